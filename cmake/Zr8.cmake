@@ -1,0 +1,52 @@
+# Shared build helpers of the suite.
+
+# Warnings on for our own code.
+function(zr8_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# zr8_library(name [QT] SOURCES ... [LIBS ...])
+# A static library made of the given sources (or every .cpp of the folder when none given).
+function(zr8_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  zr8_warnings(${name})
+endfunction()
+
+# zr8_test(name LABEL unit|peer|gui SOURCES ... LIBS ...)
+# A GoogleTest program registered with ctest; tests are listed when ctest runs, not at build time.
+function(zr8_test name)
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_LABEL)
+    set(A_LABEL unit)
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  zr8_warnings(${name})
+  # Paths the tests need are compiled in; widget tests create their application through
+  # support/gui_app.h, which selects Qt's offscreen platform.
+  target_compile_definitions(${name} PRIVATE
+    ZR8_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin" ZR8_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+endfunction()
+
+# zr8_bench(name SOURCES ... LIBS ...): a benchmark program (Google Benchmark), built, never run by ctest.
+function(zr8_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  zr8_warnings(${name})
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252 texts (records, files, datagrams) to and from UTF-8.
+#include <string>
+#include <string_view>
+
+namespace zr8 {
+
+// Every byte maps; the five bytes Windows leaves undefined map to U+0081 and its siblings.
+std::string cp1252ToUtf8(std::string_view bytes);
+// Characters with no Windows-1252 byte become '?'; invalid UTF-8 bytes become '?'.
+std::string utf8ToCp1252(std::string_view utf8);
+// A literal of the source (UTF-8) as the Windows-1252 text the programs keep: ansi("Début").
+inline std::string ansi(std::string_view utf8) { return utf8ToCp1252(utf8); }
+
+} // namespace zr8

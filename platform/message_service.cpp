@@ -1,0 +1,37 @@
+#include "platform/message_service.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace zr8 {
+
+namespace {
+
+class ConsoleMessageService final : public MessageService {
+public:
+    int affiche(const DemandeMessage& d) override
+    {
+        std::fprintf(stderr, "[%s] %s\n", d.titre.c_str(), d.texte.c_str());
+        switch (d.style & 0x0F) {
+        case BoiteOuiNon:
+        case BoiteOuiNonAnnuler:
+            return ReponseOui;
+        default:
+            return ReponseOk;
+        }
+    }
+};
+
+ConsoleMessageService consoleService;
+std::atomic<MessageService*> current{&consoleService};
+
+} // namespace
+
+MessageService& messageService() { return *current.load(); }
+
+void setMessageService(MessageService* service)
+{
+    current.store(service ? service : &consoleService);
+}
+
+} // namespace zr8

@@ -1,0 +1,20 @@
+#include "platform/qt/fil_principal_qt.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <thread>
+
+#include "platform/thread.h"
+
+namespace zr8 {
+
+void installeExecutionFilPrincipalQt()
+{
+    setMainThreadRunner(
+        [](const std::function<void()>& appel) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), appel, Qt::BlockingQueuedConnection);
+        },
+        std::this_thread::get_id());
+}
+
+} // namespace zr8

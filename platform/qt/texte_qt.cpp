@@ -1,0 +1,17 @@
+#include "platform/qt/texte_qt.h"
+
+#include "platform/cp1252.h"
+
+namespace zr8 {
+
+QString versQString(std::string_view cp1252)
+{
+    return QString::fromStdString(cp1252ToUtf8(cp1252));
+}
+
+std::string depuisQString(const QString& text)
+{
+    return utf8ToCp1252(text.toStdString());
+}
+
+} // namespace zr8

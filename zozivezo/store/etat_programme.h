@@ -1,0 +1,36 @@
+#pragma once
+// Process-wide values of the settings program, kept in one place.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/timed_lock.h"
+
+// Receives one text line (Windows-1252); set by the main window to add lines to its memos.
+// It may be called from any thread: the window hands the line to its own thread.
+using CibleMemo = std::function<void(const std::string& ligne)>;
+
+struct EtatProgramme {
+    std::atomic<uint8_t> ModeLimite{0};
+    std::atomic<uint8_t> ModeDebug{0};
+    std::atomic<uint8_t> FlagFinApplication{0};
+    std::atomic<uint8_t> UtilisateurConnecte{0};
+    std::atomic<int32_t> IndexVoieApercu{-1};
+    std::atomic<int32_t> TailleMaxJournalKo{1000};
+    int32_t MessageZozivezoGetFocus = 0;
+
+    // Locks of the preview chain (1 s) and of the shared data (60 s); null when not created.
+    std::unique_ptr<zr8::TimedLock> SemaphoreSectionCritique;
+    std::unique_ptr<zr8::TimedLock> SemaphoreSectionCritiqueDonnees;
+
+    CibleMemo MemoMessagesCible; // the main window's message memo
+    CibleMemo MemoJournalCible;  // the main window's journal memo
+
+    // Name of the program file, from which the trace and journal names are made
+    // (the executable's name unless set).
+    std::string NomProgramme;
+};
+
+EtatProgramme& Etat();
