@@ -1,0 +1,16 @@
+#pragma once
+// Every record type of the 16 parameter files.
+#include "zozivezo/store/enregistrements/parametres_alarme.h"
+#include "zozivezo/store/enregistrements/parametres_caisse.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "zozivezo/store/enregistrements/parametres_destinataire.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "zozivezo/store/enregistrements/parametres_ferie.h"
+#include "zozivezo/store/enregistrements/parametres_monitoring.h"
+#include "zozivezo/store/enregistrements/parametres_peripherique.h"
+#include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "zozivezo/store/enregistrements/parametres_plaque.h"
+#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "zozivezo/store/enregistrements/parametres_telecommande.h"
+#include "zozivezo/store/enregistrements/parametres_transmetteur.h"
+#include "zozivezo/store/enregistrements/parametres_utilisateur.h"

@@ -1,0 +1,54 @@
+#pragma once
+// Camera record of "cameras_v1.dat".
+#include "zozivezo/store/enregistrements/champs.h"
+
+struct ParametresCamera : zr8::Enregistrement<15928> {
+    static constexpr std::size_t NbRegions = 4;
+    static constexpr std::size_t NbPointsMaxRegion = 20;
+
+    ZR8_ENTIER(Id, 4) // 0 or less: the record is dropped at load
+    ZR8_TEXTE(Libelle, 8, 21)
+    ZR8_ENTIER(PortHttp, 134)
+    ZR8_ENTIER(PortRtsp, 138)
+    ZR8_ENTIER(DureeAlarmePlanning, 144)
+    ZR8_ENTIER(CadenceAlarmePlanning, 148)
+    ZR8_ENTIER(NbJoursStockage, 152)
+    ZR8_ENTIER(SensibiliteObjets, 516)
+    ZR8_ENTIER(ApparitionObjets, 520)
+    ZR8_ENTIER(DisparitionObjets, 524)
+    ZR8_ENTIER(ZoomSuivi, 629)
+    ZR8_ENTIER(DureeSuivi, 633)
+    ZR8_OCTET(DetectionMouvementActive, 9537)
+    ZR8_ENTIER(SensibiliteMouvement, 9538)
+    ZR8_ENTIERS(NbPointsRegions, 9542, NbRegions)
+    // Outlines of the regions: region k, point j: x at index 40k + 2j, y at 40k + 2j + 1.
+    ZR8_ENTIERS(CoordonneesRegions, 9558, NbRegions * NbPointsMaxRegion * 2)
+    ZR8_OCTET(DetectionHorsRegions, 10198)
+    ZR8_OCTETS(RegionsActives, 10199, NbRegions)
+    ZR8_OCTET(DetectionParRegion, 10203)
+    ZR8_ENTIER(SeuilMouvement, 10204)
+    ZR8_ENTIER(SensibiliteComptage, 10305)
+    ZR8_ENTIER(SeuilComptage, 10425)
+    ZR8_ENTIER(IdPeripheriqueDeclencheur, 10525) // 0 = none
+    ZR8_TEXTE(AdressePeripheriqueDeclencheur, 10529, 41)
+    ZR8_OCTET(EntreePeripheriqueDeclencheur, 10570)
+    ZR8_ENTIER(CadenceFixe, 11269)
+    ZR8_ENTIER(PortRtspUnicast, 11279)
+
+    int32_t PointRegionX(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j)); }
+    int32_t PointRegionY(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j) + 1); }
+    void FixePointRegion(std::size_t k, std::size_t j, int32_t x, int32_t y)
+    {
+        FixeCoordonneesRegions(indexPoint(k, j), x);
+        FixeCoordonneesRegions(indexPoint(k, j) + 1, y);
+    }
+
+private:
+    static std::size_t indexPoint(std::size_t k, std::size_t j)
+    {
+        if (j >= NbPointsMaxRegion)
+            zr8::horsLimitesEnregistrement(j, 1, NbPointsMaxRegion);
+        return k * NbPointsMaxRegion * 2 + j * 2;
+    }
+};
+ZR8_TAILLE_ENREGISTREMENT(ParametresCamera, 15928);

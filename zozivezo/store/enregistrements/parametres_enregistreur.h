@@ -1,0 +1,44 @@
+#pragma once
+// Recorder record of "enregistreurs_v1.dat": addresses and ports of the recorder used by every
+// program.
+#include "zozivezo/store/enregistrements/champs.h"
+
+struct ParametresEnregistreur : zr8::Enregistrement<7805> {
+    ZR8_ENTIER(Id, 4)
+    ZR8_TEXTE(AdresseServeur, 8, 40)
+    ZR8_TEXTE(Libelle, 48, 21)
+    ZR8_ENTIER(NbVoies, 79)
+    ZR8_ENTIERS(CamerasVoies, 83, 120) // camera id per channel, 0 = free
+    ZR8_TEXTE(RepertoireStockage, 2483, 256)
+    ZR8_ENTIER(EspaceDisqueMini, 2739)
+    ZR8_ENTIER(PortWebHttp, 2743)
+    ZR8_ENTIER(PortRedistributionVideo, 2747)
+    ZR8_ENTIER(PortAlarmeMonitoring, 2751) // UDP port of the event dispatcher
+    ZR8_TEXTE(AdresseGestionAlarmes, 2755, 40)
+    ZR8_ENTIER(PortGestionAlarmes, 2795)
+    ZR8_ENTIER(PortAlarmeEsReseau, 2799)
+    ZR8_ENTIER(PortAlarmeCamera, 2803)
+    ZR8_ENTIER(PortAlarmeConfiguration, 2807) // destination of the reload datagram
+    ZR8_ENTIER(Constante90, 2811)
+    ZR8_ENTIER(PortCaisseLeo, 2815)
+    ZR8_ENTIER(NbJoursStockageDefaut, 2819)
+    ZR8_ENTIER(PortControleAcces, 2828)
+    ZR8_OCTET(AccesAnonyme, 2832)
+    ZR8_ENTIER(PortCaisseOmc, 2833)
+    ZR8_ENTIER(TailleMaxJournalKo, 3094)
+    ZR8_ENTIER(PortMesures, 3100)
+    ZR8_OCTET(ReglageDistant, 3105)
+    ZR8_OCTET(QualiteWebMoyenne, 3108)
+    ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
+    ZR8_OCTET(TransfertFichiersMinute, 3350)
+    ZR8_ENTIER(PortWebHttps, 4118)
+    ZR8_ENTIER(PortMoteurPlaques, 4124) // 0 = no plate engine
+    ZR8_ENTIER(PortFtp, 4129)
+    ZR8_ENTIER(PortCaisseStrator, 4133)
+    ZR8_ENTIER(PortDetectionSimplifiee, 4137)
+    ZR8_OCTET(RedemarrageAlerteDisque, 4142)
+    ZR8_ENTIER(PortRecoFaces, 4143)
+    ZR8_ENTIER(PortCapteurs, 4155)
+    ZR8_OCTET(BasculeQualiteDoubleClic, 4174)
+};
+ZR8_TAILLE_ENREGISTREMENT(ParametresEnregistreur, 7805);

@@ -1,0 +1,20 @@
+#pragma once
+// Layout shared by the access-control, measurement and face-recognition point records
+// (5,072 bytes each); each file has its own type.
+#include "zozivezo/store/enregistrements/champs.h"
+
+struct ParametresPointEvenement : zr8::Enregistrement<5072> {
+    ZR8_ENTIER(Id, 4)
+    ZR8_TEXTE(Libelle, 8, 21)
+};
+
+// "acces_v1.dat"
+struct ParametresControleAcces : ParametresPointEvenement {};
+// "mesures_v1.dat"
+struct ParametresMesure : ParametresPointEvenement {};
+// "recofaces_v1.dat"
+struct ParametresRecoFace : ParametresPointEvenement {};
+
+ZR8_TAILLE_ENREGISTREMENT(ParametresControleAcces, 5072);
+ZR8_TAILLE_ENREGISTREMENT(ParametresMesure, 5072);
+ZR8_TAILLE_ENREGISTREMENT(ParametresRecoFace, 5072);
