@@ -1,0 +1,24 @@
+#include "zozivezo/acquisition/verrou_camera.h"
+
+#include "zozivezo/store/verrous.h"
+
+int EntreSectionCritiqueCamera(int /*indexCamera*/)
+{
+    return EntreSectionCritique();
+}
+
+void QuitteSectionCritiqueCamera(int /*indexCamera*/)
+{
+    QuitteSectionCritique();
+}
+
+VerrouCamera::VerrouCamera(int indexCamera)
+    : indexCamera_(indexCamera), tenu_(EntreSectionCritiqueCamera(indexCamera) == 0)
+{
+}
+
+VerrouCamera::~VerrouCamera()
+{
+    if (tenu_)
+        QuitteSectionCritiqueCamera(indexCamera_);
+}
