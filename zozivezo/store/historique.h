@@ -1,0 +1,51 @@
+#pragma once
+// The suite's event journal "historique.txt" in the data folder: one line per event, seven
+// fields each followed by a TAB, the line ended by CR LF, Windows-1252 text. After a line that
+// makes it longer than its cap, its oldest part is cut away, keeping the newest whole lines.
+// The settings program and the viewer both write it through these functions; every append and
+// every cut holds the journal's file lock, so lines of threads and programs never mix.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+constexpr const char* NomFichierHistorique = "historique.txt";
+// Cap without a recorder record, and what a cut leaves below the cap.
+constexpr int64_t LimiteHistoriqueParDefaut = 500000;
+constexpr int64_t MargeCoupeHistorique = 50000;
+// Longest text of a field; longer texts are cut.
+constexpr size_t LongueurMaxChampHistorique = 100;
+
+// Kind of the object named on the line: a camera ("C") or a plan ("P"); others give no letter.
+constexpr int GenreCamera = 1;
+constexpr int GenrePlan = 2;
+
+// One line, CR LF included, with the given date text ("dd/mm/yyyy hh:nn:ss"). Each text is taken
+// up to its first NUL and cut to 100 characters; a TAB, CR or LF in it becomes a space.
+std::string FormateLigneHistorique(const std::string& date, const std::string& action, char code,
+                                   const std::string& utilisateur, int genre, const std::string& objet,
+                                   const std::string& details);
+
+// Appends `ligne` in one write to the journal of `dossier` (created when missing), then cuts the
+// journal when it is longer than `limite`. False when the line could not be written; a failed
+// cut leaves the journal whole.
+bool AjouteLigneHistorique(const std::filesystem::path& dossier, const std::string& ligne, int64_t limite);
+
+// Cuts the journal of `dossier` (under its lock) when it is longer than `limite`: it then keeps
+// at most its last (limite - 50,000) bytes, from the start of a line. True when it was cut.
+bool CoupeHistorique(const std::filesystem::path& dossier, int64_t limite);
+
+// The cap of every writer: 1,000 x the recorder record's journal size in kilobytes (first brought
+// to 100..100,000 as the recorder check does, then capped at 10,000), or 500,000 without a record.
+int64_t LimiteHistorique(std::optional<int32_t> tailleJournalKo);
+
+// Where this program writes the journal (the data folder; "DONNEES" beside the program until
+// set) and its cap (500,000 until set from the recorder record).
+void ChoisitDossierHistorique(const std::filesystem::path& dossier);
+void ChoisitLimiteHistorique(int64_t limite);
+std::filesystem::path DossierHistorique();
+int64_t LimiteHistoriqueCourante();
+
+// Writes one line dated now to this program's journal. Failures are silent.
+void EcritHistorique(const std::string& action, char code, const std::string& utilisateur, int genre,
+                     const std::string& objet, const std::string& details);

@@ -1,0 +1,21 @@
+#pragma once
+// Exclusive lock between processes (and threads) on a file with several writers: flock on a
+// separate lock file beside it, so that the lock survives the file being replaced by rename.
+#include <filesystem>
+
+class VerrouFichier {
+public:
+    // Waits until the lock of `fichier` is held (lock file "<fichier>.lock", created when missing).
+    explicit VerrouFichier(const std::filesystem::path& fichier);
+    ~VerrouFichier();
+    VerrouFichier(const VerrouFichier&) = delete;
+    VerrouFichier& operator=(const VerrouFichier&) = delete;
+
+    // False when the lock file could not be opened or locked.
+    bool tenu() const { return fd_ >= 0; }
+
+    static std::filesystem::path fichierVerrou(const std::filesystem::path& fichier);
+
+private:
+    int fd_ = -1;
+};
