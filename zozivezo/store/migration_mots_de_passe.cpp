@@ -1,6 +1,7 @@
 #include "zozivezo/store/migration_mots_de_passe.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/store/messages.h"
+#include "zozivezo/store/mot_de_passe_utilisateur.h"
 
 namespace fs = std::filesystem;
 
@@ -15,9 +17,7 @@ namespace {
 
 constexpr const char* NomFichierUtilisateurs = "utilisateurs_v1.dat";
 constexpr const char* TitreMigration = "MigreMotsDePasse";
-constexpr std::size_t TailleUtilisateur = 7873;
-constexpr std::size_t OffsetMotDePasse = 39;
-constexpr std::size_t OffsetMotDePasseBrouille = 2877;
+constexpr std::size_t TailleUtilisateur = sizeof(ParametresUtilisateur);
 
 void journalise(const std::string& texte, int erreur)
 {
@@ -52,13 +52,14 @@ std::optional<std::string> litOuCree(const fs::path& fichier)
 int convertit(std::string& contenu, const TableBrouillage& table)
 {
     int convertis = 0;
-    auto* octets = reinterpret_cast<uint8_t*>(contenu.data());
     for (std::size_t debut = 0; debut + TailleUtilisateur <= contenu.size(); debut += TailleUtilisateur) {
-        uint8_t* enregistrement = octets + debut;
-        if (enregistrement[OffsetMotDePasseBrouille] != 0)
+        ParametresUtilisateur u;
+        std::memcpy(u.octets(), contenu.data() + debut, TailleUtilisateur);
+        if (MotDePasseBrouille(u) != 0)
             continue;
-        BrouilleMotDePasse(enregistrement + OffsetMotDePasse, enregistrement + OffsetMotDePasse, table);
-        enregistrement[OffsetMotDePasseBrouille] = 1;
+        BrouilleMotDePasse(ChampMotDePasse(u), ChampMotDePasse(u), table);
+        FixeMotDePasseBrouille(u, 1);
+        std::memcpy(contenu.data() + debut, u.octets(), TailleUtilisateur);
         ++convertis;
     }
     return convertis;

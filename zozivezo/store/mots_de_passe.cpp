@@ -62,6 +62,13 @@ std::optional<TableBrouillage> LitTableBrouillage(std::string_view texte)
     return table;
 }
 
+bool AppliqueTableBrouillage(std::string_view texte)
+{
+    std::optional<TableBrouillage> table = LitTableBrouillage(texte);
+    ChoisitTableBrouillage(table ? *table : TableBrouillageParDefaut());
+    return table.has_value() || texte.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 void BrouilleMotDePasse(const uint8_t* clair, uint8_t* stocke, const TableBrouillage& table)
 {
     for (std::size_t i = 0; i < TailleChampMotDePasse; ++i)

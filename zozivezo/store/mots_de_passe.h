@@ -23,6 +23,9 @@ void ChoisitTableBrouillage(const TableBrouillage& table);
 // A table written in a settings file: 21 decimal numbers from 0 to 255 separated by commas
 // or blanks. Nothing for any other text.
 std::optional<TableBrouillage> LitTableBrouillage(std::string_view texte);
+// The program's table from its settings value: an empty text keeps the default; a text that is
+// no table also gives the default and false, which the caller reports (without the text).
+bool AppliqueTableBrouillage(std::string_view texte);
 
 // stocke[i] = clair[i] + table[i] (modulo 256) for the 21 bytes, then stocke[20] = 0.
 // Both point to 21-byte fields, which may be the same field.

@@ -128,5 +128,12 @@ TEST(Brouillage, TableFromSettings)
     EXPECT_EQ(LitMotDePasse(champ.data()), "ab");
     EXPECT_TRUE(MotDePasseCorrespond(champ.data(), "ab"));
     EXPECT_NE(LitMotDePasse(champ.data(), TableBrouillageParDefaut()), "ab");
-    ChoisitTableBrouillage(TableBrouillageParDefaut());
+
+    // From the settings value: empty keeps the default, a wrong value gives it back and says so.
+    EXPECT_TRUE(AppliqueTableBrouillage(""));
+    EXPECT_EQ(TableBrouillageCourante(), TableBrouillageParDefaut());
+    EXPECT_TRUE(AppliqueTableBrouillage("9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9"));
+    EXPECT_EQ(TableBrouillageCourante(), autre);
+    EXPECT_FALSE(AppliqueTableBrouillage("9 9 9"));
+    EXPECT_EQ(TableBrouillageCourante(), TableBrouillageParDefaut());
 }
