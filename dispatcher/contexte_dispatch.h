@@ -1,0 +1,29 @@
+#pragma once
+// What the keyword handlers work with: the state, the poster with this process's message ids,
+// the sleeper of the handlers' short waits and the random numbers of the till relays.
+#include <cstdint>
+#include <random>
+
+#include "dispatcher/diffuseur.h"
+#include "dispatcher/etat_dispatch.h"
+#include "platform/clock.h"
+#include "viewer/shell/messages_enregistres.h"
+
+class ContexteDispatch {
+public:
+    ContexteDispatch(EtatDispatch& etat, Diffuseur& diffuseur, const IdsMessages& ids,
+                     zr8::Clock& horloge, uint32_t graineAleatoire);
+
+    EtatDispatch& etat;
+
+    void Diffuse(MessageZr8 message, uint32_t wParam, uint32_t lParam);
+    void Attend(int64_t ms);
+    // A pseudo-random number 0 <= r < n; 0 when n is 0 or less.
+    int32_t NombreAleatoire(int32_t n);
+
+private:
+    Diffuseur& diffuseur_;
+    const IdsMessages& ids_;
+    zr8::Clock& horloge_;
+    std::minstd_rand generateur_;
+};

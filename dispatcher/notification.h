@@ -1,0 +1,42 @@
+#pragma once
+// The DISPATCH_AL notification: its kinds, the forms of its lParam and the site numbering of
+// its wParam in multi-site mode.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "dispatcher/contexte_dispatch.h"
+#include "dispatcher/datagramme.h"
+
+enum GenreNotification : uint32_t {
+    GenreDefaut = 0,
+    GenreMouvement = 1,
+    GenreObjet = 2,
+    GenreSens = 3,
+    GenreIss = 4,
+    GenreComptage = 5,
+    GenreEnregistrement = 8,
+    GenreAlarmeExterne = 9,
+    GenreBip = 10,
+    GenreEcran = 11,
+    GenrePlan = 12,
+    GenrePlanEntree = 13,
+    GenreSon = 15,
+    GenreConsigne = 16,
+    GenreDebutBanniere = 17,
+    GenreFinBanniere = 18,
+};
+
+// Camera in the low 16 bits, bit 16 set when the state is on.
+uint32_t CameraEtEtat(int32_t camera, bool oui);
+// Second number in the high 16 bits, first number in the low 16 bits.
+uint32_t PaireCompacte(int32_t premier, int32_t second);
+// Index of the first site whose address text equals the sender's.
+std::optional<int> IndiceSite(const EtatDispatch& etat, std::string_view expediteur);
+
+// Posts the kind as it is, in both modes.
+void DiffuseNotification(ContexteDispatch& contexte, GenreNotification genre, uint32_t lParam);
+// Posts the kind, numbered by the sender's site in multi-site mode; false (nothing posted) when
+// the sender is not in the site list.
+bool DiffuseNotificationSite(ContexteDispatch& contexte, const Datagramme& datagramme,
+                             GenreNotification genre, uint32_t lParam);

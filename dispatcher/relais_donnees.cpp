@@ -1,0 +1,125 @@
+// Data-source relays: plates, till lines, tickets, keypad, measure and face lines go into
+// hand-off files of DONNEES, then one message tells the viewers which file to read.
+#include <endian.h>
+
+#include <cstring>
+#include <string>
+
+#include "dispatcher/fichiers_relais.h"
+#include "zozivezo/store/fichier_atomique.h"
+#include "dispatcher/traitements.h"
+#include "platform/numbers.h"
+
+namespace {
+
+constexpr std::size_t LongueurTicketOmc = 959;
+constexpr std::size_t PositionCaisseOmc = 56;
+constexpr int32_t DernierIndicePlaque = 100;
+constexpr int32_t BorneAleatoireCaisse = 500000;
+
+std::filesystem::path FichierDonnees(const ContexteDispatch& contexte, const std::string& nom)
+{
+    return contexte.etat.DossierDonnees / nom;
+}
+
+// The whole received datagram, then CR LF, appended to the file; then the message (0, 0).
+void RelaieDatagrammeEntier(ContexteDispatch& contexte, const Datagramme& datagramme,
+                            const std::string& nomFichier, MessageZr8 message)
+{
+    std::string ligne(datagramme.recu);
+    ligne += "\r\n";
+    if (AjouteAuFichier(FichierDonnees(contexte, nomFichier), ligne))
+        contexte.Diffuse(message, 0, 0);
+}
+
+// A till line appended to "caisse<till>_<r>.tmp", r drawn anew; the viewer's window of that
+// till reads the file named by the r it receives.
+void RelaieLigneCaisse(ContexteDispatch& contexte, int32_t caisse, const std::string& contenu)
+{
+    int32_t tirage = contexte.NombreAleatoire(BorneAleatoireCaisse);
+    std::string nom = "caisse" + std::to_string(caisse) + "_" + std::to_string(tirage) + ".tmp";
+    if (!AjouteAuFichier(FichierDonnees(contexte, nom), contenu))
+        return;
+    contexte.Diffuse(MessageZr8::NEW_CAISSES, static_cast<uint32_t>(tirage), 0);
+    contexte.Attend(1);
+}
+
+int32_t EntierLittleEndian(std::string_view octets, std::size_t position)
+{
+    uint32_t valeur = 0;
+    std::memcpy(&valeur, octets.data() + position, sizeof valeur);
+    return static_cast<int32_t>(le32toh(valeur));
+}
+
+} // namespace
+
+void TraitePlaque(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "PLAQUE;");
+    auto camera = champs.Nombre(20);
+    if (!camera)
+        return;
+    auto plaque = champs.Champ(30);
+    if (!plaque)
+        return;
+    int32_t& indice = contexte.etat.IndicePlaque;
+    std::string nom = "plaque_" + std::to_string(indice) + ".tmp";
+    if (!RemplaceFichier(FichierDonnees(contexte, nom), *plaque + "\r\n"))
+        return;
+    contexte.Diffuse(MessageZr8::NEW_PLAQUE, static_cast<uint32_t>(indice), static_cast<uint32_t>(*camera));
+    contexte.Attend(1);
+    indice = indice >= DernierIndicePlaque ? 0 : indice + 1;
+}
+
+void TraiteCaisse(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    std::string_view suite = LecteurChamps::ApresMotCle(datagramme.texte, "CAISSE;").Reste();
+    int32_t caisse = zr8::atol32(suite.substr(0, 6));
+    std::string contenu(suite);
+    contenu += '\x02';
+    RelaieLigneCaisse(contexte, caisse, contenu);
+}
+
+void TraiteStrator(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "STRATOR;");
+    auto caisse = champs.Nombre(6);
+    if (caisse)
+        RelaieLigneCaisse(contexte, *caisse, std::string(champs.Reste()));
+}
+
+void TraiteOmc(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    if (datagramme.recu.size() != LongueurTicketOmc)
+        return;
+    int32_t& indice = contexte.etat.IndiceOmc;
+    if (indice < 1)
+        indice = 1;
+    std::string nom = "omc_" + std::to_string(indice) + ".tmp";
+    if (!AjouteAuFichier(FichierDonnees(contexte, nom), datagramme.recu))
+        return;
+    contexte.Attend(10);
+    contexte.Diffuse(MessageZr8::NEW_OMC, static_cast<uint32_t>(indice),
+                     static_cast<uint32_t>(EntierLittleEndian(datagramme.recu, PositionCaisseOmc)));
+    contexte.Attend(1);
+    ++indice;
+}
+
+void TraiteClavier(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    RelaieDatagrammeEntier(contexte, datagramme, "clavier.tmp", MessageZr8::NEW_CLAVIER);
+}
+
+void TraiteMesures(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    auto point = LecteurChamps::ApresMotCle(datagramme.texte, "ZR8_MESURES;").Nombre(30);
+    if (point)
+        RelaieDatagrammeEntier(contexte, datagramme, "mesures_" + std::to_string(*point) + ".tmp",
+                               MessageZr8::NEW_MESURES);
+}
+
+void TraiteRecoFace(ContexteDispatch& contexte, const Datagramme& datagramme)
+{
+    if (LecteurChamps::ApresMotCle(datagramme.texte, "ZR8_RECOFACE;").Champ(30))
+        RelaieDatagrammeEntier(contexte, datagramme, "recoface.tmp", MessageZr8::NEW_RECO_FACE);
+}

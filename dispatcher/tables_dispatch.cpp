@@ -1,0 +1,158 @@
+#include "dispatcher/tables_dispatch.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dispatcher/bannieres.h"
+#include "dispatcher/champs_dispatch.h"
+#include "dispatcher/lecture_enregistrements.h"
+#include "dispatcher/sites_dispatch.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "zozivezo/store/enregistrements/parametres_peripherique.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t LargeurLibelle = 20;
+constexpr int32_t NbMaxVoies = 120;
+
+struct Enregistreur {
+    ParametresEnregistreur enregistrement; // zero where the file held nothing
+    bool complet = false;
+};
+
+Enregistreur LitEnregistreur(const fs::path& dossier)
+{
+    Enregistreur lu;
+    auto octets = LitOctetsFichier(dossier / "enregistreurs_v1.dat");
+    if (!octets)
+        return lu;
+    std::size_t taille = std::min(octets->size(), ParametresEnregistreur::Taille);
+    std::memcpy(lu.enregistrement.octets(), octets->data(), taille);
+    lu.complet = taille == ParametresEnregistreur::Taille;
+    return lu;
+}
+
+std::string Libelle(const std::string& texte)
+{
+    return texte.substr(0, LargeurLibelle);
+}
+
+bool CameraSurVoie(const ParametresEnregistreur& enregistreur, int32_t camera)
+{
+    int32_t nbVoies = std::clamp(enregistreur.NbVoies(), 0, NbMaxVoies);
+    for (int32_t voie = 0; voie < nbVoies; ++voie)
+        if (enregistreur.CamerasVoies(static_cast<std::size_t>(voie)) == camera)
+            return true;
+    return false;
+}
+
+void AjouteCameras(EtatDispatch& etat, const std::vector<ParametresCamera>& cameras)
+{
+    for (const auto& camera : cameras) {
+        if (etat.CamerasDispatch.size() >= NombreMaxCamerasDispatch)
+            return;
+        if (CameraActive(camera))
+            etat.CamerasDispatch.push_back({Libelle(camera.Libelle()), camera.Id()});
+    }
+}
+
+// Labels of the plan's cameras that are active and recorded on a channel of the recorder.
+std::vector<std::string> CamerasDuPlan(const ParametresPlan& plan, const std::vector<ParametresCamera>& cameras,
+                                       const ParametresEnregistreur& enregistreur)
+{
+    std::vector<std::string> noms;
+    for (std::size_t icone = 0; icone < NbIconesCamerasPlan(plan); ++icone) {
+        int32_t id = CameraIconePlan(plan, icone);
+        auto trouve = std::find_if(cameras.begin(), cameras.end(), [&](const ParametresCamera& camera) {
+            return CameraActive(camera) && CameraSurVoie(enregistreur, camera.Id()) && camera.Id() == id;
+        });
+        if (trouve != cameras.end())
+            noms.push_back(Libelle(trouve->Libelle()));
+    }
+    return noms;
+}
+
+// "<device label>-<input number>" of the plan's inputs whose device exists.
+std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::vector<ParametresPeripherique>& peripheriques)
+{
+    std::vector<std::string> noms;
+    for (std::size_t entree = 0; entree < NbEntreesPlan(plan); ++entree) {
+        int32_t id = PeripheriqueEntreePlan(plan, entree);
+        auto trouve = std::find_if(peripheriques.begin(), peripheriques.end(),
+                                   [&](const ParametresPeripherique& p) { return p.Id() == id; });
+        if (trouve != peripheriques.end())
+            noms.push_back(Libelle(trouve->Libelle()) + "-" + std::to_string(NumeroEntreePlan(plan, entree)));
+    }
+    return noms;
+}
+
+// The plan table of one pass; plans that show nothing relayed take no place, and the table
+// keeps its first 16 plans.
+void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vector<ParametresCamera>& cameras,
+                    bool camerasLues, const ParametresEnregistreur& enregistreur)
+{
+    etat.PlansDispatch.clear();
+    auto peripheriques = LitEnregistrements<ParametresPeripherique>(dossier / "peripheriques_v2.dat");
+    auto plans = LitEnregistrements<ParametresPlan>(dossier / "plans_v1.dat");
+    if (!camerasLues || !peripheriques || !plans)
+        return;
+    for (const auto& plan : *plans) {
+        PlanDispatch entree{CamerasDuPlan(plan, cameras, enregistreur), EntreesDuPlan(plan, *peripheriques)};
+        if (entree.Cameras.empty() && entree.Entrees.empty())
+            continue;
+        if (etat.PlansDispatch.size() >= NombreMaxPlansDispatch)
+            return;
+        etat.PlansDispatch.push_back(std::move(entree));
+    }
+}
+
+// One pass over a folder of parameter files; the recorder record read there.
+Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
+{
+    Enregistreur enregistreur = LitEnregistreur(dossier);
+    auto cameras = LitEnregistrements<ParametresCamera>(dossier / "cameras_v1.dat");
+    if (cameras)
+        AjouteCameras(etat, *cameras);
+    SupprimeFichiersBan(etat);
+    ConstruitPlans(etat, dossier, cameras.value_or(std::vector<ParametresCamera>{}), cameras.has_value(),
+                   enregistreur.enregistrement);
+    return enregistreur;
+}
+
+// A site whose name would leave DONNEES reads no file: it has no tables.
+Enregistreur ParcourtSite(EtatDispatch& etat, const SiteDispatch& site)
+{
+    if (!NomDeSousDossier(site.Nom)) {
+        etat.PlansDispatch.clear();
+        return {};
+    }
+    return ParcourtDossier(etat, etat.DossierDonnees / site.Nom);
+}
+
+int32_t PortEcoute(const Enregistreur& enregistreur)
+{
+    int32_t port = enregistreur.enregistrement.PortAlarmeMonitoring();
+    return enregistreur.complet && port > 0 ? port : 0;
+}
+
+} // namespace
+
+int32_t ConstruitTablesDispatch(EtatDispatch& etat)
+{
+    etat.CamerasDispatch.clear();
+    etat.PlansDispatch.clear();
+    if (!etat.ModeMultiSites)
+        return PortEcoute(ParcourtDossier(etat, etat.DossierDonnees));
+    int32_t port = 0;
+    for (std::size_t i = 0; i < etat.SitesDispatch.size(); ++i) {
+        Enregistreur enregistreur = ParcourtSite(etat, etat.SitesDispatch[i]);
+        if (i == 0)
+            port = PortEcoute(enregistreur);
+    }
+    return port;
+}

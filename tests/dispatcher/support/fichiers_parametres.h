@@ -1,0 +1,34 @@
+#pragma once
+// Parameter records built byte by byte for the dispatcher's tests (offsets as the recorder,
+// camera, plan and device files lay them out), and the folder that holds them.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zr8::test {
+
+std::string RecordVide(std::size_t taille);
+void PoseEntier(std::string& record, std::size_t offset, int32_t valeur);
+void PoseTexte(std::string& record, std::size_t offset, const std::string& texte);
+
+// Recorder record: dispatcher port at 2751, channel count at 79, channel camera ids from 83.
+std::string RecordEnregistreur(int32_t portDispatcheur, const std::vector<int32_t>& camerasVoies);
+// Camera record: id at 4, label at 8, active byte at 39.
+std::string RecordCamera(int32_t id, const std::string& libelle, bool active = true);
+// Plan record: camera icons (count 291, 36 bytes from 295, id at +8) and input items
+// (count 871, 41 bytes from 875, device id at +8, input number at +12).
+std::string RecordPlan(int32_t id, const std::vector<int32_t>& cameras,
+                       const std::vector<std::pair<int32_t, int32_t>>& entrees = {});
+// Device record: id at 4, label at 8.
+std::string RecordPeripherique(int32_t id, const std::string& libelle);
+
+// The records of one folder of parameter files.
+struct DossierParametres {
+    std::vector<std::string> enregistreurs, cameras, plans, peripheriques;
+    // Writes the four files (a file whose list is empty is not written).
+    void Ecrit(const std::filesystem::path& dossier) const;
+};
+
+} // namespace zr8::test
