@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/timed_lock.h"
+#include "zozivezo/store/valeurs_programme.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
 // It may be called from any thread: the window hands the line to its own thread.
@@ -31,6 +32,11 @@ struct EtatProgramme {
     // Name of the program file, from which the trace and journal names are made
     // (the executable's name unless set).
     std::string NomProgramme;
+
+    // Set at start by VerifieRepertoires and the INI and look files; main thread only.
+    DossiersProgramme Dossiers;
+    ReglagesProgramme Reglages;
+    ValeursLook Look;
 };
 
 EtatProgramme& Etat();

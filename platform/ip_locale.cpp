@@ -1,0 +1,30 @@
+#include "platform/ip_locale.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+namespace zr8 {
+
+std::string localIpv4Address()
+{
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return {};
+    std::string answer;
+    for (ifaddrs* i = list; i && answer.empty(); i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        in_addr address = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+        if ((ntohl(address.s_addr) >> 24) == 127)
+            continue;
+        char text[INET_ADDRSTRLEN];
+        if (::inet_ntop(AF_INET, &address, text, sizeof text))
+            answer = text;
+    }
+    ::freeifaddrs(list);
+    return answer;
+}
+
+} // namespace zr8

@@ -1,0 +1,131 @@
+#include "platform/process.h"
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace zr8 {
+
+namespace {
+
+bool executableFile(const fs::path& file)
+{
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) && ::access(file.c_str(), X_OK) == 0;
+}
+
+fs::path executableFolder()
+{
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+std::string withoutExe(std::string_view name)
+{
+    std::string text(name);
+    if (text.size() > 4) {
+        std::string tail = text.substr(text.size() - 4);
+        for (char& c : tail)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (tail == ".exe")
+            text.resize(text.size() - 4);
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<fs::path> findProgram(std::string_view name, const std::optional<fs::path>& beside)
+{
+    std::string bare = withoutExe(name);
+    if (bare.empty() || bare.find('/') != std::string::npos || bare.find('\\') != std::string::npos)
+        return std::nullopt;
+    fs::path here = (beside ? *beside : executableFolder()) / bare;
+    if (executableFile(here))
+        return here;
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        size_t colon = folders.find(':');
+        std::string_view folder = folders.substr(0, colon);
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+        if (folder.empty())
+            continue; // an empty entry would mean the current folder, which is never searched
+        fs::path candidate = fs::path(folder) / bare;
+        if (executableFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& workFolder)
+{
+    std::vector<std::string> texts;
+    texts.push_back(program.filename().string());
+    texts.insert(texts.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& t : texts)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+    // The program is named by an absolute path: the working folder changes before it starts.
+    std::error_code ec;
+    const fs::path file = fs::absolute(program, ec);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
+    // It starts with no blocked signal and every signal at its default action.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    if (!ec && posix_spawn(&pid, file.c_str(), &actions, &attributes, argv.data(), environ) == 0)
+        pid_ = pid;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+ChildProgram::~ChildProgram()
+{
+    // Collects it if it has ended already; a running program is left running.
+    running();
+}
+
+bool ChildProgram::running()
+{
+    if (pid_ <= 0 || collected_)
+        return false;
+    int status = 0;
+    pid_t r = ::waitpid(pid_, &status, WNOHANG);
+    if (r == pid_ || r < 0)
+        collected_ = true;
+    return !collected_;
+}
+
+bool ChildProgram::terminate()
+{
+    if (!running())
+        return false;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    collected_ = true;
+    return true;
+}
+
+} // namespace zr8

@@ -1,0 +1,42 @@
+#pragma once
+// Starting other programs: an argument vector, never a shell. A program name loses its ".exe"
+// and is looked up beside the executable, then in PATH.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace zr8 {
+
+// The program file for a name such as "ZEL_Plaques.exe": <beside>/ZEL_Plaques when it is an
+// executable file there (beside: the executable's folder unless given), else the first match
+// in PATH. A name holding a path separator is not looked up. nullopt when not found.
+std::optional<std::filesystem::path> findProgram(std::string_view name,
+                                                 const std::optional<std::filesystem::path>& beside = std::nullopt);
+
+// A started program. The object does not end the program when destroyed.
+class ChildProgram {
+public:
+    // Starts program with args (argv[1]...) in workFolder (the current folder when empty),
+    // with this process's environment. started() is false when it could not be started.
+    ChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::filesystem::path& workFolder = {});
+    ~ChildProgram();
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
+    // Ends it at once (as a forced termination does) and collects it. False when it had ended.
+    bool terminate();
+    // True while it runs (an ended program is collected here).
+    bool running();
+
+private:
+    pid_t pid_ = -1;
+    bool collected_ = false;
+};
+
+} // namespace zr8
