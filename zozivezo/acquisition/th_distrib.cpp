@@ -1,5 +1,6 @@
 #include "zozivezo/acquisition/th_distrib.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "zozivezo/acquisition/attente_thread.h"
