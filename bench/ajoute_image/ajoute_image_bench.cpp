@@ -12,12 +12,16 @@
 
 namespace {
 
-// A stream chunk of the family with a start code about every 1,400 bytes, the rest payload.
+// A stream chunk of the family: a start code about every 1,400 bytes, pseudo-random payload
+// (compressed data, where every byte value comes up).
 std::vector<uint8_t> Chunk(int32_t famille, std::size_t taille)
 {
     std::vector<uint8_t> octets(taille);
-    for (std::size_t i = 0; i < taille; ++i)
-        octets[i] = static_cast<uint8_t>((i * 131 + 7) % 251 + 1);
+    uint32_t graine = 12345;
+    for (std::size_t i = 0; i < taille; ++i) {
+        graine = graine * 1664525u + 1013904223u;
+        octets[i] = static_cast<uint8_t>(graine >> 24);
+    }
     for (std::size_t i = 0; i + 4 < taille; i += 1400) {
         if (famille == FamilleH264) {
             octets[i] = 0;

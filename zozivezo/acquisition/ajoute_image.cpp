@@ -1,5 +1,7 @@
 #include "zozivezo/acquisition/ajoute_image.h"
 
+#include <cstring>
+
 #include "zozivezo/acquisition/services_image.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
@@ -11,13 +13,21 @@ constexpr int SautApresSps = 101;
 constexpr int SautApresJpeg = 3;
 constexpr uint8_t TypeNalSps = 7;
 
-int CompteVop(const uint8_t* d, int n)
+// Counts the positions where motif starts in d[0, n), scanning on by saut(position) after
+// each match and by one byte otherwise. Candidates are found with memchr on the first byte.
+template <std::size_t N, typename Saut>
+int CompteMotifs(const uint8_t* d, int n, const uint8_t (&motif)[N], Saut saut)
 {
     int images = 0;
-    for (int i = 0; i + 4 <= n;) {
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1 && d[i + 3] == 0xB6) {
+    const int derniere = n - static_cast<int>(N); // last position where the motif fits
+    for (int i = 0; i <= derniere;) {
+        const void* trouve = std::memchr(d + i, motif[0], static_cast<std::size_t>(derniere - i + 1));
+        if (!trouve)
+            break;
+        i = static_cast<int>(static_cast<const uint8_t*>(trouve) - d);
+        if (std::memcmp(d + i, motif, N) == 0) {
             ++images;
-            i += SautApresImage;
+            i += saut(i);
         } else {
             ++i;
         }
@@ -25,36 +35,9 @@ int CompteVop(const uint8_t* d, int n)
     return images;
 }
 
-// Every NAL unit counts; a sequence parameter set skips what follows it (its picture
-// parameter set and the start of the slice) so that one picture counts once.
-int CompteNal(const uint8_t* d, int n)
-{
-    int images = 0;
-    for (int i = 0; i + 3 <= n;) {
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) {
-            ++images;
-            const bool sps = i + 3 < n && (d[i + 3] & 0x0F) == TypeNalSps;
-            i += sps ? SautApresSps : SautApresImage;
-        } else {
-            ++i;
-        }
-    }
-    return images;
-}
-
-int CompteJpeg(const uint8_t* d, int n)
-{
-    int images = 0;
-    for (int i = 0; i + 2 <= n;) {
-        if (d[i] == 0xFF && d[i + 1] == 0xD8) {
-            ++images;
-            i += SautApresJpeg;
-        } else {
-            ++i;
-        }
-    }
-    return images;
-}
+constexpr uint8_t CodeVop[] = {0, 0, 1, 0xB6};
+constexpr uint8_t CodeNal[] = {0, 0, 1};
+constexpr uint8_t CodeJpeg[] = {0xFF, 0xD8};
 
 } // namespace
 
@@ -62,11 +45,16 @@ int CompteImages(int32_t famille, const uint8_t* donnees, int longueur)
 {
     switch (famille) {
     case FamilleMpeg4:
-        return CompteVop(donnees, longueur);
+        return CompteMotifs(donnees, longueur, CodeVop, [](int) { return SautApresImage; });
     case FamilleH264:
-        return CompteNal(donnees, longueur);
+        // Every NAL unit counts; a sequence parameter set skips what follows it (its picture
+        // parameter set and the start of the slice) so that one picture counts once.
+        return CompteMotifs(donnees, longueur, CodeNal, [&](int i) {
+            const bool sps = i + 3 < longueur && (donnees[i + 3] & 0x0F) == TypeNalSps;
+            return sps ? SautApresSps : SautApresImage;
+        });
     case FamilleMjpeg:
-        return CompteJpeg(donnees, longueur);
+        return CompteMotifs(donnees, longueur, CodeJpeg, [](int) { return SautApresJpeg; });
     default:
         return 0;
     }

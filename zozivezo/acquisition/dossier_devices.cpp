@@ -1,8 +1,9 @@
 #include "zozivezo/acquisition/modele_camera.h"
 
 #include "platform/folders.h"
+#include "zozivezo/store/dossiers.h"
 
 std::filesystem::path DossierDevices()
 {
-    return zr8::programFolder() / "DEVICES";
+    return DossiersDe(zr8::programFolder()).RepDevices;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "fixture_acquisition.h"
@@ -9,6 +10,7 @@
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/th_distrib.h"
+#include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
 
@@ -182,6 +184,51 @@ TEST_F(Distribution, RecordCopyAndSimplifiedAnalysisOutsideSettingsMode)
     Tour(true);
     EXPECT_EQ(o->LongueurEnregistrement, 250) << "settings mode makes neither copy";
     EXPECT_EQ(voulue.Longueur, 250);
+}
+
+TEST_F(Distribution, ChunksReachTheAnalysisWholeAndInOrderAcrossThreads)
+{
+    constexpr int NombreChunks = 2000;
+    constexpr std::size_t TailleChunk = 1000;
+    o->TamponAnalyse.Alloue(2097152);
+    std::atomic<bool> fini{false};
+    std::thread acquisition([&] {
+        for (uint32_t i = 0; i < NombreChunks; ++i) {
+            Octets chunk(TailleChunk, static_cast<uint8_t>(i));
+            std::memcpy(chunk.data(), &i, sizeof i);
+            AjouteImage(o.get(), chunk.data(), static_cast<int>(chunk.size()));
+            if (i % 50 == 0)
+                std::this_thread::yield();
+        }
+        fini = true;
+    });
+    std::thread distribution([&] {
+        while (!fini)
+            Tour();
+        Tour();
+    });
+    Octets recu; // what the analysis takes from the front of its buffer, under the camera lock
+    auto prend = [&] {
+        VerrouCamera verrou(o->IndexCamera);
+        recu.insert(recu.end(), o->TamponAnalyse.Donnees(), o->TamponAnalyse.Donnees() + o->LongueurAnalyse);
+        o->LongueurAnalyse = 0;
+    };
+    while (!fini)
+        prend();
+    acquisition.join();
+    distribution.join();
+    prend();
+
+    ASSERT_EQ(recu.size() % TailleChunk, 0u);
+    int64_t precedent = -1;
+    for (std::size_t debut = 0; debut < recu.size(); debut += TailleChunk) {
+        uint32_t numero;
+        std::memcpy(&numero, &recu[debut], sizeof numero);
+        ASSERT_GT(static_cast<int64_t>(numero), precedent);
+        ASSERT_EQ(recu[debut + TailleChunk - 1], static_cast<uint8_t>(numero)) << "a chunk arrived torn";
+        precedent = numero;
+    }
+    EXPECT_GT(recu.size(), 0u);
 }
 
 TEST_F(Distribution, ThreadRunsTurnsUntilTheProgramStops)
