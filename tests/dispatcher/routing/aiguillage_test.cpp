@@ -27,7 +27,7 @@ const std::vector<Cas> CasMonoSite = {
     {"DEF;5;NON;", {Al(0, 5)}},
     {"DEF;5;oui;", {Al(0, 5)}},
     {"DEF;5;OUI", {}},
-    {"DEF;65536;OUI;", {Al(0, 0x10000)}},
+    {"DEF;65536;NON;", {Al(0, 0)}},
     {"DEF;65541;NON;", {Al(0, 5)}},
     {"ENREG;4;OUI;", {Al(8, 0x10004)}},
     {"ALEXT;9;OUI;", {Al(9, 0x10009)}},

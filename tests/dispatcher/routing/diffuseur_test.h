@@ -4,25 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dispatcher/aiguillage.h"
+#include "dispatcher/support/message_recu.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
-
-struct MessageRecu {
-    MessageZr8 message;
-    uint32_t wParam = 0;
-    uint32_t lParam = 0;
-    bool operator==(const MessageRecu&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const MessageRecu& m)
-{
-    return os << NomCompletMessage(m.message) << "(" << m.wParam << ", " << m.lParam << ")";
-}
 
 class DiffuseurTest : public Diffuseur {
 public:
@@ -38,11 +26,6 @@ public:
 private:
     const IdsMessages& ids_;
 };
-
-inline MessageRecu Al(uint32_t genre, uint32_t lParam)
-{
-    return {MessageZr8::DISPATCH_AL, genre, lParam};
-}
 
 class Aiguillage : public ::testing::Test {
 protected:
