@@ -1,0 +1,71 @@
+#pragma once
+// Records and files of the parameter tables built byte by byte, independently of the record
+// library, and a reader of the journal and trace lines.
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace fixtures {
+
+inline void poseEntier(std::string& r, std::size_t offset, int32_t v)
+{
+    const uint32_t u = uint32_t(v);
+    for (int i = 0; i < 4; ++i)
+        r[offset + i] = char(uint8_t(u >> (8 * i)));
+}
+
+inline int32_t litEntier(const std::string& r, std::size_t offset)
+{
+    uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = u << 8 | uint8_t(r[offset + i]);
+    return int32_t(u);
+}
+
+// The text and its NUL at `offset`.
+inline void poseTexte(std::string& r, std::size_t offset, const std::string& texte)
+{
+    r.replace(offset, texte.size(), texte);
+    r[offset + texte.size()] = '\0';
+}
+
+// A record of random bytes (every byte that no field names must survive a load and a save).
+inline std::string enregistrementAleatoire(std::size_t taille, std::mt19937& alea)
+{
+    std::string r(taille, '\0');
+    for (char& c : r)
+        c = char(alea());
+    return r;
+}
+
+inline std::string concatene(const std::vector<std::string>& enregistrements)
+{
+    std::string tout;
+    for (const std::string& r : enregistrements)
+        tout += r;
+    return tout;
+}
+
+// Lines written after the "dd/mm/yyyy hh:mm:ss " stamp.
+inline std::vector<std::string> lignesSansHorodatage(const std::filesystem::path& fichier)
+{
+    std::vector<std::string> lignes;
+    if (!std::filesystem::exists(fichier))
+        return lignes;
+    std::string contenu = zr8::test::readFile(fichier);
+    std::size_t debut = 0;
+    while (debut < contenu.size()) {
+        std::size_t fin = contenu.find('\n', debut);
+        if (fin == std::string::npos)
+            fin = contenu.size();
+        lignes.push_back(contenu.substr(debut + 20, fin - debut - 20));
+        debut = fin + 1;
+    }
+    return lignes;
+}
+
+} // namespace fixtures
