@@ -1,0 +1,321 @@
+#include "controls/qjv_bouton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "controls/bandes_bouton.h"
+#include "controls/canevas.h"
+
+namespace {
+
+constexpr int kDecalageAppui = 3;
+
+// The picture with the colour of its bottom-left pixel made transparent.
+QImage imageTransparente(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparente = resultat.pixel(0, resultat.height() - 1);
+    for (int y = 0; y < resultat.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < resultat.width(); ++x)
+            if (ligne[x] == transparente)
+                ligne[x] = qRgba(0, 0, 0, 0);
+    }
+    return resultat;
+}
+
+} // namespace
+
+TQJBouton::TQJBouton(QWidget* parent, VersionBouton version)
+    : QWidget(parent), FVersion(version)
+{
+    FFont = zr8::policeParDefaut();
+    FOverFont = FFont;
+    FDisabledFont = FFont;
+    FDisabledFont.Color = 0xC0C0C0;
+    FCurrentFont = FFont;
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    resize(65, 65);
+}
+
+QString TQJBouton::About() const
+{
+    return FVersion == VersionBouton::V1_2 ? QStringLiteral("version 1.2 By QJV")
+                                           : QStringLiteral("version 1.3 By QJV");
+}
+
+// Qt widgets are always double-buffered, so the colour setters have no parent form or panel
+// to switch to double buffering.
+
+void TQJBouton::SetColorFrom(TColor valeur)
+{
+    FColorFrom = valeur;
+    FCurrentColorFrom = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetColorTo(TColor valeur)
+{
+    FColorTo = valeur;
+    FCurrentColorTo = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetColorOverFrom(TColor valeur)
+{
+    FOverColorFrom = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetColorOverTo(TColor valeur)
+{
+    FOverColorTo = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetDisabledColorFrom(TColor valeur)
+{
+    FDisabledColorFrom = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetDisabledColorTo(TColor valeur)
+{
+    FDisabledColorTo = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetShadowColor(TColor valeur)
+{
+    FShadowColor = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetTextShadowColor(TColor valeur)
+{
+    FTextShadowColor = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetBorderColor(TColor valeur)
+{
+    FBorderColor = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetFont(const Police& valeur)
+{
+    FFont = valeur;
+    FCurrentFont = FFont;
+    StyleChanged();
+}
+
+void TQJBouton::SetOverFont(const Police& valeur)
+{
+    FOverFont = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetDisabledFont(const Police& valeur)
+{
+    FDisabledFont = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetCaption(const QString& valeur)
+{
+    FCaption = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetShadow(bool valeur)
+{
+    FTextShadow = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetTextShadowStyle(TBevelStyle valeur)
+{
+    FTextShadowStyle = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetImage(const QImage& valeur)
+{
+    FImage = valeur;
+    FImageTransparente = imageTransparente(valeur);
+    FImageTop = (height() - FImage.height()) / 2;
+    FImageLeft = (width() - FImage.width()) / 2;
+    StyleChanged();
+}
+
+void TQJBouton::SetImageTop(int valeur)
+{
+    FImageTop = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetImageLeft(int valeur)
+{
+    FImageLeft = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::SetEnabled(bool valeur)
+{
+    setEnabled(valeur);
+    FEnabled = valeur;
+    if (valeur) {
+        FCurrentColorFrom = FColorFrom;
+        FCurrentColorTo = FColorTo;
+        FCurrentFont = FFont;
+    }
+    StyleChanged();
+}
+
+void TQJBouton::SetBorderVisible(bool valeur)
+{
+    if (FVersion != VersionBouton::V1_2)
+        FBorderVisible = valeur;
+}
+
+void TQJBouton::SetDesigning(bool valeur)
+{
+    FDesigning = valeur;
+    StyleChanged();
+}
+
+void TQJBouton::paintEvent(QPaintEvent*)
+{
+    QPainter canevas(this);
+    DoVertical(canevas);
+    if (FDesigning) {
+        canevas.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        canevas.setBrush(Qt::NoBrush);
+        canevas.drawRect(0, 0, width(), height());
+    }
+}
+
+void TQJBouton::DoVertical(QPainter& canevas)
+{
+    const int W = width();
+    const int H = height();
+    const int p = FPressOffset;
+    const int q = p / 4;
+
+    canevas.setBrush(Qt::NoBrush);
+    if (BorderVisible()) {
+        canevas.setPen(QPen(zr8::versQColor(FShadowColor), 2));
+        zr8::rectangleArrondi(canevas, 2, 2, W - 2, H - 1, 10);
+    }
+
+    if (!FEnabled) {
+        FCurrentColorFrom = FDisabledColorFrom;
+        FCurrentColorTo = FDisabledColorTo;
+        FCurrentFont = FDisabledFont;
+    }
+
+    const zr8::BandesBouton bandes = zr8::CalculeBandesBouton(
+        W, H, p, zr8::ColorToRGB(FCurrentColorFrom), zr8::ColorToRGB(FCurrentColorTo));
+    for (const auto* liste : {&bandes.Hautes, &bandes.Basses})
+        for (const zr8::BandeBouton& b : *liste)
+            zr8::remplitRectangle(canevas, b.Left, b.Top, b.Right, b.Bottom, static_cast<TColor>(b.Rgb));
+    const zr8::BandeBouton& bas = bandes.Bas;
+    zr8::remplitRectangle(canevas, bas.Left, bas.Top, bas.Right, bas.Bottom, static_cast<TColor>(bas.Rgb));
+
+    canevas.setBrush(Qt::NoBrush);
+    canevas.setPen(QPen(zr8::versQColor(FBorderColor), 1));
+    zr8::rectangleArrondi(canevas, 0, 0, W - 3, H - 2, 10);
+
+    if (!FImageTransparente.isNull())
+        canevas.drawImage(FImageLeft + q, FImageTop - q, FImageTransparente);
+
+    if (!FCaption.isEmpty())
+        DessineLegende(canevas, q);
+}
+
+void TQJBouton::DessineLegende(QPainter& canevas, int q)
+{
+    const int cx = (width() - zr8::largeurTexte(FCurrentFont, FCaption)) / 2;
+    const int cy = (height() - zr8::hauteurTexte(FCurrentFont)) / 2;
+    if (FTextShadow) {
+        Police ombre = FCurrentFont;
+        ombre.Color = FTextShadowColor;
+        if (FTextShadowStyle == bsLowered)
+            zr8::texteA(canevas, cx + q, cy - q, FCaption, ombre);
+        else
+            zr8::texteA(canevas, cx - 2 + q, cy - 2 + q, FCaption, ombre);
+    }
+    zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, FCurrentFont);
+}
+
+void TQJBouton::enterEvent(QEnterEvent*)
+{
+    if (FEnabled) {
+        FCurrentColorFrom = FOverColorFrom;
+        FCurrentColorTo = FOverColorTo;
+        FCurrentFont = FOverFont;
+        if (!BorderVisible())
+            SetBorderColor(FOverColorFrom);
+    }
+    StyleChanged();
+}
+
+void TQJBouton::leaveEvent(QEvent*)
+{
+    if (FEnabled) {
+        FCurrentColorFrom = FColorFrom;
+        FCurrentColorTo = FColorTo;
+        FCurrentFont = FFont;
+        if (!BorderVisible())
+            SetBorderColor(FColorFrom);
+    }
+    StyleChanged();
+}
+
+// A press, or the second press of a double click (the event then carries ssDouble).
+void TQJBouton::MouseDown(QMouseEvent* event)
+{
+    event->accept();
+    TMouseButton bouton;
+    if (!zr8::boutonSouris(*event, bouton))
+        return;
+    const TShiftState etat = zr8::etatTouches(*event);
+    if (!FDesigning)
+        FPressOffset = kDecalageAppui;
+    StyleChanged();
+    if ((etat & ssDouble) && OnDblClick)
+        OnDblClick(this);
+    if (OnMouseDown)
+        OnMouseDown(this, bouton, etat, event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TQJBouton::mousePressEvent(QMouseEvent* event) { MouseDown(event); }
+
+void TQJBouton::mouseDoubleClickEvent(QMouseEvent* event) { MouseDown(event); }
+
+void TQJBouton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    TMouseButton bouton;
+    if (!zr8::boutonSouris(*event, bouton))
+        return;
+    FPressOffset = 0;
+    StyleChanged();
+    if (OnClick)
+        OnClick(this);
+    if (OnMouseUp)
+        OnMouseUp(this, bouton, zr8::etatTouches(*event), event->position().toPoint().x(),
+                  event->position().toPoint().y());
+}
+
+void TQJBouton::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (OnMouseMove)
+        OnMouseMove(this, zr8::etatTouches(*event), event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
