@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/folders.h"
+#include "zozivezo/store/etat_programme.h"
 
 TablesParametres& Tables()
 {
@@ -20,5 +21,6 @@ void VideTables()
 
 std::filesystem::path RepertoireParametres()
 {
-    return zr8::programFolder() / "DONNEES";
+    const std::filesystem::path& rep = Etat().Dossiers.RepDonnees;
+    return rep.empty() ? zr8::programFolder() / "DONNEES" : rep;
 }

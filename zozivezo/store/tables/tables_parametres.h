@@ -75,5 +75,6 @@ TablesParametres& Tables();
 // Back to the state of process start (tests, and a program that reloads from another folder).
 void VideTables();
 
-// Folder of the parameter files: the DONNEES folder beside the program.
+// Folder of the parameter files: RepDonnees of the program's folders once they are set,
+// else the DONNEES folder beside the program.
 std::filesystem::path RepertoireParametres();

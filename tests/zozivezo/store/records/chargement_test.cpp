@@ -67,6 +67,13 @@ TEST_F(Chargement, EmptyFolderGivesOnlyTheThreeSingleRecords)
     EXPECT_TRUE(std::filesystem::is_empty(donnees)) << "a load never creates a file";
 }
 
+TEST_F(Chargement, DataFolderIsThatOfTheProgramFoldersOnceSet)
+{
+    EXPECT_EQ(RepertoireParametres(), donnees);
+    Etat().Dossiers.RepDonnees = racine / "ailleurs";
+    EXPECT_EQ(RepertoireParametres(), racine / "ailleurs");
+}
+
 TEST_F(Chargement, RecordCutShortIsAReadErrorAfterTheFullRecords)
 {
     struct Cas {

@@ -21,6 +21,7 @@ protected:
         VideTables();
         ControlesChargement() = {};
         Etat().NomProgramme = "zozivezo";
+        Etat().Dossiers = {};
         Etat().MemoMessagesCible = nullptr;
         Etat().ModeDebug = 1;
     }
