@@ -1,6 +1,7 @@
 #pragma once
-// Replacing a file that other programs read: the bytes go to a temporary file with a unique name
-// in the same folder, are flushed to disk, and the temporary file is renamed over the old one.
+// Replacing a file that other programs read (see remplace_par_renommage.h): the bytes go to a
+// temporary file with a unique name in the same folder, are flushed to disk, and the temporary
+// file is renamed over the old one.
 // A reader sees the old file or the new one, never a part; on failure the old file is untouched.
 #include <filesystem>
 #include <string>
