@@ -1,9 +1,9 @@
 // Notifications about one camera, given by its number.
-#include "zozivezo/store/fichier_atomique.h"
+#include <string>
+
 #include "dispatcher/notification.h"
 #include "dispatcher/traitements.h"
-
-#include <string>
+#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Notifications by camera or input name (screen and plan), sound and instruction names.
-#include "zozivezo/store/fichier_atomique.h"
 #include "dispatcher/notification.h"
 #include "dispatcher/recherches_dispatch.h"
 #include "dispatcher/traitements.h"
+#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 

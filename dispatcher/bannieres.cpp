@@ -4,12 +4,12 @@
 #include <system_error>
 
 #include "dispatcher/fichiers_relais.h"
-#include "zozivezo/store/fichier_atomique.h"
 #include "dispatcher/notification.h"
 #include "dispatcher/recherches_dispatch.h"
 #include "dispatcher/traitements.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
+#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "dispatcher/fichiers_relais.h"
-#include "zozivezo/store/fichier_atomique.h"
 #include "dispatcher/traitements.h"
 #include "platform/numbers.h"
+#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 
