@@ -1,0 +1,15 @@
+#pragma once
+// The whole start-up load of the settings program: every parameter file into its table, a fresh
+// backup of the cameras' pictures, the integrity run, the three start-up values of the recorder
+// record and the working copy of the deferred folder actions.
+//
+// The load-time checks of the records are those installed in ControlesChargement() (the program
+// entry calls InstalleCorrections before this load).
+
+// The whole start-up load; false when a file or the picture backup failed (the "Initialisation"
+// box has listed them): the program then ends.
+bool ChargeEtVerifieParametres();
+
+// Loads the 16 files then takes the picture backup, each step whatever the others gave; every
+// failing step adds its line to one "Initialisation" box. True when all succeeded.
+bool ChargeTousParametres();

@@ -1,0 +1,7 @@
+#include "zozivezo/store/chargement/etat_chargement.h"
+
+ValeursChargement& Chargement()
+{
+    static ValeursChargement valeurs;
+    return valeurs;
+}

@@ -1,0 +1,64 @@
+// Integrity check of a plan: its camera icons, command icons (device outputs) and state icons
+// (device inputs) lose their missing references, move up to fill the gaps and are counted again.
+#include "zozivezo/store/chargement/integrite.h"
+#include "zozivezo/store/chargement/listes_enregistrement.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+using namespace champs;
+
+namespace {
+
+// Clears icon i and decrements the icon count: one repair.
+int effaceIcone(ListeEnregistrement& icones, std::size_t i)
+{
+    icones.efface(i);
+    icones.decrementeCompte();
+    return 1;
+}
+
+int verifieIconesCameras(ListeEnregistrement icones)
+{
+    int reparations = 0;
+    for (std::size_t i = 0; i < icones.capacite(); ++i) {
+        if (IdManquant(icones.entier(i, IconeNumero), ChercheEnregistreur))
+            reparations += effaceIcone(icones, i);
+        if (IdManquant(icones.entier(i, IconeId), ChercheCamera))
+            reparations += effaceIcone(icones, i);
+    }
+    CompacteEtCompte(
+        icones, [&](std::size_t i) { return icones.entier(i, IconeId) == 0 && icones.entier(i, IconeNumero) == 0; },
+        [&](std::size_t i) { return icones.entier(i, IconeId) > 0; });
+    return reparations;
+}
+
+// Command and state icons: the device must exist and have the output or input of the icon.
+int verifieIconesPeripheriques(ListeEnregistrement icones, std::size_t champNombre)
+{
+    int reparations = 0;
+    for (std::size_t i = 0; i < icones.capacite(); ++i) {
+        const int32_t id = icones.entier(i, IconeId);
+        if (id <= 0)
+            continue;
+        const int32_t index = CherchePeripherique(id);
+        if (index < 0 ||
+            icones.entier(i, IconeNumero) > Tables().ParametresPeripheriques[std::size_t(index)].entierA(champNombre))
+            reparations += effaceIcone(icones, i);
+    }
+    auto utilisee = [&](std::size_t i) { return icones.entier(i, IconeId) > 0; };
+    CompacteEtCompte(icones, [&](std::size_t i) { return !utilisee(i); }, utilisee);
+    return reparations;
+}
+
+} // namespace
+
+namespace integrite {
+
+int VerifiePlan(ParametresPlan& r)
+{
+    return verifieIconesCameras(ListeEnregistrement(r, PlanIconesCameras)) +
+           verifieIconesPeripheriques(ListeEnregistrement(r, PlanIconesCommandes), PeripheriqueNbSorties) +
+           verifieIconesPeripheriques(ListeEnregistrement(r, PlanIconesEtats), PeripheriqueNbEntrees);
+}
+
+} // namespace integrite
