@@ -31,11 +31,7 @@ void TQJPanel::SetMargin(int32_t valeur)
     Repeint();
 }
 
-void TQJPanel::SetMarginColor(TColor valeur)
-{
-    FMarginColor = valeur;
-    Repeint();
-}
+void TQJPanel::SetMarginColor(TColor valeur) { Stocke(FMarginColor, valeur); }
 
 void TQJPanel::SetCaptionHeight(int32_t valeur)
 {
@@ -44,89 +40,20 @@ void TQJPanel::SetCaptionHeight(int32_t valeur)
     Repeint();
 }
 
-void TQJPanel::SetBorderColor(TColor valeur)
-{
-    FBorderColor = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetAllowResize(bool valeur)
-{
-    FAllowResize = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetCaptionGradientMode(TGradientMode valeur)
-{
-    FCaptionGradientMode = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetCaptionColorFrom(TColor valeur)
-{
-    FCaptionColorFrom = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetCaptionColorTo(TColor valeur)
-{
-    FCaptionColorTo = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetCaptionGradientType(TGradientType valeur)
-{
-    FCaptionGradientType = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetPanelGradientMode(TGradientMode valeur)
-{
-    FPanelGradientMode = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetPanelColorFrom(TColor valeur)
-{
-    FPanelColorFrom = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetPanelColorTo(TColor valeur)
-{
-    FPanelColorTo = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetPanelGradientType(TGradientType valeur)
-{
-    FPanelGradientType = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetArrowColor(TColor valeur)
-{
-    FArrowColor = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetColor(TColor valeur)
-{
-    FColor = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetCaption(const QString& valeur)
-{
-    FCaption = valeur;
-    Repeint();
-}
-
-void TQJPanel::SetFont(const Police& valeur)
-{
-    FFont = valeur;
-    Repeint();
-}
+void TQJPanel::SetBorderColor(TColor valeur) { Stocke(FBorderColor, valeur); }
+void TQJPanel::SetAllowResize(bool valeur) { Stocke(FAllowResize, valeur); }
+void TQJPanel::SetCaptionGradientMode(TGradientMode valeur) { Stocke(FCaptionGradientMode, valeur); }
+void TQJPanel::SetCaptionColorFrom(TColor valeur) { Stocke(FCaptionColorFrom, valeur); }
+void TQJPanel::SetCaptionColorTo(TColor valeur) { Stocke(FCaptionColorTo, valeur); }
+void TQJPanel::SetCaptionGradientType(TGradientType valeur) { Stocke(FCaptionGradientType, valeur); }
+void TQJPanel::SetPanelGradientMode(TGradientMode valeur) { Stocke(FPanelGradientMode, valeur); }
+void TQJPanel::SetPanelColorFrom(TColor valeur) { Stocke(FPanelColorFrom, valeur); }
+void TQJPanel::SetPanelColorTo(TColor valeur) { Stocke(FPanelColorTo, valeur); }
+void TQJPanel::SetPanelGradientType(TGradientType valeur) { Stocke(FPanelGradientType, valeur); }
+void TQJPanel::SetArrowColor(TColor valeur) { Stocke(FArrowColor, valeur); }
+void TQJPanel::SetColor(TColor valeur) { Stocke(FColor, valeur); }
+void TQJPanel::SetCaption(const QString& valeur) { Stocke(FCaption, valeur); }
+void TQJPanel::SetFont(const Police& valeur) { Stocke(FFont, valeur); }
 
 void TQJPanel::SetAlign(TAlign valeur)
 {
@@ -141,11 +68,7 @@ void TQJPanel::SetAlign(TAlign valeur)
     }
 }
 
-void TQJPanel::SetDesigning(bool valeur)
-{
-    FDesigning = valeur;
-    Repeint();
-}
+void TQJPanel::SetDesigning(bool valeur) { Stocke(FDesigning, valeur); }
 
 // Aligned children (a layout set on the panel) get the area below the caption band, inset by
 // 4 pixels on the other three sides.

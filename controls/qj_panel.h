@@ -106,6 +106,13 @@ protected:
 private:
     int HauteurEnroulee() const { return 2 * FMargin + FCaptionHeight + 2; }
     void Repeint() { update(); }
+    // Stores a property's new value and repaints.
+    template <typename T>
+    void Stocke(T& champ, const T& valeur)
+    {
+        champ = valeur;
+        Repeint();
+    }
     void AlignControls();
     void OnFinishAnimation();
     void HideComponents();

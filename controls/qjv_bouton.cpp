@@ -64,47 +64,13 @@ void TQJBouton::SetColorTo(TColor valeur)
     StyleChanged();
 }
 
-void TQJBouton::SetColorOverFrom(TColor valeur)
-{
-    FOverColorFrom = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetColorOverTo(TColor valeur)
-{
-    FOverColorTo = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetDisabledColorFrom(TColor valeur)
-{
-    FDisabledColorFrom = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetDisabledColorTo(TColor valeur)
-{
-    FDisabledColorTo = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetShadowColor(TColor valeur)
-{
-    FShadowColor = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetTextShadowColor(TColor valeur)
-{
-    FTextShadowColor = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetBorderColor(TColor valeur)
-{
-    FBorderColor = valeur;
-    StyleChanged();
-}
+void TQJBouton::SetColorOverFrom(TColor valeur) { Stocke(FOverColorFrom, valeur); }
+void TQJBouton::SetColorOverTo(TColor valeur) { Stocke(FOverColorTo, valeur); }
+void TQJBouton::SetDisabledColorFrom(TColor valeur) { Stocke(FDisabledColorFrom, valeur); }
+void TQJBouton::SetDisabledColorTo(TColor valeur) { Stocke(FDisabledColorTo, valeur); }
+void TQJBouton::SetShadowColor(TColor valeur) { Stocke(FShadowColor, valeur); }
+void TQJBouton::SetTextShadowColor(TColor valeur) { Stocke(FTextShadowColor, valeur); }
+void TQJBouton::SetBorderColor(TColor valeur) { Stocke(FBorderColor, valeur); }
 
 void TQJBouton::SetFont(const Police& valeur)
 {
@@ -113,35 +79,11 @@ void TQJBouton::SetFont(const Police& valeur)
     StyleChanged();
 }
 
-void TQJBouton::SetOverFont(const Police& valeur)
-{
-    FOverFont = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetDisabledFont(const Police& valeur)
-{
-    FDisabledFont = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetCaption(const QString& valeur)
-{
-    FCaption = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetShadow(bool valeur)
-{
-    FTextShadow = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetTextShadowStyle(TBevelStyle valeur)
-{
-    FTextShadowStyle = valeur;
-    StyleChanged();
-}
+void TQJBouton::SetOverFont(const Police& valeur) { Stocke(FOverFont, valeur); }
+void TQJBouton::SetDisabledFont(const Police& valeur) { Stocke(FDisabledFont, valeur); }
+void TQJBouton::SetCaption(const QString& valeur) { Stocke(FCaption, valeur); }
+void TQJBouton::SetShadow(bool valeur) { Stocke(FTextShadow, valeur); }
+void TQJBouton::SetTextShadowStyle(TBevelStyle valeur) { Stocke(FTextShadowStyle, valeur); }
 
 void TQJBouton::SetImage(const QImage& valeur)
 {
@@ -152,27 +94,15 @@ void TQJBouton::SetImage(const QImage& valeur)
     StyleChanged();
 }
 
-void TQJBouton::SetImageTop(int valeur)
-{
-    FImageTop = valeur;
-    StyleChanged();
-}
-
-void TQJBouton::SetImageLeft(int valeur)
-{
-    FImageLeft = valeur;
-    StyleChanged();
-}
+void TQJBouton::SetImageTop(int valeur) { Stocke(FImageTop, valeur); }
+void TQJBouton::SetImageLeft(int valeur) { Stocke(FImageLeft, valeur); }
 
 void TQJBouton::SetEnabled(bool valeur)
 {
     setEnabled(valeur);
     FEnabled = valeur;
-    if (valeur) {
-        FCurrentColorFrom = FColorFrom;
-        FCurrentColorTo = FColorTo;
-        FCurrentFont = FFont;
-    }
+    if (valeur)
+        Apparence(FColorFrom, FColorTo, FFont);
     StyleChanged();
 }
 
@@ -182,11 +112,7 @@ void TQJBouton::SetBorderVisible(bool valeur)
         FBorderVisible = valeur;
 }
 
-void TQJBouton::SetDesigning(bool valeur)
-{
-    FDesigning = valeur;
-    StyleChanged();
-}
+void TQJBouton::SetDesigning(bool valeur) { Stocke(FDesigning, valeur); }
 
 void TQJBouton::paintEvent(QPaintEvent*)
 {
@@ -195,7 +121,7 @@ void TQJBouton::paintEvent(QPaintEvent*)
     if (FDesigning) {
         canevas.setPen(QPen(Qt::black, 1, Qt::DashLine));
         canevas.setBrush(Qt::NoBrush);
-        canevas.drawRect(0, 0, width(), height());
+        canevas.drawRect(0, 0, width() - 1, height() - 1);
     }
 }
 
@@ -212,11 +138,8 @@ void TQJBouton::DoVertical(QPainter& canevas)
         zr8::rectangleArrondi(canevas, 2, 2, W - 2, H - 1, 10);
     }
 
-    if (!FEnabled) {
-        FCurrentColorFrom = FDisabledColorFrom;
-        FCurrentColorTo = FDisabledColorTo;
-        FCurrentFont = FDisabledFont;
-    }
+    if (!FEnabled)
+        Apparence(FDisabledColorFrom, FDisabledColorTo, FDisabledFont);
 
     const zr8::BandesBouton bandes = zr8::CalculeBandesBouton(
         W, H, p, zr8::ColorToRGB(FCurrentColorFrom), zr8::ColorToRGB(FCurrentColorTo));
@@ -252,28 +175,27 @@ void TQJBouton::DessineLegende(QPainter& canevas, int q)
     zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, FCurrentFont);
 }
 
-void TQJBouton::enterEvent(QEnterEvent*)
+// The pointer entering or leaving: the hover or the normal look (a disabled button keeps its
+// look); without the drop-shadow outline the border takes the look's top colour.
+void TQJBouton::enterEvent(QEnterEvent*) { SurvolChange(FOverColorFrom, FOverColorTo, FOverFont); }
+
+void TQJBouton::leaveEvent(QEvent*) { SurvolChange(FColorFrom, FColorTo, FFont); }
+
+void TQJBouton::SurvolChange(TColor de, TColor a, const Police& police)
 {
     if (FEnabled) {
-        FCurrentColorFrom = FOverColorFrom;
-        FCurrentColorTo = FOverColorTo;
-        FCurrentFont = FOverFont;
+        Apparence(de, a, police);
         if (!BorderVisible())
-            SetBorderColor(FOverColorFrom);
+            SetBorderColor(de);
     }
     StyleChanged();
 }
 
-void TQJBouton::leaveEvent(QEvent*)
+void TQJBouton::Apparence(TColor de, TColor a, const Police& police)
 {
-    if (FEnabled) {
-        FCurrentColorFrom = FColorFrom;
-        FCurrentColorTo = FColorTo;
-        FCurrentFont = FFont;
-        if (!BorderVisible())
-            SetBorderColor(FColorFrom);
-    }
-    StyleChanged();
+    FCurrentColorFrom = de;
+    FCurrentColorTo = a;
+    FCurrentFont = police;
 }
 
 // A press, or the second press of a double click (the event then carries ssDouble).

@@ -116,7 +116,17 @@ protected:
 
 private:
     void StyleChanged() { update(); }
+    // Stores a property's new value and repaints.
+    template <typename T>
+    void Stocke(T& champ, const T& valeur)
+    {
+        champ = valeur;
+        StyleChanged();
+    }
     void MouseDown(QMouseEvent* event);
+    void SurvolChange(TColor de, TColor a, const Police& police);
+    // Sets the pair and font the next paint uses.
+    void Apparence(TColor de, TColor a, const Police& police);
     void DessineLegende(QPainter& canvas, int q);
 
     VersionBouton FVersion;

@@ -22,23 +22,21 @@ bool boutonSouris(const QMouseEvent& event, TMouseButton& bouton)
 
 TShiftState etatTouches(const QMouseEvent& event)
 {
-    TShiftState etat = 0;
-    const Qt::KeyboardModifiers touches = event.modifiers();
-    if (touches & Qt::ShiftModifier)
-        etat |= ssShift;
-    if (touches & Qt::AltModifier)
-        etat |= ssAlt;
-    if (touches & Qt::ControlModifier)
-        etat |= ssCtrl;
-    const Qt::MouseButtons boutons = event.buttons();
-    if (boutons & Qt::LeftButton)
-        etat |= ssLeft;
-    if (boutons & Qt::RightButton)
-        etat |= ssRight;
-    if (boutons & Qt::MiddleButton)
-        etat |= ssMiddle;
-    if (event.type() == QEvent::MouseButtonDblClick)
-        etat |= ssDouble;
+    static constexpr struct {
+        Qt::KeyboardModifier touche;
+        TShiftFlag drapeau;
+    } touches[] = {{Qt::ShiftModifier, ssShift}, {Qt::AltModifier, ssAlt}, {Qt::ControlModifier, ssCtrl}};
+    static constexpr struct {
+        Qt::MouseButton bouton;
+        TShiftFlag drapeau;
+    } boutons[] = {{Qt::LeftButton, ssLeft}, {Qt::RightButton, ssRight}, {Qt::MiddleButton, ssMiddle}};
+    TShiftState etat = event.type() == QEvent::MouseButtonDblClick ? ssDouble : 0;
+    for (const auto& t : touches)
+        if (event.modifiers() & t.touche)
+            etat |= t.drapeau;
+    for (const auto& b : boutons)
+        if (event.buttons() & b.bouton)
+            etat |= b.drapeau;
     return etat;
 }
 

@@ -11,28 +11,29 @@ ControleQJV::ControleQJV(QString nom, QString entete, QString description, bool 
 {
 }
 
+namespace {
+
+// A control as the form designer creates it: in designer mode where the control has one.
+template <typename Controle>
+QWidget* creeEnConception(QWidget* parent)
+{
+    auto* controle = new Controle(parent);
+    if constexpr (requires { controle->SetDesigning(true); })
+        controle->SetDesigning(true);
+    return controle;
+}
+
+} // namespace
+
 PluginControlesQJV::PluginControlesQJV(QObject* parent) : QObject(parent)
 {
-    FControles.append(new ControleQJV(
-        QStringLiteral("TQJBouton"), QStringLiteral("controls/qjv_bouton.h"),
-        QStringLiteral("Gradient push button"), false,
-        [](QWidget* parent) {
-            auto* bouton = new TQJBouton(parent);
-            bouton->SetDesigning(true);
-            return bouton;
-        },
-        this));
-    FControles.append(new ControleQJV(
-        QStringLiteral("TQJPanel"), QStringLiteral("controls/qj_panel.h"),
-        QStringLiteral("Roll-up caption panel"), true,
-        [](QWidget* parent) {
-            auto* panneau = new TQJPanel(parent);
-            panneau->SetDesigning(true);
-            return panneau;
-        },
-        this));
-    FControles.append(new ControleQJV(
-        QStringLiteral("TQJCalendar"), QStringLiteral("controls/qj_calendar.h"),
-        QStringLiteral("Month calendar grid"), false,
-        [](QWidget* parent) { return new TQJCalendar(parent); }, this));
+    FControles.append(new ControleQJV(QStringLiteral("TQJBouton"), QStringLiteral("controls/qjv_bouton.h"),
+                                      QStringLiteral("Gradient push button"), false,
+                                      &creeEnConception<TQJBouton>, this));
+    FControles.append(new ControleQJV(QStringLiteral("TQJPanel"), QStringLiteral("controls/qj_panel.h"),
+                                      QStringLiteral("Roll-up caption panel"), true,
+                                      &creeEnConception<TQJPanel>, this));
+    FControles.append(new ControleQJV(QStringLiteral("TQJCalendar"), QStringLiteral("controls/qj_calendar.h"),
+                                      QStringLiteral("Month calendar grid"), false,
+                                      &creeEnConception<TQJCalendar>, this));
 }

@@ -105,6 +105,7 @@ TEST_F(BoutonTest, DefaultsAfterConstruction)
     EXPECT_EQ(b.BorderColor(), 0x666666);
     EXPECT_EQ(b.TextShadowStyle(), bsLowered);
     EXPECT_TRUE(b.BorderVisible());
+    EXPECT_FALSE(bouton->isHidden()); // a child button shows with its parent
     EXPECT_EQ(b.CurrentColorFrom(), 0x808080);
     EXPECT_EQ(b.CurrentColorTo(), 0xC0C0C0);
     EXPECT_EQ(b.CurrentFont(), defaut);
