@@ -10,7 +10,9 @@
 
 #include "platform/folders.h"
 #include "zozivezo/store/borne_valeur.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/remplace_par_renommage.h"
+#include "zozivezo/store/tables/textes_fichiers.h"
 #include "zozivezo/store/journal_programme.h"
 #include "zozivezo/store/verrou_fichier.h"
 
@@ -136,6 +138,19 @@ int64_t LimiteHistorique(std::optional<int32_t> tailleJournalKo)
     int32_t ko = *tailleJournalKo;
     BorneValeur(&ko, 100000, 100, 100000);
     return int64_t(std::min(ko, 10000)) * 1000;
+}
+
+std::optional<int32_t> TailleJournalEnregistreur(const fs::path& repDonnees)
+{
+    ParametresEnregistreur r;
+    int fd = ::open((repDonnees / TextesDe(FichierParametres::Enregistreurs).fichier).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    ssize_t lu = ::pread(fd, r.octets(), ParametresEnregistreur::Taille, 0);
+    ::close(fd);
+    if (lu != ssize_t(ParametresEnregistreur::Taille))
+        return std::nullopt;
+    return r.TailleMaxJournalKo();
 }
 
 void ChoisitDossierHistorique(const fs::path& dossier)

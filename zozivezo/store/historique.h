@@ -38,9 +38,14 @@ bool CoupeHistorique(const std::filesystem::path& dossier, int64_t limite);
 // The cap of every writer: 1,000 x the recorder record's journal size in kilobytes (first brought
 // to 100..100,000 as the recorder check does, then capped at 10,000), or 500,000 without a record.
 int64_t LimiteHistorique(std::optional<int32_t> tailleJournalKo);
+// The journal size of the first record of "enregistreurs_v1.dat" in `repDonnees`, as every
+// program finds it on disk; nothing when the file holds no whole record.
+std::optional<int32_t> TailleJournalEnregistreur(const std::filesystem::path& repDonnees);
 
 // Where this program writes the journal (the data folder; "DONNEES" beside the program until
-// set) and its cap (500,000 until set from the recorder record).
+// set) and its cap (500,000 until set). Every program sets the cap from the recorder file on
+// disk, at start and after it saved that file:
+//     ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(repDonnees)));
 void ChoisitDossierHistorique(const std::filesystem::path& dossier);
 void ChoisitLimiteHistorique(int64_t limite);
 std::filesystem::path DossierHistorique();

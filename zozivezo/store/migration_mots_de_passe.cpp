@@ -10,14 +10,19 @@
 #include "platform/cp1252.h"
 #include "zozivezo/store/messages.h"
 #include "zozivezo/store/mot_de_passe_utilisateur.h"
+#include "zozivezo/store/tables/textes_fichiers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* NomFichierUtilisateurs = "utilisateurs_v1.dat";
 constexpr const char* TitreMigration = "MigreMotsDePasse";
 constexpr std::size_t TailleUtilisateur = sizeof(ParametresUtilisateur);
+
+const std::string& nomFichierUtilisateurs()
+{
+    return TextesDe(FichierParametres::Utilisateurs).fichier;
+}
 
 void journalise(const std::string& texte, int erreur)
 {
@@ -69,11 +74,11 @@ int convertit(std::string& contenu, const TableBrouillage& table)
 
 int MigreMotsDePasse(const fs::path& dossierDonnees, const TableBrouillage& table, const Renommage& renomme)
 {
-    const fs::path fichier = dossierDonnees / NomFichierUtilisateurs;
+    const fs::path fichier = dossierDonnees / nomFichierUtilisateurs();
     std::optional<std::string> contenu = litOuCree(fichier);
     if (!contenu) {
         const int erreur = errno;
-        journalise(std::string("erreur : lecture ") + NomFichierUtilisateurs, erreur);
+        journalise("erreur : lecture " + nomFichierUtilisateurs(), erreur);
         return -1;
     }
     const int convertis = convertit(*contenu, table);
@@ -83,14 +88,14 @@ int MigreMotsDePasse(const fs::path& dossierDonnees, const TableBrouillage& tabl
     contenu->resize(contenu->size() - reste);
     if (!RemplaceParRenommage(fichier, *contenu, renomme)) {
         const int erreur = errno;
-        journalise(zr8::ansi("erreur : conversion des mots de passe impossible, ") + NomFichierUtilisateurs +
+        journalise(zr8::ansi("erreur : conversion des mots de passe impossible, ") + nomFichierUtilisateurs() +
                        zr8::ansi(" inchangé"),
                    erreur);
         return -1;
     }
     if (reste != 0)
         journalise(zr8::ansi("enregistrement incomplet de ") + std::to_string(reste) +
-                       zr8::ansi(" octets ignoré en fin de ") + NomFichierUtilisateurs,
+                       zr8::ansi(" octets ignoré en fin de ") + nomFichierUtilisateurs(),
                    0);
     return convertis;
 }

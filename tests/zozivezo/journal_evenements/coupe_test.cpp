@@ -155,3 +155,20 @@ TEST(CoupeHistorique, CapsAndTheirCuts)
     ASSERT_TRUE(AjouteLigneHistorique(dossier.path(), ligneDe(60), 60000));
     EXPECT_TRUE(readFile(dossier / "historique.txt") == partieApres(avant + ligneDe(60), 60050 - 30000));
 }
+
+TEST(CoupeHistorique, CapFromTheRecorderFileOnDisk)
+{
+    zr8::test::TempFolder donnees;
+    const fs::path fichier = donnees / "enregistreurs_v1.dat";
+    EXPECT_EQ(TailleJournalEnregistreur(donnees.path()), std::nullopt);
+    EXPECT_EQ(LimiteHistorique(TailleJournalEnregistreur(donnees.path())), 500000);
+
+    std::string enregistrement(7805, '\0');
+    enregistrement[3094] = char(0xD0); // 2,000 KB, little-endian
+    enregistrement[3095] = char(0x07);
+    writeFile(fichier, enregistrement.substr(0, 5000)); // no whole record: as without a file
+    EXPECT_EQ(TailleJournalEnregistreur(donnees.path()), std::nullopt);
+    writeFile(fichier, enregistrement + std::string(100, 'x'));
+    EXPECT_EQ(TailleJournalEnregistreur(donnees.path()), 2000);
+    EXPECT_EQ(LimiteHistorique(TailleJournalEnregistreur(donnees.path())), 2000000);
+}

@@ -3,8 +3,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
-#include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
+#include "dossier_programme.h"
 #include "zozivezo/store/migration_mots_de_passe.h"
 
 namespace fs = std::filesystem;
@@ -40,19 +39,10 @@ ino_t inode(const fs::path& f)
     return st.st_ino;
 }
 
-class Migration : public ::testing::Test {
+class Migration : public DossierProgramme {
 protected:
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv env{"ZR8_ROOT", racine.path().string()};
-    fs::path donnees = racine / "DONNEES";
-    fs::path fichier = donnees / "utilisateurs_v1.dat";
+    const fs::path& fichier = utilisateurs;
 
-    void SetUp() override
-    {
-        Etat().NomProgramme = "zozivezo";
-        fs::create_directory(donnees);
-    }
-    std::string journal() { return readFile(racine / "zozivezo.log"); }
     size_t nombreFichiers()
     {
         return size_t(std::distance(fs::directory_iterator(donnees), fs::directory_iterator()));

@@ -1,0 +1,13 @@
+#include "zozivezo/store/preparation_mots_de_passe.h"
+
+#include "platform/cp1252.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/migration_mots_de_passe.h"
+
+void PrepareMotsDePasse(const FichierIni& ini, const std::filesystem::path& repDonnees)
+{
+    if (!AppliqueTableBrouillage(ini.LitTexte(SectionTableBrouillage, CleTableBrouillage, "")))
+        AfficheMessage(zr8::ansi("Table de brouillage des mots de passe invalide : table par défaut"),
+                       "PrepareMotsDePasse", 0, false);
+    MigreMotsDePasse(repDonnees);
+}
