@@ -13,6 +13,7 @@
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/chargement/etat_chargement.h"
+#include "zozivezo/store/corrections/corrections.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/sauvegarde_images.h"
@@ -178,10 +179,40 @@ TEST_F(Chargement_, DeferredActionsAndPictureBackupOfTheLoadedTables)
     EXPECT_FALSE(fs::exists(donnees() / "~filemanager.txt"));
 
     // Quitting without saving puts the thumbnail of the load back; the end empties the backup.
+    const std::string vignette = readFile(donnees() / "CAM1.bmp");
     writeFile(donnees() / "CAM1.bmp", "BM modifiee");
     ASSERT_TRUE(RestaureImagesCameras());
-    EXPECT_EQ(readFile(donnees() / "CAM1.bmp"), "BM vignette");
+    EXPECT_EQ(readFile(donnees() / "CAM1.bmp"), vignette);
     VideSauvegardeImages();
     EXPECT_TRUE(fs::is_empty(sauvegarde()));
     ASSERT_TRUE(SupprimeActionsDifferees());
+}
+
+TEST_F(Chargement_, EmptyDataFolderWithTheLoadChecksInstalled)
+{
+    InstalleCorrections([] { return std::string("192.168.1.20"); });
+    ASSERT_TRUE(ChargeEtVerifieParametres());
+    EXPECT_TRUE(boites.shown.empty());
+    EXPECT_EQ(Tables().NbEnregistreurs, 1);
+    EXPECT_EQ(Tables().NbCameras, 0);
+    // The defaults of the fresh recorder record.
+    EXPECT_EQ(Chargement().PortDispatcheur, 6666);
+    EXPECT_EQ(Chargement().PortGestionAlarmes, 6003);
+    EXPECT_EQ(Chargement().AdresseGestionAlarmes, "192.168.1.20");
+    EXPECT_EQ(Chargement().CorrectionsIntegrite, (std::array<int32_t, NbGroupesIntegrite>{}));
+    // The checks filled the defaults: the configuration is modified.
+    EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
+    EXPECT_EQ(readFile(sauvegarde() / "index.lst"), "");
+    EXPECT_FALSE(fs::exists(donnees() / "~filemanager.txt"));
+}
+
+TEST_F(Chargement_, BrokenConfigurationWithTheLoadChecksInstalled)
+{
+    InstalleCorrections([] { return std::string("127.0.0.1"); });
+    zr8::test::EcritConfigurationCassee(donnees());
+    ASSERT_TRUE(ChargeEtVerifieParametres());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    for (int g = 0; g < NbGroupesIntegrite; ++g)
+        EXPECT_EQ(Chargement().CorrectionsIntegrite[std::size_t(g)],
+                  zr8::test::CorrectionsConfigurationCassee[std::size_t(g)]) << g;
 }

@@ -48,6 +48,15 @@ Octets point(std::size_t taille, int32_t id, const std::string& libelle)
     return Octets(taille).entier(4, id).texte(8, libelle).entier(29, 1).entier(33, Supprime);
 }
 
+// A thumbnail of one blue pixel (24-bit BMP).
+Octets vignette()
+{
+    Octets b(58);
+    b.octet(0, 'B').octet(1, 'M').entier(2, 58).entier(10, 54).entier(14, 40).entier(18, 1).entier(22, 1);
+    b.octet(26, 1).octet(28, 24).entier(34, 4).entier(38, 2835).entier(42, 2835);
+    return b.octet(54, 0xFF);
+}
+
 } // namespace
 
 void EcritConfigurationCassee(const fs::path& d)
@@ -89,7 +98,7 @@ void EcritConfigurationCassee(const fs::path& d)
     ecrit(d / "recofaces_v1.dat", {point(5072, 1, "Entree")});
     std::ofstream(d / "filemanager.txt", std::ios::binary)
         << "RemoveDir\tc:\\stockage\\ancienne\r\nRemoveDir\tc:\\stockage\\cam1\r\n";
-    std::ofstream(d / "CAM1.bmp", std::ios::binary) << "BM vignette";
+    std::ofstream(d / "CAM1.bmp", std::ios::binary) << vignette().octets();
 }
 
 } // namespace zr8::test
