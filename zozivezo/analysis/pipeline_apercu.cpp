@@ -1,0 +1,124 @@
+#include "zozivezo/analysis/pipeline_apercu.h"
+
+#include "zozivezo/acquisition/th_distrib.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/analysis/th_affichage_reglage.h"
+#include "zozivezo/analysis/th_ana_simplifiee.h"
+#include "zozivezo/analysis/th_analyse.h"
+
+using zr8::ChampEntier;
+using zr8::ChampOctet;
+using zr8::ChampTexte;
+
+namespace {
+
+constexpr size_t LargeurTexteCamera = 20;
+
+std::string_view texteCamera(const ParametresCamera& c, std::size_t offset)
+{
+    return c.texteA(offset, LargeurTexteCamera + 1).substr(0, LargeurTexteCamera);
+}
+
+void copieAnalyse(const ParametresCamera& c, ReglagesAnalyse& a)
+{
+    a.Sensibilite1 = c.SensibiliteMouvement();
+    a.Sensibilite2 = c.SensibiliteObjets();
+    a.Complement2A = c.ApparitionObjets();
+    a.Complement2B = c.DisparitionObjets();
+    a.Sensibilite3 = c.SensibiliteComptage();
+    a.Suivi = c.lit(ChampOctet<628>{});
+    a.Suivi1 = c.ZoomSuivi();
+    a.Suivi2 = c.DureeSuivi();
+    for (std::size_t z = 0; z < ParametresCamera::NbRegions; ++z) {
+        a.Zones[z] = c.NbPointsRegions(z);
+        for (std::size_t p = 0; p < ParametresCamera::NbPointsMaxRegion; ++p)
+            a.PointsZones[z][p] = PointZone{c.PointRegionX(z, p), c.PointRegionY(z, p)};
+        a.ZonesActives[z] = c.RegionsActives(z);
+    }
+    a.OctetZones = c.DetectionHorsRegions();
+    a.OctetFin = c.DetectionParRegion();
+}
+
+} // namespace
+
+ThreadsAnalyseProgramme& ThreadsAnalyse()
+{
+    static ThreadsAnalyseProgramme threads;
+    return threads;
+}
+
+ParametresAcquisition ParametresAcquisitionCamera(const ParametresCamera& c, int32_t indexCamera)
+{
+    ParametresAcquisition p{};
+    p.LibelleCamera = texteCamera(c, 8);
+    p.IndexCamera = indexCamera;
+    p.IndexModele = c.lit(ChampEntier<40>{});
+    p.FamilleFlux = c.lit(ChampEntier<48>{});
+    p.Canal = c.lit(ChampEntier<44>{}) + 1;
+    p.AdresseCamera = texteCamera(c, 52);
+    p.Utilisateur = texteCamera(c, 92);
+    p.MotDePasse = texteCamera(c, 113);
+    p.AnalyseSimplifiee = c.lit(ChampOctet<10930>{});
+    copieAnalyse(c, p.ZozivezoAnalyse);
+    p.PortHttp = c.PortHttp();
+    p.PortRtsp = c.PortRtsp();
+    p.PortRtpBase = PortRtpBaseReglage;
+    p.AudioActif = c.lit(ChampOctet<413>{});
+    p.ModeReglage = 1;
+    return p;
+}
+
+PipelineApercu::PipelineApercu(const ParametresCamera& camera0)
+{
+    MoteurAcquisition& moteur = Moteur();
+    ThreadsAnalyseProgramme& analyses = ThreadsAnalyse();
+    moteur.NombreThreadsRecupVideo = 0;
+    analyses.NombreThreadsAnalyse = 0;
+    const int32_t idCamera = camera0.Id();
+    const int32_t voie = voie_ = moteur.NombreThreadsRecupVideo;
+    const ParametresAcquisition record = ParametresAcquisitionCamera(camera0, voie);
+
+    // The acquisition objects start suspended so that their priority is set before their loop
+    // runs; threads of this program all run at the default priority.
+    recupVideo_ = std::make_unique<TH_RecupVideo>(true, &record, idCamera);
+    moteur.ThreadsRecupVideo[voie] = recupVideo_.get();
+    ++moteur.NombreThreadsRecupVideo;
+    recupVideo_->Start();
+
+    analyse_ = std::make_unique<TH_analyse>(true, idCamera, voie, voie);
+    analyses.ThreadsAnalyse[voie] = analyse_.get();
+    ++analyses.NombreThreadsAnalyse;
+
+    anaSimplifiee_ = std::make_unique<Th_ana_simplifiee>(true, idCamera, voie);
+    moteur.ThreadsAnaSimplifiee[voie] = &anaSimplifiee_->Entree;
+    ++moteur.NombreThreadsAnaSimplifiee;
+
+    distrib_ = std::make_unique<TH_Distrib>(false, true, voie);
+
+    recupVideoReglage_ = std::make_unique<TH_RecupVideo>(true, &record, idCamera);
+    moteur.ThreadRecupVideoReglage = recupVideoReglage_.get();
+    recupVideoReglage_->Start();
+
+    affichage_ = std::make_unique<TH_AffichageReglage>();
+    analyses.ThreadAffichageReglage = affichage_.get();
+}
+
+PipelineApercu::~PipelineApercu()
+{
+    MoteurAcquisition& moteur = Moteur();
+    ThreadsAnalyseProgramme& analyses = ThreadsAnalyse();
+    analyses.ThreadAffichageReglage = nullptr;
+    moteur.ThreadRecupVideoReglage = nullptr;
+    moteur.ThreadsAnaSimplifiee[voie_] = nullptr;
+    moteur.NombreThreadsAnaSimplifiee = 0;
+    analyses.ThreadsAnalyse[voie_] = nullptr;
+    analyses.NombreThreadsAnalyse = 0;
+    moteur.ThreadsRecupVideo[voie_] = nullptr;
+    moteur.NombreThreadsRecupVideo = 0;
+}
+
+std::vector<zr8::WorkerThread*> PipelineApercu::Threads() const
+{
+    return {recupVideo_.get(), analyse_.get(), anaSimplifiee_.get(), distrib_.get(), recupVideoReglage_.get(),
+            affichage_.get()};
+}

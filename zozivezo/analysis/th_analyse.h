@@ -1,0 +1,27 @@
+#pragma once
+// The analysis thread of a pipeline. It owns the analysis copy of its acquisition object's
+// stream (TamponAnalyse, which the fan-out fills). The decoding and detection are not built
+// yet: the thread runs its loop and ends on the stop byte.
+#include <atomic>
+#include <cstdint>
+
+#include "platform/thread.h"
+
+// Size of the analysis buffer in settings mode.
+constexpr int32_t CapaciteAnalyseReglage = 2097152;
+
+class TH_analyse final : public zr8::WorkerThread {
+public:
+    // Created running. Allocates the analysis buffer of the acquisition object of indexCamera
+    // (2 MiB in settings mode, 4 x its buffer capacity otherwise); its lengths stay 0.
+    TH_analyse(bool modeReglage, int32_t idCamera, int32_t indexCamera, int32_t indexCameraAnalyse);
+    ~TH_analyse() override;
+
+    const std::atomic<uint8_t> ModeReglage;
+    const std::atomic<int32_t> NumeroCamera;
+    const std::atomic<int32_t> IndexCamera;
+    const std::atomic<int32_t> IndexCameraAnalyse;
+
+protected:
+    void Execute() override;
+};

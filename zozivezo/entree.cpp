@@ -1,0 +1,161 @@
+#include "zozivezo/entree.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/bus/bus.h"
+#include "platform/bus/qt/bus_qt.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/folders.h"
+#include "platform/instance_lock.h"
+#include "zozivezo/analysis/pipeline_apercu.h"
+#include "zozivezo/pages/d_rectangle.h"
+#include "zozivezo/pages/moteur_plaques.h"
+#include "zozivezo/pages/rectangle2.h"
+#include "zozivezo/store/dossiers.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/ligne_commande.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/store/verrous.h"
+#include "zozivezo/window/fermeture_signal.h"
+#include "zozivezo/window/form_reglage.h"
+
+namespace {
+
+// How long the end of the program waits for its threads before it ends without them.
+constexpr int64_t DelaiArretThreadsMs = 3000;
+constexpr int StatutFin = 0;
+
+// Everything the run creates, freed in reverse order once its threads have ended.
+struct Programme {
+    std::unique_ptr<zr8::InstanceLock> instanceUnique;
+    std::unique_ptr<PipelineApercu> pipeline;
+    std::unique_ptr<zr8::bus::BusQt> busQt;
+    std::unique_ptr<TFormReglage> formReglage;
+    std::unique_ptr<TDRectangle> dRectangle;
+    std::unique_ptr<TRectangle2> rectangle2;
+
+    std::vector<zr8::WorkerThread*> threads() const
+    {
+        std::vector<zr8::WorkerThread*> liste = pipeline ? pipeline->Threads() : std::vector<zr8::WorkerThread*>{};
+        if (Plaques().ThreadPlaques)
+            liste.push_back(Plaques().ThreadPlaques.get());
+        return liste;
+    }
+};
+
+void LitModeDebug()
+{
+    Etat().ModeDebug = 0;
+    std::error_code ec;
+    if (std::filesystem::exists(zr8::programFolder() / "modedebug.txt", ec)) {
+        Etat().ModeDebug = 1;
+        EcritTrace(zr8::ansi("mode debug activé"));
+    }
+}
+
+// The end of every path: no thread outlives the program's own objects. A thread that does not
+// stop in time makes the program end at once, without running any destructor.
+int Termine(Programme& programme, zr8::bus::Bus& bus)
+{
+    if (!ArreteThreads(programme.threads(), DelaiArretThreadsMs)) {
+        EcritJournal(zr8::ansi("Fin forcée : un thread ne s'est pas arrêté"));
+        bus.closeEndpoint();
+        std::fflush(nullptr);
+        _exit(StatutFin);
+    }
+    programme.formReglage.reset();
+    programme.dRectangle.reset();
+    programme.rectangle2.reset();
+    programme.busQt.reset();
+    bus.closeEndpoint();
+    programme.pipeline.reset();
+    Plaques().ThreadPlaques.reset();
+    Plaques().ProcessusPlaques.reset();
+    return StatutFin;
+}
+
+// Steps from the single-instance lock to the end of the message loop; false when the start
+// was refused.
+bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::string>& arguments)
+{
+    zr8::InstanceLock::Result resultat;
+    programme.instanceUnique = zr8::InstanceLock::tryAcquire("QuelvSetUp", resultat);
+    if (resultat == zr8::InstanceLock::Result::HeldElsewhere) {
+        bus.post(uint32_t(Etat().MessageZozivezoGetFocus), 0, 0);
+        return false;
+    }
+    if (!VerifieRepertoires())
+        return false;
+    // The working copy of the deferred folder actions left by an earlier run is deleted here.
+    // The whole configuration is loaded and checked here, refusing the start when it cannot be;
+    // until that load exists the tables stay empty.
+    const TablesParametres& tables = Tables();
+    DemarreMoteurPlaques(tables.ParametresEnregistreurs[0].PortMoteurPlaques(), Etat().ModeLimite != 0);
+    // The skin is read here once the skins exist.
+    programme.pipeline = std::make_unique<PipelineApercu>(tables.ParametresCameras[0]);
+    Etat().UtilisateurConnecte = 0;
+    QApplication::setApplicationName("Zozivezo");
+    if (!bus.openEndpoint())
+        EcritTrace("bus: " + bus.error());
+    programme.busQt = std::make_unique<zr8::bus::BusQt>(bus);
+    programme.formReglage = std::make_unique<TFormReglage>(programme.busQt.get(), arguments);
+    programme.dRectangle = std::make_unique<TDRectangle>();
+    programme.rectangle2 = std::make_unique<TRectangle2>();
+    FermeSurSignal(programme.formReglage.get());
+    programme.formReglage->show();
+    QApplication::exec();
+    programme.instanceUnique.reset();
+    return true;
+}
+
+} // namespace
+
+void EnregistreMessageFocus(zr8::bus::Bus& bus)
+{
+    Etat().MessageZozivezoGetFocus = int32_t(bus.registerName("QuelvoZr8WM_ZOZIVEZO_GETFOCUS"));
+}
+
+bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delaiMs)
+{
+    const bool tenu = EntreSectionCritique() == 0;
+    Etat().FlagFinApplication = 1;
+    if (tenu)
+        QuitteSectionCritique();
+    for (zr8::WorkerThread* t : threads)
+        t->Terminate();
+    const int64_t limite = zr8::clock().nowMs() + delaiMs;
+    bool tous = true;
+    for (zr8::WorkerThread* t : threads)
+        tous = t->WaitFor(std::max<int64_t>(limite - zr8::clock().nowMs(), 0)) && tous;
+    return tous;
+}
+
+int WinMain(const std::vector<std::string>& arguments)
+{
+    EtatProgramme& etat = Etat();
+    etat.ModeLimite = DemandeModeLimite(TexteLigneCommande(arguments)) ? 1 : 0;
+    zr8::bus::Options options;
+    options.trace = [](const std::string& ligne) { EcritTrace(ligne); };
+    zr8::bus::Bus bus({}, options);
+    EnregistreMessageFocus(bus);
+    etat.MemoMessagesCible = nullptr;
+    LitModeDebug();
+    etat.TailleMaxJournalKo = 1000;
+    CreeSemaphores();
+    etat.IndexVoieApercu = -1;
+    EcritJournal(zr8::ansi("Début application"));
+    Programme programme;
+    try {
+        if (!Execute(programme, bus, arguments))
+            EcritJournal("Fin application");
+    } catch (...) {
+        // An exception during the start or the message loop ends the program quietly.
+    }
+    return Termine(programme, bus);
+}

@@ -1,0 +1,39 @@
+#include "zozivezo/window/fermeture_signal.h"
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int tubeSignal[2] = {-1, -1};
+
+void recoitSignal(int)
+{
+    const char octet = 1;
+    [[maybe_unused]] ssize_t n = ::write(tubeSignal[1], &octet, 1);
+}
+
+} // namespace
+
+void FermeSurSignal(QWidget* fenetre)
+{
+    if (tubeSignal[0] < 0 && ::pipe2(tubeSignal, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(tubeSignal[0], QSocketNotifier::Read, fenetre);
+    QObject::connect(notifier, &QSocketNotifier::activated, fenetre, [fenetre] {
+        char octets[16];
+        while (::read(tubeSignal[0], octets, sizeof octets) > 0) {
+        }
+        fenetre->close();
+    });
+    struct sigaction action {};
+    action.sa_handler = recoitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int numero : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(numero, &action, nullptr);
+}
