@@ -1,4 +1,6 @@
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -186,4 +188,41 @@ TEST(AnaSimplifiee, TakesTheEditedCamerasStreamOnlyForAWantedH264Camera)
     PrendEntreeReglage(entree, source);
     EXPECT_EQ(entree.Longueur.load(), 0) << "a full input is emptied";
     EXPECT_EQ(source.LongueurEntree.load(), 0);
+}
+
+namespace {
+
+// A thread that ignores every stop until it is let go.
+class Bloque final : public zr8::WorkerThread {
+public:
+    std::atomic<bool> lache{false};
+    ~Bloque() override
+    {
+        lache = true;
+        WaitFor(5000);
+    }
+
+protected:
+    void Execute() override
+    {
+        while (!lache)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+} // namespace
+
+TEST(ArreteThreads, ReportsAThreadThatDoesNotStopWithinTheWait)
+{
+    CreeSemaphores();
+    Etat().FlagFinApplication = 0;
+    Bloque bloque;
+    bloque.Start();
+    EXPECT_FALSE(ArreteThreads({&bloque}, 100));
+    EXPECT_EQ(Etat().FlagFinApplication.load(), 1);
+    EXPECT_TRUE(bloque.Terminated());
+    bloque.lache = true;
+    EXPECT_TRUE(ArreteThreads({&bloque}, 5000));
+    EXPECT_TRUE(ArreteThreads({}, 0));
+    Etat().FlagFinApplication = 0;
 }
