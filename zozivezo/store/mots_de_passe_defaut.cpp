@@ -1,0 +1,23 @@
+#include "zozivezo/store/mots_de_passe_defaut.h"
+
+#include "zozivezo/store/ini/fichier_ini.h"
+#include "zozivezo/store/ini_programme.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
+
+namespace {
+
+constexpr const char* MotDePasseIntegre = "vomu";
+constexpr std::size_t LongueurMaxMotDePasse = 20;
+
+std::string motDePasseDefaut(const char* cle)
+{
+    const FichierIni ini(FichierIniProgramme());
+    const std::string valeur =
+        ini.Lisible() ? ini.LitTexte(SectionTableBrouillage, cle, MotDePasseIntegre) : MotDePasseIntegre;
+    return valeur.substr(0, LongueurMaxMotDePasse);
+}
+
+} // namespace
+
+std::string MotDePasseDefautUtilisateur() { return motDePasseDefaut("DefaultUser"); }
+std::string MotDePasseDefautCamera() { return motDePasseDefaut("DefaultCamera"); }

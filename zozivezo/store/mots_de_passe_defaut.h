@@ -1,0 +1,10 @@
+#pragma once
+// Passwords given to new records: the users created by the settings program (stored scrambled)
+// and new cameras (stored in clear, as the camera expects it). They come from the program INI,
+// section [Passwords] (beside the scrambling table), keys DefaultUser and DefaultCamera, read at
+// each call; without the key the built-in value "vomu" holds. At most 20 characters are kept.
+// Never traced nor journalled.
+#include <string>
+
+std::string MotDePasseDefautUtilisateur();
+std::string MotDePasseDefautCamera();
