@@ -8,7 +8,7 @@
 #include "controls/qjv_bouton.h"
 
 #include "support/gui_app.h"
-#include "souris.h"
+#include "support/souris.h"
 
 using zr8::test::guiApp;
 using zr8::test::pixel;

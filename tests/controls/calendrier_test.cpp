@@ -7,7 +7,7 @@
 #include "controls/qj_calendar.h"
 
 #include "support/gui_app.h"
-#include "souris.h"
+#include "support/souris.h"
 
 using zr8::test::guiApp;
 using zr8::test::pixel;

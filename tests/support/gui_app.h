@@ -1,5 +1,7 @@
 #pragma once
 // The QApplication of a widget test, on Qt's offscreen platform unless another is asked for.
+// It is never destroyed: destroying it among the static objects at exit runs after Qt's own
+// statics are gone and crashes in the pointing-device list of a test that showed windows.
 #include <QApplication>
 
 namespace zr8::test {
@@ -11,8 +13,8 @@ inline QApplication& guiApp()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace zr8::test
