@@ -16,7 +16,11 @@
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/pages/rectangle2.h"
+#include "zozivezo/store/actions_differees.h"
+#include "zozivezo/store/chargement/chargement_configuration.h"
+#include "zozivezo/store/corrections/corrections.h"
 #include "zozivezo/store/dossiers.h"
+#include "zozivezo/store/historique.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
 #include "zozivezo/store/ligne_commande.h"
@@ -92,9 +96,12 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     }
     if (!VerifieRepertoires())
         return false;
-    // The working copy of the deferred folder actions left by an earlier run is deleted here.
-    // The whole configuration is loaded and checked here, refusing the start when it cannot be;
-    // until that load exists the tables stay empty.
+    SupprimeActionsDifferees();
+    InstalleCorrections([] { return Etat().Reglages.AdresseIpLocale; });
+    if (!ChargeEtVerifieParametres())
+        return false;
+    ChoisitDossierHistorique(Etat().Dossiers.RepDonnees);
+    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(Etat().Dossiers.RepDonnees)));
     const TablesParametres& tables = Tables();
     DemarreMoteurPlaques(tables.ParametresEnregistreurs[0].PortMoteurPlaques(), Etat().ModeLimite != 0);
     // The skin is read here once the skins exist.

@@ -6,6 +6,7 @@
 #include "platform/message_service.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini_programme.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
 
 namespace fs = std::filesystem;
 
@@ -65,8 +66,9 @@ bool VerifieRepertoires()
         afficheDevicesIntrouvable();
         return false;
     }
-    // Stored passwords of older versions are converted here, before any file is read
-    // (the conversion of the users file belongs to the passwords' own code).
+    // Stored passwords of older versions are converted before any file is read, with the
+    // scrambling table of the program INI.
+    PrepareMotsDePasse(FichierIni(FichierIniProgramme()), d.RepDonnees);
     LitIniProgramme();
     return true;
 }
