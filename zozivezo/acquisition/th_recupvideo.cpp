@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "zozivezo/acquisition/attente_thread.h"
+#include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/store/reseau.h"
 #include "zozivezo/store/verrous.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int64_t PauseArretAcquisitionMs = 100;
-constexpr int64_t PeriodeInactifMs = 50;
 
 // Sensitivities are kept as 100 minus the page's value, at least 1.
 int32_t SensibiliteInterne(int32_t valeur)
@@ -128,15 +128,7 @@ TH_RecupVideo::~TH_RecupVideo()
 
 void TH_RecupVideo::Execute()
 {
-    // Until the acquisition loop is built, the object stays idle: nothing connects.
-    {
-        const bool tenu = EntreSectionCritiqueDonnees() == 0;
-        Inactif = 1;
-        if (tenu)
-            QuitteSectionCritiqueDonnees();
-    }
-    while (DortSaufArret(*this, PeriodeInactifMs) && !FinApplicationDemandee()) {
-    }
+    BoucleAcquisition(*this);
 }
 
 void ArreteAcquisition(TH_RecupVideo* objet)
