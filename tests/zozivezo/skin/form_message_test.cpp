@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "controls/qjv_bouton.h"
+#include "dialogue_modal.h"
+#include "support/gui_app.h"
+#include "zozivezo/skin/form_message.h"
+#include "zozivezo/skin/service_messages_skin.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/questions.h"
+#include "zozivezo/store/skin.h"
+
+using zr8::test::pendantDialogue;
+
+namespace {
+
+// What the shown dialog looked like.
+struct Vu {
+    QString titre, texte, ok, non, annulerTout;
+    bool troisBoutons = false;
+    QPoint position;
+};
+
+Vu regarde(const TFormMessage& f)
+{
+    return Vu{f.LabelForm->text(), f.LabelMsg->text(),     f.ButtonOk->Caption(),
+              f.ButtonCancel->Caption(), f.ButtonAbort->Caption(), f.ButtonAbort->isVisible(), f.pos()};
+}
+
+class Questions : public ::testing::Test {
+protected:
+    ServiceMessagesSkin service;
+    Vu vu;
+
+    void SetUp() override
+    {
+        zr8::test::guiApp();
+        Etat().Look = ValeursLook{};
+        Skin() = ParametresSkin{};
+        zr8::setMessageService(&service);
+    }
+    void TearDown() override { zr8::setMessageService(nullptr); }
+
+    // Shows the question and answers it by a click on `bouton` (null: through the window frame).
+    std::function<void(TFormMessage&)> repond(TQJBouton* TFormMessage::* bouton)
+    {
+        return [this, bouton](TFormMessage& f) {
+            vu = regarde(f);
+            if (bouton)
+                QTest::mouseClick(f.*bouton, Qt::LeftButton, {}, QPoint(10, 10));
+            else
+                f.close();
+        };
+    }
+};
+
+} // namespace
+
+TEST(PositionMessage, TheLeftEdgeIsKeptOnTheDesktopAndTheTopIsNotCorrected)
+{
+    const QRect bureau(0, 0, 1280, 800);
+    const struct {
+        QPoint voulue;
+        int largeur;
+        QPoint attendue;
+    } cas[] = {
+        {{100, 50}, 400, {100, 50}},   {{880, 50}, 400, {880, 50}},    {{1000, 50}, 400, {880, 50}},
+        {{1000, -30}, 400, {880, -30}}, {{1200, 900}, 400, {880, 900}}, {{-50, 10}, 400, {0, 10}},
+        {{300, 10}, 1500, {0, 10}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(PositionMessage(c.voulue, c.largeur, bureau), c.attendue) << c.voulue.x() << " " << c.largeur;
+}
+
+TEST_F(Questions, DefaultCaptionsAndTheThirdButtonOnlyWhenAsked)
+{
+    pendantDialogue<TFormMessage>(repond(&TFormMessage::ButtonOk));
+    EXPECT_EQ(DemandeOuiNon("Quitter", "Enregistrer les modifications ?", "", ""), 1);
+    EXPECT_EQ(vu.titre, "Quitter");
+    EXPECT_EQ(vu.texte, "Enregistrer les modifications ?");
+    EXPECT_EQ(vu.ok, "Oui");
+    EXPECT_EQ(vu.non, "Non");
+    EXPECT_FALSE(vu.troisBoutons);
+
+    pendantDialogue<TFormMessage>(repond(&TFormMessage::ButtonAbort));
+    EXPECT_EQ(DemandeOuiNonAnnuler("Quitter", "Enregistrer ?", "", "", ""), 3);
+    EXPECT_EQ(vu.ok, "Oui");
+    EXPECT_EQ(vu.non, "Non");
+    EXPECT_EQ(vu.annulerTout, "Annuler");
+    EXPECT_TRUE(vu.troisBoutons);
+
+    pendantDialogue<TFormMessage>(repond(&TFormMessage::ButtonCancel));
+    EXPECT_EQ(DemandeOuiNonAnnuler("", "", "Sauver", "Perdre", "Rester"), 2);
+    EXPECT_EQ(vu.ok, "Sauver");
+    EXPECT_EQ(vu.non, "Perdre");
+    EXPECT_EQ(vu.annulerTout, "Rester");
+}
+
+TEST_F(Questions, ClosingTheFrameAnswersCancel)
+{
+    pendantDialogue<TFormMessage>(repond(nullptr));
+    EXPECT_EQ(DemandeOuiNon("", "?", "", ""), 2);
+    pendantDialogue<TFormMessage>(repond(nullptr));
+    EXPECT_EQ(DemandeOuiNonAnnuler("", "?", "", "", ""), 2);
+
+    TFormMessage f;
+    EXPECT_EQ(f.ChoixMessage, 2);
+    f.open();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.ChoixMessage, 2);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Questions, TheDialogShowsBelowAndRightOfTheActiveFormWithinTheDesktop)
+{
+    const QRect bureau = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (int gauche : {100, bureau.width() - 150}) {
+        QWidget actif;
+        actif.resize(300, 200);
+        actif.move(gauche, 60);
+        actif.show();
+        actif.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&actif));
+        int largeur = 0;
+        pendantDialogue<TFormMessage>([&](TFormMessage& f) {
+            vu = regarde(f);
+            largeur = f.frameGeometry().width();
+            f.ButtonOkClick();
+        });
+        DemandeOuiNon("", "", "", "");
+        EXPECT_EQ(vu.position.y(), actif.y() + 140);
+        EXPECT_EQ(vu.position.x(), std::min(actif.x() + 300, bureau.width() - largeur)) << gauche;
+    }
+}
+
+TEST_F(Questions, WithoutAnActiveFormTheDialogShowsOnTheDesktop)
+{
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QSize taille;
+    pendantDialogue<TFormMessage>([&](TFormMessage& f) {
+        vu = regarde(f);
+        taille = f.size();
+        f.ButtonCancelClick();
+    });
+    EXPECT_EQ(DemandeOuiNon("", "", "", ""), 2);
+    const QRect bureau = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(bureau.contains(QRect(vu.position, taille))) << vu.position.x() << "," << vu.position.y();
+}
+
+TEST_F(Questions, OtherBoxesAreNotTheQuestionDialog)
+{
+    bool question = false;
+    pendantDialogue<QDialog>([&](QDialog& d) {
+        question = dynamic_cast<TFormMessage*>(&d) != nullptr;
+        d.close();
+    });
+    zr8::DemandeMessage d;
+    d.texte = "information";
+    service.affiche(d);
+    EXPECT_FALSE(question);
+}

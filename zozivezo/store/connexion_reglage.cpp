@@ -1,0 +1,23 @@
+#include "zozivezo/store/connexion_reglage.h"
+
+#include <algorithm>
+
+#include "zozivezo/store/mot_de_passe_utilisateur.h"
+#include "zozivezo/store/mots_de_passe.h"
+
+std::vector<std::string> LoginsParametrage(std::span<const ParametresUtilisateur> utilisateurs)
+{
+    std::vector<std::string> logins;
+    for (const ParametresUtilisateur& u : utilisateurs)
+        if (DroitParametrage(u))
+            logins.push_back(u.Login());
+    return logins;
+}
+
+bool ConnexionParametrage(std::span<const ParametresUtilisateur> utilisateurs, const std::string& login,
+                          const std::string& motDePasse)
+{
+    return std::any_of(utilisateurs.begin(), utilisateurs.end(), [&](const ParametresUtilisateur& u) {
+        return u.Login() == login && MotDePasseCorrespond(ChampMotDePasse(u), motDePasse) && DroitParametrage(u);
+    });
+}
