@@ -24,6 +24,7 @@
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
 #include "zozivezo/store/ligne_commande.h"
+#include "zozivezo/store/skin.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/fermeture_signal.h"
@@ -104,7 +105,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(Etat().Dossiers.RepDonnees)));
     const TablesParametres& tables = Tables();
     DemarreMoteurPlaques(tables.ParametresEnregistreurs[0].PortMoteurPlaques(), Etat().ModeLimite != 0);
-    // The skin is read here once the skins exist.
+    LitSkin();
     programme.pipeline = std::make_unique<PipelineApercu>(tables.ParametresCameras[0]);
     Etat().UtilisateurConnecte = 0;
     QApplication::setApplicationName("Zozivezo");

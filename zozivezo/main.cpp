@@ -4,12 +4,12 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/shell/service_messages_qt.h"
+#include "zozivezo/skin/service_messages_skin.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ServiceMessagesQt boites;
+    ServiceMessagesSkin boites;
     zr8::setMessageService(&boites);
     zr8::installeExecutionFilPrincipalQt();
     // The parameters without the options the application object has taken, as the programs'

@@ -12,6 +12,8 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/moteur_plaques.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/form_login.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini_programme.h"
 #include "zozivezo/store/journal_programme.h"
@@ -110,6 +112,8 @@ void TFormReglage::FormCreate()
     Etat().MemoMessagesCible = cibleMemo(MemoMessages);
     Etat().MemoJournalCible = cibleMemo(MemoJournal);
     Etat().UtilisateurConnecte = 0;
+    // The skin's colour on the window and on the page host, the panel that holds the forms.
+    AppliqueSkinFenetrePrincipale(this, nullptr, nullptr, nullptr, nullptr, PanneauPage, nullptr, nullptr);
 }
 
 void TFormReglage::showEvent(QShowEvent* event)
@@ -131,7 +135,8 @@ void TFormReglage::FormShow()
                                                         size_t(std::max(tables.NbUtilisateurs, 0)));
     if (ConnexionAutomatique(utilisateurs, utilisateur, motDePasse))
         Etat().UtilisateurConnecte = 1;
-    // Nobody logged on: the log-on dialog is shown here once it exists.
+    if (Etat().UtilisateurConnecte == 0)
+        AfficheLogin(this);
     if (Etat().UtilisateurConnecte == 0)
         TimerFermeture->start();
     // Logged on: the settings tree is built here once the pages exist.

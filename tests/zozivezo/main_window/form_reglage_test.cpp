@@ -131,6 +131,11 @@ TEST_F(FormReglageTest, UsersLogOnFromTheCommandLineOrTheProgramCloses)
         EXPECT_EQ(Etat().UtilisateurConnecte.load(), 1);
     }
     TFormReglage form(nullptr, {"bob", "wrong"});
+    // Nobody logs on in the log-on dialog either.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialogue = QApplication::activeModalWidget())
+            dialogue->close();
+    });
     form.show();
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 0);
     EXPECT_TRUE(attend([&] { return !form.isVisible(); })) << "the auto-close timer closes the program";

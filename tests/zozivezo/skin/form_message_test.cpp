@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "controls/qjv_bouton.h"
-#include "dialogue_modal.h"
+#include "support/dialogue_modal.h"
 #include "support/gui_app.h"
 #include "zozivezo/skin/form_message.h"
 #include "zozivezo/skin/service_messages_skin.h"

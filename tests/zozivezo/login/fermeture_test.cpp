@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+
+#include "support/dialogue_modal.h"
+#include "support/gui_app.h"
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+#include "utilisateurs.h"
+#include "zozivezo/skin/form_login.h"
+#include "zozivezo/store/dossiers.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/verrous.h"
+#include "zozivezo/window/form_reglage.h"
+
+using zr8::test::pendantDialogue;
+
+namespace {
+
+template <class Condition>
+bool attend(Condition condition)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+class LogonFenetre : public ::testing::Test {
+protected:
+    zr8::test::TempFolder racine;
+    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    zr8::test::ScriptedMessages boites;
+
+    void SetUp() override
+    {
+        zr8::test::guiApp();
+        Etat().NomProgramme = "zozivezo";
+        Etat().UtilisateurConnecte = 0;
+        Etat().FlagFinApplication = 0;
+        Etat().Dossiers = DossiersDe(racine.path());
+        Etat().Look = ValeursLook{};
+        CreeSemaphores();
+        zr8::test::remplitUtilisateurs({{"alice", "wonder"}, {"bob", "premier"}});
+    }
+    void TearDown() override
+    {
+        VideTables();
+        Etat().FlagFinApplication = 0;
+    }
+
+    // The log-on dialog of the first show gets these passwords for bob, one by one.
+    static void repond(std::vector<QString> motsDePasse)
+    {
+        pendantDialogue<TFormLogin>([motsDePasse](TFormLogin& f) {
+            f.ComboBoxLogin->setCurrentText("bob");
+            for (const QString& m : motsDePasse) {
+                f.EditMdp->setText(m);
+                f.ButtonOkClick();
+            }
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(LogonFenetre, ThreeFailuresCloseTheProgram)
+{
+    TFormReglage form(nullptr, {"bob", "faux"});
+    repond({"un", "deux", "trois"});
+    form.show();
+    EXPECT_EQ(boites.shown.size(), 3u);
+    EXPECT_EQ(Etat().UtilisateurConnecte.load(), 0);
+    EXPECT_TRUE(attend([&] { return !form.isVisible(); })) << "the main window closes by itself";
+    EXPECT_EQ(Etat().FlagFinApplication.load(), 0) << "no orderly stop without a user";
+}
+
+TEST_F(LogonFenetre, ALogOnInTheDialogKeepsTheProgramOpen)
+{
+    TFormReglage form(nullptr, {});
+    repond({"faux", "premier"});
+    form.show();
+    EXPECT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(Etat().UtilisateurConnecte.load(), 1);
+    EXPECT_FALSE(form.TimerFermeture->isActive());
+    EXPECT_TRUE(form.isVisible());
+}
