@@ -17,7 +17,8 @@ public:
     TexteFixe& operator=(std::string_view s)
     {
         longueur_ = s.size() < N ? s.size() : N;
-        std::memcpy(octets_.data(), s.data(), longueur_);
+        if (longueur_ > 0) // an empty view may hold a null pointer, which memcpy must not get
+            std::memcpy(octets_.data(), s.data(), longueur_);
         octets_[longueur_] = '\0';
         return *this;
     }
