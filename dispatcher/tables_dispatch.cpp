@@ -8,8 +8,9 @@
 
 #include "dispatcher/bannieres.h"
 #include "dispatcher/champs_dispatch.h"
-#include "dispatcher/lecture_enregistrements.h"
 #include "dispatcher/sites_dispatch.h"
+#include "platform/fichier_octets.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/enregistrements/parametres_peripherique.h"
 
@@ -28,7 +29,7 @@ struct Enregistreur {
 Enregistreur LitEnregistreur(const fs::path& dossier)
 {
     Enregistreur lu;
-    auto octets = LitOctetsFichier(dossier / "enregistreurs_v1.dat");
+    auto octets = zr8::readFileBytes(dossier / "enregistreurs_v1.dat");
     if (!octets)
         return lu;
     std::size_t taille = std::min(octets->size(), ParametresEnregistreur::Taille);

@@ -3,11 +3,10 @@
 #include <turbojpeg.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "platform/fichier_octets.h"
 #include "zozivezo/store/fichier_atomique.h"
 
 namespace {
@@ -16,17 +15,6 @@ struct LibereTj {
     void operator()(void* poignee) const { tjDestroy(poignee); }
 };
 using PoigneeTj = std::unique_ptr<void, LibereTj>;
-
-std::optional<std::string> LitFichier(const std::filesystem::path& fichier)
-{
-    std::ifstream entree(fichier, std::ios::binary);
-    if (!entree)
-        return std::nullopt;
-    std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-    if (entree.bad())
-        return std::nullopt;
-    return octets;
-}
 
 // Source pixel (x, y) goes to (hauteur - 1 - y, x) clockwise, else to (y, largeur - 1 - x).
 ImageRvb Tourne(const ImageRvb& source, bool sensHoraire)
@@ -93,7 +81,7 @@ int ReduitPhoto(const std::filesystem::path& fichier, int facteur)
 {
     if (facteur != 2 && facteur != 4 && facteur != 8)
         return -1;
-    const auto octets = LitFichier(fichier);
+    const auto octets = zr8::readFileBytes(fichier);
     if (!octets)
         return -1;
     const auto image = DecodeJpeg(reinterpret_cast<const uint8_t*>(octets->data()), octets->size(), facteur);

@@ -1,8 +1,6 @@
 #include "zozivezo/store/fichier_atomique.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/fichier_octets.h"
 #include "zozivezo/store/remplace_par_renommage.h"
 
 namespace fs = std::filesystem;
@@ -14,12 +12,6 @@ bool RemplaceFichier(const fs::path& fichier, const std::string& contenu)
 
 bool CopieFichierRemplace(const fs::path& source, const fs::path& destination)
 {
-    std::ifstream entree(source, std::ios::binary);
-    if (!entree)
-        return false;
-    std::ostringstream contenu;
-    contenu << entree.rdbuf();
-    if (entree.bad())
-        return false;
-    return RemplaceParRenommage(destination, contenu.str());
+    const auto contenu = zr8::readFileBytes(source);
+    return contenu && RemplaceParRenommage(destination, *contenu);
 }

@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/lines.h"
 #include "platform/recorder_path.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/lignes_fichier_general.h"
@@ -52,9 +53,10 @@ std::optional<LignesConservees> lignesConservees(const fs::path& fichier, const 
 std::string lignesCameras(const fs::path& fichierCameras)
 {
     std::string lignes;
-    std::ifstream entree(fichierCameras, std::ios::binary);
-    ParametresCamera camera;
-    while (entree.read(reinterpret_cast<char*>(camera.octets()), ParametresCamera::Taille)) {
+    const auto cameras = LitEnregistrements<ParametresCamera>(fichierCameras);
+    if (!cameras)
+        return lignes;
+    for (const ParametresCamera& camera : *cameras) {
         if (Etat().FlagFinApplication.load())
             break;
         lignes += LigneCameraGenerale(camera, Tables());

@@ -1,19 +1,19 @@
 #pragma once
-// Reading a parameter file whole record by whole record from its start; a short last record
-// ends the reading.
+// Reading a parameter file whole record by whole record from its start, for the programs that
+// read the files without keeping the settings program's tables; a short last record ends the
+// reading.
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
-// The file's bytes; none when it cannot be opened or read.
-std::optional<std::string> LitOctetsFichier(const std::filesystem::path& fichier);
+#include "platform/fichier_octets.h"
 
+// The file's records in file order; none when the file cannot be opened or read.
 template <class Enregistrement>
 std::optional<std::vector<Enregistrement>> LitEnregistrements(const std::filesystem::path& fichier)
 {
-    auto octets = LitOctetsFichier(fichier);
+    auto octets = zr8::readFileBytes(fichier);
     if (!octets)
         return std::nullopt;
     std::vector<Enregistrement> enregistrements(octets->size() / Enregistrement::Taille);
