@@ -15,6 +15,7 @@
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/store/connexion_reglage.h"
 #include "zozivezo/store/etat_programme.h"
@@ -35,14 +36,6 @@ std::span<const ParametresUtilisateur> utilisateurs()
     return {t.ParametresUtilisateurs.data(), size_t(std::clamp(t.NbUtilisateurs, 0, CapaciteUtilisateurs))};
 }
 
-TQJBouton* bouton(TPanel* panneau, const char* nom, const std::string& legende)
-{
-    auto* b = new TQJBouton(panneau);
-    b->setObjectName(nom);
-    b->resize(100, 25);
-    b->SetCaption(zr8::versQString(legende));
-    return b;
-}
 
 } // namespace
 
@@ -78,21 +71,17 @@ void TFormLogin::construit()
     EditMdp->installEventFilter(this);
 
     PanelButtons = new TPanel(this);
-    ButtonOk = bouton(PanelButtons, "ButtonOk", Libelle(99, "Ok"));
-    ButtonCancel = bouton(PanelButtons, "ButtonCancel", Libelle(239, "Annuler"));
+    const QSize taille(100, 25);
+    ButtonOk = BoutonFormulaire(PanelButtons, "ButtonOk", taille, zr8::versQString(Libelle(99, "Ok")),
+                                [this] { ButtonOkClick(); });
+    ButtonCancel = BoutonFormulaire(PanelButtons, "ButtonCancel", taille, zr8::versQString(Libelle(239, "Annuler")),
+                                    [this] { ButtonCancelClick(); });
     auto* rangee = new QHBoxLayout(PanelButtons);
     rangee->addStretch();
     rangee->addWidget(ButtonOk);
     rangee->addWidget(ButtonCancel);
-    ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
-    ButtonCancel->OnClick = [this](QObject*) { ButtonCancelClick(); };
 
-    auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
-    colonne->addWidget(PanelTitre);
-    colonne->addWidget(PanelSaisie, 1);
-    colonne->addWidget(PanelButtons);
+    EmpilePanneaux(this, PanelTitre, PanelSaisie, PanelButtons);
     resize(360, 220);
 }
 

@@ -8,6 +8,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/store/questions.h"
 
@@ -18,15 +19,6 @@ constexpr int HauteurBouton = 25;
 constexpr int LargeurTexte = 365;
 constexpr int HauteurTexte = 129;
 constexpr int TaillePoliceTitre = 19; // pixels
-
-TQJBouton* bouton(TPanel* panneau, const char* nom, const char* legende)
-{
-    auto* b = new TQJBouton(panneau);
-    b->setObjectName(nom);
-    b->resize(LargeurBouton, HauteurBouton);
-    b->SetCaption(QString::fromUtf8(legende));
-    return b;
-}
 
 } // namespace
 
@@ -68,23 +60,16 @@ void TFormMessage::construit()
     (new QHBoxLayout(PanelFenetreSaisie))->addWidget(LabelMsg, 0, Qt::AlignCenter);
 
     PanelButtons = new TPanel(this);
-    ButtonAbort = bouton(PanelButtons, "ButtonAbort", "Annuler tout");
-    ButtonOk = bouton(PanelButtons, "ButtonOk", "Ok");
-    ButtonCancel = bouton(PanelButtons, "ButtonCancel", "Annuler");
+    const QSize taille(LargeurBouton, HauteurBouton);
+    ButtonAbort = BoutonFormulaire(PanelButtons, "ButtonAbort", taille, "Annuler tout", [this] { ButtonAbortClick(); });
+    ButtonOk = BoutonFormulaire(PanelButtons, "ButtonOk", taille, "Ok", [this] { ButtonOkClick(); });
+    ButtonCancel = BoutonFormulaire(PanelButtons, "ButtonCancel", taille, "Annuler", [this] { ButtonCancelClick(); });
     auto* rangee = new QHBoxLayout(PanelButtons);
     for (TQJBouton* b : {ButtonAbort, ButtonOk, ButtonCancel})
         rangee->addWidget(b);
-    ButtonAbort->OnClick = [this](QObject*) { ButtonAbortClick(); };
-    ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
-    ButtonCancel->OnClick = [this](QObject*) { ButtonCancelClick(); };
 
-    auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
-    colonne->addWidget(PanelTitre);
-    colonne->addWidget(PanelFenetreSaisie, 1);
-    colonne->addWidget(PanelButtons);
-    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    EmpilePanneaux(this, PanelTitre, PanelFenetreSaisie, PanelButtons);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TFormMessage::FormCreate()

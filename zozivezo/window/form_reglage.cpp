@@ -133,6 +133,9 @@ void TFormReglage::FormShow()
     const TablesParametres& tables = Tables();
     std::span<const ParametresUtilisateur> utilisateurs(tables.ParametresUtilisateurs.data(),
                                                         size_t(std::max(tables.NbUtilisateurs, 0)));
+    // The window takes its look and place first: the log-on dialog is centred on it.
+    appliqueLook();
+    placeFenetre();
     if (ConnexionAutomatique(utilisateurs, utilisateur, motDePasse))
         Etat().UtilisateurConnecte = 1;
     if (Etat().UtilisateurConnecte == 0)
@@ -140,8 +143,6 @@ void TFormReglage::FormShow()
     if (Etat().UtilisateurConnecte == 0)
         TimerFermeture->start();
     // Logged on: the settings tree is built here once the pages exist.
-    appliqueLook();
-    placeFenetre();
 }
 
 void TFormReglage::appliqueLook()

@@ -1,0 +1,66 @@
+// Writes screenshots of the skinned question dialog (PNG) into the folder given as argument,
+// rendered on Qt's offscreen platform with a sample look and skin.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <cstdio>
+
+#include "platform/cp1252.h"
+#include "zozivezo/skin/form_message.h"
+#include "zozivezo/skin/service_messages_skin.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/questions.h"
+#include "zozivezo/store/skin.h"
+
+namespace {
+
+void habille()
+{
+    ValeursLook& look = Etat().Look;
+    look.CouleurFondFormulaire = 0xFFF2E8;
+    look.CouleurFondPanneau = 0x7A4A1E;
+    look.CouleurTexteBouton = 0xFFFFFF;
+    look.CouleurPolice = 0x202020;
+    look.NomPolice = "DejaVu Sans";
+    look.TaillePolice = 10;
+    ParametresSkin& skin = Skin();
+    skin.ButtonColorFrom = 0x7A4A1E;
+    skin.ButtonColorTo = 0x3A200A;
+    skin.FormBackgroundColor = look.CouleurFondFormulaire;
+    skin.PanelBackgroundColor = look.CouleurFondPanneau;
+}
+
+bool capture(const QDir& dossier, const char* nom, int type, std::vector<std::string> legendes)
+{
+    TFormMessage dialogue;
+    zr8::DemandeMessage d;
+    d.titre = "Quitter";
+    d.texte = zr8::ansi("La configuration a été modifiée. Enregistrer les modifications ?");
+    d.style = type;
+    d.legendes = std::move(legendes);
+    PrepareQuestion(dialogue, d);
+    dialogue.adjustSize();
+    const QString chemin = dossier.filePath(QString::fromLatin1(nom));
+    if (dialogue.grab().save(chemin, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    habille();
+    bool ok = capture(dossier, "question_deux_boutons.png", BoiteQuestionOuiNon, {"Oui", "Non"});
+    ok &= capture(dossier, "question_trois_boutons.png", BoiteQuestionOuiNonAnnuler, {"Oui", "Non", "Annuler"});
+    return ok ? 0 : 1;
+}
