@@ -1,0 +1,36 @@
+#pragma once
+// GStreamer's RTSP server on loopback, started from our script gst_rtsp_server.py with a live
+// test pattern, and ended with the test.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "support/temp_folder.h"
+
+namespace zr8::test {
+
+struct ConfigGStreamer {
+    // Mount paths, each optionally followed by '=' and the stream's control.
+    std::vector<std::string> montages;
+    std::string codec = "h264";
+    std::string auth = "none"; // none, basic or digest
+    // A connection that authenticated once stays authenticated (as many cameras do).
+    bool parConnexion = false;
+};
+
+class ServeurGStreamer {
+public:
+    explicit ServeurGStreamer(const ConfigGStreamer& config);
+    ~ServeurGStreamer();
+    // The port it listens on; 0 when it did not start within the bounded wait.
+    uint16_t port() const { return port_; }
+
+private:
+    TempFolder dossier_;
+    std::unique_ptr<ChildProgram> programme_;
+    uint16_t port_ = 0;
+};
+
+} // namespace zr8::test

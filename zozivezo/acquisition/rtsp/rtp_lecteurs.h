@@ -1,0 +1,63 @@
+#pragma once
+// The RTP readers the RTSP session hands its stream to: packets interleaved in the RTSP
+// connection, UDP datagrams read by a reception loop or delivered to a data handler, the
+// packets that come with the PLAY reply, the H.264 parameter sets of the SDP, and the RTCP
+// receiver report.
+//
+// The implementation behind these declarations (rtp_lecteurs.cpp) is a plain one: it hands the
+// RTP payloads to AjouteImage (H.264 of "H264_DAHUA" behind start codes) and keeps every wait
+// bounded. The session relies only on what each declaration says.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/udp_socket.h"
+#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+
+class TH_RecupVideo;
+
+// What the readers share with the session for one session.
+struct ContexteRtp {
+    ProfilVariante Profil;
+    // The '$' and channel bytes of the first interleaved packet read after PLAY.
+    std::array<uint8_t, 2> EnTeteReference{};
+    bool EnTeteReferencePris = false;
+    // Set at session start and again on the DESCRIBE reply; the realignment of the first reads
+    // after PLAY clears it.
+    bool PremiereLectureApresPlay = true;
+    // Sends the keep-alive GET_PARAMETER of "H264_DAHUA" on the RTSP connection (the UDP
+    // reception loop calls it every more than 10 s when the model asks for it).
+    std::function<void()> EnvoieMaintien;
+    // Closes the RTSP connection (the UDP reception loop does it when it ends).
+    std::function<void()> FermeConnexion;
+};
+
+// Consumes every complete interleaved packet held in TamponReception (LongueurReception bytes),
+// hands their payloads off and keeps an incomplete rest at the start of the buffer.
+void LectureEntrelacee(TH_RecupVideo& objet, ContexteRtp& contexte);
+
+// The first reads after PLAY of the "#RTSP_2400" and "#RTSP_2402" models, right after a read of
+// n bytes into TamponReception behind LongueurReception: the count of new bytes still to add.
+int RealigneApresPlay(TH_RecupVideo& objet, ContexteRtp& contexte, int n);
+
+// The read holding the PLAY reply (kinds whose packets come with it): hands the RTP packets
+// behind the reply off and empties TamponReception. False when streaming cannot start yet
+// (the reply's first packet announces no payload): the session then stays waiting for PLAY.
+bool PaquetsApresPlay(TH_RecupVideo& objet, const uint8_t* octets, int longueur);
+
+// The parameter sets of the DESCRIBE reply, in Base64: each given set replaces the cached one.
+void ParametresSdpRecus(TH_RecupVideo& objet, const std::optional<std::string>& sps,
+                        const std::optional<std::string>& pps);
+
+// Reads the datagrams of `socket` (bound to the local RTP port) until the thread is told to stop,
+// the program stops, nobody wants the camera, or the camera falls silent for more than 10 s
+// (fault 20); the RTSP connection is then closed. Every wait is bounded.
+void BoucleReceptionUdp(TH_RecupVideo& objet, zr8::UdpSocket& socket, ContexteRtp& contexte);
+
+// The data handler of SocketRtp: takes one waiting datagram.
+void ReceptionRTP(TH_RecupVideo& objet);
+
+// Sends one RTCP receiver report from the local RTCP port to the camera's RTCP port.
+void EnvoiRapportRTCP(TH_RecupVideo& objet);

@@ -1,0 +1,275 @@
+#include "zozivezo/acquisition/rtsp/session_rtsp.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/tcp_io.h"
+#include "zozivezo/acquisition/ajoute_image.h"
+#include "zozivezo/acquisition/attente_thread.h"
+#include "zozivezo/acquisition/connexion_camera.h"
+#include "zozivezo/acquisition/heure_acquisition.h"
+#include "zozivezo/acquisition/rapports_defaut.h"
+#include "zozivezo/acquisition/requete_camera.h"
+#include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
+#include "zozivezo/acquisition/rtsp/echange_rtsp.h"
+#include "zozivezo/acquisition/rtsp/reception_udp_rtsp.h"
+#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
+
+namespace {
+
+constexpr int64_t PauseApresPremiereMs = 250;
+constexpr int64_t PauseFinSessionMs = 250;
+constexpr int64_t PauseAvantReponseMs = 50;
+constexpr int64_t AttenteReponseMs = 50;
+constexpr int64_t AttenteFluxMs = 100;
+constexpr int32_t MiseEnPlaceMaxS = 5;
+constexpr int32_t PeriodeMaintienDahuaS = 10;
+constexpr int32_t PeriodeMaintienHttpS = 3;
+constexpr int32_t PeriodeMaintienSamsungS = 60;
+constexpr int32_t TailleLectureFlux = 1500;
+constexpr int32_t LecturesVidesMax = 3;
+constexpr std::string_view MaintienParRtsp = "/GET_PARAMETER";
+
+ContexteRtp contexteDe(const TH_RecupVideo& o)
+{
+    ContexteRtp contexte;
+    contexte.Profil = ProfilRtsp({o.FamilleFlux, o.TypeMp4, o.TypeMjpeg, o.TypeH264, o.RtspSurUdp != 0});
+    return contexte;
+}
+
+class Session {
+public:
+    Session(TH_RecupVideo& objet, const std::string& identifiants);
+    void Execute();
+
+private:
+    bool ouvre();
+    void envoie(const std::string& requete);
+    void ferme() { connexion_.close(); }
+    void defaut(int32_t code);
+    bool inutile() const { return CameraInutile(&objet_); }
+    bool continue_() const;
+    // One turn of the exchange loop; false when the session ends.
+    bool tour();
+    bool attendDonnees();
+    bool litReponse();
+    bool etapeFlux();
+    void maintien();
+    void maintienHttp();
+    int32_t capacite() const;
+
+    TH_RecupVideo& objet_;
+    std::string identifiants_;
+    ContexteRtp contexte_;
+    EchangeRtsp echange_;
+    zr8::TcpClient connexion_;
+    bool fermeeParCamera_ = false;
+    bool arret_ = false;
+};
+
+Session::Session(TH_RecupVideo& objet, const std::string& identifiants)
+    : objet_(objet),
+      identifiants_(identifiants),
+      contexte_(contexteDe(objet)),
+      echange_(objet, ValeursDeSession(objet, identifiants), contexte_)
+{
+    contexte_.EnvoieMaintien = [this] { envoie(echange_.MaintienDahua()); };
+    contexte_.FermeConnexion = [this] { ferme(); };
+}
+
+int32_t Session::capacite() const
+{
+    return std::min(objet_.CapaciteReception.load(), objet_.TamponReception.Taille());
+}
+
+bool Session::ouvre()
+{
+    const int32_t port = objet_.PortRtsp;
+    return port > 0 && port <= 65535 &&
+           connexion_.connect(TexteCamera(objet_, objet_.AdresseCamera), uint16_t(port), DelaiConnexionRtspMs);
+}
+
+// A request that cannot be written is a failure the loop handles.
+void Session::envoie(const std::string& requete)
+{
+    if (!requete.empty() && !zr8::sendAll(connexion_, requete.data(), requete.size(), DelaiConnexionRtspMs))
+        throw std::runtime_error("RTSP: ecriture impossible");
+}
+
+void Session::defaut(int32_t code)
+{
+    DefautRtsp(objet_, code, [this] { ferme(); });
+    arret_ = true;
+}
+
+bool Session::continue_() const
+{
+    return connexion_.isOpen() && !fermeeParCamera_ && !objet_.Terminated() && !arret_;
+}
+
+void Session::Execute()
+{
+    objet_.LongueurLecture = 0;
+    objet_.LongueurSps = 0;
+    objet_.LongueurPps = 0;
+    objet_.HeureDerniereDonnee = HeureSecondes();
+    objet_.LongueurReception = 0;
+    if (!ouvre()) {
+        DefautRtsp(objet_, DefautOuvertureRtsp, [this] { ferme(); });
+        return;
+    }
+    objet_.HeureConnexionRtsp = HeureSecondes();
+    contexte_.EnTeteReferencePris = false;
+    objet_.PortRtcpCamera = 0;
+    envoie(echange_.Premiere());
+    zr8::clock().sleepMs(PauseApresPremiereMs);
+    objet_.LecturesVides = 0;
+    contexte_.PremiereLectureApresPlay = true;
+    while (continue_() && tour()) {
+    }
+    zr8::clock().sleepMs(PauseFinSessionMs);
+    ferme();
+}
+
+bool Session::tour()
+{
+    if (FinApplicationDemandee()) {
+        if (echange_.Profil().Variante == VarianteRtsp::Dahua)
+            zr8::sendAll(connexion_, echange_.Teardown().data(), echange_.Teardown().size(), DelaiConnexionRtspMs);
+        return false;
+    }
+    EnvoieNoticesClients(&objet_);
+    if (inutile())
+        return false;
+    EnvoieEtat(&objet_, false);
+    bool donnees = false;
+    if (echange_.Etat() == EtatRtspFlux) {
+        donnees = AttendDonnees(connexion_, AttenteFluxMs) == 1;
+    } else {
+        zr8::clock().sleepMs(PauseAvantReponseMs);
+        if (inutile())
+            return false;
+        donnees = AttendDonnees(connexion_, AttenteReponseMs) == 1;
+        if (inutile())
+            return false;
+        if (HeureSecondes() - objet_.HeureConnexionRtsp > MiseEnPlaceMaxS) {
+            defaut(DefautMiseEnPlaceRtsp);
+            return false;
+        }
+    }
+    if (inutile())
+        return false;
+    if (!donnees) {
+        if (HeureSecondes() - objet_.HeureDerniereDonnee > SilenceMaxRtspS)
+            defaut(DefautSilence);
+        return !arret_;
+    }
+    const bool suite = echange_.Etat() == EtatRtspFlux ? etapeFlux() : litReponse();
+    return suite && !(echange_.Profil().LimiteLecturesVides && objet_.LecturesVides > LecturesVidesMax);
+}
+
+// A reply is read whole (up to its blank line, plus its body) before the exchange moves on.
+bool Session::litReponse()
+{
+    uint8_t* tampon = objet_.TamponReception.Donnees();
+    const int32_t tenus = std::clamp(objet_.LongueurReception.load(), 0, std::max(capacite() - 1, 0));
+    const int32_t place = std::max(capacite() - 1 - tenus, 0);
+    const long lus = place > 0 ? zr8::receiveSome(connexion_, tampon + tenus, std::size_t(place)) : 0;
+    if (lus < 0) {
+        defaut(DefautLectureReponse);
+        return false;
+    }
+    if (lus == 0 && place > 0) {
+        fermeeParCamera_ = true;
+        return true;
+    }
+    DonneesRecues(objet_);
+    const int32_t total = tenus + int32_t(lus);
+    objet_.LongueurReception = total;
+    const std::string_view recu(reinterpret_cast<const char*>(tampon), std::size_t(total));
+    if (LongueurReponse(recu) == 0 && total < capacite() - 1)
+        return true;
+    const int32_t etat = echange_.Etat();
+    const SuiteEtape suite = echange_.Repond(tampon, total);
+    if (etat != EtatRtspPlay)
+        objet_.LongueurReception = 0;
+    envoie(suite.Requete);
+    if (suite.DemarreUdp) {
+        ReceptionUdpRtsp(objet_, contexte_);
+        return false;
+    }
+    return true;
+}
+
+bool Session::etapeFlux()
+{
+    maintien();
+    const int32_t tenus = std::max(objet_.LongueurReception.load(), 0);
+    if (tenus >= capacite() - TailleLectureFlux)
+        return true;
+    uint8_t* tampon = objet_.TamponReception.Donnees();
+    long lus = zr8::receiveSome(connexion_, tampon + tenus, std::size_t(TailleLectureFlux));
+    if (lus < 0) {
+        defaut(DefautLectureFlux);
+        return false;
+    }
+    if (lus == 0)
+        fermeeParCamera_ = true;
+    if (lus > 0 && (objet_.Rtsp2400 || objet_.Rtsp2402) && contexte_.PremiereLectureApresPlay)
+        lus = RealigneApresPlay(objet_, contexte_, int(lus));
+    if (lus == 0 && HeureSecondes() - objet_.HeureDerniereDonnee > SilenceMaxRtspS) {
+        defaut(DefautSilenceFlux);
+        return false;
+    }
+    if (lus > 0)
+        DonneesRecues(objet_);
+    if (echange_.Profil().CompteLecturesVides) {
+        objet_.LecturesVides = lus > 0 ? 0 : objet_.LecturesVides + 1;
+        if (objet_.LecturesVides > LecturesVidesMax)
+            return true;
+    }
+    objet_.LongueurReception = std::max(objet_.LongueurReception.load(), 0) + int32_t(lus);
+    LectureEntrelacee(objet_, contexte_);
+    return true;
+}
+
+// The keep-alives of "H264_DAHUA" (RTSP or HTTP, as the model says) and of "RTSP_SAMSUNG".
+void Session::maintien()
+{
+    const int32_t ecoule = HeureSecondes() - echange_.HorlogeMaintien();
+    const VarianteRtsp variante = echange_.Profil().Variante;
+    if (variante == VarianteRtsp::Dahua && !objet_.CommandeReinit.empty()) {
+        const bool parRtsp = TexteCamera(objet_, objet_.CommandeReinit) == MaintienParRtsp;
+        if (ecoule > (parRtsp ? PeriodeMaintienDahuaS : PeriodeMaintienHttpS)) {
+            echange_.RedemarreMaintien();
+            if (parRtsp)
+                envoie(echange_.MaintienDahua());
+            else
+                maintienHttp();
+        }
+    } else if (variante == VarianteRtsp::Samsung && ecoule > PeriodeMaintienSamsungS) {
+        echange_.RedemarreMaintien();
+        envoie(echange_.MaintienSamsung());
+    }
+}
+
+// An HTTP request on the camera's HTTP port; its answer is not read and its failures ignored.
+void Session::maintienHttp()
+{
+    zr8::TcpClient http;
+    if (ConnecteCamera(objet_, http)) {
+        EnvoieRequete(http, RequeteBasic(TexteCamera(objet_, objet_.CommandeReinit),
+                                         TexteCamera(objet_, objet_.AdresseCamera), identifiants_));
+        zr8::clock().sleepMs(1);
+    }
+}
+
+} // namespace
+
+void SessionRtsp(TH_RecupVideo& objet, const std::string& identifiants)
+{
+    Session(objet, identifiants).Execute();
+}
