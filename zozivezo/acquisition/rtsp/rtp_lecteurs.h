@@ -38,13 +38,17 @@ struct ContexteRtp {
 // hands their payloads off and keeps an incomplete rest at the start of the buffer.
 void LectureEntrelacee(TH_RecupVideo& objet, ContexteRtp& contexte);
 
-// The first reads after PLAY of the "#RTSP_2400" and "#RTSP_2402" models, right after a read of
-// n bytes into TamponReception behind LongueurReception: the count of new bytes still to add.
+// The first reads after PLAY of the "#RTSP_2400" and "#RTSP_2402" models (while
+// PremiereLectureApresPlay is set), right after a read of n bytes into TamponReception behind
+// LongueurReception. Returns the count of bytes the session then adds to LongueurReception as
+// it is after the call (the realignment may move the held bytes and change LongueurReception).
 int RealigneApresPlay(TH_RecupVideo& objet, ContexteRtp& contexte, int n);
 
-// The read holding the PLAY reply (kinds whose packets come with it): hands the RTP packets
-// behind the reply off and empties TamponReception. False when streaming cannot start yet
-// (the reply's first packet announces no payload): the session then stays waiting for PLAY.
+// The read holding the PLAY reply (kinds whose packets come with it), octets[0, longueur), which
+// is TamponReception: hands the RTP packets behind the reply off and leaves in TamponReception
+// (LongueurReception) what the interleaved reader takes next, if anything. False when streaming
+// cannot start yet (the reply's first packet announces no payload): the session drops the read
+// and stays waiting for the PLAY reply.
 bool PaquetsApresPlay(TH_RecupVideo& objet, const uint8_t* octets, int longueur);
 
 // The parameter sets of the DESCRIBE reply, in Base64: each given set replaces the cached one.

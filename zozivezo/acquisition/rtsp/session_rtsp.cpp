@@ -137,8 +137,11 @@ void Session::Execute()
 bool Session::tour()
 {
     if (FinApplicationDemandee()) {
-        if (echange_.Profil().Variante == VarianteRtsp::Dahua)
-            zr8::sendAll(connexion_, echange_.Teardown().data(), echange_.Teardown().size(), DelaiConnexionRtspMs);
+        // The program stops: one TEARDOWN, no reply read; a failed write changes nothing.
+        if (echange_.Profil().Variante == VarianteRtsp::Dahua) {
+            const std::string teardown = echange_.Teardown();
+            zr8::sendAll(connexion_, teardown.data(), teardown.size(), DelaiConnexionRtspMs);
+        }
         return false;
     }
     EnvoieNoticesClients(&objet_);
@@ -208,8 +211,12 @@ bool Session::etapeFlux()
 {
     maintien();
     const int32_t tenus = std::max(objet_.LongueurReception.load(), 0);
-    if (tenus >= capacite() - TailleLectureFlux)
+    if (tenus >= capacite() - TailleLectureFlux) {
+        // The reader kept more than it ever should: what it holds is dropped, so that the
+        // waiting data can be read instead of being found waiting turn after turn.
+        objet_.LongueurReception = 0;
         return true;
+    }
     uint8_t* tampon = objet_.TamponReception.Donnees();
     long lus = zr8::receiveSome(connexion_, tampon + tenus, std::size_t(TailleLectureFlux));
     if (lus < 0) {
