@@ -17,6 +17,7 @@
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
+#include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
@@ -26,7 +27,6 @@ constexpr int TailleDatagramme = 1500;
 constexpr int TailleEnteteRtp = 12;
 constexpr int TailleEnteteEntrelace = 4;
 constexpr int DelaiReceptionMs = 100;
-constexpr int32_t PeriodeMaintienS = 10;
 constexpr int64_t PauseFinReceptionMs = 1500;
 constexpr uint8_t CodeDebut[] = {0, 0, 0, 1};
 constexpr uint8_t NalStapA = 24;
@@ -198,7 +198,7 @@ void BoucleReceptionUdp(TH_RecupVideo& objet, zr8::UdpSocket& socket, ContexteRt
     objet.LongueurLecture = 0;
     objet.HeureDerniereDonnee = HeureSecondes();
     int32_t maintien = HeureSecondes();
-    const bool avecMaintien = contexte.Profil.Variante == VarianteRtsp::Dahua && objet.CommandeReinit == "/GET_PARAMETER";
+    const std::string reinit = TexteCamera(objet, objet.CommandeReinit);
     uint8_t* tampon = objet.TamponReception.Donnees();
     const int capacite = std::min(TailleDatagramme, taille(objet, objet.TamponReception));
     while (!objet.Terminated()) {
@@ -211,7 +211,7 @@ void BoucleReceptionUdp(TH_RecupVideo& objet, zr8::UdpSocket& socket, ContexteRt
                 livreLecture(objet);
             }
         }
-        if (avecMaintien && HeureSecondes() - maintien > PeriodeMaintienS) {
+        if (MaintienDu(contexte.Profil.Variante, reinit, HeureSecondes() - maintien) == MaintienRtsp::GetParameter) {
             maintien = HeureSecondes();
             if (contexte.EnvoieMaintien)
                 contexte.EnvoieMaintien();

@@ -14,6 +14,7 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 #include "zozivezo/acquisition/rtsp/echange_rtsp.h"
+#include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reception_udp_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -26,12 +27,8 @@ constexpr int64_t PauseAvantReponseMs = 50;
 constexpr int64_t AttenteReponseMs = 50;
 constexpr int64_t AttenteFluxMs = 100;
 constexpr int32_t MiseEnPlaceMaxS = 5;
-constexpr int32_t PeriodeMaintienDahuaS = 10;
-constexpr int32_t PeriodeMaintienHttpS = 3;
-constexpr int32_t PeriodeMaintienSamsungS = 60;
 constexpr int32_t TailleLectureFlux = 1500;
 constexpr int32_t LecturesVidesMax = 3;
-constexpr std::string_view MaintienParRtsp = "/GET_PARAMETER";
 
 ContexteRtp contexteDe(const TH_RecupVideo& o)
 {
@@ -243,23 +240,19 @@ bool Session::etapeFlux()
     return true;
 }
 
-// The keep-alives of "H264_DAHUA" (RTSP or HTTP, as the model says) and of "RTSP_SAMSUNG".
+// The keep-alive that is due, if any.
 void Session::maintien()
 {
-    const int32_t ecoule = HeureSecondes() - echange_.HorlogeMaintien();
-    const VarianteRtsp variante = echange_.Profil().Variante;
-    if (variante == VarianteRtsp::Dahua && !objet_.CommandeReinit.empty()) {
-        const bool parRtsp = TexteCamera(objet_, objet_.CommandeReinit) == MaintienParRtsp;
-        if (ecoule > (parRtsp ? PeriodeMaintienDahuaS : PeriodeMaintienHttpS)) {
-            echange_.RedemarreMaintien();
-            if (parRtsp)
-                envoie(echange_.MaintienDahua());
-            else
-                maintienHttp();
-        }
-    } else if (variante == VarianteRtsp::Samsung && ecoule > PeriodeMaintienSamsungS) {
-        echange_.RedemarreMaintien();
-        envoie(echange_.MaintienSamsung());
+    const MaintienRtsp maintien = MaintienDu(echange_.Profil().Variante, TexteCamera(objet_, objet_.CommandeReinit),
+                                             HeureSecondes() - echange_.HorlogeMaintien());
+    if (maintien == MaintienRtsp::Aucun)
+        return;
+    echange_.RedemarreMaintien();
+    switch (maintien) {
+    case MaintienRtsp::GetParameter: envoie(echange_.MaintienDahua()); break;
+    case MaintienRtsp::GetParameterDigest: envoie(echange_.MaintienSamsung()); break;
+    case MaintienRtsp::Http: maintienHttp(); break;
+    case MaintienRtsp::Aucun: break;
     }
 }
 
