@@ -1,6 +1,7 @@
 #include "camera_rtsp.h"
 
 #include <chrono>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -62,6 +63,19 @@ CameraRtsp::CameraRtsp(const ModeleRtsp& modele, uint16_t port) : racine_("ZR8_R
     objet_->TypeMjpeg = modele.typeMjpeg;
     objet_->TypeH264 = modele.typeH264;
     objet_->AucuneImage = 0;
+}
+
+bool CameraRtsp::AucunSecretEcrit() const
+{
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(dossier_.path())) {
+        if (!entree.is_regular_file())
+            continue;
+        const std::string contenu = readFile(entree.path());
+        for (const char* secret : {"secret", "admin:secret", "YWRtaW46c2VjcmV0"})
+            if (contenu.find(secret) != std::string::npos)
+                return false;
+    }
+    return true;
 }
 
 void CameraRtsp::Sessions(int nombre, const std::function<bool(const TH_RecupVideo&)>& assez, Fin fin, int delaiMs)

@@ -30,6 +30,9 @@ public:
 
     TH_RecupVideo& objet() { return *objet_; }
     int32_t portRtp() const { return portRtp_; }
+    // True when no file of the program folder (journal, traces) holds the password, the
+    // credential text or its Base64.
+    bool AucunSecretEcrit() const;
     // A failure escaped a session (the acquisition loop would have handled it).
     bool echecNonTraite() const { return echecNonTraite_; }
 

@@ -87,6 +87,7 @@ TEST_P(KindsAgainstGStreamer, FillTheCameraBuffer)
         });
 
     EXPECT_FALSE(camera.echecNonTraite());
+    EXPECT_TRUE(camera.AucunSecretEcrit());
     if (dahua) {
         EXPECT_GE(o.NombreImages, ImagesAttendues);
         EXPECT_EQ(o.CommandeSuivi.str(), "/trackID=0");

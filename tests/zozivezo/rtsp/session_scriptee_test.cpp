@@ -170,6 +170,7 @@ TEST_P(KindsAgainstTheScriptedCamera, SendTheirExactRequestsAndCountPictures)
 
     EXPECT_GE(camera.objet().NombreImages, 5);
     EXPECT_FALSE(camera.echecNonTraite());
+    EXPECT_TRUE(camera.AucunSecretEcrit());
     EXPECT_EQ(serveur.requetes(), Attendues(cas.attendues, serveur.port(), camera.portRtp()));
     if (cas.modele.typeMp4 == 9) {
         ASSERT_FALSE(serveur.rapportsRtcp().empty());
