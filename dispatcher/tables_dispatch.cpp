@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "dispatcher/bannieres.h"
-#include "dispatcher/champs_dispatch.h"
 #include "dispatcher/sites_dispatch.h"
 #include "platform/fichier_octets.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/enregistrements/parametres_peripherique.h"
+#include "zozivezo/store/enregistrements/parametres_plan.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ void AjouteCameras(EtatDispatch& etat, const std::vector<ParametresCamera>& came
     for (const auto& camera : cameras) {
         if (etat.CamerasDispatch.size() >= NombreMaxCamerasDispatch)
             return;
-        if (CameraActive(camera))
+        if (camera.Active() != 0)
             etat.CamerasDispatch.push_back({Libelle(camera.Libelle()), camera.Id()});
     }
 }
@@ -67,10 +68,11 @@ std::vector<std::string> CamerasDuPlan(const ParametresPlan& plan, const std::ve
                                        const ParametresEnregistreur& enregistreur)
 {
     std::vector<std::string> noms;
-    for (std::size_t icone = 0; icone < NbIconesCamerasPlan(plan); ++icone) {
-        int32_t id = CameraIconePlan(plan, icone);
+    const zr8::ListeEnregistrementConst icones = plan.IconesCameras();
+    for (std::size_t icone = 0; icone < icones.nbEntrees(); ++icone) {
+        int32_t id = icones.entier(icone, ParametresPlan::IconeId);
         auto trouve = std::find_if(cameras.begin(), cameras.end(), [&](const ParametresCamera& camera) {
-            return CameraActive(camera) && CameraSurVoie(enregistreur, camera.Id()) && camera.Id() == id;
+            return camera.Active() != 0 && CameraSurVoie(enregistreur, camera.Id()) && camera.Id() == id;
         });
         if (trouve != cameras.end())
             noms.push_back(Libelle(trouve->Libelle()));
@@ -78,16 +80,19 @@ std::vector<std::string> CamerasDuPlan(const ParametresPlan& plan, const std::ve
     return noms;
 }
 
-// "<device label>-<input number>" of the plan's inputs whose device exists.
+// The plan's device items (its 41-byte icons: device id, input number) as "<device label>-<input
+// number>", for the devices that exist.
 std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::vector<ParametresPeripherique>& peripheriques)
 {
     std::vector<std::string> noms;
-    for (std::size_t entree = 0; entree < NbEntreesPlan(plan); ++entree) {
-        int32_t id = PeripheriqueEntreePlan(plan, entree);
+    const zr8::ListeEnregistrementConst entrees = plan.IconesCommandes();
+    for (std::size_t entree = 0; entree < entrees.nbEntrees(); ++entree) {
+        int32_t id = entrees.entier(entree, ParametresPlan::IconeId);
         auto trouve = std::find_if(peripheriques.begin(), peripheriques.end(),
                                    [&](const ParametresPeripherique& p) { return p.Id() == id; });
         if (trouve != peripheriques.end())
-            noms.push_back(Libelle(trouve->Libelle()) + "-" + std::to_string(NumeroEntreePlan(plan, entree)));
+            noms.push_back(Libelle(trouve->Libelle()) + "-" +
+                           std::to_string(entrees.entier(entree, ParametresPlan::IconeNumero)));
     }
     return noms;
 }

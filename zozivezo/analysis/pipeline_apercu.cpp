@@ -6,18 +6,9 @@
 #include "zozivezo/analysis/th_ana_simplifiee.h"
 #include "zozivezo/analysis/th_analyse.h"
 
-using zr8::ChampEntier;
-using zr8::ChampOctet;
-using zr8::ChampTexte;
-
 namespace {
 
-constexpr size_t LargeurTexteCamera = 20;
-
-std::string_view texteCamera(const ParametresCamera& c, std::size_t offset)
-{
-    return c.texteA(offset, LargeurTexteCamera + 1).substr(0, LargeurTexteCamera);
-}
+using C = ParametresCamera;
 
 void copieAnalyse(const ParametresCamera& c, ReglagesAnalyse& a)
 {
@@ -26,7 +17,7 @@ void copieAnalyse(const ParametresCamera& c, ReglagesAnalyse& a)
     a.Complement2A = c.ApparitionObjets();
     a.Complement2B = c.DisparitionObjets();
     a.Sensibilite3 = c.SensibiliteComptage();
-    a.Suivi = c.lit(ChampOctet<628>{});
+    a.Suivi = c.SuiviActif();
     a.Suivi1 = c.ZoomSuivi();
     a.Suivi2 = c.DureeSuivi();
     for (std::size_t z = 0; z < ParametresCamera::NbRegions; ++z) {
@@ -50,20 +41,21 @@ ThreadsAnalyseProgramme& ThreadsAnalyse()
 ParametresAcquisition ParametresAcquisitionCamera(const ParametresCamera& c, int32_t indexCamera)
 {
     ParametresAcquisition p{};
-    p.LibelleCamera = texteCamera(c, 8);
+    // The texts keep at most their first 20 characters.
+    p.LibelleCamera = c.vue(C::ChampLibelle);
     p.IndexCamera = indexCamera;
-    p.IndexModele = c.lit(ChampEntier<40>{});
-    p.FamilleFlux = c.lit(ChampEntier<48>{});
-    p.Canal = c.lit(ChampEntier<44>{}) + 1;
-    p.AdresseCamera = texteCamera(c, 52);
-    p.Utilisateur = texteCamera(c, 92);
-    p.MotDePasse = texteCamera(c, 113);
-    p.AnalyseSimplifiee = c.lit(ChampOctet<10930>{});
+    p.IndexModele = c.IndexModele();
+    p.FamilleFlux = c.Compression();
+    p.Canal = c.IndexEntree() + 1;
+    p.AdresseCamera = c.vue(C::ChampAdresse);
+    p.Utilisateur = c.vue(C::ChampLogin);
+    p.MotDePasse = c.vue(C::ChampMotDePasse);
+    p.AnalyseSimplifiee = c.DetectionSimplifiee();
     copieAnalyse(c, p.ZozivezoAnalyse);
     p.PortHttp = c.PortHttp();
     p.PortRtsp = c.PortRtsp();
     p.PortRtpBase = PortRtpBaseReglage;
-    p.AudioActif = c.lit(ChampOctet<413>{});
+    p.AudioActif = c.Audio();
     p.ModeReglage = 1;
     return p;
 }

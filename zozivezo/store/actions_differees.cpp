@@ -1,7 +1,6 @@
 // The deferred folder actions of the program: its data folder and the folders of its cameras.
 #include "zozivezo/store/actions_differees.h"
 
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/tables/operations_tables.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -12,7 +11,7 @@ std::vector<std::string> dossiersCameras()
     std::vector<std::string> dossiers;
     const TablesParametres& t = Tables();
     for (std::size_t i = 0; i < zr8::nbUtilises(t.NbCameras, t.ParametresCameras.size()); ++i)
-        dossiers.push_back(DossierStockageCamera(t.ParametresCameras[i]));
+        dossiers.push_back(t.ParametresCameras[i].DossierStockage());
     return dossiers;
 }
 

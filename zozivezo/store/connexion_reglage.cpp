@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 
 std::vector<std::string> LoginsParametrage(std::span<const ParametresUtilisateur> utilisateurs)
 {
     std::vector<std::string> logins;
     for (const ParametresUtilisateur& u : utilisateurs)
-        if (DroitParametrage(u))
+        if (u.DroitAdministrer() != 0)
             logins.push_back(u.Login());
     return logins;
 }
@@ -18,6 +17,7 @@ bool ConnexionParametrage(std::span<const ParametresUtilisateur> utilisateurs, c
                           const std::string& motDePasse)
 {
     return std::any_of(utilisateurs.begin(), utilisateurs.end(), [&](const ParametresUtilisateur& u) {
-        return u.Login() == login && MotDePasseCorrespond(ChampMotDePasse(u), motDePasse) && DroitParametrage(u);
+        return u.Login() == login && MotDePasseCorrespond(u.MotDePasse(), motDePasse) &&
+               u.DroitAdministrer() != 0;
     });
 }

@@ -7,11 +7,6 @@
 
 #include "zozivezo/store/enregistrements/parametres_utilisateur.h"
 
-// Byte of a user record: not 0 when the user may change the settings.
-constexpr std::size_t OffsetDroitParametrage = 71;
-
-inline bool DroitParametrage(const ParametresUtilisateur& u) { return u.octetA(OffsetDroitParametrage) != 0; }
-
 // The logins of the users with the settings right, in table order.
 std::vector<std::string> LoginsParametrage(std::span<const ParametresUtilisateur> utilisateurs);
 

@@ -3,8 +3,6 @@
 #include <cstdio>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/champs_camera.h"
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/liste_modeles.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/voies_enregistreur.h"
@@ -12,12 +10,6 @@
 namespace {
 
 constexpr std::size_t LargeurCle = 20;
-
-// The record's text up to its NUL, as "%.<n>s" would take it.
-std::string texte(const ParametresCamera& c, std::size_t offset, std::size_t largeur)
-{
-    return std::string(c.texteA(offset, largeur));
-}
 
 } // namespace
 
@@ -30,20 +22,18 @@ std::string EnteteFichierGeneral()
 
 std::string LigneCameraGenerale(const ParametresCamera& c, const TablesParametres& t)
 {
-    using namespace champs_camera;
     const std::string libelle = c.Libelle();
-    const std::string dossier = DossierStockageCamera(c);
-    const std::string adresse = texte(c, Adresse, LargeurAdresse);
-    const std::string login = texte(c, Login, LargeurIdentifiant);
-    const std::string motDePasse = texte(c, MotDePasse, LargeurIdentifiant);
-    const std::string modele = NomModeleCamera(c.entierA(IndexModele));
+    const std::string dossier = c.DossierStockage();
+    const std::string adresse = c.Adresse();
+    const std::string login = c.Login();
+    const std::string motDePasse = c.MotDePasse();
+    const std::string modele = NomModeleCamera(c.IndexModele());
     // Texts are at most 20, 20, 20, 200, 40, 20, 20 and 30 characters, numbers at most 11.
     char ligne[600];
     std::snprintf(ligne, sizeof ligne,
         "%.20s;%.20s;%d;%02d;%.20s;%d;%d;%d;%d;%d;%.200s;%d;%.40s;%d;%.20s;%.20s;%d;%.30s;\r\n",
-        t.LibelleEnregistreurCsv.c_str(), t.AdresseEnregistreurCsv.c_str(), t.PortEnregistreurCsv, c.entierA(Famille),
-        libelle.c_str(), c.entierA(Compression), c.octetA(Active), c.octetA(DoubleFlux), c.octetA(Pilotable),
-        c.octetA(Audio), dossier.c_str(), c.Id(), adresse.c_str(), c.PortHttp(), login.c_str(), motDePasse.c_str(),
+        t.LibelleEnregistreurCsv.c_str(), t.AdresseEnregistreurCsv.c_str(), t.PortEnregistreurCsv, c.Famille(),
+        libelle.c_str(), c.Compression(), c.Active(), c.DoubleFlux(), c.Pilotable(), c.Audio(), dossier.c_str(), c.Id(), adresse.c_str(), c.PortHttp(), login.c_str(), motDePasse.c_str(),
         VoieCamera(c.Id()), modele.c_str());
     return ligne;
 }

@@ -9,7 +9,8 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/store/messages.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
+#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "zozivezo/store/mots_de_passe.h"
 #include "zozivezo/store/tables/textes_fichiers.h"
 
 namespace fs = std::filesystem;
@@ -60,10 +61,10 @@ int convertit(std::string& contenu, const TableBrouillage& table)
     for (std::size_t debut = 0; debut + TailleUtilisateur <= contenu.size(); debut += TailleUtilisateur) {
         ParametresUtilisateur u;
         std::memcpy(u.octets(), contenu.data() + debut, TailleUtilisateur);
-        if (MotDePasseBrouille(u) != 0)
+        if (u.MotDePasseBrouille() != 0)
             continue;
-        BrouilleMotDePasse(ChampMotDePasse(u), ChampMotDePasse(u), table);
-        FixeMotDePasseBrouille(u, 1);
+        BrouilleMotDePasse(u.MotDePasse(), u.MotDePasse(), table);
+        u.FixeMotDePasseBrouille(1);
         std::memcpy(contenu.data() + debut, u.octets(), TailleUtilisateur);
         ++convertis;
     }

@@ -1,7 +1,6 @@
 // New records of the tables other than cameras and users.
 #include <algorithm>
 
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/nouvel_enregistrement.h"
 #include "zozivezo/store/tables/tables_parametres.h"
@@ -9,10 +8,7 @@
 namespace {
 
 constexpr int32_t NbEntreesPeripherique = 8, NbSortiesPeripherique = 8, PortHttpPeripherique = 80;
-constexpr std::size_t PremiereLigneEntree = 59, TailleLigneEntree = 24, NbLignesEntrees = 136;
 constexpr int32_t PortNotificationDefaut = 1, DureeImpulsionDefaut = 2, DureePresetDefaut = 5;
-constexpr std::size_t PlanningAlarme = 39, TaillePlanningAlarme = 7 * 96;
-constexpr std::size_t NbCamerasPlan = 291;
 
 int32_t idDe(const auto* r) { return r ? r->Id() : -1; }
 
@@ -36,7 +32,7 @@ int32_t initialisePoint(std::array<R, C>& t, int32_t nb, int32_t index, const ch
 {
     R* r = NouvelEnregistrement(t, nb, index, prefixe, R::ChampLibelle);
     if (r)
-        r->fixeEntierA(champs::PointCameras.offsetCompte, 0);
+        r->ListeCameras().fixeCompte(0);
     return idDe(r);
 }
 
@@ -48,7 +44,7 @@ int32_t InitialisePlan(int32_t index)
     ParametresPlan* r =
         NouvelEnregistrement(t.ParametresPlans, t.NbPlans, index, "PLAN ", ParametresPlan::ChampLibelle);
     if (r)
-        r->fixeEntierA(NbCamerasPlan, 0);
+        r->IconesCameras().fixeCompte(0);
     return idDe(r);
 }
 
@@ -59,12 +55,13 @@ int32_t InitialisePeripherique(int32_t index)
         t.ParametresPeripheriques, t.NbPeripheriques, index, "PERIPH ", ParametresPeripherique::ChampLibelle);
     if (!r)
         return -1;
-    r->fixeEntierA(champs::PeripheriqueNbEntrees, NbEntreesPeripherique);
-    r->fixeEntierA(champs::PeripheriqueNbSorties, NbSortiesPeripherique);
+    r->FixeNbEntrees(NbEntreesPeripherique);
+    r->FixeNbSorties(NbSortiesPeripherique);
     r->FixePortHttp(PortHttpPeripherique);
     // Every input raises its alarm on a closed contact.
-    for (std::size_t ligne = 1; ligne <= NbLignesEntrees; ++ligne)
-        r->fixeEntierA(PremiereLigneEntree + TailleLigneEntree * ligne, 1);
+    zr8::ListeEnregistrement lignes = r->LignesEntrees();
+    for (std::size_t ligne = 0; ligne < lignes.capacite(); ++ligne)
+        lignes.fixeEntier(ligne, ParametresPeripherique::LigneContactFerme, 1);
     return r->Id();
 }
 
@@ -87,7 +84,8 @@ int32_t InitialiseAlarme(int32_t index)
     ParametresAlarme* r =
         NouvelEnregistrement(t.ParametresAlarmes, t.NbAlarmes, index, "ALARME ", ParametresAlarme::ChampLibelle);
     if (r) // armed at every quarter hour of the week
-        std::memset(r->octets() + PlanningAlarme, 1, TaillePlanningAlarme);
+        for (std::size_t q = 0; q < ParametresAlarme::NbQuartsHeureSemaine; ++q)
+            r->FixePlanning(q, 1);
     return idDe(r);
 }
 
@@ -100,7 +98,7 @@ int32_t InitialiseCaisse(int32_t index)
     if (!r)
         return -1;
     r->FixeCodeCaisse(code);
-    r->fixeEntierA(champs::CaisseCameras.offsetCompte, 0);
+    r->ListeCameras().fixeCompte(0);
     return r->Id();
 }
 
@@ -110,7 +108,7 @@ int32_t InitialisePlaque(int32_t index)
     ParametresPlaque* r =
         NouvelEnregistrement(t.ParametresPlaques, t.NbPlaques, index, "BDD_PLAQUE ", ParametresPlaque::ChampPlaque);
     if (r)
-        r->fixeEntierA(champs::PointCameras.offsetCompte, 0);
+        r->ListeCameras().fixeCompte(0);
     return idDe(r);
 }
 

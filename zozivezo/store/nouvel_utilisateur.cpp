@@ -1,7 +1,4 @@
 // A new user and the per-camera rights rows of the users.
-#include "zozivezo/store/champs_supplementaires.h"
-#include "zozivezo/store/chargement/listes_enregistrement.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 #include "zozivezo/store/mots_de_passe_defaut.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
@@ -10,17 +7,15 @@
 
 namespace {
 
-constexpr std::size_t DroitQuitter = 70, DroitAdministrer = 71, DroitInterfaceWeb = 72;
-constexpr std::size_t NbDroitsLigne = 4, DecalageDroits = 4;
+using U = ParametresUtilisateur;
 
 // Row i of the user's rights gets the camera and its four rights.
-void donneDroits(ParametresUtilisateur& u, std::size_t ligne, int32_t idCamera)
+void donneDroits(U& u, std::size_t ligne, int32_t idCamera)
 {
-    const champs::Liste& l = champs::UtilisateurDroitsCameras;
-    const std::size_t debut = l.offset + ligne * l.tailleEntree;
-    u.fixeEntierA(debut, idCamera);
-    for (std::size_t k = 0; k < NbDroitsLigne; ++k)
-        u.fixeOctetA(debut + DecalageDroits + k, 1);
+    zr8::ListeEnregistrement droits = u.DroitsCameras();
+    droits.fixeEntier(ligne, 0, idCamera);
+    for (std::size_t k = 0; k < U::NbDroitsLigne; ++k)
+        droits.fixeOctet(ligne, U::DecalageDroits + k, 1);
 }
 
 } // namespace
@@ -35,11 +30,11 @@ int32_t InitialiseUtilisateur(int32_t index)
         return -1;
     if (premier)
         u->FixeLogin("administrateur");
-    EcritMotDePasse(ChampMotDePasse(*u), MotDePasseDefautUtilisateur());
-    FixeMotDePasseBrouille(*u, 1);
-    u->fixeOctetA(DroitQuitter, 1);
-    u->fixeOctetA(DroitAdministrer, premier ? 1 : 0);
-    u->fixeOctetA(DroitInterfaceWeb, 0);
+    EcritMotDePasse(u->MotDePasse(), MotDePasseDefautUtilisateur());
+    u->FixeMotDePasseBrouille(1);
+    u->FixeDroitQuitter(1);
+    u->FixeDroitAdministrer(premier ? 1 : 0);
+    u->FixeDroitInterfaceWeb(0);
     if (premier)
         DonneDroitsToutesCameras(index);
     return u->Id();
@@ -51,8 +46,7 @@ void DonneDroitsToutesCameras(int32_t indexUtilisateur)
     if (indexUtilisateur < 0 || indexUtilisateur >= CapaciteUtilisateurs)
         return;
     ParametresUtilisateur& u = t.ParametresUtilisateurs[std::size_t(indexUtilisateur)];
-    const std::size_t n =
-        std::min(zr8::nbUtilises(t.NbCameras, CapaciteCameras), champs::UtilisateurDroitsCameras.capacite);
+    const std::size_t n = std::min(zr8::nbUtilises(t.NbCameras, CapaciteCameras), U::ChampDroitsCameras.capacite);
     for (std::size_t i = 0; i < n; ++i)
         donneDroits(u, i, t.ParametresCameras[i].Id());
 }
@@ -62,9 +56,9 @@ void AjouteDroitsCamera(int32_t idCamera)
     TablesParametres& t = Tables();
     for (std::size_t i = 0; i < zr8::nbUtilises(t.NbUtilisateurs, CapaciteUtilisateurs); ++i) {
         ParametresUtilisateur& u = t.ParametresUtilisateurs[i];
-        if (!u.octetA(DroitAdministrer))
+        if (!u.DroitAdministrer())
             continue;
-        const ListeEnregistrement droits(u, champs::UtilisateurDroitsCameras);
+        const zr8::ListeEnregistrement droits = u.DroitsCameras();
         for (std::size_t ligne = 0; ligne < droits.capacite(); ++ligne) {
             if (droits.entier(ligne) == 0) {
                 donneDroits(u, ligne, idCamera);

@@ -1,7 +1,5 @@
 // A new camera: its defaults, its channel and storage folder, and the channels of the cameras
 // that have none.
-#include "zozivezo/store/champs_camera.h"
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/mots_de_passe_defaut.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/nouvel_enregistrement.h"
@@ -13,10 +11,9 @@ namespace {
 
 void ecritDefauts(ParametresCamera& c)
 {
-    using namespace champs_camera;
-    c.fixeOctetA(Active, 1);
-    c.fixeTexteA(Login, LargeurIdentifiant, "root");
-    c.fixeTexteA(MotDePasse, LargeurIdentifiant, MotDePasseDefautCamera());
+    c.FixeActive(1);
+    c.FixeLogin("root");
+    c.FixeMotDePasse(MotDePasseDefautCamera());
     c.FixePortHttp(80);
     c.FixePortRtsp(554);
     c.FixeDureeAlarmePlanning(1);
@@ -31,10 +28,10 @@ void ecritDefauts(ParametresCamera& c)
     c.FixeSeuilMouvement(25);
     c.FixeSensibiliteComptage(1);
     c.FixeEntreePeripheriqueDeclencheur(1);
-    c.fixeOctetA(champs::CameraAlarmeContactFerme, 1);
-    c.fixeOctetA(VignetteDynamique, 1);
+    c.FixeAlarmeContactFerme(1);
+    c.FixeVignetteDynamique(1);
     c.FixePortRtspUnicast(10000);
-    c.fixeEntierA(PortTemperature, 22136);
+    c.FixePortTemperature(22136);
 }
 
 // A free channel of an existing recorder for the camera, and its storage folder; with no free
@@ -55,7 +52,7 @@ void placeCamera(ParametresCamera& c)
     } else {
         return;
     }
-    c.fixeTexteA(champs::CameraDossierStockage, champs::CameraLargeurDossierStockage, dossier);
+    c.FixeDossierStockage(dossier);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/voies_enregistreur.h"
 
-using namespace champs;
-
 namespace {
 
 constexpr std::size_t NbIconesCamerasExaminees = 15;
@@ -31,13 +29,11 @@ int compte(const std::array<R, C>& t, int32_t nb, const std::function<bool(const
     return n;
 }
 
-// The pane p of screen s of a monitoring record.
-std::size_t volet(std::size_t s, std::size_t p) { return MonitoringPremierVolet + s * TailleEcran + p * TailleVolet; }
-
 bool ecranMontre(const ParametresMonitoring& m, std::size_t s, int32_t id)
 {
-    for (std::size_t p = 0; p < NbVoletsEcran; ++p)
-        if (m.entierA(volet(s, p) + VoletCamera) == id)
+    const zr8::ListeEnregistrementConst volets = m.Ecran(s).Volets();
+    for (std::size_t p = 0; p < volets.capacite(); ++p)
+        if (volets.entier(p, VueEcran::VoletCamera) == id)
             return true;
     return false;
 }
@@ -54,8 +50,9 @@ int compteEcrans(int32_t id)
 
 bool planMontre(const ParametresPlan& plan, int32_t id)
 {
+    const zr8::ListeEnregistrementConst icones = plan.IconesCameras();
     for (std::size_t i = 0; i < NbIconesCamerasExaminees; ++i)
-        if (plan.entierA(PlanIconesCameras.offset + i * PlanIconesCameras.tailleEntree + IconeId) == id)
+        if (icones.entier(i, ParametresPlan::IconeId) == id)
             return true;
     return false;
 }
@@ -71,28 +68,31 @@ bool alarmeUtilise(const ParametresAlarme& a, int32_t id)
 std::string ligneCompte(int n, const char* quoi) { return n > 0 ? std::to_string(n) + quoi : std::string(); }
 
 // Removes the camera from a list of a record; `examinees` entries from the first are looked at.
-template <class R>
-void retireDeListe(R& r, const Liste& liste, std::size_t decalage, int32_t id, std::size_t examinees)
+void retireDeListe(zr8::ListeEnregistrement liste, std::size_t decalage, int32_t id, std::size_t examinees)
 {
-    ListeEnregistrement l(r, liste);
-    RetireEntrees(l, [&](std::size_t i) { return i < examinees && l.entier(i, decalage) == id; });
+    RetireEntrees(liste, [&](std::size_t i) { return i < examinees && liste.entier(i, decalage) == id; });
 }
+
+void retireDeListe(zr8::ListeEnregistrement liste, int32_t id) { retireDeListe(liste, 0, id, liste.capacite()); }
 
 void retireCamera(int32_t id)
 {
     TablesParametres& t = Tables();
     pourChaque<ParametresMonitoring>(t.ParametresMonitorings, t.NbMonitorings, [&](ParametresMonitoring& m) {
-        for (std::size_t s = 0; s < ParametresMonitoring::NbMaxEcrans; ++s)
-            for (std::size_t p = 0; p < NbVoletsEcran; ++p)
-                if (m.entierA(volet(s, p) + VoletCamera) == id) {
-                    m.fixeEntierA(volet(s, p) + VoletCamera, 0);
-                    m.fixeEntierA(volet(s, p) + VoletEnregistreur, 0);
+        for (std::size_t s = 0; s < ParametresMonitoring::NbMaxEcrans; ++s) {
+            zr8::ListeEnregistrement volets = m.Ecran(s).Volets();
+            for (std::size_t p = 0; p < volets.capacite(); ++p)
+                if (volets.entier(p, VueEcran::VoletCamera) == id) {
+                    volets.fixeEntier(p, VueEcran::VoletCamera, 0);
+                    volets.fixeEntier(p, VueEcran::VoletEnregistreur, 0);
                 }
+        }
     });
-    pourChaque<ParametresPlan>(t.ParametresPlans, t.NbPlans,
-        [&](ParametresPlan& p) { retireDeListe(p, PlanIconesCameras, IconeId, id, NbIconesCamerasExaminees); });
+    pourChaque<ParametresPlan>(t.ParametresPlans, t.NbPlans, [&](ParametresPlan& p) {
+        retireDeListe(p.IconesCameras(), ParametresPlan::IconeId, id, NbIconesCamerasExaminees);
+    });
     pourChaque<ParametresAlarme>(t.ParametresAlarmes, t.NbAlarmes,
-        [&](ParametresAlarme& a) { retireDeListe(a, AlarmeCameras, 0, id, AlarmeCameras.capacite); });
+        [&](ParametresAlarme& a) { retireDeListe(a.ListeCameras(), id); });
     pourChaque<ParametresDestinataire>(t.ParametresDestinataires, t.NbDestinataires, [&](ParametresDestinataire& d) {
         if (d.IdCameraPreset() != id)
             return;
@@ -100,9 +100,8 @@ void retireCamera(int32_t id)
         d.FixeNumeroPreset(0);
         d.FixeDureePreset(DureePresetDefaut);
     });
-    pourChaque<ParametresCaisse>(t.ParametresCaisses, t.NbCaisses,
-        [&](ParametresCaisse& c) { retireDeListe(c, CaisseCameras, 0, id, CaisseCameras.capacite); });
-    auto retirePoint = [&](auto& r) { retireDeListe(r, PointCameras, 0, id, PointCameras.capacite); };
+    auto retirePoint = [&](auto& r) { retireDeListe(r.ListeCameras(), id); };
+    pourChaque<ParametresCaisse>(t.ParametresCaisses, t.NbCaisses, retirePoint);
     pourChaque<ParametresPlaque>(t.ParametresPlaques, t.NbPlaques, retirePoint);
     pourChaque<ParametresControleAcces>(t.ParametresControlesAcces, t.NbAcces, retirePoint);
     pourChaque<ParametresMesure>(t.ParametresMesures, t.NbMesures, retirePoint);

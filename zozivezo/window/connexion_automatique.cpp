@@ -1,7 +1,6 @@
 #include "zozivezo/window/connexion_automatique.h"
 
 #include "platform/casefold.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 
 namespace {
@@ -9,7 +8,7 @@ namespace {
 // The stored field as the text it holds, up to its first NUL.
 std::string_view champMotDePasse(const ParametresUtilisateur& u)
 {
-    return zr8::vueTexte(ChampMotDePasse(u), TailleChampMotDePasse);
+    return zr8::vueTexte(u.MotDePasse(), TailleChampMotDePasse);
 }
 
 } // namespace
@@ -20,7 +19,7 @@ bool ConnexionAutomatique(std::span<const ParametresUtilisateur> utilisateurs, c
     if (utilisateurs.empty())
         return true;
     for (const ParametresUtilisateur& u : utilisateurs) {
-        if (u.octetA(OffsetDroitReglage) == 0)
+        if (u.DroitAdministrer() == 0)
             continue;
         const std::string login = u.Login();
         if (login.empty() && champMotDePasse(u).empty())

@@ -5,9 +5,6 @@
 
 #include "zozivezo/store/enregistrements/parametres_utilisateur.h"
 
-// Byte of a user record: not 0 when the user may change the settings.
-constexpr std::size_t OffsetDroitReglage = 71;
-
 // True when nobody needs to log on: the table is empty, or a user with the settings right has
 // neither login nor stored password, or a user with the settings right has the given login and
 // a stored password field equal to the given text (both without regard to case).

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "zozivezo/store/connexion_reglage.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -20,9 +19,9 @@ inline ParametresUtilisateur enregistrement(const Utilisateur& u)
 {
     ParametresUtilisateur r;
     r.FixeLogin(u.login);
-    EcritMotDePasse(ChampMotDePasse(r), u.motDePasse);
-    FixeMotDePasseBrouille(r, 1);
-    r.fixeOctetA(OffsetDroitParametrage, u.droit ? 1 : 0);
+    EcritMotDePasse(r.MotDePasse(), u.motDePasse);
+    r.FixeMotDePasseBrouille(1);
+    r.FixeDroitAdministrer(u.droit ? 1 : 0);
     return r;
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/window/connexion_automatique.h"
 
 namespace {
@@ -9,8 +8,8 @@ ParametresUtilisateur utilisateur(const std::string& login, const std::string& s
 {
     ParametresUtilisateur u{};
     u.FixeLogin(login);
-    zr8::ecritTexte(ChampMotDePasse(u), 21, stocke);
-    u.fixeOctetA(OffsetDroitReglage, droit ? 1 : 0);
+    zr8::ecritTexte(u.MotDePasse(), 21, stocke);
+    u.FixeDroitAdministrer(droit ? 1 : 0);
     return u;
 }
 

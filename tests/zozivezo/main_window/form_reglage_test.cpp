@@ -13,7 +13,6 @@
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini/fichier_ini.h"
 #include "zozivezo/store/messages.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/connexion_automatique.h"
@@ -122,8 +121,8 @@ TEST_F(FormReglageTest, UsersLogOnFromTheCommandLineOrTheProgramCloses)
 {
     ParametresUtilisateur& u = Tables().ParametresUtilisateurs[0];
     u.FixeLogin("bob");
-    zr8::ecritTexte(ChampMotDePasse(u), 21, "XyZ");
-    u.fixeOctetA(OffsetDroitReglage, 1);
+    zr8::ecritTexte(u.MotDePasse(), 21, "XyZ");
+    u.FixeDroitAdministrer(1);
     Tables().NbUtilisateurs = 1;
     {
         TFormReglage form(nullptr, {"BOB", "xyz"});

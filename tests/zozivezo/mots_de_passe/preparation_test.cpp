@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dossier_programme.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
+#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 #include "zozivezo/store/preparation_mots_de_passe.h"
 
@@ -22,7 +22,7 @@ protected:
         DossierProgramme::SetUp();
         ParametresUtilisateur u{};
         u.FixeLogin("paul");
-        std::memcpy(ChampMotDePasse(u), "abc", 3);
+        std::memcpy(u.MotDePasse(), "abc", 3);
         writeFile(utilisateurs, std::string(reinterpret_cast<const char*>(u.octets()), u.Taille));
     }
     void TearDown() override { ChoisitTableBrouillage(TableBrouillageParDefaut()); }
@@ -48,9 +48,9 @@ TEST_F(PreparationMotsDePasse, TableFromTheProgramIniThenConversion)
 
     EXPECT_EQ(TableBrouillageCourante(), neuf);
     const ParametresUtilisateur u = utilisateur();
-    EXPECT_EQ(MotDePasseBrouille(u), 1);
-    EXPECT_EQ(ChampMotDePasse(u)[0], 'a' + 9);
-    EXPECT_TRUE(MotDePasseCorrespond(ChampMotDePasse(u), "abc"));
+    EXPECT_EQ(u.MotDePasseBrouille(), 1);
+    EXPECT_EQ(u.MotDePasse()[0], 'a' + 9);
+    EXPECT_TRUE(MotDePasseCorrespond(u.MotDePasse(), "abc"));
 }
 
 TEST_F(PreparationMotsDePasse, WithoutKeyOrWithAWrongOneTheDefaultTable)
@@ -61,7 +61,7 @@ TEST_F(PreparationMotsDePasse, WithoutKeyOrWithAWrongOneTheDefaultTable)
         ChoisitTableBrouillage(*LitTableBrouillage("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"));
         PrepareMotsDePasse(FichierIni(ini), donnees);
         EXPECT_EQ(TableBrouillageCourante(), TableBrouillageParDefaut());
-        EXPECT_EQ(LitMotDePasse(ChampMotDePasse(utilisateur()), TableBrouillageParDefaut()), "abc");
+        EXPECT_EQ(LitMotDePasse(utilisateur().MotDePasse(), TableBrouillageParDefaut()), "abc");
     }
     const std::string lignes = journal();
     EXPECT_NE(lignes.find("Table de brouillage des mots de passe invalide"), std::string::npos) << lignes;

@@ -1,6 +1,5 @@
 // New users: the first one administers and sees every camera; later ones get neither.
 #include "zozivezo/nouveaux/tables_vides.h"
-#include "zozivezo/store/mot_de_passe_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 
@@ -18,8 +17,8 @@ TEST_F(NouvelUtilisateur, FirstAndSecondUser)
     t.NbUtilisateurs = 1;
     const ParametresUtilisateur& premier = t.ParametresUtilisateurs[0];
     EXPECT_EQ(premier.Login(), "administrateur");
-    EXPECT_TRUE(MotDePasseCorrespond(ChampMotDePasse(premier), "vomu"));
-    EXPECT_EQ(MotDePasseBrouille(premier), 1);
+    EXPECT_TRUE(MotDePasseCorrespond(premier.MotDePasse(), "vomu"));
+    EXPECT_EQ(premier.MotDePasseBrouille(), 1);
     EXPECT_EQ(premier.octetA(70), 1);
     EXPECT_EQ(premier.octetA(71), 1);
     EXPECT_EQ(premier.octetA(72), 0);
@@ -32,7 +31,7 @@ TEST_F(NouvelUtilisateur, FirstAndSecondUser)
     ASSERT_EQ(InitialiseUtilisateur(1), 2);
     const ParametresUtilisateur& second = t.ParametresUtilisateurs[1];
     EXPECT_EQ(second.Login(), "UTIL_1");
-    EXPECT_TRUE(MotDePasseCorrespond(ChampMotDePasse(second), "vomu"));
+    EXPECT_TRUE(MotDePasseCorrespond(second.MotDePasse(), "vomu"));
     EXPECT_EQ(second.octetA(70), 1);
     EXPECT_EQ(second.octetA(71), 0);
     for (std::size_t ligne = 0; ligne < 100; ++ligne)
@@ -43,7 +42,7 @@ TEST_F(NouvelUtilisateur, PasswordFromTheProgramIni)
 {
     zr8::test::writeFile(racine / "zozivezo.INI", "[Passwords]\r\nDefaultUser=Un mot de passe bien trop long\r\n");
     InitialiseUtilisateur(0);
-    EXPECT_TRUE(MotDePasseCorrespond(ChampMotDePasse(t.ParametresUtilisateurs[0]), "Un mot de passe bien"));
+    EXPECT_TRUE(MotDePasseCorrespond(t.ParametresUtilisateurs[0].MotDePasse(), "Un mot de passe bien"));
 }
 
 TEST_F(NouvelUtilisateur, RightsOnEveryCameraLeaveTheRowsBeyond)

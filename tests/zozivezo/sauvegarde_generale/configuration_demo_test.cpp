@@ -5,7 +5,6 @@
 
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
 #include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/champs_camera.h"
 #include "zozivezo/store/liste_modeles.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/sauvegarde_configuration.h"
@@ -62,7 +61,7 @@ TEST_F(ConfigurationDemo, RecordsAddedSavedAndReadBack)
     ajoute(InitialiseUtilisateur, t.NbUtilisateurs);
     for (int i = 0; i < 3; ++i)
         ajoute(InitialiseCamera, t.NbCameras);
-    t.ParametresCameras[1].fixeEntierA(champs_camera::IndexModele, 1);
+    t.ParametresCameras[1].FixeIndexModele(1);
     ajoute(InitialiseUtilisateur, t.NbUtilisateurs);
     for (auto [initialise, nb] : {std::pair{&InitialisePlan, &t.NbPlans}, {InitialisePeripherique, &t.NbPeripheriques},
              {InitialiseDestinataire, &t.NbDestinataires}, {InitialiseAlarme, &t.NbAlarmes},
@@ -112,7 +111,7 @@ TEST_F(ConfigurationDemo, RecordsAddedSavedAndReadBack)
             "CAM3;0;1;0;0;0;d:\\stockage\\cam3;3;;80;root;vomu;0;MJPEG HTTP (démo);\r\n"));
 
     // The demo model of CAM2 as the camera page sees it.
-    ASSERT_TRUE(LitModeleCamera(NomFichierModele(cameras[1].entierA(champs_camera::IndexModele))));
+    ASSERT_TRUE(LitModeleCamera(NomFichierModele(cameras[1].IndexModele())));
     EXPECT_TRUE(Capacites().ModeleH264);
     EXPECT_TRUE(Capacites().ModeleMjpeg);
     EXPECT_FALSE(Capacites().ModelePtz);

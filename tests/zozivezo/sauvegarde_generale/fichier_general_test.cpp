@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/champs_camera.h"
 #include "zozivezo/store/fichier_general.h"
 #include "zozivezo/store/lignes_fichier_general.h"
 #include "zozivezo/store/sauvegarde_configuration.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-using namespace champs_camera;
 
 const std::string Entete = zr8::ansi(
     "quelvoZR8;adresse quelvoZR8;port quelvoZR8;Zone;Libellé caméra;compression;caméra active;double flux;pilotable;"
@@ -27,22 +25,22 @@ protected:
     void deuxCameras()
     {
         ParametresCamera& c = camera(5, zr8::ansi("Entrée"), 2);
-        c.fixeEntierA(Famille, 3);
-        c.fixeEntierA(Compression, 2);
-        c.fixeOctetA(Active, 1);
-        c.fixeOctetA(Pilotable, 1);
+        c.FixeFamille(3);
+        c.FixeCompression(2);
+        c.FixeActive(1);
+        c.FixePilotable(1);
         c.fixeTexteA(156, 256, zr8::ansi("d:\\stock\\entrée"));
-        c.fixeTexteA(Adresse, LargeurAdresse, "192.168.1.64");
+        c.FixeAdresse("192.168.1.64");
         c.FixePortHttp(80);
-        c.fixeTexteA(Login, LargeurIdentifiant, "root");
-        c.fixeTexteA(MotDePasse, LargeurIdentifiant, "pass");
-        c.fixeEntierA(IndexModele, 1);
+        c.FixeLogin("root");
+        c.FixeMotDePasse("pass");
+        c.FixeIndexModele(1);
         ParametresCamera& d = camera(9, "PARKING");
-        d.fixeEntierA(Famille, 12);
-        d.fixeOctetA(DoubleFlux, 1);
-        d.fixeOctetA(Audio, 1);
+        d.FixeFamille(12);
+        d.FixeDoubleFlux(1);
+        d.FixeAudio(1);
         d.fixeTexteA(156, 256, "e:\\" + std::string(227, 'x'));
-        d.fixeEntierA(IndexModele, 7);
+        d.FixeIndexModele(7);
         d.FixePortHttp(8080);
     }
     const std::string LigneA5 =

@@ -5,7 +5,6 @@
 
 #include "platform/process.h"
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/champs_camera.h"
 #include "zozivezo/store/sauvegarde_configuration.h"
 
 namespace {
@@ -41,16 +40,15 @@ class LecteurCsv : public DossierSauvegarde { };
 TEST_F(LecteurCsv, PythonReadsTheHeaderAndEveryField)
 {
     ASSERT_TRUE(std::filesystem::exists("/usr/bin/python3"));
-    using namespace champs_camera;
     ParametresCamera& c = camera(5, zr8::ansi("Entrée nord"), 3);
-    c.fixeEntierA(Famille, 3);
+    c.FixeFamille(3);
     c.fixeTexteA(156, 256, zr8::ansi("d:\\stock\\entrée nord"));
-    c.fixeTexteA(Adresse, LargeurAdresse, "192.168.1.64");
+    c.FixeAdresse("192.168.1.64");
     c.FixePortHttp(80);
-    c.fixeTexteA(Login, LargeurIdentifiant, "root");
-    c.fixeTexteA(MotDePasse, LargeurIdentifiant, "vomu");
-    c.fixeOctetA(Active, 1);
-    c.fixeEntierA(IndexModele, 0);
+    c.FixeLogin("root");
+    c.FixeMotDePasse("vomu");
+    c.FixeActive(1);
+    c.FixeIndexModele(0);
     ecritGeneral(zr8::ansi("quelvoZR8;adresse quelvoZR8;\r\nSite B;10.0.0.2;8000;01;Caméra \"B\";\r\n"));
     ASSERT_TRUE(SauveTousParametres());
 

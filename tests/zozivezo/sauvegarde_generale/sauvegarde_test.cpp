@@ -2,7 +2,6 @@
 // journal line and the commit of the deferred folder actions.
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
 #include "zozivezo/store/actions_differees.h"
-#include "zozivezo/store/champs_camera.h"
 #include "zozivezo/store/sauvegarde_configuration.h"
 
 namespace {
@@ -55,7 +54,7 @@ TEST_F(Sauvegarde, NoUserLoggedOnWritesNothing)
 TEST_F(Sauvegarde, EveryFileTheJournalLineAndTheDeferredActions)
 {
     ParametresCamera& c = camera(1, "CAM1", 1);
-    c.fixeTexteA(champs_camera::MotDePasse, champs_camera::LargeurIdentifiant, "motdepasse-camera");
+    c.FixeMotDePasse("motdepasse-camera");
     ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
     EXPECT_TRUE(SauveTousParametres());
     std::vector<std::string> attendus = FichiersParametres;

@@ -2,16 +2,18 @@
 // their channel.
 #include <gtest/gtest.h>
 
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/utilisation_camera.h"
 
 namespace {
 
-using namespace champs;
+// Offsets in the records as stored: monitoring panes (recorder id, camera id), plan camera icons
+// (camera id at +8) and their count, camera lists of cash registers and of the event points.
+constexpr std::size_t VoletEnregistreur = 0, VoletCamera = 4, IconeId = 8, NbIconesCameras = 291;
+constexpr std::size_t CamerasCaisse = 77, NbCamerasCaisse = 73, CamerasPoint = 33, NbCamerasPoint = 29;
 
-std::size_t volet(std::size_t s, std::size_t p) { return MonitoringPremierVolet + s * TailleEcran + p * TailleVolet; }
-std::size_t icone(std::size_t i) { return PlanIconesCameras.offset + i * PlanIconesCameras.tailleEntree; }
+std::size_t volet(std::size_t s, std::size_t p) { return 66 + s * 1059 + p * 32; }
+std::size_t icone(std::size_t i) { return 295 + i * 36; }
 
 class Utilisation : public ::testing::Test {
 protected:
@@ -34,7 +36,7 @@ protected:
         std::size_t i = 0;
         for (int32_t id : cameras)
             p.fixeEntierA(icone(i++) + IconeId, id);
-        p.fixeEntierA(PlanIconesCameras.offsetCompte, int32_t(cameras.size()));
+        p.fixeEntierA(NbIconesCameras, int32_t(cameras.size()));
         return p;
     }
     ParametresAlarme& alarme()
@@ -118,11 +120,11 @@ TEST_F(Utilisation, CamerasWithoutChannelLeaveEveryRecord)
     t.NbCaisses = 1;
     ParametresCaisse& caisse = t.ParametresCaisses[0];
     for (auto [i, id] : {std::pair{0, 3}, {1, 7}, {2, 9}})
-        caisse.fixeEntierA(CaisseCameras.offset + 4 * std::size_t(i), id);
-    caisse.fixeEntierA(CaisseCameras.offsetCompte, 3);
+        caisse.fixeEntierA(CamerasCaisse + 4 * std::size_t(i), id);
+    caisse.fixeEntierA(NbCamerasCaisse, 3);
     t.NbRecoFaces = 1;
-    t.ParametresRecoFaces[0].fixeEntierA(PointCameras.offset + 4 * 9, 7);
-    t.ParametresRecoFaces[0].fixeEntierA(PointCameras.offsetCompte, 0); // not below 0
+    t.ParametresRecoFaces[0].fixeEntierA(CamerasPoint + 4 * 9, 7);
+    t.ParametresRecoFaces[0].fixeEntierA(NbCamerasPoint, 0); // not below 0
 
     EXPECT_TRUE(RetireCamerasSansVoie());
 
@@ -135,7 +137,7 @@ TEST_F(Utilisation, CamerasWithoutChannelLeaveEveryRecord)
     EXPECT_EQ(p.entierA(icone(0) + IconeId), 5);
     EXPECT_EQ(p.entierA(icone(1) + IconeId), 3);
     EXPECT_EQ(p.entierA(icone(2) + IconeId), 0);
-    EXPECT_EQ(p.entierA(PlanIconesCameras.offsetCompte), 2);
+    EXPECT_EQ(p.entierA(NbIconesCameras), 2);
     EXPECT_EQ(a.IdsCameras(0), 3);
     EXPECT_EQ(a.IdsCameras(1), 9);
     EXPECT_EQ(a.IdsCameras(2), 0);
@@ -143,12 +145,12 @@ TEST_F(Utilisation, CamerasWithoutChannelLeaveEveryRecord)
     EXPECT_EQ(t.ParametresDestinataires[0].IdCameraPreset(), 0);
     EXPECT_EQ(t.ParametresDestinataires[0].NumeroPreset(), 0);
     EXPECT_EQ(t.ParametresDestinataires[0].DureePreset(), 5);
-    EXPECT_EQ(caisse.entierA(CaisseCameras.offset), 3);
-    EXPECT_EQ(caisse.entierA(CaisseCameras.offset + 4), 9);
-    EXPECT_EQ(caisse.entierA(CaisseCameras.offset + 8), 0);
-    EXPECT_EQ(caisse.entierA(CaisseCameras.offsetCompte), 2);
-    EXPECT_EQ(t.ParametresRecoFaces[0].entierA(PointCameras.offset + 4 * 9), 0);
-    EXPECT_EQ(t.ParametresRecoFaces[0].entierA(PointCameras.offsetCompte), 0);
+    EXPECT_EQ(caisse.entierA(CamerasCaisse), 3);
+    EXPECT_EQ(caisse.entierA(CamerasCaisse + 4), 9);
+    EXPECT_EQ(caisse.entierA(CamerasCaisse + 8), 0);
+    EXPECT_EQ(caisse.entierA(NbCamerasCaisse), 2);
+    EXPECT_EQ(t.ParametresRecoFaces[0].entierA(CamerasPoint + 4 * 9), 0);
+    EXPECT_EQ(t.ParametresRecoFaces[0].entierA(NbCamerasPoint), 0);
     // The channel table is not changed.
     EXPECT_EQ(t.ParametresEnregistreurs[0].CamerasVoies(5), 7);
 }

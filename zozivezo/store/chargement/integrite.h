@@ -2,9 +2,6 @@
 // The integrity run over the loaded tables: every reference from one record to a record that no
 // longer exists is repaired (the entry cleared or removed from its list), counted per holder group
 // in Chargement().CorrectionsIntegrite, marked as an unsaved change and reported in the journal.
-#include <cstddef>
-
-#include "zozivezo/store/champs_supplementaires.h"
 #include "zozivezo/store/enregistrements/enregistrements.h"
 
 // True when nothing had to be repaired.
@@ -20,5 +17,5 @@ int VerifiePlan(ParametresPlan& r);
 int VerifieDestinataire(ParametresDestinataire& r);
 int VerifieAlarme(ParametresAlarme& r);
 // Cash registers, known plates, access controls, measurement points, face-recognition points.
-int VerifieCamerasListe(uint8_t* enregistrement, std::size_t taille, const champs::Liste& liste);
+int VerifieCamerasListe(zr8::ListeEnregistrement cameras);
 } // namespace integrite

@@ -5,23 +5,21 @@
 #include "zozivezo/store/tables/recherche.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
-using namespace champs;
-
 namespace {
 
-// Removes from a list the entries whose id (at `decalage` in the entry) names a missing record.
-int retireManquants(ListeEnregistrement liste, int32_t (*cherche)(int32_t), std::size_t decalage = 0)
+// Removes from a list the entries whose id names a missing record.
+int retireManquants(zr8::ListeEnregistrement liste, int32_t (*cherche)(int32_t))
 {
-    return RetireEntrees(liste, [&](std::size_t i) { return IdManquant(liste.entier(i, decalage), cherche); });
+    return RetireEntrees(liste, [&](std::size_t i) { return IdManquant(liste.entier(i), cherche); });
 }
 
 // The camera and its recorder of a monitoring pane; a missing one empties both.
-int verifieVoletCamera(ParametresMonitoring& r, std::size_t volet, std::size_t champ, int32_t (*cherche)(int32_t))
+int verifieVoletCamera(zr8::ListeEnregistrement& volets, std::size_t p, std::size_t champ, int32_t (*cherche)(int32_t))
 {
-    if (!IdManquant(r.entierA(volet + champ), cherche))
+    if (!IdManquant(volets.entier(p, champ), cherche))
         return 0;
-    r.fixeEntierA(volet + VoletEnregistreur, 0);
-    r.fixeEntierA(volet + VoletCamera, 0);
+    volets.fixeEntier(p, VueEcran::VoletEnregistreur, 0);
+    volets.fixeEntier(p, VueEcran::VoletCamera, 0);
     return 1;
 }
 
@@ -45,12 +43,12 @@ int VerifieMonitoring(ParametresMonitoring& r)
 {
     int reparations = 0;
     for (std::size_t s = 0; s < ParametresMonitoring::NbMaxEcrans; ++s) {
-        for (std::size_t p = 0; p < NbVoletsEcran; ++p) {
-            const std::size_t volet = MonitoringPremierVolet + s * TailleEcran + p * TailleVolet;
-            reparations += verifieVoletCamera(r, volet, VoletEnregistreur, ChercheEnregistreur);
-            reparations += verifieVoletCamera(r, volet, VoletCamera, ChercheCamera);
-            if (IdManquant(r.entierA(volet + VoletPlan), CherchePlan)) {
-                r.fixeEntierA(volet + VoletPlan, 0);
+        zr8::ListeEnregistrement volets = r.Ecran(s).Volets();
+        for (std::size_t p = 0; p < volets.capacite(); ++p) {
+            reparations += verifieVoletCamera(volets, p, VueEcran::VoletEnregistreur, ChercheEnregistreur);
+            reparations += verifieVoletCamera(volets, p, VueEcran::VoletCamera, ChercheCamera);
+            if (IdManquant(volets.entier(p, VueEcran::VoletPlan), CherchePlan)) {
+                volets.fixeEntier(p, VueEcran::VoletPlan, 0);
                 ++reparations;
             }
         }
@@ -60,7 +58,7 @@ int VerifieMonitoring(ParametresMonitoring& r)
 
 int VerifieUtilisateur(ParametresUtilisateur& r)
 {
-    return retireManquants(ListeEnregistrement(r, UtilisateurDroitsCameras), ChercheCamera);
+    return retireManquants(r.DroitsCameras(), ChercheCamera);
 }
 
 int VerifieCamera(ParametresCamera& r)
@@ -69,23 +67,23 @@ int VerifieCamera(ParametresCamera& r)
     if (id <= 0)
         return 0;
     const int32_t index = CherchePeripherique(id);
-    if (index >= 0 && r.EntreePeripheriqueDeclencheur() <=
-                          Tables().ParametresPeripheriques[std::size_t(index)].entierA(PeripheriqueNbEntrees))
+    if (index >= 0 &&
+        r.EntreePeripheriqueDeclencheur() <= Tables().ParametresPeripheriques[std::size_t(index)].NbEntrees())
         return 0;
     r.FixeIdPeripheriqueDeclencheur(0);
     r.FixeAdressePeripheriqueDeclencheur("");
     r.FixeEntreePeripheriqueDeclencheur(1);
-    r.fixeOctetA(CameraAlarmeContactFerme, 1);
+    r.FixeAlarmeContactFerme(1);
     return 1;
 }
 
 int VerifieDestinataire(ParametresDestinataire& r)
 {
     int reparations = 0;
-    if (IdManquant(r.entierA(DestinatairePeripherique), CherchePeripherique)) {
-        r.fixeEntierA(DestinatairePeripherique, 0);
-        r.fixeEntierA(DestinataireSortie, 0);
-        r.fixeEntierA(DestinataireEtatSortie, 0);
+    if (IdManquant(r.IdPeripheriqueSortie(), CherchePeripherique)) {
+        r.FixeIdPeripheriqueSortie(0);
+        r.FixeNumeroSortie(0);
+        r.FixeEtatSortie(0);
         r.FixeDureeImpulsionSortie(2);
         ++reparations;
     }
@@ -100,14 +98,14 @@ int VerifieDestinataire(ParametresDestinataire& r)
 
 int VerifieAlarme(ParametresAlarme& r)
 {
-    return retireManquants(ListeEnregistrement(r, AlarmeCameras), ChercheCamera) +
-           retireManquants(ListeEnregistrement(r, AlarmeEntrees), CherchePeripherique) +
-           retireManquants(ListeEnregistrement(r, AlarmeDestinataires), ChercheDestinataire);
+    return retireManquants(r.ListeCameras(), ChercheCamera) +
+           retireManquants(r.ListeEntrees(), CherchePeripherique) +
+           retireManquants(r.ListeDestinataires(), ChercheDestinataire);
 }
 
-int VerifieCamerasListe(uint8_t* enregistrement, std::size_t taille, const champs::Liste& liste)
+int VerifieCamerasListe(zr8::ListeEnregistrement cameras)
 {
-    return retireManquants(ListeEnregistrement(enregistrement, taille, liste), ChercheCamera);
+    return retireManquants(cameras, ChercheCamera);
 }
 
 } // namespace integrite

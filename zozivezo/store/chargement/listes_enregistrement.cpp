@@ -1,59 +1,8 @@
 #include "zozivezo/store/chargement/listes_enregistrement.h"
 
-#include <cstring>
-
-#include "zozivezo/store/enregistrements/octets.h"
-
-ListeEnregistrement::ListeEnregistrement(uint8_t* enregistrement, std::size_t tailleEnregistrement,
-                                         const champs::Liste& liste)
-    : octets_(enregistrement), liste_(liste)
-{
-    const std::size_t fin = liste.offset + liste.tailleEntree * liste.capacite;
-    if (liste.tailleEntree < 4 || fin > tailleEnregistrement || liste.offsetCompte + 4 > tailleEnregistrement)
-        zr8::horsLimitesEnregistrement(liste.offset, fin - liste.offset, tailleEnregistrement);
-}
-
-uint8_t* ListeEnregistrement::entree(std::size_t i) const
-{
-    if (i >= liste_.capacite)
-        zr8::horsLimitesEnregistrement(i, 1, liste_.capacite);
-    return octets_ + liste_.offset + i * liste_.tailleEntree;
-}
-
-int32_t ListeEnregistrement::entier(std::size_t i, std::size_t decalage) const
-{
-    if (decalage + 4 > liste_.tailleEntree)
-        zr8::horsLimitesEnregistrement(decalage, 4, liste_.tailleEntree);
-    return zr8::lisEntier32(entree(i) + decalage);
-}
-
-void ListeEnregistrement::efface(std::size_t i) { std::memset(entree(i), 0, liste_.tailleEntree); }
-
-void ListeEnregistrement::retire(std::size_t i)
-{
-    uint8_t* debut = entree(i);
-    std::memmove(debut, debut + liste_.tailleEntree, (liste_.capacite - 1 - i) * liste_.tailleEntree);
-    efface(liste_.capacite - 1);
-}
-
-void ListeEnregistrement::decrementeCompte()
-{
-    if (liste_.offsetCompte == 0)
-        return;
-    const int32_t compte = zr8::lisEntier32(octets_ + liste_.offsetCompte);
-    if (compte > 0)
-        fixeCompte(compte - 1);
-}
-
-void ListeEnregistrement::fixeCompte(int32_t compte)
-{
-    if (liste_.offsetCompte != 0)
-        zr8::ecritEntier32(octets_ + liste_.offsetCompte, compte);
-}
-
 bool IdManquant(int32_t id, int32_t (*cherche)(int32_t)) { return id > 0 && cherche(id) < 0; }
 
-int RetireEntrees(ListeEnregistrement& liste, const std::function<bool(std::size_t)>& manquante)
+int RetireEntrees(zr8::ListeEnregistrement& liste, const std::function<bool(std::size_t)>& manquante)
 {
     int retraits = 0;
     const std::size_t n = liste.capacite();
@@ -69,7 +18,7 @@ int RetireEntrees(ListeEnregistrement& liste, const std::function<bool(std::size
     return retraits;
 }
 
-void CompacteEtCompte(ListeEnregistrement& liste, const std::function<bool(std::size_t)>& vide,
+void CompacteEtCompte(zr8::ListeEnregistrement& liste, const std::function<bool(std::size_t)>& vide,
                       const std::function<bool(std::size_t)>& utilisee)
 {
     const std::size_t n = liste.capacite();

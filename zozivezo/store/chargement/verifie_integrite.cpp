@@ -26,10 +26,9 @@ void verifieTable(std::array<R, C>& table, int32_t nb, GroupeIntegrite groupe, V
 }
 
 template <class R, std::size_t C>
-void verifieListesCameras(std::array<R, C>& table, int32_t nb, GroupeIntegrite groupe, const champs::Liste& liste)
+void verifieListesCameras(std::array<R, C>& table, int32_t nb, GroupeIntegrite groupe)
 {
-    verifieTable(table, nb, groupe,
-                 [&](R& r) { return integrite::VerifieCamerasListe(r.octets(), R::Taille, liste); });
+    verifieTable(table, nb, groupe, [](R& r) { return integrite::VerifieCamerasListe(r.ListeCameras()); });
 }
 
 void journaliseReparations()
@@ -55,11 +54,11 @@ bool VerifieIntegrite()
     verifieTable(t.ParametresPlans, t.NbPlans, GroupePlans, integrite::VerifiePlan);
     verifieTable(t.ParametresDestinataires, t.NbDestinataires, GroupeDestinataires, integrite::VerifieDestinataire);
     verifieTable(t.ParametresAlarmes, t.NbAlarmes, GroupeAlarmes, integrite::VerifieAlarme);
-    verifieListesCameras(t.ParametresCaisses, t.NbCaisses, GroupePointsDeVente, champs::CaisseCameras);
-    verifieListesCameras(t.ParametresPlaques, t.NbPlaques, GroupePlaques, champs::PointCameras);
-    verifieListesCameras(t.ParametresControlesAcces, t.NbAcces, GroupeControlesAcces, champs::PointCameras);
-    verifieListesCameras(t.ParametresMesures, t.NbMesures, GroupePointsMesures, champs::PointCameras);
-    verifieListesCameras(t.ParametresRecoFaces, t.NbRecoFaces, GroupeReconnaissanceFaciale, champs::PointCameras);
+    verifieListesCameras(t.ParametresCaisses, t.NbCaisses, GroupePointsDeVente);
+    verifieListesCameras(t.ParametresPlaques, t.NbPlaques, GroupePlaques);
+    verifieListesCameras(t.ParametresControlesAcces, t.NbAcces, GroupeControlesAcces);
+    verifieListesCameras(t.ParametresMesures, t.NbMesures, GroupePointsMesures);
+    verifieListesCameras(t.ParametresRecoFaces, t.NbRecoFaces, GroupeReconnaissanceFaciale);
 
     int32_t total = 0;
     for (int32_t n : Chargement().CorrectionsIntegrite)

@@ -31,6 +31,7 @@ template <std::size_t O, std::size_t N> struct ChampEntiers {
 template <std::size_t O, std::size_t N> struct ChampOctets {
     static constexpr std::size_t offset = O, nombre = N, largeur = N;
 };
+template <std::size_t O, std::size_t W> struct ChampBloc { static constexpr std::size_t offset = O, largeur = W; };
 
 // Owned bytes, zero when created.
 template <std::size_t N> class Octets {
@@ -136,6 +137,18 @@ public:
         this->octets()[O + verifieIndex(i, N)] = v;
     }
 
+    // The first byte of a block, read and written in place (its width is the descriptor's).
+    template <std::size_t O, std::size_t W> auto* debut(ChampBloc<O, W>)
+    {
+        static_assert(O + W <= Taille);
+        return this->octets() + O;
+    }
+    template <std::size_t O, std::size_t W> const uint8_t* debut(ChampBloc<O, W>) const
+    {
+        static_assert(O + W <= Taille);
+        return this->octets() + O;
+    }
+
     // Fields at offsets computed at run time (entries of lists inside a record); an offset
     // outside the record throws std::out_of_range.
     int32_t entierA(std::size_t offset) const { return lisEntier32(this->octets() + verifie(offset, 4)); }
@@ -202,6 +215,13 @@ template <std::size_t N> using Enregistrement = Champs<Octets<N>>;
     static constexpr ::zr8::ChampOctets<Offset, Nombre> Champ##Nom{};                              \
     uint8_t Nom(std::size_t i) const { return this->lit(Champ##Nom, i); }                          \
     void Fixe##Nom(std::size_t i, uint8_t v) { this->ecrit(Champ##Nom, i, v); }
+
+// Bytes that are no text nor number, handled as one block of fixed width: Nom() gives the
+// block's first byte.
+#define ZR8_BLOC(Nom, Offset, Largeur)                                                             \
+    static constexpr ::zr8::ChampBloc<Offset, Largeur> Champ##Nom{};                               \
+    auto* Nom() { return this->debut(Champ##Nom); }                                                \
+    const uint8_t* Nom() const { return this->debut(Champ##Nom); }
 
 // Checks that a record type is exactly its file size and can be moved as plain bytes.
 #define ZR8_TAILLE_ENREGISTREMENT(Type, Octets)                                                    \

@@ -1,10 +1,11 @@
 #pragma once
 // Cash register record of "caisses_v1.dat".
-#include "zozivezo/store/enregistrements/champs.h"
+#include "zozivezo/store/enregistrements/liste.h"
 
 struct ParametresCaisse : zr8::Enregistrement<5116> {
     ZR8_ENTIER(Id, 4)
     ZR8_TEXTE(Libelle, 8, 21)
     ZR8_ENTIER(CodeCaisse, 29) // signed
+    ZR8_LISTE(ListeCameras, 77, 4, 10, 73) // camera ids, count at 73
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresCaisse, 5116);

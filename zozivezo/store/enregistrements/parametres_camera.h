@@ -8,14 +8,25 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
 
     ZR8_ENTIER(Id, 4) // 0 or less: the record is dropped at load
     ZR8_TEXTE(Libelle, 8, 21)
+    ZR8_OCTET(Active, 39) // 0: the camera is not active
+    ZR8_ENTIER(IndexModele, 40) // line of the model list, from 0
+    ZR8_ENTIER(IndexEntree, 44) // input of a multi-input device, from 0: the channel is this + 1
+    ZR8_ENTIER(Compression, 48) // 0 MPEG-4, 1 MJPEG, 2 H.264
+    ZR8_TEXTE(Adresse, 52, 40)  // IP address or host name
+    ZR8_TEXTE(Login, 92, 21)
+    ZR8_TEXTE(MotDePasse, 113, 21) // kept in clear
     ZR8_ENTIER(PortHttp, 134)
     ZR8_ENTIER(PortRtsp, 138)
     ZR8_ENTIER(DureeAlarmePlanning, 144)
     ZR8_ENTIER(CadenceAlarmePlanning, 148)
     ZR8_ENTIER(NbJoursStockage, 152)
+    ZR8_TEXTE(DossierStockage, 156, 256) // the recorder's text, kept as written
+    ZR8_OCTET(Pilotable, 412)
+    ZR8_OCTET(Audio, 413)
     ZR8_ENTIER(SensibiliteObjets, 516)
     ZR8_ENTIER(ApparitionObjets, 520)
     ZR8_ENTIER(DisparitionObjets, 524)
+    ZR8_OCTET(SuiviActif, 628)
     ZR8_ENTIER(ZoomSuivi, 629)
     ZR8_ENTIER(DureeSuivi, 633)
     ZR8_OCTET(DetectionMouvementActive, 9537)
@@ -32,8 +43,14 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(IdPeripheriqueDeclencheur, 10525) // 0 = none
     ZR8_TEXTE(AdressePeripheriqueDeclencheur, 10529, 41)
     ZR8_OCTET(EntreePeripheriqueDeclencheur, 10570)
+    ZR8_OCTET(AlarmeContactFerme, 10571) // the input raises the alarm on a closed contact
+    ZR8_OCTET(VignetteDynamique, 10928)
+    ZR8_OCTET(DetectionSimplifiee, 10930)
+    ZR8_OCTET(DoubleFlux, 11268)
     ZR8_ENTIER(CadenceFixe, 11269)
     ZR8_ENTIER(PortRtspUnicast, 11279)
+    ZR8_ENTIER(PortTemperature, 11363)
+    ZR8_ENTIER(Famille, 11367) // zone (camera family) chosen on the camera page, 0 = none
 
     int32_t PointRegionX(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j)); }
     int32_t PointRegionY(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j) + 1); }

@@ -6,6 +6,10 @@ struct ParametresDestinataire : zr8::Enregistrement<5368> {
     ZR8_ENTIER(Id, 4)
     ZR8_TEXTE(Libelle, 8, 21)
     ZR8_ENTIER(PortNotification, 231)
+    // Action on a device output.
+    ZR8_ENTIER(IdPeripheriqueSortie, 340)
+    ZR8_ENTIER(NumeroSortie, 344)
+    ZR8_ENTIER(EtatSortie, 348)
     ZR8_ENTIER(DureeImpulsionSortie, 352)
     ZR8_ENTIER(IdCameraPreset, 356)
     ZR8_ENTIER(NumeroPreset, 360)

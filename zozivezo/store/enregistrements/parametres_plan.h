@@ -1,9 +1,17 @@
 #pragma once
 // Plan record of "plans_v1.dat"; its id is at the very start of the record.
-#include "zozivezo/store/enregistrements/champs.h"
+#include "zozivezo/store/enregistrements/liste.h"
 
 struct ParametresPlan : zr8::Enregistrement<5871> {
+    // Fields of an icon: the camera or device id, then the camera icon's recorder id or the
+    // device icon's output or input number.
+    static constexpr std::size_t IconeId = 8, IconeEnregistreur = 12, IconeNumero = 12;
+
     ZR8_ENTIER(Id, 0)
     ZR8_TEXTE(Libelle, 4, 21)
+    // 16 icons of each kind, each kind with its count.
+    ZR8_LISTE(IconesCameras, 295, 36, 16, 291)
+    ZR8_LISTE(IconesCommandes, 875, 41, 16, 871) // outputs of devices
+    ZR8_LISTE(IconesEtats, 1535, 36, 16, 1531)   // inputs of devices
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresPlan, 5871);

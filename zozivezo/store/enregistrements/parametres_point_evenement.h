@@ -1,11 +1,12 @@
 #pragma once
 // Layout shared by the access-control, measurement and face-recognition point records
 // (5,072 bytes each); each file has its own type.
-#include "zozivezo/store/enregistrements/champs.h"
+#include "zozivezo/store/enregistrements/liste.h"
 
 struct ParametresPointEvenement : zr8::Enregistrement<5072> {
     ZR8_ENTIER(Id, 4)
     ZR8_TEXTE(Libelle, 8, 21)
+    ZR8_LISTE(ListeCameras, 33, 4, 10, 29) // camera ids, count at 29 (as in the known plates)
 };
 
 // "acces_v1.dat"
