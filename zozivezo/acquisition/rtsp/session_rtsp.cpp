@@ -51,7 +51,6 @@ private:
     bool continue_() const;
     // One turn of the exchange loop; false when the session ends.
     bool tour();
-    bool attendDonnees();
     bool litReponse();
     bool etapeFlux();
     void maintien();
@@ -215,15 +214,16 @@ bool Session::etapeFlux()
         return true;
     }
     uint8_t* tampon = objet_.TamponReception.Donnees();
-    long lus = zr8::receiveSome(connexion_, tampon + tenus, std::size_t(TailleLectureFlux));
+    const long lus = zr8::receiveSome(connexion_, tampon + tenus, std::size_t(TailleLectureFlux));
     if (lus < 0) {
         defaut(DefautLectureFlux);
         return false;
     }
     if (lus == 0)
         fermeeParCamera_ = true;
+    int32_t ajoutes = int32_t(lus);
     if (lus > 0 && (objet_.Rtsp2400 || objet_.Rtsp2402) && contexte_.PremiereLectureApresPlay)
-        lus = RealigneApresPlay(objet_, contexte_, int(lus));
+        ajoutes = RealigneApresPlay(objet_, contexte_, ajoutes);
     if (lus == 0 && HeureSecondes() - objet_.HeureDerniereDonnee > SilenceMaxRtspS) {
         defaut(DefautSilenceFlux);
         return false;
@@ -235,7 +235,7 @@ bool Session::etapeFlux()
         if (objet_.LecturesVides > LecturesVidesMax)
             return true;
     }
-    objet_.LongueurReception = std::max(objet_.LongueurReception.load(), 0) + int32_t(lus);
+    objet_.LongueurReception = std::max(objet_.LongueurReception.load(), 0) + ajoutes;
     LectureEntrelacee(objet_, contexte_);
     return true;
 }
