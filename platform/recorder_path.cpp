@@ -5,6 +5,7 @@
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
+#include "platform/windows_path.h"
 
 namespace fs = std::filesystem;
 
@@ -12,40 +13,17 @@ namespace zr8 {
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool isDriveLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// A part that Windows would take as a name of its folder.
-bool admittedPart(std::string_view part)
-{
-    if (part == "..")
-        return false;
-    for (char c : part) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
-}
-
 // `base` followed by the parts between separators, each found without regard to case; empty
 // and "." parts are left out. Nothing when a part is refused.
 std::optional<fs::path> appendParts(fs::path base, std::string_view text, std::size_t* count)
 {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = start;
-        while (end < text.size() && !isSeparator(text[end]))
-            ++end;
-        const std::string_view part = text.substr(start, end - start);
-        if (!part.empty() && part != ".") {
-            if (!admittedPart(part))
-                return std::nullopt;
-            base = entryNoCase(base, part);
-            ++*count;
-        }
-        start = end + 1;
+    for (std::string_view part : windowsPathParts(text)) {
+        if (part == ".")
+            continue;
+        if (!isWindowsName(part))
+            return std::nullopt;
+        base = entryNoCase(base, part);
+        ++*count;
     }
     return base;
 }
@@ -78,12 +56,12 @@ std::optional<fs::path> localPathOfRecorderPath(std::string_view recorderPath, c
     std::string mount;
     std::string_view rest;
     const std::string_view p = recorderPath;
-    if (p.size() >= 2 && isDriveLetter(p[0]) && p[1] == ':') {
-        if (p.size() > 2 && !isSeparator(p[2]))
+    if (startsWithDrive(p)) {
+        if (p.size() > 2 && !isWindowsSeparator(p[2]))
             return std::nullopt; // "c:name" is relative to the drive's current folder
         mount.assign(1, static_cast<char>(foldByte(static_cast<unsigned char>(p[0]))));
         rest = p.substr(2);
-    } else if (p.size() >= 2 && isSeparator(p[0]) && isSeparator(p[1])) {
+    } else if (startsWithShare(p)) {
         mount = "unc";
         rest = p.substr(2);
     } else {

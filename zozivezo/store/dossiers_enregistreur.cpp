@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "platform/casefold.h"
+#include "platform/windows_path.h"
 
 namespace {
-
-bool estSeparateur(char c) { return c == '\\' || c == '/'; }
-
-bool estLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 struct CheminDecoupe {
     std::string racine;              // "c:" or "\\server\share", folded
@@ -19,20 +16,8 @@ struct CheminDecoupe {
 
 std::vector<std::string> parties(std::string_view s)
 {
-    std::vector<std::string> resultat;
-    std::string courante;
-    for (char c : s) {
-        if (estSeparateur(c)) {
-            if (!courante.empty())
-                resultat.push_back(courante);
-            courante.clear();
-        } else {
-            courante += c;
-        }
-    }
-    if (!courante.empty())
-        resultat.push_back(courante);
-    return resultat;
+    const std::vector<std::string_view> vues = zr8::windowsPathParts(s);
+    return std::vector<std::string>(vues.begin(), vues.end());
 }
 
 // Splits an absolute Windows path into its root and its parts; not valid otherwise.
@@ -40,32 +25,20 @@ CheminDecoupe decoupe(std::string_view chemin)
 {
     CheminDecoupe d;
     std::string plie = zr8::foldCase(chemin);
-    if (plie.size() >= 3 && estLettre(plie[0]) && plie[1] == ':' && estSeparateur(plie[2])) {
+    if (zr8::startsWithDrive(plie) && zr8::isWindowsSeparator(plie[2])) {
         d.racine = plie.substr(0, 2);
         d.parties = parties(std::string_view(plie).substr(3));
         d.valide = true;
-    } else if (plie.size() >= 2 && estSeparateur(plie[0]) && estSeparateur(plie[1])) {
+    } else if (zr8::startsWithShare(plie)) {
         std::vector<std::string> p = parties(std::string_view(plie).substr(2));
         // "\\.\" and "\\?\" are device paths, not shares.
-        if (p.size() >= 2 && p[0] != "." && p[0] != "?" && !estSeparateur(plie[2])) {
+        if (p.size() >= 2 && p[0] != "." && p[0] != "?" && !zr8::isWindowsSeparator(plie[2])) {
             d.racine = "\\\\" + p[0] + "\\" + p[1];
             d.parties.assign(p.begin() + 2, p.end());
             d.valide = true;
         }
     }
     return d;
-}
-
-bool partieAdmise(const std::string& partie)
-{
-    if (partie == "." || partie == "..")
-        return false;
-    for (char c : partie) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -76,7 +49,7 @@ bool DossierActionAdmis(std::string_view dossier)
     if (!d.valide || d.parties.empty())
         return false;
     for (const std::string& p : d.parties)
-        if (!partieAdmise(p))
+        if (!zr8::isWindowsName(p))
             return false;
     return true;
 }

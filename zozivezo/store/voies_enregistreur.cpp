@@ -1,6 +1,7 @@
 #include "zozivezo/store/voies_enregistreur.h"
 
 #include "platform/casefold.h"
+#include "platform/windows_path.h"
 #include "zozivezo/store/ini/fichier_ini.h"
 #include "zozivezo/store/tables/operations_tables.h"
 #include "zozivezo/store/tables/tables_parametres.h"
@@ -25,15 +26,13 @@ void parcourtVoies(Visite visite)
 
 std::string enMinuscules(const std::string& libelle) { return zr8::foldCase(RetireBlancs(libelle)); }
 
-bool estSeparateur(char c) { return c == '\\' || c == '/'; }
-
 // The folder without its last part when that part is the label `a`.
 std::string racineDossier(const std::string& dossier, const std::string& a)
 {
     // The label counts only as a whole last part: "d:\stockcam1" does not end with the folder "cam1".
     const bool finitParLibelle = !a.empty() && dossier.size() > a.size() &&
                                  dossier.compare(dossier.size() - a.size(), a.size(), a) == 0 &&
-                                 estSeparateur(dossier[dossier.size() - a.size() - 1]);
+                                 zr8::isWindowsSeparator(dossier[dossier.size() - a.size() - 1]);
     return finitParLibelle ? dossier.substr(0, dossier.size() - a.size() - 1) : dossier;
 }
 
