@@ -1,0 +1,278 @@
+// H.264 depacketisation into Annex B: the rules of the three readers, parameter sets, FU-A
+// fragments, losses, aggregation and the bounded output.
+#include <gtest/gtest.h>
+
+#include "paquets_rtp.h"
+#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
+
+using namespace zr8::test;
+
+namespace {
+
+const Octets Sps = {0x67, 0x42, 0xC0, 0x1E, 0xDA};
+const Octets Pps = {0x68, 0xCE, 0x3C, 0x80};
+const Octets BlocSps = Suite({{0, 0, 0, 1}, Sps});
+const Octets BlocPps = Suite({{0, 0, 0, 1}, Pps, {0, 0, 0, 1, 0x65}});
+const Octets DebutNal = {0, 0, 0, 1};
+
+struct Paquet {
+    Octets charge;
+    uint16_t sequence;
+    bool marqueur = false;
+};
+
+class Depaquetage : public ::testing::Test {
+protected:
+    // Runs the payloads through one reader's rules; the Annex B output.
+    Octets Passe(LecteurRtp lecteur, const std::vector<Paquet>& paquets, bool rtsp2400 = false)
+    {
+        ContexteH264 c{lecteur, rtsp2400, Blocs(), etat};
+        for (const Paquet& p : paquets)
+            Regle(c, p);
+        return Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur());
+    }
+
+    RegleH264 Regle(ContexteH264& c, const Paquet& p)
+    {
+        EnteteRtp e;
+        e.sequence = p.sequence;
+        e.marqueur = p.marqueur;
+        return DepaquetiseH264(c, p.charge.data(), int32_t(p.charge.size()), e, sortie);
+    }
+
+    RegleH264 Une(LecteurRtp lecteur, const Octets& charge)
+    {
+        ContexteH264 c{lecteur, false, Blocs(), etat};
+        return Regle(c, {charge, sequenceSuivante++});
+    }
+
+    BlocsH264 Blocs() { return {{sps, longueurSps}, {pps, longueurPps}}; }
+    Octets Bloc(const OctetsBloc& b, int32_t n) const { return Octets(b.begin(), b.begin() + n); }
+
+    void ParametresConnus()
+    {
+        Passe(LecteurRtp::Entrelace, {{Sps, 1}, {Pps, 2}});
+        sortie.Vide();
+        etat = {};
+    }
+
+    OctetsBloc sps{};
+    std::atomic<int32_t> longueurSps{0};
+    OctetsBloc pps{};
+    std::atomic<int32_t> longueurPps{0};
+    EtatH264 etat;
+    std::vector<uint8_t> sortieOctets = std::vector<uint8_t>(4096);
+    SortieLecture sortie{sortieOctets.data(), int32_t(sortieOctets.size())};
+    uint16_t sequenceSuivante = 100;
+};
+
+} // namespace
+
+TEST_F(Depaquetage, ParameterSetsAreCachedNotEmitted)
+{
+    EXPECT_TRUE(Passe(LecteurRtp::Entrelace, {{Sps, 1}, {Pps, 2}}).empty());
+    EXPECT_EQ(Bloc(sps, longueurSps), BlocSps);
+    EXPECT_EQ(Bloc(pps, longueurPps), BlocPps);
+    Passe(LecteurRtp::Entrelace, {{{0x28, 7}, 3}});
+    EXPECT_EQ(Bloc(pps, longueurPps), BlocPps) << "the first set of the session stays";
+}
+
+TEST_F(Depaquetage, PpsBlockEndsWithTheIdrHeaderOfItsNri)
+{
+    Passe(LecteurRtp::Udp, {{{0x28, 7, 8}, 1}});
+    EXPECT_EQ(Bloc(pps, longueurPps), Octets({0, 0, 0, 1, 0x28, 7, 8, 0, 0, 0, 1, 0x25}));
+}
+
+TEST_F(Depaquetage, StreamSetsReplaceCachedOnesOnlyInterleavedWith2400)
+{
+    const Octets autreSps = {0x27, 9, 9};
+    struct Cas {
+        LecteurRtp lecteur;
+        bool rtsp2400;
+        bool remplace;
+    };
+    for (const Cas c : {Cas{LecteurRtp::Entrelace, true, true}, Cas{LecteurRtp::Entrelace, false, false},
+                        Cas{LecteurRtp::Udp, true, false}, Cas{LecteurRtp::Evenement, true, false}}) {
+        longueurSps = 0;
+        Passe(c.lecteur, {{Sps, 1}, {autreSps, 2}}, c.rtsp2400);
+        EXPECT_EQ(Bloc(sps, longueurSps), Suite({DebutNal, c.remplace ? autreSps : Sps}))
+            << int(c.lecteur) << " " << c.rtsp2400;
+    }
+}
+
+TEST_F(Depaquetage, LongParameterSetsAreCut)
+{
+    Octets longSps = Charge(300, 0);
+    longSps[0] = 0x67;
+    Passe(LecteurRtp::Entrelace, {{longSps, 1}});
+    EXPECT_EQ(longueurSps, 204);
+    Octets longPps = Charge(300, 0);
+    longPps[0] = 0x68;
+    Passe(LecteurRtp::Entrelace, {{longPps, 2}});
+    EXPECT_EQ(longueurPps, 109);
+}
+
+TEST_F(Depaquetage, FirstSlicesByReader)
+{
+    struct Cas {
+        Octets charge;
+        bool entrelace, udp, evenement;
+    };
+    const Cas cas[] = {
+        {{0x9A, 1}, true, true, true},   {{0x9B}, true, true, true},
+        {{0x41, 0x9A, 1}, true, true, true}, {{0x41, 0x9B, 1}, true, true, true},
+        {{0x41, 0xE0, 1}, true, true, false}, {{0x41, 0xE2, 1}, true, true, false},
+        {{0x41, 0x00, 1}, true, false, false}, {{0x21, 0x9A, 1}, true, false, false},
+        {{0x61, 0x9B, 1}, true, true, true}, {{0x61, 0xE1, 1}, true, true, true},
+        {{0x41, 0x40, 1}, false, false, false}, // not the first slice of its picture
+        {{0x06, 0x05, 1}, false, false, false}, // SEI
+        {{0x09, 0xF0}, false, false, false},    // access unit delimiter
+    };
+    for (const Cas& c : cas) {
+        for (const auto& [lecteur, pris] : {std::pair{LecteurRtp::Entrelace, c.entrelace}, std::pair{LecteurRtp::Udp, c.udp},
+                                           std::pair{LecteurRtp::Evenement, c.evenement}}) {
+            sortie.Vide();
+            const RegleH264 regle = Une(lecteur, c.charge);
+            const Octets attendu = pris ? Suite({DebutNal, c.charge}) : Octets{};
+            EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()), attendu)
+                << std::hex << int(c.charge[0]) << " reader " << int(lecteur);
+            EXPECT_EQ(regle, pris ? RegleH264::Unite : RegleH264::Aucune);
+        }
+    }
+}
+
+TEST_F(Depaquetage, FragmentedIdrGetsTheParameterSetsInFront)
+{
+    ParametresConnus();
+    const Octets sortieAttendue = Suite({BlocSps, BlocPps, {0x88, 1, 2}, {3, 4}, {5, 6}});
+    EXPECT_EQ(Passe(LecteurRtp::Udp, {{{0x7C, 0x85, 0x88, 1, 2}, 10},
+                                      {{0x7C, 0x05, 3, 4}, 11},
+                                      {{0x7C, 0x45, 5, 6}, 12, true}}),
+              sortieAttendue);
+}
+
+TEST_F(Depaquetage, NonIdrFirstFragmentAlwaysGetsHeader41)
+{
+    for (const uint8_t indicateur : {0x7C, 0x5C, 0x3C}) {
+        sortie.Vide();
+        etat = {};
+        EXPECT_EQ(Passe(LecteurRtp::Entrelace, {{{indicateur, 0x81, 0x9A, 7}, 1}, {{indicateur, 0x41, 8}, 2}}),
+                  Octets({0, 0, 0, 1, 0x41, 0x9A, 7, 8}))
+            << int(indicateur);
+    }
+}
+
+TEST_F(Depaquetage, FuHeader87IsAnIdrStartExceptForTheEventHandler)
+{
+    ParametresConnus();
+    for (const LecteurRtp lecteur : {LecteurRtp::Entrelace, LecteurRtp::Udp}) {
+        sortie.Vide();
+        EXPECT_EQ(Passe(lecteur, {{{0x7C, 0x87, 0x88}, 1}}), Suite({BlocSps, BlocPps, {0x88}}));
+    }
+    sortie.Vide();
+    EXPECT_TRUE(Passe(LecteurRtp::Evenement, {{{0x7C, 0x87, 0x88}, 1}, {{0x7C, 0x07, 9}, 2}}).empty());
+}
+
+TEST_F(Depaquetage, IdrFirstFragmentWithoutParameterSetsGetsStartCodeAndRebuiltHeader)
+{
+    EXPECT_EQ(Passe(LecteurRtp::Entrelace, {{{0x7C, 0x85, 0x88, 1}, 1}}), Octets({0, 0, 0, 1, 0x65, 0x88, 1}));
+    sortie.Vide();
+    EXPECT_EQ(Passe(LecteurRtp::Udp, {{{0x3C, 0x85, 0x88}, 5}}), Octets({0, 0, 0, 1, 0x25, 0x88}));
+    sortie.Vide();
+    Passe(LecteurRtp::Udp, {{Sps, 6}});
+    EXPECT_EQ(Passe(LecteurRtp::Udp, {{{0x5C, 0x85, 0x88}, 7}}), Suite({BlocSps, {0, 0, 0, 1, 0x45, 0x88}}))
+        << "an SPS without PPS";
+}
+
+TEST_F(Depaquetage, FragmentsWithoutTheirStartAreDropped)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<Paquet> paquets;
+        Octets attendu;
+    };
+    const Cas cas[] = {
+        {"middle and end without a start", {{{0x7C, 0x05, 1}, 1}, {{0x7C, 0x45, 2}, 2}}, {}},
+        {"a lost middle fragment ends the unit",
+         {{{0x7C, 0x81, 1}, 1}, {{0x7C, 0x01, 2}, 3}, {{0x7C, 0x41, 3}, 4}},
+         {0, 0, 0, 1, 0x41, 1}},
+        {"marker without an end fragment closes the unit",
+         {{{0x7C, 0x81, 1}, 1, true}, {{0x7C, 0x01, 2}, 2}, {{0x41, 0x9A}, 3}},
+         {0, 0, 0, 1, 0x41, 1, 0, 0, 0, 1, 0x41, 0x9A}},
+        {"an end fragment closes the unit", {{{0x7C, 0x81, 1}, 1}, {{0x7C, 0x41, 2}, 2}, {{0x7C, 0x01, 3}, 3}},
+         {0, 0, 0, 1, 0x41, 1, 2}},
+        {"a start of a type that is not taken", {{{0x7C, 0x86, 1}, 1}, {{0x7C, 0x06, 2}, 2}}, {}},
+        {"a new start ends the previous unit", {{{0x7C, 0x81, 1}, 1}, {{0x7C, 0x81, 2}, 2}, {{0x7C, 0x41, 3}, 3}},
+         {0, 0, 0, 1, 0x41, 1, 0, 0, 0, 1, 0x41, 2, 3}},
+        {"sequence numbers wrap", {{{0x7C, 0x81, 1}, 65535}, {{0x7C, 0x01, 2}, 0}, {{0x7C, 0x41, 3}, 1}},
+         {0, 0, 0, 1, 0x41, 1, 2, 3}},
+    };
+    for (const Cas& c : cas) {
+        sortie.Vide();
+        etat = {};
+        EXPECT_EQ(Passe(LecteurRtp::Entrelace, c.paquets), c.attendu) << c.nom;
+    }
+}
+
+TEST_F(Depaquetage, EmptyAndOneBytePayloads)
+{
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {}), RegleH264::Aucune);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x7C}), RegleH264::Aucune);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x41}), RegleH264::Aucune);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x10}), RegleH264::Aucune);
+    EXPECT_EQ(sortie.Longueur(), 0);
+}
+
+TEST_F(Depaquetage, SingleNalIdrPassesWholeWithTheParameterSets)
+{
+    ParametresConnus();
+    const Octets idr = {0x65, 0x88, 0x84, 1};
+    const Octets suite = {0x65, 0x08, 0x84, 2}; // a later slice of the same picture
+    EXPECT_EQ(Passe(LecteurRtp::Evenement, {{idr, 1}, {suite, 2}}),
+              Suite({BlocSps, Octets(BlocPps.begin(), BlocPps.end() - 5), DebutNal, idr, DebutNal, suite}));
+}
+
+TEST_F(Depaquetage, AggregatedUnitsGoThroughTheSameRules)
+{
+    const Octets idr = {0x65, 0x88, 7};
+    const auto taille = [](const Octets& u) { return Octets{0, uint8_t(u.size())}; };
+    const Octets stap = Suite({{0x78}, taille(Sps), Sps, taille(Pps), Pps, taille(idr), idr});
+    EXPECT_EQ(Une(LecteurRtp::Udp, stap), RegleH264::Agregat);
+    EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()),
+              Suite({BlocSps, Octets(BlocPps.begin(), BlocPps.end() - 5), DebutNal, idr}));
+
+    sortie.Vide();
+    const Octets coupe = Suite({{0x78}, taille(Sps), Sps, {0, 40}, {0x41, 0x9A}});
+    EXPECT_EQ(Une(LecteurRtp::Udp, coupe), RegleH264::Aucune) << "a unit longer than the packet ends the list";
+    EXPECT_EQ(sortie.Longueur(), 0);
+}
+
+TEST_F(Depaquetage, MakerFramingHandsOnTheFragmentTail)
+{
+    const Octets charge = {0x10, 0x0F, 0xAA, 0x7C, 0x45, 1, 2, 3};
+    EXPECT_EQ(Une(LecteurRtp::Udp, charge), RegleH264::Encapsule);
+    EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()), Octets({1, 2, 3}));
+    sortie.Vide();
+    const Octets variante = {0x09, 0x0F, 0x3C, 0x41, 4};
+    Une(LecteurRtp::Udp, variante);
+    EXPECT_EQ(sortie.Longueur(), 0) << "0x09 0x0F is the interleaved reader's";
+    Une(LecteurRtp::Entrelace, variante);
+    EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()), Octets({4}));
+}
+
+TEST_F(Depaquetage, OutputThatDoesNotFitIsTakenBackWhole)
+{
+    ParametresConnus();
+    std::vector<uint8_t> petit(20);
+    SortieLecture etroite(petit.data(), int32_t(petit.size()));
+    ContexteH264 c{LecteurRtp::Entrelace, false, Blocs(), etat};
+    const Octets debut = {0x7C, 0x85, 0x88, 1, 2, 3};
+    EnteteRtp e;
+    e.sequence = 1;
+    EXPECT_EQ(DepaquetiseH264(c, debut.data(), int32_t(debut.size()), e, etroite), RegleH264::Aucune);
+    EXPECT_EQ(etroite.Longueur(), 0);
+    const Octets fin = {0x7C, 0x45, 4};
+    e.sequence = 2;
+    EXPECT_EQ(DepaquetiseH264(c, fin.data(), int32_t(fin.size()), e, etroite), RegleH264::Aucune)
+        << "the unit whose start was not taken is closed";
+}
