@@ -14,6 +14,8 @@
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/form_login.h"
+#include "zozivezo/store/actions_differees.h"
+#include "zozivezo/store/sauvegarde_images.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini_programme.h"
 #include "zozivezo/store/journal_programme.h"
@@ -240,8 +242,10 @@ void TFormReglage::FormClose()
 
 void TFormReglage::FormDestroy()
 {
-    // Work buffers, uncommitted deferred actions and the picture backup folder are released
-    // here once they exist.
+    // Uncommitted deferred actions are forgotten and the picture backup folder emptied; the
+    // work buffers are released here once they exist.
+    SupprimeActionsDifferees();
+    VideSauvegardeImages();
     Etat().MemoMessagesCible = nullptr;
     Etat().MemoJournalCible = nullptr;
     instance = nullptr;
