@@ -1,13 +1,11 @@
 // Data-source relays: plates, till lines, tickets, keypad, measure and face lines go into
 // hand-off files of DONNEES, then one message tells the viewers which file to read.
-#include <endian.h>
-
-#include <cstring>
 #include <string>
 
 #include "dispatcher/fichiers_relais.h"
 #include "dispatcher/traitements.h"
 #include "platform/numbers.h"
+#include "zozivezo/store/enregistrements/octets.h"
 #include "zozivezo/store/fichier_atomique.h"
 
 namespace {
@@ -42,13 +40,6 @@ void RelaieLigneCaisse(ContexteDispatch& contexte, int32_t caisse, const std::st
         return;
     contexte.Diffuse(MessageZr8::NEW_CAISSES, static_cast<uint32_t>(tirage), 0);
     contexte.Attend(1);
-}
-
-int32_t EntierLittleEndian(std::string_view octets, std::size_t position)
-{
-    uint32_t valeur = 0;
-    std::memcpy(&valeur, octets.data() + position, sizeof valeur);
-    return static_cast<int32_t>(le32toh(valeur));
 }
 
 } // namespace
@@ -99,8 +90,9 @@ void TraiteOmc(ContexteDispatch& contexte, const Datagramme& datagramme)
     if (!AjouteAuFichier(FichierDonnees(contexte, nom), datagramme.recu))
         return;
     contexte.Attend(10);
+    const auto* ticket = reinterpret_cast<const uint8_t*>(datagramme.recu.data());
     contexte.Diffuse(MessageZr8::NEW_OMC, static_cast<uint32_t>(indice),
-                     static_cast<uint32_t>(EntierLittleEndian(datagramme.recu, PositionCaisseOmc)));
+                     static_cast<uint32_t>(zr8::lisEntier32(ticket + PositionCaisseOmc)));
     contexte.Attend(1);
     ++indice;
 }
