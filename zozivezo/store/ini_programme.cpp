@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/numbers.h"
+#include "zozivezo/store/chemin_programme.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
 #include "zozivezo/store/look.h"
@@ -61,18 +62,12 @@ void litFenetre(const FichierIni& ini, ReglagesProgramme& r)
         r.FenetreEtat = etat;
 }
 
-// A path with a drive (or a root) is taken as it is; any other is relative to the program's folder.
-bool avecLecteur(const std::string& chemin)
-{
-    return (!chemin.empty() && (chemin[0] == '/' || chemin[0] == '\\')) || (chemin.size() >= 2 && chemin[1] == ':');
-}
-
 void litFond(const FichierIni& ini, const DossiersProgramme& dossiers, const ValeursLook& look, ReglagesProgramme& r)
 {
     std::string fond = ini.LitTexte("Customize", "Background", "");
-    fs::path chemin = avecLecteur(fond) ? fs::path(fond) : dossiers.RepProgramme / fond;
+    auto chemin = CheminFichierProgramme(fond, dossiers.RepProgramme);
     std::error_code ec;
-    r.ImageFond = fs::is_regular_file(chemin, ec) ? chemin.string() : std::string();
+    r.ImageFond = chemin && fs::is_regular_file(*chemin, ec) ? chemin->string() : std::string();
     r.TitreFenetre = ini.LitTexte("Customize", "Caption", r.TitreProgramme);
     if (!look.ImageFondLook.empty())
         r.ImageFond = (dossiers.RepDonnees / look.ImageFondLook).string();

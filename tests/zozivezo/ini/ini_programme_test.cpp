@@ -102,6 +102,9 @@ TEST(IniProgramme, BackgroundPicture)
     EXPECT_EQ(l.lit("[Customize]\nBackground=" + (l.dossier / "fond.jpg").string() + "\n").ImageFond,
               (l.dossier / "fond.jpg").string());
     EXPECT_EQ(l.lit("[Customize]\nBackground=\n").ImageFond, "") << "the folder itself is no picture";
+    writeFile(l.dossier / ".." / "hors.jpg", "x");
+    EXPECT_EQ(l.lit("[Customize]\nBackground=..\\hors.jpg\n").ImageFond, "") << "a relative name stays in the folder";
+    std::filesystem::remove(l.dossier / ".." / "hors.jpg");
     l.look.ImageFondLook = "absent.bmp";
     EXPECT_EQ(l.lit("[Customize]\nBackground=fond.jpg\n").ImageFond, (l.dossier / "DONNEES" / "absent.bmp").string())
         << "the look file's picture wins, without an existence test";
