@@ -10,6 +10,7 @@
 
 #include "platform/folders.h"
 #include "zozivezo/store/borne_valeur.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/remplace_par_renommage.h"
 #include "zozivezo/store/tables/textes_fichiers.h"
@@ -142,15 +143,11 @@ int64_t LimiteHistorique(std::optional<int32_t> tailleJournalKo)
 
 std::optional<int32_t> TailleJournalEnregistreur(const fs::path& repDonnees)
 {
-    ParametresEnregistreur r;
-    int fd = ::open((repDonnees / TextesDe(FichierParametres::Enregistreurs).fichier).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const auto enregistreurs =
+        LitEnregistrements<ParametresEnregistreur>(repDonnees / TextesDe(FichierParametres::Enregistreurs).fichier);
+    if (!enregistreurs || enregistreurs->empty())
         return std::nullopt;
-    ssize_t lu = ::pread(fd, r.octets(), ParametresEnregistreur::Taille, 0);
-    ::close(fd);
-    if (lu != ssize_t(ParametresEnregistreur::Taille))
-        return std::nullopt;
-    return r.TailleMaxJournalKo();
+    return enregistreurs->front().TailleMaxJournalKo();
 }
 
 void ChoisitDossierHistorique(const fs::path& dossier)
