@@ -14,6 +14,7 @@
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/enregistrements/parametres_peripherique.h"
 #include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "zozivezo/store/tables/textes_fichiers.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::size_t LargeurLibelle = 20;
 constexpr int32_t NbMaxVoies = 120;
+
+fs::path Fichier(const fs::path& dossier, FichierParametres f) { return dossier / TextesDe(f).fichier; }
 
 struct Enregistreur {
     ParametresEnregistreur enregistrement; // zero where the file held nothing
@@ -30,7 +33,7 @@ struct Enregistreur {
 Enregistreur LitEnregistreur(const fs::path& dossier)
 {
     Enregistreur lu;
-    auto octets = zr8::readFileBytes(dossier / "enregistreurs_v1.dat");
+    auto octets = zr8::readFileBytes(Fichier(dossier, FichierParametres::Enregistreurs));
     if (!octets)
         return lu;
     std::size_t taille = std::min(octets->size(), ParametresEnregistreur::Taille);
@@ -103,8 +106,8 @@ void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vect
                     bool camerasLues, const ParametresEnregistreur& enregistreur)
 {
     etat.PlansDispatch.clear();
-    auto peripheriques = LitEnregistrements<ParametresPeripherique>(dossier / "peripheriques_v2.dat");
-    auto plans = LitEnregistrements<ParametresPlan>(dossier / "plans_v1.dat");
+    auto peripheriques = LitEnregistrements<ParametresPeripherique>(Fichier(dossier, FichierParametres::Peripheriques));
+    auto plans = LitEnregistrements<ParametresPlan>(Fichier(dossier, FichierParametres::Plans));
     if (!camerasLues || !peripheriques || !plans)
         return;
     for (const auto& plan : *plans) {
@@ -121,7 +124,7 @@ void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vect
 Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
 {
     Enregistreur enregistreur = LitEnregistreur(dossier);
-    auto cameras = LitEnregistrements<ParametresCamera>(dossier / "cameras_v1.dat");
+    auto cameras = LitEnregistrements<ParametresCamera>(Fichier(dossier, FichierParametres::Cameras));
     if (cameras)
         AjouteCameras(etat, *cameras);
     SupprimeFichiersBan(etat);
