@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "zozivezo/acquisition/http/clients_http.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {
@@ -53,6 +54,8 @@ ClientsCamera clientsDuProgramme()
 {
     ClientsCamera clients;
     clients.sessions.fill(clientVide);
+    clients[ClientCamera::Http] = ClientHttp;
+    clients[ClientCamera::CookieLiveImg] = ClientCookie;
     clients.loginDahua = [](TH_RecupVideo&) {};
     return clients;
 }

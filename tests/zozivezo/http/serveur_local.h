@@ -1,0 +1,36 @@
+#pragma once
+// Real servers started by the HTTP peer tests and the MJPEG benchmark on loopback ports.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace zr8::test {
+
+// A loopback TCP port that was free a moment ago.
+uint16_t PortLibre();
+
+// Waits at most 10 s until a socket listens on the loopback port. The kernel's table is read,
+// so that no probe connection uses up a server that serves a single client.
+bool AttendEcoute(uint16_t port);
+
+// A started program, ended at the end of the scope.
+class Programme {
+public:
+    Programme(const std::filesystem::path& programme, const std::vector<std::string>& arguments)
+        : enfant_(programme, arguments)
+    {
+    }
+    ~Programme() { enfant_.terminate(); }
+
+private:
+    zr8::ChildProgram enfant_;
+};
+
+// The arguments of ffmpeg serving its test pattern as an HTTP MJPEG stream at url to one client.
+std::vector<std::string> ArgumentsFfmpegMjpeg(const std::string& taille, int cadence, bool tempsReel,
+                                              const std::string& url);
+
+} // namespace zr8::test

@@ -1,0 +1,17 @@
+#include "zozivezo/acquisition/http/identifiant_binaire.h"
+
+#include "zozivezo/store/ini/fichier_ini.h"
+#include "zozivezo/store/ini_programme.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
+
+namespace {
+// Base64 of the "user:password" text the cameras of this kind are delivered with.
+constexpr const char* IdentifiantIntegre = "cXVlbDp6ZXBoeXIA";
+} // namespace
+
+std::string IdentifiantTrameBinaire()
+{
+    const FichierIni ini(FichierIniProgramme());
+    return ini.Lisible() ? ini.LitTexte(SectionTableBrouillage, CleIdentifiantBinaire, IdentifiantIntegre)
+                         : IdentifiantIntegre;
+}
