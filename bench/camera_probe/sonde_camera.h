@@ -1,0 +1,42 @@
+#pragma once
+// One acquisition object run against a camera for a while, its incoming buffer emptied as the
+// fan-out does, and what came of it: pictures, bytes, processor time and the final fault.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zr8::bench {
+
+struct OptionsSonde {
+    std::filesystem::path devices;  // the folder of modeles.lst and the model files
+    std::string modele;             // line number in modeles.lst, or a model's label or file name
+    std::string adresse;
+    int32_t portHttp = 80;
+    int32_t portRtsp = 554;
+    std::string utilisateur;
+    std::string motDePasse;
+    int32_t famille = 2;            // 0 MPEG-4, 1 MJPEG, 2 H.264
+    double secondes = 10;
+    std::filesystem::path sortie;   // where the received bytes go; empty: nowhere
+    int32_t portRtpBase = 55555;    // the local RTP port is this plus the camera number
+    int32_t numeroCamera = 1;
+};
+
+struct ResultatSonde {
+    int64_t images = 0;
+    int64_t octets = 0;
+    double secondes = 0;
+    double processeurSecondes = 0; // user and system time of the whole process
+    int32_t codeDefaut = 0;
+    bool enDefaut = true;
+};
+
+// The line of modeles.lst for a number or a model's label or file name (without regard to case).
+std::optional<int32_t> IndexModele(const std::filesystem::path& devices, std::string_view modele);
+
+// Runs the acquisition; false with a reason when it could not start.
+bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::string& erreur);
+
+} // namespace zr8::bench
