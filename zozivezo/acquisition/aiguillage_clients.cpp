@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "zozivezo/acquisition/http/clients_http.h"
+#include "zozivezo/acquisition/rtsp/session_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {
@@ -56,6 +57,10 @@ ClientsCamera clientsDuProgramme()
     clients.sessions.fill(clientVide);
     clients[ClientCamera::Http] = ClientHttp;
     clients[ClientCamera::CookieLiveImg] = ClientCookie;
+    clients[ClientCamera::Rtsp] = [](TH_RecupVideo& objet, const CycleCamera& cycle) {
+        SessionRtsp(objet, cycle.identifiants);
+        return SuiteBoucle::Continuer;
+    };
     clients.loginDahua = [](TH_RecupVideo&) {};
     return clients;
 }

@@ -3,7 +3,9 @@
 // (error replies, split replies, resent requests, challenges without realm, time-outs, TEARDOWN).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "camera_rtsp.h"
@@ -358,6 +360,27 @@ TEST(SessionRtsp, DahuaSendsExactlyOneTeardownWhenTheProgramStops)
     EXPECT_EQ(serveur.requetes(), Attendues({DescribeDahua(5), SetupDahua(6), PlayDahua(7), teardown},
                                             serveur.port(), camera.portRtp()));
     EXPECT_EQ(camera.objet().SequenceRtsp, 8);
+}
+
+TEST(SessionRtsp, TheAcquisitionLoopRunsTheSessionOfAnRtspKind)
+{
+    ServeurRtspScripte serveur({{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, "", FluxScripte::Entrelace,
+                                ChargesDahua});
+    CameraRtsp camera(Dahua, serveur.port());
+    TH_RecupVideo& o = camera.objet();
+    PrepareDahua(o);
+    o.AcquisitionActive = 1;
+    o.DemandeConnexion = 1;
+    o.Start();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (o.NombreImages < 5 && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    EXPECT_GE(o.NombreImages, 5);
+    const std::vector<std::string> recues = serveur.requetes();
+    ASSERT_GE(recues.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(recues.begin(), recues.begin() + 3),
+              Attendues({DescribeDahua(5), SetupDahua(6), PlayDahua(7)}, serveur.port(), camera.portRtp()));
 }
 
 } // namespace
