@@ -114,13 +114,25 @@ CameraFactice::~CameraFactice()
     if (fil_.joinable())
         fil_.join();
     FermeEcoute();
+    if (reserve_ >= 0)
+        ::close(reserve_);
 }
 
 void CameraFactice::FermeEcoute()
 {
     const int fd = ecoute_.exchange(-1);
-    if (fd >= 0)
-        ::close(fd);
+    if (fd < 0)
+        return;
+    // The port stays bound without listening, so connections are refused and no other test
+    // can take it while this camera lives.
+    sockaddr_in a{};
+    socklen_t taille = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &taille);
+    ::close(fd);
+    reserve_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int un = 1;
+    ::setsockopt(reserve_, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+    ::bind(reserve_, reinterpret_cast<sockaddr*>(&a), sizeof a);
 }
 
 void CameraFactice::tourne()

@@ -49,7 +49,8 @@ public:
 
     bool Ecoute() const { return ecoute_ >= 0; }
     uint16_t Port() const { return port_; }
-    // Stops listening: later connections are refused (callable from a scenario).
+    // Stops listening: later connections are refused (callable from a scenario; the port stays
+    // reserved to this camera).
     void FermeEcoute();
     int Connexions() const;
     // The bytes each connection received, in order of the connections.
@@ -65,6 +66,7 @@ private:
 
     std::vector<Scenario> scenarios_;
     std::atomic<int> ecoute_{-1};
+    int reserve_ = -1; // the port, bound without listening, once listening stopped
     uint16_t port_ = 0;
     std::atomic<bool> arret_{false};
     mutable std::mutex verrou_;
