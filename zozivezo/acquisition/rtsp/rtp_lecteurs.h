@@ -4,9 +4,8 @@
 // packets that come with the PLAY reply, the H.264 parameter sets of the SDP, and the RTCP
 // receiver report.
 //
-// The implementation behind these declarations (rtp_lecteurs.cpp) is a plain one: it hands the
-// RTP payloads to AjouteImage (H.264 of "H264_DAHUA" behind start codes) and keeps every wait
-// bounded. The session relies only on what each declaration says.
+// They are implemented in zozivezo/acquisition/rtp/; the session relies only on what each
+// declaration says.
 #include <array>
 #include <cstdint>
 #include <functional>
