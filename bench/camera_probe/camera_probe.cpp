@@ -3,10 +3,11 @@
 // fault code on one line.
 //
 //   camera_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS
-//                [--output FILE] [--rtp-base PORT] [--camera NUMBER]
+//                [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]
 //
 // MODEL is a line number of modeles.lst or a model's label or file name; FAMILY is 0, 1, 2 or
-// mpeg4, mjpeg, h264. --output writes the bytes handed to the camera buffer to FILE.
+// mpeg4, mjpeg, h264. --output writes the bytes handed to the camera buffer to FILE; --period
+// empties the camera buffer every MS milliseconds (120 by default, as the fan-out does).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,7 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: camera_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS"
-                         " [--output FILE] [--rtp-base PORT] [--camera NUMBER]\n");
+                         " [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]\n");
     return 2;
 }
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
         if (args[i] == "--output")
             o.sortie = args[i + 1];
         else if (!(args[i] == "--rtp-base" && Entier(args[i + 1], o.portRtpBase)) &&
-                 !(args[i] == "--camera" && Entier(args[i + 1], o.numeroCamera)))
+                 !(args[i] == "--camera" && Entier(args[i + 1], o.numeroCamera)) &&
+                 !(args[i] == "--period" && Entier(args[i + 1], o.periodeVidageMs) && o.periodeVidageMs > 0))
             return Usage();
     }
     zr8::bench::ResultatSonde r;

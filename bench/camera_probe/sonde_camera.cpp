@@ -21,9 +21,6 @@ namespace zr8::bench {
 
 namespace {
 
-// How often the incoming buffer is emptied (the fan-out's own period is 120 ms).
-constexpr int64_t PeriodeVidageMs = 40;
-
 double ProcesseurSecondes()
 {
     rusage usage{};
@@ -132,7 +129,7 @@ bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::strin
     const ClientsCamera clients = ClientsSonde();
     std::thread acquisition([&] { BoucleAcquisition(*objet, clients); });
     while (zr8::clock().nowMs() < fin) {
-        zr8::clock().sleepMs(PeriodeVidageMs);
+        zr8::clock().sleepMs(options.periodeVidageMs);
         VideEntree(*objet, fichier.get(), resultat.octets);
     }
     resultat.secondes = double(zr8::clock().nowMs() - debut) / 1000;

@@ -22,6 +22,7 @@ struct OptionsSonde {
     std::filesystem::path sortie;   // where the received bytes go; empty: nowhere
     int32_t portRtpBase = 55555;    // the local RTP port is this plus the camera number
     int32_t numeroCamera = 1;
+    int32_t periodeVidageMs = 120;  // how often the incoming buffer is emptied, as the fan-out does
 };
 
 struct ResultatSonde {
