@@ -31,6 +31,10 @@ bool EnvoieRequete(zr8::TcpClient& socket, std::string_view requete)
 int AttendDonnees(const zr8::TcpClient& socket, int64_t ms)
 {
     zr8::Clock& horloge = zr8::clock();
+    // With the system clock the kernel waits for the data; a clock replaced by a test is
+    // stepped in small slices so that its own time moves.
+    if (dynamic_cast<zr8::SystemClock*>(&horloge))
+        return zr8::waitReadable(socket, int(std::clamp<int64_t>(ms, 0, 3600000)));
     const int64_t fin = horloge.nowMs() + ms;
     for (;;) {
         const int pret = zr8::waitReadable(socket, 0);
