@@ -42,11 +42,8 @@ double ProcesseurEnfants()
 // What the reader hands to the camera buffer when every packet arrives.
 Octets SortieAttendue(const CaptureBench& c, LecteurRtp lecteur)
 {
-    OctetsBloc sps{};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurSps{0};
-    std::atomic<int32_t> longueurPps{0};
-    BlocsH264 blocs{{sps, longueurSps}, {pps, longueurPps}};
+    BlocsH264Propres propres;
+    BlocsH264 blocs = propres.Vue();
     const std::size_t virgule = c.parametresSdp.find(',');
     std::string texteSps = c.parametresSdp.substr(0, virgule);
     std::string textePps = c.parametresSdp.substr(virgule + 1);

@@ -15,14 +15,6 @@ namespace {
 constexpr int32_t TailleLecture = 1500; // what the session reads at a time
 constexpr int32_t CapaciteReception = 524288;
 
-struct Blocs {
-    OctetsBloc sps{};
-    std::atomic<int32_t> longueurSps{0};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurPps{0};
-    BlocsH264 Vue() { return {{sps, longueurSps}, {pps, longueurPps}}; }
-};
-
 void CompteEnPaquets(benchmark::State& state)
 {
     state.SetItemsProcessed(state.iterations() * int64_t(Capture().paquets.size()));
@@ -37,7 +29,7 @@ void Lecteur(benchmark::State& state, bool h264)
     std::vector<uint8_t> lecture(CapaciteReception);
     ReglesEntrelacees regles;
     regles.h264Dahua = h264;
-    Blocs blocs;
+    BlocsH264Propres blocs;
     for (auto _ : state) {
         EtatEntrelace etat;
         EtatH264 h264Etat;
@@ -64,7 +56,7 @@ void BM_DepaquetageUdp(benchmark::State& state)
 {
     const auto& paquets = Capture().paquets;
     std::vector<uint8_t> lecture(CapaciteReception);
-    Blocs blocs;
+    BlocsH264Propres blocs;
     for (auto _ : state) {
         EtatH264 etat;
         ContexteH264 c{LecteurRtp::Udp, false, blocs.Vue(), etat};

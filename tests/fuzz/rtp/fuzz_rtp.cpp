@@ -24,17 +24,12 @@ struct Lecteur {
     ReglesEntrelacees regles;
     EtatEntrelace etat;
     EtatH264 h264;
-    OctetsBloc sps{};
-    std::atomic<int32_t> longueurSps{0};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurPps{0};
+    BlocsH264Propres blocs;
     std::vector<uint8_t> reception = std::vector<uint8_t>(CapaciteReception);
     int32_t tenus = 0;
     bool premiereLecture = true;
     std::vector<uint8_t> sortieOctets = std::vector<uint8_t>(CapaciteSortie);
     SortieLecture sortie{sortieOctets.data(), CapaciteSortie};
-
-    BlocsH264 Blocs() { return {{sps, longueurSps}, {pps, longueurPps}}; }
 
     void Lit(const uint8_t* d, int32_t n, bool rtsp2402)
     {
@@ -46,25 +41,22 @@ struct Lecteur {
         tenus += n;
         Verifie(tenus >= 0 && tenus < CapaciteReception);
         sortie.Vide();
-        LecteurEntrelace l{regles, etat, h264, Blocs(), sortie, [] { return false; }};
+        LecteurEntrelace l{regles, etat, h264, blocs.Vue(), sortie, [] { return false; }};
         const IssueEntrelacee issue = ConsommeEntrelace(l, reception.data(), tenus);
         Verifie(issue.reste >= 0 && issue.reste <= tenus);
         Verifie(sortie.Longueur() >= 0 && sortie.Longueur() <= CapaciteSortie);
-        Verifie(BlocsH264{Blocs()}.sps.Longueur() <= 256 && Blocs().pps.Longueur() <= 256);
+        Verifie(blocs.Vue().sps.Longueur() <= 256 && blocs.Vue().pps.Longueur() <= 256);
         tenus = issue.reste;
     }
 };
 
 void DepaqueteSeul(const uint8_t* d, int32_t n)
 {
-    OctetsBloc sps{};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurSps{0};
-    std::atomic<int32_t> longueurPps{0};
+    BlocsH264Propres blocs;
     std::vector<uint8_t> octets(512);
     for (const LecteurRtp lecteur : {LecteurRtp::Entrelace, LecteurRtp::Udp, LecteurRtp::Evenement}) {
         EtatH264 etat;
-        ContexteH264 c{lecteur, true, {{sps, longueurSps}, {pps, longueurPps}}, etat};
+        ContexteH264 c{lecteur, true, blocs.Vue(), etat};
         SortieLecture sortie(octets.data(), int32_t(octets.size()));
         EnteteRtp entete;
         if (LitEnteteRtp(d, n, entete)) {

@@ -19,7 +19,7 @@ protected:
         tampon.resize(tenus);
         tampon.insert(tampon.end(), lus.begin(), lus.end());
         sortie.Vide();
-        LecteurEntrelace l{regles, etat, h264, {{sps, longueurSps}, {pps, longueurPps}}, sortie,
+        LecteurEntrelace l{regles, etat, h264, blocs.Vue(), sortie,
                            [this] { return interrompu; }};
         issue = ConsommeEntrelace(l, tampon.data(), int32_t(tampon.size()));
         tenus = issue.reste;
@@ -31,10 +31,7 @@ protected:
     ReglesEntrelacees regles;
     EtatEntrelace etat;
     EtatH264 h264;
-    OctetsBloc sps{};
-    std::atomic<int32_t> longueurSps{0};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurPps{0};
+    BlocsH264Propres blocs;
     std::vector<uint8_t> sortieOctets = std::vector<uint8_t>(8192);
     SortieLecture sortie{sortieOctets.data(), int32_t(sortieOctets.size())};
     Octets tampon;
@@ -209,7 +206,7 @@ TEST_F(Entrelacement, PacketThatWouldNotFitIsSkipped)
 {
     std::vector<uint8_t> petit(700);
     SortieLecture etroite(petit.data(), int32_t(petit.size()));
-    LecteurEntrelace l{regles, etat, h264, {{sps, longueurSps}, {pps, longueurPps}}, etroite, [] { return false; }};
+    LecteurEntrelace l{regles, etat, h264, blocs.Vue(), etroite, [] { return false; }};
     Octets lus = Suite({Trame(0, Charge(60)), Trame(0, Charge(20)), Trame(0, Charge(17))});
     ConsommeEntrelace(l, lus.data(), int32_t(lus.size()));
     EXPECT_EQ(etroite.Longueur(), 77) << "60 + 20 + 623 passes 700: the second is skipped, the third taken";

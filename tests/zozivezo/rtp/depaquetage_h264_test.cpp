@@ -46,7 +46,7 @@ protected:
         return Regle(c, {charge, sequenceSuivante++});
     }
 
-    BlocsH264 Blocs() { return {{sps, longueurSps}, {pps, longueurPps}}; }
+    BlocsH264 Blocs() { return blocs.Vue(); }
     Octets Bloc(const OctetsBloc& b, int32_t n) const { return Octets(b.begin(), b.begin() + n); }
 
     void ParametresConnus()
@@ -56,10 +56,7 @@ protected:
         etat = {};
     }
 
-    OctetsBloc sps{};
-    std::atomic<int32_t> longueurSps{0};
-    OctetsBloc pps{};
-    std::atomic<int32_t> longueurPps{0};
+    BlocsH264Propres blocs;
     EtatH264 etat;
     std::vector<uint8_t> sortieOctets = std::vector<uint8_t>(4096);
     SortieLecture sortie{sortieOctets.data(), int32_t(sortieOctets.size())};
@@ -71,16 +68,16 @@ protected:
 TEST_F(Depaquetage, ParameterSetsAreCachedNotEmitted)
 {
     EXPECT_TRUE(Passe(LecteurRtp::Entrelace, {{Sps, 1}, {Pps, 2}}).empty());
-    EXPECT_EQ(Bloc(sps, longueurSps), BlocSps);
-    EXPECT_EQ(Bloc(pps, longueurPps), BlocPps);
+    EXPECT_EQ(Bloc(blocs.sps, blocs.longueurSps), BlocSps);
+    EXPECT_EQ(Bloc(blocs.pps, blocs.longueurPps), BlocPps);
     Passe(LecteurRtp::Entrelace, {{{0x28, 7}, 3}});
-    EXPECT_EQ(Bloc(pps, longueurPps), BlocPps) << "the first set of the session stays";
+    EXPECT_EQ(Bloc(blocs.pps, blocs.longueurPps), BlocPps) << "the first set of the session stays";
 }
 
 TEST_F(Depaquetage, PpsBlockEndsWithTheIdrHeaderOfItsNri)
 {
     Passe(LecteurRtp::Udp, {{{0x28, 7, 8}, 1}});
-    EXPECT_EQ(Bloc(pps, longueurPps), Octets({0, 0, 0, 1, 0x28, 7, 8, 0, 0, 0, 1, 0x25}));
+    EXPECT_EQ(Bloc(blocs.pps, blocs.longueurPps), Octets({0, 0, 0, 1, 0x28, 7, 8, 0, 0, 0, 1, 0x25}));
 }
 
 TEST_F(Depaquetage, StreamSetsReplaceCachedOnesOnlyInterleavedWith2400)
@@ -93,9 +90,9 @@ TEST_F(Depaquetage, StreamSetsReplaceCachedOnesOnlyInterleavedWith2400)
     };
     for (const Cas c : {Cas{LecteurRtp::Entrelace, true, true}, Cas{LecteurRtp::Entrelace, false, false},
                         Cas{LecteurRtp::Udp, true, false}, Cas{LecteurRtp::Evenement, true, false}}) {
-        longueurSps = 0;
+        blocs.longueurSps = 0;
         Passe(c.lecteur, {{Sps, 1}, {autreSps, 2}}, c.rtsp2400);
-        EXPECT_EQ(Bloc(sps, longueurSps), Suite({DebutNal, c.remplace ? autreSps : Sps}))
+        EXPECT_EQ(Bloc(blocs.sps, blocs.longueurSps), Suite({DebutNal, c.remplace ? autreSps : Sps}))
             << int(c.lecteur) << " " << c.rtsp2400;
     }
 }
@@ -105,11 +102,11 @@ TEST_F(Depaquetage, LongParameterSetsAreCut)
     Octets longSps = Charge(300, 0);
     longSps[0] = 0x67;
     Passe(LecteurRtp::Entrelace, {{longSps, 1}});
-    EXPECT_EQ(longueurSps, 204);
+    EXPECT_EQ(blocs.longueurSps, 204);
     Octets longPps = Charge(300, 0);
     longPps[0] = 0x68;
     Passe(LecteurRtp::Entrelace, {{longPps, 2}});
-    EXPECT_EQ(longueurPps, 109);
+    EXPECT_EQ(blocs.longueurPps, 109);
 }
 
 TEST_F(Depaquetage, FirstSlicesByReader)

@@ -22,6 +22,16 @@ struct BlocsH264 {
     BlocH264 pps;
 };
 
+// Blocks with storage of their own, for a stream read without an acquisition object.
+struct BlocsH264Propres {
+    OctetsBloc sps{};
+    std::atomic<int32_t> longueurSps{0};
+    OctetsBloc pps{};
+    std::atomic<int32_t> longueurPps{0};
+
+    BlocsH264 Vue() { return {{sps, longueurSps}, {pps, longueurPps}}; }
+};
+
 // Longest parameter sets taken from the stream.
 constexpr int32_t MaxOctetsSpsFlux = 200;
 constexpr int32_t MaxOctetsPpsFlux = 100;
