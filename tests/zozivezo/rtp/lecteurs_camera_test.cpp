@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -20,13 +22,15 @@ using namespace zr8::test;
 
 namespace {
 
-// A clock whose every look moves it on by a second: waits counted in seconds run out at once.
+// A clock whose every look moves it on by `pasMs`: waits counted in seconds run out quickly.
 class HorlogeRapide final : public zr8::Clock {
 public:
-    int64_t nowMs() override { return now_ += 1000; }
+    explicit HorlogeRapide(int64_t pasMs) : pasMs_(pasMs) {}
+    int64_t nowMs() override { return now_ += pasMs_; }
     void sleepMs(int64_t ms) override { now_ += ms; }
 
 private:
+    const int64_t pasMs_;
     std::atomic<int64_t> now_{1000000};
 };
 
@@ -65,8 +69,8 @@ protected:
     DossierProgramme dossier;
     std::unique_ptr<TH_RecupVideo> objet;
     ContexteRtp contexte;
-    int fermetures = 0;
-    int maintiens = 0;
+    std::atomic<int> fermetures{0};
+    std::atomic<int> maintiens{0};
 };
 
 const Octets Sps = {0x67, 0x42, 0xC0, 0x15};
@@ -157,6 +161,15 @@ void Attend(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
+// The largest receive buffer an unprivileged process may ask for (the kernel doubles it).
+long LimiteTamponSysteme()
+{
+    std::ifstream f("/proc/sys/net/core/rmem_max");
+    long limite = 0;
+    f >> limite;
+    return limite;
+}
+
 int TailleTamponNoyau(const zr8::UdpSocket& socket)
 {
     int taille = 0;
@@ -186,12 +199,13 @@ TEST_F(LecteursCamera, UdpLoopDepacketisesEachDatagramUntilTheThreadStops)
     EXPECT_EQ(Entree(), attendu)
         << "a datagram longer than 1,500 bytes arrives whole";
     EXPECT_EQ(fermetures, 0);
-    EXPECT_GE(TailleTamponNoyau(rtp.socket), 1000000) << "more than a second of an 8 Mbit/s stream";
+    EXPECT_GE(TailleTamponNoyau(rtp.socket), std::min<long>(1000000, 2 * LimiteTamponSysteme()))
+        << "more than a second of an 8 Mbit/s stream, as far as the system allows";
 }
 
 TEST_F(LecteursCamera, UdpLoopReportsSilenceAsTheStreamReaderDoes)
 {
-    HorlogeRapide horloge;
+    HorlogeRapide horloge(1000);
     HorlogeInstallee installee(horloge);
     SocketRtp rtp;
     objet->EnDefaut = 1;
@@ -226,7 +240,7 @@ TEST_F(LecteursCamera, UdpLoopKeepsTheCameraInFaultUntilPicturesCome)
 
 TEST_F(LecteursCamera, UdpLoopSendsTheKeepAliveAndEndsWhenTheCameraIsNotWanted)
 {
-    HorlogeRapide horloge;
+    HorlogeRapide horloge(100);
     HorlogeInstallee installee(horloge);
     SocketRtp rtp;
     objet->CommandeReinit = "/GET_PARAMETER";
