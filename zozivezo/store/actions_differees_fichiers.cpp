@@ -33,6 +33,14 @@ bool copieFiltree(const fs::path& source, const char* messageSource, const fs::p
     return true;
 }
 
+// False only when the file surely does not exist; a name that cannot be examined counts as
+// present, so that reading it fails with the operation's message.
+bool present(const fs::path& fichier)
+{
+    std::error_code ec;
+    return fs::exists(fichier, ec) || ec;
+}
+
 } // namespace
 
 namespace actions_differees {
@@ -65,7 +73,7 @@ bool Supprime(const fs::path& repDonnees)
 bool Charge(const fs::path& repDonnees, const std::vector<std::string>& dossiersCameras)
 {
     Supprime(repDonnees);
-    if (!fs::exists(FichierValide(repDonnees)))
+    if (!present(FichierValide(repDonnees)))
         return true;
     return copieFiltree(FichierValide(repDonnees), MessageValide, FichierTravail(repDonnees), MessageTravail,
                         dossiersCameras);
@@ -73,7 +81,7 @@ bool Charge(const fs::path& repDonnees, const std::vector<std::string>& dossiers
 
 bool Sauve(const fs::path& repDonnees, const std::vector<std::string>& dossiersCameras)
 {
-    if (!fs::exists(FichierTravail(repDonnees)))
+    if (!present(FichierTravail(repDonnees)))
         return true;
     if (!copieFiltree(FichierTravail(repDonnees), MessageTravail, FichierValide(repDonnees), MessageValide,
                       dossiersCameras))

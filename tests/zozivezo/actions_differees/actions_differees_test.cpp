@@ -133,3 +133,19 @@ TEST_F(ActionsDifferees, DeletingTheWorkingCopy)
     EXPECT_TRUE(ad::Supprime(donnees.path()));
     EXPECT_FALSE(fs::exists(travail()));
 }
+
+TEST_F(ActionsDifferees, FilesThatCannotBeExaminedFailWithTheirMessage)
+{
+    // A file name that cannot be looked at (a link to itself) is an open failure, never an exception.
+    fs::create_symlink("filemanager.txt", valide());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ad::Charge(donnees.path(), {}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier d'action differees.\n");
+
+    fs::remove(valide());
+    fs::create_symlink("~filemanager.txt", travail());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ad::Sauve(donnees.path(), {}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Impossible d'ouvrir le fichier d'action differees temporaire.\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(valide())));
+}
