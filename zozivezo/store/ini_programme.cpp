@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/numbers.h"
+#include "platform/recorder_path.h"
 #include "zozivezo/store/chemin_programme.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
@@ -69,8 +70,12 @@ void litFond(const FichierIni& ini, const DossiersProgramme& dossiers, const Val
     std::error_code ec;
     r.ImageFond = chemin && fs::is_regular_file(*chemin, ec) ? chemin->string() : std::string();
     r.TitreFenetre = ini.LitTexte("Customize", "Caption", r.TitreProgramme);
-    if (!look.ImageFondLook.empty())
-        r.ImageFond = (dossiers.RepDonnees / look.ImageFondLook).string();
+    // The look file's picture is a name in the data folder, taken without an existence test;
+    // it is found the way a Windows name is, and a name that would leave the folder gives none.
+    if (!look.ImageFondLook.empty()) {
+        auto image = zr8::localPathUnder(dossiers.RepDonnees, look.ImageFondLook);
+        r.ImageFond = image ? image->string() : std::string();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp1252.h"
 #include "support/temp_folder.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/ini_programme.h"
@@ -108,6 +109,18 @@ TEST(IniProgramme, BackgroundPicture)
     l.look.ImageFondLook = "absent.bmp";
     EXPECT_EQ(l.lit("[Customize]\nBackground=fond.jpg\n").ImageFond, (l.dossier / "DONNEES" / "absent.bmp").string())
         << "the look file's picture wins, without an existence test";
+    std::filesystem::create_directories(l.dossier / "DONNEES" / "fonds");
+    const struct {
+        std::string ligne, attendu;
+    } images[] = {
+        {zr8::ansi("Fonds\\Hall é.bmp"), (l.dossier / "DONNEES" / "fonds" / "Hall é.bmp").string()},
+        {"..\\hors.bmp", ""},
+        {"a\\..\\..\\hors.bmp", ""},
+    };
+    for (const auto& image : images) {
+        l.look.ImageFondLook = image.ligne;
+        EXPECT_EQ(l.lit("[Customize]\nBackground=fond.jpg\n").ImageFond, image.attendu) << image.ligne;
+    }
     EXPECT_EQ(l.lit("[Customize]\nCaption=Site A\n").TitreFenetre, "Site A");
 }
 
