@@ -94,6 +94,9 @@ public:
     void SetDesigning(bool valeur);
 
     QSize sizeHint() const override { return size(); }
+    // The height is the panel's own (rolled, unrolled or dragged): children laid out inside are
+    // clipped by it, never a reason for the parent's layout to make the panel taller.
+    QSize minimumSizeHint() const override { return {}; }
 
     TNotifyEvent OnClick;
 

@@ -334,3 +334,40 @@ TEST_F(BoutonTest, CaptionWithItsShadow)
     bouton->SetTextShadowStyle(bsRaised);
     EXPECT_GT(compte(0xFF0000), 0);
 }
+
+TEST_F(BoutonTest, CaptionShadowFallsBelowRightWhenLoweredAboveLeftWhenRaised)
+{
+    bouton->resize(130, 40);
+    Police police = bouton->Font();
+    police.Color = clRed;
+    police.Font.setPixelSize(20);
+    police.Font.setStyleStrategy(QFont::NoAntialias); // exact colours at the glyph edges
+    bouton->SetFont(police);
+    bouton->SetTextShadowColor(clBlue);
+    bouton->SetCaption("MMMM");
+    // The box around the pixels of one exact colour.
+    auto boite = [&](const QColor& couleur) {
+        const QImage image = bouton->grab().toImage();
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == couleur)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QColor rouge(255, 0, 0);
+    const QColor bleu(0, 0, 255);
+    const QRect texte = boite(rouge);
+    ASSERT_FALSE(texte.isEmpty());
+
+    const struct {
+        TBevelStyle style;
+        QPoint decalage; // of the shadow from the text
+    } cas[] = {{bsLowered, {1, 1}}, {bsRaised, {-1, -1}}};
+    bouton->SetShadow(true);
+    for (const auto& c : cas) {
+        bouton->SetTextShadowStyle(c.style);
+        EXPECT_EQ(boite(rouge), texte) << c.style; // the text stays where it was
+        EXPECT_EQ(boite(bleu), texte.translated(c.decalage)) << c.style;
+    }
+}

@@ -307,6 +307,40 @@ TEST_F(PanneauTest, RollingInALayoutMovesTheNextControlsUp)
     EXPECT_EQ(suivant->y(), 31);
 }
 
+TEST_F(PanneauTest, ChildrenLaidOutInsideDoNotChangeThePanelsHeight)
+{
+    // Aligned children (a layout on the panel) are clipped by the panel's height, rolled or
+    // not: they never make the panel taller than the height it set.
+    QWidget pile;
+    auto* disposition = new QVBoxLayout(&pile);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    auto* p = new TQJPanel(&pile, &horloge);
+    p->SetAnimate(false);
+    auto* interieur = new QVBoxLayout(p);
+    auto* grand = new QLabel("grand", p);
+    grand->setMinimumHeight(200);
+    interieur->addWidget(grand);
+    p->resize(200, 150);
+    auto* suivant = new QLabel("suivant", &pile);
+    disposition->addWidget(p);
+    disposition->addWidget(suivant);
+    disposition->addStretch();
+    pile.resize(200, 400);
+    ASSERT_TRUE(zr8::test::montre(pile));
+    const struct {
+        TRollMode mode;
+        int hauteur;
+    } etapes[] = {{rmUnroll, 150}, {rmRoll, 31}, {rmUnroll, 150}};
+    for (const auto& e : etapes) {
+        p->SetRollMode(e.mode);
+        QCoreApplication::processEvents();
+        disposition->activate();
+        EXPECT_EQ(p->height(), e.hauteur) << e.mode;
+        EXPECT_EQ(suivant->y(), e.hauteur) << e.mode;
+    }
+}
+
 TEST_F(PanneauTest, InTheFormDesignerTheHeightIsTheUnrollHeight)
 {
     panneau->SetDesigning(true);
