@@ -9,6 +9,7 @@
 #include "dispatcher/bannieres.h"
 #include "dispatcher/sites_dispatch.h"
 #include "platform/fichier_octets.h"
+#include "platform/recorder_path.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
@@ -133,14 +134,16 @@ Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
     return enregistreur;
 }
 
-// A site whose name would leave DONNEES reads no file: it has no tables.
+// The site's sub-folder is found the way a Windows name is (accents, any case). A site whose
+// name would leave DONNEES reads no file: it has no tables.
 Enregistreur ParcourtSite(EtatDispatch& etat, const SiteDispatch& site)
 {
-    if (!NomDeSousDossier(site.Nom)) {
+    auto dossier = NomDeSousDossier(site.Nom) ? zr8::localPathUnder(etat.DossierDonnees, site.Nom) : std::nullopt;
+    if (!dossier) {
         etat.PlansDispatch.clear();
         return {};
     }
-    return ParcourtDossier(etat, etat.DossierDonnees / site.Nom);
+    return ParcourtDossier(etat, *dossier);
 }
 
 int32_t PortEcoute(const Enregistreur& enregistreur)

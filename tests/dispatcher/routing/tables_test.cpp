@@ -4,6 +4,7 @@
 #include "dispatcher/sites_dispatch.h"
 #include "dispatcher/tables_dispatch.h"
 #include "dispatcher/support/fichiers_parametres.h"
+#include "platform/cp1252.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -199,6 +200,21 @@ TEST_F(TablesDispatch, MultiSiteTablesJoinTheSitesAndKeepTheLastSitePlans)
     etat.SitesDispatch.clear();
     EXPECT_EQ(ConstruitTablesDispatch(etat), 0);
     EXPECT_TRUE(etat.CamerasDispatch.empty());
+}
+
+TEST_F(TablesDispatch, SiteFoldersAreFoundWithAccentsAndInAnyCase)
+{
+    etat.ModeMultiSites = true;
+    etat.SitesDispatch = {{"Nord", "127.0.0.2"}, {zr8::ansi("Sète"), "127.0.0.3"}, {"Est:1", "127.0.0.4"}};
+    DossierParametres nord, sete;
+    nord.enregistreurs = {RecordEnregistreur(7001, {1})};
+    nord.cameras = {RecordCamera(1, "N1")};
+    sete.cameras = {RecordCamera(5, "S5")};
+    nord.Ecrit(etat.DossierDonnees / "NORD");
+    sete.Ecrit(etat.DossierDonnees / "Sète");
+
+    EXPECT_EQ(ConstruitTablesDispatch(etat), 7001);
+    EXPECT_EQ(Cameras(), (std::vector<std::pair<std::string, int32_t>>{{"N1", 1}, {"S5", 5}}));
 }
 
 } // namespace
