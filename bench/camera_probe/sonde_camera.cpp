@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "platform/casefold.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/lignes_modele.h"
-#include "zozivezo/acquisition/rtsp/session_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/store/verrous.h"
@@ -52,18 +49,6 @@ void VideEntree(TH_RecupVideo& o, std::ofstream* fichier, int64_t& octets)
         fichier->write(reinterpret_cast<const char*>(o.TamponEntree.Donnees()), n);
     octets += n;
     o.LongueurEntree = 0;
-}
-
-// The program's clients, with the RTSP session set here so that the probe does not depend on how
-// far the program's own table is filled.
-ClientsCamera ClientsSonde()
-{
-    ClientsCamera clients = ClientsParDefaut();
-    clients[ClientCamera::Rtsp] = [](TH_RecupVideo& objet, const CycleCamera& cycle) {
-        SessionRtsp(objet, cycle.identifiants);
-        return SuiteBoucle::Continuer;
-    };
-    return clients;
 }
 
 } // namespace
@@ -125,16 +110,14 @@ bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::strin
     objet->DemandeConnexion = 1;
     const int64_t debut = zr8::clock().nowMs();
     const int64_t fin = debut + static_cast<int64_t>(options.secondes * 1000);
-    // The acquisition thread's body, on a thread of the probe.
-    const ClientsCamera clients = ClientsSonde();
-    std::thread acquisition([&] { BoucleAcquisition(*objet, clients); });
+    objet->Start();
     while (zr8::clock().nowMs() < fin) {
         zr8::clock().sleepMs(options.periodeVidageMs);
         VideEntree(*objet, fichier.get(), resultat.octets);
     }
     resultat.secondes = double(zr8::clock().nowMs() - debut) / 1000;
     objet->Terminate();
-    acquisition.join();
+    objet->WaitFor(60000);
     VideEntree(*objet, fichier.get(), resultat.octets);
     resultat.images = objet->NombreImages;
     resultat.codeDefaut = objet->CodeDefaut;
