@@ -1,5 +1,6 @@
 #include "zozivezo/store/tables/sauveurs.h"
 
+#include "zozivezo/store/historique.h"
 #include "zozivezo/store/tables/lecture_table.h"
 #include "zozivezo/store/tables/operations_tables.h"
 #include "zozivezo/store/verrou_fichier.h"
@@ -33,6 +34,8 @@ bool SauveParametresEnregistreurs(const fs::path& rep)
         return false;
     if (zr8::nbUtilises(t.NbEnregistreurs, CapaciteEnregistreurs) > 0)
         copieValeursCsv(t.ParametresEnregistreurs[0]);
+    // The event journal's cap follows the journal size of the recorder file just written.
+    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(rep)));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "dossier_parametres.h"
+#include "zozivezo/store/historique.h"
 #include "zozivezo/store/tables/chargeurs.h"
 #include "zozivezo/store/tables/sauveurs.h"
 #include "zozivezo/store/verrou_fichier.h"
@@ -127,6 +128,24 @@ TEST_F(Sauvegarde, RecorderSaveCopiesTheValuesOfTheGeneralFile)
     Tables().ParametresEnregistreurs[0].FixeLibelle("Autre");
     EXPECT_FALSE(SauveParametresEnregistreurs(racine / "absent"));
     EXPECT_EQ(t.LibelleEnregistreurCsv, "Site principal") << "a failed save keeps the copies of the last good one";
+}
+
+TEST_F(Sauvegarde, RecorderSaveSetsTheEventJournalCap)
+{
+    std::string r(7805, '\0');
+    poseEntier(r, 4, 1);
+    poseEntier(r, 3094, 2000);
+    ecrit("enregistreurs_v1.dat", r);
+    ASSERT_TRUE(ChargeParametresEnregistreurs(donnees));
+    ChoisitLimiteHistorique(LimiteHistoriqueParDefaut);
+
+    ASSERT_TRUE(SauveParametresEnregistreurs(donnees));
+    EXPECT_EQ(LimiteHistoriqueCourante(), 2000000);
+
+    Tables().ParametresEnregistreurs[0].FixeTailleMaxJournalKo(3000);
+    EXPECT_FALSE(SauveParametresEnregistreurs(racine / "absent"));
+    EXPECT_EQ(LimiteHistoriqueCourante(), 2000000) << "a failed save keeps the cap of the last good one";
+    ChoisitLimiteHistorique(LimiteHistoriqueParDefaut);
 }
 
 TEST_F(Sauvegarde, FailedSaveLeavesThePreviousFileWhole)
