@@ -45,11 +45,12 @@ public:
     }
 
     // Reads one answer until its picture is complete or nothing more comes; false when the
-    // polling must end with -1.
+    // polling must end with -1. A picture still arriving is read to its end whatever the time
+    // since the last complete one: only the stop and the camera-wanted tests end it.
     bool litReponse()
     {
         while (socket_.isOpen() && !o_.Terminated()) {
-            if (!continuer())
+            if (LectureInterrompue(o_))
                 return false;
             if (AttendDonnees(socket_, AttenteDonneesMs) <= 0)
                 return true;

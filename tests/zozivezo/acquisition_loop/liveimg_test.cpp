@@ -1,7 +1,10 @@
 // Live-picture polling against a camera played by a loopback TCP server.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "objet_test.h"
 #include "platform/tcp_client.h"
@@ -15,6 +18,18 @@ namespace {
 const std::string Image = std::string("\xFF\xD8", 2) + std::string(300, 'p') + std::string("\xFF\xD9", 2);
 const char* const RequeteImage = "GET /liveimg.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                  "Authorization: Basic dXNlcjpwYXNz\r\nCookie: SID=7f3a\r\n\r\n";
+
+// The real clock, plus jumps that a test makes: a long transfer without its real duration.
+class HorlogeSautee final : public zr8::Clock {
+public:
+    int64_t nowMs() override { return reelle_.nowMs() + saut_.load(); }
+    void sleepMs(int64_t ms) override { reelle_.sleepMs(ms); }
+    void saute(int64_t ms) { saut_ += ms; }
+
+private:
+    zr8::SystemClock reelle_;
+    std::atomic<int64_t> saut_{0};
+};
 
 class LectureLiveImgTest : public ::testing::Test {
 protected:
@@ -72,6 +87,33 @@ TEST_F(LectureLiveImgTest, FiveSecondsWithoutACompletePictureEndIt)
     const int64_t debut = horloge.nowMs();
     EXPECT_EQ(LectureLiveImg(o.get(), socket, "user:pass"), -1);
     EXPECT_GT(horloge.nowMs() - debut, 5000);
+}
+
+TEST_F(LectureLiveImgTest, PictureStillArrivingIsReadToItsEndAfterFiveSeconds)
+{
+    // The picture's bytes keep coming while more than 5 s pass since the polling began: the
+    // answer is read to its end, the picture counts, and the polling goes on (the next
+    // connection is refused: result 0).
+    HorlogeSautee horloge;
+    HorlogeInstallee installee(horloge);
+    ServeurTcp serveur(
+        [&horloge](ServeurTcp& s, int fd, const std::string& requete) {
+            if (requete.find("liveimg") == std::string::npos)
+                return;
+            ServeurTcp::ecrit(fd, "HTTP/1.1 200 OK\r\n\r\n" + Image.substr(0, 100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            horloge.saute(6000);
+            ServeurTcp::ecrit(fd, Image.substr(100, 100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ServeurTcp::ecrit(fd, Image.substr(200));
+            s.attendFermeture(fd);
+        },
+        2);
+    auto o = connecte(serveur.port());
+    EXPECT_EQ(LectureLiveImg(o.get(), socket, "user:pass"), 0);
+    EXPECT_EQ(o->NombreImages, 1);
+    const std::string recu(reinterpret_cast<const char*>(o->TamponEntree.Donnees()), std::size_t(o->LongueurEntree.load()));
+    EXPECT_NE(recu.find(Image), std::string::npos);
 }
 
 TEST_F(LectureLiveImgTest, EndsAtOnceWhenNotWantedOrNotConnected)
