@@ -22,6 +22,8 @@ int OuvreEcoute(const std::string& adresse, uint16_t port, uint16_t* portReel)
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int un = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+    // Shared with the reserve socket that keeps the port once the camera stops listening.
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &un, sizeof un);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -124,15 +126,17 @@ void CameraFactice::FermeEcoute()
     if (fd < 0)
         return;
     // The port stays bound without listening, so connections are refused and no other test
-    // can take it while this camera lives.
+    // can take it while this camera lives: the reserve socket is bound before the listening
+    // one closes, so the port is never free in between.
     sockaddr_in a{};
     socklen_t taille = sizeof a;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &taille);
-    ::close(fd);
     reserve_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int un = 1;
     ::setsockopt(reserve_, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
+    ::setsockopt(reserve_, SOL_SOCKET, SO_REUSEPORT, &un, sizeof un);
     ::bind(reserve_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::close(fd);
 }
 
 void CameraFactice::tourne()
