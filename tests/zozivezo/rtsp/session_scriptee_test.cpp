@@ -326,6 +326,8 @@ TEST(SessionRtsp, NotStreamingFiveSecondsAfterConnectingIsFault17)
     EXPECT_EQ(camera.objet().LongueurEntree, 0);
     EXPECT_GE(ecoule, 5000);
     EXPECT_LE(ecoule, 7500);
+    // The server's own thread records the request: wait for it rather than race it.
+    EXPECT_TRUE(muet.attendRequetes(1, 5000));
     EXPECT_EQ(muet.requetes().size(), 1u);
 }
 
