@@ -136,6 +136,9 @@ void CameraFactice::FermeEcoute()
     ::setsockopt(reserve_, SOL_SOCKET, SO_REUSEADDR, &un, sizeof un);
     ::setsockopt(reserve_, SOL_SOCKET, SO_REUSEPORT, &un, sizeof un);
     ::bind(reserve_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    // The camera's thread may be polling the listening socket, which keeps it alive past a
+    // plain close: shutting it down stops the listening at once.
+    ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }
 
