@@ -17,9 +17,6 @@ namespace {
 
 constexpr double HorlogeRtp = 90000.0;
 constexpr int PeriodeRtcp = 100;
-// Over UDP the first datagram leaves this long after the PLAY reply: the session binds its
-// socket to the local RTP port only once PLAY is written.
-constexpr auto DepartUdp = std::chrono::milliseconds(500);
 
 std::string Entete(const std::string& requete, const std::string& nom)
 {
@@ -137,7 +134,8 @@ void CameraSynthetique::Diffuse(int connexion, bool udp, uint16_t portClient)
     zr8::UdpSocket datagrammes;
     if (udp)
         datagrammes.open();
-    const auto debut = std::chrono::steady_clock::now() + (udp ? DepartUdp : std::chrono::milliseconds(0));
+    // The first packet leaves right behind the PLAY reply, over UDP too.
+    const auto debut = std::chrono::steady_clock::now();
     const uint32_t premier = Horodatage(capture_.paquets.front());
     Octets trame;
     for (std::size_t i = 0; i < capture_.paquets.size() && !arret_; ++i) {

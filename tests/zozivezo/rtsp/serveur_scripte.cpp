@@ -64,6 +64,7 @@ ServeurRtspScripte::ServeurRtspScripte(ScriptRtsp script) : script_(std::move(sc
     ecoute_ = socketLocale(SOCK_STREAM, port_);
     ::listen(ecoute_, 4);
     rtcp_ = socketLocale(SOCK_DGRAM, portRtcp_);
+    udp_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     thread_ = std::thread([this] { execute(); });
 }
 
@@ -73,6 +74,7 @@ ServeurRtspScripte::~ServeurRtspScripte()
     thread_.join();
     ::close(ecoute_);
     ::close(rtcp_);
+    ::close(udp_);
 }
 
 std::vector<std::string> ServeurRtspScripte::requetes() const
@@ -153,11 +155,22 @@ void ServeurRtspScripte::recoitRtcp()
     }
 }
 
+// One RTP datagram to the client port the SETUP named, if it named one.
+void ServeurRtspScripte::envoieUdp(const std::string& charge)
+{
+    if (portClientUdp_ == 0)
+        return;
+    const std::string rtp = PaquetRtp(charge, numero_++);
+    sockaddr_in vers{};
+    vers.sin_family = AF_INET;
+    vers.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    vers.sin_port = htons(portClientUdp_);
+    ::sendto(udp_, rtp.data(), rtp.size(), 0, reinterpret_cast<sockaddr*>(&vers), sizeof vers);
+}
+
 // Streams the payloads until the client leaves or the server stops; later requests are kept.
 void ServeurRtspScripte::diffuse(int client, std::string& tampon)
 {
-    const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    uint16_t numero = 1;
     std::size_t suivante = 0;
     while (!arret_) {
         recoitRtcp();
@@ -170,21 +183,14 @@ void ServeurRtspScripte::diffuse(int client, std::string& tampon)
             while (tampon.find("\r\n\r\n") != std::string::npos)
                 litRequete(client, tampon);
         }
-        if (script_.charges.empty())
+        if (script_.charges.empty() || script_.flux == FluxScripte::SalveUdp)
             continue;
         const std::string& charge = script_.charges[suivante++ % script_.charges.size()];
-        if (script_.flux == FluxScripte::Entrelace) {
-            ecrit(client, PaquetEntrelace(0, charge, numero++));
-        } else if (script_.flux == FluxScripte::Udp && portClientUdp_ != 0) {
-            const std::string rtp = PaquetRtp(charge, numero++);
-            sockaddr_in vers{};
-            vers.sin_family = AF_INET;
-            vers.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            vers.sin_port = htons(portClientUdp_);
-            ::sendto(udp, rtp.data(), rtp.size(), 0, reinterpret_cast<sockaddr*>(&vers), sizeof vers);
-        }
+        if (script_.flux == FluxScripte::Entrelace)
+            ecrit(client, PaquetEntrelace(0, charge, numero_++));
+        else if (script_.flux == FluxScripte::Udp)
+            envoieUdp(charge);
     }
-    ::close(udp);
 }
 
 void ServeurRtspScripte::execute()
@@ -202,9 +208,13 @@ void ServeurRtspScripte::execute()
         for (std::size_t m = 0; present && m < morceaux.size(); ++m) {
             const bool dernier = m + 1 == morceaux.size();
             std::string octets = remplace(morceaux[m]);
-            if (dernier && i + 1 == script_.reponses.size())
+            const bool fin = dernier && i + 1 == script_.reponses.size();
+            if (fin)
                 octets += script_.apresDerniere;
             ecrit(client, octets);
+            if (fin && script_.flux == FluxScripte::SalveUdp)
+                for (const std::string& charge : script_.charges)
+                    envoieUdp(charge);
             if (!dernier) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(PauseMorceauxMs));
                 if (lisible(client, 0)) {

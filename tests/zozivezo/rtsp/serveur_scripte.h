@@ -13,7 +13,9 @@
 
 namespace zr8::test {
 
-enum class FluxScripte { Aucun, Entrelace, Udp };
+// Udp: the payloads in turn every 20 ms. SalveUdp: every payload once, all at once right behind
+// the last reply (a camera that streams as soon as it has answered PLAY), then nothing more.
+enum class FluxScripte { Aucun, Entrelace, Udp, SalveUdp };
 
 struct ScriptRtsp {
     // One reply per request, in order; each reply in pieces written 300 ms apart. "{rtcp}" in a
@@ -21,7 +23,7 @@ struct ScriptRtsp {
     std::vector<std::vector<std::string>> reponses;
     // Bytes written right behind the last reply, in the same write (packets after PLAY).
     std::string apresDerniere;
-    // Once the replies are done: RTP payloads sent in turn every 20 ms.
+    // Once the replies are done: RTP payloads sent as the mode says.
     FluxScripte flux = FluxScripte::Aucun;
     std::vector<std::string> charges;
 };
@@ -55,12 +57,15 @@ private:
     bool litRequete(int client, std::string& tampon);
     void ecrit(int client, const std::string& octets);
     void diffuse(int client, std::string& tampon);
+    void envoieUdp(const std::string& charge);
     void recoitRtcp();
     std::string remplace(std::string texte) const;
 
     ScriptRtsp script_;
     int ecoute_ = -1;
     int rtcp_ = -1;
+    int udp_ = -1;
+    uint16_t numero_ = 1;
     uint16_t port_ = 0;
     uint16_t portRtcp_ = 0;
     uint16_t portClientUdp_ = 0;

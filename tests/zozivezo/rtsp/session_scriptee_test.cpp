@@ -233,6 +233,40 @@ TEST(SessionRtsp, AnErrorReplyStillMovesTheExchangeOn)
     EXPECT_GE(camera.objet().NombreImages, 5);
 }
 
+// A camera that streams over UDP as soon as it has answered PLAY: its first burst, a key frame
+// and the pictures behind it, comes before the session could bind a port after writing PLAY
+// and is several times what a small kernel buffer holds. The session binds the ports its
+// SETUP announces before writing it, with a buffer where the burst waits for the reception.
+TEST(SessionRtsp, UdpKindsLoseNothingTheCameraSendsRightAfterPlay)
+{
+    constexpr int Salve = 350; // 112-byte datagrams: about 290 KB of kernel buffer
+    std::vector<std::string> salve;
+    for (int i = 0; i < Salve; ++i)
+        salve.push_back(std::string("\x00\x00\x01\xB6", 4) + char(i == 0 ? 0x00 : 0x40) + std::string(95, '\x55'));
+    const struct {
+        const char* nom;
+        ModeleRtsp modele;
+        std::vector<std::vector<std::string>> reponses;
+    } cas[] = {
+        {"TTLink, reception loop", {0, 3, 0, 0}, {{ReponseDescribe()}, {ReponseSetupUdp}, {ReponsePlay}}},
+        {"Thermovision, data handler", {0, 9, 0, 0},
+         {{ReponseOptions}, {ReponseDescribe()}, {ReponseSetupUdp}, {ReponsePlay}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ServeurRtspScripte serveur({c.reponses, "", FluxScripte::SalveUdp, salve});
+        CameraRtsp camera(c.modele, serveur.port());
+        camera.Session(AuMoinsImages(Salve), CameraRtsp::Fin::CameraInutile, 5000);
+
+        EXPECT_EQ(camera.objet().NombreImages, Salve) << "every picture of the burst, the key frame first";
+        const std::vector<std::string> requetes = serveur.requetes();
+        ASSERT_GE(requetes.size(), 2u);
+        EXPECT_NE(requetes[requetes.size() - 2].find(
+                      "client_port=" + std::to_string(camera.portRtp()) + "-" + std::to_string(camera.portRtp() + 1)),
+                  std::string::npos);
+    }
+}
+
 TEST(SessionRtsp, AReplySplitAcrossReadsMovesTheExchangeOnceWhenWhole)
 {
     // The DESCRIBE reply comes in three pieces, 300 ms apart; its video control is in the last.

@@ -18,8 +18,6 @@ namespace {
 
 // A whole datagram is read, whatever its size, so that none is cut.
 constexpr int32_t TailleDatagrammeMax = 65535;
-// Kernel buffer of the RTP socket: more than a second of an 8 Mbit/s stream.
-constexpr int TailleTamponSocket = 2 * 1024 * 1024;
 // Longest wait for a datagram, so that stop requests and silence are seen.
 constexpr int AttenteDatagrammeMs = 100;
 constexpr int32_t SilenceMaxS = 10;
@@ -28,13 +26,6 @@ constexpr int64_t PauseFinMs = 1500;
 // Datagrams shorter than these carry no H.264 payload worth reading.
 constexpr long MinH264Boucle = 16;
 constexpr long MinH264Evenement = 15;
-
-void AgranditTamponSocket(const zr8::UdpSocket& socket)
-{
-    // Beyond the system's limit where the process may, else as much as the system allows.
-    if (::setsockopt(socket.handle(), SOL_SOCKET, SO_RCVBUFFORCE, &TailleTamponSocket, sizeof TailleTamponSocket) != 0)
-        ::setsockopt(socket.handle(), SOL_SOCKET, SO_RCVBUF, &TailleTamponSocket, sizeof TailleTamponSocket);
-}
 
 // One datagram: H.264 of "H264_DAHUA" into Annex B, handed off after a picture's bytes; the
 // payload of any other kind handed on as it is.
@@ -65,6 +56,13 @@ int32_t TailleDatagramme(const TH_RecupVideo& o)
 }
 
 } // namespace
+
+void AgranditTamponSocket(const zr8::UdpSocket& socket)
+{
+    constexpr int TailleTamponSocket = 2 * 1024 * 1024;
+    if (::setsockopt(socket.handle(), SOL_SOCKET, SO_RCVBUFFORCE, &TailleTamponSocket, sizeof TailleTamponSocket) != 0)
+        ::setsockopt(socket.handle(), SOL_SOCKET, SO_RCVBUF, &TailleTamponSocket, sizeof TailleTamponSocket);
+}
 
 void BoucleReceptionUdp(TH_RecupVideo& objet, zr8::UdpSocket& socket, ContexteRtp& contexte)
 {

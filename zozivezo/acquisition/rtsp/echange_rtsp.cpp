@@ -193,8 +193,7 @@ SuiteEtape EchangeRtsp::repondDescribe(std::string_view reponse)
         RedemarreMaintien();
         digestMaintienPret_ = false;
     }
-    etat_ = EtatRtspSetup;
-    return {construit(RequeteRtsp::Setup)};
+    return setup(false);
 }
 
 SuiteEtape EchangeRtsp::repondDescribeDahua(std::string_view reponse)
@@ -217,8 +216,15 @@ SuiteEtape EchangeRtsp::repondDescribeDahua(std::string_view reponse)
         if (contient(suivi, "track"))
             objet_.CommandeSuivi = suivi;
     }
+    return setup(digestEnvoye_);
+}
+
+SuiteEtape EchangeRtsp::setup(bool digest)
+{
+    SuiteEtape suite{construit(RequeteRtsp::Setup, digest)};
+    suite.OuvreUdp = contexte_.Profil.Transport != TransportRtp::Entrelace;
     etat_ = EtatRtspSetup;
-    return {construit(RequeteRtsp::Setup, digestEnvoye_)};
+    return suite;
 }
 
 SuiteEtape EchangeRtsp::repondSetup(std::string_view reponse)

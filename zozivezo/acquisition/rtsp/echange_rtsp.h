@@ -40,6 +40,7 @@ ValeursSession ValeursDeSession(const TH_RecupVideo& objet, const std::string& i
 // What a reply step asks the session to do.
 struct SuiteEtape {
     std::string Requete;     // to write; empty: nothing
+    bool OuvreUdp = false;   // before the request (SETUP) is written: bind the ports it announces
     bool DemarreUdp = false; // once PLAY is written: the UDP reception (the session ends with it)
 };
 
@@ -73,6 +74,8 @@ private:
     SuiteEtape repondDescribe(std::string_view reponse);
     SuiteEtape repondDescribeDahua(std::string_view reponse);
     SuiteEtape repondSetup(std::string_view reponse);
+    // The SETUP of the kind, with its ports to bind first when the kind streams over UDP.
+    SuiteEtape setup(bool digest);
     void repondPlay(const uint8_t* octets, int longueur);
 
     TH_RecupVideo& objet_;

@@ -1,7 +1,6 @@
 #include "zozivezo/acquisition/rtsp/reception_udp_rtsp.h"
 
 #include <poll.h>
-#include <sys/socket.h>
 
 #include <cerrno>
 #include <string>
@@ -19,13 +18,16 @@
 
 namespace {
 
-constexpr int TailleReceptionUdp = 20000;
-constexpr int64_t PauseAvantRtcpMs = 250;
 constexpr int64_t PeriodeThermovisionMs = 50;
 constexpr int32_t PeriodeRapportS = 3;
 constexpr int64_t PauseFinMs = 1500;
 // Datagrams handed to the data handler in one turn, at most.
 constexpr int DatagrammesParTour = 1000;
+
+int32_t portRtp(const TH_RecupVideo& o)
+{
+    return o.PortRtpBase + o.NumeroCamera;
+}
 
 void journalPort(const TH_RecupVideo& o, int32_t port, int erreur)
 {
@@ -50,14 +52,9 @@ void ouvreRtcp(TH_RecupVideo& o, int32_t port)
 
 // "RTSP_THERMOVISION": the data handler takes the datagrams, a report goes out every more
 // than 3 s, until the program stops, nobody wants the camera or it falls silent.
-void receptionThermovision(TH_RecupVideo& o, ContexteRtp& contexte, int32_t port)
+void receptionThermovision(TH_RecupVideo& o, ContexteRtp& contexte)
 {
-    o.SocketRtp.close();
-    const bool ouvert = o.SocketRtp.open() && o.SocketRtp.bind("0.0.0.0", uint16_t(port));
-    journalPort(o, port, ouvert ? 0 : errno);
     EnvoiRapportRTCP(o);
-    zr8::clock().sleepMs(PauseAvantRtcpMs);
-    ouvreRtcp(o, port);
     o.HeureDerniereDonnee = HeureSecondes();
     int32_t dernierRapport = HeureSecondes();
     while (!o.Terminated()) {
@@ -81,34 +78,54 @@ void receptionThermovision(TH_RecupVideo& o, ContexteRtp& contexte, int32_t port
     zr8::clock().sleepMs(PauseFinMs);
 }
 
-// The other UDP kinds: a socket on the local RTP port read by the reception loop.
-void receptionBoucle(TH_RecupVideo& o, ContexteRtp& contexte, int32_t port)
+bool evenement(const ContexteRtp& contexte)
 {
-    zr8::UdpSocket socket;
-    if (!socket.open()) {
-        DefautRtsp(o, DefautSocketUdp, contexte.FermeConnexion);
-        return;
-    }
-    const int taille = TailleReceptionUdp;
-    ::setsockopt(socket.handle(), SOL_SOCKET, SO_RCVBUF, &taille, sizeof taille);
-    if (!socket.bind("0.0.0.0", uint16_t(port))) {
-        journalPort(o, port, errno);
-        socket.close();
-        DefautRtsp(o, DefautPortUdp, contexte.FermeConnexion);
-        return;
-    }
-    zr8::clock().sleepMs(PauseAvantRtcpMs);
-    ouvreRtcp(o, port);
-    BoucleReceptionUdp(o, socket, contexte);
+    return contexte.Profil.Transport == TransportRtp::UdpEvenement;
 }
 
 } // namespace
 
-void ReceptionUdpRtsp(TH_RecupVideo& objet, ContexteRtp& contexte)
+PortsUdpRtsp::~PortsUdpRtsp()
 {
-    const int32_t port = objet.PortRtpBase + objet.NumeroCamera;
-    if (contexte.Profil.Transport == TransportRtp::UdpEvenement)
-        receptionThermovision(objet, contexte, port);
-    else
-        receptionBoucle(objet, contexte, port);
+    if (!ouverts_)
+        return;
+    objet_.SocketRtp.close();
+    objet_.SocketRtcp.close();
+}
+
+void PortsUdpRtsp::Ouvre(const ContexteRtp& contexte)
+{
+    const int32_t port = portRtp(objet_);
+    zr8::UdpSocket& rtp = evenement(contexte) ? objet_.SocketRtp : boucle_;
+    rtp.close();
+    cree_ = rtp.open();
+    if (cree_)
+        AgranditTamponSocket(rtp);
+    erreur_ = (cree_ && rtp.bind("0.0.0.0", uint16_t(port))) ? 0 : errno;
+    ouvreRtcp(objet_, port);
+    ouverts_ = true;
+}
+
+// The ports are bound since SETUP: no wait before reading them, the RTCP socket is already open.
+void PortsUdpRtsp::Recoit(ContexteRtp& contexte)
+{
+    const int32_t port = portRtp(objet_);
+    ouverts_ = false;
+    if (evenement(contexte)) {
+        journalPort(objet_, port, erreur_);
+        receptionThermovision(objet_, contexte);
+        return;
+    }
+    if (!cree_) {
+        DefautRtsp(objet_, DefautSocketUdp, contexte.FermeConnexion);
+        return;
+    }
+    if (erreur_ != 0) {
+        journalPort(objet_, port, erreur_);
+        boucle_.close();
+        DefautRtsp(objet_, DefautPortUdp, contexte.FermeConnexion);
+        return;
+    }
+    BoucleReceptionUdp(objet_, boucle_, contexte);
+    boucle_.close();
 }

@@ -59,6 +59,11 @@ void ParametresSdpRecus(TH_RecupVideo& objet, const std::optional<std::string>& 
 // (fault 20); the RTSP connection is then closed. Every wait is bounded.
 void BoucleReceptionUdp(TH_RecupVideo& objet, zr8::UdpSocket& socket, ContexteRtp& contexte);
 
+// Gives a socket of the local RTP port the kernel buffer the UDP readers need: 2 MiB, more than
+// a second of an 8 Mbit/s stream, beyond the system's limit where the process may, else as much
+// as the system allows. The session does it when it creates the socket, before the camera sends.
+void AgranditTamponSocket(const zr8::UdpSocket& socket);
+
 // The data handler of SocketRtp: takes one waiting datagram.
 void ReceptionRTP(TH_RecupVideo& objet);
 

@@ -61,6 +61,7 @@ private:
     std::string identifiants_;
     ContexteRtp contexte_;
     EchangeRtsp echange_;
+    PortsUdpRtsp portsUdp_;
     zr8::TcpClient connexion_;
     bool fermeeParCamera_ = false;
     bool arret_ = false;
@@ -70,7 +71,8 @@ Session::Session(TH_RecupVideo& objet, const std::string& identifiants)
     : objet_(objet),
       identifiants_(identifiants),
       contexte_(contexteDe(objet)),
-      echange_(objet, ValeursDeSession(objet, identifiants), contexte_)
+      echange_(objet, ValeursDeSession(objet, identifiants), contexte_),
+      portsUdp_(objet)
 {
     contexte_.EnvoieMaintien = [this] { envoie(echange_.MaintienDahua()); };
     contexte_.FermeConnexion = [this] { ferme(); };
@@ -195,9 +197,11 @@ bool Session::litReponse()
     const SuiteEtape suite = echange_.Repond(tampon, total);
     if (etat != EtatRtspPlay)
         objet_.LongueurReception = 0;
+    if (suite.OuvreUdp)
+        portsUdp_.Ouvre(contexte_);
     envoie(suite.Requete);
     if (suite.DemarreUdp) {
-        ReceptionUdpRtsp(objet_, contexte_);
+        portsUdp_.Recoit(contexte_);
         return false;
     }
     return true;
