@@ -9,9 +9,10 @@
 #include "platform/casefold.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
-#include "zozivezo/acquisition/lignes_modele.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
+#include "zozivezo/store/lignes_bornees.h"
+#include "zozivezo/store/liste_modeles.h"
 #include "zozivezo/store/verrous.h"
 
 namespace zr8::bench {
@@ -57,7 +58,7 @@ std::optional<int32_t> IndexModele(const std::filesystem::path& devices, std::st
 {
     if (const auto numero = parseInt32(std::string(modele)))
         return *numero >= 0 ? numero : std::nullopt;
-    const auto lignes = LitLignesModele(devices / "modeles.lst");
+    const auto lignes = LitLignesBornees(devices / "modeles.lst", LargeurLigneModele);
     if (!lignes)
         return std::nullopt;
     for (std::size_t i = 0; i < lignes->size(); ++i) {

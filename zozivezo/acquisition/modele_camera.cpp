@@ -5,27 +5,13 @@
 #include <string>
 
 #include "zozivezo/acquisition/directives_modele.h"
-#include "zozivezo/acquisition/fichier_sans_casse.h"
-#include "zozivezo/acquisition/lignes_modele.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/store/liste_modeles.h"
+#include "zozivezo/store/lignes_bornees.h"
 
 namespace {
 
-constexpr std::size_t LargeurNomModele = 80;
 constexpr int PortPousseBase = 42000;
-
-// The model file named by line indexModele of modeles.lst; empty when there is none.
-std::string NomFichierModele(int indexModele)
-{
-    const auto lignes = LitLignesModele(FichierSansCasse(DossierDevices(), "modeles.lst"));
-    if (!lignes || indexModele < 0 || static_cast<std::size_t>(indexModele) >= lignes->size())
-        return {};
-    const zr8::TextLine& ligne = (*lignes)[static_cast<std::size_t>(indexModele)];
-    const std::size_t separateur = ligne.text.find(';');
-    if (separateur == std::string::npos || !ligne.ended)
-        return {};
-    return ligne.text.substr(separateur + 1, LargeurNomModele);
-}
 
 std::string ImagesParSecondeTexte(const TH_RecupVideo& o, bool regleH264)
 {
@@ -50,10 +36,10 @@ int ChargeModeleCamera(TH_RecupVideo* objet, int indexModele)
     const std::string nom = NomFichierModele(indexModele);
     if (nom.empty())
         return -1;
-    const std::filesystem::path fichier = FichierSansCasse(DossierDevices(), nom);
+    const std::filesystem::path fichier = FichierDevices(nom);
     if (fichier.empty())
         return -1;
-    const auto lignes = LitLignesModele(fichier);
+    const auto lignes = LitLignesBornees(fichier, LargeurLigneModele);
     if (!lignes)
         return -1;
     for (const zr8::TextLine& ligne : *lignes)

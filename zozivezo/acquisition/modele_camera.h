@@ -9,9 +9,6 @@
 
 class TH_RecupVideo;
 
-// The DEVICES folder of the program.
-std::filesystem::path DossierDevices();
-
 // Reads the description of model indexModele into the object's model fields.
 // 0 when read; -1 when the list or its line is missing or malformed, or the model file
 // cannot be opened (the fields then keep their reset values and the default sizes).

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t LargeurLigneAcquisition = 299;
 constexpr std::size_t LargeurLigneLibelle = 254;
 constexpr std::size_t LargeurNomFichier = 80;
 constexpr std::size_t LargeurLibelle = 50;
@@ -39,7 +38,7 @@ std::filesystem::path FichierDevices(const std::string& nom)
 
 std::string NomFichierModele(int indexModele)
 {
-    const auto ligne = ligneModele(indexModele, LargeurLigneAcquisition);
+    const auto ligne = ligneModele(indexModele, LargeurLigneModele);
     if (!ligne || !ligne->ended)
         return {};
     const std::size_t separateur = ligne->text.find(';');

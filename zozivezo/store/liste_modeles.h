@@ -2,8 +2,13 @@
 // The camera model list "modeles.lst" (line i, counted from 0, describes model index i: its
 // label, a ";" and its model file name) and the model files, in the program's DEVICES folder.
 // Files shipped from Windows are found without regard to case.
+#include <cstddef>
 #include <filesystem>
 #include <string>
+
+// Width of the lines of the list and the model files as the acquisition reads them: a 300-byte
+// buffer, so a line of more than 298 characters counts as several lines.
+inline constexpr std::size_t LargeurLigneModele = 299;
 
 // The DEVICES folder of the program.
 std::filesystem::path DossierModeles();

@@ -7,6 +7,7 @@
 #include "platform/lines.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/liste_modeles.h"
 
 using namespace zr8::test;
 
@@ -316,7 +317,7 @@ TEST_F(ModeleCamera, MissingListGivesMinusOne)
 {
     auto o = ObjetSuspendu(RecordReglage());
     EXPECT_EQ(ChargeModeleCamera(o.get(), 0), -1);
-    EXPECT_EQ(DossierDevices(), dossier.Devices());
+    EXPECT_EQ(DossierModeles(), dossier.Devices());
 }
 
 TEST_F(ModeleCamera, CredentialsAreNeverTraced)
