@@ -8,6 +8,7 @@
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/connexion_camera.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
+#include "zozivezo/acquisition/ptz/traite_ptz.h"
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -86,12 +87,14 @@ int LectureLiveImg(TH_RecupVideo* objet, zr8::TcpClient& socket, const std::stri
     o.DemandePhoto = 0;
     o.LongueurReception = 0;
     Polling polling(o, socket);
+    CadencePtz cadencePtz;
     const std::string requete = requeteImage(o, identifiants);
     while (socket.isOpen() && !o.Terminated()) {
         zr8::clock().sleepMs(1);
         if (!polling.continuer())
             return -1;
         EnvoieEtat(objet, false);
+        cadencePtz.Tour(o);
         if (!ConnecteCamera(o, socket) || !EnvoieRequete(socket, requete)) {
             socket.close();
             break;

@@ -29,8 +29,9 @@ void BlocDemandePTZ::Efface()
                         &ArretDeplacementAttendu, &ArretZoomAttendu, &CodeArretPtz, &DemandeMemorisePreset,
                         &DemandeAllerPreset})
         *octet = 0;
-    for (auto* entier : {&PtzX, &PtzY, &PtzHauteur, &PtzLargeur, &HeurePtzEnMouvement, &NumeroPreset, &DelaiRetourPreset})
+    for (auto* entier : {&PtzX, &PtzY, &PtzHauteur, &PtzLargeur, &NumeroPreset, &DelaiRetourPreset})
         *entier = 0;
+    HeurePtzEnMouvement = 0;
 }
 
 TH_RecupVideo::TH_RecupVideo(bool createSuspended, const ParametresAcquisition* record, int numeroCamera)

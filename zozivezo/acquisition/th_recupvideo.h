@@ -49,7 +49,8 @@ struct BlocDemandePTZ {
     Octet ZoomAvantContinu{0};
     Octet DemandeArretZoom{0};
     Octet PtzEnMouvement{0};
-    Entier HeurePtzEnMouvement{0}; // ms of the process clock
+    // ms of the process clock (64-bit: the clock counts from boot and passes 2^31 ms in 24.8 days)
+    std::atomic<int64_t> HeurePtzEnMouvement{0};
     Octet ArretDeplacementAttendu{0};
     Octet ArretZoomAttendu{0};
     Octet CodeArretPtz{0};
@@ -98,6 +99,7 @@ public:
     Entier LongueurReception{0};
     Entier PortRtcpCamera{0};
     TexteFixe<1000> ReponsePtz;
+    TexteFixe<100> UriPtz; // path of the last Dahua HTTP request
     Octet ModeReglage{0};
     zr8::UdpSocket SocketPush; // closed (invalid) when no camera pushes to this object
     Octet ZoomContinuEnCours{0};

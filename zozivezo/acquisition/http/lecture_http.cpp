@@ -18,6 +18,7 @@
 #include "zozivezo/acquisition/http/requete_flux.h"
 #include "zozivezo/acquisition/http/requetes_http.h"
 #include "zozivezo/acquisition/nonce_client.h"
+#include "zozivezo/acquisition/ptz/traite_ptz.h"
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -60,6 +61,7 @@ void CycleHttp::boucleLecture()
             return;
         }
         EnvoieEtat(&o_, false);
+        TraitePTZ(&o_);
         if (!(fluxPousse(o_) ? tourFluxPousse() : tourLecture()))
             return;
     }

@@ -10,6 +10,7 @@
 #include "zozivezo/acquisition/attente_thread.h"
 #include "zozivezo/acquisition/connexion_camera.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
+#include "zozivezo/acquisition/ptz/traite_ptz.h"
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
@@ -65,6 +66,7 @@ private:
     zr8::TcpClient connexion_;
     bool fermeeParCamera_ = false;
     bool arret_ = false;
+    CadencePtz cadencePtz_;
 };
 
 Session::Session(TH_RecupVideo& objet, const std::string& identifiants)
@@ -148,6 +150,7 @@ bool Session::tour()
     EnvoieEtat(&objet_, false);
     bool donnees = false;
     if (echange_.Etat() == EtatRtspFlux) {
+        cadencePtz_.Tour(objet_);
         donnees = AttendDonnees(connexion_, AttenteFluxMs) == 1;
     } else {
         zr8::clock().sleepMs(PauseAvantReponseMs);
