@@ -1,5 +1,5 @@
 // A PTZ request raised while a camera streams reaches the camera from the HTTP client's read
-// loop and from the RTSP session (GStreamer's RTSP server, its HTTP port one of our cameras),
+// loop, from the live-picture polling and from the RTSP session (GStreamer's RTSP server, its HTTP port one of our cameras),
 // and the pictures keep arriving. Bounded waits guard against a hang; no timing is asserted.
 #include <gtest/gtest.h>
 
@@ -11,10 +11,12 @@
 #include "../rtsp/camera_rtsp.h"
 #include "../rtsp/serveur_gstreamer.h"
 #include "camera_flux_ptz.h"
+#include "platform/tcp_client.h"
 #include "requetes_ptz.h"
 #include "zozivezo/acquisition/aiguillage_clients.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/clients_http.h"
+#include "zozivezo/acquisition/lecture_liveimg.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 
 namespace zr8::test {
@@ -47,29 +49,56 @@ bool Attend(F&& condition)
     return condition();
 }
 
-TEST(PtzBoutEnBout, AZoomInReachesAnHttpCameraWhilePicturesKeepArriving)
-{
-    DossierHttp dossier;
+// A kind-1 PTZ camera of the HTTP clients, played by a streaming camera of ours; `lecteur` runs
+// the client under test on a thread of its own.
+class CameraHttpPtz : public ::testing::Test {
+protected:
+    CameraHttpPtz()
+    {
+        CameraHttp c;
+        c.port = camera.Port();
+        objet_ = dossier_.Objet(c);
+        o().TypePtz = 1;
+        o().Canal = 1;
+    }
+
+    TH_RecupVideo& o() { return *objet_; }
+
+    // Raises a zoom-in once pictures arrive, checks that it reached the camera while pictures
+    // kept arriving, then stops the client.
+    template <typename R>
+    void ZoomPendantLeFlux(std::future<R>& lecteur)
+    {
+        EXPECT_TRUE(Attend([&] { return o().NombreImages >= 3; }));
+        DemandeZoomAvant(o());
+        EXPECT_TRUE(camera.AttendCommande());
+        VideTampon(o());
+        EXPECT_TRUE(Attend([&] { return o().NombreImages >= 3; })) << "pictures keep arriving";
+        EXPECT_EQ(camera.Commandes(), std::vector<std::string>{ZoomAvantAxis});
+        o().Terminate();
+        EXPECT_EQ(lecteur.wait_for(10s), std::future_status::ready);
+    }
+
+    DossierHttp dossier_;
     CameraFluxPtz camera;
-    CameraHttp c;
-    c.port = camera.Port();
-    auto objet = dossier.Objet(c);
-    TH_RecupVideo& o = *objet;
-    o.CheminCgiMjpeg = "/video.mjpg";
-    o.TypePtz = 1;
-    o.Canal = 1;
-    o.HeureDerniereDonnee = HeureSecondes();
-    auto client = std::async(std::launch::async, [&o] { return ClientHttp(o, CycleCamera{"admin:secret"}); });
+    std::unique_ptr<TH_RecupVideo> objet_;
+};
 
-    EXPECT_TRUE(Attend([&] { return o.NombreImages >= 3; }));
-    DemandeZoomAvant(o);
-    ASSERT_TRUE(camera.AttendCommande());
-    VideTampon(o);
-    EXPECT_TRUE(Attend([&] { return o.NombreImages >= 3; })) << "pictures keep arriving";
-    EXPECT_EQ(camera.Commandes(), std::vector<std::string>{ZoomAvantAxis});
+TEST_F(CameraHttpPtz, PtzZoomInReachesAnHttpCameraWhilePicturesKeepArriving)
+{
+    o().CheminCgiMjpeg = "/video.mjpg";
+    o().HeureDerniereDonnee = HeureSecondes();
+    auto client = std::async(std::launch::async, [this] { return ClientHttp(o(), CycleCamera{"admin:secret"}); });
+    ZoomPendantLeFlux(client);
+}
 
-    o.Terminate();
-    EXPECT_EQ(client.wait_for(10s), std::future_status::ready);
+TEST_F(CameraHttpPtz, PtzZoomInReachesALivePictureCameraWhilePicturesKeepArriving)
+{
+    o().TexteCookie = "Cookie: SID=7f3a";
+    TcpClient socket; // open, as the cookie log-in leaves it
+    ASSERT_TRUE(socket.connect("127.0.0.1", camera.Port(), 2000));
+    auto lecture = std::async(std::launch::async, [&] { return LectureLiveImg(&o(), socket, "admin:secret"); });
+    ZoomPendantLeFlux(lecture);
 }
 
 TEST(PtzBoutEnBout, AZoomInReachesAnRtspCameraWhilePicturesKeepArriving)

@@ -93,6 +93,9 @@ void CameraFluxPtz::sert(int fd)
     }
     if (requete.rfind("GET /video.mjpg ", 0) == 0) {
         diffuse(fd);
+    } else if (requete.rfind("GET /liveimg.cgi ", 0) == 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TrancheMs));
+        envoie(fd, "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n\r\n" + Jpeg);
     } else if (!requete.empty()) {
         std::lock_guard<std::mutex> v(verrou_);
         commandes_.push_back(requete);

@@ -1,7 +1,8 @@
 #pragma once
 // A camera of the end-to-end PTZ tests on 127.0.0.1: it streams MJPEG pictures on every
-// connection that asks for "/video.mjpg" while it records the requests of the other
-// connections (the PTZ commands), each connection on a thread of its own.
+// connection that asks for "/video.mjpg", answers "/liveimg.cgi" with one picture, and records
+// the requests of the other connections (the PTZ commands), each connection on a thread of its
+// own.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
