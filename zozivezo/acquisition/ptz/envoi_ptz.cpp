@@ -71,7 +71,7 @@ private:
         if (!requete.empty())
             EnvoieRequete(socket_, requete);
     }
-    bool stockageKind15();
+    void stockageKind15();
     bool copieCamera(int32_t action);
 
     TH_RecupVideo& o_;
@@ -104,15 +104,14 @@ void Envoi::Execute()
 
 // The second step of a PTZ_VIVOTEK_PZ7121 store, on a new connection to the camera after the
 // delete: the store itself.
-bool Envoi::stockageKind15()
+void Envoi::stockageKind15()
 {
     socket_.close();
     zr8::clock().sleepMs(PauseAvantStockageMs);
     if (!ConnecteCamera(o_, socket_))
-        return false;
+        return;
     ecrit(compose(ActionMemorisePreset, false));
     zr8::clock().sleepMs(PauseApresStockageMs);
-    return true;
 }
 
 // The goto or store that went to the PTZ server, sent to the camera itself.
