@@ -160,7 +160,9 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
 
 int WinMain(const std::vector<std::string>& arguments, const OptionsVisu& options)
 {
-    zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur));
+    zr8::bus::Options optionsBus;
+    optionsBus.trace = [](const std::string& ligne) { EcritLog(ligne, 0); };
+    zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur), optionsBus);
     Programme programme;
     FinApplication = 0;
     try {
