@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "dispatcher/bannieres.h"
-#include "dispatcher/sites_dispatch.h"
 #include "platform/fichier_octets.h"
-#include "platform/recorder_path.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/enregistrements/parametres_peripherique.h"
 #include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "zozivezo/store/sites.h"
 #include "zozivezo/store/tables/textes_fichiers.h"
 
 namespace fs = std::filesystem;
@@ -138,7 +137,7 @@ Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
 // name would leave DONNEES reads no file: it has no tables.
 Enregistreur ParcourtSite(EtatDispatch& etat, const SiteDispatch& site)
 {
-    auto dossier = NomDeSousDossier(site.Nom) ? zr8::localPathUnder(etat.DossierDonnees, site.Nom) : std::nullopt;
+    auto dossier = DossierSite(etat.DossierDonnees, site.Nom);
     if (!dossier) {
         etat.PlansDispatch.clear();
         return {};

@@ -8,10 +8,10 @@
 
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
-#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
+#include "platform/stop_threads.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/moteur_plaques.h"
@@ -135,13 +135,7 @@ bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delai
     Etat().FlagFinApplication = 1;
     if (tenu)
         QuitteSectionCritique();
-    for (zr8::WorkerThread* t : threads)
-        t->Terminate();
-    const int64_t limite = zr8::clock().nowMs() + delaiMs;
-    bool tous = true;
-    for (zr8::WorkerThread* t : threads)
-        tous = t->WaitFor(std::max<int64_t>(limite - zr8::clock().nowMs(), 0)) && tous;
-    return tous;
+    return zr8::stopThreads(threads, delaiMs);
 }
 
 int WinMain(const std::vector<std::string>& arguments)

@@ -6,6 +6,7 @@
 #include "dispatcher/support/fichiers_parametres.h"
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
+#include "zozivezo/store/sites.h"
 
 namespace {
 

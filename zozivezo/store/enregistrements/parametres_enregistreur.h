@@ -31,8 +31,10 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
     ZR8_OCTET(TransfertFichiersMinute, 3350)
+    ZR8_ENTIER(PotarPTZAxis, 3577) // PTZ control setting, 0 to 5
     ZR8_ENTIER(PortWebHttps, 4118)
     ZR8_ENTIER(PortMoteurPlaques, 4124) // 0 = no plate engine
+    ZR8_OCTET(PasDeControleCpu, 4128)
     ZR8_ENTIER(PortFtp, 4129)
     ZR8_ENTIER(PortCaisseStrator, 4133)
     ZR8_ENTIER(PortDetectionSimplifiee, 4137)

@@ -1,0 +1,63 @@
+// The threads of the viewer's whole run: their loops end on their own stop byte or on the
+// global stop byte, and the overlay threads end at once with NOAFF.
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "viewer/live/thread_visu.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+constexpr int64_t Longtemps = 10000;
+
+class ThreadsVisu : public ::testing::Test {
+protected:
+    ThreadsVisu() : runtime_("ZR8_RUNTIME_DIR", (dossier / "run").string())
+    {
+        CreeSemaphores();
+        FinApplication = 0;
+    }
+    ~ThreadsVisu() override
+    {
+        FinApplication = 0;
+        Visu().Mots.SansAffichage = 0;
+        FermeSemaphores();
+    }
+
+private:
+    zr8::test::TempFolder dossier;
+    zr8::test::ScopedEnv runtime_;
+};
+
+TEST_F(ThreadsVisu, LoopsEndOnTheGlobalStopByte)
+{
+    TH_Son son(false, 3);
+    Th_Parler parler(false);
+    Th_Cpu_Visu cpu(true);
+    EXPECT_FALSE(son.WaitFor(0));
+    EXPECT_FALSE(cpu.Started()) << "created suspended";
+    FinApplication = 1;
+    EXPECT_TRUE(son.WaitFor(Longtemps));
+    EXPECT_TRUE(parler.WaitFor(Longtemps));
+    EXPECT_FALSE(son.Terminated()) << "ended by the global stop byte alone";
+}
+
+TEST_F(ThreadsVisu, LoopsEndOnTheirOwnStopByte)
+{
+    TH_Joystick joystick(false);
+    Th_VisuAff affichage(false, 0);
+    joystick.Terminate();
+    EXPECT_TRUE(joystick.WaitFor(Longtemps));
+    EXPECT_FALSE(affichage.WaitFor(0));
+}
+
+TEST_F(ThreadsVisu, OverlayThreadsEndAtOnceWithoutOverlays)
+{
+    Visu().Mots.SansAffichage = 1;
+    Th_VisuAff affichage(false, 15);
+    EXPECT_TRUE(affichage.WaitFor(Longtemps));
+    EXPECT_FALSE(affichage.Terminated());
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "viewer/entree_visu.h"
+
+#include <QApplication>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+#include "platform/bus/bus.h"
+#include "platform/bus/qt/bus_qt.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/stop_threads.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/thread_visu.h"
+#include "viewer/live/vignette.h"
+#include "viewer/recordings/dialogues_magneto.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/trace_visu.h"
+#include "zozivezo/store/historique.h"
+#include "zozivezo/window/fermeture_signal.h"
+
+namespace {
+
+constexpr int NombreVoiesAffichees = 16;
+
+// Everything the run creates; the threads are stopped and joined before anything is freed.
+struct Programme {
+    std::unique_ptr<zr8::bus::BusQt> busQt;
+    std::unique_ptr<TLecteurPrincipale> lecteur;
+    std::unique_ptr<TVignette> vignette;
+    std::unique_ptr<TDConsigne> consigne;
+    std::unique_ptr<TDRectangle> rectangle;
+    std::unique_ptr<TDRechercheMagZone> rechercheZone;
+    std::unique_ptr<TPhotoMagneto> photo;
+    std::unique_ptr<TPublicite> publicite;
+    std::unique_ptr<TDAlarmePlaque> alarmePlaque;
+    std::unique_ptr<TDRechercheMagneto> rechercheMagneto;
+    std::unique_ptr<TDAlarmesNetio> alarmesNetio;
+    std::unique_ptr<TFenetreInfo> fenetreInfo;
+    std::array<std::unique_ptr<TH_Son>, NombreVoiesAffichees> ThreadsSon;
+    std::array<std::unique_ptr<Th_VisuAff>, NombreVoiesAffichees> ThreadsAffichage;
+    std::unique_ptr<FenetresDonnees> fenetresDonnees;
+    std::unique_ptr<Th_Parler> ThreadParler;
+    std::unique_ptr<TH_Joystick> ThreadJoystick;
+    std::unique_ptr<Th_Cpu_Visu> ThreadCpu;
+
+    std::vector<zr8::WorkerThread*> threads() const
+    {
+        std::vector<zr8::WorkerThread*> liste = lecteur ? lecteur->ThreadsJeu() : std::vector<zr8::WorkerThread*>{};
+        for (zr8::WorkerThread* t : {static_cast<zr8::WorkerThread*>(ThreadParler.get()),
+                                     static_cast<zr8::WorkerThread*>(ThreadJoystick.get()),
+                                     static_cast<zr8::WorkerThread*>(ThreadCpu.get())})
+            if (t)
+                liste.push_back(t);
+        for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
+            if (ThreadsSon[voie])
+                liste.push_back(ThreadsSon[voie].get());
+            if (ThreadsAffichage[voie])
+                liste.push_back(ThreadsAffichage[voie].get());
+        }
+        return liste;
+    }
+};
+
+std::string LigneCommande(const std::vector<std::string>& arguments)
+{
+    std::string ligne;
+    for (const std::string& argument : arguments)
+        ligne += (ligne.empty() ? "" : " ") + argument;
+    return ligne;
+}
+
+// Steps 1 to 12: everything that outlives the main window.
+void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, const OptionsVisu& options)
+{
+    EtatVisualisateur& etat = Visu();
+    AdressesLocales();
+    etat.Messages = EnregistreMessages(bus);
+    bus.openEndpoint();
+    CreeSemaphores(options.Delais);
+    etat.Dossiers = ConstruitDossiers(zr8::programFolder());
+    const DossiersVisualisateur& d = etat.Dossiers;
+    ChoisitDossierHistorique(d.DossierDonnees);
+    CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
+    LitApparence(d.DossierDonnees, etat);
+    // Language table: ChargeLangues(etat.ColonneLangue) is called here once it exists.
+    const std::string ligne = LigneCommande(arguments);
+    etat.Mots = LitMotsCommande(ligne, LitFichierDirectX(d.DossierBase));
+    if (etat.Mots.Unique) {
+        bus.post(etat.Messages[MessageZr8::ARRET_DEMANDE], 0, 0);
+        zr8::clock().sleepMs(options.AttenteUniqueMs);
+    }
+    if (etat.Mots.ModeDebug)
+        EcritLog(ligne.empty() ? "PAs de ligne de commande" : ligne, 0);
+    CreeDossiers({&d.DossierBase, &d.DossierDonnees, &d.DossierPlans, &d.DossierConsignes});
+    etat.Monitoring = LitMonitoring(d.DossierDonnees);
+    LitEnregistreur(d.DossierDonnees, etat);
+}
+
+// Steps 13 to 16: the forms, the threads of the whole run and the data-source windows.
+void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
+{
+    QApplication::setApplicationName("Visualisateur");
+    p.busQt = std::make_unique<zr8::bus::BusQt>(bus);
+    p.lecteur = std::make_unique<TLecteurPrincipale>();
+    FermeSurSignal(p.lecteur.get());
+    p.vignette = std::make_unique<TVignette>();
+    p.consigne = std::make_unique<TDConsigne>();
+    p.rectangle = std::make_unique<TDRectangle>();
+    p.rechercheZone = std::make_unique<TDRechercheMagZone>();
+    p.photo = std::make_unique<TPhotoMagneto>();
+    p.publicite = std::make_unique<TPublicite>();
+    p.alarmePlaque = std::make_unique<TDAlarmePlaque>();
+    p.rechercheMagneto = std::make_unique<TDRechercheMagneto>();
+    p.alarmesNetio = std::make_unique<TDAlarmesNetio>();
+    p.fenetreInfo = std::make_unique<TFenetreInfo>();
+    for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
+        p.ThreadsSon[voie] = std::make_unique<TH_Son>(false, voie);
+        p.ThreadsAffichage[voie] = std::make_unique<Th_VisuAff>(false, voie);
+    }
+    p.fenetresDonnees = CreeFenetresDonnees();
+    p.ThreadParler = std::make_unique<Th_Parler>(false);
+    p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
+    p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);
+}
+
+// No thread outlives what it uses: every stop byte is raised and every thread joined within a
+// bounded wait; one that does not stop ends the process at once, without any destructor.
+int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
+{
+    const bool tenu = EntreSectionCritique() == 0;
+    FinApplication = 1;
+    if (tenu)
+        QuitteSectionCritique();
+    if (!zr8::stopThreads(p.threads(), options.DelaiArretThreadsMs)) {
+        EcritLog("Fin forcee : un thread ne s'est pas arrete", 0);
+        bus.closeEndpoint();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    p.ThreadParler.reset();
+    p.ThreadJoystick.reset();
+    p.ThreadCpu.reset();
+    for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
+        p.ThreadsSon[voie].reset();
+        p.ThreadsAffichage[voie].reset();
+    }
+    p = Programme{};
+    bus.closeEndpoint();
+    FermeSemaphores();
+    return 0;
+}
+
+} // namespace
+
+int WinMain(const std::vector<std::string>& arguments, const OptionsVisu& options)
+{
+    zr8::bus::Options optionsBus;
+    optionsBus.trace = [](const std::string& ligne) { EcritLog(ligne, 0); };
+    zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur), optionsBus);
+    Programme programme;
+    FinApplication = 0;
+    try {
+        Prepare(bus, arguments, options);
+        CreeFormesEtThreads(programme, bus);
+        programme.lecteur->show();
+        QApplication::exec();
+    } catch (...) {
+        // An exception of the start skips the remaining steps and goes to the teardown.
+    }
+    return Termine(programme, bus, options);
+}

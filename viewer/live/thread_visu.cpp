@@ -1,0 +1,57 @@
+#include "viewer/live/thread_visu.h"
+
+#include "platform/clock.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+
+void ThreadVisu::Demarre(bool createSuspended)
+{
+    if (!createSuspended)
+        Start();
+}
+
+bool ThreadVisu::ArretDemande() const
+{
+    if (Terminated())
+        return true;
+    const bool tenu = EntreSectionCritique() == 0;
+    const bool fin = FinApplication.load() != 0;
+    if (tenu)
+        QuitteSectionCritique();
+    return fin;
+}
+
+void ThreadVisu::Arrete()
+{
+    Terminate();
+    while (!WaitFor(PeriodeMs)) {
+    }
+}
+
+void ThreadVisu::Execute()
+{
+    while (!ArretDemande())
+        zr8::clock().sleepMs(PeriodeMs);
+}
+
+// Each destructor stops its thread; the owner has already waited for it with a bounded wait.
+TH_Son::TH_Son(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended); }
+TH_Son::~TH_Son() { Arrete(); }
+
+Th_VisuAff::Th_VisuAff(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended); }
+Th_VisuAff::~Th_VisuAff() { Arrete(); }
+
+void Th_VisuAff::Execute()
+{
+    if (!Visu().Mots.SansAffichage)
+        ThreadVisu::Execute();
+}
+
+Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended); }
+Th_Parler::~Th_Parler() { Arrete(); }
+
+TH_Joystick::TH_Joystick(bool createSuspended) { Demarre(createSuspended); }
+TH_Joystick::~TH_Joystick() { Arrete(); }
+
+Th_Cpu_Visu::Th_Cpu_Visu(bool createSuspended) { Demarre(createSuspended); }
+Th_Cpu_Visu::~Th_Cpu_Visu() { Arrete(); }

@@ -1,0 +1,62 @@
+#pragma once
+// A viewer thread that, for now, only waits for its end: its loop ends on its own stop byte or
+// on the global stop byte FinApplication, read under the main lock. Created running unless
+// createSuspended.
+#include <cstdint>
+
+#include "platform/thread.h"
+
+class ThreadVisu : public zr8::WorkerThread {
+public:
+    // How often the loop looks at the stop bytes.
+    static constexpr int64_t PeriodeMs = 20;
+
+protected:
+    // Starts the thread unless createSuspended.
+    void Demarre(bool createSuspended);
+    void Execute() override;
+    // True once the thread's own stop byte or FinApplication is set.
+    bool ArretDemande() const;
+    // Raises the stop byte and joins; every destructor calls it before its members go.
+    void Arrete();
+};
+
+// The live sound playback of pane 0 to 15.
+class TH_Son : public ThreadVisu {
+public:
+    TH_Son(bool createSuspended, int voie);
+    ~TH_Son() override;
+    const int Voie;
+};
+
+// The overlay of pane 0 to 15; ends at once when the viewer runs without overlays (NOAFF).
+class Th_VisuAff : public ThreadVisu {
+public:
+    Th_VisuAff(bool createSuspended, int voie);
+    ~Th_VisuAff() override;
+    const int Voie;
+
+protected:
+    void Execute() override;
+};
+
+// The talk-back.
+class Th_Parler : public ThreadVisu {
+public:
+    explicit Th_Parler(bool createSuspended);
+    ~Th_Parler() override;
+};
+
+// The joystick PTZ control.
+class TH_Joystick : public ThreadVisu {
+public:
+    explicit TH_Joystick(bool createSuspended);
+    ~TH_Joystick() override;
+};
+
+// The processor-load watch.
+class Th_Cpu_Visu : public ThreadVisu {
+public:
+    explicit Th_Cpu_Visu(bool createSuspended);
+    ~Th_Cpu_Visu() override;
+};

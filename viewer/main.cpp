@@ -1,0 +1,19 @@
+// The viewer Visualisateur.
+#include <QApplication>
+
+#include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/entree_visu.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    // The parameters without the options the application object has taken, as the programs'
+    // texts are kept (Windows-1252).
+    std::vector<std::string> arguments;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        arguments.push_back(zr8::depuisQString(liste[i]));
+    return WinMain(arguments);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The playback dialogs created hidden at start: the zone-search rectangle, the zone search and
+// the event search. Their contents come with the playback code.
+#include <QDialog>
+
+class TDRectangle : public QDialog {
+public:
+    TDRectangle() { setObjectName("DRectangle"); }
+};
+
+class TDRechercheMagZone : public QDialog {
+public:
+    TDRechercheMagZone() { setObjectName("DRechercheMagZone"); }
+};
+
+class TDRechercheMagneto : public QDialog {
+public:
+    TDRechercheMagneto() { setObjectName("DRechercheMagneto"); }
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The hidden event windows of the data sources, created at start for the family the run has
+// (cash-register and OMC tickets, access keypads, measures, faces), with the zone markers and
+// the plate windows that every run has. Each knows its number from 1.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "viewer/shell/familles_donnees.h"
+
+class FenetreDonnees : public QWidget {
+public:
+    FenetreDonnees(const char* nom, int numero);
+    const int NumeroFenetre;
+};
+
+#define ZR8_FENETRE_DONNEES(Classe, Nom)                                                                              \
+    class Classe : public FenetreDonnees {                                                                             \
+    public:                                                                                                            \
+        explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
+    };
+ZR8_FENETRE_DONNEES(TDCaisses, "DCaisses")
+ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
+ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
+ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
+ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
+ZR8_FENETRE_DONNEES(TDRepere, "DRepere")
+ZR8_FENETRE_DONNEES(TCmdPlaque, "CmdPlaque")
+#undef ZR8_FENETRE_DONNEES
+
+inline constexpr int NombreFenetresSource = 32; // 16 text windows and their 16 backgrounds
+inline constexpr int NombreFenetresRepere = 10;
+inline constexpr int NombreFenetresPlaques = 8;
+
+struct FenetresDonnees {
+    FamillesDonnees Familles;
+    std::vector<std::unique_ptr<TDCaisses>> FenetresCaisses;
+    std::vector<std::unique_ptr<TDCaissesOMC>> FenetresCaissesOMC;
+    std::vector<std::unique_ptr<TDClaviers>> FenetresClaviers;
+    std::vector<std::unique_ptr<TDMesures>> FenetresMesures;
+    std::unique_ptr<TD_RecoFace> FenetreRecoFace;
+    std::vector<std::unique_ptr<TDRepere>> FenetresRepere;
+    std::vector<std::unique_ptr<TCmdPlaque>> FenetresPlaques;
+};
+
+// Loads the site list in multi-site mode (else one site), decides the family from the files of
+// DONNEES and creates its windows.
+std::unique_ptr<FenetresDonnees> CreeFenetresDonnees();

@@ -1,0 +1,89 @@
+#include "viewer/shell/fichiers_demarrage.h"
+
+#include "platform/fichier_octets.h"
+#include "platform/ip_locale.h"
+#include "platform/lines.h"
+#include "platform/numbers.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+
+namespace fs = std::filesystem;
+
+DossiersVisualisateur ConstruitDossiers(const fs::path& base)
+{
+    DossiersVisualisateur d;
+    d.DossierBase = base;
+    d.DossierDonnees = base / "DONNEES";
+    d.DossierDevices = base / "DEVICES";
+    d.DossierMessages = d.DossierDonnees / "MESSAGES";
+    d.DossierPlans = d.DossierDonnees / "PLANS";
+    d.DossierConsignes = d.DossierDonnees / "CONSIGNES";
+    d.DossierPub = d.DossierDonnees / "PUB";
+    d.DossierPhotos = base / "PHOTOS";
+    d.DossierBoutons = d.DossierDonnees / "BOUTONS";
+    return d;
+}
+
+void CreeDossiers(std::initializer_list<const fs::path*> dossiers)
+{
+    for (const fs::path* dossier : dossiers) {
+        std::error_code erreur;
+        fs::create_directory(*dossier, erreur);
+    }
+}
+
+void LitApparence(const fs::path& donnees, EtatVisualisateur& etat)
+{
+    auto lignes = zr8::readTextLines(donnees / "visualisateur.lck");
+    if (!lignes)
+        return;
+    for (std::size_t i = 0; i < etat.LignesApparence.size() && i < lignes->size(); ++i)
+        etat.LignesApparence[i] = (*lignes)[i].text;
+    if (lignes->size() > etat.LignesApparence.size())
+        etat.ColonneLangue = zr8::atol32((*lignes)[etat.LignesApparence.size()].text);
+}
+
+std::string LitFichierDirectX(const fs::path& base)
+{
+    auto octets = zr8::readFileBytes(base / "zr8_directx.ini");
+    return octets ? octets->substr(0, 1) : std::string();
+}
+
+ParametresMonitoring LitMonitoring(const fs::path& donnees)
+{
+    auto enregistrements = LitEnregistrements<ParametresMonitoring>(donnees / "monitorings_v1.dat");
+    if (enregistrements)
+        for (const ParametresMonitoring& monitoring : *enregistrements)
+            if (monitoring.Id() != 0)
+                return monitoring;
+    return ParametresMonitoring{};
+}
+
+void LitEnregistreur(const fs::path& donnees, EtatVisualisateur& etat)
+{
+    auto enregistrements = LitEnregistrements<ParametresEnregistreur>(donnees / "enregistreurs_v1.dat");
+    if (!enregistrements || enregistrements->empty())
+        return;
+    const ParametresEnregistreur& premier = enregistrements->front();
+    etat.PortServeur = premier.PortRedistributionVideo();
+    etat.PortConfiguration = premier.PortAlarmeConfiguration();
+    etat.PotarPTZAxis = premier.PotarPTZAxis();
+    etat.PasDeControleCpu = premier.PasDeControleCpu();
+}
+
+int ChargeSites()
+{
+    EtatVisualisateur& etat = Visu();
+    etat.Sites = LitSites(etat.Dossiers.DossierDonnees / "sites_v2.ini");
+    etat.NbSites = static_cast<int32_t>(etat.Sites.Sites.size());
+    return 0;
+}
+
+int AdressesLocales()
+{
+    EtatVisualisateur& etat = Visu();
+    etat.ListeAdressesLocales = zr8::localIpv4Addresses(NombreMaxAdressesLocales);
+    etat.AdresseLocale = etat.ListeAdressesLocales.empty() ? std::string()
+                                                            : etat.ListeAdressesLocales.front().substr(0, LargeurAdresseLocale);
+    return 0;
+}

@@ -1,0 +1,143 @@
+#include "viewer/shell/sections_critiques.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/folders.h"
+#include "platform/timed_lock.h"
+#include "viewer/shell/trace_visu.h"
+#include "zozivezo/store/historique.h"
+#include "zozivezo/store/verrou_fichier.h"
+
+namespace {
+
+struct Semaphores {
+    DelaisVerrous delais;
+    std::array<std::unique_ptr<zr8::TimedLock>, NombreVerrousUnitaires> unitaires;
+    std::unique_ptr<zr8::TimedLock> principal, dx, parler;
+};
+
+Semaphores semaphores;
+
+// The journal lock of the calling thread: one flock, taken again by the same thread without
+// waiting on itself.
+struct VerrouJournalFil {
+    std::unique_ptr<VerrouFichier> verrou;
+    int profondeur = 0;
+};
+thread_local VerrouJournalFil verrouJournal;
+
+// Waits until the lock is held, tracing every wait that runs out.
+int EntreAvecPatience(zr8::TimedLock* verrou, int64_t delaiMs, const char* trace, int numeroTrace)
+{
+    if (!verrou)
+        return -1;
+    verrou->lockPatiently(delaiMs, [&](const std::string&) { EcritLog(trace, numeroTrace); });
+    return 0;
+}
+
+void Quitte(zr8::TimedLock* verrou)
+{
+    if (verrou)
+        verrou->unlock();
+}
+
+void CreeFichierSemaphore()
+{
+    if (auto dossier = zr8::runtimeFolder())
+        std::ofstream(*dossier / "SEM_QUELVOZR8", std::ios::app);
+}
+
+} // namespace
+
+void CreeSemaphores(const DelaisVerrous& delais)
+{
+    semaphores.delais = delais;
+    for (int i = 0; i < NombreVerrousUnitaires; ++i)
+        semaphores.unitaires[static_cast<std::size_t>(i)] =
+            std::make_unique<zr8::TimedLock>("SectionCritiqueUnitaire " + std::to_string(i));
+    CreeFichierSemaphore();
+    semaphores.principal = std::make_unique<zr8::TimedLock>("SectionCritique");
+    semaphores.dx = std::make_unique<zr8::TimedLock>("SectionCritique DX");
+    semaphores.parler = std::make_unique<zr8::TimedLock>("SectionCritiqueParler");
+}
+
+void FermeSemaphores()
+{
+    semaphores.principal.reset();
+    semaphores.dx.reset();
+    semaphores.parler.reset();
+    for (auto& verrou : semaphores.unitaires)
+        verrou.reset();
+}
+
+int EntreSectionCritiqueUnitaire(int index)
+{
+    if (index < 0 || index >= NombreVerrousUnitaires)
+        return -1;
+    return EntreAvecPatience(semaphores.unitaires[static_cast<std::size_t>(index)].get(), semaphores.delais.Unitaire,
+                             "Timeout SectionCritiqueUnitaire", index);
+}
+
+void QuitteSectionCritiqueUnitaire(int index)
+{
+    if (index >= 0 && index < NombreVerrousUnitaires)
+        Quitte(semaphores.unitaires[static_cast<std::size_t>(index)].get());
+}
+
+int EntreSectionCritique()
+{
+    return EntreAvecPatience(semaphores.principal.get(), semaphores.delais.Principal, "Timeout SectionCritique", 0);
+}
+
+void QuitteSectionCritique()
+{
+    Quitte(semaphores.principal.get());
+}
+
+int EntreSectionCritiqueDX()
+{
+    if (!semaphores.dx)
+        return -1;
+    if (semaphores.dx->tryLockFor(semaphores.delais.DX))
+        return 0;
+    EcritLog("Timeout SectionCritique DX", 0);
+    return -1;
+}
+
+void QuitteSectionCritiqueDX()
+{
+    Quitte(semaphores.dx.get());
+}
+
+int EntreSectionCritiqueParler()
+{
+    return EntreAvecPatience(semaphores.parler.get(), semaphores.delais.Parler, "Timeout SectionCritiqueParler", 0);
+}
+
+void QuitteSectionCritiqueParler()
+{
+    Quitte(semaphores.parler.get());
+}
+
+int EntreSectionCritiqueJournal()
+{
+    if (verrouJournal.profondeur == 0) {
+        auto verrou = std::make_unique<VerrouFichier>(DossierHistorique() / NomFichierHistorique);
+        if (!verrou->tenu())
+            return -1;
+        verrouJournal.verrou = std::move(verrou);
+    }
+    ++verrouJournal.profondeur;
+    return 0;
+}
+
+void QuitteSectionCritiqueJournal()
+{
+    if (verrouJournal.profondeur == 0)
+        return;
+    if (--verrouJournal.profondeur == 0)
+        verrouJournal.verrou.reset();
+}

@@ -1,0 +1,63 @@
+#include "viewer/shell/trace_visu.h"
+
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "platform/folders.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/remplace_par_renommage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t LargeurTexteTrace = 300;
+
+std::mutex& VerrouTraces()
+{
+    static std::mutex verrou;
+    return verrou;
+}
+
+// Replaces the trace with its newest bytes; a failure leaves it whole.
+void CoupeTrace(const fs::path& fichier, int64_t longueur)
+{
+    std::ifstream lecture(fichier, std::ios::binary);
+    if (!lecture.seekg(longueur - TailleGardeeTrace))
+        return;
+    std::string gardee(static_cast<std::size_t>(TailleGardeeTrace), '\0');
+    if (!lecture.read(gardee.data(), TailleGardeeTrace))
+        return;
+    lecture.close();
+    RemplaceParRenommage(fichier, gardee);
+}
+
+} // namespace
+
+fs::path FichierTrace(int n)
+{
+    return zr8::programFolder() / ("Visualisateur" + std::to_string(n) + ".log");
+}
+
+void EcritLog(std::string_view texte, int n)
+{
+    if (!Visu().Mots.ModeDebug)
+        return;
+    const std::string ligne = HorodatageCourant() + " " + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n";
+    const fs::path fichier = FichierTrace(n);
+    std::lock_guard<std::mutex> verrou(VerrouTraces());
+    std::ofstream ecriture(fichier, std::ios::binary | std::ios::app);
+    if (!ecriture.write(ligne.data(), static_cast<std::streamsize>(ligne.size())))
+        return;
+    ecriture.close();
+    std::error_code erreur;
+    const auto longueur = static_cast<int64_t>(fs::file_size(fichier, erreur));
+    if (!erreur && longueur > TailleMaxTrace)
+        CoupeTrace(fichier, longueur);
+}
+
+void TraceVide(const void*)
+{
+}

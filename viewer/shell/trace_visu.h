@@ -1,0 +1,21 @@
+#pragma once
+// The viewer's debug traces "Visualisateur<n>.log" in the program's folder, written only with
+// the command word DEBUG. Appends and cuts of every trace are serialised, so lines stay whole.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+// Longest trace before a cut, and what the cut keeps (the newest bytes).
+inline constexpr int64_t TailleMaxTrace = 1500000;
+inline constexpr int64_t TailleGardeeTrace = 1000000;
+
+// Appends "dd/mm/yyyy hh:nn:ss <texte>" (the text cut to 300 characters) and CR LF to trace
+// `n` when ModeDebug is set; then, when the trace is longer than 1,500,000 bytes, replaces it
+// with its last 1,000,000 bytes (the first kept line may be partial). Errors are silent.
+void EcritLog(std::string_view texte, int n);
+
+// A trace entry point that writes nothing.
+void TraceVide(const void* texte);
+
+// The file of trace `n`.
+std::filesystem::path FichierTrace(int n);
