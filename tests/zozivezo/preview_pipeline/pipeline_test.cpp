@@ -5,7 +5,6 @@
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
-#include "zozivezo/analysis/th_ana_simplifiee.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/store/etat_programme.h"
@@ -158,36 +157,6 @@ TEST(PipelineApercu, FillsSlotZeroAndEveryThreadStopsOnTheStopByte)
     EXPECT_EQ(Moteur().ThreadRecupVideoReglage.load(), nullptr);
     EXPECT_EQ(ThreadsAnalyse().ThreadAffichageReglage.load(), nullptr);
     Etat().FlagFinApplication = 0;
-}
-
-TEST(AnaSimplifiee, TakesTheEditedCamerasStreamOnlyForAWantedH264Camera)
-{
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv env("ZR8_ROOT", racine.path().string());
-    CreeSemaphores();
-    ParametresAcquisition record = ParametresAcquisitionCamera(ParametresCamera{}, 0);
-    TH_RecupVideo source(true, &record, 1);
-    EntreeAnaSimplifiee entree;
-    entree.Tampon.Alloue(CapaciteAnalyseSimplifiee);
-    const uint8_t octets[4] = {0, 0, 0, 1};
-    auto recoit = [&] {
-        std::atomic<int32_t>& l = source.LongueurEntree;
-        source.TamponEntree.Ajoute(l, octets, 4, source.CapaciteTampon.load());
-    };
-    recoit();
-    PrendEntreeReglage(entree, source);
-    EXPECT_EQ(entree.Longueur.load(), 0) << "an MPEG-4 camera is left to the fan-out";
-    EXPECT_EQ(source.LongueurEntree.load(), 4);
-    source.FamilleFlux = FamilleH264;
-    source.AnalyseSimplifiee = 1;
-    PrendEntreeReglage(entree, source);
-    EXPECT_EQ(entree.Longueur.load(), 4);
-    EXPECT_EQ(source.LongueurEntree.load(), 0);
-    entree.Longueur = CapaciteAnalyseSimplifiee - 2;
-    recoit();
-    PrendEntreeReglage(entree, source);
-    EXPECT_EQ(entree.Longueur.load(), 0) << "a full input is emptied";
-    EXPECT_EQ(source.LongueurEntree.load(), 0);
 }
 
 namespace {

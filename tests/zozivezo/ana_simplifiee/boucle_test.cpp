@@ -1,0 +1,229 @@
+// The simplified analysis loop in settings mode against the real motion-vector stand-in,
+// fed an ffmpeg-made H.264 clip of a box moving over a still background.
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <netinet/in.h>
+#include <set>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/verrou_camera.h"
+#include "zozivezo/analysis/pipeline_apercu.h"
+#include "zozivezo/analysis/th_ana_simplifiee.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/store/verrous.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A textured 40 x 40 box over a still grainy picture, spanning rows 6 to 9 of the grid (y 100
+// to 140 of 240), moving right and wrapping. The grain keeps the encoder from handing the box's
+// motion on to flat background blocks.
+constexpr const char* FiltreBoite = "color=c=gray:s=320x240:r=25:d=0.04,noise=alls=60,loop=loop=149:size=1:start=0,"
+                                    "setpts=N/25/TB[fond];"
+                                    "testsrc2=s=40x40:r=25:d=6[boite];"
+                                    "[fond][boite]overlay=x='20+mod(t*80\\,240)':y=100:shortest=1";
+
+uint16_t portLibre()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    close(fd);
+    return ntohs(a.sin_port);
+}
+
+// Live (not zombie) children of this process named VOVID264.
+std::set<pid_t> programmesMV()
+{
+    std::set<pid_t> pids;
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::ifstream stat(e.path() / "stat");
+        std::string ligne;
+        if (!std::getline(stat, ligne))
+            continue;
+        const auto fin = ligne.rfind(')');
+        const auto debut = ligne.find('(');
+        if (fin == std::string::npos || debut == std::string::npos)
+            continue;
+        char etat = 0;
+        int ppid = 0;
+        if (std::sscanf(ligne.c_str() + fin + 1, " %c %d", &etat, &ppid) == 2 && ppid == getpid() && etat != 'Z'
+            && ligne.substr(debut + 1, fin - debut - 1) == "VOVID264")
+            pids.insert(std::stoi(ligne));
+    }
+    return pids;
+}
+
+class BoucleAnaSimplifiee : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_symlink(fs::path(ZR8_TEST_BIN_DIR) / "VOVID264", racine.path() / "VOVID264");
+        const std::string commande = std::string("ffmpeg -v error -y -f lavfi -i \"") + FiltreBoite
+                                     + "\" -c:v libx264 -bf 0 -g 25 -x264-params repeat-headers=1 -pix_fmt yuv420p -f h264 "
+                                     + (racine.path() / "boite.h264").string();
+        ASSERT_EQ(std::system(commande.c_str()), 0);
+        clip = zr8::test::readFile(racine.path() / "boite.h264");
+        CreeSemaphores();
+        VideTables();
+        Etat().FlagFinApplication = 0;
+        Tables().NbEnregistreurs = 1;
+        Tables().ParametresEnregistreurs[0].FixePortDetectionSimplifiee(portLibre());
+        source = std::make_unique<TH_RecupVideo>(true, &record, 1);
+        source->FamilleFlux = FamilleH264;
+        source->AnalyseSimplifiee = 1;
+        Moteur().NombreThreadsRecupVideo = 1;
+        Moteur().ThreadRecupVideoReglage = source.get();
+        DelaisAnaSimplifiee d;
+        d.Demarrage = 50;
+        d.Reponse = 400;
+        ana = std::make_unique<Th_ana_simplifiee>(true, 7, 0, d);
+        ana->NbGrillesMajorite = 2;
+        ana->SeuilActivite = 2;
+    }
+    void TearDown() override
+    {
+        ana.reset();
+        Moteur().ThreadRecupVideoReglage = nullptr;
+        Moteur().NombreThreadsRecupVideo = 0;
+        source.reset();
+        VideTables();
+    }
+
+    // Hands the clip on in chunks of 120 ms of video, each once the loop has taken the last,
+    // gathering every cell the detection grid shows meanwhile. pendant runs at each chunk.
+    void alimente(std::size_t debut, std::size_t fin, const std::function<void(std::size_t)>& pendant = {})
+    {
+        const std::size_t morceau = clip.size() * 120 / 6000 + 1;
+        for (std::size_t i = debut; i < fin; i += morceau) {
+            {
+                VerrouCamera verrou(0);
+                source->TamponEntree.Ajoute(source->LongueurEntree, reinterpret_cast<const uint8_t*>(clip.data() + i),
+                                            int32_t(std::min(morceau, fin - i)), source->CapaciteTampon.load());
+            }
+            if (pendant)
+                pendant(i);
+            attendTraitement(2 * morceau);
+        }
+    }
+
+    // Waits until the loop has taken the chunk and worked the pending bytes down to reste, or
+    // they stop going down (the last unit waits for the next one's start).
+    void attendTraitement(std::size_t reste)
+    {
+        for (int attente = 0; attente < 200 && source->LongueurEntree > 0; ++attente)
+            releve(5);
+        for (int attente = 0; attente < 100; ++attente) {
+            const int32_t avant = ana->TailleTamponTravail;
+            releve(60);
+            if (std::size_t(ana->TailleTamponTravail.load()) <= reste || ana->TailleTamponTravail == avant)
+                return;
+        }
+    }
+
+    // Watches the detection grid for ms milliseconds.
+    void releve(int ms)
+    {
+        for (int t = 0; t < ms; ++t) {
+            for (int c = 0; c < CotesGrille * CotesGrille; ++c)
+                if (ana->GrilleDetection[c].load())
+                    vues.insert(c);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    bool boiteVue() const
+    {
+        for (int c : vues)
+            if (c / 16 >= 6 && c / 16 <= 9)
+                return true;
+        return false;
+    }
+
+    bool coinsVus() const
+    {
+        for (int c : vues)
+            if ((c / 16 <= 2 || c / 16 >= 13) && (c % 16 <= 2 || c % 16 >= 13))
+                return true;
+        return false;
+    }
+
+    zr8::test::TempFolder racine;
+    zr8::test::ScopedEnv envRacine{"ZR8_ROOT", racine.path().string()};
+    zr8::test::ScopedEnv envRuntime{"ZR8_RUNTIME_DIR", (racine.path() / "run").string()};
+    std::string clip;
+    ParametresAcquisition record = ParametresAcquisitionCamera(ParametresCamera{}, 0);
+    std::unique_ptr<TH_RecupVideo> source;
+    std::unique_ptr<Th_ana_simplifiee> ana;
+    std::set<int> vues;
+};
+
+} // namespace
+
+TEST_F(BoucleAnaSimplifiee, TheMovingBoxShowsOnItsRowsAndTheStillCornersStayClear)
+{
+    alimente(0, clip.size());
+    EXPECT_TRUE(boiteVue());
+    EXPECT_FALSE(coinsVus());
+    EXPECT_EQ(programmesMV().size(), 1u);
+    ana.reset();
+    EXPECT_TRUE(programmesMV().empty()) << "the stop leaves no motion-vector program";
+}
+
+TEST_F(BoucleAnaSimplifiee, AKilledOrSilentProgramIsStartedAgainAtTheNextUnit)
+{
+    std::set<pid_t> vus;
+    alimente(0, clip.size(), [&](std::size_t i) {
+        const std::set<pid_t> en = programmesMV();
+        vus.insert(en.begin(), en.end());
+        if (i > clip.size() / 4 && vus.size() == 1 && !en.empty())
+            kill(*en.begin(), SIGKILL);
+        if (i > clip.size() / 2 && vus.size() == 2 && !en.empty())
+            kill(*en.begin(), SIGSTOP);
+    });
+    EXPECT_GE(vus.size(), 3u) << "started again after the kill and after the silence";
+    vues.clear();
+    alimente(0, clip.size() / 2);
+    EXPECT_TRUE(boiteVue()) << "the analysis goes on";
+    ana.reset();
+    EXPECT_TRUE(programmesMV().empty());
+}
+
+TEST_F(BoucleAnaSimplifiee, NothingIsTakenFromAStreamThatIsNotH264OrNotWanted)
+{
+    const auto recoit = [&] {
+        VerrouCamera verrou(0);
+        source->TamponEntree.Ajoute(source->LongueurEntree, reinterpret_cast<const uint8_t*>(clip.data()), 4000,
+                                    source->CapaciteTampon.load());
+    };
+    source->FamilleFlux = 1;
+    recoit();
+    releve(300);
+    EXPECT_EQ(source->LongueurEntree.load(), 4000) << "an MPEG-4 stream is left alone";
+    source->LongueurEntree = 0;
+    source->FamilleFlux = FamilleH264;
+    source->AnalyseSimplifiee = 0;
+    recoit();
+    releve(300);
+    EXPECT_EQ(source->LongueurEntree.load(), 4000) << "the simplified analysis is not wanted";
+    EXPECT_EQ(ana->TailleTamponTravail.load(), 0);
+    EXPECT_TRUE(programmesMV().empty());
+}

@@ -1,0 +1,133 @@
+// The exchange with the motion-vector program: started beside the program when needed,
+// reached on the loopback address, one access unit out and one reply in per picture.
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/tcp_io.h"
+#include "zozivezo/analysis/reponse_vecteurs.h"
+#include "zozivezo/analysis/th_ana_simplifiee.h"
+
+namespace {
+
+constexpr const char* NomProgrammeMV = "VOVID264.exe";
+constexpr char TrameFin[] = "#####FIN#####";
+constexpr int64_t DelaiEcritureMs = 1000;
+
+void lanceProgramme(Th_ana_simplifiee& ana, int32_t port)
+{
+    zr8::clock().sleepMs(ana.Delais.LancementProgramme);
+    TraceAnaSimplifiee(&ana, "Début Process");
+    if (const auto programme = zr8::findProgram(NomProgrammeMV, zr8::programFolder())) {
+        auto processus = std::make_unique<zr8::ChildProgram>(*programme, std::vector<std::string>{std::to_string(port)},
+                                                             zr8::workFolder().value_or(std::filesystem::path{}));
+        if (processus->started())
+            ana.ProcessusMV = std::move(processus);
+    }
+    zr8::clock().sleepMs(ana.Delais.LancementProgramme);
+}
+
+// Starts the program when none runs and connects when not connected; false on failure.
+bool connecte(Th_ana_simplifiee& ana)
+{
+    const int32_t port = ana.PortMV;
+    if (!ana.ProcessusMV)
+        lanceProgramme(ana, port);
+    if (ana.SocketMV.isOpen())
+        return true;
+    if (port <= 0 || port > 65535 || !ana.SocketMV.connect("127.0.0.1", uint16_t(port), ana.Delais.Connexion)) {
+        TraceAnaSimplifiee(&ana, "Echec Connexion");
+        TermineProcessMV(&ana);
+        return false;
+    }
+    TraceAnaSimplifiee(&ana, "Connexion OK");
+    return true;
+}
+
+// Reads until the reply's last TAB within the reply time-out. When the time runs out with more
+// than 256 bytes come, what came is parsed; fewer, or a closed connection, is a failure.
+bool litReponse(Th_ana_simplifiee& ana)
+{
+    const int64_t t0 = zr8::clock().nowMs();
+    while (!ana.Terminated()) {
+        const int pret = zr8::waitReadable(ana.SocketMV, int(ana.Delais.AttenteDonnees));
+        if (pret < 0)
+            return false;
+        if (pret > 0) {
+            const long n = zr8::receiveSome(ana.SocketMV, ana.TamponReponse.get() + ana.TailleReponse,
+                                            std::size_t(CapaciteReponseMV - 1 - ana.TailleReponse));
+            if (n <= 0) {
+                TraceAnaSimplifiee(&ana, "Pas de réponse-1");
+                return false;
+            }
+            ana.TailleReponse += int32_t(n);
+            ana.TamponReponse[ana.TailleReponse] = 0;
+            if (ReponseMVComplete(ana.TamponReponse.get(), std::size_t(ana.TailleReponse))
+                || ana.TailleReponse >= CapaciteReponseMV - 1)
+                return true;
+        } else {
+            zr8::clock().sleepMs(ana.Delais.SansDonnees);
+        }
+        if (zr8::clock().nowMs() - t0 > ana.Delais.Reponse) {
+            if (ana.TailleReponse > NbChampsReponseMV - 1)
+                return true;
+            TraceAnaSimplifiee(&ana, "Pas de réponse-2");
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int32_t EchangeVecteursMouvement(Th_ana_simplifiee* ana, const uint8_t* unite, int32_t longueur, int32_t* valeurGlobale)
+{
+    ana->Grilles.ValeursGrille = {};
+    ana->TailleReponse = 0;
+    ana->TamponReponse[0] = 0;
+    *valeurGlobale = 0;
+    if (!connecte(*ana))
+        return -1;
+    if (!zr8::sendAll(ana->SocketMV, unite, std::size_t(longueur), DelaiEcritureMs)) {
+        TraceAnaSimplifiee(ana, "Echec Write");
+        return -1;
+    }
+    if (!litReponse(*ana))
+        return -1;
+    switch (LitReponseMV(ana->TamponReponse.get(), std::size_t(ana->TailleReponse), *valeurGlobale,
+                         ana->Grilles.ValeursGrille)) {
+    case EtatReponseMV::SansPremierChamp:
+        TraceAnaSimplifiee(ana, "Réponse pourrie 1");
+        break;
+    case EtatReponseMV::Incomplete:
+        TraceAnaSimplifiee(ana, "Réponse pourrie 2");
+        break;
+    case EtatReponseMV::Complete:
+        break;
+    }
+    return 0;
+}
+
+int32_t FermeConnexionMV(Th_ana_simplifiee* ana)
+{
+    zr8::clock().sleepMs(int64_t(ana->IndexCamera) * 10 + 50);
+    if (!ana->SocketMV.isOpen())
+        return -1;
+    if (zr8::sendAll(ana->SocketMV, TrameFin, sizeof TrameFin - 1, DelaiEcritureMs)) {
+        TraceAnaSimplifiee(ana, "Trame de Fin OK");
+        zr8::clock().sleepMs(ana->Delais.ApresTrameFin);
+    } else {
+        TraceAnaSimplifiee(ana, "Echec Write Fin");
+    }
+    ana->SocketMV.close();
+    return 0;
+}
+
+void TermineProcessMV(Th_ana_simplifiee* ana)
+{
+    if (!ana->ProcessusMV)
+        return;
+    ana->ProcessusMV->terminate();
+    ana->ProcessusMV.reset();
+    TraceAnaSimplifiee(ana, "TermineProcessMV OK");
+}
