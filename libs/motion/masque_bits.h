@@ -37,9 +37,9 @@ void CalculeChangements(const uint8_t* pixels, int seuilGris, uint8_t* gris, uin
                         MasqueBits& masque);
 
 // 3 x 3 opening (erosion, then dilation): drops changed areas thinner than 3 pixels, such as
-// sensor noise. Outside the picture counts as changed for the erosion (so that an area
-// touching the border keeps its edge) and as unchanged for the dilation. travail: a mask of
-// the same size, used as work space.
+// sensor noise. Outside the picture counts as changed for the erosion and as unchanged for
+// the dilation, as image libraries do by default (a strip 2 pixels wide along the border
+// stays). travail: a mask of the same size, used as work space.
 void Ouvre(MasqueBits& masque, MasqueBits& travail);
 
 } // namespace zr8::motion

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "libs/motion/bmp_fixture.h"
 #include "platform/clock.h"
@@ -11,18 +12,6 @@
 namespace zr8::test {
 
 namespace {
-
-// Runs a program to its end.
-bool Execute(const char* nom, const std::vector<std::string>& arguments)
-{
-    const auto programme = findProgram(nom);
-    if (!programme)
-        return false;
-    ChildProgram p(*programme, arguments);
-    while (p.running())
-        zr8::clock().sleepMs(10);
-    return p.started();
-}
 
 ImageBmp EnBmp(const char* bgrHautEnBas, int largeur, int hauteur)
 {
@@ -37,8 +26,19 @@ ImageBmp EnBmp(const char* bgrHautEnBas, int largeur, int hauteur)
 
 } // namespace
 
-std::vector<ImageBmp> ImagesClip(const std::vector<std::string>& entree, int largeur, int hauteur, int nbImages,
-                                 const std::filesystem::path& dossier)
+bool ExecuteJusquAuBout(const std::filesystem::path& programme, const std::vector<std::string>& arguments)
+{
+    const auto trouve = programme.has_parent_path() ? std::optional(programme) : findProgram(programme.string());
+    if (!trouve)
+        return false;
+    ChildProgram p(*trouve, arguments);
+    while (p.running())
+        zr8::clock().sleepMs(10);
+    return p.started();
+}
+
+bool ParcourtClip(const std::vector<std::string>& entree, int largeur, int hauteur, int nbImages,
+                  const std::filesystem::path& dossier, const std::function<bool(ImageBmp&)>& parImage)
 {
     const std::filesystem::path brut = dossier / "images.bgr";
     std::vector<std::string> arguments = {"-hide_banner", "-loglevel", "error", "-nostdin", "-y"};
@@ -47,21 +47,37 @@ std::vector<ImageBmp> ImagesClip(const std::vector<std::string>& entree, int lar
         arguments.insert(arguments.end(), {"-frames:v", std::to_string(nbImages)});
     arguments.insert(arguments.end(), {"-vf", "scale=" + std::to_string(largeur) + ":" + std::to_string(hauteur),
                                        "-pix_fmt", "bgr24", "-f", "rawvideo", brut.string()});
-    std::vector<ImageBmp> images;
-    if (!Execute("ffmpeg", arguments))
-        return images;
-    const auto octets = readFileBytes(brut);
+    if (!ExecuteJusquAuBout("ffmpeg", arguments))
+        return false;
+    std::ifstream fichier(brut, std::ios::binary);
+    if (!fichier)
+        return false;
+    std::vector<char> trame(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur) * 3);
+    while (fichier.read(trame.data(), static_cast<std::streamsize>(trame.size()))) {
+        ImageBmp image = EnBmp(trame.data(), largeur, hauteur);
+        if (!parImage(image))
+            break;
+    }
+    fichier.close();
     std::filesystem::remove(brut);
-    const std::size_t taille = static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur) * 3;
-    for (std::size_t debut = 0; octets && debut + taille <= octets->size(); debut += taille)
-        images.push_back(EnBmp(octets->data() + debut, largeur, hauteur));
+    return true;
+}
+
+std::vector<ImageBmp> ImagesClip(const std::vector<std::string>& entree, int largeur, int hauteur, int nbImages,
+                                 const std::filesystem::path& dossier)
+{
+    std::vector<ImageBmp> images;
+    ParcourtClip(entree, largeur, hauteur, nbImages, dossier, [&images](ImageBmp& image) {
+        images.push_back(std::move(image));
+        return true;
+    });
     return images;
 }
 
 std::optional<std::pair<int, int>> TailleClip(const std::filesystem::path& clip, const std::filesystem::path& dossier)
 {
     const std::filesystem::path sortie = dossier / "taille.txt";
-    if (!Execute("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of",
+    if (!ExecuteJusquAuBout("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height", "-of",
                              "csv=p=0:s=x", "-o", sortie.string(), clip.string()}))
         return std::nullopt;
     const auto texte = readFileBytes(sortie);

@@ -4,6 +4,7 @@
 // BMP header.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,15 @@ using ImageBmp = std::vector<uint8_t>;
 // the work file goes to dossier. Empty when ffmpeg is missing or fails.
 std::vector<ImageBmp> ImagesClip(const std::vector<std::string>& entree, int largeur, int hauteur, int nbImages,
                                  const std::filesystem::path& dossier);
+
+// The same pictures handed one at a time to parImage, which may change them and answers false
+// to stop; false when ffmpeg is missing or fails.
+bool ParcourtClip(const std::vector<std::string>& entree, int largeur, int hauteur, int nbImages,
+                  const std::filesystem::path& dossier, const std::function<bool(ImageBmp&)>& parImage);
+
+// Runs a program to its end: a bare name is looked up beside the executable, then in PATH.
+// False when it cannot be started.
+bool ExecuteJusquAuBout(const std::filesystem::path& programme, const std::vector<std::string>& arguments);
 
 // Width and height of the first video stream of a file (ffprobe); nothing when unknown.
 std::optional<std::pair<int, int>> TailleClip(const std::filesystem::path& clip, const std::filesystem::path& dossier);
