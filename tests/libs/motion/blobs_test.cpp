@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -165,6 +166,32 @@ TEST(ZelvideoBlobs, FormesJointesEtSeparees)
         const Appel a = Analyse(36, forme, SensibiliteDefaut, 0, 0);
         ASSERT_EQ(a.nombre, c.nombre);
         EXPECT_EQ((std::array<int32_t, 2>{a.largeurs[0], a.hauteurs[0]}), c.boite);
+    }
+}
+
+// Random pictures at the most sensitive setting: many regions of every shape, and what comes
+// back still lies within the picture, at most ten.
+TEST(ZelvideoBlobs, ImagesAleatoiresDansLesBornes)
+{
+    std::mt19937 hasard(26);
+    for (const auto& [largeur, hauteur] : {std::pair{97, 61}, std::pair{320, 180}}) {
+        CanalOuvert canal(37, hauteur, largeur);
+        for (int i = 0; i < 6; ++i) {
+            ImageEssai image(largeur, hauteur);
+            for (std::size_t p = 54; p < image.octets.size(); ++p)
+                image.octets[p] = static_cast<uint8_t>(hasard() % 4 == 0 ? hasard() : 128);
+            const Appel a = Analyse(37, image, 0, 1, 0);
+            ASSERT_EQ(a.resultat, 0);
+            ASSERT_GE(a.nombre, 0);
+            ASSERT_LE(a.nombre, 10);
+            EXPECT_EQ(a.nombre == 10, i > 0);
+            for (int k = 0; k < a.nombre; ++k) {
+                EXPECT_TRUE(a.x[k] >= 0 && a.x[k] < largeur);
+                EXPECT_TRUE(a.y[k] >= 0 && a.y[k] < hauteur);
+                EXPECT_TRUE(a.largeurs[k] >= 2 && a.largeurs[k] <= largeur);
+                EXPECT_TRUE(a.hauteurs[k] >= 2 && a.hauteurs[k] <= hauteur);
+            }
+        }
     }
 }
 
