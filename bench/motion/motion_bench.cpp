@@ -68,14 +68,16 @@ void OpenCv(benchmark::State& etat, Taille t, const std::vector<ImageBmp>* image
 }
 #endif
 
-// Prints the usual table and keeps each run's time, for the ratios at the end.
+// Prints the usual table and keeps each benchmark's time (the median when repeated), for the
+// ratios at the end.
 class Rapport : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            temps[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
+                temps[r.run_name.str()] = r.GetAdjustedRealTime();
     }
     std::map<std::string, double> temps;
 };
