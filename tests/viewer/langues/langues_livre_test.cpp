@@ -16,8 +16,9 @@ TEST(LanguesLivrees, EveryLineUpToTheLastHoldsAText)
     ASSERT_EQ(octets.substr(octets.size() - 2), "\r\n");
     EXPECT_EQ(octets.find(';'), std::string::npos);
     for (size_t i = 0; i < octets.size(); ++i) {
-        if (octets[i] == '\n')
+        if (octets[i] == '\n') {
             ASSERT_EQ(octets[i - 1], '\r') << "at byte " << i;
+        }
     }
 
     const auto textes = LitTextesLangue(livre, 0);
