@@ -21,18 +21,24 @@ constexpr int LignesParEcrivain = 10000;
 constexpr int LignesAvecPage = 1000;
 const std::string Date = "01/02/2024 03:04:05";
 
-// Writer A makes the page copy "histo.txt" beside the journal, as the viewer does, when
-// `pageA`; writer B writes as the settings program does.
+// Writer A writes as the viewer does when `pageA`: the page copy "histo.txt" beside the journal
+// and a reported wait for the lock; writer B writes as the settings program does.
 bool ecritLignes(const fs::path& dossier, char ecrivain, int64_t limite, bool pageA)
 {
     const std::string action = std::string("ecrivain ") + ecrivain;
-    const int nombre = pageA && ecrivain == 'A' ? LignesAvecPage : LignesParEcrivain;
+    const bool commeVisualisateur = pageA && ecrivain == 'A';
+    AttenteVerrou attente;
+    if (commeVisualisateur) {
+        attente.tranche = std::chrono::milliseconds(1);
+        attente.depassement = [] {};
+    }
+    const int nombre = commeVisualisateur ? LignesAvecPage : LignesParEcrivain;
     for (int n = 0; n < nombre; ++n) {
         std::optional<CopiePageHistorique> page;
-        if (pageA && ecrivain == 'A')
+        if (commeVisualisateur)
             page = CopiePageHistorique{dossier, FormateLignePageHistorique(Date, action, "", "", std::to_string(n))};
         std::string ligne = FormateLigneHistorique(Date, action, 'V', "", 0, "", std::to_string(n));
-        if (!AjouteLigneHistorique(dossier, ligne, limite, page))
+        if (!AjouteLigneHistorique(dossier, ligne, limite, page, attente))
             return false;
     }
     return true;
