@@ -126,8 +126,9 @@ std::string FormateLignePageHistorique(const std::string& date, const std::strin
                                        const std::string& utilisateur, const std::string& objet,
                                        const std::string& details)
 {
-    std::string ligne = champ(date, LongueurMaxDatePage) + ' ' + champ(action) + ' ' + champ(utilisateur, LongueurMaxUtilisateurPage) +
-                        ' ' + champ(objet) + ' ' + champ(details) + "</br>";
+    std::string ligne = champ(date, LongueurMaxDatePage) + ' ' + champ(action) + ' ' +
+                        champ(utilisateur, LongueurMaxUtilisateurPage) + ' ' + champ(objet) + ' ' + champ(details) +
+                        "</br>";
     std::transform(ligne.begin(), ligne.end(), ligne.begin(), sansAccent);
     return ligne;
 }
