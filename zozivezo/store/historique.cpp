@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fichier_octets.h"
 #include "platform/folders.h"
 #include "zozivezo/store/borne_valeur.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
@@ -23,12 +24,18 @@ namespace {
 
 std::mutex dossierMutex;
 fs::path dossierChoisi;
+fs::path dossierPageChoisi;
+AttenteVerrou attenteChoisie;
 std::atomic<int64_t> limiteChoisie{LimiteHistoriqueParDefaut};
 
+// Longest date and user name on a page line.
+constexpr size_t LongueurMaxDatePage = 20;
+constexpr size_t LongueurMaxUtilisateurPage = 20;
+
 // A text as "%.100s" writes it, with the characters that would break the line layout blanked.
-std::string champ(const std::string& texte)
+std::string champ(const std::string& texte, size_t longueurMax = LongueurMaxChampHistorique)
 {
-    std::string s = texte.substr(0, std::min(texte.find('\0'), LongueurMaxChampHistorique));
+    std::string s = texte.substr(0, std::min(texte.find('\0'), longueurMax));
     std::replace_if(s.begin(), s.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return s;
 }
@@ -92,7 +99,39 @@ bool coupe(const fs::path& journal, int64_t taille, int64_t limite)
     return gardee && RemplaceParRenommage(journal, *gardee);
 }
 
+// The small accented letters of Windows-1252 that the page writes without their accent.
+char sansAccent(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+    case 0xE0: case 0xE2: return 'a'; // à â
+    case 0xE8: case 0xE9: case 0xEA: return 'e'; // è é ê
+    case 0xF9: case 0xFB: return 'u'; // ù û
+    case 0xF4: return 'o'; // ô
+    case 0xEE: return 'i'; // î
+    default: return c;
+    }
+}
+
+// Called with the journal's lock held: the page line, then the head of the previous copy.
+bool copiePage(const CopiePageHistorique& page)
+{
+    const fs::path histo = page.dossier / NomFichierPageHistorique;
+    const std::string precedente = zr8::readFileBytes(histo).value_or(std::string());
+    return RemplaceParRenommage(histo, page.ligne + precedente.substr(0, LongueurMaxReportPage));
+}
+
 } // namespace
+
+std::string FormateLignePageHistorique(const std::string& date, const std::string& action,
+                                       const std::string& utilisateur, const std::string& objet,
+                                       const std::string& details)
+{
+    std::string ligne = champ(date, LongueurMaxDatePage) + ' ' + champ(action) + ' ' +
+                        champ(utilisateur, LongueurMaxUtilisateurPage) + ' ' + champ(objet) + ' ' + champ(details) +
+                        "</br>";
+    std::transform(ligne.begin(), ligne.end(), ligne.begin(), sansAccent);
+    return ligne;
+}
 
 std::string FormateLigneHistorique(const std::string& date, const std::string& action, char code,
                                    const std::string& utilisateur, int genre, const std::string& objet,
@@ -110,16 +149,19 @@ std::string FormateLigneHistorique(const std::string& date, const std::string& a
     return ligne;
 }
 
-bool AjouteLigneHistorique(const fs::path& dossier, const std::string& ligne, int64_t limite)
+bool AjouteLigneHistorique(const fs::path& dossier, const std::string& ligne, int64_t limite,
+                           const std::optional<CopiePageHistorique>& page, const AttenteVerrou& attente)
 {
     const fs::path journal = dossier / NomFichierHistorique;
-    VerrouFichier verrou(journal);
+    VerrouFichier verrou(journal, attente);
     if (!verrou.tenu())
         return false;
     int64_t taille = 0;
     if (!ajoute(journal, ligne, taille))
         return false;
     coupe(journal, taille, limite);
+    if (page)
+        copiePage(*page);
     return true;
 }
 
@@ -156,6 +198,18 @@ void ChoisitDossierHistorique(const fs::path& dossier)
     dossierChoisi = dossier;
 }
 
+void ChoisitDossierPageHistorique(const fs::path& dossier)
+{
+    std::lock_guard<std::mutex> garde(dossierMutex);
+    dossierPageChoisi = dossier;
+}
+
+void ChoisitAttenteVerrouHistorique(const AttenteVerrou& attente)
+{
+    std::lock_guard<std::mutex> garde(dossierMutex);
+    attenteChoisie = attente;
+}
+
 void ChoisitLimiteHistorique(int64_t limite)
 {
     limiteChoisie = limite > 0 ? limite : LimiteHistoriqueParDefaut;
@@ -175,8 +229,18 @@ int64_t LimiteHistoriqueCourante()
 void EcritHistorique(const std::string& action, char code, const std::string& utilisateur, int genre,
                      const std::string& objet, const std::string& details)
 {
+    fs::path dossierPage;
+    AttenteVerrou attente;
+    {
+        std::lock_guard<std::mutex> garde(dossierMutex);
+        dossierPage = dossierPageChoisi;
+        attente = attenteChoisie;
+    }
+    const std::string date = HorodatageCourant();
+    std::optional<CopiePageHistorique> page;
+    if (!dossierPage.empty())
+        page = CopiePageHistorique{dossierPage, FormateLignePageHistorique(date, action, utilisateur, objet, details)};
     AjouteLigneHistorique(DossierHistorique(),
-                          FormateLigneHistorique(HorodatageCourant(), action, code, utilisateur, genre,
-                                                 objet, details),
-                          LimiteHistoriqueCourante());
+                          FormateLigneHistorique(date, action, code, utilisateur, genre, objet, details),
+                          LimiteHistoriqueCourante(), page, attente);
 }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "zozivezo/store/verrou_fichier.h"
+
 constexpr const char* NomFichierHistorique = "historique.txt";
 // Cap without a recorder record, and what a cut leaves below the cap.
 constexpr int64_t LimiteHistoriqueParDefaut = 500000;
@@ -26,10 +28,31 @@ std::string FormateLigneHistorique(const std::string& date, const std::string& a
                                    const std::string& utilisateur, int genre, const std::string& objet,
                                    const std::string& details);
 
+// The page copy "histo.txt", an option the settings program leaves off: the newest event first,
+// one line per event without line end, then at most the first 10,000 bytes of the previous copy.
+constexpr const char* NomFichierPageHistorique = "histo.txt";
+constexpr size_t LongueurMaxReportPage = 10000;
+
+// The page line "%.20s %.100s %.20s %.100s %.100s</br>" of the date, action, user, camera and
+// text, with TAB, CR and LF blanked as on the journal line and the small accented letters
+// à â é è ê ù û ô î written without their accent.
+std::string FormateLignePageHistorique(const std::string& date, const std::string& action,
+                                       const std::string& utilisateur, const std::string& objet,
+                                       const std::string& details);
+
+struct CopiePageHistorique {
+    std::filesystem::path dossier; // where "histo.txt" is kept
+    std::string ligne;             // the event's page line
+};
+
 // Appends `ligne` in one write to the journal of `dossier` (created when missing), then cuts the
-// journal when it is longer than `limite`. False when the line could not be written; a failed
-// cut leaves the journal whole.
-bool AjouteLigneHistorique(const std::filesystem::path& dossier, const std::string& ligne, int64_t limite);
+// journal when it is longer than `limite`, then, with `page`, puts the page line before the
+// page copy. All of it holds the journal's lock, waited as `attente` says. False when the line
+// could not be written (nothing else is then done); a failed cut leaves the journal whole, a
+// failed page copy leaves the previous one whole.
+bool AjouteLigneHistorique(const std::filesystem::path& dossier, const std::string& ligne, int64_t limite,
+                           const std::optional<CopiePageHistorique>& page = std::nullopt,
+                           const AttenteVerrou& attente = {});
 
 // Cuts the journal of `dossier` (under its lock) when it is longer than `limite`: it then keeps
 // at most its last (limite - 50,000) bytes, from the start of a line. True when it was cut.
@@ -48,9 +71,14 @@ std::optional<int32_t> TailleJournalEnregistreur(const std::filesystem::path& re
 //     ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(repDonnees)));
 void ChoisitDossierHistorique(const std::filesystem::path& dossier);
 void ChoisitLimiteHistorique(int64_t limite);
+// Options the settings program leaves off: the folder of the page copy (none when empty) and a
+// reported wait for the journal's lock (a plain wait without report).
+void ChoisitDossierPageHistorique(const std::filesystem::path& dossier);
+void ChoisitAttenteVerrouHistorique(const AttenteVerrou& attente);
 std::filesystem::path DossierHistorique();
 int64_t LimiteHistoriqueCourante();
 
-// Writes one line dated now to this program's journal. Failures are silent.
+// Writes one line dated now to this program's journal, and its page line when the page copy is
+// on. Failures are silent.
 void EcritHistorique(const std::string& action, char code, const std::string& utilisateur, int genre,
                      const std::string& objet, const std::string& details);

@@ -1,12 +1,22 @@
 #pragma once
 // Exclusive lock between processes (and threads) on a file with several writers: flock on a
 // separate lock file beside it, so that the lock survives the file being replaced by rename.
+#include <chrono>
 #include <filesystem>
+#include <functional>
+
+// A wait that reports itself: while the lock is not held, `depassement` is called at the end of
+// each `tranche` (from a thread of its own) and the wait goes on. Without `depassement` the
+// wait is a plain one.
+struct AttenteVerrou {
+    std::chrono::milliseconds tranche{2500};
+    std::function<void()> depassement;
+};
 
 class VerrouFichier {
 public:
     // Waits until the lock of `fichier` is held (lock file "<fichier>.lock", created when missing).
-    explicit VerrouFichier(const std::filesystem::path& fichier);
+    explicit VerrouFichier(const std::filesystem::path& fichier, const AttenteVerrou& attente = {});
     ~VerrouFichier();
     VerrouFichier(const VerrouFichier&) = delete;
     VerrouFichier& operator=(const VerrouFichier&) = delete;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <atomic>
 #include <map>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -13,26 +17,61 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int LignesParEcrivain = 10000;
+// A page copy is flushed to disk at each event: the writer that makes them writes fewer lines.
+constexpr int LignesAvecPage = 1000;
 const std::string Date = "01/02/2024 03:04:05";
 
-bool ecritLignes(const fs::path& dossier, char ecrivain, int64_t limite)
+// Writer A writes as the viewer does when `pageA`: the page copy "histo.txt" beside the journal
+// and a reported wait for the lock; writer B writes as the settings program does.
+bool ecritLignes(const fs::path& dossier, char ecrivain, int64_t limite, bool pageA)
 {
-    for (int n = 0; n < LignesParEcrivain; ++n) {
-        std::string ligne =
-            FormateLigneHistorique(Date, std::string("ecrivain ") + ecrivain, 'V', "", 0, "", std::to_string(n));
-        if (!AjouteLigneHistorique(dossier, ligne, limite))
+    const std::string action = std::string("ecrivain ") + ecrivain;
+    const bool commeVisualisateur = pageA && ecrivain == 'A';
+    AttenteVerrou attente;
+    if (commeVisualisateur) {
+        attente.tranche = std::chrono::milliseconds(1);
+        attente.depassement = [] {};
+    }
+    const int nombre = commeVisualisateur ? LignesAvecPage : LignesParEcrivain;
+    for (int n = 0; n < nombre; ++n) {
+        std::optional<CopiePageHistorique> page;
+        if (commeVisualisateur)
+            page = CopiePageHistorique{dossier, FormateLignePageHistorique(Date, action, "", "", std::to_string(n))};
+        std::string ligne = FormateLigneHistorique(Date, action, 'V', "", 0, "", std::to_string(n));
+        if (!AjouteLigneHistorique(dossier, ligne, limite, page, attente))
             return false;
     }
     return true;
 }
 
+// Waits for the child processes; meanwhile, once "histo.txt" exists, it must never be missing.
+void attendsEnfants(const std::vector<pid_t>& enfants, const fs::path& histo)
+{
+    bool vue = false;
+    size_t restants = enfants.size();
+    while (restants > 0) {
+        const bool existe = fs::exists(histo);
+        EXPECT_TRUE(existe || !vue) << "histo.txt went missing";
+        vue = vue || existe;
+        int statut = 0;
+        const pid_t pid = ::waitpid(-1, &statut, WNOHANG);
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::usleep(500); // leave the processors to the writers
+            continue;
+        }
+        --restants;
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    }
+}
+
 // Two writers at the same time, as two processes or two threads of one process.
-void lanceDeuxEcrivains(bool processus, const fs::path& dossier, int64_t limite)
+void lanceDeuxEcrivains(bool processus, const fs::path& dossier, int64_t limite, bool pageA = false)
 {
     if (!processus) {
         bool okA = false, okB = false;
-        std::thread a([&] { okA = ecritLignes(dossier, 'A', limite); });
-        std::thread b([&] { okB = ecritLignes(dossier, 'B', limite); });
+        std::thread a([&] { okA = ecritLignes(dossier, 'A', limite, pageA); });
+        std::thread b([&] { okB = ecritLignes(dossier, 'B', limite, pageA); });
         a.join();
         b.join();
         EXPECT_TRUE(okA && okB);
@@ -43,14 +82,10 @@ void lanceDeuxEcrivains(bool processus, const fs::path& dossier, int64_t limite)
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0)
-            ::_exit(ecritLignes(dossier, ecrivain, limite) ? 0 : 1);
+            ::_exit(ecritLignes(dossier, ecrivain, limite, pageA) ? 0 : 1);
         enfants.push_back(pid);
     }
-    for (pid_t pid : enfants) {
-        int statut = 0;
-        ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-    }
+    attendsEnfants(enfants, dossier / "histo.txt");
 }
 
 // Sequence numbers of each writer, in file order; fails on any line that is not whole.
@@ -118,4 +153,34 @@ TEST(EcrivainsHistorique, CutsBetweenTwoWritersKeepTheNewestWholeLines)
                 ASSERT_EQ(suite[i], suite[i - 1] + 1);
         }
     }
+}
+
+TEST(EcrivainsHistorique, OneWriterWithPageCopiesBesideAnotherWithout)
+{
+    const int64_t limite = 200000;
+    zr8::test::TempFolder dossier;
+    lanceDeuxEcrivains(true, dossier.path(), limite, true);
+
+    const std::string journal = zr8::test::readFile(dossier / "historique.txt");
+    EXPECT_LE(int64_t(journal.size()), limite);
+    for (auto& [ecrivain, suite] : lignesParEcrivain(journal)) {
+        SCOPED_TRACE(ecrivain);
+        ASSERT_FALSE(suite.empty());
+        EXPECT_EQ(suite.back(), (ecrivain == 'A' ? LignesAvecPage : LignesParEcrivain) - 1);
+        for (size_t i = 1; i < suite.size(); ++i)
+            ASSERT_EQ(suite[i], suite[i - 1] + 1);
+    }
+
+    // The page: writer A's events newest first, whole lines but the last one carried.
+    const std::string histo = zr8::test::readFile(dossier / "histo.txt");
+    const std::string derniere = FormateLignePageHistorique(Date, "ecrivain A", "", "", std::to_string(LignesAvecPage - 1));
+    EXPECT_LE(histo.size(), derniere.size() + 10000);
+    size_t debut = 0;
+    for (int n = LignesAvecPage - 1; debut < histo.size(); --n) {
+        const std::string attendue = FormateLignePageHistorique(Date, "ecrivain A", "", "", std::to_string(n));
+        const std::string lue = histo.substr(debut, attendue.size());
+        ASSERT_EQ(lue, attendue.substr(0, lue.size())) << "page line " << n;
+        debut += attendue.size();
+    }
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '<'), 0);
 }
