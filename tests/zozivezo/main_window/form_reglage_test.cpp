@@ -64,6 +64,9 @@ protected:
         Etat().Look = ValeursLook{};
         CreeSemaphores();
         VideTables();
+        // The window loads its language file at creation; without one it closes.
+        std::filesystem::create_directories(racine / "langue");
+        zr8::test::writeFile(racine / "langue" / "multilingue.xml", "<langues/>");
     }
     void TearDown() override
     {
