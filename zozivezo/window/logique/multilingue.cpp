@@ -117,7 +117,9 @@ bool ScanneMultilingue(const std::string& document, std::string& erreur)
             break;
         }
     }
-    if (lecteur.hasError()) {
+    // A document that ends before any element is not malformed: it only holds no start tag.
+    const bool vide = !tables.LanguesChargees && lecteur.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+    if (lecteur.hasError() && !vide) {
         erreur = cp1252(lecteur.errorString());
         return false;
     }
