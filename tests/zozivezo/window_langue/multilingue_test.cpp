@@ -221,3 +221,25 @@ TEST(CheminScan, ClosingDropsTheLastComponentWhateverItsName)
     EXPECT_EQ(c.CheminXml, "");
     EXPECT_EQ(c.ProfondeurXml, 0);
 }
+
+TEST_F(MultilingueTest, TheShippedFileLoadsInEachLanguage)
+{
+    const std::string livre = readFile(std::filesystem::path(ZR8_SOURCE_DIR) / "zozivezo/langue/multilingue.xml");
+    ASSERT_FALSE(livre.empty());
+    const std::pair<const char*, const char*> cas[] = {{"Francais", "Annuler"}, {"English", "Cancel"}, {"Deutsch", "Abbrechen"}};
+    for (const auto& [langue, annuler] : cas) {
+        Langue() = TablesLangue{};
+        Etat().Reglages.LangueInterface = langue;
+        ASSERT_TRUE(charge(livre)) << langue;
+        EXPECT_EQ(libelle(239), annuler) << langue;
+        EXPECT_EQ(libelle(99), "Ok");
+        EXPECT_EQ(Langue().NomsLangues[0], zr8::ansi("Français"));
+    }
+    EXPECT_EQ(libelle(89), "") << "German gives no text for the label caption";
+    Etat().Reglages.LangueInterface = "Francais";
+    ASSERT_TRUE(charge(livre));
+    EXPECT_EQ(libelle(89), zr8::ansi("Libellé"));
+    EXPECT_FALSE(message(34).empty());
+    EXPECT_TRUE(journal().empty());
+    EXPECT_TRUE(boites.shown.empty());
+}
