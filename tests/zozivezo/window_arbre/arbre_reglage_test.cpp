@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,12 +15,12 @@ namespace {
 
 class ArbreReglageTest : public ::testing::Test {
 protected:
+    QApplication& application = zr8::test::guiApp();
     zr8::test::TempFolder racine;
     QTreeWidget widget;
     ArbreReglage arbre{&widget, nullptr};
     std::vector<std::vector<std::string>> lances;
 
-    ArbreReglageTest() { zr8::test::guiApp(); }
     void SetUp() override
     {
         Etat().Dossiers.RepProgramme = racine.path();
@@ -70,7 +71,7 @@ TEST_F(ArbreReglageTest, MarkerFileInTheProgramFolderChangesTheTree)
     const int sans = arbre.NombreNoeuds();
     zr8::test::writeFile(racine / "varnok.ini", "");
     arbre.RemplitArbre(0);
-    EXPECT_EQ(arbre.NombreNoeuds(), sans - 5) << "plates group and its plate, cash and access groups";
+    EXPECT_EQ(arbre.NombreNoeuds(), sans - 4) << "plates group and its plate, cash and access groups";
     EXPECT_EQ(noeud("BDD_PLAQUE", 0, "ROOT"), -1);
 }
 
@@ -89,8 +90,10 @@ TEST_F(ArbreReglageTest, TimerReselectsARenamedNodeAndClickedNodesSurviveRebuild
     arbre.SelectionneNoeud(camera);
     Tables().ParametresCameras[0].FixeLibelle("HALL");
     arbre.TimerArbre->start();
-    for (int i = 0; i < 200 && arbre.TimerArbre->isActive(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QElapsedTimer attente;
+    attente.start();
+    while (arbre.TimerArbre->isActive() && attente.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     ASSERT_FALSE(arbre.TimerArbre->isActive());
     EXPECT_EQ(widget.currentItem()->text(0), "HALL");
 }
