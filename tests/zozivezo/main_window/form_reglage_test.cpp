@@ -8,6 +8,7 @@
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "support/scripted_messages.h"
+#include "support/langue_minimale.h"
 #include "support/temp_folder.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/store/dossiers.h"
@@ -67,8 +68,7 @@ protected:
         CreeSemaphores();
         VideTables();
         // The window loads its language file at creation; without one it closes.
-        std::filesystem::create_directories(racine / "langue");
-        zr8::test::writeFile(racine / "langue" / "multilingue.xml", "<langues/>");
+        zr8::test::EcritLangueMinimale(racine.path());
     }
     void TearDown() override
     {
