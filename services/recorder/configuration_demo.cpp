@@ -41,6 +41,9 @@ void cameras(TablesParametres& t)
         c.FixeCompression(p.compression);
         c.FixeAdresse(p.adresse);
     }
+    // The values the settings program would correct at load are written corrected.
+    for (int i = 0; i < t.NbCameras; ++i)
+        CorrigeCamera(t.ParametresCameras[size_t(i)]);
 }
 
 // One record of each table that has an add command.
