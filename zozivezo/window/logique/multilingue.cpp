@@ -1,6 +1,7 @@
 #include "zozivezo/window/logique/multilingue.h"
 
 #include <QXmlStreamReader>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -95,8 +96,14 @@ bool ScanneMultilingue(const std::string& document, std::string& erreur)
     auto livreTexte = [&] {
         const QString contenu = texte.trimmed();
         texte.clear();
-        if (!contenu.isEmpty())
+        if (contenu.isEmpty())
+            return;
+        try {
             ImporteLibelles(tables, chemin.CheminXml, cp1252(contenu), code);
+        } catch (const std::exception& e) {
+            // One text lost; the scan goes on.
+            AfficheMessage(std::string("XmlScannerLangueContent : ") + e.what(), "XmlScannerLangueContent", 0, false);
+        }
     };
     while (!lecteur.atEnd()) {
         switch (lecteur.readNext()) {
