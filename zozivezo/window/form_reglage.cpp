@@ -21,9 +21,11 @@
 #include "zozivezo/store/journal_programme.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
+#include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/connexion_automatique.h"
 #include "zozivezo/window/couleur_qt.h"
+#include "zozivezo/window/logique/multilingue.h"
 
 namespace {
 
@@ -105,6 +107,7 @@ void TFormReglage::construit()
     TimerFermeture->setSingleShot(true);
     TimerFermeture->setInterval(100);
     connect(TimerFermeture, &QTimer::timeout, this, &QWidget::close);
+    Arbre = new ArbreReglage(TreeViewRec, this);
 }
 
 void TFormReglage::FormCreate()
@@ -116,6 +119,26 @@ void TFormReglage::FormCreate()
     Etat().UtilisateurConnecte = 0;
     // The skin's colour on the window and on the page host, the panel that holds the forms.
     AppliqueSkinFenetrePrincipale(this, nullptr, nullptr, nullptr, nullptr, PanneauPage, nullptr, nullptr);
+    // Without its language file the program cannot show its texts: it closes.
+    if (!ChargeMultilingue())
+        TimerFermeture->start();
+}
+
+bool TFormReglage::ChargeMultilingue() { return ::ChargeMultilingue(Etat().Dossiers.RepProgramme); }
+
+void TFormReglage::RemplitArbre(int index) { Arbre->RemplitArbre(index); }
+
+void TFormReglage::RafraichitArbre(const std::string& objet, int id, const std::string& propriete)
+{
+    Arbre->RemplitArbre(0);
+    Arbre->SelectionneNoeud(ChercheNoeud(Arbre->ListBoxTreeData, objet, id, propriete));
+}
+
+void TFormReglage::RafraichitArbrePropriete(const std::string& objet, const std::string& idTexte,
+                                            const std::string& propriete)
+{
+    Arbre->RemplitArbre(0);
+    Arbre->SelectionneNoeud(ChercheNoeudPropriete(Arbre->ListBoxTreeData, objet, idTexte, propriete));
 }
 
 void TFormReglage::showEvent(QShowEvent* event)
@@ -138,13 +161,16 @@ void TFormReglage::FormShow()
     // The window takes its look and place first: the log-on dialog is centred on it.
     appliqueLook();
     placeFenetre();
+    if (TimerFermeture->isActive())
+        return; // closing: the language file could not be loaded
     if (ConnexionAutomatique(utilisateurs, utilisateur, motDePasse))
         Etat().UtilisateurConnecte = 1;
     if (Etat().UtilisateurConnecte == 0)
         AfficheLogin(this);
     if (Etat().UtilisateurConnecte == 0)
         TimerFermeture->start();
-    // Logged on: the settings tree is built here once the pages exist.
+    else
+        RemplitArbre(0);
 }
 
 void TFormReglage::appliqueLook()

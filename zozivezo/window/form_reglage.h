@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class ArbreReglage;
 class QPlainTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -29,6 +30,16 @@ public:
     QPlainTextEdit* MemoMessages = nullptr;
     QPlainTextEdit* MemoJournal = nullptr;
     QTimer* TimerFermeture = nullptr;
+    ArbreReglage* Arbre = nullptr; // the tree's records, searches and timer
+
+    // Loads the language file of the program's folder into the language tables.
+    bool ChargeMultilingue();
+    // Rebuilds the settings tree; selects the node at `index` when above 0.
+    void RemplitArbre(int index);
+    // Rebuilds, then selects the node found by object, id and property.
+    void RafraichitArbre(const std::string& objet, int id, const std::string& propriete);
+    // The same for a compound id compared as a text (monitoring screens).
+    void RafraichitArbrePropriete(const std::string& objet, const std::string& idTexte, const std::string& propriete);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 
 #include "platform/cp1252.h"
 #include "platform_bus/child_process.h"
+#include "support/langue_minimale.h"
 #include "support/temp_folder.h"
 #include "zozivezo/store/ini/fichier_ini.h"
 
@@ -53,6 +54,7 @@ TEST(ZozivezoProcesses, ASecondStartBringsTheFirstToTheFrontAndClosingEndsEveryT
     ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
     ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
     fs::create_directory(racine / "DEVICES");
+    zr8::test::EcritLangueMinimale(racine.path());
     writeFile(racine / "modedebug.txt", "");
 
     ChildProcess premier(Programme, {"operator", "secret-password"});

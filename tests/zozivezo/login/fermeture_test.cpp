@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 
+#include "support/langue_minimale.h"
 #include "support/dialogue_modal.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
@@ -45,6 +46,7 @@ protected:
         Etat().Dossiers = DossiersDe(racine.path());
         Etat().Look = ValeursLook{};
         CreeSemaphores();
+        zr8::test::EcritLangueMinimale(racine.path());
         zr8::test::remplitUtilisateurs({{"alice", "wonder"}, {"bob", "premier"}});
     }
     void TearDown() override

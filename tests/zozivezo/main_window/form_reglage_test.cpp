@@ -7,6 +7,8 @@
 
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
+#include "support/scripted_messages.h"
+#include "support/langue_minimale.h"
 #include "support/temp_folder.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/store/dossiers.h"
@@ -15,6 +17,7 @@
 #include "zozivezo/store/messages.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
+#include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/connexion_automatique.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -64,6 +67,8 @@ protected:
         Etat().Look = ValeursLook{};
         CreeSemaphores();
         VideTables();
+        // The window loads its language file at creation; without one it closes.
+        zr8::test::EcritLangueMinimale(racine.path());
     }
     void TearDown() override
     {
@@ -174,4 +179,29 @@ TEST_F(FormReglageTest, OrderlyCloseRaisesTheStopByteAndKeepsTheWindowPlace)
     EXPECT_EQ(ini.LitEntier("Resize", "Width", 0), 700);
     EXPECT_EQ(ini.LitEntier("Resize", "Height", 0), 500);
     EXPECT_EQ(ini.LitEntier("Resize", "WindowState", -1), 0);
+}
+
+TEST_F(FormReglageTest, WithoutItsLanguageFileTheWindowSaysSoAndCloses)
+{
+    zr8::test::ScriptedMessages boites;
+    std::filesystem::remove(racine / "langue" / "multilingue.xml");
+    TFormReglage form(nullptr, {});
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, "Unable to load file /Impossible de charger le fichier: " +
+                                         (racine / "langue" / "multilingue.xml").string());
+    EXPECT_TRUE(form.TimerFermeture->isActive());
+    form.show();
+    EXPECT_EQ(Etat().UtilisateurConnecte.load(), 0) << "no log-on while closing";
+}
+
+TEST_F(FormReglageTest, LoggedOnTheTreeIsBuilt)
+{
+    Tables().ParametresCameras[0].FixeId(1);
+    Tables().ParametresCameras[0].FixeLibelle("CAM1");
+    Tables().NbCameras = 1;
+    TFormReglage form(nullptr, {});
+    form.show();
+    ASSERT_EQ(Etat().UtilisateurConnecte.load(), 1);
+    EXPECT_TRUE(form.Arbre->ArbrePret);
+    EXPECT_GE(ChercheNoeud(form.Arbre->ListBoxTreeData, "CAMERA", 1, "SETUP"), 0);
 }

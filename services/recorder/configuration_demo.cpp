@@ -1,0 +1,110 @@
+#include "services/recorder/configuration_demo.h"
+
+#include "zozivezo/store/corrections/corrections.h"
+#include "zozivezo/store/mots_de_passe.h"
+#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "zozivezo/store/tables/sauveurs.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int NbCamerasDemo = 16;
+
+void enregistreur(TablesParametres& t, const OptionsDemo& o)
+{
+    ParametresEnregistreur& r = t.ParametresEnregistreurs[0];
+    r = ParametresEnregistreur{};
+    CorrigeEnregistreur(r, 0, "127.0.0.1");
+    r.FixeId(1);
+    r.FixeLibelle("ZR8");
+    r.FixeAdresseServeur("127.0.0.1");
+    r.FixeNbVoies(NbCamerasDemo);
+    r.FixePortMoteurPlaques(o.PortPlaques);
+    t.NbEnregistreurs = 1;
+}
+
+void cameras(TablesParametres& t)
+{
+    for (int i = 0; i < NbCamerasDemo; ++i)
+        if (InitialiseCamera(i) > 0)
+            ++t.NbCameras;
+    // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP.
+    const struct {
+        int index, modele, compression;
+        const char* adresse;
+    } places[] = {{0, 0, 1, "127.0.0.1"}, {1, 0, 1, "127.0.0.2"}, {2, 1, 2, "127.0.0.1"}};
+    for (const auto& p : places) {
+        ParametresCamera& c = t.ParametresCameras[size_t(p.index)];
+        c.FixeIndexModele(p.modele);
+        c.FixeCompression(p.compression);
+        c.FixeAdresse(p.adresse);
+    }
+    // The values the settings program would correct at load are written corrected.
+    for (int i = 0; i < t.NbCameras; ++i)
+        CorrigeCamera(t.ParametresCameras[size_t(i)]);
+}
+
+// One record of each table that has an add command.
+void autres(TablesParametres& t)
+{
+    const std::pair<int32_t (*)(int32_t), int32_t*> tables[] = {
+        {InitialisePlan, &t.NbPlans},           {InitialisePeripherique, &t.NbPeripheriques},
+        {InitialiseDestinataire, &t.NbDestinataires}, {InitialiseAlarme, &t.NbAlarmes},
+        {InitialiseCaisse, &t.NbCaisses},       {InitialisePlaque, &t.NbPlaques},
+        {InitialiseAcces, &t.NbAcces},          {InitialiseMesure, &t.NbMesures},
+        {InitialiseRecoFace, &t.NbRecoFaces},   {InitialiseTelecommande, &t.NbTelecommandes}};
+    for (const auto& [initialise, nombre] : tables)
+        if (initialise(*nombre) > 0)
+            ++*nombre;
+    t.ParametresTransmetteurs[0] = ParametresTransmetteur{};
+    CorrigeTransmetteur(t.ParametresTransmetteurs[0]);
+    t.ParametresTransmetteurs[0].FixeId(1);
+    t.NbTransmetteurs = 1;
+    ParametresMonitoring& m = t.ParametresMonitorings[0];
+    m = ParametresMonitoring{};
+    CorrigeMonitoring(m, 0);
+    m.FixeId(1);
+    m.FixeNbEcrans(1);
+    InitialiseEcran(0, 0);
+    t.NbMonitorings = 1;
+}
+
+void utilisateurs(TablesParametres& t)
+{
+    for (int i = 0; i < 2; ++i)
+        if (InitialiseUtilisateur(i) > 0)
+            ++t.NbUtilisateurs;
+    // The first may administer (settings right), the second may not.
+    t.ParametresUtilisateurs[0].FixeLogin("admin");
+    t.ParametresUtilisateurs[1].FixeLogin("operateur");
+    for (int i = 0; i < 2; ++i)
+        EcritMotDePasse(t.ParametresUtilisateurs[size_t(i)].MotDePasse(), "demo");
+}
+
+} // namespace
+
+bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
+{
+    const fs::path donnees = racine / "DONNEES";
+    std::error_code ec;
+    fs::create_directories(donnees, ec);
+    VideTables();
+    TablesParametres& t = Tables();
+    enregistreur(t, o);
+    if (o.Utilisateurs)
+        utilisateurs(t);
+    cameras(t);
+    autres(t);
+    bool ok = SauveParametresEnregistreurs(donnees) && SauveParametresCameras(donnees) && SauveParametresPlans(donnees) &&
+              SauveParametresTransmetteurs(donnees) && SauveParametresAlarmes(donnees) &&
+              SauveParametresFeries(donnees) && SauveParametresDestinataires(donnees) &&
+              SauveParametresPeripheriques(donnees) && SauveParametresMonitorings(donnees) &&
+              SauveParametresCaisses(donnees) && SauveParametresPlaques(donnees) && SauveParametresAcces(donnees) &&
+              SauveParametresMesures(donnees) && SauveParametresRecoFaces(donnees) &&
+              SauveParametresTelecommandes(donnees);
+    if (ok && o.Utilisateurs)
+        ok = SauveParametresUtilisateurs(donnees);
+    return ok;
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+#include "services/recorder/configuration_demo.h"
+#include "zozivezo/store/chargement/chargement_configuration.h"
+#include "zozivezo/store/corrections/corrections.h"
+#include "zozivezo/store/dossiers.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConfigurationDemoTest : public ::testing::Test {
+protected:
+    zr8::test::TempFolder racine;
+    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    zr8::test::ScriptedMessages boites;
+
+    // Writes, forgets, then loads the files as the settings program starts.
+    void ecritPuisCharge(const OptionsDemo& o)
+    {
+        ASSERT_TRUE(EcritConfigurationDemo(racine.path(), o));
+        VideTables();
+        Etat().NomProgramme = "zozivezo";
+        Etat().Dossiers = DossiersDe(racine.path());
+        InstalleCorrections([] { return std::string("127.0.0.1"); });
+        ASSERT_TRUE(ChargeEtVerifieParametres());
+    }
+};
+
+} // namespace
+
+TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
+{
+    ecritPuisCharge({});
+    EXPECT_TRUE(boites.shown.empty()) << (boites.shown.empty() ? "" : boites.shown[0].texte);
+    EXPECT_EQ(Tables().ConfigModifiee.load(), 0) << "no load-time correction";
+    EXPECT_FALSE(fs::exists(racine / "DONNEES" / "utilisateurs_v1.dat")) << "both programs log on at once";
+    const TablesParametres& t = Tables();
+    ASSERT_EQ(t.NbCameras, 16);
+    auto camera = [&t](const char* libelle) -> const ParametresCamera& {
+        for (int i = 0; i < t.NbCameras; ++i)
+            if (t.ParametresCameras[size_t(i)].Libelle() == libelle)
+                return t.ParametresCameras[size_t(i)];
+        throw std::runtime_error(libelle);
+    };
+    EXPECT_NO_THROW(camera("CAM16"));
+    EXPECT_EQ(camera("CAM1").Adresse(), "127.0.0.1");
+    EXPECT_EQ(camera("CAM2").Adresse(), "127.0.0.2");
+    EXPECT_EQ(camera("CAM1").IndexModele(), 0);
+    EXPECT_EQ(camera("CAM2").Compression(), 1);
+    EXPECT_EQ(camera("CAM3").IndexModele(), 1);
+    EXPECT_EQ(camera("CAM3").Compression(), 2);
+    ASSERT_EQ(t.NbEnregistreurs, 1);
+    EXPECT_EQ(t.ParametresEnregistreurs[0].AdresseServeur(), "127.0.0.1");
+    EXPECT_EQ(t.ParametresEnregistreurs[0].PortMoteurPlaques(), 0);
+    for (int32_t n : {t.NbPlans, t.NbPeripheriques, t.NbDestinataires, t.NbAlarmes, t.NbCaisses, t.NbPlaques, t.NbAcces,
+                      t.NbMesures, t.NbRecoFaces, t.NbTelecommandes, t.NbTransmetteurs, t.NbMonitorings})
+        EXPECT_EQ(n, 1);
+    EXPECT_EQ(t.ParametresMonitorings[0].NbEcrans(), 1);
+}
+
+TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)
+{
+    OptionsDemo o;
+    std::vector<std::string> restants;
+    std::string erreur;
+    ASSERT_TRUE(LitOptionsDemo({"--users", "--plate-port=8500", "racine"}, o, restants, erreur));
+    EXPECT_EQ(restants, std::vector<std::string>{"racine"});
+    ecritPuisCharge(o);
+    const TablesParametres& t = Tables();
+    ASSERT_EQ(t.NbUtilisateurs, 2);
+    EXPECT_EQ(t.ParametresUtilisateurs[0].DroitAdministrer(), 1);
+    EXPECT_EQ(t.ParametresUtilisateurs[1].DroitAdministrer(), 0);
+    EXPECT_EQ(t.ParametresEnregistreurs[0].PortMoteurPlaques(), 8500);
+}
+
+TEST(OptionsDemo, BadWordsAreRefused)
+{
+    for (const char* mot : {"--plate-port", "--plate-port=0", "--plate-port=70000", "--plate-port=x", "--users=1",
+                            "--autre"}) {
+        OptionsDemo o;
+        std::vector<std::string> restants;
+        std::string erreur;
+        EXPECT_FALSE(LitOptionsDemo({mot}, o, restants, erreur)) << mot;
+        EXPECT_FALSE(erreur.empty());
+    }
+    EXPECT_NE(AideOptionsDemo().find("--plate-port"), std::string::npos);
+}

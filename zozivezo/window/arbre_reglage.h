@@ -1,0 +1,48 @@
+#pragma once
+// The settings tree of the main window (TreeViewRec) with its hidden list of node records
+// (ListBoxTreeData): rebuilt whole from the configuration, searched by object, id and property,
+// and its link nodes run their action on a click without moving the selection.
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "zozivezo/window/logique/noeuds.h"
+
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class ArbreReglage final : public QObject {
+public:
+    ArbreReglage(QTreeWidget* arbre, QObject* parent);
+
+    ListeNoeuds ListBoxTreeData;
+    std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild
+    bool ArbrePret = false;    // false while the tree is being rebuilt
+    QTimer* TimerArbre = nullptr; // reselects the shown page's node after a save (50 ms)
+
+    void VideArbre();
+    // Adds a node under `parent` (null: top level) and its record; returns the node.
+    QTreeWidgetItem* AjouteBranche(QTreeWidgetItem* parent, const std::string& noeud, int icone);
+    // Rebuilds the whole tree; selects the node at `index` when it is above 0.
+    void RemplitArbre(int index);
+    // Selects the node at `index` (the first node when outside the tree) and shows it.
+    void SelectionneNoeud(int index);
+    int NombreNoeuds() const { return int(noeuds_.size()); }
+    QTreeWidgetItem* Noeud(int index) const;
+    int IndexNoeud(const QTreeWidgetItem* noeud) const;
+
+    // A click on the node (any button): its link action, or its selection.
+    void TreeViewRecMouseDown(QTreeWidgetItem* noeud);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void TimerArbreTimer();
+    // Prepares the node's popup menu (the menus come with the tree's commands).
+    void PreparePopup(QTreeWidgetItem*) {}
+
+    QTreeWidget* arbre_;
+    std::vector<QTreeWidgetItem*> noeuds_; // in the order of ListBoxTreeData
+};
