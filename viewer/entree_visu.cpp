@@ -21,7 +21,8 @@
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
+#include "viewer/shell/langues.h"
+#include "zozivezo/store/historique_visualisateur.h"
 #include "zozivezo/window/fermeture_signal.h"
 
 namespace {
@@ -85,10 +86,10 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     CreeSemaphores(options.Delais);
     etat.Dossiers = ConstruitDossiers(zr8::programFolder());
     const DossiersVisualisateur& d = etat.Dossiers;
-    ChoisitDossierHistorique(d.DossierDonnees);
+    PrepareHistoriqueVisualisateur(d.DossierDonnees, [](const std::string& texte) { EcritLog(texte, 0); });
     CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
     LitApparence(d.DossierDonnees, etat);
-    // Language table: ChargeLangues(etat.ColonneLangue) is called here once it exists.
+    ChargeLangues(etat.ColonneLangue, d.DossierBase);
     const std::string ligne = LigneCommande(arguments);
     etat.Mots = LitMotsCommande(ligne, LitFichierDirectX(d.DossierBase));
     if (etat.Mots.Unique) {
