@@ -98,9 +98,12 @@ bool TH_Plaques::litReponse()
         if (pret == 0)
             continue;
         char tampon[LongueurReponseMax];
+        errno = 0;
         const long lus = pret < 0 ? -1 : zr8::receiveSome(socket_, tampon, LongueurReponseMax - reponse.size());
         if (lus <= 0) {
-            const std::string cause = lus == 0 ? zr8::ansi("connexion fermée par le moteur") : std::strerror(errno);
+            const std::string cause = lus == 0    ? zr8::ansi("connexion fermée par le moteur")
+                                      : errno == 0 ? zr8::ansi("socket fermée")
+                                                   : std::string(std::strerror(errno));
             quitteConnexion(echecLecture(cause), PauseApresEchecConnecteMs);
             return false;
         }
