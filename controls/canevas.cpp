@@ -38,4 +38,26 @@ int hauteurTexte(const Police& police)
     return QFontMetrics(police.Font).height();
 }
 
+QImage imageTransparente(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparente = resultat.pixel(0, resultat.height() - 1);
+    for (int y = 0; y < resultat.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < resultat.width(); ++x)
+            if (ligne[x] == transparente)
+                ligne[x] = qRgba(0, 0, 0, 0);
+    }
+    return resultat;
+}
+
+void cadreConception(QPainter& canevas, int largeur, int hauteur)
+{
+    canevas.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    canevas.setBrush(Qt::NoBrush);
+    canevas.drawRect(0, 0, largeur - 1, hauteur - 1);
+}
+
 } // namespace zr8

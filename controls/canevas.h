@@ -1,6 +1,7 @@
 #pragma once
 // Canvas operations with the pixel rules the controls' drawing code expects: rectangles
 // exclude their right column and bottom row, texts are placed by their top-left corner.
+#include <QImage>
 #include <QString>
 
 #include "controls/tcolor.h"
@@ -20,5 +21,10 @@ void texteA(QPainter& canevas, int x, int y, const QString& texte, const Police&
 // Width of a text in a font, and the height of a line of it.
 int largeurTexte(const Police& police, const QString& texte);
 int hauteurTexte(const Police& police);
+// The picture with the colour of its bottom-left pixel made transparent, as a transparent
+// bitmap is drawn; a null picture stays null.
+QImage imageTransparente(const QImage& image);
+// The dashed frame the controls draw around themselves in the form designer.
+void cadreConception(QPainter& canevas, int largeur, int hauteur);
 
 } // namespace zr8

@@ -10,22 +10,6 @@ namespace {
 
 constexpr int kDecalageAppui = 3;
 
-// The picture with the colour of its bottom-left pixel made transparent.
-QImage imageTransparente(const QImage& image)
-{
-    if (image.isNull())
-        return {};
-    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparente = resultat.pixel(0, resultat.height() - 1);
-    for (int y = 0; y < resultat.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-        for (int x = 0; x < resultat.width(); ++x)
-            if (ligne[x] == transparente)
-                ligne[x] = qRgba(0, 0, 0, 0);
-    }
-    return resultat;
-}
-
 } // namespace
 
 TQJBouton::TQJBouton(QWidget* parent, VersionBouton version)
@@ -88,7 +72,7 @@ void TQJBouton::SetTextShadowStyle(TBevelStyle valeur) { Stocke(FTextShadowStyle
 void TQJBouton::SetImage(const QImage& valeur)
 {
     FImage = valeur;
-    FImageTransparente = imageTransparente(valeur);
+    FImageTransparente = zr8::imageTransparente(valeur);
     FImageTop = (height() - FImage.height()) / 2;
     FImageLeft = (width() - FImage.width()) / 2;
     StyleChanged();
@@ -118,11 +102,8 @@ void TQJBouton::paintEvent(QPaintEvent*)
 {
     QPainter canevas(this);
     DoVertical(canevas);
-    if (FDesigning) {
-        canevas.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        canevas.setBrush(Qt::NoBrush);
-        canevas.drawRect(0, 0, width() - 1, height() - 1);
-    }
+    if (FDesigning)
+        zr8::cadreConception(canevas, width(), height());
 }
 
 void TQJBouton::DoVertical(QPainter& canevas)

@@ -2,6 +2,8 @@
 
 #include "controls/qj_calendar.h"
 #include "controls/qj_panel.h"
+#include "controls/qj_pot.h"
+#include "controls/qj_slide.h"
 #include "controls/qjv_bouton.h"
 
 ControleQJV::ControleQJV(QString nom, QString entete, QString description, bool conteneur,
@@ -36,4 +38,9 @@ PluginControlesQJV::PluginControlesQJV(QObject* parent) : QObject(parent)
     FControles.append(new ControleQJV(QStringLiteral("TQJCalendar"), QStringLiteral("controls/qj_calendar.h"),
                                       QStringLiteral("Month calendar grid"), false,
                                       &creeEnConception<TQJCalendar>, this));
+    FControles.append(new ControleQJV(QStringLiteral("TQJSlide"), QStringLiteral("controls/qj_slide.h"),
+                                      QStringLiteral("Slider with a thumb picture"), false,
+                                      &creeEnConception<TQJSlide>, this));
+    FControles.append(new ControleQJV(QStringLiteral("TQJPot"), QStringLiteral("controls/qj_pot.h"),
+                                      QStringLiteral("Knob with a needle"), false, &creeEnConception<TQJPot>, this));
 }

@@ -6,10 +6,13 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cstdio>
 
 #include "controls/qj_calendar.h"
 #include "controls/qj_panel.h"
+#include "controls/qj_pot.h"
+#include "controls/qj_slide.h"
 #include "controls/qjv_bouton.h"
 
 namespace {
@@ -94,6 +97,98 @@ bool captureCalendrier(const QDir& dossier)
     return enregistre(calendrier, dossier, "calendrier.png");
 }
 
+// Magenta is the pictures' transparent colour: their bottom-left pixel keeps it.
+constexpr QRgb Transparent = 0xFFFF00FF;
+
+// A thumb: a rounded blue block with a light grip line across the track.
+QImage imageCurseur(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_ARGB32);
+    image.fill(Transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x20, 0x40, 0x70));
+    p.setBrush(QColor(0x40, 0x70, 0xB0));
+    p.drawRoundedRect(0, 0, largeur - 1, hauteur - 1, 3, 3);
+    p.setPen(QColor(0xD0, 0xE0, 0xF0));
+    if (largeur < hauteur)
+        p.drawLine(largeur / 2, 3, largeur / 2, hauteur - 4);
+    else
+        p.drawLine(3, hauteur / 2, largeur - 4, hauteur / 2);
+    return image;
+}
+
+// A knob: a grey dial with a mark every 30 degrees.
+QImage imagePotentiometre(int cote)
+{
+    QImage image(cote, cote, QImage::Format_ARGB32);
+    image.fill(Transparent);
+    QPainter p(&image);
+    p.setPen(QColor(0x30, 0x30, 0x30));
+    p.setBrush(QColor(0x70, 0x70, 0x70));
+    p.drawEllipse(2, 2, cote - 5, cote - 5);
+    p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
+    p.translate(cote / 2.0, cote / 2.0);
+    for (int i = 0; i < 12; ++i) {
+        p.drawLine(0, -(cote / 2 - 4), 0, -(cote / 2 - 8));
+        p.rotate(30);
+    }
+    return image;
+}
+
+// The track behind a slider: a grey panel with a sunken groove along the slider's axis.
+class FondPiste : public QWidget {
+public:
+    FondPiste(QSize taille, QRect rainure) : FRainure(rainure) { resize(taille); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xE8, 0xE8, 0xE8));
+        p.fillRect(FRainure, QColor(0x90, 0x90, 0x90));
+        p.setPen(QColor(0x50, 0x50, 0x50));
+        p.drawLine(FRainure.topLeft(), FRainure.topRight());
+        p.drawLine(FRainure.topLeft(), FRainure.bottomLeft());
+    }
+
+private:
+    QRect FRainure;
+};
+
+bool capturesGlissieres(const QDir& dossier)
+{
+    FondPiste horizontal(QSize(200, 40), QRect(10, 18, 180, 4));
+    auto* h = new TQJSlide(&horizontal);
+    h->SetKind(sbHorizontal);
+    h->setGeometry(10, 8, 180, 24);
+    h->SetThumb(imageCurseur(12, 24));
+    h->SetPosition(35);
+    bool ok = enregistre(horizontal, dossier, "glissiere_horizontale.png");
+
+    FondPiste vertical(QSize(40, 200), QRect(18, 10, 4, 180));
+    auto* v = new TQJSlide(&vertical);
+    v->setGeometry(8, 10, 24, 180);
+    v->SetThumb(imageCurseur(24, 12));
+    v->SetPosition(70);
+    ok &= enregistre(vertical, dossier, "glissiere_verticale.png");
+    return ok;
+}
+
+bool capturePotentiometre(const QDir& dossier)
+{
+    QWidget fond;
+    fond.resize(100, 100);
+    fond.setAutoFillBackground(true);
+    fond.setPalette(QPalette(QColor(0xE8, 0xE8, 0xE8)));
+    auto* pot = new TQJPot(&fond);
+    pot->move(10, 10);
+    pot->SetBouton(imagePotentiometre(80));
+    pot->SetPosition(120);
+    pot->SetColorLine1(0x202020);
+    return enregistre(fond, dossier, "potentiometre.png");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,6 +201,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dossier.path()));
         return 1;
     }
-    const bool ok = capturesBouton(dossier) & capturesPanneau(dossier) & captureCalendrier(dossier);
+    const bool ok = capturesBouton(dossier) & capturesPanneau(dossier) & captureCalendrier(dossier) &
+                    capturesGlissieres(dossier) & capturePotentiometre(dossier);
     return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The Qt Designer plugin offers the three controls in the "QJV" group.
+// The Qt Designer plugin offers the five controls in the "QJV" group.
 #include <QPluginLoader>
 #include <QWidget>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -28,5 +28,5 @@ TEST(PluginDesigner, OffersTheControlsInTheQjvGroup)
         EXPECT_EQ(QString::fromLatin1(cree->metaObject()->className()), controle->name());
         EXPECT_EQ(controle->isContainer(), controle->name() == "TQJPanel");
     }
-    EXPECT_EQ(noms, (QStringList{"TQJBouton", "TQJPanel", "TQJCalendar"}));
+    EXPECT_EQ(noms, (QStringList{"TQJBouton", "TQJPanel", "TQJCalendar", "TQJSlide", "TQJPot"}));
 }

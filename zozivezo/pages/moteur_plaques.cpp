@@ -4,6 +4,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/folders.h"
+#include "zozivezo/pages/requete_plaque.h"
 #include "zozivezo/store/journal_programme.h"
 
 MoteurPlaques& Plaques()
@@ -13,7 +14,7 @@ MoteurPlaques& Plaques()
 }
 
 void DemarreMoteurPlaques(int32_t portPlaques, bool modeLimite, const std::optional<std::filesystem::path>& programmes,
-                          int64_t delaiDemarrageThreadMs)
+                          const std::optional<ReglagesPlaques>& reglages)
 {
     if (modeLimite || portPlaques <= 0)
         return;
@@ -29,5 +30,15 @@ void DemarreMoteurPlaques(int32_t portPlaques, bool modeLimite, const std::optio
     }
     if (!moteur.ProcessusPlaques)
         EcritTrace(zr8::ansi("Moteur de plaques non lancé"));
-    moteur.ThreadPlaques = std::make_unique<TH_Plaques>(false, port, "127.0.0.1", delaiDemarrageThreadMs);
+    const ReglagesPlaques r = reglages ? *reglages : LitReglagesPlaques();
+    moteur.ThreadPlaques = std::make_unique<TH_Plaques>(false, port, "127.0.0.1", r.DelaiDemarrageMs, r.Cle);
+}
+
+void ArreteMoteurPlaques()
+{
+    MoteurPlaques& moteur = Plaques();
+    if (moteur.ProcessusPlaques)
+        moteur.ProcessusPlaques->terminate();
+    else
+        RequetePlaque("FIN_ZR8", false, nullptr);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/process.h"
+#include "zozivezo/pages/reglages_plaques.h"
 #include "zozivezo/pages/th_plaques.h"
 
 struct MoteurPlaques {
@@ -22,6 +23,11 @@ constexpr int32_t DecalagePortPlaques = 8;
 // port + 8 as its one argument, in the work folder (where it reads "tmp.jpg"), then creates the
 // client thread on 127.0.0.1 at that port, also when the program could not be started.
 // programmes: where the program is looked for before PATH (the executable's folder unless given).
+// reglages: the exchange's key and start delay (the program INI's unless given).
 void DemarreMoteurPlaques(int32_t portPlaques, bool modeLimite,
                           const std::optional<std::filesystem::path>& programmes = std::nullopt,
-                          int64_t delaiDemarrageThreadMs = DelaiDemarrageThreadPlaquesMs);
+                          const std::optional<ReglagesPlaques>& reglages = std::nullopt);
+
+// At quit: ends the engine through its process when this program started it, else posts the
+// stop word "FIN_ZR8" to it without waiting.
+void ArreteMoteurPlaques();

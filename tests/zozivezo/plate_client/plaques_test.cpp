@@ -10,25 +10,20 @@
 #include <unistd.h>
 
 #include "platform/cp1252.h"
+#include "support/attente.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/store/etat_programme.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;
+using zr8::test::waitUntil;
 using zr8::test::ScopedEnv;
 using zr8::test::TempFolder;
 
 namespace {
 
 const fs::path Recorder = fs::path(ZR8_TEST_BIN_DIR) / "zr8_record_args";
-
-template <class Condition> bool attend(Condition condition, int ms = 10000)
-{
-    for (int i = 0; i < ms / 5 && !condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return condition();
-}
 
 // A listening socket on 127.0.0.1 at a port the system chooses.
 struct Ecoute {
@@ -83,7 +78,7 @@ TEST_F(MoteurPlaquesTest, NoPortOrRemoteAdministrationStartsNothing)
 {
     const std::pair<int32_t, bool> cas[] = {{0, false}, {-5, false}, {9000, true}, {0, true}};
     for (const auto& [port, limite] : cas) {
-        DemarreMoteurPlaques(port, limite, t / "bin", 0);
+        DemarreMoteurPlaques(port, limite, t / "bin", ReglagesPlaques{{}, 0});
         EXPECT_EQ(Plaques().ProcessusPlaques, nullptr) << port << " " << limite;
         EXPECT_EQ(Plaques().ThreadPlaques, nullptr) << port << " " << limite;
     }
@@ -93,10 +88,10 @@ TEST_F(MoteurPlaquesTest, NoPortOrRemoteAdministrationStartsNothing)
 
 TEST_F(MoteurPlaquesTest, Port9000StartsTheEngineWith9008InTheWorkFolder)
 {
-    DemarreMoteurPlaques(9000, false, t / "bin", DelaiDemarrageThreadPlaquesMs);
+    DemarreMoteurPlaques(9000, false, t / "bin");
     ASSERT_NE(Plaques().ProcessusPlaques, nullptr);
     EXPECT_TRUE(Plaques().ProcessusPlaques->running());
-    ASSERT_TRUE(attend([&] { return !readFile(t / "record.txt").empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !readFile(t / "record.txt").empty(); }));
     EXPECT_EQ(readFile(t / "record.txt"), (t / "run" / "work").string() + "|9008\n");
     ASSERT_NE(Plaques().ThreadPlaques, nullptr);
     EXPECT_EQ(Plaques().ThreadPlaques->Port(), 9008);
@@ -107,7 +102,7 @@ TEST_F(MoteurPlaquesTest, Port9000StartsTheEngineWith9008InTheWorkFolder)
 TEST_F(MoteurPlaquesTest, AnAbsentEngineStillGetsItsClientThread)
 {
     ScopedEnv path("PATH", (t / "empty").string());
-    DemarreMoteurPlaques(9000, false, t / "nowhere", DelaiDemarrageThreadPlaquesMs);
+    DemarreMoteurPlaques(9000, false, t / "nowhere");
     EXPECT_EQ(Plaques().ProcessusPlaques, nullptr);
     ASSERT_NE(Plaques().ThreadPlaques, nullptr);
     EXPECT_EQ(Plaques().ThreadPlaques->Port(), 9008);
@@ -119,7 +114,7 @@ TEST_F(MoteurPlaquesTest, TheClientConnectsReconnectsAndStops)
     TH_Plaques client(false, ecoute.port, "127.0.0.1", 0);
     int premiere = ecoute.accepte();
     ASSERT_GE(premiere, 0);
-    ASSERT_TRUE(attend([&] { return client.Connecte(); }));
+    ASSERT_TRUE(waitUntil([&] { return client.Connecte(); }));
     ::close(premiere); // the engine drops the connection: the client comes back
     int seconde = ecoute.accepte();
     ASSERT_GE(seconde, 0);
@@ -140,7 +135,7 @@ TEST_F(MoteurPlaquesTest, AnEngineThatDoesNotListenIsRetried)
         port = fermee.port;
     }
     TH_Plaques client(false, port, "127.0.0.1", 0);
-    ASSERT_TRUE(attend([&] { return readFile(t / "Plaque.log").find("Echec Connexion") != std::string::npos; }));
+    ASSERT_TRUE(waitUntil([&] { return readFile(t / "Plaque.log").find("Echec Connexion") != std::string::npos; }));
     EXPECT_FALSE(client.Connecte());
     Etat().FlagFinApplication = 1; // the program's stop byte also ends the thread
     EXPECT_TRUE(client.WaitFor(5000));
