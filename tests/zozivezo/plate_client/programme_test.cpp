@@ -8,6 +8,7 @@
 
 #include "platform/cp1252.h"
 #include "platform_bus/child_process.h"
+#include "support/langue_minimale.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
@@ -73,6 +74,7 @@ TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEnds
     writeFile(racine / "DONNEES" / "enregistreurs_v1.dat",
               std::string(reinterpret_cast<const char*>(enregistreur.octets()), ParametresEnregistreur::Taille));
     writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
+    zr8::test::EcritLangueMinimale(racine.path());
 
     ChildProcess zozivezo(Programme, {});
     ASSERT_TRUE(zozivezo.started());
