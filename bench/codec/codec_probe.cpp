@@ -133,18 +133,18 @@ double TempsReference(Genre genre, const std::filesystem::path& fichier, const s
         return (TempsFfmpeg(fichier, 0) - TempsFfmpeg(fichier, 1)) * images / std::max(1, images - 1);
     const auto dossier = std::filesystem::temp_directory_path() / ("codec_probe_" + std::to_string(getpid()));
     std::filesystem::create_directories(dossier);
-    std::vector<std::filesystem::path> images;
+    std::vector<std::filesystem::path> jpegs;
     for (std::size_t pos = 0;;) {
         const auto jpeg = TrouveJpeg(flux.data() + pos, flux.size() - pos, 1);
         if (!jpeg)
             break;
-        images.push_back(dossier / (std::to_string(images.size()) + ".jpg"));
-        std::ofstream(images.back(), std::ios::binary)
+        jpegs.push_back(dossier / (std::to_string(jpegs.size()) + ".jpg"));
+        std::ofstream(jpegs.back(), std::ios::binary)
             .write(reinterpret_cast<const char*>(flux.data() + pos + jpeg->debut), long(jpeg->fin + 2 - jpeg->debut));
         pos += jpeg->fin + 2;
     }
     const auto debutDjpeg = Horloge::now();
-    for (const auto& image : images)
+    for (const auto& image : jpegs)
         Lance("djpeg", {"-fast", "-bmp", "-outfile", "/dev/null", image.string()});
     const double s = std::chrono::duration<double>(Horloge::now() - debutDjpeg).count();
     std::filesystem::remove_all(dossier);
