@@ -29,10 +29,11 @@ Classement ClasseH264(const uint8_t* d, std::size_t n, std::size_t pos)
         if ((d[pos + 4] & 0x80) == 0)
             return {Unite::SuiteImage};
         return {Unite::Image, type == 5, (entete & 0x60) != 0};
+    case 7: // sequence parameter set
+    case 9: // access unit delimiter
+        return {Unite::Entete, false, false, true};
     case 6:  // SEI
-    case 7:  // sequence parameter set
     case 8:  // picture parameter set
-    case 9:  // access unit delimiter
     case 13: // sequence parameter set extension
     case 14: // prefix NAL
     case 15: // subset sequence parameter set

@@ -18,31 +18,51 @@ std::optional<std::size_t> ProchainCodeDebut(const uint8_t* d, std::size_t n, st
 
 } // namespace
 
+bool CommenceParCodeDebut(const uint8_t* donnees, std::size_t longueur, std::size_t depuis)
+{
+    if (!donnees)
+        return false;
+    std::size_t i = depuis;
+    while (i < longueur && donnees[i] == 0)
+        ++i;
+    return i >= depuis + 2 && i < longueur && donnees[i] == 1;
+}
+
 std::optional<DebutImage> ChercheDebutImage(Classeur classeur, const uint8_t* donnees, std::size_t longueur,
-                                            std::size_t depuis)
+                                            std::size_t depuis, bool dansImage)
 {
     if (!donnees)
         return std::nullopt;
-    std::optional<std::size_t> entete;
+    constexpr std::size_t Aucun = SIZE_MAX;
+    std::size_t entete = Aucun; // first header leading the next picture
+    bool entetesDeLImage = false; // headers of the picture the search began in
+    bool premiere = true;
     for (auto pos = ProchainCodeDebut(donnees, longueur, depuis); pos;
          pos = ProchainCodeDebut(donnees, longueur, *pos + 3)) {
         const std::size_t debutCode = *pos > depuis && donnees[*pos - 1] == 0 ? *pos - 1 : *pos;
         const Classement c = classeur(donnees, longueur, *pos);
         switch (c.unite) {
         case Unite::Entete:
-            if (!entete)
+            if (premiere && dansImage && !c.ouvre)
+                entetesDeLImage = true;
+            else if (!entetesDeLImage && entete == Aucun)
                 entete = debutCode;
             break;
         case Unite::Image:
-            return DebutImage{entete.value_or(debutCode), *pos + 3, c.cle, c.reference};
+            if (!entetesDeLImage)
+                return DebutImage{entete == Aucun ? debutCode : entete, *pos + 3, c.cle, c.reference};
+            entetesDeLImage = false;
+            break;
         case Unite::SuiteImage:
-            entete.reset();
+            entetesDeLImage = false;
+            entete = Aucun;
             break;
         case Unite::Autre:
-            break;
+            continue;
         case Unite::Incomplete:
             return std::nullopt;
         }
+        premiere = false;
     }
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ struct Classement {
     Unite unite = Unite::Autre;
     bool cle = false;       // a picture decodable on its own (IDR, I-VOP)
     bool reference = false; // a picture that later pictures refer to
+    bool ouvre = false;     // a header that only ever opens a picture's headers (AUD, SPS)
 };
 
 // Classifies the unit whose start code 00 00 01 stands at pos (pos + 3 < longueur).
@@ -32,9 +33,16 @@ struct DebutImage {
     bool reference = false;
 };
 
-// The first picture start at or after depuis; nullopt when none.
+// The first picture start at or after depuis; nullopt when none. dansImage says that depuis
+// lies inside a picture's first unit (a search a few bytes past a picture's start for the next
+// one): when the first unit met is a header that does not open a picture's headers (a PPS or
+// SEI after the SPS the search began in), it and the following headers and coded unit are
+// that picture's own.
 std::optional<DebutImage> ChercheDebutImage(Classeur classeur, const uint8_t* donnees, std::size_t longueur,
-                                            std::size_t depuis);
+                                            std::size_t depuis, bool dansImage = false);
+
+// True when the data at depuis begins with a start code (after any zero bytes).
+bool CommenceParCodeDebut(const uint8_t* donnees, std::size_t longueur, std::size_t depuis);
 
 // The first picture of the data: [debut, fin) with fin the next picture's start, or the end of
 // the data when entiere says the data ends with that picture. Bytes before debut are junk that

@@ -64,6 +64,8 @@ int32_t ZELH264_ChercheImage(const uint8_t* donnees, int32_t longueur)
 {
     if (longueur <= 0)
         return -1;
-    const auto image = ChercheDebutImage(ClasseH264, donnees, static_cast<std::size_t>(longueur), 0);
+    const auto n = static_cast<std::size_t>(longueur);
+    const bool dansImage = !CommenceParCodeDebut(donnees, n, 0);
+    const auto image = ChercheDebutImage(ClasseH264, donnees, n, 0, dansImage);
     return image ? static_cast<int32_t>(image->position) : -1;
 }

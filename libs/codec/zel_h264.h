@@ -29,5 +29,7 @@ enum class ImageCherchee {
 int32_t ZELH264_ChercheImageRef(const uint8_t* donnees, int32_t longueur, int32_t* imagesPassees,
                                 ImageCherchee cherchee);
 
-// Offset of the first picture's access unit, negative when none.
+// Offset of the first picture's access unit, negative when none. Data that does not begin with a
+// start code is taken to begin inside a picture (a search a few bytes past a picture's start
+// for the next one): the headers met before its first slice, and that slice, are its own.
 int32_t ZELH264_ChercheImage(const uint8_t* donnees, int32_t longueur);

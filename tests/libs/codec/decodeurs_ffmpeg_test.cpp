@@ -128,8 +128,9 @@ TEST_F(DecodeursFfmpeg, PicturesCutOneAtATimeDecodeAsWholePictures)
     std::size_t debut = 0;
     int images = 0;
     while (debut < flux.size()) {
-        const auto decoupe = DecoupeImage(ClasseH264, flux.data() + debut, flux.size() - debut, false);
-        const std::size_t fin = decoupe ? debut + decoupe->fin : flux.size();
+        // As the exports cut: the next picture searched from 4 bytes past this one's start.
+        const int32_t suivante = ZELH264_ChercheImage(flux.data() + debut + 4, int32_t(flux.size() - debut - 4));
+        const std::size_t fin = suivante < 0 ? flux.size() : debut + 4 + std::size_t(suivante);
         int32_t taille = 0, utilises = 0, l = 0, h = 0;
         ASSERT_EQ(DecodeH264(7, flux.data() + debut, int32_t(fin - debut), image.data(), &taille, &utilises, &l, &h,
                              true),

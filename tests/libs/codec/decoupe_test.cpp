@@ -91,6 +91,18 @@ TEST(DecoupeH264, SearchesForPicturesAndReferences)
     const Octets sansCle = Concat({P, NonRef, P});
     EXPECT_LT(ZELH264_ChercheImageRef(sansCle.data(), int32_t(sansCle.size()), &passees, ImageCherchee::Cle), 0);
     EXPECT_LT(ZELH264_ChercheImage(Marque.data(), int32_t(Marque.size())), 0);
+
+    // Searched from a few bytes past a picture's start, the next picture is found: the rest of
+    // an IDR's leading headers and its slice belong to it; the SPS after a P picture opens the next.
+    const Octets cleEtP = Concat({Long(Sps), Pps, Sei, Idr, IdrSuite, Long(P), P, Long(Sps), Pps, Idr});
+    const auto depuis4 = [&](std::size_t debut) {
+        return ZELH264_ChercheImage(cleEtP.data() + debut + 4, int32_t(cleEtP.size() - debut - 4)) + int32_t(debut) + 4;
+    };
+    const auto p1 = int32_t(Sps.size() + 1 + Pps.size() + Sei.size() + 2 * Idr.size());
+    EXPECT_EQ(depuis4(0), p1);
+    const auto p2 = p1 + int32_t(P.size() + 1);
+    EXPECT_EQ(depuis4(std::size_t(p1)), p2);
+    EXPECT_EQ(depuis4(std::size_t(p2)), p2 + int32_t(P.size()));
     EXPECT_LT(ZELH264_ChercheImage(nullptr, 0), 0);
 }
 
