@@ -1,6 +1,8 @@
 // The decoders against streams made by ffmpeg, with ffmpeg's own decode as the oracle.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <thread>
 
 #include "fixtures_ffmpeg.h"
@@ -241,8 +243,10 @@ TEST_F(DecodeursFfmpeg, InstancesOutOfRangeOrClosedFail)
 TEST_F(DecodeursFfmpeg, UltraHdScaledToFitThePictureBuffer)
 {
     const Octets flux = Lit(Chemin("uhd.h264"));
-    // A buffer of exactly the suite's size on the heap: AddressSanitizer sees any write past it.
-    std::vector<uint8_t> juste(TailleImageMax);
+    // A buffer of exactly the suite's size before a page that cannot be written (the conversion
+    // runs in libswscale, which a sanitizer of this program would not watch).
+    TamponGarde juste(TailleImageMax);
+    ASSERT_TRUE(juste.data());
     ASSERT_EQ(ZELH264_InitDecodeur(20), 0);
     int32_t taille = 0, utilises = 0, l = 0, h = 0;
     ASSERT_EQ(DecodeH264(20, flux.data(), int32_t(flux.size()), juste.data(), &taille, &utilises, &l, &h, false), 0);
@@ -252,6 +256,28 @@ TEST_F(DecodeursFfmpeg, UltraHdScaledToFitThePictureBuffer)
     EXPECT_NEAR(double(l) / h, 3840.0 / 2160.0, 0.01);
     EXPECT_GT(l, 3000);
     ZELH264_FermeDecodeur(20);
+}
+
+TEST_F(DecodeursFfmpeg, QtReadsOurBmpUpright)
+{
+    const Octets flux = Lit(Chemin("g25.h264"));
+    const Octets oracle = ImagesFfmpeg(Chemin("g25.h264"));
+    ASSERT_EQ(ZELH264_InitDecodeur(3), 0);
+    int32_t taille = 0, utilises = 0, l = 0, h = 0;
+    ASSERT_EQ(DecodeH264(3, flux.data(), int32_t(flux.size()), image.data(), &taille, &utilises, &l, &h, false), 0);
+    ZELH264_FermeDecodeur(3);
+    QImage lue;
+    ASSERT_TRUE(lue.loadFromData(image.data(), taille, "BMP"));
+    ASSERT_EQ(lue.width(), Largeur);
+    ASSERT_EQ(lue.height(), Hauteur);
+    // Top-left and bottom-right pixels as ffmpeg's first frame has them (BGR, rows top-down).
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{Largeur - 6, Hauteur - 6}}) {
+        const uint8_t* bgr = oracle.data() + (std::size_t(y) * Largeur + x) * 3;
+        const QRgb pixel = lue.pixel(x, y);
+        EXPECT_NEAR(qRed(pixel), bgr[2], 3);
+        EXPECT_NEAR(qGreen(pixel), bgr[1], 3);
+        EXPECT_NEAR(qBlue(pixel), bgr[0], 3);
+    }
 }
 
 } // namespace

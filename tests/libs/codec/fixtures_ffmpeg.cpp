@@ -1,6 +1,8 @@
 #include "fixtures_ffmpeg.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -70,6 +72,25 @@ double Psnr(const uint8_t* bmp, const uint8_t* trameFfmpeg, int largeur, int hau
         return std::numeric_limits<double>::infinity();
     const double mse = somme / (static_cast<double>(ligne) * hauteur);
     return 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+TamponGarde::TamponGarde(std::size_t taille)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = (taille + page - 1) / page * page;
+    total_ = pages + page;
+    void* p = mmap(nullptr, total_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return;
+    base_ = static_cast<uint8_t*>(p);
+    mprotect(base_ + pages, page, PROT_NONE);
+    debut_ = base_ + pages - taille;
+}
+
+TamponGarde::~TamponGarde()
+{
+    if (base_)
+        munmap(base_, total_);
 }
 
 } // namespace codec_test

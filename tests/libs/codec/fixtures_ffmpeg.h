@@ -26,4 +26,20 @@ Octets Lit(const std::filesystem::path& fichier);
 // ffmpeg's top-down frame of the same size; infinity when equal.
 double Psnr(const uint8_t* bmp, const uint8_t* trameFfmpeg, int largeur, int hauteur);
 
+// A picture buffer of the suite's size whose end touches a page that cannot be written:
+// a write past the buffer ends the test program at once.
+class TamponGarde {
+public:
+    explicit TamponGarde(std::size_t taille);
+    ~TamponGarde();
+    TamponGarde(const TamponGarde&) = delete;
+    TamponGarde& operator=(const TamponGarde&) = delete;
+    uint8_t* data() const { return debut_; }
+
+private:
+    uint8_t* base_ = nullptr;
+    std::size_t total_ = 0;
+    uint8_t* debut_ = nullptr;
+};
+
 } // namespace codec_test

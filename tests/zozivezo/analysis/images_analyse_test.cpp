@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "libs/codec/entete_bmp.h"
+#include "libs/codec/fixtures_ffmpeg.h"
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/taille_image.h"
 #include "platform/process.h"
@@ -175,27 +176,33 @@ TEST(FichierReference, NamedByTheLabelInsideTheDataFolder)
               std::filesystem::path("/d/12345678901234567890.ref"));
 }
 
-// djpeg -fast is the oracle of the fast decoding: the same pixels, bit for bit.
-TEST_F(ImagesAnalyse, SameAsDjpegFast)
+// djpeg -fast is the oracle of the fast decoding: the same pixels, bit for bit, on a
+// 322-pixel-wide motion-JPEG picture made by ffmpeg (rows of 966 bytes, not a multiple of 4).
+TEST_F(ImagesAnalyse, SameAsDjpegFastOnAnFfmpegPicture)
 {
     const auto djpeg = zr8::findProgram("djpeg");
     ASSERT_TRUE(djpeg) << "libjpeg-turbo-progs is a declared dependency";
     zr8::test::TempFolder dossier;
-    const Octets jpeg = Jpeg(322, 97);
+    ASSERT_TRUE(codec_test::EncodeMire(dossier / "a.mjpeg", 322, 98, 3, {"-c:v", "mjpeg", "-q:v", "4"}, "mjpeg"));
+    const Octets flux = codec_test::Lit(dossier / "a.mjpeg");
+    const auto troisieme = TrouveJpeg(flux.data(), flux.size(), 3);
+    ASSERT_TRUE(troisieme);
+    const Octets jpeg(flux.begin() + long(troisieme->debut), flux.begin() + long(troisieme->fin + 2));
     zr8::test::writeFile(dossier / "a.jpg", std::string(jpeg.begin(), jpeg.end()));
     zr8::ChildProgram programme(*djpeg, {"-fast", "-ppm", "-outfile", (dossier / "a.ppm").string(),
                                          (dossier / "a.jpg").string()});
     int statut = 0;
     ASSERT_EQ(waitpid(programme.pid(), &statut, 0), programme.pid());
     const std::string ppm = zr8::test::readFile(dossier / "a.ppm");
-    const std::string entete = "P6\n322 97\n255\n";
+    const std::string entete = "P6\n322 98\n255\n";
     ASSERT_EQ(ppm.substr(0, entete.size()), entete);
-    ASSERT_EQ(Decode(Concat({jpeg, jpeg, jpeg})), 0);
+    ASSERT_EQ(Decode(flux), 0);
+    EXPECT_EQ(taille, 322 * 98 * 3 + 54);
     int differences = 0;
-    for (int y = 0; y < 97; ++y)
+    for (int y = 0; y < 98; ++y)
         for (int x = 0; x < 322; ++x) {
             const auto* rvb = reinterpret_cast<const uint8_t*>(&ppm[entete.size() + (std::size_t(y) * 322 + x) * 3]);
-            const uint8_t* bvr = &image[54 + (std::size_t(96 - y) * 322 + x) * 3];
+            const uint8_t* bvr = &image[54 + (std::size_t(97 - y) * 322 + x) * 3];
             differences += rvb[0] != bvr[2] || rvb[1] != bvr[1] || rvb[2] != bvr[0];
         }
     EXPECT_EQ(differences, 0);
