@@ -3,8 +3,9 @@
 // stream through the codec layer's entry points, picture by picture as the programs do, prints
 // the pictures and the bytes used against the file size, and writes the last picture as a BMP.
 // --compare times ffmpeg (H.264, MPEG-4: one thread, BGR frames) or djpeg -fast (each JPEG) on
-// the same pictures in the same run and prints the ratio of our time to theirs (ffmpeg's start
-// taken off; djpeg runs once per picture, its start included).
+// the same pictures in the same run and prints the ratio of our time to theirs (the programs'
+// start taken off: ffmpeg's run on one picture, djpeg's runs on a tiny picture; each time the
+// best of three runs).
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -112,6 +113,8 @@ bool Lance(const std::string& programme, const std::vector<std::string>& argumen
     return p.started() && waitpid(p.pid(), &statut, 0) == p.pid() && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
+constexpr int Essais = 3; // each timing is the best of three runs
+
 // Seconds ffmpeg takes on the stream's first images pictures (0: all).
 double TempsFfmpeg(const std::filesystem::path& fichier, int images)
 {
@@ -119,9 +122,13 @@ double TempsFfmpeg(const std::filesystem::path& fichier, int images)
     if (images > 0)
         arguments.insert(arguments.end(), {"-frames:v", std::to_string(images)});
     arguments.insert(arguments.end(), {"-pix_fmt", "bgr24", "-f", "rawvideo", "-y", "/dev/null"});
-    const auto debut = Horloge::now();
-    Lance("ffmpeg", arguments);
-    return std::chrono::duration<double>(Horloge::now() - debut).count();
+    double meilleur = 1e9;
+    for (int i = 0; i < Essais; ++i) {
+        const auto debut = Horloge::now();
+        Lance("ffmpeg", arguments);
+        meilleur = std::min(meilleur, std::chrono::duration<double>(Horloge::now() - debut).count());
+    }
+    return meilleur;
 }
 
 // Seconds ffmpeg or djpeg -fast takes on the same pictures; ffmpeg's start and first picture
@@ -143,10 +150,23 @@ double TempsReference(Genre genre, const std::filesystem::path& fichier, const s
             .write(reinterpret_cast<const char*>(flux.data() + pos + jpeg->debut), long(jpeg->fin + 2 - jpeg->debut));
         pos += jpeg->fin + 2;
     }
-    const auto debutDjpeg = Horloge::now();
-    for (const auto& image : jpegs)
-        Lance("djpeg", {"-fast", "-bmp", "-outfile", "/dev/null", image.string()});
-    const double s = std::chrono::duration<double>(Horloge::now() - debutDjpeg).count();
+    // djpeg's start: the same number of runs on an 8 x 8 picture, taken off.
+    const std::vector<uint8_t> gris(8 * 8 * 3, 128);
+    const auto minuscule = EncodeJpegPixels(gris.data(), 8, 8, FormatJpeg{});
+    const auto fichierMinuscule = dossier / "minuscule.jpg";
+    std::ofstream(fichierMinuscule, std::ios::binary)
+        .write(reinterpret_cast<const char*>(minuscule->data()), long(minuscule->size()));
+    auto temps = [](const std::vector<std::filesystem::path>& fichiers) {
+        double meilleur = 1e9;
+        for (int i = 0; i < Essais; ++i) {
+            const auto debut = Horloge::now();
+            for (const auto& f : fichiers)
+                Lance("djpeg", {"-fast", "-ppm", "-outfile", "/dev/null", f.string()});
+            meilleur = std::min(meilleur, std::chrono::duration<double>(Horloge::now() - debut).count());
+        }
+        return meilleur;
+    };
+    const double s = temps(jpegs) - temps(std::vector(jpegs.size(), fichierMinuscule));
     std::filesystem::remove_all(dossier);
     return s;
 }
@@ -176,7 +196,9 @@ int main(int argc, char** argv)
     }
     const Genre genre = GenreDe(fichier);
     std::vector<uint8_t> image(TailleImageMax);
-    const Bilan b = DecodeFichier(genre, flux, image);
+    Bilan b = DecodeFichier(genre, flux, image);
+    for (int i = 1; comparer && i < Essais; ++i)
+        b.secondes = std::min(b.secondes, DecodeFichier(genre, flux, image).secondes);
     std::printf("pictures %d, bytes used %zu of %zu\n", b.images, b.utilises, flux.size());
     if (b.taille > 0) {
         std::ofstream(bmp, std::ios::binary).write(reinterpret_cast<const char*>(image.data()), b.taille);
