@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "zozivezo/acquisition/photo_jpeg.h"
+#include "libs/codec/photo_jpeg.h"
+#include "zozivezo/acquisition/reduit_photo.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 

@@ -4,6 +4,7 @@
 // yet: the thread runs its loop and ends on the stop byte.
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "platform/thread.h"
 
@@ -21,6 +22,18 @@ public:
     const std::atomic<int32_t> NumeroCamera;
     const std::atomic<int32_t> IndexCamera;
     const std::atomic<int32_t> IndexCameraAnalyse;
+
+    // Size of the first full-size motion-JPEG picture since the last reset, set by the MJPEG
+    // decoder under the state lock; both above 0 once a size is known.
+    std::atomic<int32_t> HauteurImageMjpeg{0};
+    std::atomic<int32_t> LargeurImageMjpeg{0};
+
+    // Reference picture of the abandoned-object detection (a BMP picture, length 0: none) and
+    // the composite work picture of the same length, both loaded by ChargeImageReference.
+    std::vector<uint8_t> ImageReference;
+    int32_t TailleImageReference = 0;
+    std::vector<uint8_t> ImageComposite;
+    int32_t TailleImageComposite = 0;
 
 protected:
     void Execute() override;

@@ -16,7 +16,7 @@
 #include "platform/process.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"
-#include "zozivezo/acquisition/photo_jpeg.h"
+#include "libs/codec/photo_jpeg.h"
 #include "zozivezo/store/verrous.h"
 
 using namespace zr8::test;

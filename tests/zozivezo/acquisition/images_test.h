@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/acquisition/photo_jpeg.h"
+#include "libs/codec/photo_jpeg.h"
 
 namespace zr8::test {
 

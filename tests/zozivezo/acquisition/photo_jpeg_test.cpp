@@ -3,7 +3,8 @@
 
 #include "images_test.h"
 #include "support/temp_folder.h"
-#include "zozivezo/acquisition/photo_jpeg.h"
+#include "libs/codec/photo_jpeg.h"
+#include "zozivezo/acquisition/reduit_photo.h"
 
 using namespace zr8::test;
 

@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/clients_http.h"
-#include "zozivezo/acquisition/photo_jpeg.h"
+#include "libs/codec/photo_jpeg.h"
 #include "zozivezo/acquisition/rtsp/digest_rtsp.h"
 
 using namespace zr8::test;

@@ -1,0 +1,37 @@
+#include "libs/codec/zel_mp4.h"
+
+#include "libs/codec/instances_decodeurs.h"
+#include "libs/codec/sorties_decodage.h"
+
+namespace {
+
+InstancesDecodeurs& Instances()
+{
+    static InstancesDecodeurs instances(CodecVideo::Mpeg4);
+    return instances;
+}
+
+} // namespace
+
+int32_t ZELMP4_DEC_Init(int32_t instance)
+{
+    return Instances().Ouvre(instance) ? 0 : -1;
+}
+
+void ZEVED4_ADE_Reziriv(int32_t instance)
+{
+    Instances().Ferme(instance);
+}
+
+int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
+                            int32_t* tailleImage, int32_t /*inutilise*/, int32_t* octetsUtilises, uint8_t* cle,
+                            int32_t* largeur, int32_t* hauteur, bool imageEntiere)
+{
+    const ResultatDecodage r = Instances().Decode(instance, donnees, longueur, image, true, imageEntiere);
+    Donne(tailleImage, r.taille);
+    Donne(octetsUtilises, r.utilises);
+    Donne(cle, static_cast<uint8_t>(r.cle ? 1 : 0));
+    Donne(largeur, r.largeur);
+    Donne(hauteur, r.hauteur);
+    return r.code;
+}

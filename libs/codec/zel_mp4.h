@@ -1,0 +1,17 @@
+#pragma once
+// The MPEG-4 part 2 decoder entry points of both programs (instances 0 to 63).
+#include <cstdint>
+
+// Opens the instance afresh; 0, or -1 out of range or when the decoder cannot be opened.
+int32_t ZELMP4_DEC_Init(int32_t instance);
+// Closes the instance.
+void ZEVED4_ADE_Reziriv(int32_t instance);
+
+// Decodes the first picture of the data into image (a BMP picture of at most 15,728,694 bytes,
+// larger pictures scaled down to fit). 0 when decoded; a picture before the instance's first
+// I-VOP is held back (0, its bytes used, picture length, width and height 0). The picture ends
+// at the next VOP's headers, or at the end of the data when imageEntiere. Failure: -1; no
+// picture end known: nothing used. inutilise is 0.
+int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
+                            int32_t* tailleImage, int32_t inutilise, int32_t* octetsUtilises, uint8_t* cle,
+                            int32_t* largeur, int32_t* hauteur, bool imageEntiere = false);

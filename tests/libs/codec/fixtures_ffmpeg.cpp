@@ -1,0 +1,96 @@
+#include "fixtures_ffmpeg.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "libs/codec/entete_bmp.h"
+#include "platform/process.h"
+
+namespace codec_test {
+
+bool Ffmpeg(const std::vector<std::string>& arguments)
+{
+    const auto ffmpeg = zr8::findProgram("ffmpeg");
+    if (!ffmpeg)
+        return false;
+    std::vector<std::string> tout{"-hide_banner", "-v", "error", "-y"};
+    tout.insert(tout.end(), arguments.begin(), arguments.end());
+    zr8::ChildProgram programme(*ffmpeg, tout);
+    if (!programme.started())
+        return false;
+    int statut = 0;
+    if (waitpid(programme.pid(), &statut, 0) != programme.pid())
+        return false;
+    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+bool EncodeMire(const std::filesystem::path& sortie, int largeur, int hauteur, int images,
+                const std::vector<std::string>& codec, const std::string& format)
+{
+    std::vector<std::string> arguments{"-f", "lavfi", "-i",
+                                       "testsrc2=size=" + std::to_string(largeur) + "x" + std::to_string(hauteur) +
+                                           ":rate=25",
+                                       "-frames:v", std::to_string(images)};
+    arguments.insert(arguments.end(), codec.begin(), codec.end());
+    arguments.insert(arguments.end(), {"-f", format, sortie.string()});
+    return Ffmpeg(arguments);
+}
+
+Octets ImagesFfmpeg(const std::filesystem::path& flux)
+{
+    const auto brut = flux.string() + ".bgr";
+    if (!Ffmpeg({"-threads", "1", "-i", flux.string(), "-pix_fmt", "bgr24", "-f", "rawvideo", brut}))
+        return {};
+    return Lit(brut);
+}
+
+Octets Lit(const std::filesystem::path& fichier)
+{
+    std::ifstream f(fichier, std::ios::binary);
+    return Octets(std::istreambuf_iterator<char>(f), {});
+}
+
+double Psnr(const uint8_t* bmp, const uint8_t* trameFfmpeg, int largeur, int hauteur)
+{
+    const std::size_t ligne = static_cast<std::size_t>(largeur) * 3;
+    double somme = 0;
+    for (int y = 0; y < hauteur; ++y) {
+        const uint8_t* nous = bmp + TailleEnteteBmp + (hauteur - 1 - y) * ligne;
+        const uint8_t* eux = trameFfmpeg + y * ligne;
+        for (std::size_t i = 0; i < ligne; ++i) {
+            const double e = double(nous[i]) - double(eux[i]);
+            somme += e * e;
+        }
+    }
+    if (somme == 0)
+        return std::numeric_limits<double>::infinity();
+    const double mse = somme / (static_cast<double>(ligne) * hauteur);
+    return 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+TamponGarde::TamponGarde(std::size_t taille)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = (taille + page - 1) / page * page;
+    total_ = pages + page;
+    void* p = mmap(nullptr, total_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return;
+    base_ = static_cast<uint8_t*>(p);
+    mprotect(base_ + pages, page, PROT_NONE);
+    debut_ = base_ + pages - taille;
+}
+
+TamponGarde::~TamponGarde()
+{
+    if (base_)
+        munmap(base_, total_);
+}
+
+} // namespace codec_test
