@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "libs/motion/bmp_fixture.h"
+#include "libs/codec/entete_bmp.h"
 #include "platform/clock.h"
 #include "platform/fichier_octets.h"
 #include "platform/process.h"
@@ -17,7 +17,7 @@ ImageBmp EnBmp(const char* bgrHautEnBas, int largeur, int hauteur)
 {
     const std::size_t ligne = static_cast<std::size_t>(largeur) * 3;
     ImageBmp image(54 + ligne * static_cast<std::size_t>(hauteur));
-    EcritEnteteBmpEssai(image.data(), hauteur, largeur);
+    EcritEnteteBmp(image.data(), hauteur, largeur);
     for (int r = 0; r < hauteur; ++r)
         std::memcpy(image.data() + 54 + ligne * static_cast<std::size_t>(r),
                     bgrHautEnBas + ligne * static_cast<std::size_t>(hauteur - 1 - r), ligne);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "libs/motion/bmp_fixture.h"
+#include "libs/codec/entete_bmp.h"
 #include "libs/motion/zelvideo.h"
 
 namespace zr8::test {
@@ -18,7 +18,7 @@ struct ImageEssai {
     ImageEssai(int l, int h, Bgr fond = {128, 128, 128})
         : largeur(l), hauteur(h), octets(54 + static_cast<std::size_t>(l) * static_cast<std::size_t>(h) * 3)
     {
-        EcritEnteteBmpEssai(octets.data(), h, l);
+        EcritEnteteBmp(octets.data(), h, l);
         Rectangle(0, 0, l, h, fond);
     }
     uint8_t* Pixel(int x, int yHaut)
