@@ -244,11 +244,7 @@ bool TFormReglage::FormCloseQuery()
         return true;
     // The save question and the save of every parameter file come here with the saving of the
     // configuration; a refused or failed save will keep the program open.
-    MoteurPlaques& plaques = Plaques();
-    if (plaques.ProcessusPlaques)
-        plaques.ProcessusPlaques->terminate();
-    // Without an engine process, the stop word "FIN_ZR8" goes to the engine here once the
-    // plate requests exist.
+    ArreteMoteurPlaques();
     DeconnecteCamera();
     const bool tenu = EntreSectionCritique() == 0;
     Etat().FlagFinApplication = 1;
