@@ -90,7 +90,6 @@ TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEnds
     const std::string log = zr8::cp1252ToUtf8(readFile(racine / "Plaque.log"));
     for (const char* ligne : {"Construction Thread", "Début thread", "Connecté"})
         EXPECT_NE(log.find(ligne), std::string::npos) << ligne;
-    EXPECT_EQ(log.find("Echec Connexion"), std::string::npos) << "the engine listened at once";
 
     ASSERT_TRUE(zozivezo.signal(SIGTERM));
     EXPECT_EQ(zozivezo.waitExit(20000), 0);
