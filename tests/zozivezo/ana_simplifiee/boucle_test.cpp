@@ -108,21 +108,39 @@ protected:
         VideTables();
     }
 
-    // Hands the clip on in chunks of 120 ms of video, each once the loop has taken the last,
-    // gathering every cell the detection grid shows meanwhile. pendant runs at each chunk.
-    void alimente(std::size_t debut, std::size_t fin, const std::function<void(std::size_t)>& pendant = {})
+    std::size_t morceau() const { return clip.size() * 120 / 6000 + 1; }
+
+    // Hands the clip on from debut to fin in chunks of 120 ms of video, each once the loop has
+    // taken the last, gathering every cell the detection grid shows meanwhile.
+    void alimente(std::size_t debut, std::size_t fin)
     {
-        const std::size_t morceau = clip.size() * 120 / 6000 + 1;
-        for (std::size_t i = debut; i < fin; i += morceau) {
-            {
-                VerrouCamera verrou(0);
-                source->TamponEntree.Ajoute(source->LongueurEntree, reinterpret_cast<const uint8_t*>(clip.data() + i),
-                                            int32_t(std::min(morceau, fin - i)), source->CapaciteTampon.load());
-            }
-            if (pendant)
-                pendant(i);
-            attendTraitement(2 * morceau);
+        for (std::size_t i = debut; i < fin; i += morceau())
+            ajoute(i, std::min(morceau(), fin - i));
+    }
+
+    // Hands the clip on over and over until fini() holds; false when it never does (four passes).
+    bool alimenteJusqua(const std::function<bool()>& fini)
+    {
+        std::size_t i = 0;
+        for (std::size_t n = 0; n < 4 * (clip.size() / morceau() + 1); ++n) {
+            ajoute(i, std::min(morceau(), clip.size() - i));
+            if (fini())
+                return true;
+            i += morceau();
+            if (i >= clip.size())
+                i = 0;
         }
+        return false;
+    }
+
+    void ajoute(std::size_t debut, std::size_t n)
+    {
+        {
+            VerrouCamera verrou(0);
+            source->TamponEntree.Ajoute(source->LongueurEntree, reinterpret_cast<const uint8_t*>(clip.data() + debut),
+                                        int32_t(n), source->CapaciteTampon.load());
+        }
+        attendTraitement(2 * morceau());
     }
 
     // Waits until the loop has taken the chunk and worked the pending bytes down to reste, or
@@ -191,15 +209,18 @@ TEST_F(BoucleAnaSimplifiee, TheMovingBoxShowsOnItsRowsAndTheStillCornersStayClea
 TEST_F(BoucleAnaSimplifiee, AKilledOrSilentProgramIsStartedAgainAtTheNextUnit)
 {
     std::set<pid_t> vus;
-    alimente(0, clip.size(), [&](std::size_t i) {
-        const std::set<pid_t> en = programmesMV();
-        vus.insert(en.begin(), en.end());
-        if (i > clip.size() / 4 && vus.size() == 1 && !en.empty())
-            kill(*en.begin(), SIGKILL);
-        if (i > clip.size() / 2 && vus.size() == 2 && !en.empty())
-            kill(*en.begin(), SIGSTOP);
-    });
-    EXPECT_GE(vus.size(), 3u) << "started again after the kill and after the silence";
+    const auto nouveau = [&] {
+        for (pid_t p : programmesMV())
+            if (vus.insert(p).second)
+                return p;
+        return pid_t(0);
+    };
+    pid_t premier = 0, second = 0;
+    ASSERT_TRUE(alimenteJusqua([&] { return (premier = nouveau()) != 0; })) << "the program is started";
+    kill(premier, SIGKILL);
+    ASSERT_TRUE(alimenteJusqua([&] { return (second = nouveau()) != 0; })) << "started again after the kill";
+    kill(second, SIGSTOP);
+    ASSERT_TRUE(alimenteJusqua([&] { return nouveau() != 0; })) << "started again after the silence";
     vues.clear();
     alimente(0, clip.size() / 2);
     EXPECT_TRUE(boiteVue()) << "the analysis goes on";
