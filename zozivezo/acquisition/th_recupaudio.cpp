@@ -128,7 +128,11 @@ void TH_RecupAudio::connexion(bool& premiereLecture)
 
 void TH_RecupAudio::litCamera(bool& premiereLecture)
 {
-    while (SocketAudio.isOpen() && !arretDemande() && !objetInactif()) {
+    while (SocketAudio.isOpen() && !arretDemande()) {
+        if (objetInactif()) {
+            premiereLecture = true; // an idle period begins
+            return;
+        }
         if (!attendSonVide())
             return;
         const int pret = AttendDonnees(SocketAudio, AttenteDonneesMs);
