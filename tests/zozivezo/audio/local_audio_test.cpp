@@ -109,3 +109,20 @@ TEST_F(RecupAudioLocal, TheProgramHooksGiveNoBlockAndTheTraceOnlyWhenSwitchedOn)
     EXPECT_NE(lignes.find("Termine Son IN\r\n"), std::string::npos) << lignes;
     EXPECT_EQ(LongueurSon(), 0);
 }
+
+TEST_F(RecupAudioLocal, ATraceGrownPastItsCapKeepsItsLastMillionBytes)
+{
+    const auto trace = zr8::programFolder() / "RecupAudio3.log";
+    std::string ancien(1500000, 'v');
+    ancien.replace(ancien.size() - 1000000, 5, "debut");
+    {
+        std::ofstream f(trace, std::ios::binary);
+        f << ancien;
+    }
+    TraceRecupAudioActive = true;
+    TraceRecupAudio(3, "sous le seuil");
+    const std::string coupe = Contenu(trace);
+    ASSERT_EQ(coupe.size(), 1000000u);
+    EXPECT_NE(coupe.find("sous le seuil\r\n"), std::string::npos);
+    EXPECT_EQ(coupe.find("debut"), std::string::npos) << "the cut keeps the end, the new line included";
+}
