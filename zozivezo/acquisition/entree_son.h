@@ -1,6 +1,7 @@
 #pragma once
 // The PC's sound input as the audio pull sees it: five calls, a ready flag and the block it
 // guards. The settings program's own input is its empty hooks (no block ever arrives).
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,8 @@ public:
     virtual void TermineSonEntree() = 0;
 
     // Set by the input when Bloc holds a new block, taken and cleared by the audio pull,
-    // both under the sound lock.
-    bool BlocPret = false;
+    // both under the sound lock (atomic as well: the program's hooks lock nothing).
+    std::atomic<bool> BlocPret{false};
     // Raw sound bytes, unchanged from a taken ready flag until LibereBlocSonEntree.
     std::vector<uint8_t> Bloc;
 };

@@ -94,8 +94,7 @@ void TH_RecupAudio::sonLocal()
 bool TH_RecupAudio::prendBlocPret()
 {
     const bool tenu = Entree.EntreSectionCritiqueSon() == 0;
-    const bool pret = Entree.BlocPret;
-    Entree.BlocPret = false;
+    const bool pret = Entree.BlocPret.exchange(false);
     if (tenu)
         Entree.QuitteSectionCritiqueSon();
     return pret;
