@@ -7,6 +7,7 @@
 #include "zozivezo/acquisition/attente_thread.h"
 #include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/modele_camera.h"
+#include "zozivezo/acquisition/th_recupaudio.h"
 #include "zozivezo/store/reseau.h"
 #include "zozivezo/store/verrous.h"
 
@@ -51,6 +52,7 @@ TH_RecupVideo::TH_RecupVideo(bool createSuspended, const ParametresAcquisition* 
     ResoudNomHote(record->AdresseCamera.str(), adresse);
     AdresseCamera = adresse;
     creeSockets();
+    ThreadAudio = CreeThreadAudio(*this);
     if (!createSuspended)
         Start();
 }
@@ -124,6 +126,7 @@ void TH_RecupVideo::creeSockets()
 
 TH_RecupVideo::~TH_RecupVideo()
 {
+    ThreadAudio.reset();
     ArreteEtAttend(*this, "acquisition");
 }
 

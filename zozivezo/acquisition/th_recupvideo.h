@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "platform/thread.h"
 #include "platform/udp_socket.h"
@@ -33,6 +34,8 @@ constexpr int32_t TailleImageDecodeeReglage = 15728694;
 
 constexpr int NombreMoniteurs = 50;
 constexpr int NombreAdressesMoniteurs = 50;
+
+class TH_RecupAudio;
 
 // PTZ requests of the auto-tracking and of the settings pages, served by the acquisition loop.
 struct BlocDemandePTZ {
@@ -86,6 +89,7 @@ public:
     Octet AffichageEnvoye{0};
     zr8::UdpSocket SocketRtp;
     zr8::UdpSocket SocketRtcp;
+    std::unique_ptr<TH_RecupAudio> ThreadAudio; // audio pull, stopped first by the destructor
     zr8::UdpSocket SocketMoniteurs;
     zr8::UdpSocket SocketAlarmes;
     Entier IndexCamera{0};
