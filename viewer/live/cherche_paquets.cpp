@@ -56,8 +56,10 @@ private:
     Pos echec_;
 };
 
-struct FinH264 {
-    Pos position = -1;
+// A picture found: its start and end (-1: none), and for H.264 whether the next one is a key.
+struct Image {
+    Pos debut = -1;
+    Pos fin = -1;
     bool suivanteCle = false;
 };
 
@@ -76,31 +78,72 @@ Pos PremierCodeCourt(const uint8_t* d, Pos n, Pos de, Pos a, Accepte accepte)
 }
 
 // The end of a picture opened by a 4-byte code: the first j in [de, a) where 00 00 00 01 or
-// else 00 00 01 stands.
-FinH264 FinApresCodeLong(const uint8_t* d, Pos n, Pos de, Pos a)
+// else 00 00 01 stands. Its start is left to the caller.
+Image FinApresCodeLong(const uint8_t* d, Pos n, Pos de, Pos a)
 {
-    FinH264 fin;
+    Image image;
     ParcourtOctet(d, de + 2, std::min(a + 3, n), 1, [&](Pos k) {
         if (k - 3 >= de && k - 3 < a && Long(d, k - 3))
-            fin = {k - 3, CleH264(d[k + 1])};
+            image.fin = k - 3;
         else if (k - 2 < a && Court(d, k - 2))
-            fin = {k - 2, CleH264(d[k + 1])};
-        return fin.position >= 0;
+            image.fin = k - 2;
+        else
+            return false;
+        image.suivanteCle = CleH264(d[k + 1]); // the unit's header follows the 01 byte
+        return true;
     });
-    return fin;
+    return image;
 }
+
+// The H.264 candidates of one scan, with the memory of their two kinds of end search.
+class CandidatsH264 {
+public:
+    CandidatsH264(const uint8_t* d, Pos n, bool cleSeulement)
+        : d_(d), n_(n), cleSeulement_(cleSeulement), finLongue_(n - 6), finCourte_(n - 3)
+    {
+    }
+
+    // The picture opened by a 4-byte code at i, if any.
+    Image OuvertParCodeLong(Pos i)
+    {
+        const bool cle = CleH264(d_[i + 4]);
+        if (!cle && cleSeulement_)
+            return {};
+        Image image;
+        image.fin = finLongue_.Depuis(i + (cle ? 100 : 4), [&](Pos de, Pos a) {
+            image = FinApresCodeLong(d_, n_, de, a);
+            return image.fin;
+        });
+        image.debut = i;
+        return image;
+    }
+
+    // The picture opened by a 3-byte code at i (not the recorder's marker), if any.
+    Image OuvertParCodeCourt(Pos i)
+    {
+        if (EstMarqueEnregistreur(d_, i))
+            return {};
+        const bool cle = CleH264Court(d_[i + 3]);
+        if (!cle && cleSeulement_)
+            return {};
+        const Pos fin = finCourte_.Depuis(i + (cle ? 400 : 4), [&](Pos de, Pos a) {
+            return PremierCodeCourt(d_, n_, de, a, [](Pos) { return true; });
+        });
+        return fin < 0 ? Image{} : Image{i, fin, CleH264Court(d_[fin + 3])};
+    }
+
+private:
+    const uint8_t* d_;
+    Pos n_;
+    bool cleSeulement_;
+    FinMemorisee finLongue_, finCourte_;
+};
 
 void Donne(int32_t* sortie, Pos valeur)
 {
     if (sortie)
         *sortie = static_cast<int32_t>(valeur);
 }
-
-// A picture found: its start and end, or no end.
-struct Image {
-    Pos debut = -1;
-    Pos fin = -1;
-};
 
 // The first candidate start, in the order of the bytes v in [de, a), that essaie(k) turns into
 // a picture with an end.
@@ -140,44 +183,19 @@ int32_t CherchePaquetH264(const uint8_t* tampon, int32_t longueur, bool cleSeule
         return -1;
     const uint8_t* d = tampon;
     const Pos n = longueur;
-    FinMemorisee finLongue(n - 6), finCourte(n - 3);
-    FinH264 trouvee;
-    Pos debut = -1;
-    // Each 01 byte at k closes a 4-byte code at k - 3 and a 3-byte code at k - 2.
-    ParcourtOctet(d, 2, std::max<Pos>(2, n - 4), 1, [&](Pos k) {
-        const Pos i = k - 3;
-        if (i >= 0 && Long(d, i)) {
-            const bool cle = CleH264(d[i + 4]);
-            if (cle || !cleSeulement) {
-                trouvee.position = finLongue.Depuis(i + (cle ? 100 : 4), [&](Pos de, Pos a) {
-                    trouvee = FinApresCodeLong(d, n, de, a);
-                    return trouvee.position;
-                });
-                if (trouvee.position >= 0)
-                    return (debut = i) >= 0;
-            }
+    CandidatsH264 candidats(d, n, cleSeulement);
+    // Each 01 byte at k closes a 4-byte code at k - 3, then a 3-byte code at k - 2.
+    const Image image = PremiereImage(d, 2, n - 4, 1, [&](Pos k) {
+        if (k >= 3 && Long(d, k - 3)) {
+            const Image longue = candidats.OuvertParCodeLong(k - 3);
+            if (longue.fin >= 0)
+                return longue;
         }
-        const Pos c = k - 2;
-        if (c >= n - 7 || !Court(d, c) || EstMarqueEnregistreur(d, c))
-            return false;
-        const bool cle = CleH264Court(d[c + 3]);
-        if (!cle && cleSeulement)
-            return false;
-        trouvee.position = finCourte.Depuis(c + (cle ? 400 : 4), [&](Pos de, Pos a) {
-            return PremierCodeCourt(d, n, de, a, [](Pos) { return true; });
-        });
-        if (trouvee.position < 0)
-            return false;
-        trouvee.suivanteCle = CleH264Court(d[trouvee.position + 3]);
-        debut = c;
-        return true;
+        return k - 2 < n - 7 && Court(d, k - 2) ? candidats.OuvertParCodeCourt(k - 2) : Image{};
     });
-    if (debut < 0)
-        return -1;
-    Donne(fin, trouvee.position);
     if (suivanteCle)
-        *suivanteCle = trouvee.suivanteCle;
-    return static_cast<int32_t>(debut);
+        *suivanteCle = image.debut >= 0 && image.suivanteCle;
+    return Rend(image, fin);
 }
 
 int32_t CherchePaquetMP4(const uint8_t* tampon, int32_t longueur, bool cleSeulement, int32_t* fin)
