@@ -50,3 +50,39 @@ function(zr8_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   zr8_warnings(${name})
 endfunction()
+
+# zr8_fuzz(name SOURCES ... [LINK ...] SEEDS folder... [MAX_LEN n])
+# A libFuzzer target built with clang (the suite's compiler has no libFuzzer) under the address
+# and undefined-behaviour sanitizers, run by ctest for 20 seconds (label fuzz). New inputs go to
+# a corpus folder in the build tree; the seed folders are only read. Skipped without clang.
+function(zr8_fuzz name)
+  cmake_parse_arguments(A "" "MAX_LEN" "SOURCES;LINK;SEEDS" ${ARGN})
+  find_program(ZR8_CLANGXX NAMES clang++-14 clang++)
+  if(NOT ZR8_CLANGXX)
+    message(STATUS "clang++ not found: the fuzz target ${name} is not built")
+    return()
+  endif()
+  if(NOT A_MAX_LEN)
+    set(A_MAX_LEN 65536)
+  endif()
+  set(sortie ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+  set(entetes)
+  foreach(source IN LISTS A_SOURCES)
+    get_filename_component(dossier ${source} DIRECTORY)
+    file(GLOB h ${dossier}/*.h)
+    list(APPEND entetes ${h})
+  endforeach()
+  add_custom_command(OUTPUT ${sortie}
+    COMMAND ${ZR8_CLANGXX} -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
+            -I${PROJECT_SOURCE_DIR} ${A_SOURCES} -o ${sortie} ${A_LINK}
+    DEPENDS ${A_SOURCES} ${entetes}
+    COMMENT "Building the fuzz target ${name} with clang"
+    VERBATIM)
+  add_custom_target(${name} ALL DEPENDS ${sortie})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}
+    COMMAND ${sortie} -max_total_time=20 -max_len=${A_MAX_LEN} -rss_limit_mb=2048
+            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${A_SEEDS})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

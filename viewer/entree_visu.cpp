@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "platform/stop_threads.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/vignette.h"
 #include "viewer/recordings/dialogues_magneto.h"

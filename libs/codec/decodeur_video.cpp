@@ -117,6 +117,10 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
     }
     etat_->cleVue = true;
     const int erreur = etat_->Envoie(donnees + decoupe->debut, decoupe->fin - decoupe->debut);
+    if (erreur == AVERROR(EAGAIN)) {
+        r.code = 0; // held back by the decoder (a stream whose pictures it reorders): no picture yet
+        return r;
+    }
     if (erreur < 0) {
         r.code = EstIndecodable(erreur) ? -2 : -1;
         return r;

@@ -52,6 +52,3 @@ Th_Parler::~Th_Parler() { Arrete(); }
 
 TH_Joystick::TH_Joystick(bool createSuspended) { Demarre(createSuspended); }
 TH_Joystick::~TH_Joystick() { Arrete(); }
-
-Th_Cpu_Visu::Th_Cpu_Visu(bool createSuspended) { Demarre(createSuspended); }
-Th_Cpu_Visu::~Th_Cpu_Visu() { Arrete(); }

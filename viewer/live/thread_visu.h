@@ -53,10 +53,3 @@ public:
     explicit TH_Joystick(bool createSuspended);
     ~TH_Joystick() override;
 };
-
-// The processor-load watch.
-class Th_Cpu_Visu : public ThreadVisu {
-public:
-    explicit Th_Cpu_Visu(bool createSuspended);
-    ~Th_Cpu_Visu() override;
-};

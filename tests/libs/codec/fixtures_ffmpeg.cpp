@@ -4,30 +4,64 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 
 #include "libs/codec/entete_bmp.h"
 #include "platform/process.h"
 
 namespace codec_test {
 
-bool Ffmpeg(const std::vector<std::string>& arguments)
+namespace {
+
+// Runs one of ffmpeg's programs and waits for it; true on exit 0.
+bool Lance(const char* nom, const std::vector<std::string>& debut, const std::vector<std::string>& arguments)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    if (!ffmpeg)
+    const auto programme = zr8::findProgram(nom);
+    if (!programme)
         return false;
-    std::vector<std::string> tout{"-hide_banner", "-v", "error", "-y"};
+    std::vector<std::string> tout = debut;
     tout.insert(tout.end(), arguments.begin(), arguments.end());
-    zr8::ChildProgram programme(*ffmpeg, tout);
-    if (!programme.started())
+    zr8::ChildProgram fils(*programme, tout);
+    if (!fils.started())
         return false;
     int statut = 0;
-    if (waitpid(programme.pid(), &statut, 0) != programme.pid())
+    if (waitpid(fils.pid(), &statut, 0) != fils.pid())
         return false;
     return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+} // namespace
+
+bool Ffmpeg(const std::vector<std::string>& arguments)
+{
+    return Lance("ffmpeg", {"-hide_banner", "-v", "error", "-y"}, arguments);
+}
+
+std::vector<ImageSondee> ImagesSondees(const std::filesystem::path& flux)
+{
+    const auto csv = flux.string() + ".images.csv";
+    if (!Lance("ffprobe", {"-hide_banner", "-v", "error"},
+               {"-show_frames", "-show_entries", "frame=key_frame,pkt_pos,pict_type", "-of", "csv=p=0", "-o", csv,
+                flux.string()}))
+        return {};
+    std::vector<ImageSondee> images;
+    std::ifstream f(csv);
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        ImageSondee image;
+        char virgule1 = 0, virgule2 = 0;
+        std::istringstream champs(ligne);
+        if (champs >> image.cle >> virgule1 >> image.position >> virgule2 >> image.type)
+            images.push_back(image);
+    }
+    std::sort(images.begin(), images.end(),
+              [](const ImageSondee& a, const ImageSondee& b) { return a.position < b.position; });
+    return images;
 }
 
 bool EncodeMire(const std::filesystem::path& sortie, int largeur, int hauteur, int images,

@@ -12,6 +12,17 @@ using Octets = std::vector<uint8_t>;
 // Runs ffmpeg with these arguments (after "-v error -y") and waits for it; true on exit 0.
 bool Ffmpeg(const std::vector<std::string>& arguments);
 
+// A picture of a stream as ffprobe sees it: where its access unit starts, its type (I, P, B)
+// and whether it is a key picture.
+struct ImageSondee {
+    int64_t position = 0;
+    char type = '?';
+    bool cle = false;
+};
+// The pictures of a stream in decoding order (ffprobe's frames sorted by position); empty when
+// ffprobe failed.
+std::vector<ImageSondee> ImagesSondees(const std::filesystem::path& flux);
+
 // Encodes the lavfi test pattern of that size: images pictures, codec arguments given
 // (e.g. {"-c:v", "libx264", "-bf", "0", "-g", "25"}), container format (h264, m4v, mjpeg).
 bool EncodeMire(const std::filesystem::path& sortie, int largeur, int hauteur, int images,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
+#include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
