@@ -21,10 +21,8 @@ Requete LitRequete(int fd, const DelaisRequete& delais, zr8::Clock& horloge, con
         const bool fluxComplet = AnalyseRequete(texte, true).genre == GenreRequete::FluxDirect;
         const int64_t limite = dernierOctet + (fluxComplet ? delais.attenteSuiteMs : delais.silenceMaxMs);
         const int64_t reste = limite - horloge.nowMs();
-        if (reste <= 0) {
-            fin = true;
-            continue;
-        }
+        if (reste <= 0) // a silent sender's text is dropped, even if it looks whole
+            return fluxComplet ? AnalyseRequete(texte, true) : Requete{GenreRequete::Rejetee, {}};
         pollfd p{fd, POLLIN, 0};
         if (::poll(&p, 1, int(std::min<int64_t>(reste, 20))) <= 0)
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 // Reads a connection's first text into a bounded buffer until it tells what it is: a stream
 // request at once (a direct one after a short wait for "ADSL"), a command when its sender
-// closes. A connection silent too long, or a request too long, is rejected.
+// closes. A connection silent too long, or a request too long, is rejected (even a command
+// that looks whole: only its sender's close ends a command).
 #include <atomic>
 #include <cstdint>
 #include <string>
