@@ -1,6 +1,7 @@
 #include "services/recorder/media_camera.h"
 
 #include <algorithm>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -39,9 +40,20 @@ struct Decoupeur {
     }
 };
 
-bool estCle(const AVCodecParserContext& p, CodecFlux codec)
+// A picture decodable on its own. The parser's picture kind starts as "I" before it has seen
+// any picture, so an MPEG-4 key picture must also hold a VOP, and a JPEG picture must begin
+// with its start-of-image marker: bytes of another kind never pass for a key picture.
+bool estCle(const AVCodecParserContext& p, CodecFlux codec, std::string_view image)
 {
-    return codec == CodecFlux::Mjpeg || p.key_frame == 1 || p.pict_type == AV_PICTURE_TYPE_I;
+    switch (codec) {
+    case CodecFlux::Mjpeg:
+        return image.starts_with("\xFF\xD8");
+    case CodecFlux::Mpeg4:
+        return p.pict_type == AV_PICTURE_TYPE_I && image.find(std::string_view("\0\0\1\xB6", 4)) != image.npos;
+    case CodecFlux::H264:
+        break;
+    }
+    return p.key_frame == 1;
 }
 
 } // namespace
@@ -77,7 +89,8 @@ std::optional<MediaCamera> DecoupeMedia(std::string octets, CodecFlux codec, std
         lus += std::size_t(std::max(pris, 0));
         if (taille > 0) {
             const std::size_t t = std::min<std::size_t>(std::size_t(taille), octets.size() - debutImage);
-            media.images.push_back({debutImage, t, estCle(*d.parseur, codec)});
+            const std::string_view image = std::string_view(octets).substr(debutImage, t);
+            media.images.push_back({debutImage, t, estCle(*d.parseur, codec, image)});
             debutImage += t;
         }
         if (pris <= 0 && !fin && taille == 0) {

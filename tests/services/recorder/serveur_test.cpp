@@ -68,10 +68,10 @@ protected:
             return compte >= n;
         });
     }
-    MediaCamera media(const std::string& fichier)
+    MediaCamera media(const std::string& fichier, CodecFlux codec = CodecFlux::H264)
     {
         std::string erreur;
-        auto m = DecoupeMedia(*zr8::readFileBytes(dossier->path() / "media" / fichier), CodecFlux::H264, erreur);
+        auto m = DecoupeMedia(*zr8::readFileBytes(dossier->path() / "media" / fichier), codec, erreur);
         EXPECT_TRUE(m) << erreur;
         return *m;
     }
@@ -89,13 +89,27 @@ protected:
     }
 };
 
-TEST_F(ServeurTest, MediaIsCutIntoItsPicturesWithAKeyEachSecond)
+TEST_F(ServeurTest, MediaIsCutIntoItsPicturesWithTheirKeyPictures)
 {
-    const MediaCamera m = media("CAM1.264");
-    ASSERT_EQ(m.images.size(), 50u);
-    for (std::size_t i = 0; i < m.images.size(); ++i)
-        EXPECT_EQ(m.images[i].cle, i % 25 == 0) << i;
-    EXPECT_EQ(m.images.back().debut + m.images.back().taille, m.octets.size());
+    const struct {
+        const char* fichier;
+        CodecFlux codec;
+        std::size_t periodeCle;
+    } cas[] = {{"CAM1.264", CodecFlux::H264, 25}, {"CAM2.m4v", CodecFlux::Mpeg4, 25}, {"CAM3.mjpeg", CodecFlux::Mjpeg, 1}};
+    for (const auto& c : cas) {
+        const MediaCamera m = media(c.fichier, c.codec);
+        ASSERT_EQ(m.images.size(), 50u) << c.fichier;
+        for (std::size_t i = 0; i < m.images.size(); ++i)
+            EXPECT_EQ(m.images[i].cle, i % c.periodeCle == 0) << c.fichier << " " << i;
+        EXPECT_EQ(m.images.back().debut + m.images.back().taille, m.octets.size()) << c.fichier;
+    }
+    for (CodecFlux codec : {CodecFlux::H264, CodecFlux::Mpeg4, CodecFlux::Mjpeg}) {
+        std::string erreur;
+        EXPECT_FALSE(DecoupeMedia(std::string(5000, '\x42'), codec, erreur)) << "no picture in it";
+        EXPECT_FALSE(erreur.empty());
+    }
+    std::string erreur; // a stream of another codec has no key picture of this one
+    EXPECT_FALSE(DecoupeMedia(*zr8::readFileBytes(dossier->path() / "media" / "CAM3.mjpeg"), CodecFlux::H264, erreur));
 }
 
 TEST_F(ServeurTest, EachRequestFormGivesAStreamThatDecodesAtItsSize)
