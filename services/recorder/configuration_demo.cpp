@@ -21,6 +21,7 @@ void enregistreur(TablesParametres& t, const OptionsDemo& o)
     r.FixeLibelle("ZR8");
     r.FixeAdresseServeur("127.0.0.1");
     r.FixeNbVoies(NbCamerasDemo);
+    r.FixeAccesAnonyme(1); // with no users file the viewer runs in open access
     r.FixePortMoteurPlaques(o.PortPlaques);
     t.NbEnregistreurs = 1;
 }
@@ -30,17 +31,26 @@ void cameras(TablesParametres& t)
     for (int i = 0; i < NbCamerasDemo; ++i)
         if (InitialiseCamera(i) > 0)
             ++t.NbCameras;
-    // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP.
+    // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP. Every camera is an
+    // H.264 camera at 127.0.0.1 but CAM2 (MJPEG, at 127.0.0.2) and CAM3 (MPEG-4).
+    for (int i = 0; i < t.NbCameras; ++i) {
+        ParametresCamera& c = t.ParametresCameras[size_t(i)];
+        c.FixeIndexModele(1);
+        c.FixeCompression(2);
+        c.FixeAdresse("127.0.0.1");
+    }
     const struct {
         int index, modele, compression;
         const char* adresse;
-    } places[] = {{0, 0, 1, "127.0.0.1"}, {1, 0, 1, "127.0.0.2"}, {2, 1, 2, "127.0.0.1"}};
-    for (const auto& p : places) {
+    } autres[] = {{1, 0, 1, "127.0.0.2"}, {2, 0, 0, "127.0.0.1"}};
+    for (const auto& p : autres) {
         ParametresCamera& c = t.ParametresCameras[size_t(p.index)];
         c.FixeIndexModele(p.modele);
         c.FixeCompression(p.compression);
         c.FixeAdresse(p.adresse);
     }
+    for (int index : CamerasDemoAvecSon)
+        t.ParametresCameras[size_t(index)].FixeAudio(1);
     // The values the settings program would correct at load are written corrected.
     for (int i = 0; i < t.NbCameras; ++i)
         CorrigeCamera(t.ParametresCameras[size_t(i)]);

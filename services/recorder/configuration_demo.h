@@ -1,12 +1,17 @@
 #pragma once
 // The demo configuration that the settings program and the viewer open: 16 cameras CAM1 to
-// CAM16 (CAM1 and CAM2 on the demo MJPEG model at 127.0.0.1 and 127.0.0.2, CAM3 on the demo
-// H.264 model), one recorder at 127.0.0.1 and one record of every other table. Without users
-// no users file is written, so both programs log on at once.
+// CAM16 (H.264 on the demo H.264 model at 127.0.0.1, but CAM2, MJPEG on the demo MJPEG model at
+// 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound), one recorder at 127.0.0.1 on
+// the recorder stand-in's port with every camera on a channel and anonymous access, and one
+// record of every other table. Without users no users file is written, so both programs log on
+// at once (the viewer in open access).
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// Camera record indexes (CAM<index + 1>) whose camera has sound.
+inline constexpr int CamerasDemoAvecSon[] = {0, 3, 4};
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "services/recorder/configuration_demo.h"
+#include "services/recorder/configuration_enregistreur.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
 #include "zozivezo/store/dossiers.h"
@@ -52,13 +54,24 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     EXPECT_NO_THROW(camera("CAM16"));
     EXPECT_EQ(camera("CAM1").Adresse(), "127.0.0.1");
     EXPECT_EQ(camera("CAM2").Adresse(), "127.0.0.2");
-    EXPECT_EQ(camera("CAM1").IndexModele(), 0);
+    EXPECT_EQ(camera("CAM1").IndexModele(), 1);
+    EXPECT_EQ(camera("CAM1").Compression(), 2);
+    EXPECT_EQ(camera("CAM2").IndexModele(), 0);
     EXPECT_EQ(camera("CAM2").Compression(), 1);
-    EXPECT_EQ(camera("CAM3").IndexModele(), 1);
-    EXPECT_EQ(camera("CAM3").Compression(), 2);
+    EXPECT_EQ(camera("CAM3").Compression(), 0);
+    EXPECT_EQ(camera("CAM16").Compression(), 2);
+    EXPECT_EQ(camera("CAM1").Audio(), 1);
+    EXPECT_EQ(camera("CAM2").Audio(), 0);
     ASSERT_EQ(t.NbEnregistreurs, 1);
     EXPECT_EQ(t.ParametresEnregistreurs[0].AdresseServeur(), "127.0.0.1");
     EXPECT_EQ(t.ParametresEnregistreurs[0].PortMoteurPlaques(), 0);
+    EXPECT_EQ(t.ParametresEnregistreurs[0].AccesAnonyme(), 1);
+    std::set<int32_t> voies, ids;
+    for (size_t i = 0; i < 16; ++i) {
+        voies.insert(t.ParametresEnregistreurs[0].CamerasVoies(i));
+        ids.insert(t.ParametresCameras[i].Id());
+    }
+    EXPECT_EQ(voies, ids) << "every camera on a channel of the recorder";
     for (int32_t n : {t.NbPlans, t.NbPeripheriques, t.NbDestinataires, t.NbAlarmes, t.NbCaisses, t.NbPlaques, t.NbAcces,
                       t.NbMesures, t.NbRecoFaces, t.NbTelecommandes, t.NbTransmetteurs, t.NbMonitorings})
         EXPECT_EQ(n, 1);
@@ -91,4 +104,18 @@ TEST(OptionsDemo, BadWordsAreRefused)
         EXPECT_FALSE(erreur.empty());
     }
     EXPECT_NE(AideOptionsDemo().find("--plate-port"), std::string::npos);
+}
+
+TEST_F(ConfigurationDemoTest, TheRecorderStandInServesTheDemoCamerasOnItsPort)
+{
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
+    std::string erreur;
+    const auto configuration = LitConfigurationEnregistreur(racine / "DONNEES", erreur);
+    ASSERT_TRUE(configuration) << erreur;
+    EXPECT_EQ(configuration->port, 6000);
+    ASSERT_EQ(configuration->cameras.size(), 16u);
+    EXPECT_EQ(configuration->cameras[0].libelle, "CAM1");
+    EXPECT_EQ(configuration->cameras[0].codec, CodecFlux::H264);
+    EXPECT_EQ(configuration->cameras[1].codec, CodecFlux::Mjpeg);
+    EXPECT_EQ(configuration->cameras[2].codec, CodecFlux::Mpeg4);
 }

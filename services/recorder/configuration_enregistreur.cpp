@@ -1,0 +1,35 @@
+#include "services/recorder/configuration_enregistreur.h"
+
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+
+namespace {
+
+CodecFlux codecDirect(const ParametresCamera& c)
+{
+    if (c.DoubleFlux() || c.Compression() == 1)
+        return CodecFlux::Mjpeg;
+    return c.Compression() == 0 ? CodecFlux::Mpeg4 : CodecFlux::H264;
+}
+
+} // namespace
+
+std::optional<ConfigurationEnregistreur> LitConfigurationEnregistreur(const std::filesystem::path& donnees,
+                                                                     std::string& erreur)
+{
+    const auto cameras = LitEnregistrements<ParametresCamera>(donnees / "cameras_v1.dat");
+    if (!cameras) {
+        erreur = "cannot read " + (donnees / "cameras_v1.dat").string();
+        return std::nullopt;
+    }
+    ConfigurationEnregistreur configuration;
+    for (const ParametresCamera& c : *cameras)
+        if (c.Id() > 0 && c.Active() && !c.Libelle().empty())
+            configuration.cameras.push_back({c.Libelle(), codecDirect(c)});
+    const auto enregistreurs = LitEnregistrements<ParametresEnregistreur>(donnees / "enregistreurs_v1.dat");
+    if (enregistreurs && !enregistreurs->empty() && (*enregistreurs)[0].PortRedistributionVideo() > 0 &&
+        (*enregistreurs)[0].PortRedistributionVideo() <= 65535)
+        configuration.port = (*enregistreurs)[0].PortRedistributionVideo();
+    return configuration;
+}

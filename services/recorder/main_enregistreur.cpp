@@ -1,0 +1,53 @@
+// The recorder stand-in, live side: serves the cameras of a root folder's configuration to the
+// viewer until SIGTERM or SIGINT.
+#include <csignal>
+#include <cstdio>
+
+#include "services/recorder/cameras_servies.h"
+#include "services/recorder/serveur_enregistreur.h"
+
+int main(int argc, char** argv)
+{
+    std::string erreur;
+    const auto options = LitOptionsEnregistreur(std::vector<std::string>(argv + 1, argv + argc), erreur);
+    if (!options) {
+        std::fprintf(stderr, "zr8_recorder: %s", erreur.c_str());
+        return 2;
+    }
+    // The signals that end the stand-in are taken by sigwait, in no thread's way.
+    sigset_t fin;
+    sigemptyset(&fin);
+    sigaddset(&fin, SIGTERM);
+    sigaddset(&fin, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &fin, nullptr);
+
+    JournalEnregistreur journal(options->journal);
+    if (!journal.Ouvert()) {
+        std::fprintf(stderr, "zr8_recorder: cannot write %s\n", options->journal.c_str());
+        return 1;
+    }
+    const auto configuration = LitConfigurationEnregistreur(options->racine / "DONNEES", erreur);
+    if (!configuration) {
+        journal.Ecrit(erreur);
+        std::fprintf(stderr, "zr8_recorder: %s\n", erreur.c_str());
+        return 1;
+    }
+    ParametresServeur parametres;
+    parametres.adresse = options->adresse;
+    parametres.port = options->port.value_or(configuration->port);
+    parametres.imagesParSeconde = options->imagesParSeconde;
+    parametres.gardeMs = options->gardeMs;
+    ServeurEnregistreur serveur(parametres, ChargeCamerasServies(*configuration, *options, journal), journal,
+                                zr8::clock());
+    if (!serveur.Demarre()) {
+        std::fprintf(stderr, "zr8_recorder: cannot listen on %s:%d\n", parametres.adresse.c_str(), parametres.port);
+        return 1;
+    }
+    std::printf("zr8_recorder listening on %s:%u\n", parametres.adresse.c_str(), serveur.Port());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&fin, &signal);
+    journal.Ecrit("stopping");
+    serveur.Arrete();
+    return 0;
+}

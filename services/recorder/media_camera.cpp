@@ -1,0 +1,107 @@
+#include "services/recorder/media_camera.h"
+
+#include <algorithm>
+#include <string_view>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
+#include "platform/nom_fichier.h"
+
+namespace {
+
+AVCodecID idCodec(CodecFlux codec)
+{
+    switch (codec) {
+    case CodecFlux::Mpeg4:
+        return AV_CODEC_ID_MPEG4;
+    case CodecFlux::Mjpeg:
+        return AV_CODEC_ID_MJPEG;
+    case CodecFlux::H264:
+        break;
+    }
+    return AV_CODEC_ID_H264;
+}
+
+// The parser and the codec context it needs, freed together.
+struct Decoupeur {
+    AVCodecParserContext* parseur = nullptr;
+    AVCodecContext* contexte = nullptr;
+    explicit Decoupeur(AVCodecID id) : parseur(av_parser_init(id))
+    {
+        if (const AVCodec* c = avcodec_find_decoder(id))
+            contexte = avcodec_alloc_context3(c);
+    }
+    ~Decoupeur()
+    {
+        av_parser_close(parseur);
+        avcodec_free_context(&contexte);
+    }
+};
+
+// A picture decodable on its own. The parser's picture kind starts as "I" before it has seen
+// any picture, so an MPEG-4 key picture must also hold a VOP, and a JPEG picture must begin
+// with its start-of-image marker: bytes of another kind never pass for a key picture.
+bool estCle(const AVCodecParserContext& p, CodecFlux codec, std::string_view image)
+{
+    switch (codec) {
+    case CodecFlux::Mjpeg:
+        return image.starts_with("\xFF\xD8");
+    case CodecFlux::Mpeg4:
+        return p.pict_type == AV_PICTURE_TYPE_I && image.find(std::string_view("\0\0\1\xB6", 4)) != image.npos;
+    case CodecFlux::H264:
+        break;
+    }
+    return p.key_frame == 1;
+}
+
+} // namespace
+
+std::optional<std::string> NomMedia(const std::string& libelle, CodecFlux codec)
+{
+    const char* extension = codec == CodecFlux::Mpeg4 ? ".m4v" : codec == CodecFlux::Mjpeg ? ".mjpeg" : ".264";
+    return zr8::fileNameFromLabel(libelle, extension);
+}
+
+std::optional<std::string> NomSon(const std::string& libelle) { return zr8::fileNameFromLabel(libelle, ".ulaw"); }
+
+std::optional<MediaCamera> DecoupeMedia(std::string octets, CodecFlux codec, std::string& erreur)
+{
+    Decoupeur d(idCodec(codec));
+    if (!d.parseur || !d.contexte) {
+        erreur = "no parser for this codec";
+        return std::nullopt;
+    }
+    MediaCamera media;
+    const auto* donnees = reinterpret_cast<const uint8_t*>(octets.data());
+    std::size_t lus = 0;
+    std::size_t debutImage = 0;
+    // Each packet the parser gives out is made of the input bytes since the previous one; the
+    // last one comes out when it is called with no data.
+    for (bool fin = false; !fin;) {
+        fin = lus == octets.size();
+        const int restants = int(std::min<std::size_t>(octets.size() - lus, 1 << 20));
+        uint8_t* paquet = nullptr;
+        int taille = 0;
+        const int pris = av_parser_parse2(d.parseur, d.contexte, &paquet, &taille, fin ? nullptr : donnees + lus,
+                                          restants, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        lus += std::size_t(std::max(pris, 0));
+        if (taille > 0) {
+            const std::size_t t = std::min<std::size_t>(std::size_t(taille), octets.size() - debutImage);
+            const std::string_view image = std::string_view(octets).substr(debutImage, t);
+            media.images.push_back({debutImage, t, estCle(*d.parseur, codec, image)});
+            debutImage += t;
+        }
+        if (pris <= 0 && !fin && taille == 0) {
+            erreur = "the parser stopped";
+            return std::nullopt;
+        }
+    }
+    if (std::none_of(media.images.begin(), media.images.end(), [](const ImageFlux& i) { return i.cle; })) {
+        erreur = "no key picture";
+        return std::nullopt;
+    }
+    media.octets = std::move(octets);
+    return media;
+}

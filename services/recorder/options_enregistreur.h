@@ -1,0 +1,23 @@
+#pragma once
+// The recorder stand-in's command line: the root folder (its DONNEES folder holds the camera and
+// recorder records) and options.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OptionsEnregistreur {
+    std::filesystem::path racine;
+    std::filesystem::path media;   // default <root>/media
+    std::filesystem::path journal; // default <root>/zr8_recorder.log
+    std::string adresse = "127.0.0.1";
+    std::optional<int32_t> port;   // default: the recorder record's port; 0 lets the system pick
+    int32_t imagesParSeconde = 25;
+    int32_t gardeMs = 2000;
+    std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
+};
+
+// nullopt with a message (usage included) in `erreur` on a bad command line.
+std::optional<OptionsEnregistreur> LitOptionsEnregistreur(const std::vector<std::string>& arguments,
+                                                           std::string& erreur);

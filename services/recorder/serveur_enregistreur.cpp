@@ -1,0 +1,164 @@
+#include "services/recorder/serveur_enregistreur.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "services/recorder/lecture_requete.h"
+
+namespace {
+
+const char* nomGenre(GenreRequete g)
+{
+    switch (g) {
+    case GenreRequete::FluxDirect:
+        return "live stream";
+    case GenreRequete::FluxEnregistre:
+        return "recorded-quality stream";
+    case GenreRequete::FluxReduit:
+        return "slow-link stream";
+    default:
+        return "sound";
+    }
+}
+
+int ecoute(const std::string& adresse, int32_t port, std::string& erreur)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(uint16_t(port));
+    if (::inet_pton(AF_INET, adresse.c_str(), &a.sin_addr) != 1) {
+        erreur = "bad address " + adresse;
+        return -1;
+    }
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int oui = 1;
+    if (fd >= 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 64) != 0) {
+        erreur = std::string("cannot listen on ") + adresse + ":" + std::to_string(port) + ": " + std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+ServeurEnregistreur::ServeurEnregistreur(ParametresServeur parametres, std::vector<CameraServie> cameras,
+                                         JournalEnregistreur& journal, zr8::Clock& horloge)
+    : parametres_(std::move(parametres)), cameras_(std::move(cameras)), journal_(journal), horloge_(horloge)
+{
+}
+
+ServeurEnregistreur::~ServeurEnregistreur() { Arrete(); }
+
+bool ServeurEnregistreur::Demarre()
+{
+    std::string erreur;
+    ecoute_ = ecoute(parametres_.adresse, parametres_.port, erreur);
+    if (ecoute_ < 0) {
+        journal_.Ecrit(erreur);
+        return false;
+    }
+    sockaddr_in a{};
+    socklen_t longueur = sizeof a;
+    ::getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &longueur);
+    port_ = ntohs(a.sin_port);
+    debutMs_ = horloge_.nowMs();
+    journal_.Ecrit("listening on " + parametres_.adresse + ":" + std::to_string(port_));
+    accepteur_ = std::thread([this] { Accepte(); });
+    return true;
+}
+
+void ServeurEnregistreur::Arrete()
+{
+    arret_ = true;
+    if (accepteur_.joinable())
+        accepteur_.join();
+    Nettoie(true);
+    if (ecoute_ >= 0)
+        ::close(ecoute_);
+    ecoute_ = -1;
+}
+
+void ServeurEnregistreur::Accepte()
+{
+    while (!arret_.load()) {
+        Nettoie(false);
+        pollfd p{ecoute_, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        const int fd = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
+            continue;
+        std::lock_guard<std::mutex> garde(verrou_);
+        if (int(connexions_.size()) >= parametres_.MaxConnexions) {
+            journal_.Ecrit("too many connections: one refused");
+            ::close(fd);
+            continue;
+        }
+        auto c = std::make_unique<Connexion>();
+        Connexion* brut = c.get();
+        c->fil = std::thread([this, fd, brut] {
+            Sert(fd);
+            ::close(fd);
+            brut->finie = true;
+        });
+        connexions_.push_back(std::move(c));
+    }
+}
+
+// Joins the connections that have ended (all of them when `tout`, once the stop byte is set).
+void ServeurEnregistreur::Nettoie(bool tout)
+{
+    std::lock_guard<std::mutex> garde(verrou_);
+    for (auto i = connexions_.begin(); i != connexions_.end();) {
+        if (tout || (*i)->finie.load()) {
+            (*i)->fil.join();
+            i = connexions_.erase(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+const CameraServie* ServeurEnregistreur::Camera(const std::string& nom) const
+{
+    for (const CameraServie& c : cameras_)
+        if (c.libelle == nom)
+            return &c;
+    return nullptr;
+}
+
+void ServeurEnregistreur::Sert(int fd)
+{
+    std::string texte;
+    const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
+    if (r.genre == GenreRequete::Commande) {
+        journal_.Ecrit("command " + texte);
+        return;
+    }
+    if (r.genre == GenreRequete::Rejetee || r.genre == GenreRequete::Incomplete) {
+        journal_.Ecrit("request dropped (" + std::to_string(texte.size()) + " bytes)");
+        return;
+    }
+    const bool son = r.genre == GenreRequete::Son;
+    const Cadence cadence(horloge_, debutMs_, son ? 8000 : parametres_.imagesParSeconde);
+    const CameraServie* camera = Camera(r.camera);
+    // The client's place is taken before its line is written: a reader of the log knows where
+    // it joined.
+    const int64_t jointe = cadence.Position();
+    journal_.Ecrit(std::string(nomGenre(r.genre)) + " of " + r.camera + (camera ? "" : " (unknown camera)"));
+    const ReglagesFlux reglages{parametres_.gardeMs, &arret_};
+    if (son)
+        ServeSon(fd, camera, cadence, jointe, reglages);
+    else
+        ServeFlux(fd, camera, r.genre, cadence, jointe, reglages);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The recorder stand-in's TCP server: one thread per connection. A connection's first text
+// chooses what it gets: a camera's live stream, its live sound, or (a command) nothing but a
+// line in the log. Every camera's stream runs on the stand-in's clock from one start.
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/clock.h"
+#include "services/recorder/envoi_flux.h"
+#include "services/recorder/journal_enregistreur.h"
+
+struct ParametresServeur {
+    std::string adresse = "127.0.0.1"; // the protocol has no log-on: loopback unless told otherwise
+    int32_t port = 0;                  // 0: the system picks one
+    int64_t imagesParSeconde = 25;
+    int64_t gardeMs = 2000;       // keep-alive after that long without a write
+    int64_t silenceMaxMs = 5000;  // a request that stays incomplete that long is dropped
+    int64_t attenteSuiteMs = 200; // how long "XNC;name;" may wait for its "ADSL"
+    int MaxConnexions = 256;
+};
+
+class ServeurEnregistreur {
+public:
+    ServeurEnregistreur(ParametresServeur parametres, std::vector<CameraServie> cameras, JournalEnregistreur& journal,
+                        zr8::Clock& horloge);
+    ~ServeurEnregistreur();
+    ServeurEnregistreur(const ServeurEnregistreur&) = delete;
+    ServeurEnregistreur& operator=(const ServeurEnregistreur&) = delete;
+
+    // Listens and starts accepting; the streams' clock starts now. False (reason in the log)
+    // when the address cannot be bound.
+    bool Demarre();
+    uint16_t Port() const { return port_; }
+    // Closes the listener and every connection, and joins their threads.
+    void Arrete();
+
+private:
+    struct Connexion {
+        std::thread fil;
+        std::atomic<bool> finie{false};
+    };
+    void Accepte();
+    void Sert(int fd);
+    void Nettoie(bool tout);
+    const CameraServie* Camera(const std::string& nom) const;
+
+    ParametresServeur parametres_;
+    std::vector<CameraServie> cameras_;
+    JournalEnregistreur& journal_;
+    zr8::Clock& horloge_;
+    int64_t debutMs_ = 0;
+    int ecoute_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> arret_{false};
+    std::thread accepteur_;
+    std::mutex verrou_;
+    std::list<std::unique_ptr<Connexion>> connexions_;
+};
