@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "zozivezo/acquisition/attente_thread.h"
+#include "zozivezo/acquisition/axis/th_recup_axis.h"
 #include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/store/reseau.h"
@@ -125,6 +126,7 @@ void TH_RecupVideo::creeSockets()
 TH_RecupVideo::~TH_RecupVideo()
 {
     ArreteEtAttend(*this, "acquisition");
+    ArreteLecteurAxis(*this);
 }
 
 void TH_RecupVideo::Execute()
