@@ -4,6 +4,7 @@
 
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/rtp/depaquetage_h264.h"
+#include "zozivezo/acquisition/rtp/depaquetage_jpeg.h"
 #include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
 
 namespace {
@@ -48,10 +49,29 @@ private:
     EtatH264 etat_;
 };
 
+class FluxJpeg final : public FluxRtpClient {
+public:
+    explicit FluxJpeg(FileUnites& sortie)
+        : depaqueteur_([&sortie](const uint8_t* image, std::size_t n) { sortie.Ajoute(image, n); })
+    {
+    }
+
+    void Paquet(const uint8_t* paquet, int32_t n) override
+    {
+        EnteteRtp entete;
+        if (LitEnteteRtp(paquet, n, entete))
+            depaqueteur_.Paquet(paquet + entete.debutCharge, entete.LongueurCharge(), entete);
+    }
+
+private:
+    DepaqueteurJpeg depaqueteur_;
+};
+
 } // namespace
 
 std::unique_ptr<FluxRtpClient> CreeFluxRtp(int typeCharge, const std::string& sdp, FileUnites& sortie)
 {
-    (void)typeCharge;
+    if (typeCharge == TypeChargeJpeg)
+        return std::make_unique<FluxJpeg>(sortie);
     return std::make_unique<FluxH264>(sdp, sortie);
 }

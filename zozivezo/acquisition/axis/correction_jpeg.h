@@ -2,10 +2,9 @@
 // Repair of the JPEG headers of the pictures read from the Axis library: the picture size
 // written into the start of frame, and the two quantisation tables of quality 70 written
 // over the two tables of the first DQT marker (two 67-byte segments in a row).
-#include <array>
 #include <cstdint>
 
-using TableQuantification = std::array<uint8_t, 64>;
+#include "zozivezo/acquisition/rtp/tables_jpeg.h"
 
 // Tables K.1 and K.2 of ITU-T T.81 scaled as for quality 70 by the IJG rule, in zig-zag order.
 const TableQuantification& TableLuminance70();
