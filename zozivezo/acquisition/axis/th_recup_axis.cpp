@@ -71,12 +71,14 @@ bool Th_Recup_Axis::Attend(int64_t ms) const
 
 // Ends the library's session. The acquisition thread may not have entered its connection call
 // yet (the call starts the session afresh), so the request is repeated until that call has
-// returned and cleared SessionZelaxis.
+// returned and cleared SessionZelaxis, or the acquisition thread is gone.
 void Th_Recup_Axis::Deconnecte()
 {
-    do {
+    ZELAXIS_DeconnectionCamera(IndexCamera);
+    while (objet_.SessionZelaxis && !objet_.Finished()) {
+        zr8::clock().sleepMs(TrancheAttenteMs);
         ZELAXIS_DeconnectionCamera(IndexCamera);
-    } while (objet_.SessionZelaxis && (zr8::clock().sleepMs(TrancheAttenteMs), objet_.SessionZelaxis));
+    }
     EcritLogAxis(IndexCamera, "Déconnecté");
 }
 
