@@ -13,9 +13,11 @@
 #include "libs/camera/cible.h"
 #include "objet_http.h"
 #include "objet_test.h"
+#include "platform/cp1252.h"
 #include "serveur_gstreamer.h"
 #include "serveur_local.h"
 #include "support/fake_clock.h"
+#include "zozivezo/acquisition/axis/log_axis.h"
 #include "zozivezo/acquisition/axis/sessions_bibliotheques.h"
 #include "zozivezo/acquisition/axis/th_recup_axis.h"
 #include "zozivezo/acquisition/base64.h"
@@ -212,4 +214,39 @@ TEST(SessionsCgi, FailuresGiveTheirCodes)
     EXPECT_EQ(o->EnDefaut, 1);
     EXPECT_GE(horloge.nowMs() - debut, 10000);
     EXPECT_NE(muette.Recus()[0].find("Authorization: Basic " + Encode64Texte("admin:secret")), std::string::npos);
+}
+
+// A camera that sets up its stream and then sends nothing: the reader's 10 s without a picture
+// set the fault and end the session, on the acquisition object's own thread.
+TEST(SessionsAxis, SilentStreamEndsByTheReadersTimeOut)
+{
+    ProgrammeTest programme;
+    FakeClock horloge;
+    HorlogeInstallee installee{horloge};
+    DelaisCourts delais;
+    const std::string sdp = "v=0\r\nm=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n";
+    CameraFactice camera({[&sdp](ConnexionFactice& x) {
+        x.LitRequete();
+        x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Length: " + std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
+        x.LitRequete();
+        x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 2\r\nSession: 42;timeout=60\r\n\r\n");
+        x.LitRequete();
+        x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 3\r\n\r\n");
+        x.AttendFermeture();
+    }});
+    auto o = Camera(FamilleH264, 25);
+    o->TypeH264 = 4;
+    o->PortRtsp = camera.Port();
+    o->Start();
+    const auto log = FichierLogAxis(25);
+    for (int i = 0; i < 1000 && readFile(log).find("TimeOut") == std::string::npos; ++i)
+        std::this_thread::sleep_for(10ms);
+    o->Terminate();
+    EXPECT_TRUE(o->WaitFor(10000));
+    const std::string texte = zr8::cp1252ToUtf8(readFile(log));
+    const std::size_t timeOut = texte.find("TimeOut\r\n");
+    ASSERT_NE(timeOut, std::string::npos) << texte;
+    EXPECT_NE(texte.find("Déconnecté", timeOut), std::string::npos);
+    EXPECT_EQ(o->EnDefaut, 1);
+    EXPECT_GE(camera.Connexions(), 1);
 }
