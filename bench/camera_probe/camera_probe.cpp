@@ -4,15 +4,18 @@
 //
 //   camera_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS
 //                [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]
+//                [--layer-rtsp-port PORT]
 //
 // MODEL is a line number of modeles.lst or a model's label or file name; FAMILY is 0, 1, 2 or
 // mpeg4, mjpeg, h264. --output writes the bytes handed to the camera buffer to FILE; --period
-// empties the camera buffer every MS milliseconds (120 by default, as the fan-out does).
+// empties the camera buffer every MS milliseconds (120 by default, as the fan-out does);
+// --layer-rtsp-port is the RTSP port of the camera library's targets given without a port (554).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "libs/camera/cible.h"
 #include "platform/casefold.h"
 #include "platform/numbers.h"
 #include "sonde_camera.h"
@@ -22,7 +25,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: camera_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS"
-                         " [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]\n");
+                         " [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]"
+                         " [--layer-rtsp-port PORT]\n");
     return 2;
 }
 
@@ -68,8 +72,11 @@ int main(int argc, char** argv)
     for (std::size_t i = 9; i < args.size(); i += 2) {
         if (i + 1 >= args.size())
             return Usage();
+        int32_t port = 0;
         if (args[i] == "--output")
             o.sortie = args[i + 1];
+        else if (args[i] == "--layer-rtsp-port" && Entier(args[i + 1], port) && port > 0 && port < 65536)
+            ChoisitPortRtspDefaut(static_cast<uint16_t>(port));
         else if (!(args[i] == "--rtp-base" && Entier(args[i + 1], o.portRtpBase)) &&
                  !(args[i] == "--camera" && Entier(args[i + 1], o.numeroCamera)) &&
                  !(args[i] == "--period" && Entier(args[i + 1], o.periodeVidageMs) && o.periodeVidageMs > 0))

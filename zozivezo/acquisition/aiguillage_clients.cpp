@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "zozivezo/acquisition/axis/sessions_bibliotheques.h"
 #include "zozivezo/acquisition/http/clients_http.h"
 #include "zozivezo/acquisition/rtsp/session_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -61,7 +62,10 @@ ClientsCamera clientsDuProgramme()
         SessionRtsp(objet, cycle.identifiants);
         return SuiteBoucle::Continuer;
     };
-    clients.loginDahua = [](TH_RecupVideo&) {};
+    clients[ClientCamera::SessionAxisMjpeg] = SessionAxisMjpeg;
+    clients[ClientCamera::SessionAxisH264] = SessionAxisH264;
+    clients[ClientCamera::SessionCgi] = SessionCgi;
+    clients.loginDahua = LoginDahua;
     return clients;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "zozivezo/acquisition/attente_thread.h"
+#include "zozivezo/acquisition/axis/th_recup_axis.h"
 #include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_recupaudio.h"
@@ -128,6 +129,7 @@ TH_RecupVideo::~TH_RecupVideo()
 {
     ThreadAudio.reset();
     ArreteEtAttend(*this, "acquisition");
+    ArreteLecteurAxis(*this);
 }
 
 void TH_RecupVideo::Execute()

@@ -18,6 +18,8 @@
 #include "zozivezo/acquisition/tampon_octets.h"
 #include "zozivezo/acquisition/texte_fixe.h"
 
+class Th_Recup_Axis;
+
 using Octet = std::atomic<uint8_t>;
 using Entier = std::atomic<int32_t>;
 
@@ -234,6 +236,7 @@ public:
 
     Entier NumeroCameraSimplifiee{0};
     Octet SessionZelaxis{0};
+    std::unique_ptr<Th_Recup_Axis> LecteurAxis; // the reader of the Axis-library session, joined before the next
     Octet FluxMobotix{0};
     Octet FluxSecondaire{0};
     Entier VarianteFlux{0};

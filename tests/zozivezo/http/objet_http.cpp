@@ -31,4 +31,18 @@ std::string OctetsEntree(const TH_RecupVideo& o)
     return std::string(reinterpret_cast<const char*>(o.TamponEntree.Donnees()), std::size_t(o.LongueurEntree.load()));
 }
 
+std::vector<ImageRvb> Images(const std::string& octets)
+{
+    std::vector<ImageRvb> images;
+    for (std::size_t debut = octets.find("\xFF\xD8"); debut != std::string::npos;) {
+        const std::size_t fin = octets.find("\xFF\xD9", debut);
+        if (fin == std::string::npos)
+            break;
+        if (auto image = DecodeJpeg(reinterpret_cast<const uint8_t*>(octets.data()) + debut, fin + 2 - debut))
+            images.push_back(std::move(*image));
+        debut = octets.find("\xFF\xD8", fin);
+    }
+    return images;
+}
+
 } // namespace zr8::test

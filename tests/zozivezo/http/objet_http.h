@@ -3,8 +3,10 @@
 // set up as a wanted camera of a given family and kind at a loopback address.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../acquisition/fixture_acquisition.h"
+#include "libs/codec/photo_jpeg.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace zr8::test {
@@ -33,5 +35,8 @@ private:
 
 // The bytes of the object's camera buffer.
 std::string OctetsEntree(const TH_RecupVideo& o);
+
+// The JPEG pictures that an SOI/EOI scan finds in the bytes, decoded.
+std::vector<ImageRvb> Images(const std::string& octets);
 
 } // namespace zr8::test

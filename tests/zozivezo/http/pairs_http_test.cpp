@@ -19,21 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The JPEG pictures that an SOI/EOI scan finds in the bytes, decoded.
-std::vector<ImageRvb> Images(const std::string& octets)
-{
-    std::vector<ImageRvb> images;
-    for (std::size_t debut = octets.find("\xFF\xD8"); debut != std::string::npos;) {
-        const std::size_t fin = octets.find("\xFF\xD9", debut);
-        if (fin == std::string::npos)
-            break;
-        if (auto image = DecodeJpeg(reinterpret_cast<const uint8_t*>(octets.data()) + debut, fin + 2 - debut))
-            images.push_back(std::move(*image));
-        debut = octets.find("\xFF\xD8", fin);
-    }
-    return images;
-}
-
 // Runs the client until the buffer holds the wanted pictures (at most 20 s), then stops it.
 std::vector<ImageRvb> Lis(TH_RecupVideo& o, int nombre)
 {

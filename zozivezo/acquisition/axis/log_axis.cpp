@@ -1,0 +1,67 @@
+#include "zozivezo/acquisition/axis/log_axis.h"
+
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/cp1252.h"
+#include "platform/folders.h"
+
+namespace {
+
+constexpr std::size_t TailleBloc = 100000;
+
+std::string Horodatage()
+{
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&maintenant, &local);
+    char texte[32];
+    std::strftime(texte, sizeof texte, "%d/%m/%Y %H:%M:%S", &local);
+    return texte;
+}
+
+// Copies the last TailleGardeeLogAxis bytes into the temporary file, then renames it over the
+// log; on any failure the log stays as it is.
+void Coupe(const std::filesystem::path& log, std::uintmax_t taille)
+{
+    std::filesystem::path tmp = log;
+    tmp.replace_extension(".tmp");
+    {
+        std::ifstream entree(log, std::ios::binary);
+        std::ofstream sortie(tmp, std::ios::binary | std::ios::trunc);
+        if (!entree || !sortie || !entree.seekg(std::streamoff(taille - TailleGardeeLogAxis)))
+            return;
+        std::vector<char> bloc(TailleBloc);
+        while (entree.read(bloc.data(), std::streamsize(bloc.size())) || entree.gcount() > 0)
+            sortie.write(bloc.data(), entree.gcount());
+        if (!sortie.flush())
+            return;
+    }
+    std::error_code erreur;
+    std::filesystem::rename(tmp, log, erreur);
+}
+
+} // namespace
+
+std::filesystem::path FichierLogAxis(int32_t indexCamera)
+{
+    return zr8::programFolder() / ("RecupAxis" + std::to_string(indexCamera) + ".log");
+}
+
+void EcritLogAxis(int32_t indexCamera, std::string_view texte)
+{
+    const std::filesystem::path log = FichierLogAxis(indexCamera);
+    {
+        std::ofstream sortie(log, std::ios::binary | std::ios::app);
+        if (!sortie)
+            return;
+        sortie << Horodatage() << ' ' << zr8::ansi(texte) << "\r\n";
+    }
+    std::error_code erreur;
+    const std::uintmax_t taille = std::filesystem::file_size(log, erreur);
+    if (!erreur && taille > TailleMaxLogAxis)
+        Coupe(log, taille);
+}
