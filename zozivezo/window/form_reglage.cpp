@@ -105,6 +105,7 @@ void TFormReglage::construit()
     }
     droite->setStretchFactor(0, 4);
     droite->setStretchFactor(1, 1);
+    droite->setSizes({HauteurParDefaut * 3 / 4, HauteurParDefaut / 4}); // most of the height to the page area
     horizontal->setStretchFactor(1, 3);
     colonne->addWidget(horizontal, 1);
     setCentralWidget(centre);
