@@ -120,6 +120,8 @@ bool HoteFiches::ouvreFiche(const ChoixFiche& choix)
         if (fabrique == fabriques_.end())
             return false;
         page = fabrique->second(panelForm_);
+        if (!page)
+            return false;
         FicheDeClasse(choix.Classe).Page = page;
         PlaceFiche(page);
     }
