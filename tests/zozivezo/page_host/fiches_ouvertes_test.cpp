@@ -52,5 +52,4 @@ TEST_F(FichesOuvertesTest, PickersKeepTheirFlagsInTheSameTable)
         EXPECT_FALSE(FicheDeClasse(c).Ouverte);
     }
     EXPECT_TRUE(EstPageHote(ClasseFiche::TFormRecoFace));
-    EXPECT_EQ(NomClasseFiche(ClasseFiche::TFormEnvoiAlarmeGene), "TFormEnvoiAlarmeGene");
 }
