@@ -115,6 +115,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.formReglage = std::make_unique<TFormReglage>(programme.busQt.get(), arguments);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
+    programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());
     FermeSurSignal(programme.formReglage.get());
     programme.formReglage->show();
     QApplication::exec();

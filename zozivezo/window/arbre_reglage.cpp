@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -12,6 +13,7 @@
 #include "zozivezo/window/icones_arbre.h"
 #include "zozivezo/window/logique/contenu_arbre.h"
 #include "zozivezo/window/logique/liens.h"
+#include "zozivezo/window/selection_vetoable.h"
 
 ArbreReglage::ArbreReglage(QTreeWidget* arbre, QObject* parent) : QObject(parent), arbre_(arbre)
 {
@@ -19,9 +21,35 @@ ArbreReglage::ArbreReglage(QTreeWidget* arbre, QObject* parent) : QObject(parent
     TimerArbre->setInterval(50);
     connect(TimerArbre, &QTimer::timeout, this, &ArbreReglage::TimerArbreTimer);
     arbre_->viewport()->installEventFilter(this);
-    // Until the page host shows pages, the shown node is the selected one.
-    connect(arbre_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* courant) { ListBoxTreeData.ItemIndex = IndexNoeud(courant); });
+    auto* selection = new SelectionVetoable(arbre_->model(), this);
+    selection->Veto = [this](const QModelIndex& index) { return autoriseDeplacement(index); };
+    arbre_->setSelectionModel(selection);
+    // The tree widget only reports the current item of its own first selection model.
+    connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& courant) {
+        if (TreeViewRecChange)
+            TreeViewRecChange(arbre_->itemFromIndex(courant));
+    });
+}
+
+bool ArbreReglage::autoriseDeplacement(const QModelIndex& index)
+{
+    if (!TreeViewRecChanging)
+        return true;
+    QTreeWidgetItem* noeud = arbre_->itemFromIndex(index);
+    const int i = IndexNoeud(noeud);
+    const std::string cible = i >= 0 ? ListBoxTreeData.Lignes[size_t(i)] : std::string();
+    const int avant = reconstructions_;
+    if (!TreeViewRecChanging(noeud))
+        return false;
+    if (avant == reconstructions_)
+        return true;
+    // The commit rebuilt the tree: the index asked for is gone; the node is found again by its
+    // record and selected anew.
+    const auto& lignes = ListBoxTreeData.Lignes;
+    const auto trouve = std::find(lignes.begin(), lignes.end(), cible);
+    if (!cible.empty() && trouve != lignes.end())
+        SelectionneNoeud(int(trouve - lignes.begin()));
+    return false;
 }
 
 void ArbreReglage::VideArbre()
@@ -56,6 +84,7 @@ void ArbreReglage::RemplitArbre(int index)
     std::error_code ec;
     const bool varnok = std::filesystem::exists(Etat().Dossiers.RepProgramme / "varnok.ini", ec);
     ArbrePret = false;
+    ++reconstructions_;
     arbre_->setUpdatesEnabled(false);
     VideArbre();
     std::vector<QTreeWidgetItem*> ajoutes;
@@ -91,7 +120,9 @@ void ArbreReglage::SelectionneNoeud(int index)
     if (!n)
         return;
     arbre_->setCurrentItem(n);
-    arbre_->scrollToItem(n);
+    // The move may have committed a page that rebuilt the tree: n may be gone.
+    if (QTreeWidgetItem* courant = arbre_->currentItem())
+        arbre_->scrollToItem(courant);
 }
 
 void ArbreReglage::TreeViewRecMouseDown(QTreeWidgetItem* noeud)
@@ -104,7 +135,10 @@ void ArbreReglage::TreeViewRecMouseDown(QTreeWidgetItem* noeud)
     const std::string record = index >= 0 ? ListBoxTreeData.Lignes[size_t(index)] : std::string();
     if (OuvreLien(record, Etat().Reglages) || OuvreRaccourciCamera(record))
         return;
-    // A modified page will veto the move here once the page host exists.
+    if (FicheCouranteModifiee && FicheCouranteModifiee()) {
+        arbre_->setCurrentItem(noeud); // the page host's veto decides
+        return;
+    }
     PreparePopup(noeud);
     arbre_->setCurrentItem(noeud);
     if (index >= 0)

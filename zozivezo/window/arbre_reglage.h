@@ -1,13 +1,17 @@
 #pragma once
 // The settings tree of the main window (TreeViewRec) with its hidden list of node records
 // (ListBoxTreeData): rebuilt whole from the configuration, searched by object, id and property,
-// and its link nodes run their action on a click without moving the selection.
+// and its link nodes run their action on a click without moving the selection. Every move of
+// the selection asks the page host first (TreeViewRecChanging) and then tells it
+// (TreeViewRecChange).
 #include <QObject>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "zozivezo/window/logique/noeuds.h"
 
+class QModelIndex;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -20,6 +24,13 @@ public:
     std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild
     bool ArbrePret = false;    // false while the tree is being rebuilt
     QTimer* TimerArbre = nullptr; // reselects the shown page's node after a save (50 ms)
+
+    // The page host's side. Changing: true when the selection may move to the node (the shown
+    // page committed or dropped its edits). Change: the selection moved (null: none).
+    // FicheCouranteModifiee: the shown page has edits.
+    std::function<bool(QTreeWidgetItem* noeud)> TreeViewRecChanging;
+    std::function<void(QTreeWidgetItem* noeud)> TreeViewRecChange;
+    std::function<bool()> FicheCouranteModifiee;
 
     void VideArbre();
     // Adds a node under `parent` (null: top level) and its record; returns the node.
@@ -40,9 +51,11 @@ protected:
 
 private:
     void TimerArbreTimer();
+    bool autoriseDeplacement(const QModelIndex& index);
     // Prepares the node's popup menu (the menus come with the tree's commands).
     void PreparePopup(QTreeWidgetItem*) {}
 
     QTreeWidget* arbre_;
     std::vector<QTreeWidgetItem*> noeuds_; // in the order of ListBoxTreeData
+    int reconstructions_ = 0;               // rebuilds so far: a commit may rebuild the tree
 };

@@ -1,11 +1,16 @@
 #include "zozivezo/window/camera_apercu.h"
 
+#include <cstdio>
+
 #include "platform/clock.h"
+#include "platform/cp1252.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/tables/recherche.h"
 
 namespace {
 
@@ -41,4 +46,42 @@ void DeconnecteCamera()
         reglage->DemandeConnexion = 0;
     }
     EcritJournal("Deconnexion OK");
+}
+
+namespace {
+
+class ApercuPipeline final : public ApercuCamera {
+public:
+    bool DeconnecteCamera(int32_t idCamera) override
+    {
+        EcritJournal("Deconnexion ..");
+        if (Etat().IndexVoieApercu.load() < 0 || idCamera <= 0)
+            return true;
+        if (ChercheCamera(idCamera) < 0) {
+            char ligne[80];
+            std::snprintf(ligne, sizeof ligne, "DeconnecteCamera: camera id_cam %d introuvable", idCamera);
+            EcritJournal(ligne);
+            return false;
+        }
+        ::DeconnecteCamera();
+        return true;
+    }
+
+    // The camera left is stopped; connecting the new one comes with the preview's connection.
+    bool ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int32_t& cameraCourante) override
+    {
+        const bool deconnectee = cameraApercu < 1 || cameraApercu == idCamera || DeconnecteCamera(cameraApercu);
+        if (!deconnectee)
+            AfficheMessage(zr8::ansi("Echec déconnexion "), "ChangeCamera", 0, false);
+        cameraCourante = idCamera;
+        return deconnectee;
+    }
+};
+
+} // namespace
+
+ApercuCamera& ApercuProgramme()
+{
+    static ApercuPipeline apercu;
+    return apercu;
 }

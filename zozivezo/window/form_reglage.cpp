@@ -11,6 +11,7 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/form_login.h"
@@ -25,6 +26,7 @@
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/connexion_automatique.h"
 #include "zozivezo/window/couleur_qt.h"
+#include "zozivezo/window/hote_fiches.h"
 #include "zozivezo/window/logique/multilingue.h"
 
 namespace {
@@ -85,8 +87,13 @@ void TFormReglage::construit()
     TreeViewRec->setObjectName("TreeViewRec");
     TreeViewRec->header()->hide();
     auto* droite = new QSplitter(Qt::Vertical, horizontal);
-    PanneauPage = new QWidget(droite);
-    PanneauPage->setObjectName("PanneauPage");
+    PanelClient = new QWidget(droite);
+    PanelClient->setObjectName("PanelClient");
+    auto* client = new QVBoxLayout(PanelClient);
+    client->setContentsMargins(0, 0, 0, 0);
+    PanelForm = new QWidget(PanelClient);
+    PanelForm->setObjectName("PanelForm");
+    client->addWidget(PanelForm);
     auto* memos = new QSplitter(Qt::Horizontal, droite);
     MemoMessages = new QPlainTextEdit(memos);
     MemoMessages->setObjectName("MemoMessages");
@@ -98,6 +105,7 @@ void TFormReglage::construit()
     }
     droite->setStretchFactor(0, 4);
     droite->setStretchFactor(1, 1);
+    droite->setSizes({HauteurParDefaut * 3 / 4, HauteurParDefaut / 4}); // most of the height to the page area
     horizontal->setStretchFactor(1, 3);
     colonne->addWidget(horizontal, 1);
     setCentralWidget(centre);
@@ -108,17 +116,19 @@ void TFormReglage::construit()
     TimerFermeture->setInterval(100);
     connect(TimerFermeture, &QTimer::timeout, this, &QWidget::close);
     Arbre = new ArbreReglage(TreeViewRec, this);
+    Hote = new HoteFiches(this, PanelForm, Arbre);
 }
 
 void TFormReglage::FormCreate()
 {
     instance = this;
+    VideFichesOuvertes();
     Etat().IndexVoieApercu = 0;
     Etat().MemoMessagesCible = cibleMemo(MemoMessages);
     Etat().MemoJournalCible = cibleMemo(MemoJournal);
     Etat().UtilisateurConnecte = 0;
     // The skin's colour on the window and on the page host, the panel that holds the forms.
-    AppliqueSkinFenetrePrincipale(this, nullptr, nullptr, nullptr, nullptr, PanneauPage, nullptr, nullptr);
+    AppliqueSkinFenetrePrincipale(this, nullptr, nullptr, nullptr, PanelClient, PanelForm, nullptr, nullptr);
     // Without its language file the program cannot show its texts: it closes.
     if (!ChargeMultilingue())
         TimerFermeture->start();
@@ -139,6 +149,17 @@ void TFormReglage::RafraichitArbrePropriete(const std::string& objet, const std:
 {
     Arbre->RemplitArbre(0);
     Arbre->SelectionneNoeud(ChercheNoeudPropriete(Arbre->ListBoxTreeData, objet, idTexte, propriete));
+}
+
+bool TFormReglage::ValideFicheCourante() { return Hote->ValideFicheCourante(); }
+
+bool TFormReglage::FicheCouranteModifiee() const { return Hote->FicheCouranteModifiee(); }
+
+void TFormReglage::FicheValidee() { Hote->FicheValidee(); }
+
+void TFormReglage::FixeSelecteursZone(QWidget* dRectangle, QWidget* rectangle2)
+{
+    Hote->FixeSelecteursZone(dRectangle, rectangle2);
 }
 
 void TFormReglage::showEvent(QShowEvent* event)
@@ -264,6 +285,7 @@ void TFormReglage::FormClose()
 
 void TFormReglage::FormDestroy()
 {
+    Hote->LibereFiches();
     // Uncommitted deferred actions are forgotten and the picture backup folder emptied; the
     // work buffers are released here once they exist.
     SupprimeActionsDifferees();

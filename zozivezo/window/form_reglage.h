@@ -6,6 +6,8 @@
 #include <vector>
 
 class ArbreReglage;
+class FicheReglage;
+class HoteFiches;
 class QPlainTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -26,11 +28,13 @@ public:
 
     QTreeWidget* TreeViewRec = nullptr;
     QWidget* PanneauBoutons = nullptr;
-    QWidget* PanneauPage = nullptr;
+    QWidget* PanelClient = nullptr; // right of the tree; origin of the zone pickers
+    QWidget* PanelForm = nullptr;   // inside PanelClient: owner and parent of the shown page
     QPlainTextEdit* MemoMessages = nullptr;
     QPlainTextEdit* MemoJournal = nullptr;
     QTimer* TimerFermeture = nullptr;
     ArbreReglage* Arbre = nullptr; // the tree's records, searches and timer
+    HoteFiches* Hote = nullptr;    // the page host: the shown page and the preview's camera
 
     // Loads the language file of the program's folder into the language tables.
     bool ChargeMultilingue();
@@ -40,6 +44,13 @@ public:
     void RafraichitArbre(const std::string& objet, int id, const std::string& propriete);
     // The same for a compound id compared as a text (monitoring screens).
     void RafraichitArbrePropriete(const std::string& objet, const std::string& idTexte, const std::string& propriete);
+
+    // The page host's operations (see HoteFiches).
+    bool ValideFicheCourante();
+    bool FicheCouranteModifiee() const;
+    void FicheValidee();
+    // The two zone pickers the program entry creates, hidden by the host before a page shows.
+    void FixeSelecteursZone(QWidget* dRectangle, QWidget* rectangle2);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/folders.h"
 #include "platform/process.h"
 #include "zozivezo/store/messages.h"
 #include "zozivezo/store/tables/recherche.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-// Started programs are kept until they end, so that each is collected.
+// Started programs are kept until they end, so that each is collected. They run in the
+// program's work folder.
 bool lanceParDefaut(const std::vector<std::string>& argv)
 {
     static std::vector<std::unique_ptr<zr8::ChildProgram>> lances;
@@ -21,7 +23,8 @@ bool lanceParDefaut(const std::vector<std::string>& argv)
     const auto programme = zr8::findProgram(argv[0]);
     if (!programme)
         return false;
-    auto p = std::make_unique<zr8::ChildProgram>(*programme, std::vector<std::string>(argv.begin() + 1, argv.end()));
+    auto p = std::make_unique<zr8::ChildProgram>(*programme, std::vector<std::string>(argv.begin() + 1, argv.end()),
+                                                 zr8::workFolder().value_or(std::filesystem::path()));
     if (!p->started())
         return false;
     lances.push_back(std::move(p));
@@ -36,11 +39,13 @@ LanceurProgramme& lanceur()
 
 void lance(const std::vector<std::string>& argv)
 {
-    if (argv.empty() || !lanceur()(argv))
+    if (!LanceProgramme(argv))
         AfficheMessage("Impossible d'ouvrir : " + (argv.empty() ? std::string() : argv[0]), "Erreur", 0, false);
 }
 
 } // namespace
+
+bool LanceProgramme(const std::vector<std::string>& argv) { return !argv.empty() && lanceur()(argv); }
 
 void FixeLanceurLiens(LanceurProgramme l) { lanceur() = l ? std::move(l) : LanceurProgramme(lanceParDefaut); }
 

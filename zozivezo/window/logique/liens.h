@@ -9,10 +9,12 @@
 #include "zozivezo/store/valeurs_programme.h"
 
 // Starts argv[0] (looked up beside the executable, then in PATH) with the other words as its
-// arguments; false when it could not be started.
+// arguments, in the program's work folder; false when it could not be started.
 using LanceurProgramme = std::function<bool(const std::vector<std::string>& argv)>;
-// The launcher of the links; tests replace it. Set back to the default with nullptr.
+// The launcher of the links and tools; tests replace it. Set back to the default with nullptr.
 void FixeLanceurLiens(LanceurProgramme lanceur);
+// Starts argv through that launcher, without waiting; false when it could not be started.
+bool LanceProgramme(const std::vector<std::string>& argv);
 
 // The browser's vector.
 std::vector<std::string> ArgumentsNavigateur();

@@ -1,0 +1,80 @@
+// The settings program started with LIMITEE on the demo configuration, in this process with
+// scripted boxes: remote administration refuses the users group and opens the recorder group,
+// and the zone pickers the program creates are hidden by the page host.
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/cp1252.h"
+#include "services/recorder/configuration_demo.h"
+#include "support/gui_app.h"
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+#include "zozivezo/entree.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/form_reglage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QWidget* fenetreNommee(const char* nom)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nom)
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(LimiteeDemo, UsersGroupRefusedRecorderGroupOpenedPickersHidden)
+{
+    zr8::test::guiApp();
+    zr8::test::TempFolder racine;
+    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine.path(), fs::copy_options::recursive);
+    fs::create_directories(racine / "langue");
+    fs::copy_file(fs::path(ZR8_TEST_BIN_DIR) / "langue" / "multilingue.xml", racine / "langue" / "multilingue.xml");
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+    Etat().NomProgramme = "zozivezo";
+    Etat().FlagFinApplication = 0;
+    Etat().Reglages = ReglagesProgramme{};
+    zr8::test::ScriptedMessages boites;
+
+    std::vector<zr8::DemandeMessage> groupeUtilisateurs, groupeEnregistreur;
+    bool selecteursCaches = false;
+    QTimer::singleShot(0, [&] {
+        TFormReglage* f = FormReglage();
+        if (!f)
+            return;
+        auto choisit = [f](const char* objet, const char* id, const char* propriete) {
+            f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, objet, id, propriete));
+        };
+        choisit("UTILISATEUR", "0", "ROOT");
+        groupeUtilisateurs = boites.shown;
+        boites.shown.clear();
+        choisit("RECORDER", "0", "ROOT");
+        groupeEnregistreur = boites.shown;
+        QWidget* d = fenetreNommee("DRectangle");
+        QWidget* r = fenetreNommee("Rectangle2");
+        if (d && r) {
+            d->show();
+            r->show();
+            choisit("PLAN", "0", "ROOT");
+            selecteursCaches = !d->isVisible() && !r->isVisible();
+        }
+        f->close();
+    });
+    EXPECT_EQ(WinMain({"LIMITEE"}), 0);
+    EXPECT_EQ(Etat().ModeLimite.load(), 1);
+    ASSERT_EQ(groupeUtilisateurs.size(), 1u);
+    EXPECT_EQ(groupeUtilisateurs[0].texte, zr8::ansi("Opération interdite"));
+    EXPECT_EQ(groupeUtilisateurs[0].titre, zr8::ansi("Administration à distance"));
+    EXPECT_TRUE(groupeEnregistreur.empty());
+    EXPECT_TRUE(selecteursCaches);
+    Etat().ModeLimite = 0;
+    Etat().FlagFinApplication = 0;
+}

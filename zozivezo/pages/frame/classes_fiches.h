@@ -1,0 +1,62 @@
+#pragma once
+// The form classes that keep an open flag and a page pointer in FichesOuvertes: the settings
+// pages the window hosts, then the pickers and dialogs that keep a flag of their own.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+enum class ClasseFiche {
+    // Hosted settings pages.
+    TFormUtilisateur,
+    TFormFerie,
+    TFormRecord,
+    TFormRecordVoies,
+    TFormStockage,
+    TFormCamera,
+    TFormSensor,
+    TFormCirculation,
+    TFormObjet,
+    TFormPlaques,
+    TFormTracking,
+    TFormPlanning,
+    TFormRonde,
+    TFormPlanningPtz,
+    TFormPeriphIO,
+    TFormTelecommande,
+    TFormMonitoring,
+    TFormPlan,
+    TFormDestinataire,
+    TFormEnvoiAlarmeGene,
+    TFormEnvoiAlarme,
+    TFormPlaque,
+    TFormCaisse,
+    TFormAcces,
+    TFormMesures,
+    TFormRecoFace,
+    // Pickers and dialogs.
+    TFormListe,
+    TFormListeCams,
+    TFormListePlans,
+    TFormDupliquer,
+    TFormSkinGen,
+};
+
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TFormSkinGen) + 1;
+// The hosted pages come first: one of them at a time fills the window's page area.
+inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
+
+constexpr bool EstPageHote(ClasseFiche c) { return size_t(c) < NbPagesHotes; }
+
+constexpr std::string_view NomClasseFiche(ClasseFiche c)
+{
+    constexpr std::array<std::string_view, NbClassesFiches> noms = {
+        "TFormUtilisateur", "TFormFerie",        "TFormRecord",       "TFormRecordVoies",     "TFormStockage",
+        "TFormCamera",      "TFormSensor",       "TFormCirculation",  "TFormObjet",           "TFormPlaques",
+        "TFormTracking",    "TFormPlanning",     "TFormRonde",        "TFormPlanningPtz",     "TFormPeriphIO",
+        "TFormTelecommande", "TFormMonitoring",  "TFormPlan",         "TFormDestinataire",    "TFormEnvoiAlarmeGene",
+        "TFormEnvoiAlarme", "TFormPlaque",       "TFormCaisse",       "TFormAcces",           "TFormMesures",
+        "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
+        "TFormSkinGen",
+    };
+    return noms[size_t(c)];
+}

@@ -1,0 +1,143 @@
+#include "zozivezo/window/logique/choix_fiche.h"
+
+#include <array>
+#include <string_view>
+
+#include "zozivezo/store/textes.h"
+#include "zozivezo/window/logique/noeuds.h"
+
+namespace {
+
+enum class Valeurs { Aucune, Id, IdRonde0, IdChamp2 };
+
+struct LigneFiche {
+    std::string_view objet;
+    std::string_view propriete;
+    ClasseFiche classe;
+    Valeurs valeurs;
+    OrdreFiche ordre;
+    ApresFiche apres;
+};
+
+using C = ClasseFiche;
+constexpr auto CM = OrdreFiche::ChargePuisMontre;
+constexpr auto MC = OrdreFiche::MontrePuisCharge;
+constexpr auto Rien = ApresFiche::Rien;
+constexpr auto Apercu = ApresFiche::Apercu;
+constexpr auto Pousse = ApresFiche::ApercuEtPousse;
+
+constexpr std::array<LigneFiche, 27> Fiches = {{
+    {"UTILISATEUR", "SETUP", C::TFormUtilisateur, Valeurs::Id, MC, Rien},
+    {"FERIE", "SETUP", C::TFormFerie, Valeurs::Aucune, MC, Rien},
+    {"RECORDER", "SETUP", C::TFormRecord, Valeurs::Id, CM, Rien},
+    {"RECORDER", "VOIES", C::TFormRecordVoies, Valeurs::Id, CM, Rien},
+    {"RECORDER", "STOCKAGE", C::TFormStockage, Valeurs::Id, MC, Rien},
+    {"CAMERA", "SETUP", C::TFormCamera, Valeurs::Id, CM, Apercu},
+    {"CAMERA", "SENSOR", C::TFormSensor, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "CIRCULATION", C::TFormCirculation, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "OBJET", C::TFormObjet, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "LEC_PLAQUE", C::TFormPlaques, Valeurs::Id, CM, Apercu},
+    {"CAMERA", "TRACKING", C::TFormTracking, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "PLANNING", C::TFormPlanning, Valeurs::Id, CM, Rien},
+    {"CAMERA", "RONDE", C::TFormRonde, Valeurs::IdRonde0, CM, Rien},
+    {"CAMERA", "PRESET", C::TFormRonde, Valeurs::IdChamp2, CM, Rien},
+    {"CAMERA", "PLANNING_PTZ", C::TFormPlanningPtz, Valeurs::Id, CM, Rien},
+    {"PERIPHERIQUE", "SETUP", C::TFormPeriphIO, Valeurs::Id, MC, Rien},
+    {"TELECOMMANDE", "SETUP", C::TFormTelecommande, Valeurs::Id, MC, Rien},
+    {"MONITORING", "ECRAN", C::TFormMonitoring, Valeurs::IdChamp2, CM, Rien},
+    {"PLAN", "SETUP", C::TFormPlan, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "DESTINATAIRE", C::TFormDestinataire, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "TRANSMETTEUR", C::TFormEnvoiAlarmeGene, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "ACTION", C::TFormEnvoiAlarme, Valeurs::Id, CM, Rien},
+    {"BDD_PLAQUE", "SETUP", C::TFormPlaque, Valeurs::Id, MC, Rien},
+    {"CAISSE", "SETUP", C::TFormCaisse, Valeurs::Id, MC, Rien},
+    {"ACCES", "SETUP", C::TFormAcces, Valeurs::Id, MC, Rien},
+    {"MESURES", "SETUP", C::TFormMesures, Valeurs::Id, MC, Rien},
+    {"RECO_FACE", "SETUP", C::TFormRecoFace, Valeurs::Id, MC, Rien},
+}};
+
+// Tools of the suite, started by any node of their object.
+struct LigneOutil {
+    std::string_view objet;
+    const char* programme;
+};
+constexpr std::array<LigneOutil, 3> Outils = {{
+    {"CALOBJ", "Caldrinor.exe"},
+    {"GENPLAN", "Plantoril.exe"},
+    {"ONVIF", "Sondavix.exe"},
+}};
+
+// Objects whose every node remote administration refuses.
+constexpr std::array<std::string_view, 10> ObjetsRefuses = {
+    "UTILISATEUR", "FERIE", "PERIPHERIQUE", "TELECOMMANDE", "ENVOIALARME",
+    "BDD_PLAQUE",  "CAISSE", "ACCES",       "MESURES",      "RECO_FACE",
+};
+
+const LigneFiche* ligne(const std::string& objet, const std::string& propriete)
+{
+    for (const LigneFiche& l : Fiches)
+        if (l.objet == objet && l.propriete == propriete)
+            return &l;
+    return nullptr;
+}
+
+bool refuse(const std::string& objet, const LigneFiche* l)
+{
+    for (std::string_view o : ObjetsRefuses)
+        if (o == objet)
+            return true;
+    return objet == "RECORDER" && l; // the recorder's three pages, not its group node
+}
+
+// The user, holiday and recorder pages (and their refusals) leave the preview alone.
+bool laisseApercu(const std::string& objet, const LigneFiche* l, bool refuseIci)
+{
+    const bool objetSansApercu = objet == "UTILISATEUR" || objet == "FERIE" || objet == "RECORDER";
+    return objetSansApercu && (l || refuseIci);
+}
+
+void valeurs(ChoixFiche& c, const LigneFiche& l, const std::string& colonneId)
+{
+    c.Genre = GenreNoeud::Fiche;
+    c.Classe = l.classe;
+    c.Ordre = l.ordre;
+    c.Apres = l.apres;
+    c.AvecId = l.valeurs != Valeurs::Aucune;
+    c.AvecId2 = l.valeurs == Valeurs::IdRonde0 || l.valeurs == Valeurs::IdChamp2;
+    if (l.valeurs == Valeurs::IdChamp2)
+        c.IdDonnees2 = TexteEnEntier(ExtraitChamp(colonneId, "\t", 2));
+}
+
+} // namespace
+
+ChoixFiche ChoisitFiche(const std::string& noeud, bool modeLimite)
+{
+    const std::string objet = LitColonneTreeView(noeud, 1);
+    const std::string colonneId = LitColonneTreeView(noeud, 2);
+    const std::string propriete = LitColonneTreeView(noeud, 3);
+    const LigneFiche* l = ligne(objet, propriete);
+    const bool refuseIci = modeLimite && refuse(objet, l);
+
+    ChoixFiche c;
+    c.IdNoeud = TexteEnEntier(ExtraitChamp(colonneId, "\t", 1));
+    c.Monitoring = objet == "MONITORING";
+    const bool camera = objet == "CAMERA";
+    c.Etapes = laisseApercu(objet, l, refuseIci) ? EtapesApercu::Aucune
+               : camera                          ? EtapesApercu::Camera
+                                                 : EtapesApercu::AutreObjet;
+    c.CacheSelecteurs = !camera || (l && l->classe != ClasseFiche::TFormPlaques);
+    if (refuseIci) {
+        c.Genre = GenreNoeud::Refuse;
+        return c;
+    }
+    if (l) {
+        valeurs(c, *l, colonneId);
+        return c;
+    }
+    for (const LigneOutil& o : Outils)
+        if (o.objet == objet) {
+            c.Genre = GenreNoeud::Outil;
+            c.Programme = o.programme;
+        }
+    return c;
+}
