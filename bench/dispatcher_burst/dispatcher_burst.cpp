@@ -1,8 +1,10 @@
 // Sends a burst of 10,000 "MVT;<n>;" datagrams to the dispatcher port and counts what arrives:
 // 1. through the real zr8_dis, as QuelvoZr8WM_DISPATCH_AL messages on a bus listener;
-// 2. on a bare recvfrom loop bound to the same port (default buffer, then the dispatcher's,
-//    net.core.rmem_max).
-// Prints counts, times and rates, and the ratio of the dispatcher's rate to the bare loop's.
+// 2. on a bare recvfrom loop bound to the same port with the dispatcher's buffer
+//    (net.core.rmem_max); once also with the default buffer, to show what that one loses.
+// The two alternate for several rounds (first argument, default 5), so that the load of a shared
+// machine weighs on both alike. Prints counts, times and rates of every round, and the median of
+// the ratios of the dispatcher's rate to the bare loop's.
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
+#include <algorithm>
 #include <thread>
 
 #include "dispatcher/ecoute_udp.h"
@@ -119,10 +123,13 @@ std::size_t NombreTerminaux(const fs::path& dossier)
     return nombre;
 }
 
-Resultat ParLeDispatcheur(const fs::path& racine, uint16_t port)
+// Each run has a runtime folder of its own: a stopped dispatcher leaves its endpoint behind.
+Resultat ParLeDispatcheur(const fs::path& execution, uint16_t port)
 {
+    setenv("ZR8_RUNTIME_DIR", execution.c_str(), 1);
+    zr8::ensurePrivateFolder(execution);
     zr8::bus::Options options;
-    options.folder = racine / "run" / "bus";
+    options.folder = execution / "bus";
     zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur), options);
     IdsMessages ids = EnregistreMessages(bus);
     bus.openEndpoint();
@@ -145,10 +152,17 @@ Resultat ParLeDispatcheur(const fs::path& racine, uint16_t port)
     return resultat;
 }
 
+double Mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    int tours = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     char modele[] = "/tmp/zr8-bench-XXXXXX";
     fs::path racine = ::mkdtemp(modele);
     zr8::UdpSocket sonde;
@@ -161,17 +175,21 @@ int main()
     parametres.enregistreurs = {zr8::test::RecordEnregistreur(port, {})};
     parametres.Ecrit(racine / "DONNEES");
     setenv("ZR8_ROOT", racine.c_str(), 1);
-    setenv("ZR8_RUNTIME_DIR", (racine / "run").c_str(), 1);
-    zr8::ensurePrivateFolder(racine / "run");
 
-    Resultat dispatcheur = ParLeDispatcheur(racine, port);
-    Resultat bare = BoucleRecvfrom(port, false);
-    Resultat bareGrand = BoucleRecvfrom(port, true);
-    Affiche("zr8_dis to a bus listener", dispatcheur);
-    Affiche("bare recvfrom loop, default buffer", bare);
-    Affiche("bare recvfrom loop, rmem_max buffer", bareGrand);
-    std::printf("rate ratio zr8_dis / bare (default buffer): %.3f\n", Debit(dispatcheur) / Debit(bare));
-    std::printf("rate ratio zr8_dis / bare (rmem_max buffer): %.3f\n", Debit(dispatcheur) / Debit(bareGrand));
+    Affiche("bare recvfrom loop, default buffer", BoucleRecvfrom(port, false));
+    std::vector<double> ratios;
+    int moinsRecus = NombreDatagrammes;
+    for (int tour = 0; tour < tours; ++tour) {
+        Resultat dispatcheur = ParLeDispatcheur(racine / ("run" + std::to_string(tour)), port);
+        Resultat bare = BoucleRecvfrom(port, true);
+        Affiche("zr8_dis to a bus listener", dispatcheur);
+        Affiche("bare recvfrom loop, rmem_max buffer", bare);
+        ratios.push_back(Debit(dispatcheur) / Debit(bare));
+        moinsRecus = std::min(moinsRecus, dispatcheur.recus);
+        std::printf("round %d: rate ratio zr8_dis / bare (rmem_max buffer): %.3f\n", tour + 1, ratios.back());
+    }
+    std::printf("zr8_dis delivered at least %d / %d in every round\n", moinsRecus, NombreDatagrammes);
+    std::printf("median rate ratio zr8_dis / bare (rmem_max buffer) over %d rounds: %.3f\n", tours, Mediane(ratios));
     fs::remove_all(racine);
     return 0;
 }

@@ -21,7 +21,10 @@ Bus::Bus(std::span<const FallbackId> table, Options options) : registry_(table),
     sender_ = std::make_unique<Sender>(folder_, options_.fullPeerWaitMs, options_.trace);
 }
 
-Bus::~Bus() = default;
+Bus::~Bus()
+{
+    closeEndpoint();
+}
 
 int Bus::post(MessageId id, uint32_t wParam, uint32_t lParam)
 {
@@ -40,10 +43,19 @@ bool Bus::openEndpoint()
     if (!sender_)
         return false;
     endpoint_ = Endpoint::open(folder_, registry_, options_.queueCapacity, options_.trace, &error_);
-    return endpoint_ != nullptr;
+    if (!endpoint_)
+        return false;
+    sender_->setOwnEndpoint(endpoint_->file().filename(),
+                            [e = endpoint_.get()](std::string_view datagram) { e->accept(datagram); });
+    return true;
 }
 
-void Bus::closeEndpoint() { endpoint_.reset(); }
+void Bus::closeEndpoint()
+{
+    if (sender_)
+        sender_->setOwnEndpoint({}, {});
+    endpoint_.reset();
+}
 
 std::optional<Message> Bus::take()
 {

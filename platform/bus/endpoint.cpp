@@ -117,48 +117,78 @@ void Endpoint::drain()
 
 void Endpoint::receiveAll()
 {
-    char buffer[MaxDatagram + 1];
+    // A batch of datagrams for each call: a burst costs one call and one look at the queue for
+    // every few messages instead of for every message.
+    constexpr unsigned Batch = 16;
+    char buffers[Batch][MaxDatagram + 1];
+    iovec parts[Batch];
+    mmsghdr headers[Batch];
     for (;;) {
-        ssize_t n = ::recv(socket_, buffer, sizeof buffer, MSG_DONTWAIT | MSG_TRUNC);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // EAGAIN: the socket is empty
+        for (unsigned i = 0; i < Batch; ++i) {
+            parts[i] = {buffers[i], sizeof buffers[i]};
+            headers[i] = {};
+            headers[i].msg_hdr.msg_iov = &parts[i];
+            headers[i].msg_hdr.msg_iovlen = 1;
         }
-        if (size_t(n) > MaxDatagram) {
-            ++unknownDropped_;
+        int n = ::recvmmsg(socket_, headers, Batch, MSG_DONTWAIT, nullptr);
+        if (n < 0 && errno == EINTR)
             continue;
+        if (n <= 0)
+            return; // EAGAIN: the socket is empty
+        Message messages[Batch];
+        size_t count = 0;
+        for (int i = 0; i < n; ++i) {
+            size_t length = headers[i].msg_len;
+            bool truncated = (headers[i].msg_hdr.msg_flags & MSG_TRUNC) != 0 || length > MaxDatagram;
+            std::optional<Message> message;
+            if (!truncated)
+                message = toMessage(std::string_view(buffers[i], length));
+            if (message)
+                messages[count++] = *message;
+            else
+                ++unknownDropped_;
         }
-        accept(std::string_view(buffer, size_t(n)));
+        push(std::span<const Message>(messages, count));
+        if (unsigned(n) < Batch)
+            return; // the socket held no more
     }
 }
 
 void Endpoint::accept(std::string_view datagram)
 {
+    if (std::optional<Message> message = toMessage(datagram))
+        push(std::span<const Message>(&*message, 1));
+    else
+        ++unknownDropped_;
+}
+
+std::optional<Message> Endpoint::toMessage(std::string_view datagram) const
+{
     auto wire = decode(datagram);
     std::optional<MessageId> id;
     if (wire)
         id = wire->id ? registry_.idOfFallback(*wire->id) : registry_.idOf(wire->name);
-    if (!id) {
-        ++unknownDropped_;
-        return;
-    }
-    push(Message{*id, wire->wParam, wire->lParam});
+    if (!id)
+        return std::nullopt;
+    return Message{*id, wire->wParam, wire->lParam};
 }
 
-void Endpoint::push(const Message& message)
+void Endpoint::push(std::span<const Message> messages)
 {
     std::lock_guard<std::mutex> lock(queueMutex_);
-    if (queue_.size() >= capacity_) {
-        if (!overflowing_ && trace_)
-            trace_("bus: message queue full, messages dropped");
-        overflowing_ = true;
-        ++overflowDropped_;
-        return;
+    bool wasEmpty = queue_.empty();
+    for (const Message& message : messages) {
+        if (queue_.size() >= capacity_) {
+            if (!overflowing_ && trace_)
+                trace_("bus: message queue full, messages dropped");
+            overflowing_ = true;
+            ++overflowDropped_;
+            continue;
+        }
+        overflowing_ = false;
+        queue_.push_back(message);
     }
-    overflowing_ = false;
-    queue_.push_back(message);
-    if (queue_.size() == 1) {
+    if (wasEmpty && !queue_.empty()) {
         uint64_t one = 1;
         [[maybe_unused]] ssize_t n = ::write(notifyFd_, &one, sizeof one);
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -43,6 +44,9 @@ public:
     // The oldest waiting message, without waiting.
     std::optional<Message> take();
     const std::filesystem::path& file() const { return file_; }
+    // Takes a datagram as if it had come through the socket: the process's own broadcasts,
+    // which need no trip through the system.
+    void accept(std::string_view datagram);
     // Messages dropped because they were unknown or the queue was full.
     uint64_t unknownDropped() const { return unknownDropped_.load(); }
     uint64_t overflowDropped() const { return overflowDropped_.load(); }
@@ -52,8 +56,9 @@ private:
     bool bindSocket(const std::filesystem::path& folder, std::string* error);
     void drain();
     void receiveAll();
-    void accept(std::string_view datagram);
-    void push(const Message& message);
+    // The message a datagram carries; nullopt for one this process does not know.
+    std::optional<Message> toMessage(std::string_view datagram) const;
+    void push(std::span<const Message> messages);
 
     const Registry& registry_;
     size_t capacity_;

@@ -3,11 +3,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <dirent.h>
 #include <poll.h>
-#include <set>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/bus/unix_address.h"
@@ -22,28 +19,6 @@ int64_t steadyMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Endpoint files of the folder. A name starting with '.' is an endpoint still being set up.
-std::set<std::string> listEndpoints(const fs::path& folder)
-{
-    std::set<std::string> names;
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return names;
-    while (dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        bool socket = entry->d_type == DT_SOCK;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            socket = lstat((folder / entry->d_name).c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
-        }
-        if (socket)
-            names.insert(entry->d_name);
-    }
-    closedir(dir);
-    return names;
 }
 
 ssize_t sendOnce(int fd, std::string_view datagram)
@@ -63,7 +38,8 @@ bool peerGone(int error)
 } // namespace
 
 Sender::Sender(fs::path folder, int64_t fullPeerWaitMs, Trace trace)
-    : folder_(std::move(folder)), fullPeerWaitMs_(fullPeerWaitMs), trace_(std::move(trace))
+    : folder_(std::move(folder)), fullPeerWaitMs_(fullPeerWaitMs), trace_(std::move(trace)),
+      endpoints_(folder_, EndpointList::Mode::Watch, clock())
 {
 }
 
@@ -77,6 +53,13 @@ SenderStats Sender::stats() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return stats_;
+}
+
+void Sender::setOwnEndpoint(std::string name, LocalDelivery deliver)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    ownName_ = std::move(name);
+    ownDelivery_ = std::move(deliver);
 }
 
 void Sender::trace(const std::string& line) const
@@ -95,7 +78,7 @@ void Sender::forget(Peer& peer)
 int Sender::broadcast(std::string_view datagram)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::set<std::string> present = listEndpoints(folder_);
+    const std::set<std::string>& present = endpoints_.current();
     for (auto it = peers_.begin(); it != peers_.end();) {
         if (present.count(it->first) == 0) {
             forget(it->second);
@@ -106,6 +89,12 @@ int Sender::broadcast(std::string_view datagram)
     }
     int delivered = 0;
     for (const std::string& name : present) {
+        if (name == ownName_) {
+            ownDelivery_(datagram);
+            ++delivered;
+            ++stats_.delivered;
+            continue;
+        }
         Peer& peer = peers_[name];
         Result result = sendTo(name, peer, datagram);
         if (result == Result::Delivered) {
@@ -114,6 +103,7 @@ int Sender::broadcast(std::string_view datagram)
         } else if (result == Result::Gone) {
             forget(peer);
             peers_.erase(name);
+            endpoints_.invalidate();
         }
     }
     return delivered;

@@ -173,3 +173,38 @@ TEST_F(BusProcesses, ABurstOfTenThousandMessagesLosesNoneWhileReceiversRun)
     EXPECT_EQ(stats.timedOut + stats.skipped, 0u);
     EXPECT_EQ(stats.delivered, 3 * Count);
 }
+
+TEST_F(BusProcesses, AProcessKilledDuringABurstCostsOneTraceLineAndNoMessageOfTheOthers)
+{
+    auto victim = listener({"Mark"});
+    auto survivor = listener({"Mark"});
+    std::vector<std::string> traces;
+    Options options = patient();
+    options.trace = [&traces](const std::string& line) { traces.push_back(line); };
+    Bus bus({}, options);
+    MessageId mark = bus.registerName("Mark");
+    constexpr uint32_t Count = 1000;
+    std::vector<std::string> expected;
+    for (uint32_t i = 0; i < Count; ++i)
+        expected.push_back("Mark " + std::to_string(i) + " 0");
+    auto received = std::async(std::launch::async, [&] {
+        std::vector<std::string> lines;
+        while (lines.size() < Count) {
+            auto line = survivor->readLine(WaitMs);
+            if (!line)
+                break;
+            lines.push_back(*line);
+        }
+        return lines;
+    });
+    for (uint32_t i = 0; i < Count / 2; ++i)
+        bus.post(mark, i, 0);
+    ASSERT_TRUE(victim->signal(SIGKILL));
+    ASSERT_TRUE(victim->waitExit(WaitMs));
+    for (uint32_t i = Count / 2; i < Count; ++i)
+        bus.post(mark, i, 0);
+    EXPECT_EQ(received.get(), expected);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("stale"), std::string::npos);
+    EXPECT_EQ(bus.senderStats().staleRemoved, 1u);
+}

@@ -139,3 +139,102 @@ TEST(Bus, DefaultFolderIsInTheRuntimeFolder)
     ASSERT_TRUE(bus.ready()) << bus.error();
     EXPECT_EQ(bus.folder(), folder / "run" / "bus");
 }
+
+namespace {
+
+// Long enough that a busy machine never makes a running receiver look stuck.
+Options patient(const TempFolder& folder, std::vector<std::string>* traces = nullptr)
+{
+    Options options = in(folder, traces);
+    options.fullPeerWaitMs = 5000;
+    return options;
+}
+
+// The wParam of the next count messages of the endpoint, in order; fewer if they do not come.
+std::vector<uint32_t> received(Bus& bus, size_t count)
+{
+    std::vector<uint32_t> values;
+    while (values.size() < count) {
+        auto m = next(bus);
+        if (!m)
+            break;
+        values.push_back(m->wParam);
+    }
+    return values;
+}
+
+std::vector<uint32_t> range(uint32_t first, uint32_t end)
+{
+    std::vector<uint32_t> values;
+    for (uint32_t i = first; i < end; ++i)
+        values.push_back(i);
+    return values;
+}
+
+} // namespace
+
+TEST(Bus, AListenerThatJoinsDuringABurstReceivesEveryMessageSentAfterIt)
+{
+    TempFolder folder;
+    Bus sender({}, patient(folder));
+    Bus early({}, in(folder));
+    Bus late({}, in(folder));
+    MessageId id = sender.registerName("M");
+    early.registerName("M");
+    late.registerName("M");
+    ASSERT_TRUE(early.openEndpoint());
+    for (uint32_t i = 0; i < 500; ++i)
+        sender.post(id, i, 0);
+    ASSERT_TRUE(late.openEndpoint());
+    for (uint32_t i = 500; i < 1000; ++i)
+        EXPECT_EQ(sender.post(id, i, 0), 2);
+    EXPECT_EQ(received(late, 500), range(500, 1000));
+    EXPECT_EQ(received(early, 1000), range(0, 1000));
+}
+
+TEST(Bus, AListenerThatLeavesDuringABurstIsDroppedWithoutATraceLine)
+{
+    TempFolder folder;
+    std::vector<std::string> traces;
+    Bus sender({}, patient(folder, &traces));
+    Bus leaving({}, in(folder));
+    Bus staying({}, in(folder));
+    MessageId id = sender.registerName("M");
+    staying.registerName("M");
+    ASSERT_TRUE(leaving.openEndpoint());
+    ASSERT_TRUE(staying.openEndpoint());
+    for (uint32_t i = 0; i < 500; ++i)
+        EXPECT_EQ(sender.post(id, i, 0), 2);
+    leaving.closeEndpoint();
+    for (uint32_t i = 500; i < 1000; ++i)
+        EXPECT_EQ(sender.post(id, i, 0), 1);
+    EXPECT_EQ(received(staying, 1000), range(0, 1000));
+    EXPECT_TRUE(traces.empty()) << traces.front();
+    EXPECT_EQ(sender.senderStats().delivered, 1500u);
+}
+
+TEST(Bus, ABusFolderRemovedAndMadeAgainIsWatchedAgain)
+{
+    TempFolder folder;
+    Bus sender({}, in(folder));
+    MessageId id = sender.registerName("M");
+    {
+        Bus before({}, in(folder));
+        before.registerName("M");
+        ASSERT_TRUE(before.openEndpoint());
+        EXPECT_EQ(sender.post(id, 1, 0), 1);
+        std::filesystem::remove_all(sender.folder());
+        EXPECT_EQ(sender.post(id, 2, 0), 0) << "the folder and its endpoints are gone";
+        EXPECT_EQ(received(before, 1), std::vector<uint32_t>{1});
+    }
+    Bus first({}, in(folder)); // makes the folder again
+    first.registerName("M");
+    ASSERT_TRUE(first.openEndpoint());
+    EXPECT_EQ(sender.post(id, 3, 0), 1);
+    Bus second({}, in(folder));
+    second.registerName("M");
+    ASSERT_TRUE(second.openEndpoint());
+    EXPECT_EQ(sender.post(id, 4, 0), 2) << "an endpoint made after the folder came back is seen at once";
+    EXPECT_EQ(received(first, 2), (std::vector<uint32_t>{3, 4}));
+    EXPECT_EQ(received(second, 1), std::vector<uint32_t>{4});
+}

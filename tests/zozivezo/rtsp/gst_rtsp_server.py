@@ -2,7 +2,9 @@
 """A GStreamer RTSP server on loopback for the RTSP session tests.
 
 Serves a live test pattern (H.264 from x264enc, or RTP JPEG) at one or more mount paths with a
-shared media factory, without credentials, with Basic or with Digest. The port it listens on
+shared media factory, without credentials, with Basic or with Digest. With --pictures, every
+client gets its own finite H.264 stream instead, of --size at --rate pictures a second, a key
+frame every second, no B-frames, the parameter sets before every key frame. The port it listens on
 (chosen by the system) is written to --port-file once it accepts connections; the server ends
 by itself after --duration seconds.
 """
@@ -26,6 +28,12 @@ PIPELINES = {
 }
 
 
+FINITE = ("( videotestsrc is-live=true pattern=ball num-buffers={pictures}"
+          " ! video/x-raw,width={width},height={height},framerate={rate}/1"
+          " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max={rate} bframes=0 sliced-threads=false"
+          " threads=1 ! rtph264pay name=pay0 pt=96 config-interval=1 )")
+
+
 def parse_args():
     p = argparse.ArgumentParser()
     p.add_argument("--port-file", required=True)
@@ -39,8 +47,18 @@ def parse_args():
     p.add_argument("--realm", default="ZR8 test")
     p.add_argument("--per-connection", action="store_true",
                    help="a connection that authenticated once stays authenticated")
+    p.add_argument("--pictures", type=int, default=0, help="a finite H.264 stream of this many pictures")
+    p.add_argument("--size", default="320x240", help="picture size of the finite stream")
+    p.add_argument("--rate", type=int, default=10, help="pictures a second of the finite stream")
     p.add_argument("--duration", type=int, default=30)
     return p.parse_args()
+
+
+def launch_line(args):
+    if args.pictures <= 0:
+        return PIPELINES[args.codec]
+    width, height = args.size.split("x")
+    return FINITE.format(pictures=args.pictures, width=width, height=height, rate=args.rate)
 
 
 class ConnectionAuth(GstRtspServer.RTSPAuth):
@@ -77,8 +95,8 @@ def make_auth(args):
 
 def make_factory(args, control):
     factory = GstRtspServer.RTSPMediaFactory()
-    factory.set_launch(PIPELINES[args.codec])
-    factory.set_shared(True)
+    factory.set_launch(launch_line(args))
+    factory.set_shared(args.pictures <= 0)
     if control is not None:
         def configure(_factory, media):
             for i in range(media.n_streams()):

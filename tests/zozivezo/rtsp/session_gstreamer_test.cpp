@@ -52,6 +52,9 @@ std::vector<CasGStreamer> Cas()
         {"DahuaDigest", {2, 0, 0, 6}, {{"/test=trackID=0"}, "h264", "digest", true}},
         {"DahuaDigestUdp", {2, 0, 0, 6}, {{"/test=trackID=0"}, "h264", "digest", true}, false, true},
         {"DahuaDigestWithoutCredentialsFirst", {2, 0, 0, 6}, {{"/test=trackID=0"}, "h264", "digest", true}, true},
+        // Digest checked on every request, each response for its own method and uri.
+        {"DahuaDigestEveryRequest", {2, 0, 0, 6}, {{"/test=trackID=0"}, "h264", "digest", false}},
+        {"DahuaDigestEveryRequestUdp", {2, 0, 0, 6}, {{"/test=trackID=0"}, "h264", "digest", false}, false, true},
         {"DahuaLoginRtspBasic", {2, 0, 0, 6}, Basique("/test=trackID=0"), true},
     };
 }

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <md5.h>
+
 #include "camera_rtsp.h"
 #include "serveur_scripte.h"
 #include "support/fake_clock.h"
@@ -33,6 +35,26 @@ std::string ReponseDescribe(const std::string& sdp = Sdp)
 {
     return "RTSP/1.0 200 OK\r\nContent-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size()) +
            "\r\n\r\n" + sdp;
+}
+
+// The Digest response for user "admin", password "secret" and the challenge of Defi, from MD5 as
+// libmd gives it.
+std::string Md5(const std::string& texte)
+{
+    char hex[MD5_DIGEST_STRING_LENGTH];
+    MD5Data(reinterpret_cast<const uint8_t*>(texte.data()), texte.size(), hex);
+    return hex;
+}
+
+std::string ReponseMd5(const std::string& methode, const std::string& uri)
+{
+    return Md5(Md5("admin:Zr8Cam:secret") + ":abcdef0123:" + Md5(methode + ":" + uri));
+}
+
+std::string EnTeteDigest(const std::string& methode, const std::string& uri)
+{
+    return "Authorization: Digest username=\"admin\", realm=\"Zr8Cam\", nonce=\"abcdef0123\", uri=\"" + uri +
+           "\", response=\"" + ReponseMd5(methode, uri) + "\"\r\n";
 }
 
 // Payloads in which the camera buffer counts one picture each, by family.
@@ -145,7 +167,7 @@ std::vector<CasScripte> CasScriptes()
           "SETUP rtsp://127.0.0.1:{port}/profile3/media.smp/trackID=v RTSP/1.0\r\nCSeq: 7\r\n" + samsung + digest +
               "fea93c892b7a24ed6decb7c040a0f8bb\"\r\nTransport: RTP/AVP/TCP;unicast\r\n\r\n",
           "PLAY rtsp://127.0.0.1:{port}/profile3/media.smp RTSP/1.0\r\nCSeq: 8\r\n" + samsung + digest +
-              "fea93c892b7a24ed6decb7c040a0f8bb\"\r\n\r\n"}},
+              ReponseMd5("PLAY", "rtsp://127.0.0.1/profile3/media.smp") + "\"\r\n\r\n"}},
         {"AutreMpeg4",
          {0, 1, 0, 0},
          {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, PaquetsApresPlay(ChargeMpeg4),
@@ -417,6 +439,107 @@ TEST(SessionRtsp, TheAcquisitionLoopRunsTheSessionOfAnRtspKind)
     ASSERT_GE(recues.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(recues.begin(), recues.begin() + 3),
               Attendues({DescribeDahua(5), SetupDahua(6), PlayDahua(7)}, serveur.port(), camera.portRtp()));
+}
+
+} // namespace
+} // namespace zr8::test
+
+namespace zr8::test {
+namespace {
+
+// ---- Digest after a challenge, and the track of absolute controls ("H264_DAHUA") ----
+
+struct CasDigestDahua {
+    std::string nom;
+    bool udp;
+};
+
+class DahuaAfterAChallenge : public testing::TestWithParam<CasDigestDahua> {};
+
+TEST_P(DahuaAfterAChallenge, SignsEveryRequestForItsOwnMethodAndUri)
+{
+    const bool udp = GetParam().udp;
+    ServeurRtspScripte serveur({{{Defi}, {ReponseDescribe()}, {udp ? ReponseSetupUdp : ReponseSetupTcp}, {ReponsePlay}},
+                                "", udp ? FluxScripte::Udp : FluxScripte::Entrelace, ChargesDahua});
+    CameraRtsp camera(Dahua, serveur.port());
+    PrepareDahua(camera.objet());
+    camera.objet().RtspSurUdp = udp;
+    camera.Session(AuMoinsImages(5), CameraRtsp::Fin::ArretProgramme);
+    serveur.attendRequetes(udp ? 4 : 5, 2000);
+
+    const std::string base = "rtsp://127.0.0.1:" + std::to_string(serveur.port()) + "/cam/realmonitor";
+    const std::string transport = udp ? "RTP/AVP;unicast;client_port={P}-{P1}" : "RTP/AVP/TCP;unicast";
+    std::vector<std::string> attendues = {
+        DescribeDahua(5),
+        "DESCRIBE " + base + "?channel=1 RTSP/1.0\r\nCSeq: 6\r\nUser-Agent: Morvane\r\n" +
+            EnTeteDigest("DESCRIBE", base + "?channel=1") + "\r\n",
+        "SETUP " + base + "/trackID=3?channel=1 RTSP/1.0\r\nCSeq: 7\r\nTransport: " + transport +
+            "\r\nUser-Agent: Morvane\r\n" + EnTeteDigest("SETUP", base + "/trackID=3?channel=1") + "\r\n",
+        "PLAY " + base + "?channel=1 RTSP/1.0\r\nCSeq: 8\r\nSession: 12345678\r\nUser-Agent: Morvane\r\n" +
+            EnTeteDigest("PLAY", base + "?channel=1") + "\r\n"};
+    // Over UDP the session ends once PLAY is written: no TEARDOWN on its connection.
+    if (!udp)
+        attendues.push_back("TEARDOWN " + base + " RTSP/1.0\r\nCSeq: 9\r\nUser-Agent: Morvane\r\n" +
+                            EnTeteDigest("TEARDOWN", base) + "\r\n");
+    EXPECT_EQ(serveur.requetes(), Attendues(attendues, serveur.port(), camera.portRtp()));
+    EXPECT_GE(camera.objet().NombreImages, 5);
+    EXPECT_TRUE(camera.AucunSecretEcrit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rtsp, DahuaAfterAChallenge,
+                         testing::Values(CasDigestDahua{"Interleaved", false}, CasDigestDahua{"Udp", true}),
+                         [](const testing::TestParamInfo<CasDigestDahua>& info) { return info.param.nom; });
+
+TEST(SessionRtsp, DahuaAnswersANewChallengeOnSetupOnceWithAFreshResponse)
+{
+    const std::string nouveau = "RTSP/1.0 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"Zr8Cam\", "
+                                "nonce=\"abcdef0123\"\r\n\r\n";
+    ServeurRtspScripte serveur({{{ReponseDescribe()}, {nouveau}, {ReponseSetupTcp}, {ReponsePlay}}, "",
+                                FluxScripte::Entrelace, ChargesDahua});
+    CameraRtsp camera(Dahua, serveur.port());
+    PrepareDahua(camera.objet());
+    camera.Session(AuMoinsImages(5));
+
+    const std::string base = "rtsp://127.0.0.1:" + std::to_string(serveur.port()) + "/cam/realmonitor";
+    const std::vector<std::string> attendues = {
+        DescribeDahua(5), SetupDahua(6),
+        "SETUP " + base + "/trackID=3?channel=1 RTSP/1.0\r\nCSeq: 7\r\nTransport: RTP/AVP/TCP;unicast\r\n"
+            "User-Agent: Morvane\r\n" + EnTeteDigest("SETUP", base + "/trackID=3?channel=1") + "\r\n",
+        "PLAY " + base + "?channel=1 RTSP/1.0\r\nCSeq: 8\r\nSession: 12345678\r\nUser-Agent: Morvane\r\n" +
+            EnTeteDigest("PLAY", base + "?channel=1") + "\r\n"};
+    EXPECT_EQ(serveur.requetes(), Attendues(attendues, serveur.port(), camera.portRtp()));
+    EXPECT_GE(camera.objet().NombreImages, 5);
+}
+
+struct CasControle {
+    std::string controle;
+    std::string setup; // the SETUP URL after "rtsp://127.0.0.1:{port}"
+};
+
+TEST(SessionRtsp, DahuaSetupNamesTheTrackOfTheSdpControl)
+{
+    const std::string long_ = "/" + std::string(120, 'x') + "/trackID=3";
+    const CasControle cas[] = {
+        {"rtsp://127.0.0.1/cam/realmonitor/trackID=3", "/cam/realmonitor/trackID=3"},
+        {"RTSP://camera.local:8554/autre/chemin/trackID=3?channel=1", "/autre/chemin/trackID=3?channel=1"},
+        {"rtsp://127.0.0.1:554/cam/realmonitor" + long_, "/cam/realmonitor?channel=1"},
+        {"rtsp://127.0.0.1:554/cam/realmonitor/stream=0", "/cam/realmonitor?channel=1"},
+        {"trackID=3", "/cam/realmonitor/trackID=3?channel=1"},
+        {"*", "/cam/realmonitor?channel=1"},
+    };
+    for (const CasControle& c : cas) {
+        SCOPED_TRACE(c.controle);
+        const std::string sdp = "v=0\r\nm=video 0 RTP/AVP 96\r\na=rtpmap:96 H264/90000\r\na=control:" + c.controle + "\r\n";
+        ServeurRtspScripte serveur({{{ReponseDescribe(sdp)}, {ReponseSetupTcp}, {ReponsePlay}}, "",
+                                    FluxScripte::Entrelace, ChargesDahua});
+        CameraRtsp camera(Dahua, serveur.port());
+        PrepareDahua(camera.objet());
+        camera.Session(AuMoinsImages(1));
+        const std::vector<std::string> requetes = serveur.requetes();
+        ASSERT_GE(requetes.size(), 2u);
+        const std::string url = "rtsp://127.0.0.1:" + std::to_string(serveur.port()) + c.setup;
+        EXPECT_EQ(requetes[1].substr(0, requetes[1].find("\r\n")), "SETUP " + url + " RTSP/1.0");
+    }
 }
 
 } // namespace

@@ -255,12 +255,18 @@ constexpr Ligne Catalogue[] = {
     {V::NgH264, R::Play, M::Toutes, C::Toujours,
      "PLAY rtsp://%.20s:%d/rtpvideo1.sdp RTSP/1.0\r\nCSeq: %d\r\n%.40s\r\nUser-Agent: Morvane\r\nAccept: application/sdp\r\nAuthorization: Basic %.100s\r\n\r\n",
      "ARSLB"},
+    {V::Dahua, R::Play, M::Toutes, C::Digest,
+     "PLAY rtsp://%.20s:%d%.100s%.100s RTSP/1.0\r\nCSeq: %d\r\n%.80s\r\nUser-Agent: Morvane\r\nAuthorization: Digest username=\"%.20s\", realm=\"%.100s\", nonce=\"%.100s\", uri=\"%.100s\", response=\"%.100s\"\r\n\r\n",
+     "ARMQSLUrnux"},
     {V::Dahua, R::Play, M::Toutes, C::Toujours,
      "PLAY rtsp://%.20s:%d%.100s%.100s RTSP/1.0\r\nCSeq: %d\r\n%.80s\r\nUser-Agent: Morvane\r\nAuthorization: Basic %.100s\r\n\r\n",
      "ARMQSLB"},
     {V::AutreH264, R::Play, M::Toutes, C::Toujours,
      "PLAY rtsp://%.20s:%d/video1 RTSP/1.0\r\nCSeq: %d\r\n%.40s\r\nUser-Agent: Axis AMC\r\nAccept: application/sdp\r\nAuthorization: Basic %.100s\r\n\r\n",
      "ARSLB"},
+    {V::Dahua, R::GetParameter, M::Toutes, C::Digest,
+     "GET_PARAMETER rtsp://%.20s:%d%.100s/ RTSP/1.0\r\nCSeq: %d\r\nAuthorization: Digest username=\"%.20s\", realm=\"%.100s\", nonce=\"%.100s\", uri=\"%.100s\", response=\"%.100s\"\r\n%.80s\r\n\r\n",
+     "ARMSUrnuxL"},
     {V::Dahua, R::GetParameter, M::Toutes, C::Toujours,
      "GET_PARAMETER rtsp://%.20s:%d%.100s/ RTSP/1.0\r\nCSeq: %d\r\nAuthorization: Basic %.100s\r\n%.80s\r\n\r\n",
      "ARMSBL"},
@@ -273,6 +279,9 @@ constexpr Ligne Catalogue[] = {
     {V::Dahua, R::Teardown, M::Toutes, C::AvecLogin,
      "TEARDOWN rtsp://%.20s:%d%.100s RTSP/1.0\r\nCSeq: %d\r\nUser-Agent: Morvane\r\n\r\n",
      "ARMS"},
+    {V::Dahua, R::Teardown, M::Toutes, C::Digest,
+     "TEARDOWN rtsp://%.20s:%d%.100s RTSP/1.0\r\nCSeq: %d\r\nUser-Agent: Morvane\r\nAuthorization: Digest username=\"%.20s\", realm=\"%.100s\", nonce=\"%.100s\", uri=\"%.100s\", response=\"%.100s\"\r\n\r\n",
+     "ARMSUrnux"},
     {V::Dahua, R::Teardown, M::Toutes, C::SansLogin,
      "TEARDOWN rtsp://%.20s:%d%.100s RTSP/1.0\r\nCSeq: %d\r\nUser-Agent: Morvane\r\nAuthorization: Basic %.100s\r\n\r\n",
      "ARMSB"},
@@ -369,6 +378,8 @@ std::string remplace(const char*& p, char lettre, const ChampsRequete& c)
             precision = precision * 10 + std::size_t(*p - '0');
     }
     const char conversion = *p++;
+    if (lettre == 'T' && c.SuiviEntier)
+        precision = std::string_view::npos;
     if (conversion == 's') {
         const std::string* texte = texteValeur(lettre, c);
         return texte ? ChampRequete(*texte, precision) : std::string();

@@ -30,6 +30,7 @@ struct ChampsRequete {
     std::string Chemin;       // model path
     std::string Parametres;   // model parameters
     std::string Suivi;        // track
+    bool SuiviEntier = false; // the track is a whole path (from an absolute control): never cut
     std::string Utilisateur;
     std::string Realm;
     std::string Nonce;
@@ -38,7 +39,7 @@ struct ChampsRequete {
     bool Mjpeg = false;       // the MJPEG texts where a kind has two
     bool LoginRtsp = false;   // the model asks for requests without credentials
     bool Udp = false;         // transport over UDP ("H264_DAHUA")
-    bool Digest = false;      // Digest credentials ("H264_DAHUA")
+    bool Digest = false;      // Digest credentials ("H264_DAHUA", after a challenge)
 };
 
 // The request text; empty when the kind has no such request.

@@ -1,6 +1,7 @@
 #include "zozivezo/acquisition/rtsp/echange_rtsp.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "zozivezo/acquisition/base64.h"
@@ -8,6 +9,7 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/rtsp/digest_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "zozivezo/acquisition/rtsp/suivi_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {
@@ -88,7 +90,6 @@ ChampsRequete EchangeRtsp::champs(bool digest) const
     c.Realm = memoire.Realm;
     c.Nonce = memoire.Nonce;
     c.Uri = memoire.Uri;
-    c.Reponse = memoire.Reponse;
     c.Mjpeg = contexte_.Profil.Mjpeg;
     c.LoginRtsp = valeurs_.LoginRtsp;
     c.Udp = valeurs_.RtspSurUdp;
@@ -98,9 +99,33 @@ ChampsRequete EchangeRtsp::champs(bool digest) const
 
 std::string EchangeRtsp::construit(RequeteRtsp requete, bool digest)
 {
-    requete_ = TexteRequeteRtsp(contexte_.Profil.Variante, requete, champs(digest));
+    return construit(requete, champs(digest));
+}
+
+std::string EchangeRtsp::construit(RequeteRtsp requete, const ChampsRequete& champs)
+{
+    requete_ = texteRequete(requete, champs);
     objet_.SequenceRtsp += 1;
     return requete_;
+}
+
+// A request with Digest credentials carries the response computed for its own method and uri:
+// the request URL as sent ("RTSP_SAMSUNG" keeps its fixed uri).
+std::string EchangeRtsp::texteRequete(RequeteRtsp requete, ChampsRequete c) const
+{
+    const VarianteRtsp variante = contexte_.Profil.Variante;
+    const std::string texte = TexteRequeteRtsp(variante, requete, c);
+    if (!contient(texte, "Authorization: Digest "))
+        return texte;
+    const std::size_t espace = texte.find(' ');
+    const std::size_t version = texte.find(" RTSP/1.0");
+    if (espace == std::string::npos || version == std::string::npos || version < espace)
+        return texte;
+    if (variante != VarianteRtsp::Samsung)
+        c.Uri = texte.substr(espace + 1, version - espace - 1);
+    c.Reponse = ReponseDigest({valeurs_.Utilisateur, valeurs_.MotDePasse, c.Realm, c.Nonce},
+                              std::string_view(texte).substr(0, espace), c.Uri);
+    return TexteRequeteRtsp(variante, requete, c);
 }
 
 void EchangeRtsp::RedemarreMaintien()
@@ -142,21 +167,23 @@ void EchangeRtsp::litChallenge(std::string_view reponse)
         memoire.Nonce = nonce;
 }
 
-void EchangeRtsp::calculeDigest(const char* methode)
-{
-    MemoireDigest& memoire = MemoireDigestDuThread();
-    memoire.Reponse = ReponseDigest({valeurs_.Utilisateur, valeurs_.MotDePasse, memoire.Realm, memoire.Nonce}, methode,
-                                    memoire.Uri);
-}
-
 SuiteEtape EchangeRtsp::Repond(const uint8_t* octets, int longueur)
 {
     const std::string_view reponse = texte(octets, longueur);
     switch (etat_) {
     case EtatRtspOptions: return repondOptions(reponse);
     case EtatRtspDescribe: return repondDescribe(reponse);
-    case EtatRtspSetup: return repondSetup(reponse);
-    case EtatRtspPlay: repondPlay(octets, longueur); return {};
+    case EtatRtspSetup:
+        if (std::optional<SuiteEtape> suite = relance(reponse))
+            return *suite;
+        return repondSetup(reponse);
+    case EtatRtspPlay:
+        if (std::optional<SuiteEtape> suite = relance(reponse)) {
+            objet_.LongueurReception = 0;
+            return *suite;
+        }
+        repondPlay(octets, longueur);
+        return {};
     default: return {};
     }
 }
@@ -172,7 +199,6 @@ SuiteEtape EchangeRtsp::repondOptions(std::string_view reponse)
         memoire.Nonce.clear();
         litChallenge(reponse);
         memoire.Uri = "rtsp://" + ChampRequete(valeurs_.Adresse, LargeurAdresseRequete) + "/profile3/media.smp";
-        calculeDigest("DESCRIBE");
         suite.Requete = construit(RequeteRtsp::Seconde);
     } else {
         // The same text again, CSeq included.
@@ -188,11 +214,8 @@ SuiteEtape EchangeRtsp::repondDescribe(std::string_view reponse)
     contexte_.PremiereLectureApresPlay = true;
     if (contexte_.Profil.Variante == VarianteRtsp::Dahua)
         return repondDescribeDahua(reponse);
-    if (contexte_.Profil.Variante == VarianteRtsp::Samsung) {
-        calculeDigest("SETUP");
+    if (contexte_.Profil.Variante == VarianteRtsp::Samsung)
         RedemarreMaintien();
-        digestMaintienPret_ = false;
-    }
     return setup(false);
 }
 
@@ -201,27 +224,28 @@ SuiteEtape EchangeRtsp::repondDescribeDahua(std::string_view reponse)
     const ParametresSdp sets = ParametresSdpReponse(reponse);
     ParametresSdpRecus(objet_, sets.Sps, sets.Pps);
     if (contient(reponse, NonAutorise)) {
-        MemoireDigest& memoire = MemoireDigestDuThread();
+        const MemoireDigest& memoire = MemoireDigestDuThread();
         litChallenge(reponse);
-        memoire.Uri = "rtsp://" + ChampRequete(valeurs_.Adresse, LargeurAdresseRequete) + ":" +
-                      std::to_string(valeurs_.PortRtsp) + ChampRequete(valeurs_.Chemin, LargeurCheminRequete);
-        calculeDigest("DESCRIBE");
         // Without realm or nonce the camera gets Basic credentials again, and so does SETUP.
         const bool digest = !memoire.Realm.empty() && !memoire.Nonce.empty();
         digestEnvoye_ = digestEnvoye_ || digest;
         return {construit(RequeteRtsp::Seconde, digest)};
     }
-    if (objet_.CommandeSuivi.empty()) {
-        const std::string suivi = "/" + ControleVideoReponse(reponse);
-        if (contient(suivi, "track"))
-            objet_.CommandeSuivi = suivi;
-    }
+    if (objet_.CommandeSuivi.empty())
+        RetientSuivi(objet_, reponse);
     return setup(digestEnvoye_);
 }
 
 SuiteEtape EchangeRtsp::setup(bool digest)
 {
-    SuiteEtape suite{construit(RequeteRtsp::Setup, digest)};
+    ChampsRequete c = champs(digest);
+    if (SuiviEntier(objet_)) {
+        // An absolute control: its path comes right after the camera's address and port.
+        c.Chemin.clear();
+        c.Parametres.clear();
+        c.SuiviEntier = true;
+    }
+    SuiteEtape suite{construit(RequeteRtsp::Setup, c)};
     suite.OuvreUdp = contexte_.Profil.Transport != TransportRtp::Entrelace;
     etat_ = EtatRtspSetup;
     return suite;
@@ -231,7 +255,7 @@ SuiteEtape EchangeRtsp::repondSetup(std::string_view reponse)
 {
     objet_.LigneSession = LigneSessionReponse(reponse);
     objet_.PortRtcpCamera = PortRtcpReponse(reponse);
-    SuiteEtape suite{construit(RequeteRtsp::Play)};
+    SuiteEtape suite{construit(RequeteRtsp::Play, digestEnvoye_)};
     etat_ = EtatRtspPlay;
     suite.DemarreUdp = contexte_.Profil.Transport != TransportRtp::Entrelace && objet_.PortRtcpCamera > 0;
     return suite;
@@ -266,19 +290,34 @@ void EchangeRtsp::repondPlay(const uint8_t* octets, int longueur)
 
 std::string EchangeRtsp::Teardown() const
 {
-    return TexteRequeteRtsp(contexte_.Profil.Variante, RequeteRtsp::Teardown, champs());
+    return texteRequete(RequeteRtsp::Teardown, champs(digestEnvoye_));
 }
 
 std::string EchangeRtsp::MaintienDahua()
 {
-    return construit(RequeteRtsp::GetParameter);
+    return construit(RequeteRtsp::GetParameter, digestEnvoye_);
 }
 
 std::string EchangeRtsp::MaintienSamsung()
 {
-    if (!digestMaintienPret_) {
-        calculeDigest("GET_PARAMETER");
-        digestMaintienPret_ = true;
-    }
     return construit(RequeteRtsp::GetParameter);
+}
+
+// A challenge in reply to SETUP or PLAY of a kind that speaks Digest is answered once: the same
+// request again with a response for the new realm and nonce. A second one goes on as any reply.
+std::optional<SuiteEtape> EchangeRtsp::relance(std::string_view reponse)
+{
+    const VarianteRtsp variante = contexte_.Profil.Variante;
+    if ((variante != VarianteRtsp::Dahua && variante != VarianteRtsp::Samsung) || etatRelance_ == etat_ ||
+        !contient(reponse, NonAutorise))
+        return std::nullopt;
+    litChallenge(reponse);
+    const MemoireDigest& memoire = MemoireDigestDuThread();
+    if (memoire.Realm.empty() || memoire.Nonce.empty())
+        return std::nullopt;
+    etatRelance_ = etat_;
+    digestEnvoye_ = digestEnvoye_ || variante == VarianteRtsp::Dahua;
+    if (etat_ == EtatRtspSetup)
+        return setup(digestEnvoye_);
+    return SuiteEtape{construit(RequeteRtsp::Play, digestEnvoye_)};
 }

@@ -3,6 +3,7 @@
 // then one step per complete reply, each building the next request of the camera's kind.
 // The session writes what it returns.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,8 +69,10 @@ private:
     ChampsRequete champs(bool digest = false) const;
     // Builds a request with the current CSeq and advances it.
     std::string construit(RequeteRtsp requete, bool digest = false);
+    std::string construit(RequeteRtsp requete, const ChampsRequete& champs);
+    std::string texteRequete(RequeteRtsp requete, ChampsRequete champs) const;
     void litChallenge(std::string_view reponse);
-    void calculeDigest(const char* methode);
+    std::optional<SuiteEtape> relance(std::string_view reponse);
     SuiteEtape repondOptions(std::string_view reponse);
     SuiteEtape repondDescribe(std::string_view reponse);
     SuiteEtape repondDescribeDahua(std::string_view reponse);
@@ -83,17 +86,16 @@ private:
     ContexteRtp& contexte_;
     int32_t etat_ = EtatRtspAucun;
     std::string requete_;            // the last request built
-    bool digestEnvoye_ = false;      // "H264_DAHUA": a Digest DESCRIBE went out in this session
-    bool digestMaintienPret_ = false;
+    bool digestEnvoye_ = false;      // "H264_DAHUA": Digest credentials went out in this session
+    int32_t etatRelance_ = EtatRtspAucun; // the state whose request was sent again after a challenge
     int32_t horlogeMaintien_ = 0;
 };
 
-// The Digest texts of the thread: realm and nonce read from the last challenge, the uri and the
-// last response. They outlive a session ("RTSP_SAMSUNG" reuses them in the next one).
+// The Digest texts of the thread: realm and nonce read from the last challenge, and the fixed
+// uri of "RTSP_SAMSUNG". They outlive a session ("RTSP_SAMSUNG" reuses them in the next one).
 struct MemoireDigest {
     std::string Realm;
     std::string Nonce;
     std::string Uri;
-    std::string Reponse;
 };
 MemoireDigest& MemoireDigestDuThread();

@@ -100,7 +100,7 @@ ParametresSdp ParametresSdpReponse(std::string_view reponse)
     return sets;
 }
 
-std::string ControleVideoReponse(std::string_view reponse)
+std::string ControleVideoEntier(std::string_view reponse)
 {
     constexpr std::string_view Controle = "a=control:";
     const std::size_t media = reponse.find("m=video");
@@ -109,5 +109,19 @@ std::string ControleVideoReponse(std::string_view reponse)
     if (fin == std::string_view::npos)
         return {};
     const std::size_t debut = p + Controle.size();
-    return std::string(reponse.substr(debut, std::min(fin - debut, LargeurControle)));
+    return std::string(reponse.substr(debut, fin - debut));
+}
+
+std::string ControleVideoReponse(std::string_view reponse)
+{
+    return ControleVideoEntier(reponse).substr(0, LargeurControle);
+}
+
+std::optional<std::string> CheminUrlAbsolue(std::string_view controle)
+{
+    constexpr std::string_view Schema = "rtsp://";
+    if (controle.size() < Schema.size() || zr8::foldCase(controle.substr(0, Schema.size())) != Schema)
+        return std::nullopt;
+    const std::size_t chemin = controle.find('/', Schema.size());
+    return chemin == std::string_view::npos ? std::string() : std::string(controle.substr(chemin));
 }

@@ -35,6 +35,12 @@ struct ParametresSdp {
 };
 ParametresSdp ParametresSdpReponse(std::string_view reponse);
 
-// The "a=control:" value of the video media ("m=video", then "a=control:", then CR LF), at most
-// 99 characters; empty when one of them is missing.
+// The "a=control:" value of the video media ("m=video", then "a=control:", then CR LF), whole;
+// empty when one of them is missing. ControleVideoReponse keeps at most 99 characters of it.
+std::string ControleVideoEntier(std::string_view reponse);
 std::string ControleVideoReponse(std::string_view reponse);
+
+// The path of an absolute control URL ("rtsp://host:port/path", the scheme in any case): from
+// the first '/' after the host and port, empty when there is none; nullopt for a value that is
+// not an absolute URL.
+std::optional<std::string> CheminUrlAbsolue(std::string_view controle);
