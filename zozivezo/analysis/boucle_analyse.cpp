@@ -90,6 +90,7 @@ bool BoucleAnalyse::tour()
         echec(d, famille);
         return true;
     }
+    ++o_.NbImagesDecodees;
     remetImage(d);
     o_.EchecsDecodage = 0;
     ConsommeEntree(o_, d.Utilises, famille == FamilleMjpeg);

@@ -142,6 +142,8 @@ public:
     OctetPartage PassageXNonNul{0};
     OctetPartage PassageYNonNul{0};
     OctetPartage DemandeReinitCodec{0};
+    // Usable pictures decoded since construction (the probes' measure).
+    EntierPartage NbImagesDecodees{0};
     // The recording side's shared picture of the slot; made only for a stream that is not
     // motion-JPEG, never written in settings mode.
     ImagePartagee RegBmpShared;
