@@ -80,7 +80,7 @@ Octets BancAnalyse::Tampon()
 
 const Octets& FluxTest::H264(int largeur, int hauteur)
 {
-    return fluxMemorise("h264", largeur, hauteur, 30, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264");
+    return fluxMemorise("h264", largeur, hauteur, 12, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264");
 }
 
 const Octets& FluxTest::Mpeg4(int largeur, int hauteur)

@@ -63,7 +63,7 @@ private:
 
 // Streams of ffmpeg's test pattern made once per test program in a folder of their own.
 struct FluxTest {
-    static const Octets& H264(int largeur, int hauteur);   // 30 pictures, libx264 -bf 0 -g 25
+    static const Octets& H264(int largeur, int hauteur);   // 12 pictures, libx264 -bf 0 -g 25
     static const Octets& Mpeg4(int largeur, int hauteur);  // 10 pictures, mpeg4 -g 25, elementary
     static const Octets& Mjpeg(int largeur, int hauteur);  // 6 JPEG pictures one after the other
 };

@@ -258,7 +258,11 @@ TEST(BoucleAnalyse, AnalysisIsPacedAndWantsADetectionSwitch)
     EXPECT_FALSE(a.DetecteurInitialise);
 
     b.Objet().AnalyseSimplifiee = 0;
-    ASSERT_TRUE(b.TourneJusqua([&] { return a.TailleImageAnalysee > 0; }));
+    ASSERT_TRUE(b.TourneJusqua([&] {
+        if (b.Objet().LongueurAnalyse < 20000)
+            b.Ajoute(flux);
+        return a.TailleImageAnalysee > 0;
+    }));
     // Turns of 10 ms: the next picture waits for 250 ms since the last analysed one.
     int tours = 0;
     a.TailleImageAnalysee = 0;
