@@ -3,9 +3,13 @@
 // fan-out does, and what came of it: pictures, bytes, processor time and the final fault.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TH_RecupVideo;
 
 namespace zr8::bench {
 
@@ -33,6 +37,33 @@ struct ResultatSonde {
     int32_t codeDefaut = 0;
     bool enDefaut = true;
 };
+
+// The arguments of the probes after the program name, and their usage line.
+constexpr const char* UsageSonde = "DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS"
+                                   " [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]"
+                                   " [--layer-rtsp-port PORT]";
+bool LitOptionsSonde(const std::vector<std::string>& args, OptionsSonde& options);
+
+// A fresh program folder whose DEVICES is the given one, made ZR8_ROOT; removed by its
+// destructor. Empty when it cannot be made.
+class ProgrammeSonde {
+public:
+    explicit ProgrammeSonde(const std::filesystem::path& devices);
+    ~ProgrammeSonde();
+    ProgrammeSonde(const ProgrammeSonde&) = delete;
+    ProgrammeSonde& operator=(const ProgrammeSonde&) = delete;
+    bool Pret() const { return !racine_.empty(); }
+
+private:
+    std::filesystem::path racine_;
+};
+
+// User and system time of the whole process, in seconds.
+double ProcesseurSecondes();
+
+// The probe's acquisition object in settings mode, suspended and wanted; null, with the reason,
+// for an unknown model. Creates the program's locks.
+std::unique_ptr<TH_RecupVideo> ObjetSonde(const OptionsSonde& options, std::string& erreur);
 
 // The line of modeles.lst for a number or a model's label or file name (without regard to case).
 std::optional<int32_t> IndexModele(const std::filesystem::path& devices, std::string_view modele);

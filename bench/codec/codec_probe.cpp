@@ -24,7 +24,12 @@
 #include "libs/codec/zel_h264.h"
 #include "libs/codec/zel_mp4.h"
 #include "platform/process.h"
+#include "temps_ffmpeg.h"
 #include "zozivezo/analysis/decode_mjpeg.h"
+
+using zr8::bench::Essais;
+using zr8::bench::Lance;
+using zr8::bench::TempsFfmpeg;
 
 namespace {
 
@@ -101,34 +106,6 @@ Bilan DecodeFichier(Genre genre, const std::vector<uint8_t>& flux, std::vector<u
     ZELH264_FermeDecodeur(0);
     ZEVED4_ADE_Reziriv(0);
     return b;
-}
-
-bool Lance(const std::string& programme, const std::vector<std::string>& arguments)
-{
-    const auto chemin = zr8::findProgram(programme);
-    if (!chemin)
-        return false;
-    zr8::ChildProgram p(*chemin, arguments);
-    int statut = 0;
-    return p.started() && waitpid(p.pid(), &statut, 0) == p.pid() && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
-}
-
-constexpr int Essais = 3; // each timing is the best of three runs
-
-// Seconds ffmpeg takes on the stream's first images pictures (0: all).
-double TempsFfmpeg(const std::filesystem::path& fichier, int images)
-{
-    std::vector<std::string> arguments{"-v", "error", "-threads", "1", "-i", fichier.string()};
-    if (images > 0)
-        arguments.insert(arguments.end(), {"-frames:v", std::to_string(images)});
-    arguments.insert(arguments.end(), {"-pix_fmt", "bgr24", "-f", "rawvideo", "-y", "/dev/null"});
-    double meilleur = 1e9;
-    for (int i = 0; i < Essais; ++i) {
-        const auto debut = Horloge::now();
-        Lance("ffmpeg", arguments);
-        meilleur = std::min(meilleur, std::chrono::duration<double>(Horloge::now() - debut).count());
-    }
-    return meilleur;
 }
 
 // Seconds ffmpeg or djpeg -fast takes on the same pictures; ffmpeg's start and first picture

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int RangJpegReglage = 3;
-// The monitors' smallest size code when no monitor slot is in use (always so in this program).
-constexpr int CodeTailleSansMoniteur = 16;
 
 std::optional<std::size_t> ChercheMarque(const uint8_t* d, std::size_t n, std::size_t depuis, uint8_t second)
 {
@@ -71,7 +69,7 @@ int DecodeImageMjpeg(TH_analyse& o, const uint8_t* donnees, int32_t longueur, ui
     FormatJpeg format;
     format.bmp = true;
     format.rapide = true;
-    format.diviseur = DiviseurMjpeg(o.ModeReglage != 0, CodeTailleSansMoniteur, o.HauteurImageMjpeg,
+    format.diviseur = DiviseurMjpeg(o.ModeReglage != 0, PlusPetitCodeTaille(o), o.HauteurImageMjpeg,
                                     o.LargeurImageMjpeg);
     int l = 0, h = 0;
     const ResultatJpeg r = DecodeJpegDans(donnees + jpeg->debut, jpeg->fin + 2 - jpeg->debut, format,
