@@ -152,8 +152,8 @@ void TLecteurPrincipale::FormCreate()
     }
     EcritLog("Etape 6", 0);
     PrepareDisposition();
-    if (!etat.Mots.EnregistreurLocal || etat.Mots.ModeMultiSites)
-        DemarrageClientDistant();
+    if ((!etat.Mots.EnregistreurLocal || etat.Mots.ModeMultiSites) && !DemarrageClientDistant())
+        return;
     if (etat.Mots.ModeMultiSites)
         LanceProgrammeLibre(d.DossierBase, "Vantorel.exe");
     EcritLog("Etape 8", 0);
@@ -178,7 +178,7 @@ bool TLecteurPrincipale::DemarreSansConfiguration()
     MessageLangue(168, zr8::BoiteOk);
     if (!etat.Mots.MonitoringLocal)
         return false;
-    LanceProgrammeLibre(etat.Dossiers.DossierBase, "Zozivezo.exe");
+    LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
     Lecteur().ConfigurationAbsente = 1;
     ArmeTimerInit(10);
     return true;
@@ -222,8 +222,9 @@ void TLecteurPrincipale::PrepareDisposition()
     Lecteur().ConfigurationAbsente = 0;
 }
 
-// Step 13: a viewer that is not on the recorder's own PC, or a multi-site one.
-void TLecteurPrincipale::DemarrageClientDistant()
+// Step 13: a viewer that is not on the recorder's own PC, or a multi-site one. False when the
+// process is ending.
+bool TLecteurPrincipale::DemarrageClientDistant()
 {
     EtatVisualisateur& etat = Visu();
     MenuParler->setVisible(false);
@@ -240,12 +241,13 @@ void TLecteurPrincipale::DemarrageClientDistant()
     }
     if (!etat.Mots.ModeDirect && Oui(169)) {
         if (!TelechargeSite())
-            return;
+            return false;
         LitEnregistreurLecteur(etat.Dossiers.DossierDonnees, Lecteur(), etat.PortServeur);
         EcritLiaisonLente(etat.Dossiers.DossierDonnees, Lecteur().LiaisonLente);
-        return;
+        return true;
     }
     LitLiaison();
+    return true;
 }
 
 // The download asked at start; false when the process is ending.

@@ -48,6 +48,7 @@ public:
     std::vector<zr8::WorkerThread*> ThreadsJeu() const { return {}; }
 
     EcouteConfiguration* UDPConfig = nullptr;
+    const TamponsLecteur& Tampons() const { return tampons_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -56,7 +57,7 @@ private:
     bool DemarreSansConfiguration();
     void ChoisitDirectX();
     void PrepareDisposition();
-    void DemarrageClientDistant();
+    bool DemarrageClientDistant();
     bool TelechargeSite();
     void LitLiaison();
     void TermineDemarrage();
