@@ -102,7 +102,8 @@ private:
 TEST_F(ProgrammeVisu, DebugTracesTheCommandLineAndClosingTheWindowEndsWithExitZero)
 {
     auto visu = Lance({"DEBUG", "LOGIN:agent1"});
-    EXPECT_EQ(Entrees(BusDossier()), 3u) << "the viewer's and its dispatcher's endpoints beside the test's";
+    EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; }))
+        << "the viewer's and its dispatcher's endpoints beside the test's";
     EXPECT_EQ(Ferme(*visu), 0);
     const std::string trace = readFile(racine / "Visualisateur0.log");
     EXPECT_NE(trace.find(" DEBUG LOGIN:agent1\r\n"), std::string::npos) << trace;

@@ -20,6 +20,7 @@
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
+#include "viewer/shell/application_visu.h"
 #include "viewer/shell/choix_directx.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
@@ -31,6 +32,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/trace_visu.h"
 #include "zozivezo/store/historique.h"
 
 namespace fs = std::filesystem;
@@ -122,12 +124,16 @@ protected:
         return numeros;
     }
 
-    std::vector<MessageZr8> Diffuses()
+    // The messages heard by the test's endpoint, once `attendus` have arrived (or after a while).
+    std::vector<MessageZr8> Diffuses(std::size_t attendus)
     {
         std::vector<MessageZr8> recus;
-        while (auto m = bus->take())
-            if (auto nom = Visu().Messages.trouve(m->id))
-                recus.push_back(*nom);
+        Attend([&] {
+            while (auto m = bus->take())
+                if (auto nom = Visu().Messages.trouve(m->id))
+                    recus.push_back(*nom);
+            return recus.size() >= attendus;
+        });
         return recus;
     }
 
@@ -199,7 +205,7 @@ TEST_F(StartQuestions, LocalMonitorWithoutRecorderAddressOpensTheSettingsAndClos
     ASSERT_TRUE(Attend([&] { return !f.isVisible(); })) << "closed by its first tick";
     EXPECT_EQ(Questions(), (std::vector<int>{168})) << "no closing question";
     ASSERT_TRUE(Attend([&] { return readFile(arguments) == "0\n"; })) << "the settings program gets no argument";
-    EXPECT_EQ(Diffuses(), (std::vector<MessageZr8>{MessageZr8::FIN_DE_ENREG, MessageZr8::DISPATCH_FIN}));
+    EXPECT_EQ(Diffuses(2), (std::vector<MessageZr8>{MessageZr8::FIN_DE_ENREG, MessageZr8::DISPATCH_FIN}));
 }
 
 TEST_F(StartQuestions, DirectXChoiceFromTheWordTheFileOrTheQuestion)
@@ -384,7 +390,7 @@ TEST_F(Closing, SlowLinkSendsTheClosingNoticeAndTheDispatcherIsToldToEnd)
     EXPECT_EQ(Lecteur().ProcessusDispatcheur, nullptr);
     EXPECT_NE(kill(dispatcheur, 0), 0) << "the dispatcher ended and was collected";
     EXPECT_EQ(FinApplication, 1);
-    EXPECT_EQ(Diffuses(), (std::vector<MessageZr8>{MessageZr8::DISPATCH_FIN}));
+    EXPECT_EQ(Diffuses(1), (std::vector<MessageZr8>{MessageZr8::DISPATCH_FIN}));
 }
 
 TEST_F(Closing, NoListenerOnTheRecorderDoesNotDelayTheClose)
@@ -397,6 +403,19 @@ TEST_F(Closing, NoListenerOnTheRecorderDoesNotDelayTheClose)
     const int64_t debut = horloge.nowMs();
     EXPECT_TRUE(f.close());
     EXPECT_EQ(horloge.nowMs(), debut) << "no wait after a refused connection";
+}
+
+using LoopExceptions = Lecteur_;
+
+TEST_F(LoopExceptions, AnExceptionReachingTheMessageLoopIsTracedWithDebugOnly)
+{
+    QObject bouton;
+    bouton.setObjectName("BoutonLive");
+    ApplicationEvents1Exception(&bouton, "hors limites");
+    EXPECT_FALSE(fs::exists(FichierTrace(0)));
+    Visu().Mots.ModeDebug = 1;
+    ApplicationEvents1Exception(&bouton, "hors limites");
+    EXPECT_NE(readFile(FichierTrace(0)).find(" Exception (BoutonLive) : hors limites\r\n"), std::string::npos);
 }
 
 } // namespace
