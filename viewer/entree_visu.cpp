@@ -21,6 +21,7 @@
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/trace_visu.h"
 #include "viewer/shell/langues.h"
 #include "zozivezo/store/historique_visualisateur.h"
@@ -109,7 +110,10 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
 {
     QApplication::setApplicationName("Visualisateur");
     p.busQt = std::make_unique<zr8::bus::BusQt>(bus);
-    p.lecteur = std::make_unique<TLecteurPrincipale>();
+    OptionsLecteur options;
+    options.Bus = &bus;
+    p.lecteur = std::make_unique<TLecteurPrincipale>(options);
+    p.lecteur->FormCreate();
     FermeSurSignal(p.lecteur.get());
     p.vignette = std::make_unique<TVignette>();
     p.consigne = std::make_unique<TDConsigne>();
@@ -153,6 +157,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
         p.ThreadsAffichage[voie].reset();
     }
     p = Programme{};
+    ArreteDispatcheur();
     bus.closeEndpoint();
     FermeSemaphores();
     return 0;

@@ -1,13 +1,13 @@
 // The viewer Visualisateur.
-#include <QApplication>
 
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
+#include "viewer/shell/application_visu.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
     // The parameters without the options the application object has taken, as the programs'
     // texts are kept (Windows-1252).

@@ -1,7 +1,439 @@
 #include "viewer/shell/lecteur_principale.h"
 
-TLecteurPrincipale::TLecteurPrincipale(QWidget* parent) : QMainWindow(parent)
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+#include "platform/bus/bus.h"
+#include "platform/clock.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/graphes_directx.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/recordings/arret_lecture.h"
+#include "viewer/recordings/marqueurs_minutes.h"
+#include "viewer/recordings/signets.h"
+#include "viewer/shell/apparence.h"
+#include "viewer/shell/caisses_lecteur.h"
+#include "viewer/shell/choix_directx.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/ecoute_configuration.h"
+#include "viewer/shell/ecran_utilisateur.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/shell/fichiers_lecteur.h"
+#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/langues_message.h"
+#include "viewer/shell/onglet_alarmes.h"
+#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/telechargements.h"
+#include "viewer/shell/textes_lecteur.h"
+#include "viewer/shell/trace_visu.h"
+#include "zozivezo/store/historique.h"
+#include "zozivezo/store/reseau.h"
+
+namespace {
+
+// Byte of the recorder record: 0 binds the viewer to processors 0 to 3 outside multi-site mode.
+constexpr std::size_t OctetSansAffinite = 4122;
+
+const char* const ImagesSkins[][2] = {
+    {"ModeleEtorON.bmp", "ModeleEtorON"},         {"ModeleEtorOFF.bmp", "ModeleEtorOFF"},
+    {"ModelPoussoirOFF.bmp", "ModelPoussoirOFF"}, {"ModelPoussoirON.bmp", "ModelPoussoirON"},
+    {"camera_repos.bmp", "ModelCamera"},          {"camera_alarme.bmp", "ModelCamera2"}};
+
+int64_t Maintenant()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::vector<RectangleEcran> EcransQt()
+{
+    std::vector<RectangleEcran> ecrans;
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        const QRect r = ecran->geometry();
+        ecrans.push_back({r.top(), r.left(), r.width(), r.height()});
+    }
+    return ecrans;
+}
+
+void FinImmediate()
+{
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+bool Oui(int numero)
+{
+    return MessageLangue(numero, zr8::BoiteOuiNon) == zr8::ReponseOui;
+}
+
+} // namespace
+
+TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options))
 {
     setObjectName("LecteurPrincipale");
-    setWindowTitle("Visualisateur");
+    setWindowTitle("Monitoring");
+    CreeControlesLecteur(*this, *this);
+    connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
+    if (!options_.Moniteurs)
+        options_.Moniteurs = EcransQt;
+    if (!options_.FinProcessus)
+        options_.FinProcessus = FinImmediate;
+    Lecteur().HeureDemarrage = Maintenant();
+    tampons_.AlloueDepart();
+}
+
+TLecteurPrincipale::~TLecteurPrincipale() = default;
+
+void TLecteurPrincipale::FormCreate()
+{
+    EtatVisualisateur& etat = Visu();
+    EtatLecteur& lecteur = Lecteur();
+    const DossiersVisualisateur& d = etat.Dossiers;
+    lecteur.HeureDemarrage = Maintenant();
+    PoseTextesLecteur(*this);
+    LanceDispatcheur(d.DossierBase, etat.Mots.MonitoringLocal, etat.Mots.ModeMultiSites);
+    EcritLog("Etape 1a", 0);
+    InitialiseEtatLive(static_cast<int32_t>(Maintenant()));
+    ChargeCodesLeo();
+    EcritLog("Etape 1b", 0);
+    if (ChargeSignets() > 0) {
+        BoutonSignetSuivant->SetEnabled(true);
+        BoutonSignetMoins->SetEnabled(true);
+        BoutonSignetSuivant->setToolTip(zr8::versQString(TexteSignetSuivant()));
+    }
+    EcritLog("Etape 1c", 0);
+    EcritLog("Etape 1d", 0);
+    LookVisu() = Apparence{};
+    EcritLog("Etape 1e", 0);
+    ApplyLook(*this, *this);
+    EcritLog("Etape 1f", 0);
+    EnumereEcrans(options_.Moniteurs(), d.DossierBase);
+    EcritLog("Etape 1g", 0);
+    BoutonPrecedent->hide();
+    for (QCheckBox* tri : CasesTriArbre)
+        tri->hide();
+    EcritLog("Etape 2", 0);
+    for (const auto& [fichier, image] : ImagesSkins) {
+        QPixmap picture;
+        if (picture.load(QString::fromStdString((d.DossierBase / "Skins" / fichier).string())))
+            findChild<QLabel*>(image)->setPixmap(picture);
+    }
+    EcritLog("Etape 3", 0);
+    LabelVersion->setText(QString("               \n%1").arg(VersionVisualisateur));
+    Live().QualiteMjpeg = QMjpeg->value();
+    Live().FluiditeMjpeg = FMjpeg->value();
+    move(0, 0);
+    LitEnregistreurLecteur(d.DossierDonnees, lecteur, etat.PortServeur);
+    if (!etat.Mots.EnregistreurLocal && etat.AdresseLocale == lecteur.AdresseServeur)
+        etat.Mots.EnregistreurLocal = 1;
+    LitTransmetteur(d.DossierDonnees, lecteur);
+    if (!etat.Mots.ModeMultiSites && lecteur.Enregistreur.octetA(OctetSansAffinite) == 0)
+        LieAuxQuatrePremiersProcesseurs();
+    if (DemarreSansConfiguration())
+        return;
+    EcritLog("Etape 4", 0);
+    ChoisitDirectX();
+    EcritLog("Etape 5", 0);
+    if (!etat.Mots.ModeDirectX || lecteur.DirectXH264Seul)
+        tampons_.AlloueImagesVoies();
+    if (etat.Mots.ModeDirectX)
+        MenuZoom->setVisible(false);
+    if (!etat.Mots.EnregistreurLocal && etat.PortConfiguration > 0) {
+        UDPConfig = new EcouteConfiguration(this);
+        UDPConfig->Ecoute(etat.PortConfiguration);
+    }
+    EcritLog("Etape 6", 0);
+    PrepareDisposition();
+    if ((!etat.Mots.EnregistreurLocal || etat.Mots.ModeMultiSites) && !DemarrageClientDistant())
+        return;
+    if (etat.Mots.ModeMultiSites)
+        LanceProgrammeLibre(d.DossierBase, "Vantorel.exe");
+    EcritLog("Etape 8", 0);
+    MenuChoixCamera->setVisible(etat.Mots.ModeMultiSites);
+    FenetrePrete = 1;
+    LabelVersion->setText(QString(etat.Mots.ModeDirectX ? "               \nDX-%1" : "               \n%1")
+                              .arg(VersionVisualisateur));
+    if (lecteur.ConfigurationAbsente) {
+        ArmeTimerInit(10);
+        return;
+    }
+    TermineDemarrage();
+}
+
+// Step 9: no recorder to talk to. On the recorder's own monitor the settings program opens and
+// the window closes itself.
+bool TLecteurPrincipale::DemarreSansConfiguration()
+{
+    const EtatVisualisateur& etat = Visu();
+    if (etat.Mots.ModeMultiSites || (!Lecteur().AdresseServeur.empty() && etat.PortServeur != 0))
+        return false;
+    MessageLangue(168, zr8::BoiteOk);
+    if (!etat.Mots.MonitoringLocal)
+        return false;
+    LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
+    Lecteur().ConfigurationAbsente = 1;
+    ArmeTimerInit(10);
+    return true;
+}
+
+void TLecteurPrincipale::ChoisitDirectX()
+{
+    EtatVisualisateur& etat = Visu();
+    if (etat.Mots.MotDXOUI) {
+        etat.Mots.ModeDirectX = 1;
+        Lecteur().DirectXH264Seul = 1;
+        return;
+    }
+    if (auto choix = InterpreteChoixDirectX(LitFichierDirectX(etat.Dossiers.DossierBase))) {
+        etat.Mots.ModeDirectX = choix->ModeDirectX;
+        Lecteur().DirectXH264Seul = choix->DirectXH264Seul;
+        return;
+    }
+    TDChoixDirectX question(this);
+    question.exec();
+}
+
+// Step 12: the live layout of the controls.
+void TLecteurPrincipale::PrepareDisposition()
+{
+    const MotsCommande& mots = Visu().Mots;
+    CaseTailleReelle->setChecked(false);
+    Live().TailleReelle = 0;
+    BoutonZozivezo->setVisible(!mots.ModeHeberge);
+    BoutonHistorique->setVisible(mots.EnregistreurLocal);
+    BoutonEtatCam->setVisible(mots.EnregistreurLocal);
+    BoutonLogon->setVisible(!Droits().AccesLibre);
+    for (QWidget* cache : {static_cast<QWidget*>(BoutonRecherche), static_cast<QWidget*>(BoutonCalendrier),
+                           static_cast<QWidget*>(BoutonLive), GroupeCmdMagneto, static_cast<QWidget*>(ListeEtats)})
+        cache->hide();
+    BoutonMagneto->setVisible(!mots.SansMagneto);
+    PanelDetection->show();
+    GroupeBoutons->show();
+    ListeAlarmes->show();
+    GroupeAlarmes->setFixedHeight(68);
+    Lecteur().ConfigurationAbsente = 0;
+}
+
+// Step 13: a viewer that is not on the recorder's own PC, or a multi-site one. False when the
+// process is ending.
+bool TLecteurPrincipale::DemarrageClientDistant()
+{
+    EtatVisualisateur& etat = Visu();
+    MenuParler->setVisible(false);
+    if (etat.Mots.ModeHeberge)
+        BoutonZozivezo->hide();
+    BoutonEtatCam->hide();
+    if (etat.Mots.ModeMultiSites) {
+        BoutonHistorique->hide();
+        BoutonChoixEcran->move(213, BoutonChoixEcran->y());
+        BoutonChoixEcran->show();
+        BoutonSauveEcran->move(317, BoutonSauveEcran->y());
+        BoutonSauveEcran->show();
+        ChargeSites();
+    }
+    if (!etat.Mots.ModeDirect && Oui(169)) {
+        if (!TelechargeSite())
+            return false;
+        LitEnregistreurLecteur(etat.Dossiers.DossierDonnees, Lecteur(), etat.PortServeur);
+        EcritLiaisonLente(etat.Dossiers.DossierDonnees, Lecteur().LiaisonLente);
+        return true;
+    }
+    LitLiaison();
+    return true;
+}
+
+// The download asked at start; false when the process is ending.
+bool TLecteurPrincipale::TelechargeSite()
+{
+    EtatVisualisateur& etat = Visu();
+    if (etat.Mots.ModeMultiSites) {
+        AfficheTelechargementMulti(this);
+        ApplyLook(*this, *this);
+        ChargeSites();
+        return true;
+    }
+    if (etat.Mots.ModeHeberge) {
+        // The hosted log-on is not built yet: it never succeeds.
+        Droits().FicheUtilisateur = ParametresUtilisateur{};
+        Droits().AccesLibre = 0;
+        ArreteDispatcheur();
+        Lecteur().FermetureSansQuestion = 1;
+        options_.FinProcessus();
+        return false;
+    }
+    AfficheTelechargementSite(this);
+    ApplyLook(*this, *this);
+    Lecteur().DonneesTelechargees = 1;
+    return true;
+}
+
+// The link speed of "reseau.adsl", asked (text 170) and stored when the file cannot be read.
+void TLecteurPrincipale::LitLiaison()
+{
+    const std::filesystem::path& donnees = Visu().Dossiers.DossierDonnees;
+    if (auto lente = LitLiaisonLente(donnees)) {
+        Lecteur().LiaisonLente = *lente;
+        return;
+    }
+    Lecteur().LiaisonLente = !Oui(170);
+    EcritLiaisonLente(donnees, Lecteur().LiaisonLente);
+}
+
+// Steps 17 to 22: the normal end of the start.
+void TLecteurPrincipale::TermineDemarrage()
+{
+    EtatVisualisateur& etat = Visu();
+    EtatLecteur& lecteur = Lecteur();
+    std::string adresse;
+    if (ResoudNomHote(lecteur.AdresseServeur, adresse))
+        lecteur.AdresseServeur = adresse.substr(0, LargeurAdresseServeur);
+    lecteur.ModeLive = 1;
+    ArmeTimerInit(250);
+    EcritLog("Etape 9", 0);
+    marqueurs_ = std::make_unique<MarqueursMinutes>(CurseurMagneto);
+    AfficheOngletAlarmes(*this);
+    for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
+        panneau->SetRollMode(rmRoll);
+    Live().MosaiqueCourante = 0;
+    for (const char* icone : IconesVoie) {
+        const auto* modele = ZoneVoies->findChild<QLabel*>(QString("%1%2").arg(icone).arg(1));
+        for (int voie = 2; voie <= NombreVoiesEcran; ++voie)
+            if (auto* copie = ZoneVoies->findChild<QLabel*>(QString("%1%2").arg(icone).arg(voie)))
+                copie->setPixmap(modele->pixmap());
+    }
+    BoutonMagneto->setVisible(!etat.Mots.SansStockage && !etat.Mots.SansMagneto);
+    raise();
+    activateWindow();
+    PlaceFenetre();
+    if (etat.Mots.ModeDirectX) {
+        try {
+            CreeGraphesDirectX(lecteur.DirectXH264Seul);
+        } catch (const std::exception& e) {
+            char ligne[160];
+            std::snprintf(ligne, sizeof ligne, "DX Init : %.100s", e.what());
+            EcritLog(ligne, 0);
+        }
+        EcritLog("DX Init: Etape 6", 0);
+    }
+}
+
+// Step 21: "ecran.ini" first, else the monitor named by the start-up digit when it exists.
+void TLecteurPrincipale::PlaceFenetre()
+{
+    const EtatVisualisateur& etat = Visu();
+    if (auto p = LitPlacementFenetre(etat.Dossiers.DossierBase)) {
+        setGeometry(p->Gauche, p->Haut, p->Largeur, p->Hauteur);
+        return;
+    }
+    const int n = etat.Mots.EcranDemarrage;
+    if (n >= 1 && n <= Ecrans().NbEcrans) {
+        const RectangleEcran& e = Ecrans().Ecrans[n - 1];
+        setGeometry(e.Gauche, e.Haut, e.Largeur, e.Hauteur);
+    }
+}
+
+void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)
+{
+    TimerInit->setInterval(intervalleMs);
+    TimerInit->start();
+}
+
+// The deferred start: a start without configuration closes the window without a question.
+// The log-on and the first mode switch are not built yet; open access is decided here.
+void TLecteurPrincipale::TimerInitTimer()
+{
+    TimerInit->stop();
+    EtatLecteur& lecteur = Lecteur();
+    if (lecteur.ConfigurationAbsente) {
+        lecteur.FermetureSansQuestion = 1;
+        close();
+        return;
+    }
+    const EtatVisualisateur& etat = Visu();
+    Droits().AccesLibre = AccesLibreSansUtilisateurs(etat.Dossiers.DossierDonnees, etat.Mots.ModeMultiSites,
+                                                     lecteur.Enregistreur.AccesAnonyme() != 0);
+    BoutonLogon->setVisible(!Droits().AccesLibre);
+    LabelUser->clear();
+}
+
+bool TLecteurPrincipale::FormCloseQuery()
+{
+    if (Lecteur().FermetureSansQuestion)
+        return true;
+    if (!DansPlageHoraire()) {
+        MessageLangue(165, zr8::BoiteOk);
+        return false;
+    }
+    const DroitsVisu& droits = Droits();
+    if (droits.AccesLibre || droits.FicheUtilisateur.DroitQuitter()) {
+        if (!Oui(181))
+            return false;
+        EcritHistorique("Demande d'arr\xEAt d'application", 'V', UtilisateurCourant(), 0, "", "");
+        return true;
+    }
+    MessageLangue(droits.UtilisateurIdentifie ? 167 : 166, zr8::BoiteOk);
+    return false;
+}
+
+void TLecteurPrincipale::FormClose()
+{
+    EtatVisualisateur& etat = Visu();
+    EtatLecteur& lecteur = Lecteur();
+    ArreteDispatcheur();
+    SauveSignets();
+    const bool normale = !isMaximized() && !isMinimized();
+    if (lecteur.ModeLive)
+        SauveEcranUtilisateur(this, Droits().AccesLibre ? std::string() : UtilisateurCourant(), normale);
+    else
+        ArreteLecture();
+    for (int voie = 0; voie < NombreVoies; ++voie)
+        if (EntreSectionCritiqueUnitaire(voie) == 0) {
+            TableVoies[voie].VoieActive = 0;
+            QuitteSectionCritiqueUnitaire(voie);
+        }
+    zr8::clock().sleepMs(options_.AttenteFermetureMs);
+    const bool tenu = EntreSectionCritique() == 0;
+    FinApplication = 1;
+    if (tenu)
+        QuitteSectionCritique();
+    zr8::clock().sleepMs(options_.AttenteFermetureMs);
+    marqueurs_.reset();
+    DiffuseFin();
+    if (etat.Mots.ModeDirectX)
+        ArreteGraphesDirectX();
+    if (lecteur.LiaisonLente && !etat.Mots.ModeMultiSites)
+        EnvoieFinConnexion(lecteur.AdresseServeur, etat.PortServeur, options_.FinConnexion);
+}
+
+void TLecteurPrincipale::DiffuseFin()
+{
+    if (!options_.Bus)
+        return;
+    const IdsMessages& ids = Visu().Messages;
+    if (Visu().Mots.MonitoringLocal)
+        options_.Bus->post(ids[MessageZr8::FIN_DE_ENREG], 0, 0);
+    options_.Bus->post(ids[MessageZr8::DISPATCH_FIN], 0, 0);
+}
+
+void TLecteurPrincipale::closeEvent(QCloseEvent* evenement)
+{
+    if (ferme_) {
+        evenement->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        evenement->ignore();
+        return;
+    }
+    ferme_ = true;
+    FormClose();
+    evenement->accept();
 }

@@ -1,17 +1,73 @@
 #pragma once
-// The viewer's main window. Empty for now: its start, its panes and its commands come with the
-// main window's own code.
+// The viewer's main window "Monitoring": its start (FormCreate), the closing question
+// (FormCloseQuery), its orderly stop (FormClose) and the deferred start of TimerInit.
+#include <QImage>
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 #include <vector>
+
+#include "viewer/shell/controles_lecteur.h"
+#include "viewer/shell/ecrans.h"
+#include "viewer/shell/fin_connexion.h"
+#include "viewer/shell/tampons_lecteur.h"
 
 namespace zr8 {
 class WorkerThread;
+namespace bus {
+class Bus;
 }
+} // namespace zr8
+class EcouteConfiguration;
+class MarqueursMinutes;
 
-class TLecteurPrincipale : public QMainWindow {
+inline constexpr const char* VersionVisualisateur = "4.6.4.2";
+
+struct OptionsLecteur {
+    zr8::bus::Bus* Bus = nullptr;       // where the closing messages go; none: not sent
+    int64_t AttenteFermetureMs = 250;   // each of the two waits around the stop byte
+    DelaisFinConnexion FinConnexion;
+    // The monitors; Qt's screens unless given.
+    std::function<std::vector<RectangleEcran>()> Moniteurs;
+    // Ends the process at once, after a hosted log-on failed at start.
+    std::function<void()> FinProcessus;
+};
+
+class TLecteurPrincipale : public QMainWindow, public ControlesLecteur {
 public:
-    explicit TLecteurPrincipale(QWidget* parent = nullptr);
+    explicit TLecteurPrincipale(OptionsLecteur options = {}, QWidget* parent = nullptr);
+    ~TLecteurPrincipale() override;
+
+    void FormCreate();
+    // True when the window may close.
+    bool FormCloseQuery();
+    void FormClose();
+    void TimerInitTimer();
 
     // The threads of the live or playback set that runs; none while no set exists.
     std::vector<zr8::WorkerThread*> ThreadsJeu() const { return {}; }
+
+    EcouteConfiguration* UDPConfig = nullptr;
+    const TamponsLecteur& Tampons() const { return tampons_; }
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    bool DemarreSansConfiguration();
+    void ChoisitDirectX();
+    void PrepareDisposition();
+    bool DemarrageClientDistant();
+    bool TelechargeSite();
+    void LitLiaison();
+    void TermineDemarrage();
+    void PlaceFenetre();
+    void ArmeTimerInit(int intervalleMs);
+    void DiffuseFin();
+
+    OptionsLecteur options_;
+    TamponsLecteur tampons_;
+    QImage imageJpeg_;
+    std::unique_ptr<MarqueursMinutes> marqueurs_;
+    bool ferme_ = false;
 };

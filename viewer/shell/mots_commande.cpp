@@ -54,7 +54,8 @@ MotsCommande LitMotsCommande(std::string_view ligne, std::string_view fichierDir
         mots.ConnexionAuto = 1;
         mots.UtilisateurAuto = UtilisateurApresLogin(ligne, p + Login.size());
     }
-    if (Contient(ligne, "DXOUI"))
+    mots.MotDXOUI = Contient(ligne, "DXOUI");
+    if (mots.MotDXOUI)
         mots.ModeDirectX = 1;
     else
         mots.ModeDirectX = !fichierDirectX.empty() && zr8::atol32(fichierDirectX.substr(0, 1)) != 0;

@@ -19,6 +19,7 @@ struct MotsCommande {
     uint8_t SansAffichage = 0;
     uint8_t ModeHeberge = 0;
     uint8_t ModeDirectX = 0;
+    uint8_t MotDXOUI = 0;        // the word DXOUI itself was given
     uint8_t ConnexionAuto = 0;
     std::string UtilisateurAuto; // at most 50 characters
     int32_t EcranDemarrage = 0;  // 1 to 4, 0 when no digit was given

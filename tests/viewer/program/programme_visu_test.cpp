@@ -50,9 +50,14 @@ protected:
           runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string()),
           plateformeEnv_("QT_QPA_PLATFORM", "offscreen")
     {
+        // A recorder on another host that lets viewers in without users; panes without DirectX.
         ParametresEnregistreur enregistreur{};
+        enregistreur.FixeAdresseServeur("127.0.0.2");
         enregistreur.FixePortRedistributionVideo(2747);
+        enregistreur.FixeAccesAnonyme(1);
         EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+        zr8::test::writeFile(racine / "zr8_directx.ini", "0\r\n");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
         zr8::ensurePrivateFolder(racine / "run");
         zr8::bus::Options options;
         options.folder = BusDossier();
@@ -64,20 +69,26 @@ protected:
     fs::path BusDossier() const { return racine / "run" / "bus"; }
 
     // Starts the viewer and waits until every thread of the whole run is up: its window exists.
-    std::unique_ptr<ChildProcess> Lance(const std::vector<std::string>& arguments)
+    std::unique_ptr<ChildProcess> Lance(const std::vector<std::string>& arguments, const std::string& programme = Programme)
     {
-        auto visu = std::make_unique<ChildProcess>(Programme, arguments);
+        auto visu = std::make_unique<ChildProcess>(programme, arguments);
         EXPECT_TRUE(visu->started());
         const fs::path taches = "/proc/" + std::to_string(visu->pid()) + "/task";
         EXPECT_TRUE(Attend([&] { return Entrees(taches) >= ThreadsDuVisualisateur; })) << "the viewer's threads";
         return visu;
     }
 
-    // Closes the window as the end of the session does; the viewer's exit status.
+    // Closes the window as the end of the session does; the viewer's exit status. A close asked
+    // before the deferred start has decided open access is refused (nobody is logged on yet), so
+    // the request is repeated.
     std::optional<int> Ferme(ChildProcess& visu)
     {
-        EXPECT_TRUE(visu.signal(SIGTERM));
-        return visu.waitExit(10000);
+        for (int essai = 0; essai < 10; ++essai) {
+            EXPECT_TRUE(visu.signal(SIGTERM));
+            if (auto statut = visu.waitExit(2000))
+                return statut;
+        }
+        return std::nullopt;
     }
 
     zr8::test::TempFolder racine;
@@ -91,7 +102,8 @@ private:
 TEST_F(ProgrammeVisu, DebugTracesTheCommandLineAndClosingTheWindowEndsWithExitZero)
 {
     auto visu = Lance({"DEBUG", "LOGIN:agent1"});
-    EXPECT_EQ(Entrees(BusDossier()), 2u) << "the viewer's endpoint beside the test's";
+    EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; }))
+        << "the viewer's and its dispatcher's endpoints beside the test's";
     EXPECT_EQ(Ferme(*visu), 0);
     const std::string trace = readFile(racine / "Visualisateur0.log");
     EXPECT_NE(trace.find(" DEBUG LOGIN:agent1\r\n"), std::string::npos) << trace;
@@ -118,6 +130,66 @@ TEST_F(ProgrammeVisu, UniqueAsksTheOtherViewersToStop)
     EXPECT_EQ(recu->wParam, 0u);
     EXPECT_EQ(recu->lParam, 0u);
     EXPECT_EQ(Ferme(*visu), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The processes whose parent is `parent` and whose command is `nom`, with their arguments.
+std::vector<std::vector<std::string>> Enfants(pid_t parent, const std::string& nom)
+{
+    std::vector<std::vector<std::string>> enfants;
+    for (const auto& entree : fs::directory_iterator("/proc")) {
+        const std::string stat = readFile(entree.path() / "stat");
+        const auto fin = stat.rfind(')');
+        if (stat.empty() || fin == std::string::npos)
+            continue;
+        char etat = 0;
+        int ppid = 0;
+        if (std::sscanf(stat.c_str() + fin + 1, " %c %d", &etat, &ppid) != 2 || ppid != parent || etat == 'Z')
+            continue;
+        if (stat.substr(stat.find('(') + 1, fin - stat.find('(') - 1) != nom)
+            continue;
+        std::vector<std::string> arguments;
+        const std::string ligne = readFile(entree.path() / "cmdline");
+        for (std::size_t debut = 0; debut < ligne.size(); debut = ligne.find('\0', debut) + 1)
+            arguments.push_back(ligne.substr(debut, ligne.find('\0', debut) - debut));
+        enfants.push_back(arguments);
+    }
+    return enfants;
+}
+
+TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
+{
+    for (const bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "MULTI" : "single site");
+        auto visu = Lance(multi ? std::vector<std::string>{"MULTI"} : std::vector<std::string>{});
+        std::vector<std::vector<std::string>> dispatcheurs;
+        ASSERT_TRUE(Attend([&] { return (dispatcheurs = Enfants(visu->pid(), "zr8_dis")).size() == 1; }));
+        EXPECT_EQ(dispatcheurs[0].size(), multi ? 2u : 1u);
+        if (multi) {
+            EXPECT_EQ(dispatcheurs[0].back(), "MULTI");
+        }
+        EXPECT_EQ(Ferme(*visu), 0);
+        EXPECT_TRUE(Enfants(visu->pid(), "zr8_dis").empty());
+        bool finDispatch = false;
+        while (auto recu = bus->take())
+            finDispatch |= ids.trouve(recu->id) == MessageZr8::DISPATCH_FIN;
+        EXPECT_TRUE(finDispatch) << "the dispatcher is told to end";
+    }
+}
+
+TEST_F(ProgrammeVisu, AMissingDispatcherWritesAnErrorLineToTheJournal)
+{
+    // The viewer copied alone into its root: no dispatcher beside it, none in PATH.
+    const fs::path seul = racine / "Visualisateur";
+    fs::copy_file(Programme, seul);
+    zr8::test::ScopedEnv chemin("PATH", (racine / "vide").string());
+    auto visu = Lance({}, seul.string());
+    EXPECT_EQ(Ferme(*visu), 0);
+    const std::string journal = readFile(racine / "DONNEES" / "historique.txt");
+    EXPECT_NE(journal.find("\tDispatcheur\tV\tERREUR 2 (2)\t\t\t\t\r\n"), std::string::npos) << journal;
 }
 
 } // namespace

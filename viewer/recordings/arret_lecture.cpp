@@ -1,0 +1,14 @@
+#include "viewer/recordings/arret_lecture.h"
+
+#include "viewer/live/table_voies.h"
+#include "viewer/shell/sections_critiques.h"
+
+void ArreteLecture()
+{
+    for (int voie = 0; voie < NombreVoies; ++voie) {
+        if (EntreSectionCritiqueUnitaire(voie) != 0)
+            continue;
+        TableVoies[voie].LectureActive = 0;
+        QuitteSectionCritiqueUnitaire(voie);
+    }
+}

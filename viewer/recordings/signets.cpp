@@ -1,0 +1,13 @@
+#include "viewer/recordings/signets.h"
+
+int ChargeSignets()
+{
+    return 0;
+}
+
+void SauveSignets() {}
+
+std::string TexteSignetSuivant()
+{
+    return {};
+}

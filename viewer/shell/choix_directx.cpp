@@ -1,0 +1,80 @@
+#include "viewer/shell/choix_directx.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/qt/texte_qt.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fichiers_lecteur.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/textes_lecteur.h"
+
+namespace {
+
+void PoseTexte(QWidget* controle, int numero)
+{
+    std::string texte;
+    if (TexteLangue(numero, texte) == 0)
+        PoseTexteControle(*controle, zr8::versQString(texte));
+}
+
+void Choisit(bool directX, bool h264Seul)
+{
+    Visu().Mots.ModeDirectX = directX;
+    Lecteur().DirectXH264Seul = h264Seul;
+}
+
+} // namespace
+
+TDChoixDirectX::TDChoixDirectX(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("DChoixDirectX");
+    setWindowTitle("Visualisateur");
+    auto* colonne = new QVBoxLayout(this);
+    Label2 = new QLabel(this);
+    FlagPlusLaQuestion = new QCheckBox("Ne plus me poser la question", this);
+    FlagH264 = new QCheckBox("H264 uniquement", this);
+    FlagH264->setChecked(true);
+    FlagH264->hide();
+    auto* boutons = new QHBoxLayout;
+    BoutonOUI = new TQJBouton(this);
+    BoutonOUI->SetCaption("OUI");
+    BoutonNON = new TQJBouton(this);
+    BoutonNON->SetCaption("NON");
+    for (TQJBouton* b : {BoutonOUI, BoutonNON}) {
+        b->setMinimumSize(80, 24);
+        boutons->addWidget(b);
+    }
+    colonne->addWidget(Label2);
+    colonne->addWidget(FlagPlusLaQuestion);
+    colonne->addWidget(FlagH264);
+    colonne->addLayout(boutons);
+    std::string titre, ligne1, ligne2;
+    if (TexteLangue(198, titre) == 0)
+        setWindowTitle(zr8::versQString(titre));
+    if (TexteLangue(139, ligne1) == 0 && TexteLangue(140, ligne2) == 0)
+        Label2->setText(zr8::versQString(ligne1.substr(0, 100) + "\n" + ligne2.substr(0, 100)));
+    PoseTexte(BoutonOUI, 141);
+    PoseTexte(BoutonNON, 142);
+    PoseTexte(FlagH264, 143);
+    PoseTexte(FlagPlusLaQuestion, 144);
+    BoutonOUI->OnClick = [this](QObject*) { BoutonOUIClick(); };
+    BoutonNON->OnClick = [this](QObject*) { BoutonNONClick(); };
+}
+
+void TDChoixDirectX::BoutonOUIClick()
+{
+    Choisit(true, true);
+    if (FlagPlusLaQuestion->isChecked())
+        EcritChoixDirectX(Visu().Dossiers.DossierBase, FlagH264->isChecked() ? 1 : 2);
+    accept();
+}
+
+void TDChoixDirectX::BoutonNONClick()
+{
+    Choisit(false, false);
+    if (FlagPlusLaQuestion->isChecked())
+        EcritChoixDirectX(Visu().Dossiers.DossierBase, 0);
+    reject();
+}

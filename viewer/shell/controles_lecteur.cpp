@@ -1,0 +1,210 @@
+#include "viewer/shell/controles_lecteur.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte = nullptr)
+{
+    auto* controle = new T(parent);
+    controle->setObjectName(nom);
+    if constexpr (std::is_same_v<T, TQJBouton> || std::is_same_v<T, TQJPanel>)
+        controle->SetCaption(QString::fromUtf8(texte ? texte : nom));
+    else if constexpr (requires { controle->setText(QString()); })
+        controle->setText(QString::fromUtf8(texte ? texte : ""));
+    else if constexpr (requires { controle->setTitle(QString()); })
+        controle->setTitle(QString::fromUtf8(texte ? texte : ""));
+    if (parent && parent->layout())
+        parent->layout()->addWidget(controle);
+    return controle;
+}
+
+QWidget* Groupe(QWidget* parent, const char* nom, bool vertical = false)
+{
+    auto* groupe = new QWidget(parent);
+    groupe->setObjectName(nom);
+    if (vertical)
+        new QVBoxLayout(groupe);
+    else
+        new QHBoxLayout(groupe);
+    groupe->layout()->setContentsMargins(2, 2, 2, 2);
+    if (parent->layout())
+        parent->layout()->addWidget(groupe);
+    return groupe;
+}
+
+QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
+{
+    auto* curseur = Cree<QSlider>(parent, nom);
+    curseur->setOrientation(Qt::Horizontal);
+    curseur->setRange(min, max);
+    return curseur;
+}
+
+void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
+{
+    c.PanelMosaiques = Cree<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
+    c.PanelMosaiques->setMinimumHeight(60);
+    new QVBoxLayout(c.PanelMosaiques);
+    c.FlagAutoRemplissage = Cree<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
+    c.FlagCycle = Cree<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
+    c.LabelSecondes = Cree<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
+
+    c.PanelApparence = Cree<TQJPanel>(gauche, "PanelApparence", "Apparence");
+    c.PanelApparence->setMinimumHeight(60);
+    new QVBoxLayout(c.PanelApparence);
+    c.CaseAjuster = Cree<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
+    c.CaseTailleReelle = Cree<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
+    c.FlagMasquerBandeaux = Cree<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
+    c.CbToujoursVisible = Cree<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
+    c.LabelQ = Cree<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
+    c.QMjpeg = Curseur(c.PanelApparence, "QMjpeg", 1, 5);
+    c.LabelF = Cree<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
+    c.FMjpeg = Curseur(c.PanelApparence, "FMjpeg", 1, 5);
+    c.LabelOpaciteLEO = Cree<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");
+    c.OpaciteLEO = Curseur(c.PanelApparence, "OpaciteLEO", 50, 250);
+
+    c.PanelAudio = Cree<TQJPanel>(gauche, "PanelAudio", "Audio");
+    c.PanelAudio->setMinimumHeight(40);
+    new QVBoxLayout(c.PanelAudio);
+    c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
+    c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
+    const char* tris[] = {"CaseTriCameras", "CaseTriEnregistreurs", "CaseTriPlans"};
+    for (std::size_t i = 0; i < c.CasesTriArbre.size(); ++i)
+        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i], "Tri");
+    c.LabelUser = Cree<QLabel>(gauche, "LabelUser");
+    c.LabelVersion = Cree<QLabel>(gauche, "LabelVersion");
+}
+
+void CreeBoutonsLive(QWidget* bas, ControlesLecteur& c)
+{
+    c.GroupeBoutons = Groupe(bas, "GroupeBoutons");
+    QWidget* g = c.GroupeBoutons;
+    c.BoutonLive = Cree<TQJBouton>(g, "BoutonLive", "Monitoring");
+    c.BoutonMagneto = Cree<TQJBouton>(g, "BoutonMagneto", "Magnéto");
+    c.BoutonRecherche = Cree<TQJBouton>(g, "BoutonRecherche", "Recherche");
+    c.BoutonCalendrier = Cree<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
+    c.BoutonComparer = Cree<TQJBouton>(g, "BoutonComparer", "Comparer");
+    c.BoutonMasquer = Cree<TQJBouton>(g, "BoutonMasquer", "Plein écran");
+    c.BoutonZozivezo = Cree<TQJBouton>(g, "BoutonZozivezo", "Réglage");
+    c.BoutonLogon = Cree<TQJBouton>(g, "BoutonLogon", "Logon");
+    c.BoutonHistorique = Cree<TQJBouton>(g, "BoutonHistorique", "Historique");
+    c.BoutonEtatCam = Cree<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
+    c.BoutonChoixEcran = Cree<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
+    c.BoutonSauveEcran = Cree<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
+    for (TQJBouton* b : {c.BoutonLive, c.BoutonMagneto, c.BoutonRecherche, c.BoutonCalendrier, c.BoutonComparer,
+                         c.BoutonMasquer, c.BoutonZozivezo, c.BoutonLogon, c.BoutonHistorique, c.BoutonEtatCam,
+                         c.BoutonChoixEcran, c.BoutonSauveEcran})
+        b->setMinimumSize(96, 24);
+}
+
+void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
+{
+    c.GroupeAlarmes = Groupe(bas, "GroupeAlarmes");
+    c.GroupeAlarmes->setFixedHeight(68);
+    QWidget* onglets = Groupe(c.GroupeAlarmes, "OngletsEtats", true);
+    c.BoutonAlarme = Cree<TQJBouton>(onglets, "BoutonAlarme", "Alarmes");
+    c.BoutonAffichage = Cree<TQJBouton>(onglets, "BoutonAffichage", "Affichage");
+    c.BoutonAcquitter = Cree<TQJBouton>(onglets, "BoutonAcquitter", "Acquitter");
+    for (TQJBouton* b : {c.BoutonAlarme, c.BoutonAffichage, c.BoutonAcquitter})
+        b->setMinimumSize(90, 18);
+    c.ListeAlarmes = Cree<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
+    c.ListeEtats = Cree<QListWidget>(c.GroupeAlarmes, "ListeEtats");
+    c.PanelDetection = Groupe(c.GroupeAlarmes, "PanelDetection", true);
+}
+
+void CreeCommandesMagneto(QWidget* bas, ControlesLecteur& c)
+{
+    c.GroupeCmdMagneto = Groupe(bas, "GroupeCmdMagneto");
+    QWidget* g = c.GroupeCmdMagneto;
+    c.CurseurMagneto = Curseur(g, "CurseurMagneto", 0, 23);
+    c.CurseurSecondes = Curseur(g, "CurseurSecondes", 0, 59);
+    c.Label6 = Cree<QLabel>(g, "Label6", "Heure");
+    c.Label3 = Cree<QLabel>(g, "Label3", "Minute");
+    c.Label7 = Cree<QLabel>(g, "Label7", "Sec");
+    const std::pair<TQJBouton**, const char*> boutons[] = {
+        {&c.BoutonPlay, "BoutonPlay"}, {&c.BoutonPause, "BoutonPause"}, {&c.BoutonStop, "BoutonStop"},
+        {&c.BoutonPrecedent, "BoutonPrecedent"}, {&c.BoutonSuivant, "BoutonSuivant"},
+        {&c.BoutonDebAvi, "BoutonDebAvi"}, {&c.BoutonFinAvi, "BoutonFinAvi"}, {&c.BoutonAvi, "BoutonAvi"},
+        {&c.BoutonPhoto, "BoutonPhoto"}, {&c.BoutonSignetSuivant, "BoutonSignetSuivant"},
+        {&c.BoutonSignetPlus, "BoutonSignetPlus"}, {&c.BoutonSignetMoins, "BoutonSignetMoins"},
+        {&c.BoutonRecherchePlus, "BoutonRecherchePlus"}, {&c.BoutonRechercheMoins, "BoutonRechercheMoins"},
+        {&c.BoutonRechercheZones, "BoutonRechercheZones"}};
+    for (const auto& [bouton, nom] : boutons)
+        *bouton = Cree<TQJBouton>(g, nom);
+    c.GroupBox1 = Cree<QGroupBox>(g, "GroupBox1", "Repérage ");
+    new QVBoxLayout(c.GroupBox1);
+    c.FlagDessinerReperageBlanc = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
+    c.FlagDessinerReperageNoir = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
+    c.BoutonToutEffacer = Cree<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
+    c.GroupBox2 = Cree<QGroupBox>(g, "GroupBox2", "Date / heure ");
+    c.PanelMDP = Groupe(g, "PanelMDP");
+    c.MotDePasse = Cree<QLineEdit>(c.PanelMDP, "MotDePasse");
+    c.MotDePasse->setEchoMode(QLineEdit::Password);
+}
+
+void CreeImagesEtIcones(QWidget* centre, ControlesLecteur& c)
+{
+    const std::pair<QLabel**, const char*> modeles[] = {
+        {&c.ModeleEtorON, "ModeleEtorON"}, {&c.ModeleEtorOFF, "ModeleEtorOFF"},
+        {&c.ModelPoussoirOFF, "ModelPoussoirOFF"}, {&c.ModelPoussoirON, "ModelPoussoirON"},
+        {&c.ModelCamera, "ModelCamera"}, {&c.ModelCamera2, "ModelCamera2"}};
+    for (const auto& [image, nom] : modeles) {
+        *image = new QLabel(centre);
+        (*image)->setObjectName(nom);
+        (*image)->hide();
+    }
+    c.ZoneVoies = new QWidget(centre);
+    c.ZoneVoies->setObjectName("ZoneVoies");
+    for (int voie = 1; voie <= NombreVoiesEcran; ++voie)
+        for (const char* icone : IconesVoie) {
+            auto* image = new QLabel(c.ZoneVoies);
+            image->setObjectName(QString("%1%2").arg(icone).arg(voie));
+            image->hide();
+        }
+}
+
+void CreeMenu(QMainWindow& fenetre, ControlesLecteur& c)
+{
+    QMenu* menu = fenetre.menuBar()->addMenu("Visualisation");
+    c.MenuZoom = menu->addAction("Zoom");
+    c.MenuZoom->setObjectName("MenuZoom");
+    c.MenuParler = menu->addAction("Parler");
+    c.MenuParler->setObjectName("MenuParler");
+    c.MenuChoixCamera = menu->addAction("Choix d'une caméra");
+    c.MenuChoixCamera->setObjectName("MenuChoixCamera");
+}
+
+} // namespace
+
+void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
+{
+    auto* centre = new QWidget(&fenetre);
+    centre->setObjectName("Centre");
+    auto* grille = new QGridLayout(centre);
+    auto* gauche = new QWidget(centre);
+    new QVBoxLayout(gauche);
+    gauche->layout()->setAlignment(Qt::AlignTop);
+    auto* bas = new QWidget(centre);
+    new QVBoxLayout(bas);
+    CreePanneaux(gauche, c);
+    CreeBoutonsLive(bas, c);
+    CreeAlarmes(bas, c);
+    CreeCommandesMagneto(bas, c);
+    CreeImagesEtIcones(centre, c);
+    grille->addWidget(gauche, 0, 0, 2, 1);
+    grille->addWidget(c.ZoneVoies, 0, 1);
+    grille->addWidget(bas, 1, 1);
+    grille->setColumnStretch(1, 1);
+    grille->setRowStretch(0, 1);
+    fenetre.setCentralWidget(centre);
+    CreeMenu(fenetre, c);
+    c.TimerInit = new QTimer(&fenetre);
+    c.TimerInit->setObjectName("TimerInit");
+    c.TimerInit->setSingleShot(true);
+    c.TimerInit->setInterval(250);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The controls of the viewer's main window, under the names the rest of the viewer knows them
+// by: buttons are TQJBouton, roll-up panels TQJPanel. The window owns them through Qt's parent
+// chain; their arrangement on screen is a plain one until the mosaic layout places them.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSlider>
+#include <QTimer>
+#include <array>
+
+#include "controls/qj_panel.h"
+#include "controls/qjv_bouton.h"
+
+class QMainWindow;
+
+inline constexpr int NombreVoiesEcran = 16;
+
+struct ControlesLecteur {
+    TQJPanel *PanelMosaiques, *PanelAudio, *PanelApparence;
+    QCheckBox *FlagAutoRemplissage, *CaseAjuster, *CaseTailleReelle, *FlagCycle, *FlagMasquerBandeaux,
+        *CbToujoursVisible, *CaseSonTempsReel, *FlagDessinerReperageBlanc, *FlagDessinerReperageNoir,
+        *cbFlagGestionJoystick;
+    std::array<QCheckBox*, 3> CasesTriArbre; // cameras, recorders, plans
+    QLabel *LabelSecondes, *LabelQ, *LabelF, *LabelOpaciteLEO, *Label6, *Label3, *Label7, *LabelUser, *LabelVersion;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QSlider *QMjpeg, *FMjpeg, *OpaciteLEO, *CurseurMagneto, *CurseurSecondes;
+
+    TQJBouton *BoutonLive, *BoutonRecherche, *BoutonComparer, *BoutonCalendrier, *BoutonAlarme, *BoutonAffichage,
+        *BoutonHistorique, *BoutonEtatCam, *BoutonAcquitter, *BoutonLogon, *BoutonMagneto, *BoutonMasquer,
+        *BoutonZozivezo, *BoutonChoixEcran, *BoutonSauveEcran, *BoutonToutEffacer;
+    TQJBouton *BoutonDebAvi, *BoutonFinAvi, *BoutonSignetSuivant, *BoutonSignetPlus, *BoutonSignetMoins,
+        *BoutonRecherchePlus, *BoutonRechercheMoins, *BoutonPhoto, *BoutonAvi, *BoutonRechercheZones, *BoutonPlay,
+        *BoutonPause, *BoutonStop, *BoutonPrecedent, *BoutonSuivant;
+
+    QWidget *PanelDetection, *GroupeBoutons, *GroupeAlarmes, *GroupeCmdMagneto, *PanelMDP, *ZoneVoies;
+    QListWidget *ListeAlarmes, *ListeEtats;
+    QLineEdit* MotDePasse;
+    QAction *MenuZoom, *MenuParler, *MenuChoixCamera;
+
+    // Hidden model pictures of the skins.
+    QLabel *ModeleEtorON, *ModeleEtorOFF, *ModelPoussoirOFF, *ModelPoussoirON, *ModelCamera, *ModelCamera2;
+
+    QTimer* TimerInit; // one shot; its designed interval is 250 ms
+};
+
+// Builds every control on `fenetre` (its central widget and menu) into `c`.
+void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c);
+
+// The names of the pane icons: "Alarme%d", "Rec%d", "Son%d", "NoAlarme%d", "NoRec%d", "NoSon%d",
+// "Photo%d" for panes 1 to 16.
+inline constexpr std::array<const char*, 7> IconesVoie{"Alarme", "Rec", "Son", "NoAlarme", "NoRec", "NoSon", "Photo"};

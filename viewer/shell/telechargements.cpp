@@ -1,0 +1,5 @@
+#include "viewer/shell/telechargements.h"
+
+void AfficheTelechargementSite(QWidget*) {}
+
+void AfficheTelechargementMulti(QWidget*) {}
