@@ -72,19 +72,6 @@ std::string Annexe(const std::string& extension, int minute, uint32_t dureeMs)
     return {};
 }
 
-bool EcritSon(const std::string& son, std::size_t& position, uint32_t dureeMs, const std::filesystem::path& fichier,
-              std::string& erreur)
-{
-    std::string octets;
-    for (std::size_t reste = std::size_t{dureeMs} * 8; reste > 0 && !son.empty();) {
-        const auto n = std::min(reste, son.size() - position);
-        octets.append(son, position, n);
-        position = (position + n) % son.size();
-        reste -= n;
-    }
-    return EcritFichierEntier(fichier, octets, erreur);
-}
-
 bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, const std::filesystem::path& fichier,
                 std::string& erreur)
 {
@@ -150,7 +137,7 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         son = *s;
     }
     Lecteur lecteur(*media);
-    std::size_t positionSon = 0;
+    uint64_t positionSon = 0;
     for (std::size_t i = 0; i < d.minutes.size(); ++i) {
         const auto& m = d.minutes[i];
         const int minute = d.premiereMinute + static_cast<int>(i);
@@ -166,8 +153,9 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         }
         if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, erreur))
             return false;
-        if (!son.empty() && !EcritSon(son, positionSon, m.dureeMs, *chemin(".pcm"), erreur))
+        if (!son.empty() && !EcritFichierEntier(*chemin(".pcm"), SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
             return false;
+        positionSon += m.dureeMs * 8u;
         for (const auto& annexe : d.annexes)
             if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, minute, m.dureeMs), erreur))
                 return false;

@@ -53,6 +53,17 @@ std::optional<fs::path> CheminMinuteLocal(std::string_view racineEnregistreur, s
                                         racineDisques);
 }
 
+std::string SonBoucle(const std::string& son, uint64_t depart, std::size_t longueur)
+{
+    std::string octets;
+    if (son.empty())
+        return octets;
+    octets.reserve(longueur);
+    for (std::size_t position = depart % son.size(); octets.size() < longueur; position = 0)
+        octets.append(son, position, std::min(longueur - octets.size(), son.size() - position));
+    return octets;
+}
+
 bool EcritFichierEntier(const fs::path& fichier, std::string_view octets, std::string& erreur)
 {
     if (!CreeDossier(fichier, erreur))

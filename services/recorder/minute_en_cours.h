@@ -18,6 +18,9 @@ std::optional<std::filesystem::path> CheminMinuteLocal(std::string_view racineEn
 // A 32-bit value as the files store it (little-endian).
 std::string OctetsLe32(uint32_t v);
 
+// `longueur` bytes of a looped sound from byte `depart` of the loop (empty for no sound).
+std::string SonBoucle(const std::string& son, uint64_t depart, std::size_t longueur);
+
 // Writes a side file (sound, tickets, detections...) of a minute the same way: whole, then renamed.
 bool EcritFichierEntier(const std::filesystem::path& fichier, std::string_view octets, std::string& erreur);
 
