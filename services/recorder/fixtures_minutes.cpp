@@ -53,8 +53,10 @@ std::string Formate(const char* format, auto... valeurs)
     return texte;
 }
 
-// The side file of that extension for a minute recorded over dureeMs.
-std::string Annexe(const std::string& extension, int minute, uint32_t dureeMs)
+// The side file of that extension for a minute recorded over dureeMs: a density or count
+// (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures and a ticket.
+std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs)
 {
     const int seconde = static_cast<int>(dureeMs / 2000);
     if (extension == "mvt" || extension == "cdp")
@@ -62,9 +64,9 @@ std::string Annexe(const std::string& extension, int minute, uint32_t dureeMs)
     if (extension == "obj")
         return Formate("%03d;objet;\n", seconde);
     if (extension == "plq")
-        return Formate("%02d:%02d:%02d         \tAB123CD\n", 0, minute, seconde);
+        return Formate("%.10s %02d:%02d:%02d\tAB123CD\n", d.date.c_str(), d.heure, minute, seconde);
     if (extension == "rcf")
-        return Formate("%03d;0;visage;DUPONT;\n", seconde);
+        return Formate("%03d;0;DUPONT;\n", seconde);
     if (extension == "msr")
         return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
     if (extension == "cai")
@@ -157,7 +159,7 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
             return false;
         positionSon += m.dureeMs * 8u;
         for (const auto& annexe : d.annexes)
-            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, minute, m.dureeMs), erreur))
+            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs), erreur))
                 return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "services/recorder/minute_en_cours.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/fichier_minute.h"
+#include "viewer/recordings/fichiers_annexes.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;
@@ -25,7 +26,7 @@ DescriptionFixture Description(const fs::path& media, const std::string& minutes
     d.heure = 10;
     d.premiereMinute = 5;
     d.minutes = *LitMinutesFixture(minutes);
-    d.annexes = {"mvt", "cai", "msr"};
+    d.annexes = {"mvt", "cai", "msr", "plq"};
     return d;
 }
 
@@ -61,7 +62,11 @@ TEST(FixtureMinutes, HeadersBodiesAndSideFilesOfAnHour)
 
     EXPECT_EQ(fs::file_size(Minute(disques, 7, ".pcm")), 2000u * 8);
     EXPECT_EQ(fs::file_size(Minute(disques, 5, ".mvt")), 4u);
-    EXPECT_TRUE(fs::exists(Minute(disques, 8, ".msr")));
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 7, ".plq")), "14-12-2026 10:07:01\tAB123CD\n");
+    EXPECT_EQ(LitMesures(*zr8::readFileBytes(Minute(disques, 8, ".msr"))).size(), 2u);
+    const auto tickets = LitCaisse(*zr8::readFileBytes(Minute(disques, 7, ".cai")));
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0].texte, "PAIN 1.20\r\nTOTAL 1.20");
     for (const auto& e : fs::recursive_directory_iterator(disques))
         EXPECT_NE(e.path().extension(), ".part") << e.path();
 }
