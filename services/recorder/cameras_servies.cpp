@@ -41,6 +41,8 @@ std::vector<CameraServie> ChargeCamerasServies(const ConfigurationEnregistreur& 
         s.muette = nommee(o.muettes, c.libelle);
         s.gardeSeule = nommee(o.gardesSeules, c.libelle);
         s.marqueur = nommee(o.marqueurs, c.libelle);
+        s.codec = c.codec;
+        s.stockage = c.stockage;
         cameras.push_back(std::move(s));
     }
     return cameras;

@@ -49,6 +49,9 @@ void cameras(TablesParametres& t)
         c.FixeCompression(p.compression);
         c.FixeAdresse(p.adresse);
     }
+    // Recordings go to "c:\zr8\enregistrements\CAM<n>", inside the demo's drives folder.
+    for (int i = 0; i < t.NbCameras; ++i)
+        t.ParametresCameras[size_t(i)].FixeDossierStockage("c:\\zr8\\enregistrements\\" + t.ParametresCameras[size_t(i)].Libelle());
     for (int index : CamerasDemoAvecSon)
         t.ParametresCameras[size_t(index)].FixeAudio(1);
     // The values the settings program would correct at load are written corrected.

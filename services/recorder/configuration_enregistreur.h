@@ -14,6 +14,7 @@ inline constexpr int32_t PortRedistributionDefaut = 6000;
 struct CameraEnregistreur {
     std::string libelle;
     CodecFlux codec = CodecFlux::H264; // an MJPEG double stream is served as JPEG pictures
+    std::string stockage;              // DossierStockage: the root of its recordings
 };
 
 struct ConfigurationEnregistreur {

@@ -20,6 +20,8 @@ struct CameraServie {
     bool muette = false;    // fault: never a byte
     bool gardeSeule = false; // fault: keep-alives only
     bool marqueur = false;  // the in-band marker before each key picture
+    CodecFlux codec = CodecFlux::H264;
+    std::string stockage;   // the storage root, recorder text; empty: not recorded
 };
 
 struct ReglagesFlux {

@@ -2,8 +2,10 @@
 // viewer until SIGTERM or SIGINT.
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "services/recorder/cameras_servies.h"
+#include "services/recorder/enregistrement_minutes.h"
 #include "services/recorder/serveur_enregistreur.h"
 
 int main(int argc, char** argv)
@@ -37,11 +39,19 @@ int main(int argc, char** argv)
     parametres.port = options->port.value_or(configuration->port);
     parametres.imagesParSeconde = options->imagesParSeconde;
     parametres.gardeMs = options->gardeMs;
-    ServeurEnregistreur serveur(parametres, ChargeCamerasServies(*configuration, *options, journal), journal,
-                                zr8::clock());
+    const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
+    ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {
         std::fprintf(stderr, "zr8_recorder: cannot listen on %s:%d\n", parametres.adresse.c_str(), parametres.port);
         return 1;
+    }
+    std::optional<EnregistrementMinutes> enregistrement;
+    if (options->enregistre) {
+        enregistrement.emplace(cameras,
+                               ReglagesEnregistrement{options->disques, options->imagesParSeconde,
+                                                      static_cast<std::size_t>(options->minutesGardees)},
+                               journal, zr8::clock());
+        enregistrement->Demarre();
     }
     std::printf("zr8_recorder listening on %s:%u\n", parametres.adresse.c_str(), serveur.Port());
     std::fflush(stdout);
@@ -49,5 +59,7 @@ int main(int argc, char** argv)
     sigwait(&fin, &signal);
     journal.Ecrit("stopping");
     serveur.Arrete();
+    if (enregistrement)
+        enregistrement->Arrete();
     return 0;
 }

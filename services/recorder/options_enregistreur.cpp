@@ -1,5 +1,7 @@
 #include "services/recorder/options_enregistreur.h"
 
+#include "platform/recorder_path.h"
+
 #include "platform/numbers.h"
 #include "services/recorder/options_ligne.h"
 
@@ -48,6 +50,12 @@ const std::vector<Option>& options()
          entier(&OptionsEnregistreur::imagesParSeconde, 1, 120)},
         {"keepalive-ms", true, "=MS  a keep-alive after that long without data (default 2000)",
          entier(&OptionsEnregistreur::gardeMs, 1, 600000)},
+        {"record", false, "records every camera's stream into minute files under its storage root",
+         [](OptionsEnregistreur& o, const std::string&) { return o.enregistre = true; }},
+        {"drives", true, "=DIR  where the storage roots' drives live (default $ZR8_DRIVES, else drives/ of the program folder)",
+         [](OptionsEnregistreur& o, const std::string& v) { return !(o.disques = v).empty(); }},
+        {"keep-minutes", true, "=N  the minutes kept for each camera (default 60)",
+         entier(&OptionsEnregistreur::minutesGardees, 1, 100000)},
         {"silent", true, "=CAM  the camera never sends a byte", camera(&OptionsEnregistreur::muettes)},
         {"keepalive-only", true, "=CAM  the camera sends keep-alives only", camera(&OptionsEnregistreur::gardesSeules)},
         {"marker", true, "=CAM  the in-band marker before each key picture", camera(&OptionsEnregistreur::marqueurs)},
@@ -73,5 +81,7 @@ std::optional<OptionsEnregistreur> LitOptionsEnregistreur(const std::vector<std:
         o.media = o.racine / "media";
     if (o.journal.empty())
         o.journal = o.racine / "zr8_recorder.log";
+    if (o.disques.empty())
+        o.disques = zr8::recorderDrivesRoot();
     return o;
 }

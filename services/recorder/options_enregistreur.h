@@ -15,6 +15,9 @@ struct OptionsEnregistreur {
     std::optional<int32_t> port;   // default: the recorder record's port; 0 lets the system pick
     int32_t imagesParSeconde = 25;
     int32_t gardeMs = 2000;
+    bool enregistre = false;             // records the cameras' minutes
+    std::filesystem::path disques;       // the recorder's drives; default the path helper's
+    int32_t minutesGardees = 60;         // per camera
     std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
 };
 

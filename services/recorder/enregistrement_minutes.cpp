@@ -1,0 +1,127 @@
+#include "services/recorder/enregistrement_minutes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "viewer/recordings/fichier_minute.h"
+
+namespace fs = std::filesystem;
+
+MinuteMur MinuteDeMur(int64_t murMs)
+{
+    const std::time_t secondes = static_cast<std::time_t>(murMs / 1000);
+    std::tm t{};
+    localtime_r(&secondes, &t);
+    char date[40];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    return {date, t.tm_hour, t.tm_min};
+}
+
+EnregistrementCamera::EnregistrementCamera(const CameraServie& camera, const ReglagesEnregistrement& reglages,
+                                           const Cadence& cadence, int64_t murDebutMs, JournalEnregistreur& journal)
+    : camera_(camera), reglages_(reglages), cadence_(cadence), murDebutMs_(murDebutMs), journal_(journal)
+{
+}
+
+void EnregistrementCamera::Avance()
+{
+    const auto& images = camera_.media->images;
+    const int64_t parSeconde = reglages_.imagesParSeconde;
+    for (const int64_t dues = cadence_.Position(); suivante_ < dues; ++suivante_) {
+        const ImageFlux& image = images[static_cast<std::size_t>(suivante_ % static_cast<int64_t>(images.size()))];
+        const int64_t instantMs = suivante_ * 1000 / parSeconde;
+        const MinuteMur nom = MinuteDeMur(murDebutMs_ + instantMs);
+        if (image.cle && (!ouverte_ || !(ouverte_->nom == nom)))
+            Ouvre(nom, instantMs);
+        if (ouverte_ && !ouverte_->fichier.Ajoute(std::string_view(camera_.media->octets).substr(image.debut, image.taille), 1)) {
+            journal_.Ecrit(camera_.libelle + ": a minute could not be written");
+            ouverte_->fichier.Abandonne();
+            ouverte_.reset();
+        }
+    }
+}
+
+void EnregistrementCamera::Ouvre(const MinuteMur& nom, int64_t instantMs)
+{
+    Ferme(instantMs);
+    const auto chemin = CheminMinuteLocal(camera_.stockage, nom.date, nom.heure, nom.minute,
+                                          ExtensionMinute(static_cast<CodecEnregistre>(camera_.codec)), reglages_.disques);
+    std::string erreur = "storage root outside the drives: " + camera_.stockage;
+    auto fichier = chemin ? MinuteEnCours::Ouvre(*chemin, erreur) : std::nullopt;
+    if (!fichier) {
+        journal_.Ecrit(camera_.libelle + ": " + erreur);
+        return;
+    }
+    ouverte_.emplace(Ouverte{std::move(*fichier), nom, instantMs, *chemin});
+}
+
+void EnregistrementCamera::Ferme(int64_t instantMs)
+{
+    if (!ouverte_)
+        return;
+    const auto duree = static_cast<uint32_t>(std::min<int64_t>(instantMs - ouverte_->debutMs, DureeMinuteMs));
+    const fs::path video = ouverte_->chemin;
+    std::string erreur;
+    bool ecrite = ouverte_->fichier.Ferme(duree, erreur);
+    if (ecrite && camera_.son)
+        ecrite = EcritFichierEntier(fs::path(video).replace_extension(".pcm"),
+                                    SonBoucle(*camera_.son, static_cast<uint64_t>(ouverte_->debutMs) * 8, duree * 8u),
+                                    erreur);
+    ouverte_.reset();
+    if (!ecrite)
+        journal_.Ecrit(camera_.libelle + ": " + erreur);
+    else
+        Garde(video);
+}
+
+void EnregistrementCamera::Garde(const fs::path& video)
+{
+    fermees_.push_back(video);
+    while (fermees_.size() > reglages_.minutesGardees) {
+        std::error_code ec;
+        fs::remove(fermees_.front(), ec);
+        fs::remove(fs::path(fermees_.front()).replace_extension(".pcm"), ec);
+        fermees_.pop_front();
+    }
+}
+
+void EnregistrementCamera::Termine()
+{
+    if (ouverte_)
+        Ferme(suivante_ * 1000 / reglages_.imagesParSeconde);
+}
+
+EnregistrementMinutes::EnregistrementMinutes(const std::vector<CameraServie>& cameras, ReglagesEnregistrement reglages,
+                                             JournalEnregistreur& journal, zr8::Clock& horloge)
+    : reglages_(std::move(reglages)), cadence_(horloge, horloge.nowMs(), reglages_.imagesParSeconde)
+{
+    const int64_t mur = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    for (const CameraServie& c : cameras)
+        if (c.media && !c.muette && !c.stockage.empty())
+            cameras_.emplace_back(c, reglages_, cadence_, mur, journal);
+}
+
+EnregistrementMinutes::~EnregistrementMinutes() { Arrete(); }
+
+void EnregistrementMinutes::Demarre()
+{
+    fil_ = std::thread([this] {
+        while (!arret_) {
+            for (auto& c : cameras_)
+                c.Avance();
+            cadence_.Horloge().sleepMs(100);
+        }
+        for (auto& c : cameras_)
+            c.Termine();
+    });
+}
+
+void EnregistrementMinutes::Arrete()
+{
+    arret_ = true;
+    if (fil_.joinable())
+        fil_.join();
+}

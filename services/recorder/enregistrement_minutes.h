@@ -1,0 +1,80 @@
+#pragma once
+// The stand-in's recordings: each served camera's live stream becomes minute files under the
+// camera's storage root, cut at the first key picture of each wall-clock minute, with a ".pcm"
+// when the camera has sound. Only the newest minutes are kept.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "services/recorder/cadence.h"
+#include "services/recorder/envoi_flux.h"
+#include "services/recorder/journal_enregistreur.h"
+#include "services/recorder/minute_en_cours.h"
+
+struct ReglagesEnregistrement {
+    std::filesystem::path disques; // where the recorder's drives live
+    int64_t imagesParSeconde = 25;
+    std::size_t minutesGardees = 60; // per camera
+};
+
+// Date "dd-mm-yyyy", hour and minute of a wall-clock time (ms since the epoch, local time).
+struct MinuteMur {
+    std::string date;
+    int heure = 0;
+    int minute = 0;
+    bool operator==(const MinuteMur&) const = default;
+};
+MinuteMur MinuteDeMur(int64_t murMs);
+
+class EnregistrementCamera {
+public:
+    // `murDebutMs` is the wall-clock time of the cadence's start.
+    EnregistrementCamera(const CameraServie& camera, const ReglagesEnregistrement& reglages, const Cadence& cadence,
+                         int64_t murDebutMs, JournalEnregistreur& journal);
+    // Records every picture due; a minute closes when the next one opens.
+    void Avance();
+    // Closes the open minute (at the stand-in's end).
+    void Termine();
+
+private:
+    struct Ouverte {
+        MinuteEnCours fichier;
+        MinuteMur nom;
+        int64_t debutMs; // from the cadence's start
+        std::filesystem::path chemin;
+    };
+    void Ouvre(const MinuteMur& nom, int64_t instantMs);
+    void Ferme(int64_t instantMs);
+    void Garde(const std::filesystem::path& video);
+
+    const CameraServie& camera_;
+    const ReglagesEnregistrement& reglages_;
+    const Cadence& cadence_;
+    int64_t murDebutMs_;
+    JournalEnregistreur& journal_;
+    int64_t suivante_ = 0; // the next picture to record, counted from the cadence's start
+    std::optional<Ouverte> ouverte_;
+    std::deque<std::filesystem::path> fermees_;
+};
+
+// One thread recording every camera that has media and a storage root, until Arrete.
+class EnregistrementMinutes {
+public:
+    EnregistrementMinutes(const std::vector<CameraServie>& cameras, ReglagesEnregistrement reglages,
+                          JournalEnregistreur& journal, zr8::Clock& horloge);
+    ~EnregistrementMinutes();
+    void Demarre();
+    void Arrete();
+
+private:
+    ReglagesEnregistrement reglages_;
+    Cadence cadence_;
+    std::vector<EnregistrementCamera> cameras_;
+    std::atomic<bool> arret_{false};
+    std::thread fil_;
+};

@@ -1,0 +1,166 @@
+#include "services/recorder/fixtures_minutes.h"
+
+#include "platform/fichier_octets.h"
+#include "platform/numbers.h"
+#include "services/recorder/minute_en_cours.h"
+#include "viewer/recordings/fichier_minute.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::optional<MinuteFixture> LitMinute(const std::string& mot)
+{
+    using G = MinuteFixture::Genre;
+    if (mot == "F")
+        return MinuteFixture{G::Pleine, 60000};
+    if (mot == "C")
+        return MinuteFixture{G::Coupee, 60000};
+    if (mot == "-")
+        return MinuteFixture{G::Absente, 0};
+    const auto ms = mot.size() > 1 && mot[0] == 'P' ? zr8::parseInt32(mot.substr(1)) : std::nullopt;
+    if (!ms || *ms <= 0 || *ms > 60000)
+        return std::nullopt;
+    return MinuteFixture{G::Partielle, static_cast<uint32_t>(*ms)};
+}
+
+// The pictures of the looped stream, each minute starting at a key picture.
+class Lecteur {
+public:
+    explicit Lecteur(const MediaCamera& media) : media_(media) { AvanceACle(); }
+    std::string_view Suivante()
+    {
+        const auto& i = media_.images[index_];
+        index_ = (index_ + 1) % media_.images.size();
+        return std::string_view(media_.octets).substr(i.debut, i.taille);
+    }
+    void AvanceACle()
+    {
+        while (!media_.images[index_].cle)
+            index_ = (index_ + 1) % media_.images.size();
+    }
+
+private:
+    const MediaCamera& media_;
+    std::size_t index_ = 0;
+};
+
+std::string Formate(const char* format, auto... valeurs)
+{
+    char texte[256];
+    std::snprintf(texte, sizeof texte, format, valeurs...);
+    return texte;
+}
+
+// The side file of that extension for a minute recorded over dureeMs: a density or count
+// (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures and a ticket.
+std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs)
+{
+    const int seconde = static_cast<int>(dureeMs / 2000);
+    if (extension == "mvt" || extension == "cdp")
+        return OctetsLe32(static_cast<uint32_t>(10 + minute % 50));
+    if (extension == "obj")
+        return Formate("%03d;objet;\n", seconde);
+    if (extension == "plq")
+        return Formate("%.10s %02d:%02d:%02d\tAB123CD\n", d.date.c_str(), d.heure, minute, seconde);
+    if (extension == "rcf")
+        return Formate("%03d;0;DUPONT;\n", seconde);
+    if (extension == "msr")
+        return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
+    if (extension == "cai")
+        return Formate("%06d%06d%19s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, "");
+    return {};
+}
+
+bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, const std::filesystem::path& fichier,
+                std::string& erreur)
+{
+    auto minute = MinuteEnCours::Ouvre(fichier, erreur);
+    if (!minute)
+        return false;
+    lecteur.AvanceACle();
+    const auto images = static_cast<uint32_t>(uint64_t{m.dureeMs} * static_cast<uint32_t>(imagesSeconde) / 1000);
+    for (uint32_t i = 0; i < images; ++i) {
+        auto image = lecteur.Suivante();
+        if (m.genre == MinuteFixture::Genre::Coupee && i + 1 == images)
+            image = image.substr(0, image.size() / 2);
+        if (!minute->Ajoute(image, 1)) {
+            erreur = "cannot write " + fichier.string();
+            minute->Abandonne();
+            return false;
+        }
+    }
+    return minute->Ferme(m.dureeMs, erreur);
+}
+
+const char* ExtensionVideo(CodecFlux codec)
+{
+    return ExtensionMinute(static_cast<CodecEnregistre>(codec));
+}
+
+} // namespace
+
+std::optional<std::vector<MinuteFixture>> LitMinutesFixture(const std::string& texte)
+{
+    std::vector<MinuteFixture> minutes;
+    std::istringstream mots(texte);
+    for (std::string mot; std::getline(mots, mot, ',');) {
+        const auto etoile = mot.find('*');
+        const auto fois = etoile == std::string::npos ? std::optional<int32_t>(1) : zr8::parseInt32(mot.substr(etoile + 1));
+        const auto minute = LitMinute(mot.substr(0, etoile));
+        if (!minute || !fois || *fois < 1 || minutes.size() + static_cast<std::size_t>(*fois) > 60)
+            return std::nullopt;
+        minutes.insert(minutes.end(), static_cast<std::size_t>(*fois), *minute);
+    }
+    if (minutes.empty())
+        return std::nullopt;
+    return minutes;
+}
+
+bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& racineDisques, std::string& erreur)
+{
+    auto octets = zr8::readFileBytes(d.flux);
+    if (!octets) {
+        erreur = "cannot read " + d.flux.string();
+        return false;
+    }
+    const auto media = DecoupeMedia(std::move(*octets), d.codec, erreur);
+    if (!media)
+        return false;
+    std::string son;
+    if (!d.son.empty()) {
+        const auto s = zr8::readFileBytes(d.son);
+        if (!s) {
+            erreur = "cannot read " + d.son.string();
+            return false;
+        }
+        son = *s;
+    }
+    Lecteur lecteur(*media);
+    uint64_t positionSon = 0;
+    for (std::size_t i = 0; i < d.minutes.size(); ++i) {
+        const auto& m = d.minutes[i];
+        const int minute = d.premiereMinute + static_cast<int>(i);
+        if (m.genre == MinuteFixture::Genre::Absente)
+            continue;
+        auto chemin = [&](const std::string& extension) {
+            return CheminMinuteLocal(d.racine, d.date, d.heure, minute, extension, racineDisques);
+        };
+        const auto video = chemin(ExtensionVideo(d.codec));
+        if (!video) {
+            erreur = "storage root outside the drives: " + d.racine;
+            return false;
+        }
+        if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, erreur))
+            return false;
+        if (!son.empty() && !EcritFichierEntier(*chemin(".pcm"), SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
+            return false;
+        positionSon += m.dureeMs * 8u;
+        for (const auto& annexe : d.annexes)
+            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs), erreur))
+                return false;
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Test and demo recordings made at once: an elementary stream cut into a camera's minutes of one
+// hour, without waiting in real time, with the side files the playback and search code read.
+#include "services/recorder/media_camera.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one minute of the hour holds.
+struct MinuteFixture {
+    enum class Genre { Pleine, Partielle, Absente, Coupee } genre = Genre::Pleine;
+    uint32_t dureeMs = 60000; // Partielle: the recorded part
+};
+
+struct DescriptionFixture {
+    std::string racine;              // the camera's storage root, recorder text ("c:\rec\cam1")
+    CodecFlux codec = CodecFlux::H264;
+    std::filesystem::path flux;      // elementary stream, looped
+    std::filesystem::path son;       // raw µ-law at 8 kHz; empty: no ".pcm"
+    std::string date;                // "dd-mm-yyyy"
+    int heure = 0;
+    int premiereMinute = 0;
+    int imagesSeconde = 25;
+    std::vector<MinuteFixture> minutes; // from premiereMinute on
+    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr
+};
+
+// Minutes from their text: "F" full, "P<ms>" partial, "-" missing, "C" a full minute whose body
+// ends inside its last picture, separated by commas; "F*20" repeats a minute. Nothing when malformed.
+std::optional<std::vector<MinuteFixture>> LitMinutesFixture(const std::string& texte);
+
+// Writes the minutes under the drives root; false (reason in erreur) when the root maps outside
+// it, the media cannot be read or a file cannot be written.
+bool EcritFixture(const DescriptionFixture& description, const std::filesystem::path& racineDisques,
+                  std::string& erreur);

@@ -1,0 +1,93 @@
+// The fixture writer cuts an ffmpeg stream into a camera's minutes: the headers give the true
+// picture counts that ffprobe reads in the joined bodies, partial, missing and cut minutes and
+// the side files lie where the viewer looks, and a root outside the drives is refused.
+#include <gtest/gtest.h>
+
+#include "media_test.h"
+#include "platform/fichier_octets.h"
+#include "services/recorder/fixtures_minutes.h"
+#include "services/recorder/minute_en_cours.h"
+#include "support/temp_folder.h"
+#include "viewer/recordings/fichier_minute.h"
+#include "viewer/recordings/fichiers_annexes.h"
+
+namespace fs = std::filesystem;
+using namespace recorder_test;
+
+namespace {
+
+DescriptionFixture Description(const fs::path& media, const std::string& minutes)
+{
+    DescriptionFixture d;
+    d.racine = "c:\\rec\\CAM1";
+    d.flux = media / "CAM1.264";
+    d.son = media / "CAM1.ulaw";
+    d.date = "14-12-2026";
+    d.heure = 10;
+    d.premiereMinute = 5;
+    d.minutes = *LitMinutesFixture(minutes);
+    d.annexes = {"mvt", "cai", "msr", "plq"};
+    return d;
+}
+
+fs::path Minute(const fs::path& disques, int minute, const std::string& extension)
+{
+    return *CheminMinuteLocal("c:\\rec\\CAM1", "14-12-2026", 10, minute, extension, disques);
+}
+
+TEST(FixtureMinutes, HeadersBodiesAndSideFilesOfAnHour)
+{
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    ASSERT_TRUE(FaitSon(dossier / "media", "CAM1"));
+    const auto disques = dossier / "drives";
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(Description(dossier / "media", "F,-,P2000,C"), disques, erreur)) << erreur;
+
+    EXPECT_EQ(Minute(disques, 5, ".264"), disques / "c/rec/CAM1/14-12-2026/10/14-12-2026-10-05.264");
+    const auto pleine = LitMinuteStockee(Minute(disques, 5, ".264"));
+    const auto partielle = LitMinuteStockee(Minute(disques, 7, ".264"));
+    ASSERT_TRUE(pleine.entete && partielle.entete);
+    EXPECT_EQ(pleine.entete->NbImg, 1500u);
+    EXPECT_EQ(pleine.entete->Duree, 60000u);
+    EXPECT_EQ(partielle.entete->NbImg, 50u);
+    EXPECT_EQ(partielle.entete->Duree, 2000u);
+    EXPECT_FALSE(fs::exists(Minute(disques, 6, ".264")));
+    EXPECT_FALSE(fs::exists(Minute(disques, 6, ".pcm")));
+    EXPECT_TRUE(LitMinuteStockee(Minute(disques, 8, ".264")).entete);
+
+    const auto corps = [&](int minute) { return zr8::readFileBytes(Minute(disques, minute, ".264"))->substr(8); };
+    zr8::test::writeFile(dossier / "joint.264", corps(5) + corps(7));
+    EXPECT_EQ(Sonde(dossier / "joint.264", "h264"), "160,96,1550");
+
+    EXPECT_EQ(fs::file_size(Minute(disques, 7, ".pcm")), 2000u * 8);
+    EXPECT_EQ(fs::file_size(Minute(disques, 5, ".mvt")), 4u);
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 7, ".plq")), "14-12-2026 10:07:01\tAB123CD\n");
+    EXPECT_EQ(LitMesures(*zr8::readFileBytes(Minute(disques, 8, ".msr"))).size(), 2u);
+    const auto tickets = LitCaisse(*zr8::readFileBytes(Minute(disques, 7, ".cai")));
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0].texte, "PAIN 1.20\r\nTOTAL 1.20");
+    for (const auto& e : fs::recursive_directory_iterator(disques))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+}
+
+TEST(FixtureMinutes, ADescriptionThatCannotBeWrittenIsRefused)
+{
+    const char* malformees[] = {"", "P0", "P60001", "X", "F*61", "F*0", "F,,F"};
+    for (const char* m : malformees)
+        EXPECT_FALSE(LitMinutesFixture(m)) << m;
+    EXPECT_EQ(LitMinutesFixture("F*3,-,P100")->size(), 5u);
+
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    for (const char* racine : {"c:\\rec\\..\\..\\..\\etc", "rec\\relative"}) {
+        auto d = Description(dossier / "media", "F");
+        d.racine = racine;
+        d.son.clear();
+        std::string erreur;
+        EXPECT_FALSE(EcritFixture(d, dossier / "drives", erreur)) << racine;
+        EXPECT_FALSE(fs::exists(dossier / "drives")) << racine;
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "viewer/recordings/fichiers_annexes.h"
+
+#include "platform/numbers.h"
+
+namespace {
+
+int32_t Decimal(std::string_view donnees, std::size_t pos, std::size_t taille)
+{
+    return zr8::atol32(donnees.substr(pos, taille));
+}
+
+} // namespace
+
+uint64_t DureeSonMs(uint64_t longueurPcm)
+{
+    return longueurPcm / 8;
+}
+
+std::vector<LigneMesure> LitMesures(std::string_view donnees)
+{
+    std::vector<LigneMesure> lignes;
+    while (!donnees.empty()) {
+        const auto fin = donnees.find('\n');
+        const auto ligne = donnees.substr(0, fin);
+        lignes.push_back({Decimal(ligne, 0, 6), std::string(ligne.substr(std::min<std::size_t>(6, ligne.size())))});
+        if (fin == std::string_view::npos)
+            break;
+        donnees.remove_prefix(fin + 1);
+    }
+    return lignes;
+}
+
+std::vector<LigneCaisse> LitCaisse(std::string_view donnees)
+{
+    constexpr std::size_t debutTexte = 32, longueurMin = 20;
+    std::vector<LigneCaisse> lignes;
+    std::size_t pos = 0;
+    while (donnees.size() - pos >= debutTexte) {
+        const int32_t l = Decimal(donnees, pos + 6, 6);
+        if (l < static_cast<int32_t>(longueurMin) || static_cast<std::size_t>(l) + 12 > donnees.size() - pos)
+            break;
+        lignes.push_back({Decimal(donnees, pos, 6), Decimal(donnees, pos + 31, 1),
+                          std::string(donnees.substr(pos + debutTexte, static_cast<std::size_t>(l) - longueurMin))});
+        pos += static_cast<std::size_t>(l) + 12;
+    }
+    return lignes;
+}
+
+std::vector<RecordOmc> LitOmc(std::string_view donnees)
+{
+    std::vector<RecordOmc> records;
+    for (std::size_t pos = 0; donnees.size() - pos >= TailleRecordOmc; pos += TailleRecordOmc) {
+        const auto r = donnees.substr(pos, TailleRecordOmc);
+        auto o = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(r[141 + i])); };
+        const auto genre = static_cast<int32_t>(o(0) | o(1) << 8 | o(2) << 16 | o(3) << 24);
+        auto texte = r.substr(145);
+        texte = texte.substr(0, texte.find('\0'));
+        records.push_back({Decimal(r, 37, 2), Decimal(r, 39, 6), genre, std::string(texte)});
+    }
+    return records;
+}
+
+int64_t TempsOmc(const RecordOmc& record, int indexMinute)
+{
+    return int64_t{record.a} * 1000 + record.b + int64_t{60} * indexMinute;
+}
