@@ -10,6 +10,7 @@
 #include "support/gui_app.h"
 #include "support/octets_enregistrement.h"
 #include "support/scripted_messages.h"
+#include "support/selections_scriptees.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/store/tables/tables_parametres.h"
@@ -242,6 +243,28 @@ TEST_F(CadreFicheTest, TheButtonsSitAtTheRightEndOfTheirBar)
     const int w = page->ButtonOk->width();
     EXPECT_EQ(page->ButtonOk->x(), 400 - 2 * w - 10);
     EXPECT_EQ(page->ButtonCancel->x(), 400 - w - 5);
+}
+
+} // namespace
+
+namespace {
+
+using namespace zr8::test;
+
+TEST(SelectionsScripteesTest, APickerRunByAPageIsAnsweredByTheScriptAndCancelledWhenItRunsOut)
+{
+    guiApp();
+    SelectionsScriptees selections;
+    int choix = 0; // the result block the picker would fill
+    selections.etapes.push_back([&](QDialog&) {
+        choix = 7;
+        return int(QDialog::Accepted);
+    });
+    QDialog liste;
+    EXPECT_EQ(ExecuteModal(ClasseFiche::TFormListe, liste), QDialog::Accepted);
+    EXPECT_EQ(choix, 7);
+    EXPECT_EQ(ExecuteModal(ClasseFiche::TFormListeCams, liste), QDialog::Rejected);
+    EXPECT_EQ(selections.demandes, (std::vector<ClasseFiche>{ClasseFiche::TFormListe, ClasseFiche::TFormListeCams}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "controls/qj_pot.h"
+#include "controls/qj_slide.h"
 #include "support/gui_app.h"
 #include "zozivezo/pages/frame/liaison_controles.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
@@ -76,6 +78,34 @@ TEST_F(LiaisonControlesTest, EveryKindOfControlLoadsComparesAndWritesItsField)
     l.ecrit(camera.octets(), camera.Taille);
     EXPECT_EQ(camera.Audio(), 0);
     EXPECT_EQ(camera.IndexEntree(), 2);
+}
+
+TEST_F(LiaisonControlesTest, TheInHouseSliderAndKnobKeepThePageHandlerAndTruncateThePosition)
+{
+    auto* curseur = new TQJSlide(&fenetre);
+    curseur->SetMax(100);
+    curseur->SetStep(0.5);
+    auto* bouton = new TQJPot(&fenetre);
+    bouton->SetMaxi(100);
+    int pageCurseur = 0, liaison = 0;
+    curseur->OnChange = [&](QObject*) { ++pageCurseur; };
+    LiaisonsFiche l;
+    l.ajoute({{champLie(ParametresCamera::ChampSeuilMouvement)}, adapte(curseur)});
+    l.ajoute({{champLie(ParametresCamera::ChampSeuilComptage)}, adapte(bouton)});
+    l.surChangement([&] { ++liaison; });
+
+    camera.FixeSeuilMouvement(30);
+    camera.FixeSeuilComptage(70);
+    l.charge(octets(), camera.Taille);
+    EXPECT_EQ(curseur->Position(), 30.0);
+    EXPECT_EQ(bouton->Position(), 70);
+    EXPECT_EQ(pageCurseur, 1) << "the page's own handler still runs";
+    EXPECT_EQ(liaison, 2);
+
+    curseur->SetPosition(42.5);
+    EXPECT_EQ(l.compare(octets(), camera.Taille), (std::vector<std::size_t>{0}));
+    l.ecrit(camera.octets(), camera.Taille);
+    EXPECT_EQ(camera.SeuilMouvement(), 42);
 }
 
 TEST_F(LiaisonControlesTest, ATickWrittenOnlyWhileVisibleWritesZeroWhenHidden)

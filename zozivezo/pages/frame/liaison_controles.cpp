@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "controls/qj_pot.h"
+#include "controls/qj_slide.h"
 #include "platform/qt/texte_qt.h"
 
 namespace zr8 {
@@ -19,6 +21,16 @@ ValeurChamp nombre(int64_t n)
     ValeurChamp v;
     v.nombre = n;
     return v;
+}
+
+// The in-house controls have one change handler: the binding runs after the page's own.
+void chaine(TNotifyEvent& evenement, std::function<void()> rappel)
+{
+    evenement = [precedent = evenement, rappel = std::move(rappel)](QObject* emetteur) {
+        if (precedent)
+            precedent(emetteur);
+        rappel();
+    };
 }
 
 } // namespace
@@ -77,6 +89,20 @@ AdaptateurControle adapte(QButtonGroup* groupe)
             [groupe](std::function<void()> rappel) {
                 QObject::connect(groupe, &QButtonGroup::idToggled, groupe, rappel);
             }};
+}
+
+AdaptateurControle adapte(TCustomSlide* curseur)
+{
+    return {curseur, [curseur] { return nombre(int64_t(curseur->Position())); },
+            [curseur](const ValeurChamp& v) { curseur->SetPosition(double(v.nombre)); },
+            [curseur](std::function<void()> rappel) { chaine(curseur->OnChange, std::move(rappel)); }};
+}
+
+AdaptateurControle adapte(TQJPot* bouton)
+{
+    return {bouton, [bouton] { return nombre(bouton->Position()); },
+            [bouton](const ValeurChamp& v) { bouton->SetPosition(int(v.nombre)); },
+            [bouton](std::function<void()> rappel) { chaine(bouton->OnChange, std::move(rappel)); }};
 }
 
 void LiaisonsFiche::charge(const uint8_t* enregistrement, std::size_t taille) const

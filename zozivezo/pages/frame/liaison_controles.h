@@ -15,6 +15,8 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
+class TCustomSlide;
+class TQJPot;
 
 namespace zr8 {
 
@@ -32,6 +34,8 @@ AdaptateurControle adapte(QCheckBox* coche);      // 0 or 1
 AdaptateurControle adapte(QComboBox* liste);      // the selected index
 AdaptateurControle adapte(QAbstractSlider* curseur); // the position
 AdaptateurControle adapte(QButtonGroup* groupe);  // the id of the checked button
+AdaptateurControle adapte(TCustomSlide* curseur); // the in-house slider: its position, truncated
+AdaptateurControle adapte(TQJPot* bouton);        // the in-house knob: its position
 
 // What is written: the control's value, or 1 only while the control is visible and ticked (a
 // check box that the page hides for some models writes 0 then).
