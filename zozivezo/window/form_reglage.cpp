@@ -11,6 +11,7 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -117,6 +118,12 @@ void TFormReglage::construit()
     connect(TimerFermeture, &QTimer::timeout, this, &QWidget::close);
     Arbre = new ArbreReglage(TreeViewRec, this);
     Hote = new HoteFiches(this, PanelForm, Arbre);
+    // What the pages ask of the window after a save.
+    ActionsHoteFiches() = ActionsHote{[this] { FicheValidee(); }, [this] { Arbre->TimerArbre->start(); },
+                                      [this](int index) { RemplitArbre(index); },
+                                      [this](const std::string& objet, int id, const std::string& propriete) {
+                                          RafraichitArbre(objet, id, propriete);
+                                      }};
 }
 
 void TFormReglage::FormCreate()
@@ -286,6 +293,7 @@ void TFormReglage::FormClose()
 void TFormReglage::FormDestroy()
 {
     Hote->LibereFiches();
+    ActionsHoteFiches() = {};
     // Uncommitted deferred actions are forgotten and the picture backup folder emptied; the
     // work buffers are released here once they exist.
     SupprimeActionsDifferees();

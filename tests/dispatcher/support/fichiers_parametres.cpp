@@ -4,23 +4,6 @@
 
 namespace zr8::test {
 
-std::string RecordVide(std::size_t taille)
-{
-    return std::string(taille, '\0');
-}
-
-void PoseEntier(std::string& record, std::size_t offset, int32_t valeur)
-{
-    auto v = static_cast<uint32_t>(valeur);
-    for (int i = 0; i < 4; ++i)
-        record.at(offset + i) = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void PoseTexte(std::string& record, std::size_t offset, const std::string& texte)
-{
-    record.replace(offset, texte.size(), texte);
-}
-
 std::string RecordEnregistreur(int32_t portDispatcheur, const std::vector<int32_t>& camerasVoies)
 {
     std::string record = RecordVide(7805);

@@ -7,11 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace zr8::test {
+#include "support/octets_enregistrement.h"
 
-std::string RecordVide(std::size_t taille);
-void PoseEntier(std::string& record, std::size_t offset, int32_t valeur);
-void PoseTexte(std::string& record, std::size_t offset, const std::string& texte);
+namespace zr8::test {
 
 // Recorder record: dispatcher port at 2751, channel count at 79, channel camera ids from 83.
 std::string RecordEnregistreur(int32_t portDispatcheur, const std::vector<int32_t>& camerasVoies);

@@ -7,39 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "support/octets_enregistrement.h"
 #include "support/temp_folder.h"
 
 namespace fixtures {
 
-inline void poseEntier(std::string& r, std::size_t offset, int32_t v)
-{
-    const uint32_t u = uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        r[offset + i] = char(uint8_t(u >> (8 * i)));
-}
-
-inline int32_t litEntier(const std::string& r, std::size_t offset)
-{
-    uint32_t u = 0;
-    for (int i = 3; i >= 0; --i)
-        u = u << 8 | uint8_t(r[offset + i]);
-    return int32_t(u);
-}
-
+inline void poseEntier(std::string& r, std::size_t offset, int32_t v) { zr8::test::PoseEntier(r, offset, v); }
+inline int32_t litEntier(const std::string& r, std::size_t offset) { return zr8::test::LitEntier(r, offset); }
 // The text and its NUL at `offset`.
 inline void poseTexte(std::string& r, std::size_t offset, const std::string& texte)
 {
-    r.replace(offset, texte.size(), texte);
-    r[offset + texte.size()] = '\0';
+    zr8::test::PoseTexte(r, offset, texte);
 }
-
-// A record of random bytes (every byte that no field names must survive a load and a save).
 inline std::string enregistrementAleatoire(std::size_t taille, std::mt19937& alea)
 {
-    std::string r(taille, '\0');
-    for (char& c : r)
-        c = char(alea());
-    return r;
+    return zr8::test::RecordAleatoire(taille, alea);
 }
 
 inline std::string concatene(const std::vector<std::string>& enregistrements)

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Reads parameter files of the settings program without its record library.
+
+  parametres.py champs FILE [FIELD ...]      prints the chosen fields of every record
+  parametres.py compare A B [OFFSET:WIDTH ...]  compares two files record by record outside
+                                               the given byte ranges; exit status 1 when they differ
+
+A parameter file is its records end to end; numbers are little-endian int32, texts are
+Windows-1252 up to their NUL. Page work adds its fields to RECORDS below.
+"""
+import struct
+import sys
+from pathlib import Path
+
+# File name: (record size, {field: (offset, kind, width)}); kinds: int, byte, text.
+RECORDS = {
+    "enregistreurs_v1.dat": (7805, {
+        "Id": (4, "int", 4), "NbVoies": (79, "int", 4), "PortConfiguration": (2807, "int", 4),
+        "PortPlaques": (4124, "int", 4),
+    }),
+    "cameras_v1.dat": (15928, {
+        "Id": (4, "int", 4), "Libelle": (8, "text", 21), "Active": (39, "byte", 1),
+        "Compression": (48, "int", 4), "Adresse": (52, "text", 40), "PortHttp": (134, "int", 4),
+        "Pilotable": (412, "byte", 1), "Audio": (413, "byte", 1),
+    }),
+    "caisses_v1.dat": (5116, {
+        "Id": (4, "int", 4), "Libelle": (8, "text", 21), "CodeCaisse": (29, "int", 4),
+        "Modele": (117, "int", 4), "OuvertureAuto": (121, "byte", 1),
+    }),
+}
+
+
+def layout(path):
+    name = Path(path).name.lower()
+    if name not in RECORDS:
+        sys.exit(f"{name}: no layout known (known: {', '.join(sorted(RECORDS))})")
+    return RECORDS[name]
+
+
+def records(path, size):
+    data = Path(path).read_bytes()
+    return [data[i:i + size] for i in range(0, len(data) - size + 1, size)], len(data) % size
+
+
+def value(record, offset, kind, width):
+    if kind == "int":
+        return struct.unpack_from("<i", record, offset)[0]
+    if kind == "byte":
+        return record[offset]
+    return record[offset:offset + width].split(b"\0", 1)[0].decode("cp1252", errors="replace")
+
+
+def champs(path, names):
+    size, fields = layout(path)
+    names = names or list(fields)
+    for name in names:
+        if name not in fields:
+            sys.exit(f"{name}: unknown field of {Path(path).name}")
+    recs, rest = records(path, size)
+    for index, record in enumerate(recs):
+        shown = " ".join(f"{n}={value(record, *fields[n])!r}" for n in names)
+        print(f"[{index}] {shown}")
+    if rest:
+        print(f"({rest} bytes after the last whole record)")
+
+
+def ranges(specs):
+    out = []
+    for spec in specs:
+        offset, _, width = spec.partition(":")
+        out.append((int(offset), int(offset) + int(width or 1)))
+    return out
+
+
+def compare(a, b, specs):
+    size, _ = layout(a)
+    ignored = ranges(specs)
+    ra, resta = records(a, size)
+    rb, restb = records(b, size)
+    differs = False
+    if len(ra) != len(rb) or resta != restb:
+        print(f"record counts differ: {len(ra)} and {len(rb)}")
+        differs = True
+    for index, (x, y) in enumerate(zip(ra, rb)):
+        if x == y:
+            continue
+        for offset in range(size):
+            if x[offset] != y[offset] and not any(lo <= offset < hi for lo, hi in ignored):
+                print(f"record {index}, byte {offset}: {x[offset]} and {y[offset]}")
+                differs = True
+    return 1 if differs else 0
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[0] == "champs":
+        champs(argv[1], argv[2:])
+        return 0
+    if len(argv) >= 3 and argv[0] == "compare":
+        return compare(argv[1], argv[2], argv[3:])
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

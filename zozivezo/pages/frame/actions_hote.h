@@ -1,0 +1,16 @@
+#pragma once
+// What a settings page asks of the window that hosts it after a save: the settings window
+// fills these when it is created; a test host fills them with its own recorders. An empty
+// action does nothing.
+#include <functional>
+#include <string>
+
+struct ActionsHote {
+    std::function<void()> FicheValidee;      // the hook after every successful "Ok"
+    std::function<void()> DemarreTimerArbre; // rebuild the tree and reselect the node
+    std::function<void(int index)> RemplitArbre;
+    std::function<void(const std::string& objet, int id, const std::string& propriete)> RafraichitArbre;
+};
+
+// The program's actions (main thread).
+ActionsHote& ActionsHoteFiches();

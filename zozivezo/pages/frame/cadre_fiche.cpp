@@ -1,0 +1,282 @@
+#include "zozivezo/pages/frame/cadre_fiche.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "controls/qjv_bouton.h"
+#include "platform/message_service.h"
+#include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/panneau.h"
+#include "zozivezo/skin/polices_skin.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+namespace {
+
+constexpr int HauteurBoutons = 40;
+
+// A box of the frame: the text of a message number or a literal, the caption of a message.
+int boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
+{
+    zr8::DemandeMessage d;
+    d.numeroMessage = numeroTexte > 0 ? numeroTexte : -1;
+    d.texte = numeroTexte > 0 ? Message(numeroTexte, texte) : std::move(texte);
+    d.titre = Message(numeroTitre, titre);
+    d.style = style;
+    return zr8::messageService().affiche(d);
+}
+
+template <class F> bool sansException(F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+CadreFiche::CadreFiche(ClasseFiche classe, QWidget* proprietaire)
+    : FicheReglage(classe, proprietaire), politique_(PolitiqueDe(classe))
+{
+    setAttribute(Qt::WA_DeleteOnClose); // FormClose: the close frees the page
+    setFocusPolicy(Qt::ClickFocus);
+    PanelFenetreSaisie = new TPanel(this);
+    PanelFenetreSaisie->setObjectName("PanelFenetreSaisie");
+    PanelTitre = new TPanel(PanelFenetreSaisie);
+    PanelTitre->setObjectName("PanelTitre");
+    LabelForm = new QLabel(PanelTitre);
+    LabelForm->setObjectName("LabelForm");
+    auto* titre = new QHBoxLayout(PanelTitre);
+    titre->addWidget(LabelForm);
+    PanelBoutons = new TPanel(PanelFenetreSaisie);
+    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons->setFixedHeight(HauteurBoutons);
+    ButtonOk = new TQJBouton(PanelBoutons);
+    ButtonOk->setObjectName("ButtonOk");
+    ButtonOk->SetCaption("Ok");
+    ButtonCancel = new TQJBouton(PanelBoutons);
+    ButtonCancel->setObjectName("ButtonCancel");
+    ButtonCancel->SetCaption("Annuler");
+    for (TQJBouton* b : {ButtonOk, ButtonCancel}) {
+        b->resize(75, 25);
+        b->move(b->x(), (HauteurBoutons - b->height()) / 2);
+        b->hide();
+    }
+    ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
+    ButtonCancel->OnClick = [this](QObject*) { ButtonCancelClick(); };
+    disposition_ = new QVBoxLayout(PanelFenetreSaisie);
+    disposition_->addWidget(PanelTitre);
+    disposition_->addStretch(1);
+    disposition_->addWidget(PanelBoutons);
+    PanelBoutons->installEventFilter(this);
+}
+
+void CadreFiche::PlaceContenu(QWidget* contenu) { disposition_->insertWidget(1, contenu, 1); }
+
+void CadreFiche::FormCreate(TPanel* sousPanneau1, TPanel* sousPanneau2)
+{
+    switch (politique_.habillage) {
+    case Habillage::Simple:
+        AppliqueSkinFormulaire(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons);
+        break;
+    case Habillage::Detail:
+        AppliqueSkinFormulaireDetail(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons, sousPanneau1);
+        break;
+    case Habillage::Utilisateur:
+        AppliqueSkinFormulaireUtilisateur(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons, sousPanneau1,
+                                          sousPanneau2);
+        break;
+    }
+    PoliceLook police = PoliceFormulaire();
+    if (politique_.policeCouleurSeule)
+        police = PoliceLook{{}, 0, police.Couleur};
+    AppliquePolice(this, police);
+    Liaisons.surChangement([this] { VerifieModifications(); });
+}
+
+uint8_t* CadreFiche::enregistrementCourant() const
+{
+    if (IndexDonnees < 0 || !Source.enregistrement)
+        return nullptr;
+    return Source.enregistrement(IndexDonnees);
+}
+
+bool CadreFiche::chargeControles()
+{
+    uint8_t* enregistrement = enregistrementCourant();
+    if (!enregistrement)
+        return false; // no record has the id: nothing to show, and nothing will be written
+    return sansException([&] {
+        Liaisons.charge(enregistrement, Source.taille);
+        ChargePage(enregistrement);
+    });
+}
+
+bool CadreFiche::AfficheDonnees()
+{
+    if (politique_.desactiveChargement)
+        PanelFenetreSaisie->setEnabled(false);
+    IndexDonnees = Source.cherche ? Source.cherche(IdDonnees) : -1;
+    if (politique_.chargementEffaceLibelle)
+        LibelleModifie = false;
+    const bool trouve = IndexDonnees >= 0;
+    const bool charge = chargeControles();
+    if (trouve && !charge)
+        boite(politique_.messageErreurChargement, std::string(politique_.texteErreurChargement), 18, "Erreur",
+              zr8::BoiteOk);
+    if (politique_.desactiveChargement)
+        PanelFenetreSaisie->setEnabled(true);
+    VerifieModifications();
+    return charge;
+}
+
+void CadreFiche::VerifieModifications()
+{
+    // A load in progress keeps its change events from marking the page.
+    if (!politique_.testMemeDesactive && !PanelFenetreSaisie->isEnabledTo(this))
+        return;
+    bool modifiee = false;
+    if (const uint8_t* enregistrement = enregistrementCourant()) {
+        sansException([&] {
+            for (std::size_t i : Liaisons.compare(enregistrement, Source.taille)) {
+                modifiee = true;
+                if (Liaisons.liaisons()[i].libelle)
+                    LibelleModifie = true;
+            }
+            modifiee = PageModifiee(enregistrement) || modifiee;
+        });
+    }
+    DonneesModifiees = modifiee;
+    ButtonOk->setVisible(modifiee);
+    ButtonCancel->setVisible(modifiee);
+}
+
+bool CadreFiche::ValideDonnees(bool demande)
+{
+    if (!DonneesModifiees)
+        return true;
+    if (!VerifieSaisie())
+        return false;
+    if (demande && !DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrement"))) {
+        DonneesModifiees = false;
+        return true;
+    }
+    uint8_t* enregistrement = enregistrementCourant();
+    const bool ecrit = enregistrement && sansException([&] {
+                           Liaisons.ecrit(enregistrement, Source.taille);
+                           EcritPage(enregistrement);
+                       });
+    if (!ecrit)
+        boite(22, "Impossible d'enregistrer les informations", 18, "Erreur", zr8::BoiteOk);
+    Tables().ConfigModifiee = 1;
+    etapesApresEcriture();
+    return ecrit;
+}
+
+void CadreFiche::etapesLibelle()
+{
+    if (LibelleModifie) {
+        if (Source.trie)
+            Source.trie();
+        AfficheDonnees();
+        if (ActionsHoteFiches().DemarreTimerArbre)
+            ActionsHoteFiches().DemarreTimerArbre();
+    }
+    if (politique_.effaceLibelleApresTri)
+        LibelleModifie = false;
+}
+
+void CadreFiche::rechargeEtRafraichit()
+{
+    AfficheDonnees();
+    if (ActionsHoteFiches().RafraichitArbre)
+        ActionsHoteFiches().RafraichitArbre("RECORDER", IdDonnees, std::string(politique_.proprieteArbre));
+}
+
+void CadreFiche::etapesApresEcriture()
+{
+    switch (politique_.apresEcriture) {
+    case ApresEcriture::Rien:
+        break;
+    case ApresEcriture::TriLibelle:
+        etapesLibelle();
+        break;
+    case ApresEcriture::TriLibellePuisTest:
+        etapesLibelle();
+        VerifieModifications();
+        break;
+    case ApresEcriture::TestPuisTriLibelle:
+        VerifieModifications();
+        etapesLibelle();
+        break;
+    case ApresEcriture::RechargeRafraichit:
+        rechargeEtRafraichit();
+        break;
+    case ApresEcriture::RechargeRafraichitPuisTest:
+        rechargeEtRafraichit();
+        VerifieModifications();
+        break;
+    case ApresEcriture::RemplitArbre:
+        if (ActionsHoteFiches().RemplitArbre)
+            ActionsHoteFiches().RemplitArbre(0);
+        break;
+    case ApresEcriture::Page:
+        ApresEcriturePage();
+        break;
+    }
+}
+
+void CadreFiche::ButtonOkClick()
+{
+    setFocus(); // the control being edited ends its edit first
+    if (ValideDonnees(false) && ActionsHoteFiches().FicheValidee)
+        ActionsHoteFiches().FicheValidee();
+    switch (politique_.finOk) {
+    case FinOk::TestModifications:
+        VerifieModifications();
+        break;
+    case FinOk::FicheValidee:
+        break;
+    case FinOk::RemplitGrille:
+        RemplitGrille();
+        break;
+    }
+}
+
+void CadreFiche::ButtonCancelClick()
+{
+    if (boite(30, "Annuler les modifications ?", 8, "Confirmation", zr8::BoiteOuiNon) == zr8::ReponseOui)
+        AfficheDonnees();
+}
+
+void CadreFiche::FormResize() { PlacePanneaux(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons); }
+
+void CadreFiche::PanelBoutonsResize()
+{
+    const int largeur = PanelBoutons->width();
+    ButtonOk->move(largeur - 2 * ButtonOk->width() - 10, ButtonOk->y());
+    ButtonCancel->move(largeur - ButtonOk->width() - 5, ButtonCancel->y());
+}
+
+void CadreFiche::resizeEvent(QResizeEvent* evenement)
+{
+    FicheReglage::resizeEvent(evenement);
+    if (politique_.redimensionne)
+        FormResize();
+    else
+        PanelFenetreSaisie->resize(size()); // pages without a resize handler keep their panel whole
+}
+
+bool CadreFiche::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == PanelBoutons && evenement->type() == QEvent::Resize)
+        PanelBoutonsResize();
+    return FicheReglage::eventFilter(objet, evenement);
+}
