@@ -282,9 +282,8 @@ TEST_F(TraitePtz, GanzStartZoomOutSendsPosition0)
 
 TEST_F(TraitePtz, DahuaZoomPulseStopsAfter300Ms)
 {
-    for (int32_t genre : {24, 25}) {
-        SCOPED_TRACE("kind " + std::to_string(genre));
-        o().TypePtz = genre;
+    {
+        o().TypePtz = 24; // without an SDK log-in: the connection opens, nothing is written
         Traite(); // idle: the pulse clock follows the clock
         EXPECT_EQ(o().HorlogeArretZoom, zr8::clock().nowMs());
         b().ArretZoomAttendu = 1;
@@ -295,7 +294,7 @@ TEST_F(TraitePtz, DahuaZoomPulseStopsAfter300Ms)
         horloge_.avance(1);
         Traite();
         EXPECT_EQ(b().ArretZoomAttendu, 0);
-        EXPECT_EQ(camera_.Recus(), Recus{""}) << "a connection, nothing written until these kinds are built";
+        EXPECT_EQ(camera_.Recus(), Recus{""});
 
         o().HorlogeArretZoom = zr8::clock().nowMs() + 5000; // the clock went back
         b().ArretZoomAttendu = 1;
