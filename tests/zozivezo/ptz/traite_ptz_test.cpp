@@ -10,6 +10,7 @@
 
 #include "../http/objet_http.h"
 #include "cameras_ptz.h"
+#include "horloge_ptz.h"
 #include "requetes_ptz.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/ptz/traite_ptz.h"
@@ -19,32 +20,6 @@ namespace zr8::test {
 namespace {
 
 using Recus = std::vector<std::string>;
-
-// The process clock of these tests: its time moves when the test says so and by what is slept;
-// it keeps the sleeps it was asked for.
-class HorlogePtz final : public Clock {
-public:
-    HorlogePtz() { setClock(this); }
-    ~HorlogePtz() override { setClock(nullptr); }
-    int64_t nowMs() override { return ms_; }
-    void sleepMs(int64_t ms) override
-    {
-        std::lock_guard<std::mutex> v(verrou_);
-        attentes_.push_back(ms);
-        ms_ += ms;
-    }
-    void avance(int64_t ms) { ms_ += ms; }
-    std::vector<int64_t> Attentes()
-    {
-        std::lock_guard<std::mutex> v(verrou_);
-        return std::exchange(attentes_, {});
-    }
-
-private:
-    std::atomic<int64_t> ms_{5000000};
-    std::mutex verrou_;
-    std::vector<int64_t> attentes_;
-};
 
 std::string Axis(const std::string& suite, const std::string& basic = BasicCamera)
 {
