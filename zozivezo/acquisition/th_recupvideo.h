@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/tcp_client.h"
 #include "platform/thread.h"
 #include "platform/udp_socket.h"
 #include "zozivezo/acquisition/parametres_acquisition.h"
@@ -264,6 +265,13 @@ public:
     Entier PortServeurPtz{0};
     Octet Inactif{1};
     Entier SessionDahua{0};
+    // PTZ SDK commands of PTZ_DAHUA: the one last started (-1 after a preset command) and the
+    // second direction of a diagonal move (-1 when none).
+    Entier CommandeSdkEnCours{-1};
+    Entier CommandeSdkSeconde{-1};
+    // The text channel of PTZ_UNIVIEW, kept connected between commands; used only by the
+    // thread that serves the PTZ requests.
+    zr8::TcpClient SocketUniview;
 
 protected:
     void Execute() override;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../http/objet_http.h"
+#include "fixture_commande_ptz.h"
 #include "requetes_ptz.h"
 #include "zozivezo/acquisition/ptz/action_ptz.h"
 #include "zozivezo/acquisition/ptz/commande_ptz.h"
@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* Cookie = "Cookie: id=42";
 
-struct Ligne {
-    int32_t genre;
-    int32_t action;
-    int32_t x, y, largeur, hauteur, preset;
-    std::string attendu; // empty: nothing to send
-    int32_t famille = FamilleMjpeg;
-};
 
 std::string Axis(const std::string& suite)
 {
@@ -243,52 +236,25 @@ std::vector<Ligne> Table()
     };
 }
 
-class CommandePtz : public ::testing::Test {
+class CommandePtz : public FixtureCommandePtz {
 protected:
     CommandePtz()
     {
-        CameraHttp camera;
-        objet_ = dossier_.Objet(camera);
         objet_->Canal = 1;
         objet_->TexteCookie = Cookie;
         objet_->UtilisateurServeurPtz = "ptz";
         objet_->MotDePasseServeurPtz = "serveur";
     }
-
-    // The request for the object's kind; checks that the length is the request's.
-    std::string Compose(int32_t action, int32_t x = 0, int32_t y = 0, int32_t largeur = 0, int32_t hauteur = 0,
-                        int32_t preset = 0, bool viaServeur = false)
-    {
-        std::string requete = "reste";
-        int32_t longueur = -1;
-        ConstruitCommandePTZ(objet_.get(), viaServeur, action, x, y, largeur, hauteur, preset, requete, longueur);
-        EXPECT_EQ(longueur, int32_t(requete.size()));
-        return requete;
-    }
-
-    TH_RecupVideo& o() { return *objet_; }
-
-    DossierHttp dossier_;
-    std::unique_ptr<TH_RecupVideo> objet_;
 };
 
 TEST_F(CommandePtz, EachRowOfEachKindGivesItsExactRequest)
 {
-    const std::vector<Ligne> table = Table();
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const Ligne& l = table[i];
-        SCOPED_TRACE("row " + std::to_string(i) + ": kind " + std::to_string(l.genre) + ", action " +
-                     std::to_string(l.action));
-        o().TypePtz = l.genre;
-        o().FamilleFlux = l.famille;
-        o().ZoomContinuEnCours = 0;
-        EXPECT_EQ(Compose(l.action, l.x, l.y, l.largeur, l.hauteur, l.preset), l.attendu);
-    }
+    VerifieTable(Table());
 }
 
-TEST_F(CommandePtz, KindsWithoutCgiPathAndUnknownKindsGiveNothing)
+TEST_F(CommandePtz, UnknownKindsGiveNothing)
 {
-    for (int32_t genre : {0, 11, 13, 22, 24, 25, 28, 30, -1}) {
+    for (int32_t genre : {0, 30, -1}) {
         o().TypePtz = genre;
         for (int32_t action : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}) {
             SCOPED_TRACE("kind " + std::to_string(genre) + ", action " + std::to_string(action));

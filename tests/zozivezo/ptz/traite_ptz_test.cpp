@@ -10,6 +10,7 @@
 
 #include "../http/objet_http.h"
 #include "cameras_ptz.h"
+#include "horloge_ptz.h"
 #include "requetes_ptz.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/ptz/traite_ptz.h"
@@ -19,32 +20,6 @@ namespace zr8::test {
 namespace {
 
 using Recus = std::vector<std::string>;
-
-// The process clock of these tests: its time moves when the test says so and by what is slept;
-// it keeps the sleeps it was asked for.
-class HorlogePtz final : public Clock {
-public:
-    HorlogePtz() { setClock(this); }
-    ~HorlogePtz() override { setClock(nullptr); }
-    int64_t nowMs() override { return ms_; }
-    void sleepMs(int64_t ms) override
-    {
-        std::lock_guard<std::mutex> v(verrou_);
-        attentes_.push_back(ms);
-        ms_ += ms;
-    }
-    void avance(int64_t ms) { ms_ += ms; }
-    std::vector<int64_t> Attentes()
-    {
-        std::lock_guard<std::mutex> v(verrou_);
-        return std::exchange(attentes_, {});
-    }
-
-private:
-    std::atomic<int64_t> ms_{5000000};
-    std::mutex verrou_;
-    std::vector<int64_t> attentes_;
-};
 
 std::string Axis(const std::string& suite, const std::string& basic = BasicCamera)
 {
@@ -282,9 +257,8 @@ TEST_F(TraitePtz, GanzStartZoomOutSendsPosition0)
 
 TEST_F(TraitePtz, DahuaZoomPulseStopsAfter300Ms)
 {
-    for (int32_t genre : {24, 25}) {
-        SCOPED_TRACE("kind " + std::to_string(genre));
-        o().TypePtz = genre;
+    {
+        o().TypePtz = 24; // without an SDK log-in: the connection opens, nothing is written
         Traite(); // idle: the pulse clock follows the clock
         EXPECT_EQ(o().HorlogeArretZoom, zr8::clock().nowMs());
         b().ArretZoomAttendu = 1;
@@ -295,7 +269,7 @@ TEST_F(TraitePtz, DahuaZoomPulseStopsAfter300Ms)
         horloge_.avance(1);
         Traite();
         EXPECT_EQ(b().ArretZoomAttendu, 0);
-        EXPECT_EQ(camera_.Recus(), Recus{""}) << "a connection, nothing written until these kinds are built";
+        EXPECT_EQ(camera_.Recus(), Recus{""});
 
         o().HorlogeArretZoom = zr8::clock().nowMs() + 5000; // the clock went back
         b().ArretZoomAttendu = 1;

@@ -17,7 +17,6 @@
 #include "zozivezo/acquisition/http/entetes_fournisseur.h"
 #include "zozivezo/acquisition/http/requete_flux.h"
 #include "zozivezo/acquisition/http/requetes_http.h"
-#include "zozivezo/acquisition/nonce_client.h"
 #include "zozivezo/acquisition/ptz/traite_ptz.h"
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
@@ -147,17 +146,7 @@ bool CycleHttp::tourLecture()
 
 void CycleHttp::repondDigest(std::string_view defi)
 {
-    ValeursDigest v;
-    v.utilisateur = TexteCamera(o_, o_.Utilisateur);
-    v.motDePasse = TexteCamera(o_, o_.MotDePasse);
-    v.realm = ParametreDefi(defi, "realm=");
-    v.nonce = ParametreDefi(defi, "nonce=");
-    v.methode = "GET";
-    v.uri = CheminFlux(o_);
-    v.nc = "00000001";
-    v.cnonce = NonceClient();
-    v.qop = "auth";
-    v = ValeursDigestEnvoyees(std::move(v));
+    const ValeursDigest v = ValeursDigestCamera(o_, defi, CheminFlux(o_));
     const std::string requete = RequeteDigest(v.uri, TexteCamera(o_, o_.AdresseCamera), v);
     // A new connection carries the answer; its failures show as the end of the read loop.
     ferme();

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "zozivezo/acquisition/base64.h"
+#include "zozivezo/acquisition/nonce_client.h"
 #include "zozivezo/acquisition/requete_camera.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {
 
@@ -115,6 +117,21 @@ ValeursDigest ValeursDigestEnvoyees(ValeursDigest v)
     v.cnonce = ChampRequete(v.cnonce, 50);
     v.qop = ChampRequete(v.qop, 20);
     return v;
+}
+
+ValeursDigest ValeursDigestCamera(const TH_RecupVideo& o, std::string_view defi, std::string uri)
+{
+    ValeursDigest v;
+    v.utilisateur = TexteCamera(o, o.Utilisateur);
+    v.motDePasse = TexteCamera(o, o.MotDePasse);
+    v.realm = ParametreDefi(defi, "realm=");
+    v.nonce = ParametreDefi(defi, "nonce=");
+    v.methode = "GET";
+    v.uri = std::move(uri);
+    v.nc = "00000001";
+    v.cnonce = NonceClient();
+    v.qop = "auth";
+    return ValeursDigestEnvoyees(std::move(v));
 }
 
 std::string EnteteDigest(const ValeursDigest& v)

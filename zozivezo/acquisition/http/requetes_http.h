@@ -35,6 +35,13 @@ std::string RequeteLoginJson(std::string_view adresse, std::string_view utilisat
 // The 56-byte log-in frame of the binary kind: the credential text, then zero bytes.
 std::string TrameBinaire(std::string_view identifiant);
 
+class TH_RecupVideo;
+
+// The Digest answer of the camera's credentials to a challenge, for a GET of `uri`: realm and
+// nonce taken from the challenge, nc "00000001", a fresh client nonce, qop "auth"; cut to the
+// widths they are sent with.
+ValeursDigest ValeursDigestCamera(const TH_RecupVideo& objet, std::string_view defi, std::string uri);
+
 // The values of a Digest answer cut to the widths they are sent with (user 20, realm and
 // nonce 100, nc 20, cnonce 50, qop 20, uri 100), so that the hash covers exactly those texts.
 ValeursDigest ValeursDigestEnvoyees(ValeursDigest v);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/clock.h"
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/ptz/action_ptz.h"
 #include "zozivezo/acquisition/ptz/direction_ptz.h"
@@ -16,14 +17,13 @@ namespace {
 
 using FonctionGenre = ResultatPtz (*)(const ContextePtz&);
 
-// Command family of each kind, indexed by the kind; the kinds with request bodies, the SDK
-// and the text channel (11, 13, 22, 24, 25, 28) have none here and produce nothing.
+// Command family of each kind, indexed by the kind.
 constexpr std::array<FonctionGenre, 30> Genres = {
     nullptr,          CommandeAxis,   CommandeAxis,   CommandeSony,  CommandeSony,      CommandeSony,
-    CommandeJvc,      CommandeSanyo,  CommandePanasonic, CommandePanasonic, CommandeVivotek, nullptr,
-    CommandeZzzz,     nullptr,        CommandeTrendnet, CommandeVivotek, CommandeVivotek, CommandeDyn,
-    CommandeDyn,      CommandeDyn,    CommandeDyn,    CommandeDyn,   nullptr,           CommandeDlink,
-    nullptr,          nullptr,        CommandeGanz,   CommandeF9821, nullptr,           CommandeZel,
+    CommandeJvc,      CommandeSanyo,  CommandePanasonic, CommandePanasonic, CommandeVivotek, CommandeDigitus,
+    CommandeZzzz,     CommandeHikvision, CommandeTrendnet, CommandeVivotek, CommandeVivotek, CommandeDyn,
+    CommandeDyn,      CommandeDyn,    CommandeDyn,    CommandeDyn,   CommandeIvs,       CommandeDlink,
+    CommandeDahuaSdk, CommandeDahuaHttp, CommandeGanz, CommandeF9821, CommandeUniview,  CommandeZel,
 };
 
 // Kinds whose move is their point command at the point (x + 30, y + 30).
@@ -48,6 +48,17 @@ void ContextePtz::pulseZoom() const
 {
     if (!objet.ZoomContinuEnCours)
         objet.DemandePTZ.ArretZoomAttendu = 1;
+}
+
+void ContextePtz::debutZoom() const
+{
+    pulseZoom();
+    objet.HorlogeArretZoom = zr8::clock().nowMs();
+}
+
+ResultatPtz Complete(std::string requete)
+{
+    return CommandePtz{EnveloppePtz::Complete, {}, std::move(requete)};
 }
 
 ResultatPtz Chemin(std::string chemin, EnveloppePtz enveloppe)
@@ -88,7 +99,18 @@ void ConstruitCommandePTZ(TH_RecupVideo* objet, bool viaServeur, int32_t action,
     const std::string identifiants =
         viaServeur ? TexteIdentifiants(TexteCamera(o, o.UtilisateurServeurPtz), TexteCamera(o, o.MotDePasseServeurPtz))
                    : IdentifiantsCamera(o);
-    ContextePtz c{o, viaServeur ? TypePtzAxis : o.TypePtz.load(), action, x, y, largeur, hauteur, preset};
+    const ValeursEnveloppe valeurs{Encode64Texte(identifiants), TexteCamera(o, o.AdresseCamera),
+                                   TexteCamera(o, o.TexteCookie)};
+    ContextePtz c{o,
+                  viaServeur ? TypePtzAxis : o.TypePtz.load(),
+                  action,
+                  x,
+                  y,
+                  largeur,
+                  hauteur,
+                  preset,
+                  ChampRequete(valeurs.basic, LargeurEncodageRequete),
+                  ChampRequete(valeurs.adresse, LargeurAdresseRequete)};
     if (c.genre < 0 || c.genre >= int32_t(Genres.size()) || !Genres[std::size_t(c.genre)])
         return;
     if (c.action == ActionDeplacement && deplacementDecale(c.genre)) {
@@ -99,8 +121,6 @@ void ConstruitCommandePTZ(TH_RecupVideo* objet, bool viaServeur, int32_t action,
     const ResultatPtz commande = Genres[std::size_t(c.genre)](c);
     if (!commande)
         return;
-    const ValeursEnveloppe valeurs{Encode64Texte(identifiants), TexteCamera(o, o.AdresseCamera),
-                                   TexteCamera(o, o.TexteCookie)};
     requete = EnveloppeRequete(*commande, valeurs);
     longueur = int32_t(requete.size());
 }

@@ -32,6 +32,10 @@ std::string EnveloppeRequete(const CommandePtz& c, const ValeursEnveloppe& v)
                ChampRequete(v.cookie, LargeurCookieRequete) + "\r\n\r\n";
     case EnveloppePtz::E5:
         return "GET " + chemin + " HTTP/1.0\r\n\r\n";
+    case EnveloppePtz::E6:
+        return "GET " + chemin + " HTTP/1.1\r\n" + ligneBasic(v) + "\r\n";
+    case EnveloppePtz::Complete:
+        return c.corps;
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "zozivezo/acquisition/ptz/action_ptz.h"
 #include "zozivezo/acquisition/ptz/commande_ptz.h"
 #include "zozivezo/acquisition/ptz/prise_ptz.h"
+#include "zozivezo/acquisition/ptz/reponse_dahua.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
@@ -65,12 +66,10 @@ private:
         ConstruitCommandePTZ(&o_, viaServeur, action, d_.x, d_.y, d_.largeur, d_.hauteur, d_.preset, requete, longueur);
         return requete;
     }
-    // A write that fails is not reported: the camera is not asked again.
-    void ecrit(const std::string& requete)
-    {
-        if (!requete.empty())
-            EnvoieRequete(socket_, requete);
-    }
+    bool connecte(bool serveur) { return serveur ? connecteServeur(o_, socket_) : ConnecteCamera(o_, socket_); }
+    // A write that fails is not reported: the camera is not asked again. True when written.
+    bool ecrit(const std::string& requete) { return !requete.empty() && EnvoieRequete(socket_, requete); }
+    void reponseDahua(const std::string& requete, bool serveur);
     void stockageKind15();
     bool copieCamera(int32_t action);
 
@@ -83,10 +82,11 @@ void Envoi::Execute()
 {
     const Routage r = route(o_, d_);
     const std::string requete = compose(r.action, r.serveur);
-    if (!(r.serveur ? connecteServeur(o_, socket_) : ConnecteCamera(o_, socket_)))
+    if (!connecte(r.serveur))
         return; // the request is dropped
-    ecrit(requete);
     const int32_t type = o_.TypePtz;
+    if (ecrit(requete) && (type == TypePtzDahua || type == TypePtzDahuu))
+        reponseDahua(requete, r.serveur);
     zr8::clock().sleepMs(PauseApresCommandeMs);
     if (type == TypePtzZzzz || type == TypePtzHikvision || type == TypePtzF9821)
         zr8::clock().sleepMs(PauseCommandeLenteMs);
@@ -100,6 +100,26 @@ void Envoi::Execute()
     // delete first and the store last, so that the preset stays stored.
     if (copieCamera(r.action) && stockage15)
         stockageKind15();
+}
+
+// The Dahua reply kept in ReponsePtz; a refusal gets the request once more with Digest, on a
+// new connection; what the camera answers then is not read. A failure here only ends the retry.
+void Envoi::reponseDahua(const std::string& requete, bool serveur)
+{
+    try {
+        zr8::clock().sleepMs(AttenteReponseDahuaMs);
+        const std::string reponse = LitArrive(socket_);
+        o_.ReponsePtz = reponse;
+        const std::string digest = RequeteDigestDahua(o_, requete, reponse);
+        if (digest.empty())
+            return;
+        socket_.close();
+        zr8::clock().sleepMs(PauseReconnexionDahuaMs);
+        if (connecte(serveur))
+            ecrit(digest);
+        zr8::clock().sleepMs(AttenteReponseDahuaMs);
+    } catch (...) {
+    }
 }
 
 // The second step of a PTZ_VIVOTEK_PZ7121 store, on a new connection to the camera after the

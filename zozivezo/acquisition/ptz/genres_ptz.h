@@ -16,12 +16,14 @@ enum class EnveloppePtz {
     E3, // POST with a body, HTTP/1.0, Basic
     E4, // GET, HTTP/1.1, Host, Basic and the cookie line
     E5, // GET, HTTP/1.0, credentials in the path
+    E6, // GET, HTTP/1.1, Basic (PTZ_DAHUU)
+    Complete, // the kind wrote the whole request into `corps`
 };
 
 struct CommandePtz {
     EnveloppePtz enveloppe = EnveloppePtz::E1;
     std::string chemin;
-    std::string corps; // E3 only
+    std::string corps; // E3 and Complete only
 };
 
 // What one composition works on.
@@ -31,19 +33,28 @@ struct ContextePtz {
     int32_t action;
     int32_t x, y, largeur, hauteur;
     int32_t preset; // preset number on the wire (index + 1)
+    std::string basic;   // the Base64 of the credentials, cut to its field
+    std::string adresse; // AdresseCamera, cut to its field
 
     bool tailleValide() const { return largeur >= 1 && hauteur >= 1; }
     bool preset1a16() const { return preset >= 1 && preset <= 16; }
+    // The slow speed of the SDK, HTTP API and text channel kinds: |x| < 30 and |y| < 30.
+    bool petite() const { return x > -30 && x < 30 && y > -30 && y < 30; }
     // Pulse move: the intake sends action 7 later.
     void pulse() const;
     // Zoom pulse: the intake sends action 8 later, unless the zoom is continuous.
     void pulseZoom() const;
+    // Zoom pulse of the SDK, HTTP API and text channel kinds, timed from HorlogeArretZoom.
+    void debutZoom() const;
 };
 
 using ResultatPtz = std::optional<CommandePtz>;
 
 // A path in the kind's envelope (E1 unless given).
 ResultatPtz Chemin(std::string chemin, EnveloppePtz enveloppe = EnveloppePtz::E1);
+
+// A whole request written by the kind itself.
+ResultatPtz Complete(std::string requete);
 
 // Kinds 1 PTZ_AXIS and 2 PTZ_241Q_AXIS (and the PTZ server).
 ResultatPtz CommandeAxis(const ContextePtz& c);
@@ -69,6 +80,18 @@ ResultatPtz CommandeDlink(const ContextePtz& c);
 ResultatPtz CommandeGanz(const ContextePtz& c);
 // Kind 27 PTZ_F9821.
 ResultatPtz CommandeF9821(const ContextePtz& c);
+// Kind 11 PTZ_DIGITUS: form posts and serial frames.
+ResultatPtz CommandeDigitus(const ContextePtz& c);
+// Kind 13 PTZ_HIKVISION: XML documents sent with PUT.
+ResultatPtz CommandeHikvision(const ContextePtz& c);
+// Kind 22 PTZ_IVS: form posts.
+ResultatPtz CommandeIvs(const ContextePtz& c);
+// Kind 24 PTZ_DAHUA: the command goes through the PTZ SDK; never a request.
+ResultatPtz CommandeDahuaSdk(const ContextePtz& c);
+// Kind 25 PTZ_DAHUU: the camera's HTTP API (the path is kept in UriPtz for the Digest retry).
+ResultatPtz CommandeDahuaHttp(const ContextePtz& c);
+// Kind 28 PTZ_UNIVIEW: the text is written on the object's own channel; never a request.
+ResultatPtz CommandeUniview(const ContextePtz& c);
 // Kind 29 PTZ_ZEL.
 ResultatPtz CommandeZel(const ContextePtz& c);
 
