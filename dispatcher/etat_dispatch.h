@@ -8,7 +8,6 @@
 
 inline constexpr int NombreMaxSites = 100;
 inline constexpr int NombreMaxCamerasDispatch = 120;
-inline constexpr int NombreMaxPlansDispatch = 16;
 
 struct SiteDispatch {
     std::string Nom;     // at most 20 characters; the site's sub-folder of DONNEES
@@ -23,6 +22,7 @@ struct CameraDispatch {
 struct PlanDispatch {
     std::vector<std::string> Cameras; // labels of the cameras shown on the plan
     std::vector<std::string> Entrees; // "<device label>-<input number>" of the inputs shown
+    int32_t Numero = 0;               // the plan's place, from 1, in the viewer's plan table
 };
 
 struct EtatDispatch {

@@ -7,10 +7,10 @@ namespace {
 std::optional<int32_t> PremierPlan(const EtatDispatch& etat, std::string_view nom,
                                    std::vector<std::string> PlanDispatch::*liste)
 {
-    for (std::size_t i = 0; i < etat.PlansDispatch.size(); ++i) {
-        const auto& noms = etat.PlansDispatch[i].*liste;
+    for (const PlanDispatch& plan : etat.PlansDispatch) {
+        const auto& noms = plan.*liste;
         if (std::find(noms.begin(), noms.end(), nom) != noms.end())
-            return static_cast<int32_t>(i + 1);
+            return plan.Numero;
     }
     return std::nullopt;
 }

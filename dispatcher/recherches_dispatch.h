@@ -8,6 +8,6 @@
 
 // Number of the first camera of the table with that label.
 std::optional<int32_t> NumeroCameraDispatch(const EtatDispatch& etat, std::string_view nom);
-// Position, counted from 1, of the first plan that shows the camera, or the input.
+// Number in the viewer's plan table of the first plan that shows the camera, or the input.
 std::optional<int32_t> PlanDeCamera(const EtatDispatch& etat, std::string_view nom);
 std::optional<int32_t> PlanDEntree(const EtatDispatch& etat, std::string_view nom);

@@ -13,6 +13,7 @@
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 #include "zozivezo/store/enregistrements/parametres_peripherique.h"
 #include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "zozivezo/store/plans/numerotation_plans.h"
 #include "zozivezo/store/sites.h"
 #include "zozivezo/store/tables/textes_fichiers.h"
 
@@ -83,12 +84,12 @@ std::vector<std::string> CamerasDuPlan(const ParametresPlan& plan, const std::ve
     return noms;
 }
 
-// The plan's device items (its 41-byte icons: device id, input number) as "<device label>-<input
+// The inputs the plan shows (its state icons: device id, input number) as "<device label>-<input
 // number>", for the devices that exist.
 std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::vector<ParametresPeripherique>& peripheriques)
 {
     std::vector<std::string> noms;
-    const zr8::ListeEnregistrementConst entrees = plan.IconesCommandes();
+    const zr8::ListeEnregistrementConst entrees = plan.IconesEtats();
     for (std::size_t entree = 0; entree < entrees.nbEntrees(); ++entree) {
         int32_t id = entrees.entier(entree, ParametresPlan::IconeId);
         auto trouve = std::find_if(peripheriques.begin(), peripheriques.end(),
@@ -100,8 +101,9 @@ std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::ve
     return noms;
 }
 
-// The plan table of one pass; plans that show nothing relayed take no place, and the table
-// keeps its first 16 plans.
+// The plan table of one pass: the plans that show a relayed camera or an input, each with the
+// number the viewer's plan table gives it (the viewer sees every active camera). A plan the
+// viewer's table does not hold is not searched: its number would name another plan.
 void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vector<ParametresCamera>& cameras,
                     bool camerasLues, const ParametresEnregistreur& enregistreur)
 {
@@ -110,13 +112,13 @@ void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vect
     auto plans = LitEnregistrements<ParametresPlan>(Fichier(dossier, FichierParametres::Plans));
     if (!camerasLues || !peripheriques || !plans)
         return;
-    for (const auto& plan : *plans) {
-        PlanDispatch entree{CamerasDuPlan(plan, cameras, enregistreur), EntreesDuPlan(plan, *peripheriques)};
-        if (entree.Cameras.empty() && entree.Entrees.empty())
-            continue;
-        if (etat.PlansDispatch.size() >= NombreMaxPlansDispatch)
-            return;
-        etat.PlansDispatch.push_back(std::move(entree));
+    const std::vector<int32_t> numeros = NumerotePlans(
+        {*plans, cameras, &*peripheriques}, [](const ParametresCamera& camera) { return camera.Active() != 0; });
+    for (std::size_t i = 0; i < plans->size(); ++i) {
+        const ParametresPlan& plan = (*plans)[i];
+        PlanDispatch entree{CamerasDuPlan(plan, cameras, enregistreur), EntreesDuPlan(plan, *peripheriques), numeros[i]};
+        if (entree.Numero > 0 && !(entree.Cameras.empty() && entree.Entrees.empty()))
+            etat.PlansDispatch.push_back(std::move(entree));
     }
 }
 

@@ -35,7 +35,7 @@ protected:
         etat.DossierProgramme = dossier.path();
         etat.DossierDonnees = dossier.path() / "DONNEES";
         etat.CamerasDispatch = {{"Entree", 3}, {"Parking", 7}, {"Zero", 0}};
-        etat.PlansDispatch = {{{"Parking"}, {}}, {{"Entree"}, {"PORTE-2"}}};
+        etat.PlansDispatch = {{{"Parking"}, {}, 1}, {{"Entree"}, {"PORTE-2"}, 2}};
         etat.SitesDispatch = {{"NORD", "127.0.0.2"}, {"SUD", "127.0.0.3"}};
     }
 

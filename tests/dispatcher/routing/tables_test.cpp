@@ -73,11 +73,12 @@ protected:
             cameras.emplace_back(camera.Nom, camera.Numero);
         return cameras;
     }
-    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> Plans() const
+    // Camera names, input names and number in the viewer's plan table of each plan.
+    std::vector<std::tuple<std::vector<std::string>, std::vector<std::string>, int32_t>> Plans() const
     {
-        std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> plans;
+        std::vector<std::tuple<std::vector<std::string>, std::vector<std::string>, int32_t>> plans;
         for (const auto& plan : etat.PlansDispatch)
-            plans.emplace_back(plan.Cameras, plan.Entrees);
+            plans.emplace_back(plan.Cameras, plan.Entrees, plan.Numero);
         return plans;
     }
 
@@ -96,7 +97,7 @@ TEST_F(TablesDispatch, SingleSiteTablesKeepActiveCamerasAndPlansThatShowSomethin
     parametres.peripheriques = {RecordPeripherique(9, "PORTE"), RecordPeripherique(6, "BARRIERE")};
     parametres.plans = {
         RecordPlan(1, {2}),                     // inactive camera only: no place
-        RecordPlan(2, {3}),                     // camera on no channel of the recorder: no place
+        RecordPlan(2, {3}),                     // camera on no channel: not searched, yet the viewer's plan 1
         RecordPlan(3, {1, 3, 1}, {{9, 2}, {5, 1}, {6, 1}}),
         RecordPlan(4, {}, {{8, 1}}),            // device missing: no place
         RecordPlan(5, {1}),
@@ -107,8 +108,8 @@ TEST_F(TablesDispatch, SingleSiteTablesKeepActiveCamerasAndPlansThatShowSomethin
 
     EXPECT_EQ(ConstruitTablesDispatch(etat), 7000);
     EXPECT_EQ(Cameras(), (std::vector<std::pair<std::string, int32_t>>{{"ENTREE", 1}, {"QUAI", 3}, {"UN_LIBELLE_DE_21_CAR", 4}}));
-    EXPECT_EQ(Plans(), (std::vector<std::pair<Noms, Noms>>{{{"ENTREE", "ENTREE"}, {"PORTE-2", "BARRIERE-1"}},
-                                                          {{"ENTREE"}, {}}}));
+    EXPECT_EQ(Plans(), (std::vector<std::tuple<Noms, Noms, int32_t>>{
+                           {{"ENTREE", "ENTREE"}, {"PORTE-2", "BARRIERE-1"}, 2}, {{"ENTREE"}, {}, 3}}));
     EXPECT_FALSE(std::filesystem::exists(etat.DossierDonnees / "1.ban"));
     EXPECT_TRUE(std::filesystem::exists(etat.DossierDonnees / "2.ban"));
     EXPECT_FALSE(std::filesystem::exists(etat.DossierDonnees / "3.ban"));
@@ -125,6 +126,7 @@ TEST_F(TablesDispatch, PlanTableKeepsSixteenPlansAndIconCountsAreBounded)
     std::string demesure = RecordPlan(21, {1});
     PoseEntier(demesure, 291, 100000);
     PoseEntier(demesure, 871, -4);
+    PoseEntier(demesure, 1531, -4);
     parametres.plans.insert(parametres.plans.begin(), demesure);
     parametres.Ecrit(etat.DossierDonnees);
 
@@ -133,6 +135,7 @@ TEST_F(TablesDispatch, PlanTableKeepsSixteenPlansAndIconCountsAreBounded)
     EXPECT_EQ(etat.PlansDispatch[0].Cameras, Noms{"ENTREE"});
     EXPECT_TRUE(etat.PlansDispatch[0].Entrees.empty());
     EXPECT_EQ(etat.PlansDispatch[15].Entrees, Noms{"PORTE-15"});
+    EXPECT_EQ(etat.PlansDispatch[15].Numero, 16); // the plans past the viewer's 16 are not searched
 }
 
 TEST_F(TablesDispatch, MissingFilesLeaveTheirTablesEmpty)
@@ -196,7 +199,7 @@ TEST_F(TablesDispatch, MultiSiteTablesJoinTheSitesAndKeepTheLastSitePlans)
 
     EXPECT_EQ(ConstruitTablesDispatch(etat), 7001);
     EXPECT_EQ(Cameras(), (std::vector<std::pair<std::string, int32_t>>{{"N1", 1}, {"S5", 5}, {"S6", 6}}));
-    EXPECT_EQ(Plans(), (std::vector<std::pair<Noms, Noms>>{{{"S5"}, {"PORTE-3"}}}));
+    EXPECT_EQ(Plans(), (std::vector<std::tuple<Noms, Noms, int32_t>>{{{"S5"}, {"PORTE-3"}, 2}}));
 
     etat.SitesDispatch.clear();
     EXPECT_EQ(ConstruitTablesDispatch(etat), 0);

@@ -24,8 +24,22 @@ std::string RecordCamera(int32_t id, const std::string& libelle, bool active)
     return record;
 }
 
-std::string RecordPlan(int32_t id, const std::vector<int32_t>& cameras,
-                       const std::vector<std::pair<int32_t, int32_t>>& entrees)
+namespace {
+
+void PoseIcones(std::string& record, std::size_t offsetCompte, std::size_t premiere, std::size_t taille,
+                const IconesPeripheriques& icones)
+{
+    PoseEntier(record, offsetCompte, static_cast<int32_t>(icones.size()));
+    for (std::size_t k = 0; k < icones.size(); ++k) {
+        PoseEntier(record, premiere + taille * k + 8, icones[k].first);
+        PoseEntier(record, premiere + taille * k + 12, icones[k].second);
+    }
+}
+
+} // namespace
+
+std::string RecordPlan(int32_t id, const std::vector<int32_t>& cameras, const IconesPeripheriques& entrees,
+                       const IconesPeripheriques& sorties, int32_t nombreBoutons)
 {
     std::string record = RecordVide(5871);
     PoseEntier(record, 0, id);
@@ -33,11 +47,9 @@ std::string RecordPlan(int32_t id, const std::vector<int32_t>& cameras,
     PoseEntier(record, 291, static_cast<int32_t>(cameras.size()));
     for (std::size_t k = 0; k < cameras.size(); ++k)
         PoseEntier(record, 295 + 36 * k + 8, cameras[k]);
-    PoseEntier(record, 871, static_cast<int32_t>(entrees.size()));
-    for (std::size_t k = 0; k < entrees.size(); ++k) {
-        PoseEntier(record, 875 + 41 * k + 8, entrees[k].first);
-        PoseEntier(record, 875 + 41 * k + 12, entrees[k].second);
-    }
+    PoseIcones(record, 1531, 1535, 36, entrees);
+    PoseIcones(record, 871, 875, 41, sorties);
+    PoseEntier(record, 2111, nombreBoutons);
     return record;
 }
 

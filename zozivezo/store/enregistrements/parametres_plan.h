@@ -13,5 +13,6 @@ struct ParametresPlan : zr8::Enregistrement<5871> {
     ZR8_LISTE(IconesCameras, 295, 36, 16, 291)
     ZR8_LISTE(IconesCommandes, 875, 41, 16, 871) // outputs of devices
     ZR8_LISTE(IconesEtats, 1535, 36, 16, 1531)   // inputs of devices
+    ZR8_LISTE(Boutons, 2115, 53, 50, 2111)       // buttons: another plan or a camera preset
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresPlan, 5871);
