@@ -29,3 +29,16 @@ void TH_analyse::Execute()
     while (DortSaufArret(*this, PeriodeAnalyseMs) && !FinApplicationDemandee()) {
     }
 }
+
+void ReinitialiseAnalyse(TH_analyse* analyse)
+{
+    if (!analyse)
+        return;
+    analyse->HauteurImageMjpeg = 0;
+    analyse->LargeurImageMjpeg = 0;
+    analyse->NouvelleImage = 0;
+    analyse->NouvelleImageAnalyse = 0;
+    analyse->NombreBlobs = 0;
+    analyse->LongueurImage = 0;
+    analyse->IgnoreImageSuivante = 1;
+}

@@ -35,6 +35,21 @@ public:
     std::vector<uint8_t> ImageComposite;
     int32_t TailleImageComposite = 0;
 
+    // Hand-over to the preview: a new picture for the display and for the analysis pages
+    // (cleared by the settings window under the data lock when the preview changes camera).
+    std::atomic<uint8_t> NouvelleImage{0};
+    std::atomic<uint8_t> NouvelleImageAnalyse{0};
+    std::atomic<int32_t> NombreBlobs{0};
+    std::atomic<int32_t> LongueurImage{0};
+    // Set by the settings window: the analysis closes its MPEG-4 or H.264 decoder and clears it.
+    std::atomic<uint8_t> FermeDecodeur{0};
+    // Set by ReinitialiseAnalyse: the next decoded picture is dropped.
+    std::atomic<uint8_t> IgnoreImageSuivante{0};
+
 protected:
     void Execute() override;
 };
+
+// Resets the analysis after a camera change: sizes cleared, hand-over bytes cleared, the next
+// decoded picture dropped.
+void ReinitialiseAnalyse(TH_analyse* analyse);
