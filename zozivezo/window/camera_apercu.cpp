@@ -30,6 +30,7 @@ constexpr int NombreAttentesInactif = 80;
 constexpr int64_t PauseRedemarrageMs = 500;
 constexpr int64_t PauseApresConnexionMs = 100;
 constexpr int32_t ImagesParSecondeApercu = 20;
+constexpr int32_t DelaiPingDefautMs = 4000; // the window's own, until the INI gives one
 
 enum EtatPing : int32_t { PingAucun = 0, PingEnCours = 1, PingRepondu = 2, PingEchoue = 3 };
 
@@ -188,7 +189,8 @@ bool ConnexionApercu::pingue(const std::string& adresse)
     ReglagesProgramme& r = Etat().Reglages;
     r.EtatPing = PingEnCours;
     try {
-        const zr8::ResultatPing resultat = pingeur_.Ping(adresse, r.DelaiPing);
+        const int32_t delai = r.DelaiPing >= 1000 && r.DelaiPing <= 20000 ? r.DelaiPing : DelaiPingDefautMs;
+        const zr8::ResultatPing resultat = pingeur_.Ping(adresse, delai);
         if (!resultat.Erreur.empty())
             EcritJournal("Ping " + adresse + ": " + resultat.Erreur);
         PingDeviceEchoReply(resultat.Repondu ? 1 : 0);

@@ -177,6 +177,8 @@ TEST_F(BancApercu, SilentCameraEndsThePingFailedAndConnectsNothing)
     EXPECT_FALSE(vue.sablier);
 
     pingeur.Resultat = {false, "ICMP datagram socket refused"};
+    Etat().Reglages.DelaiPing = 0; // INI not read: the window's own 4 s
     EXPECT_FALSE(connexion->ConnecteCamera(3));
+    EXPECT_EQ(pingeur.DernierDelai, 4000);
     EXPECT_NE(Journal().find("ICMP datagram socket refused"), std::string::npos);
 }
