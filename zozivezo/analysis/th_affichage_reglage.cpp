@@ -15,3 +15,15 @@ void TH_AffichageReglage::Execute()
     while (DortSaufArret(*this, PeriodeAffichageMs) && !FinApplicationDemandee()) {
     }
 }
+
+void RazChronoAffichage(TH_AffichageReglage* affichage)
+{
+    if (affichage)
+        affichage->SecondesSansImage = 0;
+}
+
+void RazCompteurDebit(TH_AffichageReglage* affichage)
+{
+    if (affichage)
+        affichage->CompteurDebit = 0;
+}

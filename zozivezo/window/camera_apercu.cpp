@@ -1,87 +1,301 @@
 #include "zozivezo/window/camera_apercu.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/clock.h"
 #include "platform/cp1252.h"
+#include "platform/ping.h"
+#include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
+#include "zozivezo/acquisition/verrou_donnees.h"
+#include "zozivezo/analysis/pipeline_apercu.h"
+#include "zozivezo/analysis/th_affichage_reglage.h"
+#include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/langue.h"
 #include "zozivezo/store/messages.h"
+#include "zozivezo/store/reseau.h"
 #include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/verification_camera.h"
 
 namespace {
 
 constexpr int64_t PeriodeAttenteInactifMs = 250;
 constexpr int NombreAttentesInactif = 80;
+constexpr int64_t PauseRedemarrageMs = 500;
+constexpr int64_t PauseApresConnexionMs = 100;
+constexpr int32_t ImagesParSecondeApercu = 20;
+constexpr int32_t DelaiPingDefautMs = 4000; // the window's own, until the INI gives one
+
+enum EtatPing : int32_t { PingAucun = 0, PingEnCours = 1, PingRepondu = 2, PingEchoue = 3 };
+
+int voieApercu() { return Etat().IndexVoieApercu.load(); }
+TH_RecupVideo* objetApercu() { return ObjetDeVoie(voieApercu()); }
+TH_RecupVideo* objetEdite() { return Moteur().ThreadRecupVideoReglage.load(); }
+TH_AffichageReglage* affichage() { return ThreadsAnalyse().ThreadAffichageReglage.load(); }
+
+TH_analyse* analyseApercu()
+{
+    const int voie = voieApercu();
+    return voie >= 0 && voie < NombreMaxVoies ? ThreadsAnalyse().ThreadsAnalyse[size_t(voie)].load() : nullptr;
+}
+
+void fixeAffichageActif(bool actif)
+{
+    VerrouCamera verrou(voieApercu());
+    if (TH_AffichageReglage* a = affichage())
+        a->AffichageActif = actif ? 1 : 0;
+}
 
 bool inactif(TH_RecupVideo& objet)
 {
-    VerrouCamera verrou(objet.IndexCamera.load());
+    VerrouCamera verrou(voieApercu());
     return objet.Inactif != 0;
 }
 
-void deconnecte(TH_RecupVideo& objet)
+const ParametresCamera* camera(int32_t idCamera)
 {
-    if (!inactif(objet)) {
-        ArreteAcquisition(&objet);
-        for (int i = 0; i < NombreAttentesInactif && !inactif(objet); ++i)
-            zr8::clock().sleepMs(PeriodeAttenteInactifMs);
-    }
-    VerrouCamera verrou(objet.IndexCamera.load());
+    const int32_t index = ChercheCamera(idCamera);
+    return index < 0 ? nullptr : &Tables().ParametresCameras[size_t(index)];
+}
+
+std::string libelle(int32_t idCamera)
+{
+    const ParametresCamera* c = camera(idCamera);
+    return c ? c->Libelle() : std::string();
+}
+
+std::string trim(const std::string& texte)
+{
+    const auto debut = texte.find_first_not_of(" \t\r\n");
+    if (debut == std::string::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
+}
+
+// The stopped preview's buffers and its analysis hand-over emptied (the objects are idle).
+void videTampons(TH_RecupVideo& objet)
+{
+    VerrouCamera verrou(voieApercu());
     objet.LongueurEntree = 0;
     objet.LongueurAnalyse = 0;
+    if (TH_analyse* analyse = analyseApercu()) {
+        analyse->ResultatMouvement.NbPoints = 0;
+        analyse->TailleImageDirecte = 0;
+        analyse->DemandeReinitCodec = 1;
+    }
+}
+
+void arreteEdite()
+{
+    TH_RecupVideo* edite = objetEdite();
+    if (!edite)
+        return;
+    VerrouCamera verrou(voieApercu());
+    if (edite->Inactif == 0) {
+        ArreteAcquisition(edite);
+        edite->DemandeConnexion = 0;
+    }
+}
+
+// Writes the record's connection fields into an acquisition object and asks it to connect.
+// The caller holds the camera lock.
+void cible(TH_RecupVideo& objet, const ParametresCamera& c, int32_t famille, const std::string& adresse)
+{
+    objet.LibelleCamera = std::string_view(c.Libelle()).substr(0, 20);
+    objet.FamilleFlux = famille;
+    objet.Canal = c.IndexEntree() + 1;
+    objet.ImagesParSeconde = ImagesParSecondeApercu;
+    objet.AdresseCamera = adresse;
+    objet.Utilisateur = c.Login();
+    objet.MotDePasse = c.MotDePasse();
+    objet.PortHttp = c.PortHttp();
+    objet.PortRtsp = c.PortRtsp();
+    objet.PortRtpBase = PortRtpBaseReglage;
+    objet.AnalyseSimplifiee = c.DetectionSimplifiee();
+    ChargeModeleCamera(&objet, c.IndexModele());
+    objet.AcquisitionActive = 1;
+    objet.DemandeConnexion = 1;
 }
 
 } // namespace
 
-void DeconnecteCamera()
+ConnexionApercu::ConnexionApercu(zr8::Pingeur& pingeur, VueApercu& vue) : pingeur_(pingeur), vue_(vue) {}
+
+// Stops the preview acquisition and waits for it to be idle (80 polls 250 ms apart); then its
+// buffers are emptied. False when it never became idle.
+bool ConnexionApercu::arretePreview()
 {
-    if (TH_RecupVideo* objet = ObjetDeVoie(Etat().IndexVoieApercu.load()))
-        deconnecte(*objet);
-    if (TH_RecupVideo* reglage = Moteur().ThreadRecupVideoReglage.load()) {
-        deconnecte(*reglage);
-        reglage->DemandeConnexion = 0;
+    TH_RecupVideo* objet = objetApercu();
+    if (!objet)
+        return true;
+    const bool dejaInactif = inactif(*objet);
+    fixeAffichageActif(false);
+    vue_.EffaceApercu();
+    if (dejaInactif)
+        return true;
+    {
+        VerrouCamera verrou(voieApercu());
+        ArreteAcquisition(objet);
     }
-    EcritJournal("Deconnexion OK");
+    vue_.Sablier(true);
+    for (int essai = 0; essai < NombreAttentesInactif; ++essai) {
+        vue_.EffaceApercu();
+        if (inactif(*objet)) {
+            videTampons(*objet);
+            return true;
+        }
+        zr8::clock().sleepMs(PeriodeAttenteInactifMs);
+    }
+    return false;
 }
 
-namespace {
+bool ConnexionApercu::DeconnecteCamera(int32_t idCamera)
+{
+    EcritJournal("Deconnexion ..");
+    if (voieApercu() < 0 || idCamera <= 0)
+        return true;
+    if (ChercheCamera(idCamera) < 0) {
+        char ligne[80];
+        std::snprintf(ligne, sizeof ligne, "DeconnecteCamera: camera id_cam %d introuvable", idCamera);
+        EcritJournal(ligne);
+        return false;
+    }
+    RazChronoAffichage(affichage());
+    const bool arrete = arretePreview();
+    arreteEdite();
+    EcritJournal("Deconnexion OK");
+    vue_.Sablier(false);
+    if (!arrete) {
+        TH_RecupVideo* objet = objetApercu();
+        const std::string texte =
+            Message(67, zr8::ansi("Connexion impossible :")) + " " + (objet ? objet->LibelleCamera.str() : "");
+        if (Etat().ModeDebug != 0)
+            AfficheMessage(texte, "Erreur", 0, true);
+        EcritJournal(texte);
+    }
+    ReconnexionApercu = true;
+    return true;
+}
 
-class ApercuPipeline final : public ApercuCamera {
-public:
-    bool DeconnecteCamera(int32_t idCamera) override
-    {
-        EcritJournal("Deconnexion ..");
-        if (Etat().IndexVoieApercu.load() < 0 || idCamera <= 0)
-            return true;
-        if (ChercheCamera(idCamera) < 0) {
-            char ligne[80];
-            std::snprintf(ligne, sizeof ligne, "DeconnecteCamera: camera id_cam %d introuvable", idCamera);
-            EcritJournal(ligne);
+// Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise.
+bool ConnexionApercu::pingue(const std::string& adresse)
+{
+    ReglagesProgramme& r = Etat().Reglages;
+    r.EtatPing = PingEnCours;
+    try {
+        const int32_t delai = r.DelaiPing >= 1000 && r.DelaiPing <= 20000 ? r.DelaiPing : DelaiPingDefautMs;
+        const zr8::ResultatPing resultat = pingeur_.Ping(adresse, delai);
+        if (!resultat.Erreur.empty())
+            EcritJournal("Ping " + adresse + ": " + resultat.Erreur);
+        PingDeviceEchoReply(resultat.Repondu ? 1 : 0);
+    } catch (const std::exception& e) {
+        EcritJournal(std::string("Ping: ") + e.what());
+        r.EtatPing = PingEchoue;
+    }
+    return r.EtatPing == PingRepondu;
+}
+
+void ConnexionApercu::PingDeviceEchoReply(int statut)
+{
+    Etat().Reglages.EtatPing = statut != 0 ? PingRepondu : PingEchoue;
+}
+
+bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
+{
+    fixeAffichageActif(false);
+    if (idCamera <= 0)
+        return false;
+    const ParametresCamera* c = camera(idCamera);
+    if (!c) {
+        AfficheMessage(zr8::ansi("Caméra introuvable"), "ConnecteCamera", 0, false);
+        return false;
+    }
+    const std::string nom = trim(c->Adresse());
+    if (nom.empty())
+        return false;
+    const std::string fautifs = ChampsCameraFautifs(*c);
+    if (!fautifs.empty()) {
+        EcritJournal(Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + fautifs);
+        return false;
+    }
+    // A name that does not resolve would send the request to no address at all.
+    std::string adresse;
+    if (!ResoudNomHote(nom, adresse)) {
+        AfficheMessage(zr8::ansi("Adresse de la caméra introuvable : ") + nom, "ConnecteCamera", 0, false);
+        return false;
+    }
+    if (Etat().Reglages.PingAvantConnexion != 0) {
+        vue_.Sablier(true);
+        const bool repondu = pingue(adresse);
+        if (!repondu) {
+            vue_.Sablier(false);
             return false;
         }
-        ::DeconnecteCamera();
-        return true;
     }
-
-    // The camera left is stopped; connecting the new one comes with the preview's connection.
-    bool ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int32_t& cameraCourante) override
-    {
-        const bool deconnectee = cameraApercu < 1 || cameraApercu == idCamera || DeconnecteCamera(cameraApercu);
-        if (!deconnectee)
-            AfficheMessage(zr8::ansi("Echec déconnexion "), "ChangeCamera", 0, false);
-        cameraCourante = idCamera;
-        return deconnectee;
+    if (TH_analyse* analyse = analyseApercu()) {
+        VerrouDonnees verrou;
+        analyse->ImageDirectePrete = 0;
+        analyse->ImageRetourPrete = 0;
     }
-};
+    if (TH_RecupVideo* objet = objetApercu()) {
+        VerrouCamera verrou(voieApercu());
+        ArreteAcquisition(objet);
+        if (TH_analyse* analyse = analyseApercu())
+            ReinitialiseAnalyse(*analyse);
+        cible(*objet, *c, FamilleMjpeg, adresse);
+        if (TH_AffichageReglage* a = affichage())
+            a->AffichageActif = 1;
+    }
+    if (TH_RecupVideo* edite = objetEdite()) {
+        VerrouCamera verrou(voieApercu());
+        ArreteAcquisition(edite);
+        cible(*edite, *c, c->Compression(), adresse);
+    }
+    zr8::clock().sleepMs(PauseApresConnexionMs);
+    vue_.Sablier(false);
+    RazCompteurDebit(affichage());
+    return true;
+}
 
-} // namespace
-
-ApercuCamera& ApercuProgramme()
+bool ConnexionApercu::ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int32_t& cameraCourante)
 {
-    static ApercuPipeline apercu;
-    return apercu;
+    bool resultat = true;
+    std::string echec;
+    if (cameraApercu >= 1 && cameraApercu != idCamera && !DeconnecteCamera(cameraApercu)) {
+        resultat = false;
+        echec = zr8::ansi("Echec déconnexion ") + libelle(cameraApercu);
+    }
+    if ((idCamera > 0 && cameraApercu != idCamera) || ReconnexionApercu) {
+        if (ConnecteCamera(idCamera)) {
+            cameraApercu = idCamera;
+            ReconnexionApercu = false;
+        } else {
+            resultat = false;
+            echec += libelle(idCamera);
+        }
+    }
+    if (!resultat)
+        AfficheMessage(echec, "ChangeCamera", 0, false);
+    cameraCourante = idCamera;
+    return resultat;
+}
+
+bool ConnexionApercu::RedemarreCamera(int32_t idCamera)
+{
+    bool resultat = DeconnecteCamera(idCamera);
+    zr8::clock().sleepMs(PauseRedemarrageMs);
+    try {
+        resultat = ConnecteCamera(idCamera) && resultat;
+    } catch (const std::exception&) {
+        resultat = false;
+    }
+    if (!resultat)
+        EcritJournal(zr8::ansi("Echec redémarrage caméra"));
+    return resultat;
 }

@@ -273,7 +273,7 @@ bool TFormReglage::FormCloseQuery()
     // The save question and the save of every parameter file come here with the saving of the
     // configuration; a refused or failed save will keep the program open.
     ArreteMoteurPlaques();
-    DeconnecteCamera();
+    ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
     const bool tenu = EntreSectionCritique() == 0;
     Etat().FlagFinApplication = 1;
     if (tenu)
@@ -286,6 +286,7 @@ bool TFormReglage::FormCloseQuery()
 
 void TFormReglage::FormClose()
 {
+    ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
     retientFenetre();
     EcritIniProgramme();
 }

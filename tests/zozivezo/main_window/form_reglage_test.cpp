@@ -173,7 +173,7 @@ TEST_F(FormReglageTest, OrderlyCloseRaisesTheStopByteAndKeepsTheWindowPlace)
     EXPECT_TRUE(form.close());
     EXPECT_EQ(Etat().FlagFinApplication.load(), 1);
     const std::string j = journal();
-    EXPECT_NE(j.find("Deconnexion OK"), std::string::npos);
+    EXPECT_NE(j.find("Deconnexion .."), std::string::npos) << "the preview of the current camera is stopped";
     EXPECT_NE(j.find("Fin application"), std::string::npos);
     FichierIni ini(racine / "zozivezo.INI");
     EXPECT_EQ(ini.LitEntier("Resize", "Width", 0), 700);

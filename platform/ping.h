@@ -1,0 +1,28 @@
+#pragma once
+// ICMP echo ("ping") to an IPv4 address: 56 data bytes, TTL 64. An ICMP datagram socket is
+// used where the system allows it to this user (net.ipv4.ping_group_range), else a raw ICMP
+// socket (root); when both are refused the ping fails and says why.
+#include <cstdint>
+#include <string>
+
+namespace zr8 {
+
+struct ResultatPing {
+    bool Repondu = false; // an echo reply came from the address within the time-out
+    std::string Erreur;   // why no ping could be sent; empty when one was sent
+};
+
+class Pingeur {
+public:
+    virtual ~Pingeur() = default;
+    // One echo request to a dotted IPv4 address, waiting at most delaiMs for its reply.
+    virtual ResultatPing Ping(const std::string& adresse, int delaiMs) = 0;
+};
+
+// The system's ICMP echo.
+class PingeurIcmp final : public Pingeur {
+public:
+    ResultatPing Ping(const std::string& adresse, int delaiMs) override;
+};
+
+} // namespace zr8

@@ -1,0 +1,61 @@
+#include "zozivezo/window/placeholders_apercu.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <string>
+
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/window/geometrie_apercu.h"
+
+namespace {
+
+constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::TFormSensor,
+                                       ClasseFiche::TFormCirculation, ClasseFiche::TFormObjet,
+                                       ClasseFiche::TFormPlaques, ClasseFiche::TFormTracking};
+
+void dessine(const std::string& texte)
+{
+    QLabel* image = ImageApercuCible();
+    if (!image)
+        return;
+    QPixmap bitmap(image->width(), image->height());
+    if (bitmap.isNull())
+        return;
+    bitmap.fill(QColor(128, 128, 128));
+    if (!texte.empty()) {
+        QPainter peintre(&bitmap);
+        QFont police("Arial");
+        police.setPointSize(10);
+        peintre.setFont(police);
+        peintre.setPen(Qt::white);
+        const QString q = zr8::versQString(texte);
+        const QFontMetrics mesure(police);
+        const PointTexte p = PositionTexteCentre(bitmap.width(), bitmap.height(),
+                                                 mesure.horizontalAdvance(q), mesure.height());
+        peintre.drawText(p.x, p.y + mesure.ascent(), q);
+    }
+    image->setPixmap(bitmap);
+}
+
+} // namespace
+
+QLabel* ImageApercuCible()
+{
+    for (ClasseFiche classe : PagesApercu) {
+        const FicheOuverte& fiche = FicheDeClasse(classe);
+        if (fiche.Ouverte && fiche.Page)
+            return fiche.Page->findChild<QLabel*>("Image");
+    }
+    return nullptr;
+}
+
+void EffaceApercu() { dessine({}); }
+
+void AfficheApercuSansReponse() { dessine(Message(35, zr8::ansi("La caméra ne répond pas"))); }
+
+void AfficheApercuSansImage() { dessine(Message(66, "Pas d'image")); }

@@ -1,0 +1,12 @@
+#pragma once
+// The preview's placeholder pictures, drawn into the picture control "Image" of the open camera
+// page (camera, motion, direction, objects, plate reading, tracking: the first one open). With
+// no such page open they do nothing.
+class QLabel;
+
+// The picture the placeholders draw into; null when no camera page is open.
+QLabel* ImageApercuCible();
+
+void EffaceApercu();              // solid grey
+void AfficheApercuSansReponse();  // grey with message 35 (the camera does not answer)
+void AfficheApercuSansImage();    // grey with message 66 (no picture)
