@@ -64,17 +64,17 @@ def champs(path, names):
         print(f"({rest} bytes after the last whole record)")
 
 
-def ranges(specs):
+def ranges(plages):
     out = []
-    for spec in specs:
-        offset, _, width = spec.partition(":")
+    for plage in plages:
+        offset, _, width = plage.partition(":")
         out.append((int(offset), int(offset) + int(width or 1)))
     return out
 
 
-def compare(a, b, specs):
+def compare(a, b, plages):
     size, _ = layout(a)
-    ignored = ranges(specs)
+    ignored = ranges(plages)
     ra, resta = records(a, size)
     rb, restb = records(b, size)
     differs = False
