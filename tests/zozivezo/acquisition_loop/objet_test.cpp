@@ -1,9 +1,7 @@
 #include "objet_test.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include "support/loopback_port.h"
+
 
 #include <chrono>
 #include <thread>
@@ -35,18 +33,7 @@ std::unique_ptr<TH_RecupVideo> CameraVoulue(uint16_t portHttp, int32_t indexCame
     return o;
 }
 
-uint16_t PortFerme()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t n = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
+uint16_t PortFerme() { return freeLoopbackPort(); }
 
 void HorlogeAcceleree::sleepMs(int64_t ms)
 {

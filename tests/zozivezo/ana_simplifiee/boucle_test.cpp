@@ -1,6 +1,5 @@
 // The simplified analysis loop in settings mode against the real motion-vector stand-in,
 // fed an ffmpeg-made H.264 clip of a box moving over a still background.
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -9,13 +8,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <netinet/in.h>
 #include <set>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
+#include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
@@ -36,19 +34,6 @@ constexpr const char* FiltreBoite = "color=c=gray:s=320x240:r=25:d=0.04,noise=al
                                     "setpts=N/25/TB[fond];"
                                     "testsrc2=s=40x40:r=25:d=6[boite];"
                                     "[fond][boite]overlay=x='20+mod(t*80\\,240)':y=100:shortest=1";
-
-uint16_t portLibre()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t l = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    close(fd);
-    return ntohs(a.sin_port);
-}
 
 // Live (not zombie) children of this process named VOVID264.
 std::set<pid_t> programmesMV()
@@ -86,7 +71,7 @@ protected:
         VideTables();
         Etat().FlagFinApplication = 0;
         Tables().NbEnregistreurs = 1;
-        Tables().ParametresEnregistreurs[0].FixePortDetectionSimplifiee(portLibre());
+        Tables().ParametresEnregistreurs[0].FixePortDetectionSimplifiee(zr8::test::freeLoopbackPort());
         source = std::make_unique<TH_RecupVideo>(true, &record, 1);
         source->FamilleFlux = FamilleH264;
         source->AnalyseSimplifiee = 1;
