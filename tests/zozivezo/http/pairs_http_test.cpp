@@ -12,7 +12,6 @@
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/clients_http.h"
 #include "libs/codec/photo_jpeg.h"
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
 
 using namespace zr8::test;
 using namespace std::chrono_literals;
@@ -56,42 +55,13 @@ TEST(PairsHttp, FfmpegMjpegStreamDecodes)
     }
 }
 
-// lighttpd serving "snap.jpg" behind the given authentication ("basic" or "digest").
-class Lighttpd {
-public:
-    explicit Lighttpd(const std::string& methode) : port_(PortLibre())
-    {
-        std::filesystem::create_directories(dossier_ / "www");
-        ImageRvb image{64, 48, std::vector<uint8_t>(64 * 48 * 3, 0x80)};
-        const auto jpeg = EncodeJpeg(image);
-        writeFile(dossier_ / "www/snap.jpg", std::string(jpeg->begin(), jpeg->end()));
-        const bool digest = methode == "digest";
-        // htdigest lines hold MD5("admin:camera:secret").
-        writeFile(dossier_ / "utilisateurs",
-                  digest ? "admin:camera:" + Md5Hex("admin:camera:secret") + "\n" : "admin:secret\n");
-        const std::string d = dossier_.path().string();
-        writeFile(dossier_ / "lighttpd.conf",
-                  "server.document-root = \"" + d + "/www\"\nserver.bind = \"127.0.0.1\"\nserver.port = " +
-                      std::to_string(port_) + "\nserver.errorlog = \"" + d +
-                      "/erreurs.log\"\nserver.modules = (\"mod_auth\", \"mod_authn_file\")\n"
-                      "mimetype.assign = (\".jpg\" => \"image/jpeg\")\n"
-                      "auth.backend = \"" + (digest ? "htdigest" : "plain") + "\"\nauth.backend." +
-                      (digest ? "htdigest" : "plain") + ".userfile = \"" + d +
-                      "/utilisateurs\"\nauth.require = (\"/\" => (\"method\" => \"" + methode +
-                      "\", \"realm\" => \"camera\", \"require\" => \"valid-user\"))\n");
-        if (const auto programme = zr8::findProgram("lighttpd", std::filesystem::path("/usr/sbin")))
-            serveur_ = std::make_unique<Programme>(
-                *programme, std::vector<std::string>{"-D", "-f", (dossier_ / "lighttpd.conf").string()});
-    }
-    bool Pret() const { return serveur_ && AttendEcoute(port_); }
-    uint16_t Port() const { return port_; }
-    std::string Erreurs() const { return readFile(dossier_ / "erreurs.log"); }
-
-private:
-    TempFolder dossier_;
-    uint16_t port_;
-    std::unique_ptr<Programme> serveur_;
-};
+// A 64 × 48 grey JPEG picture.
+std::string Snapshot()
+{
+    ImageRvb image{64, 48, std::vector<uint8_t>(64 * 48 * 3, 0x80)};
+    const auto jpeg = EncodeJpeg(image);
+    return std::string(jpeg->begin(), jpeg->end());
+}
 
 TEST(PairsHttp, LighttpdSnapshotBehindBasicAndDigest)
 {
@@ -108,7 +78,7 @@ TEST(PairsHttp, LighttpdSnapshotBehindBasicAndDigest)
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.methode) + (c.photo ? " photo" : ""));
         DossierHttp dossier;
-        Lighttpd serveur(c.methode);
+        Lighttpd serveur(c.methode, {{"snap.jpg", Snapshot()}});
         ASSERT_TRUE(serveur.Pret()) << "lighttpd is a declared test dependency";
         CameraHttp camera;
         camera.port = serveur.Port();

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
+
 namespace zr8::test {
 
 namespace {
@@ -54,6 +56,32 @@ bool AttendEcoute(uint16_t port)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+Lighttpd::Lighttpd(const std::string& methode, const std::map<std::string, std::string>& fichiers)
+    : port_(PortLibre())
+{
+    for (const auto& [chemin, octets] : fichiers) {
+        std::filesystem::create_directories((dossier_ / "www" / chemin).parent_path());
+        writeFile(dossier_ / "www" / chemin, octets);
+    }
+    const bool digest = methode == "digest";
+    // htdigest lines hold MD5("admin:camera:secret").
+    writeFile(dossier_ / "utilisateurs",
+              digest ? "admin:camera:" + Md5Hex("admin:camera:secret") + "\n" : "admin:secret\n");
+    const std::string d = dossier_.path().string();
+    const std::string backend = digest ? "htdigest" : "plain";
+    writeFile(dossier_ / "lighttpd.conf",
+              "server.document-root = \"" + d + "/www\"\nserver.bind = \"127.0.0.1\"\nserver.port = " +
+                  std::to_string(port_) + "\nserver.errorlog = \"" + d +
+                  "/erreurs.log\"\nserver.modules = (\"mod_auth\", \"mod_authn_file\")\n"
+                  "mimetype.assign = (\".jpg\" => \"image/jpeg\")\n"
+                  "auth.backend = \"" + backend + "\"\nauth.backend." + backend + ".userfile = \"" + d +
+                  "/utilisateurs\"\nauth.require = (\"/\" => (\"method\" => \"" + methode +
+                  "\", \"realm\" => \"camera\", \"require\" => \"valid-user\"))\n");
+    if (const auto programme = zr8::findProgram("lighttpd", std::filesystem::path("/usr/sbin")))
+        serveur_ = std::make_unique<Programme>(
+            *programme, std::vector<std::string>{"-D", "-f", (dossier_ / "lighttpd.conf").string()});
 }
 
 std::vector<std::string> ArgumentsFfmpegMjpeg(const std::string& taille, int cadence, bool tempsReel,

@@ -2,10 +2,13 @@
 // Real servers started by the HTTP peer tests and the MJPEG benchmark on loopback ports.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
+#include "support/temp_folder.h"
 
 namespace zr8::test {
 
@@ -27,6 +30,22 @@ public:
 
 private:
     zr8::ChildProgram enfant_;
+};
+
+// lighttpd on a loopback port serving the given files (path under the document root → bytes)
+// behind "basic" or "digest" authentication: realm "camera", user "admin", password "secret".
+class Lighttpd {
+public:
+    Lighttpd(const std::string& methode, const std::map<std::string, std::string>& fichiers);
+    // True once lighttpd listens (false when it is not installed).
+    bool Pret() const { return serveur_ && AttendEcoute(port_); }
+    uint16_t Port() const { return port_; }
+    std::string Erreurs() const { return readFile(dossier_ / "erreurs.log"); }
+
+private:
+    TempFolder dossier_;
+    uint16_t port_;
+    std::unique_ptr<Programme> serveur_;
 };
 
 // The arguments of ffmpeg serving its test pattern as an HTTP MJPEG stream at url to one client.

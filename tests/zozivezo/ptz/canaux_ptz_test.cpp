@@ -12,7 +12,9 @@
 
 #include "../http/camera_factice.h"
 #include "../http/objet_http.h"
+#include "../http/serveur_local.h"
 #include "horloge_ptz.h"
+#include "relais_hote.h"
 #include "libs/ptz_sdk/ptz_sdk.h"
 #include "platform/tcp_client.h"
 #include "platform/tcp_io.h"
@@ -245,6 +247,32 @@ TEST_F(ReponseDahuu, AnAcceptedRequestIsKeptAndNotSentAgain)
     const Recus recus = Envoie(Ok);
     EXPECT_EQ(recus.size(), 1u);
     EXPECT_EQ(o_->ReponsePtz.str(), Ok);
+}
+
+// lighttpd behind Digest refuses the Basic request and lets its retry in: the retry's answer is
+// computed from lighttpd's own challenge. Each 200 ms wait of the sender lasts until lighttpd has
+// answered the request before it.
+TEST_F(CanauxPtz, LighttpdLetsTheDahuuDigestRetryIn)
+{
+    Lighttpd serveur("digest", {{"cgi-bin/ptz.cgi", "OK\r\n"}});
+    ASSERT_TRUE(serveur.Pret()) << "lighttpd is a declared test dependency";
+    RelaisHote relais(serveur.Port());
+    std::size_t attendues = 0;
+    horloge_.avantSommeil = [&](int64_t ms) {
+        if (ms == AttenteReponseDahuaMs)
+            relais.AttendReponses(++attendues);
+    };
+    auto o = Objet(relais.Port(), TypePtzDahuu);
+    o->Utilisateur = "admin";
+    Demande(*o, [](BlocDemandePTZ& d) { d.DemandeZoomAvant = 1; });
+    TraitePTZ(o.get());
+    horloge_.avantSommeil = nullptr;
+    ASSERT_EQ(attendues, 2u) << "one retry after the refusal";
+    const Recus reponses = relais.Reponses();
+    ASSERT_EQ(reponses.size(), 2u);
+    EXPECT_EQ(reponses[0].rfind("HTTP/1.1 401 ", 0), 0u) << reponses[0];
+    EXPECT_EQ(o->ReponsePtz.str(), reponses[0]);
+    EXPECT_EQ(reponses[1].rfind("HTTP/1.1 200 ", 0), 0u) << reponses[1] << serveur.Erreurs();
 }
 
 TEST_F(CanauxPtz, UniviewTextsShareOneConnectionAndReconnectAfterItEnds)
