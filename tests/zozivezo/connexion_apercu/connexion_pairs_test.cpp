@@ -1,0 +1,89 @@
+// The preview connection against two cameras of the demo's MJPEG model, played by ffmpeg's HTTP
+// MJPEG server on 127.0.0.1 and 127.0.0.2: the preview object's acquisition loop runs for real,
+// and a switch ends the first camera's stream and fills the preview from the second.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "../http/objet_http.h"
+#include "../http/serveur_local.h"
+#include "banc_apercu.h"
+#include "zozivezo/acquisition/modele_camera.h"
+#include "zozivezo/acquisition/moteur_acquisition.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+using namespace zr8::test;
+
+namespace {
+
+class PairsApercu : public BancApercu {
+protected:
+    void SetUp() override
+    {
+        BancApercu::SetUp();
+        zr8::setClock(nullptr); // the acquisition loop and the switch's polls take real time
+        std::filesystem::copy(std::filesystem::path(ZR8_SOURCE_DIR) / "demo" / "DEVICES", racine / "DEVICES",
+                              std::filesystem::copy_options::recursive);
+        ParametresAcquisition p{};
+        apercu = std::make_unique<TH_RecupVideo>(false, &p, 0);
+        Moteur().ThreadsRecupVideo[0] = apercu.get();
+    }
+    void TearDown() override
+    {
+        apercu->Terminate();
+        EXPECT_TRUE(apercu->WaitFor(10000));
+        BancApercu::TearDown();
+    }
+
+    // Waits at most 20 s until the preview object has received n more pictures; returns the
+    // size of the last one in its buffer.
+    std::pair<int, int> AttendImages(int n)
+    {
+        const int attendu = apercu->NombreImages + n;
+        for (int i = 0; i < 1000 && apercu->NombreImages < attendu; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::vector<ImageRvb> images = Images(OctetsEntree(*apercu));
+        if (apercu->NombreImages < attendu || images.empty())
+            return {0, 0};
+        return {images.back().largeur, images.back().hauteur};
+    }
+};
+
+TEST_F(PairsApercu, SwitchEndsTheFirstCamerasStreamAndReadsTheSecond)
+{
+    const auto ffmpeg = zr8::findProgram("ffmpeg");
+    ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared test dependency";
+    const uint16_t port1 = PortLibre(), port2 = PortLibre();
+    AjouteCamera(1, "Parking", "127.0.0.1").FixePortHttp(port1);
+    AjouteCamera(2, "Entree", "127.0.0.2").FixePortHttp(port2);
+    for (int i = 0; i < 2; ++i)
+        Tables().ParametresCameras[size_t(i)].FixeIndexModele(0);
+    // The demo model's MJPEG path, as the connection loads it.
+    ParametresAcquisition modele{};
+    TH_RecupVideo lu(true, &modele, 0);
+    ASSERT_EQ(ChargeModeleCamera(&lu, 0), 0);
+    const std::string chemin = lu.CheminCgiMjpeg.str();
+    zr8::ChildProgram premiere(*ffmpeg, ArgumentsFfmpegMjpeg("320x240", 10, true,
+                                                             "http://127.0.0.1:" + std::to_string(port1) + chemin));
+    zr8::ChildProgram seconde(*ffmpeg, ArgumentsFfmpegMjpeg("160x120", 10, true,
+                                                            "http://127.0.0.2:" + std::to_string(port2) + chemin));
+    ASSERT_TRUE(AttendEcoute(port1) && AttendEcoute(port2));
+
+    int32_t cameraApercu = 0, cameraCourante = 0;
+    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 1, cameraCourante));
+    EXPECT_EQ(AttendImages(3), std::make_pair(320, 240));
+    const int octetsPremiere = apercu->LongueurEntree;
+
+    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 2, cameraCourante));
+    EXPECT_EQ(apercu->AdresseCamera.str(), "127.0.0.2");
+    EXPECT_EQ(AttendImages(3), std::make_pair(160, 120));
+    // ffmpeg serves one client: its end shows the first stream was closed by the switch.
+    for (int i = 0; i < 500 && premiere.running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(premiere.running());
+    EXPECT_TRUE(seconde.running());
+    RecordProperty("octets_premiere", octetsPremiere);
+    RecordProperty("octets_seconde", apercu->LongueurEntree.load());
+}
+
+} // namespace
