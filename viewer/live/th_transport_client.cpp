@@ -40,8 +40,8 @@ TH_TransportClient::TH_TransportClient(bool createSuspended, int voie, zr8::Cloc
 
 TH_TransportClient::~TH_TransportClient()
 {
-    Etape(99);
     Arrete();
+    Etape(99);
 }
 
 int32_t TH_TransportClient::PrendFlux(uint8_t* destination, int32_t capacite)

@@ -172,5 +172,15 @@ TEST_F(TransportScripte, CameraWordsLeaveOnePerCycleInTheirOrder)
                                                              "MVT;CAM1;X=1;Y=-1;H=3;W=3;", "STP;CAM1;"}));
 }
 
+TEST_F(TransportScripte, AnEmptyRecorderAddressTakesTheDefaultOneInEveryMode)
+{
+    Visu().Mots.ModeMultiSites = 1;
+    Camera(0, "CAM1", "", serveur.port());
+    TH_TransportClient transport(false, 0, horloge);
+    ASSERT_TRUE(waitUntil([&] { return serveur.nombreFlux() == 1; }));
+    EXPECT_EQ(Lit(0, [](FicheVoie& v) { return std::string(v.AdresseEnregistreur); }), "127.0.0.1");
+    EXPECT_NE(Trace(0).find("adresse:\r\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace live_test
