@@ -46,3 +46,36 @@ void QuitteSectionCritiqueParler();
 // itself. -1 when the lock file cannot be opened.
 int EntreSectionCritiqueJournal();
 void QuitteSectionCritiqueJournal();
+
+// Holds pane lock `index` for a scope; leaves only when the enter answered 0.
+class GardeSectionUnitaire {
+public:
+    explicit GardeSectionUnitaire(int index) : index_(index), tenu_(EntreSectionCritiqueUnitaire(index) == 0) {}
+    ~GardeSectionUnitaire()
+    {
+        if (tenu_)
+            QuitteSectionCritiqueUnitaire(index_);
+    }
+    GardeSectionUnitaire(const GardeSectionUnitaire&) = delete;
+    GardeSectionUnitaire& operator=(const GardeSectionUnitaire&) = delete;
+
+private:
+    int index_;
+    bool tenu_;
+};
+
+// Holds the main lock for a scope; leaves only when the enter answered 0.
+class GardeSectionCritique {
+public:
+    GardeSectionCritique() : tenu_(EntreSectionCritique() == 0) {}
+    ~GardeSectionCritique()
+    {
+        if (tenu_)
+            QuitteSectionCritique();
+    }
+    GardeSectionCritique(const GardeSectionCritique&) = delete;
+    GardeSectionCritique& operator=(const GardeSectionCritique&) = delete;
+
+private:
+    bool tenu_;
+};

@@ -36,17 +36,17 @@ void CoupeTrace(const fs::path& fichier, int64_t longueur)
 
 } // namespace
 
-fs::path FichierTrace(int n)
+fs::path FichierTrace(int n, std::string_view unite)
 {
-    return zr8::programFolder() / ("Visualisateur" + std::to_string(n) + ".log");
+    return zr8::programFolder() / (std::string(unite) + std::to_string(n) + ".log");
 }
 
-void EcritLog(std::string_view texte, int n)
+void EcritLog(std::string_view texte, int n, std::string_view unite)
 {
     if (!Visu().Mots.ModeDebug)
         return;
     const std::string ligne = HorodatageCourant() + " " + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n";
-    const fs::path fichier = FichierTrace(n);
+    const fs::path fichier = FichierTrace(n, unite);
     std::lock_guard<std::mutex> verrou(VerrouTraces());
     std::ofstream ecriture(fichier, std::ios::binary | std::ios::app);
     if (!ecriture.write(ligne.data(), static_cast<std::streamsize>(ligne.size())))

@@ -1,14 +1,12 @@
 #include "zozivezo/acquisition/ptz/texte_ptz.h"
 
-#include <cstdarg>
-#include <cstdio>
+#include "platform/texte_formate.h"
 
 std::string FormatePtz(const char* format, ...)
 {
-    char texte[512];
     va_list arguments;
     va_start(arguments, format);
-    const int n = std::vsnprintf(texte, sizeof texte, format, arguments);
+    std::string texte = zr8::formatTextV(format, arguments);
     va_end(arguments);
-    return n > 0 ? std::string(texte) : std::string();
+    return texte;
 }

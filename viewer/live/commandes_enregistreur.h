@@ -1,0 +1,26 @@
+#pragma once
+// The recorder command words waiting in a pane record: a request byte and its numbers, set by
+// the user interface and taken by a transport thread, which sends the word's text. Taking a
+// request clears its byte and composes its text from the record; the caller holds the pane's lock.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "viewer/live/table_voies.h"
+
+// The input/output words any transport thread sends, in the order of the connected cycle.
+// CMD_NODIX_IO goes only through idle threads (PrendNodix).
+enum class MotIO { Netio, Baxis, IO, Projo, Isin, Parkit, ZelIO };
+inline constexpr MotIO MotsIOConnectes[] = {MotIO::Netio,  MotIO::Baxis,  MotIO::IO,   MotIO::Projo,
+                                            MotIO::Isin, MotIO::Parkit, MotIO::ZelIO};
+
+// The text of `mot` when its request is set in `voie`, the request then cleared; nothing otherwise.
+std::optional<std::string> PrendMotIO(FicheVoie& voie, MotIO mot);
+
+// CMD_NODIX_IO: output 1 when its request is set, else output 2; one text at most.
+std::optional<std::string> PrendNodix(FicheVoie& voie);
+
+// The camera words of one connected cycle, in sending order: MVT (else STP), RND, then the first
+// pending of PTZ, ZOO P, ZOO M, SPR, GPR, ENR OUI, ENR NON, VISU NORMAL, VISU MASQUER,
+// VISU MONTRER, ZOO p, ZOO m, ZOO s; the others stay pending.
+std::vector<std::string> PrendMotsCamera(FicheVoie& voie);
