@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     parametres.port = options->port.value_or(configuration->port);
     parametres.imagesParSeconde = options->imagesParSeconde;
     parametres.gardeMs = options->gardeMs;
+    parametres.disques = options->disques;
+    parametres.donnees = options->racine / "DONNEES";
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {
