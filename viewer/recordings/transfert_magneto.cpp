@@ -15,6 +15,8 @@ namespace {
 
 // The longest one wait for data lasts before the (injectable) clock is looked at again.
 constexpr int64_t PasAttenteMs = 50;
+// Reply bytes are written to the file in batches of about this size (fewer system calls).
+constexpr std::size_t TailleEcriture = 65536;
 
 void trace(const DemandeTransfert& d, const std::string& texte)
 {
@@ -70,9 +72,11 @@ bool recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransf
             break;
         dernierMorceau = horloge.nowMs();
         reception.Recoit(std::string_view(tampon.data(), std::size_t(n)), aEcrire);
-        if (!fichier.Ecrit(aEcrire))
-            return false;
-        aEcrire.clear();
+        if (aEcrire.size() >= TailleEcriture) {
+            if (!fichier.Ecrit(aEcrire))
+                return false;
+            aEcrire.clear();
+        }
     }
     reception.Termine(aEcrire);
     return fichier.Ecrit(aEcrire);

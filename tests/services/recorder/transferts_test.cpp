@@ -191,7 +191,7 @@ TEST_F(TransfertsTest, AnOmcFileComesBehindItsLength)
               0);
     EXPECT_EQ(Contenu(), std::string(2 * 959, 'o'));
     EXPECT_EQ(fichier.Chemin().filename().string().rfind("magneto_caisse_17-", 0), 0u);
-    EXPECT_NE(Journal().find("of camera 17"), std::string::npos);
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return Journal().find("of camera 17") != std::string::npos; }));
 }
 
 TEST_F(TransfertsTest, TwoTransfersOfPaneZeroAtOnceKeepTheirFilesApart)
