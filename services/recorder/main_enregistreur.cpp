@@ -6,6 +6,7 @@
 
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/enregistrement_minutes.h"
+#include "services/recorder/identification_hebergee.h"
 #include "services/recorder/serveur_enregistreur.h"
 
 int main(int argc, char** argv)
@@ -34,11 +35,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zr8_recorder: %s\n", erreur.c_str());
         return 1;
     }
+    if (!ChoisitTableBrouillageEnregistreur(options->racine))
+        journal.Ecrit("invalid password scrambling table in zozivezo.INI: the default table is used");
     ParametresServeur parametres;
     parametres.adresse = options->adresse;
     parametres.port = options->port.value_or(configuration->port);
     parametres.imagesParSeconde = options->imagesParSeconde;
     parametres.gardeMs = options->gardeMs;
+    parametres.disques = options->disques;
+    parametres.donnees = options->racine / "DONNEES";
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {

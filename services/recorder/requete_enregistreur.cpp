@@ -1,5 +1,7 @@
 #include "services/recorder/requete_enregistreur.h"
 
+#include "services/recorder/requete_ponctuelle.h"
+
 namespace {
 
 constexpr std::string_view MotsFlux[] = {"XNC;", "YNC;", "SON;"};
@@ -38,6 +40,8 @@ Requete flux(std::string_view mot, std::string_view recu, bool fin)
 
 Requete AnalyseRequete(std::string_view recu, bool fin)
 {
+    if (const auto ponctuelle = AnalyseRequetePonctuelle(recu, fin))
+        return {ponctuelle->etat, {}};
     for (std::string_view mot : MotsFlux) {
         if (recu.starts_with(mot))
             return flux(mot, recu, fin);

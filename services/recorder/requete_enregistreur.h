@@ -15,6 +15,7 @@ enum class GenreRequete {
     FluxEnregistre, // "YNC;name;" (exactly one pane shown)
     FluxReduit,     // "XNC;name;ADSL" (slow link)
     Son,            // "SON;name;"
+    Ponctuelle,     // a one-shot request (requete_ponctuelle.h), whole once its fields are there
     Commande,       // any other text with a ';', whole
     Rejetee,        // nothing usable: no camera name, no ';', or too long
 };

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/recorder_path.h"
 #include "services/recorder/lecture_requete.h"
+#include "services/recorder/transferts_enregistreur.h"
 
 namespace {
 
@@ -141,6 +143,11 @@ void ServeurEnregistreur::Sert(int fd)
 {
     std::string texte;
     const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
+    if (r.genre == GenreRequete::Ponctuelle) {
+        const std::filesystem::path disques =
+            parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
+        return ServeRequetePonctuelle(fd, texte, {cameras_, disques, parametres_.donnees, journal_, arret_});
+    }
     if (r.genre == GenreRequete::Commande) {
         journal_.Ecrit("command " + texte);
         return;

@@ -1,9 +1,11 @@
 #pragma once
 // The recorder stand-in's TCP server: one thread per connection. A connection's first text
 // chooses what it gets: a camera's live stream, its live sound, or (a command) nothing but a
-// line in the log. Every camera's stream runs on the stand-in's clock from one start.
+// line in the log; a one-shot request gets its file (transferts_enregistreur.h). Every camera's
+// stream runs on the stand-in's clock from one start.
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -23,6 +25,10 @@ struct ParametresServeur {
     int64_t silenceMaxMs = 5000;  // a request that stays incomplete that long is dropped
     int64_t attenteSuiteMs = 200; // how long "XNC;name;" may wait for its "ADSL"
     int MaxConnexions = 256;
+    // One-shot requests: files are served from below the cameras' storage roots under `disques`
+    // (empty: the path helper's drives root); the users file is read in `donnees`.
+    std::filesystem::path disques;
+    std::filesystem::path donnees;
 };
 
 class ServeurEnregistreur {

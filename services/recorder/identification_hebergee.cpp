@@ -1,0 +1,38 @@
+#include "services/recorder/identification_hebergee.h"
+
+#include <algorithm>
+
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "zozivezo/store/enregistrements/octets.h"
+#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "zozivezo/store/ini/fichier_ini.h"
+#include "zozivezo/store/mots_de_passe.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "zozivezo/store/tables/textes_fichiers.h"
+
+namespace {
+
+bool motDePasseValide(const ParametresUtilisateur& u, const std::string& motDePasse)
+{
+    if (u.MotDePasseBrouille() != 0)
+        return MotDePasseCorrespond(u.MotDePasse(), motDePasse);
+    return motDePasse.size() < TailleChampMotDePasse &&
+           zr8::vueTexte(u.MotDePasse(), TailleChampMotDePasse) == motDePasse;
+}
+
+} // namespace
+
+bool ChoisitTableBrouillageEnregistreur(const std::filesystem::path& racine)
+{
+    const FichierIni ini(racine / "zozivezo.INI");
+    return AppliqueTableBrouillage(ini.LitTexte(SectionTableBrouillage, CleTableBrouillage, ""));
+}
+
+bool IdentificationHebergeeValide(const std::filesystem::path& donnees, const std::string& login,
+                                  const std::string& motDePasse)
+{
+    const auto utilisateurs = LitEnregistrements<ParametresUtilisateur>(donnees / TextesDe(FichierParametres::Utilisateurs).fichier);
+    return utilisateurs && std::any_of(utilisateurs->begin(), utilisateurs->end(), [&](const ParametresUtilisateur& u) {
+               return u.Login() == login && motDePasseValide(u, motDePasse);
+           });
+}

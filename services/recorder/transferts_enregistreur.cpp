@@ -1,0 +1,155 @@
+#include "services/recorder/transferts_enregistreur.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "services/recorder/fichiers_servis.h"
+#include "services/recorder/identification_hebergee.h"
+#include "services/recorder/requete_ponctuelle.h"
+#include "services/recorder/sortie_client.h"
+#include "viewer/recordings/fin_transfert.h"
+#include "zozivezo/store/enregistrements/octets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t TailleBloc = 65536;
+constexpr int64_t PasAttenteMs = 20;
+
+// Hands every byte to the client; false once it went away or the stand-in stops.
+bool envoie(SortieClient& sortie, std::string_view octets, const std::atomic<bool>& arret)
+{
+    sortie.Ajoute(octets);
+    while (!sortie.Vide())
+        if (arret.load() || !sortie.Pousse() || (!sortie.Vide() && !sortie.Attend(PasAttenteMs)))
+            return false;
+    return true;
+}
+
+std::string entier32(int32_t valeur)
+{
+    std::string octets(4, '\0');
+    zr8::ecritEntier32(reinterpret_cast<uint8_t*>(octets.data()), valeur);
+    return octets;
+}
+
+int32_t longueur32(uint64_t longueur)
+{
+    return int32_t(std::min<uint64_t>(longueur, std::numeric_limits<int32_t>::max()));
+}
+
+class Reponse {
+public:
+    Reponse(int fd, const ContexteTransferts& c) : sortie_(fd), c_(c)
+    {
+        for (const CameraServie& camera : c.cameras)
+            racines_.push_back(camera.stockage);
+    }
+
+    // The served file of a request, or the end marker alone (and a log line) when there is none.
+    std::optional<fs::path> Fichier(const std::string& chemin, const std::string& quoi)
+    {
+        const FichierServi f = TrouveFichierServi(chemin, racines_, c_.disques);
+        if (!f.local) {
+            Refuse(quoi + " " + chemin + ": " + f.motif);
+            return std::nullopt;
+        }
+        return f.local;
+    }
+    void Refuse(const std::string& ligne)
+    {
+        c_.journal.Ecrit(ligne);
+        envoie(sortie_, MarqueurFinTransfert, c_.arret);
+    }
+    // At most `limite` bytes of the file from its start; the count sent.
+    uint64_t Copie(const fs::path& fichier, uint64_t limite = std::numeric_limits<uint64_t>::max())
+    {
+        std::ifstream entree(fichier, std::ios::binary);
+        std::string bloc(TailleBloc, '\0');
+        uint64_t envoyes = 0;
+        while (envoyes < limite && entree) {
+            entree.read(bloc.data(), std::streamsize(std::min<uint64_t>(TailleBloc, limite - envoyes)));
+            const auto lus = std::size_t(entree.gcount());
+            if (lus == 0 || !envoie(sortie_, std::string_view(bloc).substr(0, lus), c_.arret))
+                break;
+            envoyes += lus;
+        }
+        return envoyes;
+    }
+    bool Envoie(std::string_view octets) { return envoie(sortie_, octets, c_.arret); }
+    void Journal(const std::string& ligne) { c_.journal.Ecrit(ligne); }
+    const ContexteTransferts& Contexte() const { return c_; }
+
+private:
+    SortieClient sortie_;
+    const ContexteTransferts& c_;
+    std::vector<std::string> racines_;
+};
+
+void fichier(Reponse& r, const std::string& chemin, const std::string& quoi)
+{
+    if (const auto local = r.Fichier(chemin, quoi))
+        r.Journal(quoi + " " + chemin + ": " + std::to_string(r.Copie(*local)) + " bytes sent");
+}
+
+// NbImg and Duree of a minute as stored (its first 8 bytes), then the length.
+void info(Reponse& r, const std::string& chemin)
+{
+    const auto local = r.Fichier(chemin, "file information");
+    if (!local)
+        return;
+    std::error_code erreur;
+    const uint64_t longueur = fs::file_size(*local, erreur);
+    std::string entete(8, '\0');
+    if (EstFichierMinute(*local) && longueur >= entete.size())
+        std::ifstream(*local, std::ios::binary).read(entete.data(), std::streamsize(entete.size()));
+    r.Envoie(entete + entier32(longueur32(longueur)));
+    r.Journal("file information " + chemin + ": length " + std::to_string(longueur));
+}
+
+void ocx(Reponse& r, const std::string& chemin, const std::string& camera)
+{
+    const auto local = r.Fichier(chemin, "OMC file");
+    if (!local)
+        return;
+    std::error_code erreur;
+    const int32_t longueur = longueur32(fs::file_size(*local, erreur));
+    if (r.Envoie(entier32(longueur)))
+        r.Journal("OMC file " + chemin + " of camera " + camera + ": " + std::to_string(r.Copie(*local, uint64_t(longueur))) +
+                  " bytes sent");
+}
+
+// The login and the password are never written to the log.
+void hebergee(Reponse& r, const std::vector<std::string>& champs)
+{
+    if (!IdentificationHebergeeValide(r.Contexte().donnees, champs[1], champs[2]))
+        return r.Refuse("hosted camera file " + champs[0] + ": log-on refused");
+    fichier(r, champs[0], "hosted camera file");
+}
+
+} // namespace
+
+void ServeRequetePonctuelle(int fd, std::string_view texte, const ContexteTransferts& contexte)
+{
+    const std::optional<RequetePonctuelle> requete = AnalyseRequetePonctuelle(texte, true);
+    if (!requete || requete->etat != GenreRequete::Ponctuelle)
+        return;
+    Reponse r(fd, contexte);
+    const std::vector<std::string>& champs = requete->champs;
+    switch (requete->genre) {
+    case GenrePonctuel::Fichier:
+        return fichier(r, champs[0], "file");
+    case GenrePonctuel::InfoFichier:
+        return info(r, champs[0]);
+    case GenrePonctuel::CameraHebergee:
+        return hebergee(r, champs);
+    case GenrePonctuel::FichierOcx:
+        return ocx(r, champs[0], champs[1]);
+    case GenrePonctuel::InfoZr8:
+        return r.Journal("notice " + champs[0] + " of " + champs[1]);
+    }
+}

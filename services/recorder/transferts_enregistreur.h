@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in's answers to the one-shot requests (requete_ponctuelle.h):
+// - "MAGNETO;FICHIER;": the file's bytes, then the connection closes;
+// - "MAGNETO;FIC_INFO;": one chunk of three int32 (little-endian): NbImg and Duree of a minute
+//   file (0 and 0 for any other file) and the file's length;
+// - "MAGNETO;CAM_HEB;": the file when the login and password match a user of the data folder;
+// - "OCX_FICHIER;": an int32 length, then that many bytes of the file;
+// - "INFO_ZR8;": a line in the log, no answer.
+// A file that is missing, refused or (CAM_HEB) not granted gets "##HORSLIMITE##" alone.
+#include <atomic>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "services/recorder/envoi_flux.h"
+#include "services/recorder/journal_enregistreur.h"
+
+struct ContexteTransferts {
+    const std::vector<CameraServie>& cameras; // their storage roots bound what is served
+    std::filesystem::path disques;            // where the recorder's drives live
+    std::filesystem::path donnees;            // the data folder: its users file
+    JournalEnregistreur& journal;
+    const std::atomic<bool>& arret;
+};
+
+// Answers the whole request `texte` on `fd`; the caller closes the connection afterwards.
+void ServeRequetePonctuelle(int fd, std::string_view texte, const ContexteTransferts& contexte);

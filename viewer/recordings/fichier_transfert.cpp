@@ -1,0 +1,93 @@
+#include "viewer/recordings/fichier_transfert.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/folders.h"
+
+namespace {
+
+constexpr int LongueurSuffixe = 4; // ".tmp"
+
+} // namespace
+
+FichierTransfert::~FichierTransfert() { libere(); }
+
+FichierTransfert::FichierTransfert(FichierTransfert&& autre) noexcept
+    : chemin_(std::move(autre.chemin_)), fd_(autre.fd_)
+{
+    autre.chemin_.clear();
+    autre.fd_ = -1;
+}
+
+FichierTransfert& FichierTransfert::operator=(FichierTransfert&& autre) noexcept
+{
+    if (this != &autre) {
+        libere();
+        chemin_ = std::move(autre.chemin_);
+        fd_ = autre.fd_;
+        autre.chemin_.clear();
+        autre.fd_ = -1;
+    }
+    return *this;
+}
+
+bool FichierTransfert::Cree(std::string_view famille, int voie, std::string* erreur)
+{
+    libere();
+    const auto dossier = zr8::workFolder(erreur);
+    if (!dossier)
+        return false;
+    std::string modele =
+        (*dossier / (std::string(famille) + "_" + std::to_string(voie) + "-XXXXXX.tmp")).string();
+    fd_ = ::mkostemps(modele.data(), LongueurSuffixe, O_CLOEXEC);
+    if (fd_ < 0) {
+        if (erreur)
+            *erreur = std::strerror(errno);
+        return false;
+    }
+    chemin_ = modele;
+    return true;
+}
+
+bool FichierTransfert::Ecrit(std::string_view octets)
+{
+    while (!octets.empty()) {
+        const ssize_t n = fd_ < 0 ? -1 : ::write(fd_, octets.data(), octets.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        octets.remove_prefix(std::size_t(n));
+    }
+    return true;
+}
+
+void FichierTransfert::Ferme()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+std::filesystem::path FichierTransfert::Garde()
+{
+    Ferme();
+    std::filesystem::path garde = std::move(chemin_);
+    chemin_.clear();
+    return garde;
+}
+
+void FichierTransfert::libere()
+{
+    Ferme();
+    if (!chemin_.empty()) {
+        std::error_code ignore;
+        std::filesystem::remove(chemin_, ignore);
+    }
+    chemin_.clear();
+}

@@ -1,0 +1,112 @@
+#include "viewer/recordings/transfert_magneto.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/tcp_io.h"
+#include "viewer/recordings/reception_transfert.h"
+#include "viewer/shell/trace_visu.h"
+#include "zozivezo/store/reseau.h"
+
+namespace {
+
+// The longest one wait for data lasts before the (injectable) clock is looked at again.
+constexpr int64_t PasAttenteMs = 50;
+// Reply bytes are written to the file in batches of about this size (fewer system calls).
+constexpr std::size_t TailleEcriture = 65536;
+
+void trace(const DemandeTransfert& d, const std::string& texte)
+{
+    EcritLog("TransfertMagneto genre " + std::to_string(d.genre) + " voie " + std::to_string(d.voie) + " : " + texte,
+             0);
+}
+
+// Four dotted numbers are the address itself; any other text is looked up.
+std::optional<std::string> adresseHote(const std::string& hote)
+{
+    in_addr a{};
+    if (::inet_pton(AF_INET, hote.c_str(), &a) == 1)
+        return hote;
+    std::string adresse;
+    if (ResoudNomHote(hote, adresse))
+        return adresse;
+    return std::nullopt;
+}
+
+bool connecte(const DemandeTransfert& d, zr8::TcpClient& socket, int64_t delaiMs)
+{
+    const std::optional<std::string> adresse = adresseHote(d.hote);
+    if (!adresse) {
+        trace(d, "hote inconnu " + d.hote);
+        return false;
+    }
+    std::string erreur = "port invalide";
+    if (d.port <= 0 || d.port > 65535 || !socket.connect(*adresse, uint16_t(d.port), delaiMs, &erreur)) {
+        trace(d, "connexion impossible a " + *adresse + ":" + std::to_string(d.port) + " (" + erreur + ")");
+        return false;
+    }
+    return true;
+}
+
+// Reads the reply into the file until it is over; false when the file could not be written.
+bool recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransfert& fichier,
+            const ReglagesTransfert& r, zr8::Clock& horloge)
+{
+    std::vector<char> tampon(TailleLectureTransfert);
+    std::string aEcrire;
+    int64_t dernierMorceau = horloge.nowMs();
+    while (!reception.Finie()) {
+        const int64_t reste = dernierMorceau + r.silenceMaxMs - horloge.nowMs();
+        if (reste <= 0)
+            break;
+        const int pret = zr8::waitReadable(socket, int(std::min(reste, PasAttenteMs)));
+        if (pret < 0)
+            break;
+        if (pret == 0)
+            continue;
+        const long n = zr8::receiveSome(socket, tampon.data(), tampon.size());
+        if (n <= 0)
+            break;
+        dernierMorceau = horloge.nowMs();
+        reception.Recoit(std::string_view(tampon.data(), std::size_t(n)), aEcrire);
+        if (aEcrire.size() >= TailleEcriture) {
+            if (!fichier.Ecrit(aEcrire))
+                return false;
+            aEcrire.clear();
+        }
+    }
+    reception.Termine(aEcrire);
+    return fichier.Ecrit(aEcrire);
+}
+
+} // namespace
+
+int TransfertMagneto(const DemandeTransfert& d, FichierTransfert& fichier, const ReglagesTransfert& r)
+{
+    fichier = FichierTransfert();
+    if (!GenreTransfertConnu(d.genre))
+        return -1;
+    zr8::Clock& horloge = r.horloge ? *r.horloge : zr8::clock();
+    zr8::TcpClient socket;
+    if (!connecte(d, socket, r.delaiFluxMs))
+        return -1;
+    const std::string requete = RequeteTransfert(d.genre, d.chemin, d.voie, d.login, d.motDePasse);
+    if (!zr8::sendAll(socket, requete.data(), requete.size(), r.delaiFluxMs)) {
+        trace(d, "requete non envoyee");
+        return -1;
+    }
+    std::string erreur;
+    if (!fichier.Cree(FamilleTransfert(d.genre), d.voie, &erreur)) {
+        trace(d, "fichier temporaire impossible (" + erreur + ")");
+        return -1;
+    }
+    ReceptionTransfert reception(d.genre, d.longueurAttendue);
+    const bool ecrit = recoit(socket, reception, fichier, r, horloge);
+    fichier.Ferme();
+    if (!ecrit)
+        trace(d, "ecriture du fichier temporaire impossible");
+    return ecrit && reception.DonneesRecues() ? 0 : -1;
+}
