@@ -1,13 +1,46 @@
 #include "platform/thread.h"
 
+#include <pthread.h>
+
 #include <chrono>
+#include <exception>
+#include <map>
+#include <memory>
 
 namespace zr8 {
 
 namespace {
+
 std::mutex runnerMutex;
 MainThreadRunner mainRunner;
 std::thread::id mainThreadId;
+
+// The longest name the kernel keeps for a thread, without its NUL.
+constexpr std::size_t LongueurNomThread = 15;
+// How often a waiting Synchronize looks at the stop byte.
+constexpr auto RegardArret = std::chrono::milliseconds(20);
+
+// Threads started and not finished, by name.
+std::mutex runningMutex;
+std::map<std::string, int, std::less<>> runningByName;
+
+void countRunning(const std::string& name, int change)
+{
+    std::lock_guard<std::mutex> lock(runningMutex);
+    if ((runningByName[name] += change) == 0)
+        runningByName.erase(name);
+}
+
+// One call handed to the main thread: it runs only if the worker still waits for it.
+struct CallToMain {
+    std::mutex mutex;
+    std::condition_variable signal;
+    bool running = false;
+    bool done = false;
+    bool abandoned = false;
+    std::exception_ptr error;
+};
+
 } // namespace
 
 void setMainThreadRunner(MainThreadRunner runner, std::thread::id mainThread)
@@ -30,16 +63,20 @@ void WorkerThread::Start()
     if (started_)
         return;
     started_ = true;
+    countRunning(name_, 1);
     thread_ = std::thread([this] { run(); });
 }
 
 void WorkerThread::run()
 {
+    if (!name_.empty())
+        pthread_setname_np(pthread_self(), name_.substr(0, LongueurNomThread).c_str());
     try {
         Execute();
     } catch (...) {
         // No exception leaves a thread loop.
     }
+    countRunning(name_, -1);
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;
     finishedSignal_.notify_all();
@@ -67,18 +104,63 @@ bool WorkerThread::WaitFor(int64_t timeoutMs)
     return true;
 }
 
+int WorkerThread::Running()
+{
+    std::lock_guard<std::mutex> lock(runningMutex);
+    int total = 0;
+    for (const auto& [name, count] : runningByName)
+        total += count;
+    return total;
+}
+
+int WorkerThread::Running(std::string_view name)
+{
+    std::lock_guard<std::mutex> lock(runningMutex);
+    const auto found = runningByName.find(name);
+    return found == runningByName.end() ? 0 : found->second;
+}
+
 void WorkerThread::Synchronize(const std::function<void()>& call)
 {
+    if (Terminated())
+        return;
     MainThreadRunner runner;
     {
         std::lock_guard<std::mutex> lock(runnerMutex);
         if (mainRunner && std::this_thread::get_id() != mainThreadId)
             runner = mainRunner;
     }
-    if (runner)
-        runner(call);
-    else
+    if (!runner) {
         call();
+        return;
+    }
+    auto state = std::make_shared<CallToMain>();
+    runner([state, call] {
+        {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            if (state->abandoned)
+                return;
+            state->running = true;
+        }
+        try {
+            call();
+        } catch (...) {
+            state->error = std::current_exception();
+        }
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->done = true;
+        state->signal.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(state->mutex);
+    while (!state->done) {
+        if (!state->running && Terminated()) {
+            state->abandoned = true;
+            return;
+        }
+        state->signal.wait_for(lock, RegardArret);
+    }
+    if (state->error)
+        std::rethrow_exception(state->error);
 }
 
 } // namespace zr8

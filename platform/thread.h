@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace zr8 {
@@ -28,10 +30,21 @@ public:
     // Waits at most timeoutMs for Execute() to return, then joins. False when still running.
     bool WaitFor(int64_t timeoutMs);
 
+    // The name the system shows for the thread (ps -T), given before Start(); the kernel keeps
+    // its first 15 characters.
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_; }
+
+    // Threads whose Execute() runs now in this process, all or those of one name.
+    static int Running();
+    static int Running(std::string_view name);
+
 protected:
     virtual void Execute() = 0;
-    // Runs call on the main thread and waits for it; runs it directly on the main thread
-    // or when no main-thread runner is installed.
+    // Runs call on the main thread and waits for it; runs it directly on the main thread or
+    // when no main-thread runner is installed. Once the stop byte is raised, before or while
+    // waiting for the main thread, it returns without running the call, so that a main thread
+    // that stops this thread never waits for a call it cannot run.
     void Synchronize(const std::function<void()>& call);
 
 private:
@@ -40,14 +53,16 @@ private:
     std::thread thread_;
     std::atomic<bool> terminated_{false};
     bool started_ = false;
+    std::string name_;
     mutable std::mutex mutex_;
     std::condition_variable finishedSignal_;
     bool finished_ = false;
 };
 
 // Installs how calls reach the main thread (the Qt programs post them to their event loop).
-// The runner must run the call on the main thread and return once it has run.
-using MainThreadRunner = std::function<void(const std::function<void()>&)>;
+// The runner hands the call to the main thread and returns at once; the main thread runs it
+// later, in order.
+using MainThreadRunner = std::function<void(std::function<void()>)>;
 void setMainThreadRunner(MainThreadRunner runner, std::thread::id mainThread);
 
 } // namespace zr8

@@ -133,6 +133,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.ThreadParler = std::make_unique<Th_Parler>(false);
     p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
     p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);
+    p.lecteur->Formes = {p.fenetresDonnees.get(), p.rechercheMagneto.get(), p.publicite.get(), p.photo.get()};
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a

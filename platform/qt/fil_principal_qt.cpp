@@ -11,8 +11,8 @@ namespace zr8 {
 void installeExecutionFilPrincipalQt()
 {
     setMainThreadRunner(
-        [](const std::function<void()>& appel) {
-            QMetaObject::invokeMethod(QCoreApplication::instance(), appel, Qt::BlockingQueuedConnection);
+        [](std::function<void()> appel) {
+            QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(appel), Qt::QueuedConnection);
         },
         std::this_thread::get_id());
 }

@@ -1,7 +1,13 @@
+#include <pthread.h>
+
 #include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/thread.h"
+#include "support/file_fil_principal.h"
 
 namespace {
 
@@ -45,4 +51,95 @@ TEST(WorkerThread, AnExceptionEndsTheLoopQuietly)
     Lanceuse l;
     l.Start();
     EXPECT_TRUE(l.WaitFor(1000));
+}
+
+namespace {
+
+class Synchronisee final : public zr8::WorkerThread {
+public:
+    std::atomic<int> appels{0};
+    std::atomic<bool> revenu{false};
+    ~Synchronisee() override { Terminate(); WaitFor(1000); }
+
+protected:
+    void Execute() override
+    {
+        Synchronize([this] { ++appels; });
+        revenu = true;
+        while (!Terminated())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+class Nommee final : public zr8::WorkerThread {
+public:
+    std::string nomVu;
+    ~Nommee() override { Terminate(); WaitFor(1000); }
+
+protected:
+    void Execute() override
+    {
+        char nom[32] = {};
+        pthread_getname_np(pthread_self(), nom, sizeof nom);
+        nomVu = nom;
+        while (!Terminated())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+} // namespace
+
+TEST(WorkerThread, SynchronizeRunsTheCallOnTheMainThread)
+{
+    zr8::test::FileFilPrincipal principal;
+    Synchronisee s;
+    s.Start();
+    while (principal.Attente() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(s.revenu.load()) << "the worker waits for its call";
+    principal.ExecuteTout();
+    while (!s.revenu.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(s.appels.load(), 1);
+}
+
+// A main thread that stops a worker waiting in Synchronize, without running its queue, gets the
+// worker back; the call handed over is dropped and never runs afterwards.
+TEST(WorkerThread, AStoppedWorkerLeavesSynchronizeWithoutItsCall)
+{
+    zr8::test::FileFilPrincipal principal;
+    Synchronisee s;
+    s.Start();
+    while (principal.Attente() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    s.Terminate();
+    EXPECT_TRUE(s.WaitFor(5000));
+    principal.ExecuteTout();
+    EXPECT_EQ(s.appels.load(), 0);
+}
+
+TEST(WorkerThread, NoCallOnceStopped)
+{
+    zr8::test::FileFilPrincipal principal;
+    Synchronisee s;
+    s.Terminate();
+    s.Start();
+    EXPECT_TRUE(s.WaitFor(5000));
+    EXPECT_EQ(principal.Attente(), 0u);
+    EXPECT_EQ(s.appels.load(), 0);
+}
+
+TEST(WorkerThread, NamedAndCountedWhileItRuns)
+{
+    const int avant = zr8::WorkerThread::Running();
+    Nommee n;
+    n.SetName("TH_TransportClient");
+    n.Start();
+    EXPECT_EQ(zr8::WorkerThread::Running("TH_TransportClient"), 1);
+    EXPECT_EQ(zr8::WorkerThread::Running(), avant + 1);
+    n.Terminate();
+    ASSERT_TRUE(n.WaitFor(5000));
+    EXPECT_EQ(n.nomVu, "TH_TransportCli") << "the kernel keeps 15 characters";
+    EXPECT_EQ(zr8::WorkerThread::Running("TH_TransportClient"), 0);
+    EXPECT_EQ(zr8::WorkerThread::Running(), avant);
 }

@@ -18,6 +18,10 @@ struct EtatLive {
     int32_t QualiteMjpeg = 0;
     int32_t FluiditeMjpeg = 0;
     uint8_t TailleReelle = 0; // copy of the real-size box
+    int32_t MosaiqueMagneto = 0;     // the mosaic code kept for playback
+    uint8_t ArbreEnConstruction = 0; // the camera table and tree are being rebuilt
+    uint8_t PanneauPTZOuvert = 0;    // the PTZ panel is open
+    uint8_t VignetteActive = 0;      // the thumbnail window shows the preview pane
 };
 
 EtatLive& Live();

@@ -30,6 +30,7 @@ struct FicheVoie {
     char NomCamera[21] = {}; // plan label when the pane shows a plan; empty when no camera
     char NomSite[21] = {};
     int32_t NumeroCamera = -1;
+    int32_t IndexCamera = -1; // position of the camera in TableCameras, -1 none
     uint8_t ImagesRapides = 0;
     int32_t CodecDirect = 0; // 0 MPEG-4 part 2, 1 MJPEG, 2 H.264
     int32_t CodecEnregistre = 0;

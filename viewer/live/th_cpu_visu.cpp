@@ -6,7 +6,7 @@ std::atomic<double> ChargeSysteme{0};
 Th_Cpu_Visu::Th_Cpu_Visu(bool createSuspended, SourcesCpu& sources, zr8::Clock& horloge)
     : charge_(sources), horloge_(horloge)
 {
-    Demarre(createSuspended);
+    Demarre(createSuspended, "Th_Cpu_Visu");
 }
 
 Th_Cpu_Visu::~Th_Cpu_Visu() { Arrete(); }

@@ -4,8 +4,9 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 
-void ThreadVisu::Demarre(bool createSuspended)
+void ThreadVisu::Demarre(bool createSuspended, const char* nom)
 {
+    SetName(nom);
     if (!createSuspended)
         Start();
 }
@@ -35,10 +36,10 @@ void ThreadVisu::Execute()
 }
 
 // Each destructor stops its thread; the owner has already waited for it with a bounded wait.
-TH_Son::TH_Son(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended); }
+TH_Son::TH_Son(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended, "TH_Son"); }
 TH_Son::~TH_Son() { Arrete(); }
 
-Th_VisuAff::Th_VisuAff(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended); }
+Th_VisuAff::Th_VisuAff(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended, "Th_VisuAff"); }
 Th_VisuAff::~Th_VisuAff() { Arrete(); }
 
 void Th_VisuAff::Execute()
@@ -47,8 +48,8 @@ void Th_VisuAff::Execute()
         ThreadVisu::Execute();
 }
 
-Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended); }
+Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended, "Th_Parler"); }
 Th_Parler::~Th_Parler() { Arrete(); }
 
-TH_Joystick::TH_Joystick(bool createSuspended) { Demarre(createSuspended); }
+TH_Joystick::TH_Joystick(bool createSuspended) { Demarre(createSuspended, "TH_Joystick"); }
 TH_Joystick::~TH_Joystick() { Arrete(); }

@@ -12,12 +12,14 @@ public:
     static constexpr int64_t PeriodeMs = 20;
 
 protected:
-    // Starts the thread unless createSuspended.
-    void Demarre(bool createSuspended);
+    // Names the thread (the thread sets name theirs before starting them suspended), then
+    // starts it unless createSuspended.
+    void Demarre(bool createSuspended, const char* nom = "");
     void Execute() override;
     // True once the thread's own stop byte or FinApplication is set.
     bool ArretDemande() const;
-    // Raises the stop byte and joins; every destructor calls it before its members go.
+    // Raises the stop byte and joins; every destructor calls it before its members go. The
+    // owner has waited for the thread with a bounded wait first.
     void Arrete();
 };
 

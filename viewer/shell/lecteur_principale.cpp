@@ -88,6 +88,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
         options_.FinProcessus = FinImmediate;
     Lecteur().HeureDemarrage = Maintenant();
     tampons_.AlloueDepart();
+    jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
@@ -347,7 +348,7 @@ void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)
 }
 
 // The deferred start: a start without configuration closes the window without a question.
-// The log-on and the first mode switch are not built yet; open access is decided here.
+// The log-on is not built yet: open access is decided here, then the first mode is chosen.
 void TLecteurPrincipale::TimerInitTimer()
 {
     TimerInit->stop();
@@ -362,6 +363,9 @@ void TLecteurPrincipale::TimerInitTimer()
                                                      lecteur.Enregistreur.AccesAnonyme() != 0);
     BoutonLogon->setVisible(!Droits().AccesLibre);
     LabelUser->clear();
+    InitModeLive(*this, 1, true);
+    if (etat.Mots.DemarrageMagneto)
+        InitModeMagneto(*this);
 }
 
 bool TLecteurPrincipale::FormCloseQuery()

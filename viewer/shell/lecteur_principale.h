@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/shell/bascule_threads.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/ecrans.h"
 #include "viewer/shell/fin_connexion.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/tampons_lecteur.h"
 
 namespace zr8 {
@@ -31,6 +33,7 @@ struct OptionsLecteur {
     std::function<std::vector<RectangleEcran>()> Moniteurs;
     // Ends the process at once, after a hosted log-on failed at start.
     std::function<void()> FinProcessus;
+    OptionsBascule Bascule; // the stop of a thread set
 };
 
 class TLecteurPrincipale : public QMainWindow, public ControlesLecteur {
@@ -44,8 +47,12 @@ public:
     void FormClose();
     void TimerInitTimer();
 
-    // The threads of the live or playback set that runs; none while no set exists.
-    std::vector<zr8::WorkerThread*> ThreadsJeu() const { return {}; }
+    // The threads of the live or playback set that runs (none while no set exists), then those
+    // that did not stop at a switch.
+    std::vector<zr8::WorkerThread*> ThreadsJeu() const { return jeux_->Threads(); }
+    JeuxThreads& Jeux() { return *jeux_; }
+    FormesMode Formes;
+    zr8::bus::Bus* Bus() const { return options_.Bus; }
 
     EcouteConfiguration* UDPConfig = nullptr;
     const TamponsLecteur& Tampons() const { return tampons_; }
@@ -69,5 +76,6 @@ private:
     TamponsLecteur tampons_;
     QImage imageJpeg_;
     std::unique_ptr<MarqueursMinutes> marqueurs_;
+    std::unique_ptr<JeuxThreads> jeux_;
     bool ferme_ = false;
 };

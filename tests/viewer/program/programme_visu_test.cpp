@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
+#include <string>
 #include <thread>
 
 #include "platform/bus/bus.h"
@@ -119,6 +121,55 @@ TEST_F(ProgrammeVisu, WithoutDebugNoTraceIsWritten)
     auto visu = Lance({});
     EXPECT_EQ(Ferme(*visu), 0);
     EXPECT_FALSE(fs::exists(racine / "Visualisateur0.log"));
+}
+
+// The threads of the process by the name the system shows (the first 15 characters).
+std::map<std::string, int> ThreadsParNom(pid_t pid)
+{
+    std::map<std::string, int> noms;
+    std::error_code erreur;
+    const fs::path taches = "/proc/" + std::to_string(pid) + "/task";
+    for (auto it = fs::directory_iterator(taches, erreur); !erreur && it != fs::directory_iterator(); ++it) {
+        std::string nom = readFile(it->path() / "comm");
+        if (!nom.empty() && nom.back() == '\n')
+            nom.pop_back();
+        ++noms[nom];
+    }
+    return noms;
+}
+
+// The viewer opens live, or in playback with MAGNETO, each thread named after its class; the
+// demo-less test root has no data-source file. Closing ends the process with every thread.
+TEST_F(ProgrammeVisu, OpensWithTheThreadSetOfItsMode)
+{
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::map<std::string, int> jeu;
+        std::vector<std::string> absents;
+    };
+    const std::vector<Cas> cas{
+        {{}, {{"TH_TransportCli", 17}, {"TH_DecodeClient", 17}, {"TH_TranspClient", 16}}, {"ThMagnetoVoie", "Th_Comparer"}},
+        {{"MAGNETO"},
+         {{"ThMagnetoVoie", 16}, {"TH_MagnetoADSLR", 16}, {"ThRecupMagnetoA", 16}, {"ThMagnetoSon", 16}, {"Th_Comparer", 2}},
+         {"TH_TransportCli", "TH_DecodeClient", "TH_TranspClient", "ThMagnetoCaisse"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arguments.empty() ? "live" : c.arguments[0]);
+        auto visu = Lance(c.arguments);
+        const auto complet = [&] {
+            const auto noms = ThreadsParNom(visu->pid());
+            for (const auto& [nom, nombre] : c.jeu)
+                if (noms.count(nom) == 0 || noms.at(nom) != nombre)
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(Attend(complet));
+        const auto noms = ThreadsParNom(visu->pid());
+        for (const std::string& absent : c.absents)
+            EXPECT_EQ(noms.count(absent), 0u) << absent;
+        EXPECT_EQ(Ferme(*visu), 0);
+        EXPECT_FALSE(fs::exists("/proc/" + std::to_string(visu->pid()) + "/task"));
+    }
 }
 
 TEST_F(ProgrammeVisu, UniqueAsksTheOtherViewersToStop)

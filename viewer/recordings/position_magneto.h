@@ -1,0 +1,18 @@
+#pragma once
+// The shared playback position of the panes, read and written under the main lock: the date
+// "dd-mm-yyyy", the hour, minute and second.
+#include <cstdint>
+#include <string>
+
+struct PositionLecture {
+    std::string DateMagneto; // "dd-mm-yyyy", at most 20 characters
+    int32_t Heure = 0, Minute = 0, Seconde = 0;
+};
+
+// A copy of the position, taken under the main lock.
+PositionLecture PositionMagneto();
+// Sets the playback date ("%.20s") under the main lock.
+void FixeDateMagneto(const std::string& date);
+// Selects the playback hour 0 to 23 and sets the position to hh:00:00; with arret the playback
+// of the panes stops first. Another hour changes nothing.
+void ChoisitHeure(int heure, bool arret, bool raz);
