@@ -85,6 +85,46 @@ TEST_F(Admission, RowWithoutPtzOrSoundByteRefusesThemWhateverTheCamera)
     }
 }
 
+TEST_F(Admission, CameraFillReadsEachFieldAtItsOffset)
+{
+    std::string r = RecordCamera({.Id = 4, .Libelle = "CHAMPS", .Codec = 1, .Famille = 44});
+    PoseEntier(r, 152, 21);
+    PoseTexte(r, 156, std::string(230, 'd'));
+    PoseOctet(r, 3489 + 7 * 96 - 1, 1); // Sunday's last quarter-hour
+    PoseOctet(r, 6177, 1);
+    for (int i = 0; i < 4; ++i)
+        PoseEntier(r, 10329 + 4 * i, 100 + i);
+    for (const auto& [offset, valeur] : std::vector<std::pair<int, int>>{
+             {11520, 1}, {11524, 2}, {11529, 3}, {11533, 5}, {11537, 6}, {11541, 4}, {11377, 7}, {11381, 8}})
+        PoseEntier(r, offset, valeur);
+    for (int offset : {11268, 11273, 11278, 11375, 11398, 11566})
+        PoseOctet(r, offset, 1);
+    Ecrit("cameras_v1.dat", {r});
+    Construit();
+    ASSERT_EQ(NombreCameras, 1);
+    const FicheCamera& f = TableCameras[0];
+    EXPECT_EQ(f.CodecDirect, 1);
+    EXPECT_EQ(f.CodecEnregistre, 0); // MJPEG recorded as MPEG-4
+    EXPECT_EQ(f.EnregistreEnMpeg4, 1);
+    EXPECT_EQ(f.FluxJpeg, 1);
+    EXPECT_EQ(f.AlarmeMaintenue, 1);
+    EXPECT_EQ(f.CarteSD, 1);
+    EXPECT_EQ(f.ImagesRapides, 1);
+    EXPECT_EQ(f.EnregistrementReduit, 1);
+    EXPECT_EQ(f.PlanningDefini, 1);
+    EXPECT_EQ(f.LecturePlaques, 1);
+    EXPECT_EQ(f.DureeConservation, 21);
+    EXPECT_EQ(std::string(f.RacineEnregistrement), std::string(200, 'd'));
+    EXPECT_EQ(f.ZoomNiveau, 7);
+    EXPECT_EQ(f.DureeZoom, 8);
+    EXPECT_EQ(f.CleGlobale, 44);
+    const int32_t ligne[4] = {100, 101, 102, 103}, zones[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_TRUE(std::equal(std::begin(ligne), std::end(ligne), f.LigneComptage));
+    EXPECT_TRUE(std::equal(std::begin(zones), std::end(zones), f.ZonePlaques));
+    EXPECT_EQ(f.PtzAutorise, 0);
+    EXPECT_EQ(f.SonAutorise, 0);
+}
+
 // Cameras 1 and 2 (address 127.0.0.9), recorder 7 (zr8.test, port 6100) whose channels list
 // camera 2 only, plan 4.
 class Ecrans : public BddFixture {

@@ -65,6 +65,19 @@ TEST(LiensCamera, OmcRegisterNamesFirstLinkWithoutCounting)
     EXPECT_FALSE(presences.Caisses);
 }
 
+TEST(LiensCamera, RegisterCountPastItsTenIdsReadsTen)
+{
+    // Eleven ids would reach the model field (2) at 117.
+    const auto caisses = Records<ParametresCaisse>({RecordCaisse("R", 1, 2, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, 12)});
+    LiensCaisses liens;
+    int32_t omc = 0;
+    PresencesLiens presences;
+    ChercheCaissesCamera(2, liens, &caisses, omc, presences);
+    EXPECT_EQ(liens.NombreCaisses, 0);
+    ChercheCaissesCamera(9, liens, &caisses, omc, presences);
+    EXPECT_EQ(liens.NombreCaisses, 5);
+}
+
 TEST(LiensCamera, KeypadsStopAtFiveLinksAndPointsCountOnce)
 {
     const auto acces = Records<ParametresControleAcces>(
