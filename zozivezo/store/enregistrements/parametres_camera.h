@@ -23,6 +23,8 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_TEXTE(DossierStockage, 156, 256) // the recorder's text, kept as written
     ZR8_OCTET(Pilotable, 412)
     ZR8_OCTET(Audio, 413)
+    ZR8_OCTETS(PlanningEnregistrement, 3489, 7 * 96) // quarter-hours of the week, Monday first
+    ZR8_OCTETS(PlanningPlaques, 6177, 7 * 96)        // plate reading, same layout
     ZR8_ENTIER(SensibiliteObjets, 516)
     ZR8_ENTIER(ApparitionObjets, 520)
     ZR8_ENTIER(DisparitionObjets, 524)
@@ -39,6 +41,7 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_OCTET(DetectionParRegion, 10203)
     ZR8_ENTIER(SeuilMouvement, 10204)
     ZR8_ENTIER(SensibiliteComptage, 10305)
+    ZR8_ENTIERS(LigneComptage, 10329, 4) // first door line x1, y1, x2, y2
     ZR8_ENTIER(SeuilComptage, 10425)
     ZR8_ENTIER(IdPeripheriqueDeclencheur, 10525) // 0 = none
     ZR8_TEXTE(AdressePeripheriqueDeclencheur, 10529, 41)
@@ -46,11 +49,37 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_OCTET(AlarmeContactFerme, 10571) // the input raises the alarm on a closed contact
     ZR8_OCTET(VignetteDynamique, 10928)
     ZR8_OCTET(DetectionSimplifiee, 10930)
+    ZR8_OCTET(AudioLocal, 10931)
+    ZR8_BLOC(NomsPresets, 10932, 16 * 21) // preset names 1..16, 20 characters and a NUL each
     ZR8_OCTET(DoubleFlux, 11268)
     ZR8_ENTIER(CadenceFixe, 11269)
+    ZR8_OCTET(EncodageVolee, 11273) // the MJPEG camera is recorded as MPEG-4
+    ZR8_OCTET(AlarmeTcpMaintenue, 11278) // the motion indication stays until the alarm disappears
     ZR8_ENTIER(PortRtspUnicast, 11279)
     ZR8_ENTIER(PortTemperature, 11363)
     ZR8_ENTIER(Famille, 11367) // zone (camera family) chosen on the camera page, 0 = none
+    ZR8_OCTET(CarteSD, 11375)  // the camera keeps recordings on an SD card with its own page
+    ZR8_ENTIER(ZoomNumerique, 11377)
+    ZR8_ENTIER(DureeZoomNumerique, 11381) // seconds
+    ZR8_OCTET(UltraRapide, 11398)
+    ZR8_OCTET(Tourelle, 11405) // PTZ through a separate turret device
+    // Plate-reading zone: left and top edges in percent, width and height fractions, and the
+    // picture size when the page was saved.
+    ZR8_ENTIER(ZonePlaquesX, 11520)
+    ZR8_ENTIER(ZonePlaquesY, 11524)
+    ZR8_ENTIER(ZonePlaquesTailleX, 11529)
+    ZR8_ENTIER(LargeurImagePlaques, 11533)
+    ZR8_ENTIER(HauteurImagePlaques, 11537)
+    ZR8_ENTIER(ZonePlaquesTailleY, 11541)
+    ZR8_OCTET(FluxReduitStocke, 11566)
+
+    // Preset name i (0..15), up to its NUL.
+    std::string NomPreset(std::size_t i) const
+    {
+        if (i >= 16)
+            zr8::horsLimitesEnregistrement(i, 1, 16);
+        return std::string(texteA(ChampNomsPresets.offset + 21 * i, 21));
+    }
 
     int32_t PointRegionX(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j)); }
     int32_t PointRegionY(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j) + 1); }

@@ -9,8 +9,10 @@ template <class S> struct ChampsEcran : zr8::Champs<S> {
 
     using zr8::Champs<S>::Champs;
     ZR8_TEXTE(Libelle, 0, 21)
+    ZR8_ENTIER(Mosaique, 31) // mosaic code 0..17
     ZR8_LISTE(Volets, 35, 32, 16, 0) // 16 panes of 32 bytes; no count
     ZR8_ENTIER(Id, 547) // unique among the screens of the record
+    ZR8_OCTET(HorsCycle, 551) // the camera cycle skips this screen
 };
 
 struct ParametresEcran : ChampsEcran<zr8::Octets<1059>> {};

@@ -31,6 +31,8 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
     ZR8_OCTET(TransfertFichiersMinute, 3350)
+    ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal
+    ZR8_OCTET(MasqueSurchargeCpu, 3576) // the viewer never shows its CPU-overload icon
     ZR8_ENTIER(PotarPTZAxis, 3577) // PTZ control setting, 0 to 5
     ZR8_ENTIER(PortWebHttps, 4118)
     ZR8_ENTIER(PortMoteurPlaques, 4124) // 0 = no plate engine
