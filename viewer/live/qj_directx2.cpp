@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
+#include <thread>
 
 #include "libs/codec/decodeur_video.h"
 #include "viewer/live/cherche_paquets.h"
@@ -21,6 +21,18 @@ CodecVideo CodecDuMode(int32_t mode)
     default:
         return CodecVideo::H264;
     }
+}
+
+// Takes the lock within the given time, trying every millisecond (the push in flight ends).
+bool VerrouBorne(std::unique_lock<std::mutex>& verrou, std::chrono::milliseconds attente)
+{
+    const auto limite = std::chrono::steady_clock::now() + attente;
+    while (!verrou.try_lock()) {
+        if (std::chrono::steady_clock::now() >= limite)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 } // namespace
@@ -75,7 +87,7 @@ void TQJDirectX2::Stop()
     if (!EnLecture.exchange(false))
         return;
     std::unique_lock verrou(decodeurVerrou_, std::defer_lock);
-    if (!verrou.try_lock_for(AttenteArret)) {
+    if (!VerrouBorne(verrou, AttenteArret)) {
         // A push that does not end keeps the decoder; the next build or the panel's end drops it.
         EcritLog("DX : arrêt sans fin de l'image en cours", 0);
         FenetreAttachee = false;

@@ -84,7 +84,7 @@ private:
     };
 
     bool graphe_ = false;
-    std::timed_mutex decodeurVerrou_; // held by a push for its whole decode and conversion
+    std::mutex decodeurVerrou_; // held by a push for its whole decode and conversion
     std::unique_ptr<DecodeurVideo> decodeur_;
     QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
     std::atomic<uint64_t> poussees_{0};
