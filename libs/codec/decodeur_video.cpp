@@ -15,13 +15,19 @@ struct DecodeurVideo::Etat {
     AVCodecContext* contexte = nullptr;
     AVPacket* paquet = nullptr;
     AVFrame* trame = nullptr;
+    AVFrame* derniere = nullptr; // the last whole picture decoded, kept for its conversion
+    AVFrame* vue = nullptr;      // the part of it being converted
     SwsContext* conversion = nullptr;
+    SwsContext* conversionPixels = nullptr;
     std::vector<uint8_t> tampon; // the picture with libavcodec's padding behind it
     bool cleVue = false;
 
     ~Etat()
     {
         sws_freeContext(conversion);
+        sws_freeContext(conversionPixels);
+        av_frame_free(&vue);
+        av_frame_free(&derniere);
         av_frame_free(&trame);
         av_packet_free(&paquet);
         avcodec_free_context(&contexte);
@@ -38,13 +44,65 @@ bool EstIndecodable(int erreur)
     return erreur == AVERROR_PATCHWELCOME || erreur == AVERROR(ENOSYS) || erreur == AVERROR_DECODER_NOT_FOUND;
 }
 
+// The libavcodec decoder of a codec and the classifier that cuts its stream (none for JPEG,
+// decoded whole pictures only).
+struct DecodeurCodec {
+    AVCodecID identifiant;
+    Classeur classeur;
+};
+DecodeurCodec DecodeurDuCodec(CodecVideo codec)
+{
+    switch (codec) {
+    case CodecVideo::H264:
+        return {AV_CODEC_ID_H264, ClasseH264};
+    case CodecVideo::Mjpeg:
+        return {AV_CODEC_ID_MJPEG, nullptr};
+    case CodecVideo::Mpeg4:
+        break;
+    }
+    return {AV_CODEC_ID_MPEG4, ClasseMpeg4};
+}
+
+// JPEG's full-range formats as the same layout with the range said apart (swscale's wish).
+AVPixelFormat FormatPlein(AVPixelFormat format, bool& plein)
+{
+    plein = true;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P:
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+        return AV_PIX_FMT_YUV440P;
+    default:
+        plein = false;
+        return format;
+    }
+}
+
+// The cached conversion of a picture of that size and format to 32-bit pixels of that size.
+SwsContext* ConversionPixels(SwsContext* conversion, const AVFrame* vue, int32_t largeur, int32_t hauteur)
+{
+    bool plein = false;
+    const AVPixelFormat format = FormatPlein(static_cast<AVPixelFormat>(vue->format), plein);
+    conversion = sws_getCachedContext(conversion, vue->width, vue->height, format, largeur, hauteur, AV_PIX_FMT_BGRA,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (conversion && plein) {
+        const int* coefficients = sws_getCoefficients(SWS_CS_DEFAULT);
+        sws_setColorspaceDetails(conversion, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
+    }
+    return conversion;
+}
+
 } // namespace
 
 DecodeurVideo::DecodeurVideo(CodecVideo codec) : etat_(std::make_unique<Etat>())
 {
-    const bool h264 = codec == CodecVideo::H264;
-    etat_->classeur = h264 ? ClasseH264 : ClasseMpeg4;
-    const AVCodec* decodeur = avcodec_find_decoder(h264 ? AV_CODEC_ID_H264 : AV_CODEC_ID_MPEG4);
+    const DecodeurCodec choix = DecodeurDuCodec(codec);
+    etat_->classeur = choix.classeur;
+    const AVCodec* decodeur = avcodec_find_decoder(choix.identifiant);
     if (!decodeur)
         return;
     AVCodecContext* contexte = avcodec_alloc_context3(decodeur);
@@ -59,13 +117,15 @@ DecodeurVideo::DecodeurVideo(CodecVideo codec) : etat_(std::make_unique<Etat>())
     etat_->contexte = contexte;
     etat_->paquet = av_packet_alloc();
     etat_->trame = av_frame_alloc();
+    etat_->derniere = av_frame_alloc();
+    etat_->vue = av_frame_alloc();
 }
 
 DecodeurVideo::~DecodeurVideo() = default;
 
 bool DecodeurVideo::Ouvert() const
 {
-    return etat_->contexte && etat_->paquet && etat_->trame;
+    return etat_->contexte && etat_->paquet && etat_->trame && etat_->derniere && etat_->vue;
 }
 
 // Sends one picture and takes its frame: 0, or libavcodec's error.
@@ -103,7 +163,7 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
                                        bool entiere)
 {
     ResultatDecodage r;
-    if (!Ouvert() || !donnees || longueur <= 0 || (convertir && !image))
+    if (!Ouvert() || !etat_->classeur || !donnees || longueur <= 0 || (convertir && !image))
         return r;
     const auto n = static_cast<std::size_t>(std::min(longueur, OctetsEntreeMax));
     const auto decoupe = DecoupeImage(etat_->classeur, donnees, n, entiere);
@@ -139,4 +199,49 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
     r.hauteur = taille.hauteur;
     r.taille = TailleImageBmp(taille.largeur, taille.hauteur);
     return r;
+}
+
+bool DecodeurVideo::DecodeEntiere(const uint8_t* donnees, int32_t longueur)
+{
+    if (!Ouvert() || !donnees || longueur <= 0)
+        return false;
+    const auto n = static_cast<std::size_t>(std::min(longueur, OctetsEntreeMax));
+    if (etat_->Envoie(donnees, n) < 0 || etat_->trame->width <= 0 || etat_->trame->height <= 0)
+        return false;
+    av_frame_unref(etat_->derniere);
+    av_frame_move_ref(etat_->derniere, etat_->trame);
+    return true;
+}
+
+Dimensions DecodeurVideo::TailleDerniere() const
+{
+    if (!Ouvert())
+        return {};
+    return {etat_->derniere->width, etat_->derniere->height};
+}
+
+bool DecodeurVideo::ConvertitDerniere(RectangleImage source, int32_t largeur, int32_t hauteur, uint8_t* pixels,
+                                      int32_t pas)
+{
+    const Dimensions taille = TailleDerniere();
+    if (taille.largeur <= 0 || !pixels || largeur <= 0 || hauteur <= 0 || source.gauche < 0 || source.haut < 0 ||
+        source.largeur <= 0 || source.hauteur <= 0 || source.gauche + source.largeur > taille.largeur ||
+        source.haut + source.hauteur > taille.hauteur)
+        return false;
+    AVFrame* vue = etat_->vue;
+    av_frame_unref(vue);
+    if (av_frame_ref(vue, etat_->derniere) < 0)
+        return false;
+    vue->crop_left = static_cast<std::size_t>(source.gauche);
+    vue->crop_top = static_cast<std::size_t>(source.haut);
+    vue->crop_right = static_cast<std::size_t>(taille.largeur - source.gauche - source.largeur);
+    vue->crop_bottom = static_cast<std::size_t>(taille.hauteur - source.haut - source.hauteur);
+    const bool recadree = av_frame_apply_cropping(vue, AV_FRAME_CROP_UNALIGNED) >= 0;
+    SwsContext*& conversion = etat_->conversionPixels;
+    if (recadree)
+        conversion = ConversionPixels(conversion, vue, largeur, hauteur);
+    const bool faite = recadree && conversion &&
+                       sws_scale(conversion, vue->data, vue->linesize, 0, vue->height, &pixels, &pas) == hauteur;
+    av_frame_unref(vue);
+    return faite;
 }

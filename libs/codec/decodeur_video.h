@@ -2,13 +2,24 @@
 // One decoder instance: cuts the first picture out of the caller's data, decodes it with
 // libavcodec (one thread, low delay: a picture out of each call) and writes it as a BMP picture
 // (bottom-up BGR behind its 54-byte header) scaled down to fit the suite's picture buffers.
+// A video panel instead hands it whole pictures one by one and has the last one converted, a
+// part of it scaled to the panel, into 32-bit pixels.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "libs/codec/decoupe_image.h"
+#include "libs/codec/taille_image.h"
 
-enum class CodecVideo { Mpeg4, H264 };
+enum class CodecVideo { Mpeg4, H264, Mjpeg }; // Mjpeg: whole pictures only
+
+// A part of a picture, in its pixels.
+struct RectangleImage {
+    int32_t gauche = 0;
+    int32_t haut = 0;
+    int32_t largeur = 0;
+    int32_t hauteur = 0;
+};
 
 struct ResultatDecodage {
     int32_t code = -1;     // 0 decoded (or held back before the first key picture), -1 failure,
@@ -33,6 +44,16 @@ public:
     // Its end is the next picture's start, or the end of the data when entiere. convertir
     // false leaves the picture buffer untouched (a picture that will not be shown).
     ResultatDecodage Decode(const uint8_t* donnees, int32_t longueur, uint8_t* image, bool convertir, bool entiere);
+
+    // Decodes one whole picture (its headers and coded units, nothing behind it); true when it
+    // gave a picture, which is kept as the last one.
+    bool DecodeEntiere(const uint8_t* donnees, int32_t longueur);
+    // Size of the last picture; 0 x 0 before the first.
+    Dimensions TailleDerniere() const;
+    // Scales the part `source` of the last picture to largeur x hauteur pixels of 32 bits
+    // (0xffRRGGBB, rows of `pas` bytes). False without a picture, or when source does not lie
+    // inside it.
+    bool ConvertitDerniere(RectangleImage source, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
 
 private:
     struct Etat;

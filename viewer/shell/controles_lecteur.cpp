@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "viewer/shell/groupe_voie.h"
+
 namespace {
 
 template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte = nullptr)
@@ -159,13 +161,8 @@ void CreeImagesEtIcones(QWidget* centre, ControlesLecteur& c)
         (*image)->hide();
     }
     c.ZoneVoies = new QWidget(centre);
-    c.ZoneVoies->setObjectName("ZoneVoies");
-    for (int voie = 1; voie <= NombreVoiesEcran; ++voie)
-        for (const char* icone : IconesVoie) {
-            auto* image = new QLabel(c.ZoneVoies);
-            image->setObjectName(QString("%1%2").arg(icone).arg(voie));
-            image->hide();
-        }
+    c.ZoneVoies->setObjectName("PanelImage");
+    CreeGroupesVoies(c.ZoneVoies);
 }
 
 void CreeMenu(QMainWindow& fenetre, ControlesLecteur& c)

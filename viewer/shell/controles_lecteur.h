@@ -36,7 +36,8 @@ struct ControlesLecteur {
         *BoutonRecherchePlus, *BoutonRechercheMoins, *BoutonPhoto, *BoutonAvi, *BoutonRechercheZones, *BoutonPlay,
         *BoutonPause, *BoutonStop, *BoutonPrecedent, *BoutonSuivant;
 
-    QWidget *PanelDetection, *GroupeBoutons, *GroupeAlarmes, *GroupeCmdMagneto, *PanelMDP, *ZoneVoies;
+    QWidget *PanelDetection, *GroupeBoutons, *GroupeAlarmes, *GroupeCmdMagneto, *PanelMDP;
+    QWidget* ZoneVoies; // "PanelImage": the 16 pane groups
     QListWidget *ListeAlarmes, *ListeEtats;
     QLineEdit* MotDePasse;
     QAction *MenuZoom, *MenuParler, *MenuChoixCamera;
