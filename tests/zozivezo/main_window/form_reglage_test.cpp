@@ -126,8 +126,11 @@ TEST_F(FormReglageTest, WithoutItsLanguageFileTheWindowSaysSoAndCloses)
     EXPECT_EQ(boites.shown[0].texte, "Unable to load file /Impossible de charger le fichier: " +
                                          (racine / "langue" / "multilingue.xml").string());
     EXPECT_TRUE(form.TimerAutoClose->isActive());
+    EXPECT_EQ(form.TimerAutoClose->interval(), 250);
     form.show();
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 0) << "no log-on while closing";
+    EXPECT_TRUE(attend([&] { return !form.isVisible(); })) << "the window closes by itself";
+    EXPECT_TRUE(form.FermetureAuto);
 }
 
 TEST_F(FormReglageTest, LoggedOnTheTreeIsBuilt)
