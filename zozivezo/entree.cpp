@@ -116,7 +116,9 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());
-    FermeSurSignal(programme.formReglage.get());
+    // Nobody is there to answer the save question of a signalled end: the window closes as its
+    // auto-close does.
+    FermeSurSignal(programme.formReglage.get(), [f = programme.formReglage.get()] { f->FermeSansQuestion(); });
     programme.formReglage->show();
     QApplication::exec();
     programme.instanceUnique.reset();

@@ -19,16 +19,16 @@ void recoitSignal(int)
 
 } // namespace
 
-void FermeSurSignal(QWidget* fenetre)
+void FermeSurSignal(QObject* contexte, std::function<void()> fermeture)
 {
     if (tubeSignal[0] < 0 && ::pipe2(tubeSignal, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto* notifier = new QSocketNotifier(tubeSignal[0], QSocketNotifier::Read, fenetre);
-    QObject::connect(notifier, &QSocketNotifier::activated, fenetre, [fenetre] {
+    auto* notifier = new QSocketNotifier(tubeSignal[0], QSocketNotifier::Read, contexte);
+    QObject::connect(notifier, &QSocketNotifier::activated, contexte, [fermeture = std::move(fermeture)] {
         char octets[16];
         while (::read(tubeSignal[0], octets, sizeof octets) > 0) {
         }
-        fenetre->close();
+        fermeture();
     });
     struct sigaction action {};
     action.sa_handler = recoitSignal;
@@ -36,4 +36,9 @@ void FermeSurSignal(QWidget* fenetre)
     action.sa_flags = SA_RESTART;
     for (int numero : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(numero, &action, nullptr);
+}
+
+void FermeSurSignal(QWidget* fenetre)
+{
+    FermeSurSignal(fenetre, [fenetre] { fenetre->close(); });
 }

@@ -1,41 +1,61 @@
 #include "zozivezo/window/form_reglage.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSplitter>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
+#include "platform/lines.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/form_login.h"
 #include "zozivezo/store/actions_differees.h"
-#include "zozivezo/store/sauvegarde_images.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini_programme.h"
 #include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/liste_modeles.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/sauvegarde_configuration.h"
+#include "zozivezo/store/sauvegarde_images.h"
+#include "zozivezo/store/skin.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
+#include "zozivezo/window/applique_libelles.h"
 #include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/bande_messages.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/connexion_automatique.h"
 #include "zozivezo/window/couleur_qt.h"
+#include "zozivezo/window/d_recherche_cameras.h"
+#include "zozivezo/window/fin_trace_zones.h"
+#include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/hote_fiches.h"
 #include "zozivezo/window/logique/multilingue.h"
+#include "zozivezo/window/logique/sauvegarde_reglages.h"
 
 namespace {
 
 TFormReglage* instance = nullptr;
 
-constexpr int LargeurParDefaut = 1024;
-constexpr int HauteurParDefaut = 720;
+constexpr int LargeurMinimale = 1024;
+constexpr int HauteurMinimale = 768;
+constexpr int64_t AttenteFinMs = 1000;
+constexpr const char* NomsLangues[] = {"Francais", "English", "Deutsch"};
 
 // A memo target usable from any thread: the line is added on the window's own thread.
 CibleMemo cibleMemo(QPlainTextEdit* memo)
@@ -57,6 +77,14 @@ void colorie(QWidget* w, QPalette::ColorRole role, int32_t couleur)
     w->setAutoFillBackground(true);
 }
 
+QTimer* minuterie(QObject* parent, int ms, bool seule)
+{
+    auto* t = new QTimer(parent);
+    t->setInterval(ms);
+    t->setSingleShot(seule);
+    return t;
+}
+
 } // namespace
 
 TFormReglage* FormReglage() { return instance; }
@@ -75,73 +103,187 @@ TFormReglage::~TFormReglage() { FormDestroy(); }
 void TFormReglage::construit()
 {
     setObjectName("FormReglage");
+    setWindowTitle(QString::fromUtf8("Réglages"));
+    setMinimumSize(LargeurMinimale, HauteurMinimale);
     auto* centre = new QWidget(this);
     auto* colonne = new QVBoxLayout(centre);
     colonne->setContentsMargins(0, 0, 0, 0);
-    PanneauBoutons = new QWidget(centre);
-    PanneauBoutons->setObjectName("PanneauBoutons");
-    PanneauBoutons->setMinimumHeight(40);
-    colonne->addWidget(PanneauBoutons);
+    colonne->setSpacing(0);
+    PanelBandeau = new QWidget(centre);
+    PanelBandeau->setObjectName("PanelBandeau");
+    auto* bandeau = new QHBoxLayout(PanelBandeau);
+    ImageBarreTitre = new QLabel(PanelBandeau);
+    ImageBarreTitre->setObjectName("ImageBarreTitre");
+    LabelGrandTitre = new QLabel(QStringLiteral("ZR8 (H264)"), PanelBandeau);
+    LabelGrandTitre->setObjectName("LabelGrandTitre");
+    LabelGrandTitre->setFont(QFont(QStringLiteral("Arial"), -1));
+    QFont titre = LabelGrandTitre->font();
+    titre.setPixelSize(32);
+    LabelGrandTitre->setFont(titre);
+    bandeau->addWidget(ImageBarreTitre);
+    bandeau->addWidget(LabelGrandTitre, 1);
+    colonne->addWidget(PanelBandeau);
 
     auto* horizontal = new QSplitter(Qt::Horizontal, centre);
-    TreeViewRec = new QTreeWidget(horizontal);
+    PanelGauche = new QWidget(horizontal);
+    PanelGauche->setObjectName("PanelGauche");
+    PanelGauche->installEventFilter(this);
+    TreeViewRec = new QTreeWidget(PanelGauche);
     TreeViewRec->setObjectName("TreeViewRec");
     TreeViewRec->header()->hide();
-    auto* droite = new QSplitter(Qt::Vertical, horizontal);
-    PanelClient = new QWidget(droite);
+    PanelClient = new QWidget(horizontal);
     PanelClient->setObjectName("PanelClient");
     auto* client = new QVBoxLayout(PanelClient);
     client->setContentsMargins(0, 0, 0, 0);
     PanelForm = new QWidget(PanelClient);
     PanelForm->setObjectName("PanelForm");
     client->addWidget(PanelForm);
-    auto* memos = new QSplitter(Qt::Horizontal, droite);
-    MemoMessages = new QPlainTextEdit(memos);
-    MemoMessages->setObjectName("MemoMessages");
-    MemoJournal = new QPlainTextEdit(memos);
-    MemoJournal->setObjectName("MemoJournal");
-    for (QPlainTextEdit* memo : {MemoMessages, MemoJournal}) {
-        memo->setReadOnly(true);
-        memo->setMaximumBlockCount(1000);
-    }
-    droite->setStretchFactor(0, 4);
-    droite->setStretchFactor(1, 1);
-    droite->setSizes({HauteurParDefaut * 3 / 4, HauteurParDefaut / 4}); // most of the height to the page area
     horizontal->setStretchFactor(1, 3);
+    horizontal->setSizes({LargeurMinimale / 4, LargeurMinimale * 3 / 4});
     colonne->addWidget(horizontal, 1);
-    setCentralWidget(centre);
-    resize(LargeurParDefaut, HauteurParDefaut);
 
-    TimerFermeture = new QTimer(this);
-    TimerFermeture->setSingleShot(true);
-    TimerFermeture->setInterval(100);
-    connect(TimerFermeture, &QTimer::timeout, this, &QWidget::close);
+    PanelLog = new BandeMessages(centre);
+    PanelBoutons = PanelLog->PanelBoutons;
+    ImageDataStatus = PanelLog->ImageDataStatus;
+    MemoMessages = PanelLog->MemoMessages;
+    MemoAlarmes = PanelLog->MemoAlarmes;
+    MemoJournal = PanelLog->MemoJournal;
+    colonne->addWidget(PanelLog);
+    setCentralWidget(centre);
+    resize(LargeurMinimale, HauteurMinimale);
+    construitMenus();
+    construitMinuteries();
+
     Arbre = new ArbreReglage(TreeViewRec, this);
     Hote = new HoteFiches(this, PanelForm, Arbre);
+    Hote->AppliqueLibelles = [this] { AppliqueLibelles(); };
     // What the pages ask of the window after a save.
     ActionsHoteFiches() = ActionsHote{[this] { FicheValidee(); }, [this] { Arbre->TimerArbre->start(); },
                                       [this](int index) { RemplitArbre(index); },
                                       [this](const std::string& objet, int id, const std::string& propriete) {
                                           RafraichitArbre(objet, id, propriete);
                                       }};
+    qApp->installEventFilter(new FinTraceZonesFiltre(this));
+}
+
+void TFormReglage::construitMenus()
+{
+    MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    MenuFichier->setObjectName("MenuFichier");
+    MenuFichierEnvoi = MenuFichier->addAction(QStringLiteral("Envoyer"), this, &TFormReglage::MenuFichierEnvoiClick);
+    MenuFichierEnvoi->setObjectName("MenuFichierEnvoi");
+    MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
+    MenuQuitter->setObjectName("MenuQuitter");
+    MenuLangues = menuBar()->addMenu(QStringLiteral("Langue"));
+    MenuLangues->setObjectName("MenuLangues");
+    const QString noms[] = {QString::fromUtf8("Français"), QStringLiteral("English"), QStringLiteral("Deutsch")};
+    QAction** items[] = {&MenuLang1, &MenuLang2, &MenuLang3};
+    for (int i = 0; i < 3; ++i) {
+        *items[i] = MenuLangues->addAction(noms[i], this, [this, i] { MenuLangClick(i + 1); });
+        (*items[i])->setObjectName(QStringLiteral("MenuLang%1").arg(i + 1));
+        (*items[i])->setCheckable(true);
+    }
+    MenuAide = menuBar()->addMenu(QStringLiteral("?"));
+    MenuAide->setObjectName("MenuAide");
+    MenuAideVersion = MenuAide->addAction(QString::fromUtf8("à propos de..."), this, &TFormReglage::MenuAideVersionClick);
+    MenuAideVersion->setObjectName("MenuAideVersion");
+}
+
+void TFormReglage::construitMinuteries()
+{
+    TimerAutoClose = minuterie(this, 250, true);
+    connect(TimerAutoClose, &QTimer::timeout, this, &TFormReglage::FermeSansQuestion);
+    TimerModifConfig = minuterie(this, 1000, false);
+    connect(TimerModifConfig, &QTimer::timeout, this, [this] { ImageDataStatus->setVisible(Tables().ConfigModifiee != 0); });
+    TimerModifConfig->start();
+    TimerInit = minuterie(this, 50, true);
+    TimerInitCam = minuterie(this, 50, true);
+    connect(TimerInit, &QTimer::timeout, this, [this] {
+        if (Tables().NbCameras == 0)
+            TimerInitCam->start();
+    });
+    connect(TimerInitCam, &QTimer::timeout, this, &TFormReglage::TimerInitCamTimer);
 }
 
 void TFormReglage::FormCreate()
 {
     instance = this;
-    VideFichesOuvertes();
-    Etat().IndexVoieApercu = 0;
+    ReglagesProgramme& r = Etat().Reglages;
+    const QRect bureau = screen() ? screen()->virtualGeometry() : QRect();
+    if (bureau.width() < r.FenetreGauche)
+        r.FenetreGauche = 0;
+    if (bureau.height() < r.FenetreHaut)
+        r.FenetreHaut = 0;
+    TimerAutoClose->stop();
     Etat().MemoMessagesCible = cibleMemo(MemoMessages);
     Etat().MemoJournalCible = cibleMemo(MemoJournal);
     Etat().UtilisateurConnecte = 0;
-    // The skin's colour on the window and on the page host, the panel that holds the forms.
-    AppliqueSkinFenetrePrincipale(this, nullptr, nullptr, nullptr, PanelClient, PanelForm, nullptr, nullptr);
-    // Without its language file the program cannot show its texts: it closes.
-    if (!ChargeMultilingue())
-        TimerFermeture->start();
+    FermetureAuto = false;
+    if (!r.ImageFond.empty())
+        AfficheImageFond(zr8::versQString(r.ImageFond));
+    PanelLog->ButtonMessagesClick();
+    VideFichesOuvertes();
+    if (auto* connexion = dynamic_cast<ConnexionApercu*>(&ApercuProgramme()))
+        connexion->ReconnexionApercu = false;
+    Etat().IndexVoieApercu = 0;
+    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
+                                  ImageBarreTitre);
+    PanelLog->AppliqueLookBoutons();
+    // Without its language file or its model list the program cannot work: it closes.
+    if (!ChargeMultilingue() || !chargeListeModeles()) {
+        TimerAutoClose->start();
+        return;
+    }
+    ChargeJournal();
+    AppliqueLibelles();
+}
+
+void TFormReglage::AfficheImageFond(const QString& chemin)
+{
+    const QPixmap image(chemin);
+    if (image.isNull())
+        return; // a picture that cannot be read is ignored
+    QPalette p = PanelForm->palette();
+    p.setBrush(QPalette::Window, image);
+    PanelForm->setPalette(p);
+    PanelForm->setAutoFillBackground(true);
+}
+
+bool TFormReglage::chargeListeModeles()
+{
+    LstModelesSeq.clear();
+    const std::filesystem::path liste = FichierDevices("modeles.lst");
+    std::error_code ec;
+    if (liste.empty() || !std::filesystem::exists(liste, ec))
+        return true;
+    if (std::optional<std::vector<zr8::TextLine>> lignes = zr8::readTextLines(liste)) {
+        for (zr8::TextLine& l : *lignes)
+            LstModelesSeq.push_back(std::move(l.text));
+        return true;
+    }
+    AfficheMessage(zr8::ansi("Unable to load file /Impossible de charger le fichier: ") + liste.string(),
+                   "TFormReglage::Formcreate", 48, true);
+    return false;
 }
 
 bool TFormReglage::ChargeMultilingue() { return ::ChargeMultilingue(Etat().Dossiers.RepProgramme); }
+
+void TFormReglage::AppliqueLibelles()
+{
+    const TablesLangue& tables = Langue();
+    if (!tables.LanguesChargees)
+        return;
+    MenuLangues->setTitle(zr8::versQString(tables.LibellesLangue[274 - 1]));
+    QAction* items[] = {MenuLang1, MenuLang2, MenuLang3};
+    const std::string& langue = Etat().Reglages.LangueInterface;
+    for (int i = 0; i < 3; ++i)
+        if (langue == NomsLangues[0] || langue == NomsLangues[1] || langue == NomsLangues[2])
+            items[i]->setChecked(langue == NomsLangues[i]);
+    const std::string& titre = Etat().Look.TitreLook;
+    LabelGrandTitre->setText(zr8::versQString(titre.empty() ? tables.LibellesLangue[105 - 1] : titre));
+    AppliqueAssignations(this, LibellesFenetrePrincipale(tables));
+    AppliqueLibellesFichesOuvertes();
+}
 
 void TFormReglage::RemplitArbre(int index) { Arbre->RemplitArbre(index); }
 
@@ -169,6 +311,34 @@ void TFormReglage::FixeSelecteursZone(QWidget* dRectangle, QWidget* rectangle2)
     Hote->FixeSelecteursZone(dRectangle, rectangle2);
 }
 
+void TFormReglage::FermeSansQuestion()
+{
+    FermetureAuto = true;
+    close();
+}
+
+void TFormReglage::MenuFichierEnvoiClick() { EnvoieConfiguration(); }
+
+void TFormReglage::MenuAideVersionClick()
+{
+    TFormAProposDe apropos(this);
+    ExecuteModal(ClasseFiche::TFormAProposDe, apropos);
+}
+
+void TFormReglage::MenuLangClick(int langue)
+{
+    if (!ValideFicheCourante())
+        return;
+    Etat().Reglages.LangueInterface = NomsLangues[langue - 1];
+    ChargeMultilingue();
+    AppliqueLibelles();
+    RemplitArbre(0);
+}
+
+bool TFormReglage::DemandeSauvegarde() { return ::DemandeSauvegarde([this] { return ValideFicheCourante(); }); }
+
+void TFormReglage::ChargeJournal() { PanelLog->ChargeJournal(); }
+
 void TFormReglage::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -189,16 +359,33 @@ void TFormReglage::FormShow()
     // The window takes its look and place first: the log-on dialog is centred on it.
     appliqueLook();
     placeFenetre();
-    if (TimerFermeture->isActive())
-        return; // closing: the language file could not be loaded
+    if (TimerAutoClose->isActive())
+        return; // closing: the language file or the model list could not be loaded
+    PanelLog->ButtonMessagesClick();
     if (ConnexionAutomatique(utilisateurs, utilisateur, motDePasse))
         Etat().UtilisateurConnecte = 1;
     if (Etat().UtilisateurConnecte == 0)
         AfficheLogin(this);
-    if (Etat().UtilisateurConnecte == 0)
-        TimerFermeture->start();
-    else
-        RemplitArbre(0);
+    if (Etat().UtilisateurConnecte == 0) {
+        TimerAutoClose->start();
+        return;
+    }
+    RemplitArbre(0);
+    // The discovery of an empty configuration waits for the log-on.
+    TimerInit->start();
+}
+
+void TFormReglage::TimerInitCamTimer()
+{
+    TDRechercheCameras::RechercheEnCours = 1;
+    TDRechercheCameras::RechercheComplete = 1;
+    TDRechercheCameras::ReglageAutomatique = 1;
+    {
+        TDRechercheCameras recherche(this);
+        ExecuteModal(ClasseFiche::TDRechercheCameras, recherche);
+    }
+    TDRechercheCameras::ReglageAutomatique = 0;
+    TDRechercheCameras::RechercheEnCours = 0;
 }
 
 void TFormReglage::appliqueLook()
@@ -211,10 +398,10 @@ void TFormReglage::appliqueLook()
         police.setPointSize(look.TaillePolice);
     setFont(police);
     colorie(this, QPalette::WindowText, look.CouleurPolice);
-    for (QWidget* w : std::initializer_list<QWidget*>{TreeViewRec, MemoMessages, MemoJournal})
+    for (QWidget* w : std::initializer_list<QWidget*>{TreeViewRec, MemoMessages, MemoAlarmes, MemoJournal})
         colorie(w, QPalette::Base, look.CouleurArbre);
     colorie(TreeViewRec, QPalette::Text, look.CouleurTexteBouton);
-    colorie(PanneauBoutons, QPalette::Window, look.CouleurPanneauBoutons);
+    colorie(PanelBoutons, QPalette::Window, look.CouleurPanneauBoutons);
     const std::string& titre = look.TitreLook.empty() ? Etat().Reglages.TitreFenetre : look.TitreLook;
     setWindowTitle(zr8::versQString(titre));
 }
@@ -244,11 +431,41 @@ void TFormReglage::retientFenetre()
     r.FenetreHauteur = height();
 }
 
+void TFormReglage::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TFormReglage::FormResize()
+{
+    if (width() < LargeurMinimale || height() < HauteurMinimale)
+        resize(std::max(width(), LargeurMinimale), std::max(height(), HauteurMinimale));
+}
+
+bool TFormReglage::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == PanelGauche && evenement->type() == QEvent::Resize)
+        PanelGaucheResize();
+    return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TFormReglage::PanelGaucheResize()
+{
+    const int bord = std::max(Skin().BorderWidth, 0);
+    TreeViewRec->setGeometry(bord, bord, std::max(PanelGauche->width() - 2 * bord, 0), PanelGauche->height());
+}
+
 void TFormReglage::ApplicationEvents1Message(quint32 id, quint32, quint32)
 {
     if (int32_t(id) != Etat().MessageZozivezoGetFocus)
         return;
     EcritTrace(zr8::ansi("Message de mise au premier plan reçu"));
+    // While the camera discovery is open, the window stays where it is.
+    if (TDRechercheCameras::RechercheEnCours) {
+        show();
+        return;
+    }
     if (isMinimized())
         showNormal();
     show();
@@ -262,25 +479,45 @@ void TFormReglage::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FormClose();
+    if (!sequenceFinFaite_)
+        FormClose();
     event->accept();
+    // The program ends, also from inside a dialog's loop (the camera discovery); the program
+    // entry then joins the threads.
+    if (sequenceFinFaite_ && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool TFormReglage::FormCloseQuery()
 {
     if (Etat().UtilisateurConnecte != 1)
         return true;
-    // The save question and the save of every parameter file come here with the saving of the
-    // configuration; a refused or failed save will keep the program open.
+    if (!FermetureAuto) {
+        if (!DemandeSauvegarde())
+            return false;
+        if (Tables().ConfigModifiee) {
+            if (!SauveTousParametres())
+                return false;
+            zr8::clock().sleepMs(AttenteFinMs);
+            Tables().ConfigModifiee = 0;
+        } else {
+            EnvoieDisplay();
+        }
+    }
+    // The place and the language chosen while the program ran are kept for the next start.
+    retientFenetre();
+    EcritIniProgramme();
     ArreteMoteurPlaques();
     ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
     const bool tenu = EntreSectionCritique() == 0;
     Etat().FlagFinApplication = 1;
     if (tenu)
         QuitteSectionCritique();
-    // The threads see the stop byte; the program entry waits for them once the loop has ended.
+    zr8::clock().sleepMs(AttenteFinMs);
     EcritJournal("Fin application");
-    // The reload datagram to the recorder goes here once the recorder's reload exists.
+    EnvoieReloadEnregistreur();
+    // The message loop then ends and the program entry joins the threads before it returns 0.
+    sequenceFinFaite_ = true;
     return true;
 }
 
@@ -295,8 +532,6 @@ void TFormReglage::FormDestroy()
 {
     Hote->LibereFiches();
     ActionsHoteFiches() = {};
-    // Uncommitted deferred actions are forgotten and the picture backup folder emptied; the
-    // work buffers are released here once they exist.
     SupprimeActionsDifferees();
     VideSauvegardeImages();
     Etat().MemoMessagesCible = nullptr;

@@ -1,13 +1,18 @@
 #pragma once
-// The main window of the settings program: the settings tree, the page host, the preview's
-// place, the message and journal memos. Created first, as the application's main form.
+// The main window of the settings program: the title band, the settings tree, the page host,
+// the message band, the menus, and its life from creation to the end of the program (log-on,
+// timers, "Envoyer" with the reload datagram, the save question and the quit sequence).
 #include <QMainWindow>
 #include <string>
 #include <vector>
 
 class ArbreReglage;
+class BandeMessages;
 class FicheReglage;
 class HoteFiches;
+class QAction;
+class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -23,21 +28,47 @@ public:
     TFormReglage(zr8::bus::BusQt* bus, std::vector<std::string> parametres, QWidget* parent = nullptr);
     ~TFormReglage() override;
 
-    // Handler of the broadcast messages: the focus message brings the window to the front.
+    // Handler of the broadcast messages: the focus message brings the window to the front,
+    // unless the camera discovery is open.
     void ApplicationEvents1Message(quint32 id, quint32 wParam, quint32 lParam);
 
+    QWidget* PanelBandeau = nullptr;
+    QLabel* ImageBarreTitre = nullptr;
+    QLabel* LabelGrandTitre = nullptr;
+    QWidget* PanelGauche = nullptr;
     QTreeWidget* TreeViewRec = nullptr;
-    QWidget* PanneauBoutons = nullptr;
     QWidget* PanelClient = nullptr; // right of the tree; origin of the zone pickers
     QWidget* PanelForm = nullptr;   // inside PanelClient: owner and parent of the shown page
+    BandeMessages* PanelLog = nullptr;
+    QWidget* PanelBoutons = nullptr;
+    QLabel* ImageDataStatus = nullptr;
     QPlainTextEdit* MemoMessages = nullptr;
+    QPlainTextEdit* MemoAlarmes = nullptr;
     QPlainTextEdit* MemoJournal = nullptr;
-    QTimer* TimerFermeture = nullptr;
+    QMenu* MenuFichier = nullptr;
+    QAction* MenuFichierEnvoi = nullptr;
+    QAction* MenuQuitter = nullptr;
+    QMenu* MenuLangues = nullptr;
+    QAction* MenuLang1 = nullptr;
+    QAction* MenuLang2 = nullptr;
+    QAction* MenuLang3 = nullptr;
+    QMenu* MenuAide = nullptr;
+    QAction* MenuAideVersion = nullptr;
+    // The model list "modeles.lst" as loaded at creation, for the camera discovery.
+    std::vector<std::string> LstModelesSeq;
+
+    QTimer* TimerAutoClose = nullptr;   // 250 ms: closes the window without the save question
+    QTimer* TimerModifConfig = nullptr; // 1 s: the modified icon follows ConfigModifiee
+    QTimer* TimerInit = nullptr;        // 50 ms after the log-on: an empty camera table...
+    QTimer* TimerInitCam = nullptr;     // ...opens the camera discovery 50 ms later
+    bool FermetureAuto = false;
     ArbreReglage* Arbre = nullptr; // the tree's records, searches and timer
     HoteFiches* Hote = nullptr;    // the page host: the shown page and the preview's camera
 
     // Loads the language file of the program's folder into the language tables.
     bool ChargeMultilingue();
+    // The caption table: the main window, then every open form. Nothing without a language file.
+    void AppliqueLibelles();
     // Rebuilds the settings tree; selects the node at `index` when above 0.
     void RemplitArbre(int index);
     // Rebuilds, then selects the node found by object, id and property.
@@ -52,23 +83,45 @@ public:
     // The two zone pickers the program entry creates, hidden by the host before a page shows.
     void FixeSelecteursZone(QWidget* dRectangle, QWidget* rectangle2);
 
+    // Menu commands.
+    void MenuFichierEnvoiClick();
+    void MenuAideVersionClick();
+    // A language of the Langue menu (1 French, 2 English, 3 German).
+    void MenuLangClick(int langue);
+    // Closes as the auto-close timer does: no save question, unsaved changes are not saved.
+    void FermeSansQuestion();
+    // The save question at quit; true when the window may close.
+    bool DemandeSauvegarde();
+    void ChargeJournal();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void construit();
+    void construitMenus();
+    void construitMinuteries();
     void FormCreate();
+    bool chargeListeModeles();
+    // The background picture of the page area (the program INI's), behind the pages.
+    void AfficheImageFond(const QString& chemin);
     void FormShow();
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
+    void FormResize();
+    void PanelGaucheResize();
     void appliqueLook();
     void placeFenetre();
     void retientFenetre();
+    void TimerInitCamTimer();
 
     std::vector<std::string> parametres_;
     bool premierAffichage_ = true;
+    bool sequenceFinFaite_ = false;
 };
 
 // The one main window; null before its creation and after its destruction.

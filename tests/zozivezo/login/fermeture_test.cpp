@@ -6,6 +6,7 @@
 
 #include "support/langue_minimale.h"
 #include "support/dialogue_modal.h"
+#include "support/attente_qt.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -16,19 +17,10 @@
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/form_reglage.h"
 
+using zr8::test::attend;
 using zr8::test::pendantDialogue;
 
 namespace {
-
-template <class Condition>
-bool attend(Condition condition)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 class LogonFenetre : public ::testing::Test {
 protected:
@@ -88,6 +80,6 @@ TEST_F(LogonFenetre, ALogOnInTheDialogKeepsTheProgramOpen)
     form.show();
     EXPECT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 1);
-    EXPECT_FALSE(form.TimerFermeture->isActive());
+    EXPECT_FALSE(form.TimerAutoClose->isActive());
     EXPECT_TRUE(form.isVisible());
 }

@@ -1,5 +1,3 @@
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -7,78 +5,15 @@
 
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
+#include "fenetre_test.h"
 #include "support/scripted_messages.h"
-#include "support/langue_minimale.h"
-#include "support/temp_folder.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/ini/fichier_ini.h"
 #include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/connexion_automatique.h"
 #include "zozivezo/window/form_reglage.h"
 
-using zr8::test::readFile;
-using zr8::test::ScopedEnv;
-using zr8::test::TempFolder;
-
-namespace {
-
-// The application object lives until the process ends and is never destroyed: destroyed among
-// the static objects, after Qt's own once windows have been shown, it crashes the exit.
-void application()
-{
-    static int argc = 1;
-    static char nom[] = "test_main_window";
-    static char* argv[] = {nom, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
-template <class Condition> bool attend(Condition condition)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
-
-class FormReglageTest : public ::testing::Test {
-protected:
-    TempFolder racine;
-    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-
-    void SetUp() override
-    {
-        application();
-        Etat().NomProgramme = "zozivezo";
-        Etat().FlagFinApplication = 0;
-        Etat().UtilisateurConnecte = 0;
-        Etat().Dossiers = DossiersDe(racine.path());
-        Etat().Reglages = ReglagesProgramme{};
-        Etat().Reglages.TitreFenetre = "ZR8";
-        Etat().Look = ValeursLook{};
-        CreeSemaphores();
-        VideTables();
-        // The window loads its language file at creation; without one it closes.
-        zr8::test::EcritLangueMinimale(racine.path());
-    }
-    void TearDown() override
-    {
-        VideTables();
-        Etat().FlagFinApplication = 0;
-    }
-    std::string journal() { return readFile(racine / "zozivezo.log"); }
-};
-
-} // namespace
 
 TEST_F(FormReglageTest, CreationSetsTheProgramValues)
 {
@@ -101,14 +36,14 @@ TEST_F(FormReglageTest, CreationSetsTheProgramValues)
 TEST_F(FormReglageTest, FirstShowLogsOnWithoutUsersAndAppliesTheLook)
 {
     Etat().Look.TitreLook = "Site Nord";
-    Etat().Reglages.FenetreLargeur = 800;
-    Etat().Reglages.FenetreHauteur = 600;
+    Etat().Reglages.FenetreLargeur = 1100;
+    Etat().Reglages.FenetreHauteur = 800;
     TFormReglage form(nullptr, {});
     form.show();
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 1);
-    EXPECT_FALSE(form.TimerFermeture->isActive());
+    EXPECT_FALSE(form.TimerAutoClose->isActive());
     EXPECT_EQ(form.windowTitle(), "Site Nord");
-    EXPECT_EQ(form.size(), QSize(800, 600));
+    EXPECT_EQ(form.size(), QSize(1100, 800));
     EXPECT_EQ(form.TreeViewRec->palette().color(QPalette::Base), QColor(0x33, 0x33, 0x33));
 }
 
@@ -166,18 +101,19 @@ TEST_F(FormReglageTest, TheFocusMessageBringsTheWindowBack)
 
 TEST_F(FormReglageTest, OrderlyCloseRaisesTheStopByteAndKeepsTheWindowPlace)
 {
+    zr8::test::ScriptedMessages boites; // the save question is answered with its first button
     TFormReglage form(nullptr, {});
     form.show();
     ASSERT_EQ(Etat().UtilisateurConnecte.load(), 1);
-    form.resize(700, 500);
+    form.resize(1100, 800);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(Etat().FlagFinApplication.load(), 1);
     const std::string j = journal();
     EXPECT_NE(j.find("Deconnexion .."), std::string::npos) << "the preview of the current camera is stopped";
     EXPECT_NE(j.find("Fin application"), std::string::npos);
     FichierIni ini(racine / "zozivezo.INI");
-    EXPECT_EQ(ini.LitEntier("Resize", "Width", 0), 700);
-    EXPECT_EQ(ini.LitEntier("Resize", "Height", 0), 500);
+    EXPECT_EQ(ini.LitEntier("Resize", "Width", 0), 1100);
+    EXPECT_EQ(ini.LitEntier("Resize", "Height", 0), 800);
     EXPECT_EQ(ini.LitEntier("Resize", "WindowState", -1), 0);
 }
 
@@ -189,9 +125,12 @@ TEST_F(FormReglageTest, WithoutItsLanguageFileTheWindowSaysSoAndCloses)
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].texte, "Unable to load file /Impossible de charger le fichier: " +
                                          (racine / "langue" / "multilingue.xml").string());
-    EXPECT_TRUE(form.TimerFermeture->isActive());
+    EXPECT_TRUE(form.TimerAutoClose->isActive());
+    EXPECT_EQ(form.TimerAutoClose->interval(), 250);
     form.show();
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 0) << "no log-on while closing";
+    EXPECT_TRUE(attend([&] { return !form.isVisible(); })) << "the window closes by itself";
+    EXPECT_TRUE(form.FermetureAuto);
 }
 
 TEST_F(FormReglageTest, LoggedOnTheTreeIsBuilt)

@@ -1,6 +1,7 @@
 #pragma once
 // The form classes that keep an open flag and a page pointer in FichesOuvertes: the settings
-// pages the window hosts, then the pickers and dialogs that keep a flag of their own.
+// pages the window hosts, then the pickers and dialogs that keep a flag of their own, then the
+// settings window's own dialogs, which the modal runner tells apart by their class.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -39,9 +40,11 @@ enum class ClasseFiche {
     TFormListePlans,
     TFormDupliquer,
     TFormSkinGen,
+    TFormAProposDe,
+    TDRechercheCameras,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TFormSkinGen) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDRechercheCameras) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
 
@@ -56,7 +59,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormTelecommande", "TFormMonitoring",  "TFormPlan",         "TFormDestinataire",    "TFormEnvoiAlarmeGene",
         "TFormEnvoiAlarme", "TFormPlaque",       "TFormCaisse",       "TFormAcces",           "TFormMesures",
         "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
-        "TFormSkinGen",
+        "TFormSkinGen",     "TFormAProposDe",    "TDRechercheCameras",
     };
     return noms[size_t(c)];
 }

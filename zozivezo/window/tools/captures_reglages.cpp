@@ -9,6 +9,7 @@
 
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
+#include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
@@ -26,13 +27,16 @@ struct PriseDeVue {
     int id = 0;
     std::string propriete;
     std::function<QWidget*(TFormReglage&)> dialogue;
+    int langue = 0; // a language of the Langue menu chosen first (1 French, 2 English), 0 none
 };
 
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
     static const std::vector<PriseDeVue> liste = {
+        {"fenetre_principale.png", "", 0, "", nullptr},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
+        {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;
 }
@@ -54,6 +58,8 @@ bool prepareRacine(const fs::path& racine)
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
     QWidget* cible = &fenetre;
+    if (p.langue > 0)
+        fenetre.MenuLangClick(p.langue);
     if (p.dialogue)
         cible = p.dialogue(fenetre);
     else if (!p.objet.empty())
@@ -90,10 +96,12 @@ int main(int argc, char** argv)
     Etat().Reglages.LangueInterface = "Francais";
     Etat().Reglages.TitreFenetre = "ZR8";
     CreeSemaphores();
+    // A picture shows no dialog: the window's modal dialogs are not run.
+    FixeExecuteurModal([](ClasseFiche, QDialog&) { return 0; });
     bool ok = true;
     {
         TFormReglage fenetre(nullptr, {});
-        fenetre.resize(1024, 720);
+        fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);

@@ -1,0 +1,111 @@
+#include "zozivezo/window/bande_messages.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include "controls/qjv_bouton.h"
+#include "platform/fichier_octets.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/store/journal_programme.h"
+
+namespace {
+
+constexpr int HauteurBande = 80;
+
+QPlainTextEdit* memo(QWidget* parent, const char* nom)
+{
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(nom);
+    m->setReadOnly(true);
+    m->setMaximumBlockCount(5000);
+    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m] {
+        m->verticalScrollBar()->setValue(m->verticalScrollBar()->maximum());
+    });
+    return m;
+}
+
+TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+{
+    auto* b = new TQJBouton(parent);
+    b->setObjectName(nom);
+    b->SetCaption(QString::fromUtf8(texte));
+    b->setFixedSize(110, 22);
+    b->setProperty("Tag", 0);
+    return b;
+}
+
+} // namespace
+
+BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("PanelLog");
+    setFixedHeight(HauteurBande);
+    auto* ligne = new QHBoxLayout(this);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->setSpacing(0);
+    PanelBoutons = new QWidget(this);
+    PanelBoutons->setObjectName("PanelBoutons");
+    auto* colonne = new QVBoxLayout(PanelBoutons);
+    colonne->setContentsMargins(2, 2, 2, 2);
+    colonne->setSpacing(2);
+    ButtonMessages = bouton(PanelBoutons, "ButtonMessages", "Messages");
+    ButtonAlarmes = bouton(PanelBoutons, "ButtonAlarmes", "Alarmes");
+    ButtonHistorique = bouton(PanelBoutons, "ButtonHistorique", "Historique");
+    for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
+        colonne->addWidget(b);
+    ImageDataStatus = new QLabel(QStringLiteral("*"), this);
+    ImageDataStatus->setObjectName("ImageDataStatus");
+    ImageDataStatus->setToolTip(QString::fromUtf8("Les données ont été modifiées"));
+    ImageDataStatus->setFixedWidth(16);
+    ImageDataStatus->hide();
+    auto* pile = new QWidget(this);
+    auto* memos = new QStackedLayout(pile);
+    MemoMessages = memo(pile, "MemoMessages");
+    MemoAlarmes = memo(pile, "MemoAlarmes");
+    MemoJournal = memo(pile, "MemoJournal");
+    for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
+        memos->addWidget(m);
+    ligne->addWidget(PanelBoutons);
+    ligne->addWidget(ImageDataStatus);
+    ligne->addWidget(pile, 1);
+    ButtonMessages->OnClick = [this](QObject*) { ButtonMessagesClick(); };
+    ButtonAlarmes->OnClick = [this](QObject*) { ButtonAlarmesClick(); };
+    ButtonHistorique->OnClick = [this](QObject*) { ButtonHistoriqueClick(); };
+}
+
+void BandeMessages::ButtonMessagesClick() { montre(MemoMessages, ButtonMessages); }
+
+void BandeMessages::ButtonAlarmesClick() { montre(MemoAlarmes, ButtonAlarmes); }
+
+void BandeMessages::ButtonHistoriqueClick() { montre(MemoJournal, ButtonHistorique); }
+
+void BandeMessages::montre(QPlainTextEdit* memo, TQJBouton* bouton)
+{
+    for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
+        m->setVisible(m == memo);
+    if (auto* pile = qobject_cast<QStackedLayout*>(memo->parentWidget()->layout()))
+        pile->setCurrentWidget(memo);
+    for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
+        b->setProperty("Tag", b == bouton ? 1 : 0);
+    AppliqueLookBoutons();
+}
+
+void BandeMessages::AppliqueLookBoutons()
+{
+    for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
+        AppliqueSkinBoutonMenu(b, b->property("Tag").toInt() != 0);
+}
+
+void BandeMessages::ChargeJournal()
+{
+    std::optional<std::string> contenu = zr8::readFileBytes(FichierProgramme(".log"));
+    if (!contenu)
+        return;
+    std::erase(*contenu, '\r');
+    MemoJournal->setPlainText(zr8::versQString(*contenu));
+}
