@@ -13,6 +13,7 @@
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,7 @@ const std::vector<PriseDeVue>& prises()
 {
     static const std::vector<PriseDeVue> liste = {
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
+        {"camera.png", "CAMERA", 2, "SETUP", nullptr},
     };
     return liste;
 }
@@ -93,6 +95,7 @@ int main(int argc, char** argv)
     bool ok = true;
     {
         TFormReglage fenetre(nullptr, {});
+        EnregistrePageCamera(*fenetre.Hote);
         fenetre.resize(1024, 720);
         fenetre.show();
         for (const PriseDeVue& p : prises())
