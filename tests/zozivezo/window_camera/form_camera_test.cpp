@@ -81,7 +81,7 @@ protected:
         fs::create_directories(racine / "DEVICES");
         fs::create_directories(Etat().Dossiers.RepDonnees);
         // Lines in reverse order of their labels: the list shows "Axis" (line 1) first.
-        writeFile(racine / "DEVICES" / "modeles.lst", "Zeta MJPEG;zeta.txt\r\nAxis H264;axis.txt\r\n");
+        writeFile(racine / "DEVICES" / "modeles.lst", "Zeta MJPEG;zeta.txt\r\nAxis H264;axis.txt\r\nPerdu;absent.txt\r\n");
         writeFile(racine / "DEVICES" / "zeta.txt", "#MJPEG:HTTP\r\n#MP4:RTSP\r\n#CGI_AUDIO:1\r\n");
         writeFile(racine / "DEVICES" / "axis.txt", "#MJPEG:HTTP\r\n#H264:RTSP\r\n#PTZ:1\r\n");
         VideTables();
@@ -268,6 +268,33 @@ TEST_F(PageCamera, AFixedH264RateBelowOneLoadsAsTwentyWithoutMarkingThePage)
     EXPECT_EQ(page->SpinFpsH264->value(), 20);
     EXPECT_EQ(Camera(5).CadenceH264(), 20);
     EXPECT_FALSE(page->DonneesModifiees);
+}
+
+TEST_F(PageCamera, AnUnreadableModelShowsTheDriverBoxAndLeavesNoCompression)
+{
+    page->LstModeles->setCurrentIndex(page->IndexModeleListe(2));
+    page->LstModelesChange();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, ansi("Problème de driver"));
+    EXPECT_EQ(messages.shown[0].titre, "Erreur");
+    EXPECT_EQ(page->cbCompression->count(), 0);
+    EXPECT_FALSE(page->cbCompression->isEnabled());
+    EXPECT_EQ(page->ModeleChoisi(), 2);
+    EXPECT_TRUE(page->DonneesModifiees);
+}
+
+TEST_F(PageCamera, WithoutTheRecordersOnTheFlyEncodingItsBoxIsHiddenAndSavedAsZero)
+{
+    PoseOctet(fixture, 11273, 1);
+    Pose(0, fixture);
+    Tables().ParametresEnregistreurs[0].FixeEncodageVoleeDisponible(0);
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_TRUE(page->cbEncodageVolee->isHidden());
+    EXPECT_FALSE(page->cbEncodageVolee->isChecked());
+    EXPECT_TRUE(page->ImageWarningCompression->isVisibleTo(page)); // the stored 1 differs from the page
+    page->SpinDaysEnr->setValue(8);
+    ASSERT_TRUE(page->ValideDonnees(false));
+    EXPECT_EQ(Camera(5).EncodageVolee(), 0);
 }
 
 TEST_F(PageCamera, SavingOntoAChannelHeldByAnotherCameraTakesIt)

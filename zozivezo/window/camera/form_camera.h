@@ -192,7 +192,6 @@ private:
 
     std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
     std::size_t liaisonPtz_ = 0;
-    std::string libellePrecedent_;
     std::filesystem::path cheminVignetteCharge_;
     std::filesystem::path cheminSauvegardeVignette_;
     std::filesystem::path cheminReference_;

@@ -84,7 +84,6 @@ void TFormCamera::chargeEnregistrement(ParametresCamera& camera)
                           camera.MotDePasseTourelle(), 0};
     Liaisons.charge(camera.octets(), camera.Taille);
     LabelVoieNom->setText(zr8::versQString(camera.Libelle()));
-    libellePrecedent_ = camera.Libelle();
     LstModeles->setCurrentIndex(IndexModeleListe(camera.IndexModele()));
     LstModelesChange();
     cbCompression->setCurrentIndex(IndexCompressionListe(camera.Compression()));
