@@ -21,7 +21,7 @@ RECORDS = {
     "cameras_v1.dat": (15928, {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "Active": (39, "byte", 1),
         "Compression": (48, "int", 4), "Adresse": (52, "text", 40), "PortHttp": (134, "int", 4),
-        "Pilotable": (412, "byte", 1), "Audio": (413, "byte", 1),
+        "NbJoursStockage": (152, "int", 4), "Pilotable": (412, "byte", 1), "Audio": (413, "byte", 1),
     }),
     "caisses_v1.dat": (5116, {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "CodeCaisse": (29, "int", 4),

@@ -68,7 +68,7 @@ void AjouteSorties(FichePlan& plan, const ParametresPlan& source, const std::vec
         const int32_t i = plan.NombreCommandes++;
         CommandePlan& c = plan.Commandes[i];
         c.TypePeripherique = d->TypePeripherique();
-        c.CleCameraPeripherique = d->CleCamera();
+        c.CleCameraPeripherique = d->IdCamera();
         c.IdPeripherique = d->Id();
         CopieTexte(c.NomReseau, d->AdresseIp(), 20);
         CopieTexte(c.NomPeripherique, d->Libelle(), 20);

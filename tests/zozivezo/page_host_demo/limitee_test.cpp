@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/gui_app.h"
+#include "support/racine_demo.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "zozivezo/entree.h"
@@ -35,9 +36,7 @@ TEST(LimiteeDemo, UsersGroupRefusedRecorderGroupOpenedPickersHidden)
     zr8::test::TempFolder racine;
     zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
     zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine.path(), fs::copy_options::recursive);
-    fs::create_directories(racine / "langue");
-    fs::copy_file(fs::path(ZR8_TEST_BIN_DIR) / "langue" / "multilingue.xml", racine / "langue" / "multilingue.xml");
+    zr8::test::CopieRacineDemo(racine.path());
     ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
     Etat().NomProgramme = "zozivezo";
     Etat().FlagFinApplication = 0;

@@ -47,22 +47,36 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_TEXTE(AdressePeripheriqueDeclencheur, 10529, 41)
     ZR8_OCTET(EntreePeripheriqueDeclencheur, 10570)
     ZR8_OCTET(AlarmeContactFerme, 10571) // the input raises the alarm on a closed contact
+    ZR8_TEXTE(MessageAudio, 10672, 31) // a ".wav" file of the MESSAGES folder
     ZR8_OCTET(VignetteDynamique, 10928)
+    ZR8_OCTET(Distante, 10929) // the preview connects without its ping test
     ZR8_OCTET(DetectionSimplifiee, 10930)
     ZR8_OCTET(AudioLocal, 10931)
-    ZR8_BLOC(NomsPresets, 10932, 16 * 21) // preset names 1..16, 20 characters and a NUL each
     ZR8_OCTET(DoubleFlux, 11268)
     ZR8_ENTIER(CadenceFixe, 11269)
     ZR8_OCTET(EncodageVolee, 11273) // the MJPEG camera is recorded as MPEG-4
+    ZR8_ENTIER(QualiteEncodage, 11274)
     ZR8_OCTET(AlarmeTcpMaintenue, 11278) // the motion indication stays until the alarm disappears
     ZR8_ENTIER(PortRtspUnicast, 11279)
     ZR8_ENTIER(PortTemperature, 11363)
     ZR8_ENTIER(Famille, 11367) // zone (camera family) chosen on the camera page, 0 = none
+    ZR8_ENTIER(AmplificationSon, 11371) // 0..9 for x 1 .. x 10
     ZR8_OCTET(CarteSD, 11375)  // the camera keeps recordings on an SD card with its own page
     ZR8_ENTIER(ZoomNumerique, 11377)
     ZR8_ENTIER(DureeZoomNumerique, 11381) // seconds
+    ZR8_ENTIER(VariableNVG, 11385)
+    ZR8_OCTET(PrioritaireNVG, 11389)
+    ZR8_ENTIER(RetardAudio, 11390) // milliseconds
+    ZR8_ENTIER(CadenceH264, 11394)
     ZR8_OCTET(UltraRapide, 11398)
+    ZR8_OCTET(Rotation90, 11403)
     ZR8_OCTET(Tourelle, 11405) // PTZ through a separate turret device
+    ZR8_TEXTE(AdresseTourelle, 11406, 41)
+    ZR8_TEXTE(LoginTourelle, 11447, 21)
+    ZR8_TEXTE(MotDePasseTourelle, 11468, 21)
+    ZR8_ENTIER(PortTourelle, 11489)
+    ZR8_OCTET(RedemarrageDefaut, 11493)
+    ZR8_OCTET(FluxReduit, 11494)
     // Plate-reading zone: left and top edges in percent, width and height fractions, and the
     // picture size when the page was saved.
     ZR8_ENTIER(ZonePlaquesX, 11520)
@@ -72,14 +86,13 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(HauteurImagePlaques, 11537)
     ZR8_ENTIER(ZonePlaquesTailleY, 11541)
     ZR8_OCTET(FluxReduitStocke, 11566)
+    ZR8_OCTET(StockageBis, 11687)
+    ZR8_TEXTE(DossierStockageBis, 11688, 256)
 
-    // Preset name i (0..15), up to its NUL.
-    std::string NomPreset(std::size_t i) const
-    {
-        if (i >= 16)
-            zr8::horsLimitesEnregistrement(i, 1, 16);
-        return std::string(texteA(ChampNomsPresets.offset + 21 * i, 21));
-    }
+    // Preset names 1..16 at 10932, 21 bytes each (entry i for preset i + 1).
+    static constexpr std::size_t NbPresets = 16, OffsetNomsPresets = 10932, LargeurNomPreset = 21;
+    std::string NomPreset(std::size_t i) const { return std::string(texteA(offsetPreset(i), LargeurNomPreset)); }
+    void FixeNomPreset(std::size_t i, std::string_view v) { fixeTexteA(offsetPreset(i), LargeurNomPreset, v); }
 
     int32_t PointRegionX(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j)); }
     int32_t PointRegionY(std::size_t k, std::size_t j) const { return CoordonneesRegions(indexPoint(k, j) + 1); }
@@ -90,6 +103,12 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     }
 
 private:
+    static std::size_t offsetPreset(std::size_t i)
+    {
+        if (i >= NbPresets)
+            zr8::horsLimitesEnregistrement(i, 1, NbPresets);
+        return OffsetNomsPresets + i * LargeurNomPreset;
+    }
     static std::size_t indexPoint(std::size_t k, std::size_t j)
     {
         if (j >= NbPointsMaxRegion)

@@ -28,6 +28,7 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(TailleMaxJournalKo, 3094)
     ZR8_ENTIER(PortMesures, 3100)
     ZR8_OCTET(ReglageDistant, 3105)
+    ZR8_OCTET(EncodageVoleeDisponible, 3107) // set on the storage page
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
     ZR8_OCTET(TransfertFichiersMinute, 3350)

@@ -14,7 +14,7 @@ struct ParametresPeripherique : zr8::Enregistrement<27803> {
     ZR8_LISTE(LignesEntrees, 83, 24, 136, 0)
     ZR8_ENTIER(NbEntrees, 22795)
     ZR8_ENTIER(NbSorties, 22799)
-    ZR8_ENTIER(CleCamera, 22803) // camera the device belongs to
+    ZR8_ENTIER(IdCamera, 22803) // the camera the device is attached to, 0 = none
     ZR8_ENTIER(PortHttp, 22807)
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresPeripherique, 27803);

@@ -14,6 +14,7 @@
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +37,7 @@ const std::vector<PriseDeVue>& prises()
     static const std::vector<PriseDeVue> liste = {
         {"fenetre_principale.png", "", 0, "", nullptr},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
+        {"camera.png", "CAMERA", 2, "SETUP", nullptr},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;
@@ -101,6 +103,7 @@ int main(int argc, char** argv)
     bool ok = true;
     {
         TFormReglage fenetre(nullptr, {});
+        EnregistrePageCamera(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,124 @@
+// The camera page's rules without widgets: the model list read from "modeles.lst" and its order,
+// the compressions a model offers, the recorder channel table and the attached devices at a save.
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+#include "zozivezo/store/capacites_modele.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/camera/modeles_camera.h"
+#include "zozivezo/window/camera/voies_camera.h"
+
+namespace {
+
+using namespace zr8::test;
+
+TEST(ListeModeles, EveryLineIsAModelNumberedByItsLineAndTheShownOrderIsByLabel)
+{
+    TempFolder racine;
+    ScopedEnv root("ZR8_ROOT", racine.path().string());
+    std::filesystem::create_directories(racine / "DEVICES");
+    writeFile(racine / "DEVICES" / "modeles.lst", "Zeta MJPEG;zeta.txt  \r\n;\r\naxis H264;axis.txt\r\nBosch;bosch.txt");
+    auto modeles = LitListeModeles();
+    ASSERT_TRUE(modeles);
+    ASSERT_EQ(modeles->size(), 4u);
+    EXPECT_EQ((*modeles)[0].fichier, "zeta.txt");
+    EXPECT_EQ((*modeles)[3].libelle, "Bosch"); // a last line without line end counts
+    TrieModeles(*modeles);
+    std::vector<std::pair<std::string, int32_t>> ordre;
+    for (const ModeleListe& m : *modeles)
+        ordre.emplace_back(m.libelle, m.numero);
+    EXPECT_EQ(ordre, (std::vector<std::pair<std::string, int32_t>>{{"", 1}, {"axis H264", 2}, {"Bosch", 3}, {"Zeta MJPEG", 0}}));
+}
+
+TEST(ListeModeles, AMissingListGivesNothing)
+{
+    TempFolder racine;
+    ScopedEnv root("ZR8_ROOT", racine.path().string());
+    EXPECT_FALSE(LitListeModeles());
+}
+
+TEST(Compressions, OfferedInTheirOrderWithMjpegAsTheDefault)
+{
+    struct Cas {
+        bool mp4, mjpeg, h264;
+        std::vector<int32_t> codes;
+        int32_t defaut;
+    };
+    for (const Cas& c : std::vector<Cas>{{true, true, true, {0, 1, 2}, 1},
+                                         {true, false, true, {0, 2}, 0},
+                                         {false, false, true, {2}, 2},
+                                         {false, false, false, {}, -1}}) {
+        CapacitesModele m;
+        m.ModeleMp4 = c.mp4;
+        m.ModeleMjpeg = c.mjpeg;
+        m.ModeleH264 = c.h264;
+        std::vector<int32_t> codes;
+        for (const CompressionListe& l : CompressionsOffertes(m))
+            codes.push_back(l.code);
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(CompressionParDefaut(m), c.defaut);
+    }
+}
+
+class VoiesCamera : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        VideTables();
+        ParametresEnregistreur& e = Tables().ParametresEnregistreurs[0];
+        e.FixeId(1);
+        e.FixeNbVoies(8);
+        e.FixeCamerasVoies(2, 5);  // channel 3: camera 5
+        e.FixeCamerasVoies(4, 6);  // channel 5: camera 6
+        e.FixeCamerasVoies(9, 5);  // beyond the channel count: never touched
+        Tables().NbEnregistreurs = 1;
+    }
+    static int32_t Voie(int n) { return Tables().ParametresEnregistreurs[0].CamerasVoies(std::size_t(n - 1)); }
+};
+
+TEST_F(VoiesCamera, AMoveFreesTheOldChannelAndTakesTheNewOneWhoeverHeldIt)
+{
+    AffecteVoieCamera(5, 1, 7);
+    EXPECT_EQ(Voie(3), 0);
+    EXPECT_EQ(Voie(7), 5);
+    AffecteVoieCamera(5, 1, 5);
+    EXPECT_EQ(Voie(5), 5); // camera 6 loses its channel
+    EXPECT_EQ(Voie(7), 0);
+    EXPECT_EQ(Voie(10), 5);
+}
+
+TEST_F(VoiesCamera, NoChannelOrAnUnknownRecorderLeavesTheCameraOnNoChannel)
+{
+    AffecteVoieCamera(5, 1, 0);
+    EXPECT_EQ(Voie(3), 0);
+    EXPECT_EQ(Voie(5), 6);
+    AffecteVoieCamera(6, 2, 1);
+    EXPECT_EQ(Voie(5), 0);
+    EXPECT_EQ(Voie(1), 0);
+}
+
+TEST_F(VoiesCamera, TheChannelTextNeedsAnExistingRecorderAndAChannel)
+{
+    EXPECT_EQ(TexteVoie(1, 7), "Voie 007");
+    EXPECT_FALSE(TexteVoie(1, 0));
+    EXPECT_FALSE(TexteVoie(2, 7));
+}
+
+TEST(PeripheriquesCamera, OnlyTheDevicesOfTheCameraTakeItsAddressAndPort)
+{
+    VideTables();
+    TablesParametres& t = Tables();
+    for (int i = 0; i < 3; ++i) {
+        t.ParametresPeripheriques[std::size_t(i)].FixeIdCamera(i == 1 ? 9 : 5);
+        t.ParametresPeripheriques[std::size_t(i)].FixeAdresseIp("1.1.1.1");
+        t.ParametresPeripheriques[std::size_t(i)].FixePortHttp(80);
+    }
+    t.NbPeripheriques = 2; // the third is no used record
+    MetAJourPeripheriquesCamera(5, "10.0.0.8", 8080);
+    EXPECT_EQ(t.ParametresPeripheriques[0].AdresseIp(), "10.0.0.8");
+    EXPECT_EQ(t.ParametresPeripheriques[0].PortHttp(), 8080);
+    EXPECT_EQ(t.ParametresPeripheriques[1].AdresseIp(), "1.1.1.1");
+    EXPECT_EQ(t.ParametresPeripheriques[2].PortHttp(), 80);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#pragma once
+// TFormCamera, the camera page of the settings window ("SETUP" node of a camera): connection,
+// stream, storage, audio, PTZ and option fields of one camera record, the camera's recorder
+// channel, its thumbnail, and the live picture the preview paint draws into it. Plain fields go
+// through the frame's binding; the model and compression lists, the turret values, the preset
+// names, the channel and the thumbnail are the page's own parts.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
+
+class ConnexionApercu;
+
+// The turret values the page edits through the turret dialog; they reach the record at the save.
+struct ParametresTourelleCamera {
+    std::string Adresse; // at most 40 characters
+    int32_t Port = 0;
+    std::string Login;      // at most 20 characters
+    std::string MotDePasse; // at most 20 characters
+    uint8_t Modifie = 0;    // the dialog's Ok was pressed
+};
+
+class TFormCamera final : public CadreFiche {
+public:
+    explicit TFormCamera(QWidget* proprietaire);
+    ~TFormCamera() override;
+
+    bool AfficheDonnees() override;
+    bool ValideDonnees(bool demande) override;
+    // The comparison of the page with the record, its warnings and its reconnect and tree flags.
+    void VerifieModifications();
+
+    void ButtonOkClick();
+    void ButtonCancelClick();
+
+    // The preview connection whose reconnect flag the page raises and which Ok restarts
+    // (the program's one unless a test gives another).
+    ConnexionApercu* Apercu = nullptr;
+
+    // Read by the preview paint while the page is open (main thread).
+    QLabel* Image;
+    QLabel* LabelStatVitesse;
+    QLabel* ImageVignette;
+    std::filesystem::path CheminVignette;
+    uint8_t DemandeVignette = 0;
+    uint8_t VignetteAbsente = 0;
+    uint8_t VignetteModifiee = 0;
+
+    // Controls named as the page's handlers name them.
+    QLabel* LabelVoieNom;
+    QLabel* LabelLibelle;
+    QLineEdit* EditLibelle;
+    QCheckBox* cbActive;
+    QLabel* LabelModeles;
+    QComboBox* LstModeles;
+    QComboBox* ComboBoxEntree;
+    QLabel* LabelCompression;
+    QComboBox* cbCompression;
+    QLabel* LabelAdresseIp;
+    QLineEdit* EditAdresseIp;
+    QLineEdit* EditUser;
+    QLineEdit* EditMdp;
+    QSpinBox* SpinHttpPort;
+    QSpinBox* SpinRtspPort;
+    QSpinBox* SpinRtspPortUnicast;
+    QSpinBox* spinPortTemperature;
+    QSpinBox* SpinDaysEnr;
+    QLabel* LabelCheminStockage;
+    QLineEdit* EditCheminStockage;
+    QLineEdit* EditCheminStockageBis;
+    TQJBouton* BtnSelRep;
+    TQJBouton* QJBouton1;
+    QCheckBox* cbStockageBis;
+    QCheckBox* cbPtz;
+    QCheckBox* cbAudio;
+    QLineEdit* EditMsgAudio;
+    TQJBouton* BtnSelAlarme;
+    QCheckBox* cbVignetteDynamique;
+    QCheckBox* cbDistante;
+    QCheckBox* cbAudioLocal;
+    QLabel* LabelGridPresets;
+    QTableWidget* GridNomsPresets;
+    QCheckBox* cbDoubleFlux;
+    QLabel* LabelFpsFixe;
+    QSpinBox* SpinFpsFixe;
+    QCheckBox* cbEncodageVolee;
+    QComboBox* ComboBoxQualiteEncodage;
+    QComboBox* LstFamillesCam;
+    QComboBox* cbAmpliSon;
+    QCheckBox* cbCarteSD;
+    QSpinBox* SpinVarNVG;
+    QCheckBox* cbPrioritaireNVG;
+    QSpinBox* SpinRetardAudio;
+    QLabel* LabelFpsH264;
+    QSpinBox* SpinFpsH264;
+    QCheckBox* cbUltraRapide;
+    QCheckBox* cbRotation90;
+    QCheckBox* cbTourelle;
+    TQJBouton* BtnTourelle;
+    QCheckBox* cbRebootDefaut;
+    QCheckBox* cbFluxReduit;
+    QCheckBox* cbFluxReduitStocke;
+    QLineEdit* EditLibelleVoie;
+    TQJBouton* BtnSelVoie;
+    QLabel* ImageWarningVoie;
+    QLabel* ImageWarningStockage;
+    QLabel* ImageWarningCompression;
+    TQJBouton* BtnVignette;
+    TPanel* PanelCamera;
+    TQJBouton* BoutonRechercheCameras;
+
+    // Recorder and channel of the camera (1-based channel, 0 = none), and as last loaded or saved.
+    int32_t IdEnregistreur = 1;
+    int32_t IndexEnregistreur = -1;
+    int32_t VoieEnregistreur = 0;
+    int32_t IdEnregistreurCharge = 0;
+    int32_t VoieCharge = 0;
+    ParametresTourelleCamera ParametresTourelle;
+    // The label and PTZ steps of the save: re-sort, reload, tree rebuild.
+    bool RafraichissementArbre = false;
+
+    // Model and compression lists.
+    bool ChargeListeModeles();
+    int IndexModeleListe(int32_t numero) const;
+    int32_t ModeleChoisi() const;
+    std::string FichierModeleChoisi() const;
+    std::string FichierModeleListe(int index) const;
+    bool RemplitListeCompressions();
+    int IndexCompressionListe(int32_t code) const;
+    int32_t CompressionChoisie() const;
+    void AppliqueModeleCamera();
+    void AjusteVitesseFixeH264();
+
+    // Handlers of the model, compression and option boxes.
+    void LstModelesChange();
+    void cbCompressionChange();
+    void cbAudioClick();
+    void cbDoubleFluxClick();
+    void cbTourelleClick();
+    void cbDistanteClick();
+    void BtnVignetteClick() { DemandeVignette = 1; }
+
+    // Channel text and thumbnail.
+    std::string TexteVoieCamera();
+    bool ChargeVignette();
+
+protected:
+    bool PageModifiee(const uint8_t* enregistrement) const override;
+
+private:
+    void construitControles();
+    void construitLiaisons();
+    void connecteGestionnaires();
+    void InitialiseControlesCamera();
+    void RemplitListeZones();
+
+    void chargeEnregistrement(ParametresCamera& camera);
+    void appliqueVisibilites();
+    void chargeVoie();
+    void chargeImages(const std::string& libelle);
+    void chargePresets(const ParametresCamera& camera);
+    void ecritEnregistrement(ParametresCamera& camera);
+    void ecritImages(const std::string& libelle);
+    void etapesArbre();
+    void marqueDrapeaux();
+    bool presetsModifies(const ParametresCamera& camera) const;
+    bool tourelleModifiee(const ParametresCamera& camera) const;
+    bool compressionModifiee(const ParametresCamera& camera) const;
+    ParametresCamera* cameraCourante() const;
+    ConnexionApercu& apercu();
+    bool EncodageVoleeDisponible() const;
+    // A box of the page: the text (message numeroTexte when above 0, else `texte` as it is),
+    // the caption of message numeroTitre (or its default); the answer.
+    static int Boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style);
+    // An OK box with caption message 18.
+    static void BoiteErreur(int numeroTexte, std::string texte) { Boite(numeroTexte, std::move(texte), 18, "Erreur", 0); }
+    void SuspendAnalyseApercu();
+
+    // Left to the page's check and stream-option rules: hooks called where the page calls them.
+    bool VerifieCamera();
+    void AppliqueCapacitesModele() {}
+
+    std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
+    std::size_t liaisonPtz_ = 0;
+    std::filesystem::path cheminVignetteCharge_;
+    std::filesystem::path cheminSauvegardeVignette_;
+    std::filesystem::path cheminReference_;
+};
+
+// The host makes camera pages with this maker (the settings window's "CAMERA"/"SETUP" nodes).
+class HoteFiches;
+void EnregistrePageCamera(HoteFiches& hote);

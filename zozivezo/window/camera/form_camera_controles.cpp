@@ -1,0 +1,235 @@
+// The camera page's controls, their layout, bounds and lists (InitialiseControlesCamera).
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollArea>
+
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/window/camera/form_camera.h"
+
+namespace {
+
+constexpr int NbZones = 50;
+constexpr int NbEntrees = 8;
+constexpr int NbAmplifications = 10;
+constexpr int LargeurVignette = 120, HauteurVignette = 90;
+constexpr int HauteurLignePreset = 20;
+
+QString texte(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// A row of the page's grid: its caption label (may be null) and its control.
+class Grille {
+public:
+    explicit Grille(QWidget* parent) : parent_(parent), grille_(new QGridLayout(parent)) {}
+    template <class W> W* ajoute(const char* nom, W* w, QLabel* libelle = nullptr)
+    {
+        w->setObjectName(nom);
+        if (libelle)
+            grille_->addWidget(libelle, ligne_, colonne_);
+        grille_->addWidget(w, ligne_, colonne_ + 1);
+        if (++ligne_ == LignesParColonne) {
+            ligne_ = 0;
+            colonne_ += 2;
+        }
+        return w;
+    }
+    QLabel* libelle(const char* nom, std::string_view utf8)
+    {
+        auto* l = new QLabel(texte(utf8), parent_);
+        l->setObjectName(nom);
+        return l;
+    }
+    QCheckBox* coche(const char* nom, std::string_view utf8) { return ajoute(nom, new QCheckBox(texte(utf8), parent_)); }
+    QSpinBox* spin(const char* nom, QLabel* libelle, int min, int max)
+    {
+        auto* s = ajoute(nom, new QSpinBox(parent_), libelle);
+        s->setRange(min, max);
+        return s;
+    }
+    QLineEdit* edit(const char* nom, QLabel* libelle, int longueur, bool lectureSeule = false)
+    {
+        auto* e = ajoute(nom, new QLineEdit(parent_), libelle);
+        e->setMaxLength(longueur);
+        e->setReadOnly(lectureSeule);
+        return e;
+    }
+    QComboBox* liste(const char* nom, QLabel* libelle) { return ajoute(nom, new QComboBox(parent_), libelle); }
+    TQJBouton* bouton(const char* nom, std::string_view utf8)
+    {
+        auto* b = ajoute(nom, new TQJBouton(parent_));
+        b->SetCaption(texte(utf8));
+        b->setFixedHeight(25);
+        b->setMinimumWidth(75);
+        return b;
+    }
+    QLabel* avertissement(const char* nom, std::string_view indice)
+    {
+        auto* l = ajoute(nom, new QLabel(QStringLiteral("⚠"), parent_));
+        l->setToolTip(texte(indice));
+        l->hide();
+        return l;
+    }
+
+private:
+    static constexpr int LignesParColonne = 12;
+    QWidget* parent_;
+    QGridLayout* grille_;
+    int ligne_ = 0;
+    int colonne_ = 0;
+};
+
+} // namespace
+
+void TFormCamera::construitControles()
+{
+    auto* defilement = new QScrollArea(PanelFenetreSaisie);
+    defilement->setWidgetResizable(true);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    auto* colonnes = new QHBoxLayout(contenu);
+    auto* champs = new QWidget(contenu);
+    colonnes->addWidget(champs, 1);
+    Grille g(champs);
+
+    LabelVoieNom = g.ajoute("LabelVoieNom", new QLabel(champs));
+    LabelLibelle = g.libelle("LabelLibelle", "Libellé");
+    EditLibelle = g.edit("EditLibelle", LabelLibelle, 20);
+    cbActive = g.coche("cbActive", "Active");
+    LabelModeles = g.libelle("LabelModeles", "Modèle");
+    LstModeles = g.liste("LstModeles", LabelModeles);
+    LstModeles->setMaxVisibleItems(30);
+    ComboBoxEntree = g.liste("ComboBoxEntree", g.libelle("LabelEntree", "Entrée"));
+    LabelCompression = g.libelle("LabelCompression", "Compression");
+    cbCompression = g.liste("cbCompression", LabelCompression);
+    ImageWarningCompression = g.avertissement("ImageWarningCompression", "La compression vidéo a été modifiée");
+    LabelAdresseIp = g.libelle("LabelAdresseIp", "Adresse IP");
+    EditAdresseIp = g.edit("EditAdresseIp", LabelAdresseIp, 39);
+    EditUser = g.edit("EditUser", g.libelle("LabelUser", "Utilisateur"), 20);
+    EditMdp = g.edit("EditMdp", g.libelle("LabelMdp", "Mot de passe"), 20);
+    EditMdp->setEchoMode(QLineEdit::Password);
+    SpinHttpPort = g.spin("SpinHttpPort", g.libelle("LabelHttpPort", "Port HTTP"), 1, 65535);
+    SpinRtspPort = g.spin("SpinRtspPort", g.libelle("LabelRtspPort", "Port RTSP"), 1, 65535);
+    SpinRtspPortUnicast = g.spin("SpinRtspPortUnicast", g.libelle("LabelRtspPortUnicast", "Port RTSP unicast"), 1, 65535);
+    spinPortTemperature = g.spin("spinPortTemperature", g.libelle("LabelPortTemperature", "Port température"), 1, 65535);
+    LstFamillesCam = g.liste("LstFamillesCam", g.libelle("LabelFamillesCam", "Zone"));
+    EditLibelleVoie = g.edit("EditLibelleVoie", g.libelle("LabelVoie", "Voie"), 100, true);
+    BtnSelVoie = g.bouton("BtnSelVoie", "...");
+    ImageWarningVoie = g.avertissement("ImageWarningVoie", "La caméra doit être sur une voie de l'enregistreur");
+    SpinDaysEnr = g.spin("SpinDaysEnr", g.libelle("LabelDaysEnr", "Jours d'enregistrement"), 1, 90);
+    LabelCheminStockage = g.libelle("LabelCheminStockage", "Répertoire de stockage");
+    EditCheminStockage = g.edit("EditCheminStockage", LabelCheminStockage, 255, true);
+    BtnSelRep = g.bouton("BtnSelRep", "...");
+    ImageWarningStockage = g.avertissement("ImageWarningStockage", "Le répertoire de stockage a été modifié.");
+    cbStockageBis = g.coche("cbStockageBis", "Double stockage");
+    EditCheminStockageBis = g.edit("EditCheminStockageBis", nullptr, 255, true);
+    QJBouton1 = g.bouton("QJBouton1", "...");
+
+    cbPtz = g.coche("cbPtz", "Pilotable");
+    cbTourelle = g.coche("cbTourelle", "Gestion d'une tourelle");
+    BtnTourelle = g.bouton("BtnTourelle", "Paramétrer");
+    cbAudio = g.coche("cbAudio", "Audio");
+    cbAudioLocal = g.coche("cbAudioLocal", "Audio local");
+    cbAmpliSon = g.liste("cbAmpliSon", g.libelle("LabelAmpliSon", "Amplification"));
+    SpinRetardAudio = g.spin("SpinRetardAudio", g.libelle("LabelRetardAudio", "Retard audio (ms)"), 0, 5000);
+    SpinRetardAudio->setSingleStep(10);
+    EditMsgAudio = g.edit("EditMsgAudio", g.libelle("LabelMsgAudio", "Message audio"), 30, true);
+    BtnSelAlarme = g.bouton("BtnSelAlarme", "...");
+    cbVignetteDynamique = g.coche("cbVignetteDynamique", "Vignette dynamique");
+    cbDistante = g.coche("cbDistante", "Caméra distante");
+    cbDoubleFlux = g.coche("cbDoubleFlux", "Double-flux");
+    LabelFpsFixe = g.libelle("LabelFpsFixe", "Images/s");
+    SpinFpsFixe = g.spin("SpinFpsFixe", LabelFpsFixe, 1, 25);
+    cbEncodageVolee = g.coche("cbEncodageVolee", "Encodage à la volée");
+    ComboBoxQualiteEncodage = g.liste("ComboBoxQualiteEncodage", nullptr);
+    LabelFpsH264 = g.libelle("LabelFpsH264", "Images/s H264");
+    SpinFpsH264 = g.spin("SpinFpsH264", LabelFpsH264, 1, 30);
+    cbUltraRapide = g.coche("cbUltraRapide", "Ultra rapide (> 30)");
+    cbRotation90 = g.coche("cbRotation90", "Rotation 90°");
+    cbCarteSD = g.coche("cbCarteSD", "Carte SD");
+    SpinVarNVG = g.spin("SpinVarNVG", g.libelle("LabelVarNVG", "Variable NVG"), 0, 9999);
+    cbPrioritaireNVG = g.coche("cbPrioritaireNVG", "Prioritaire");
+    cbRebootDefaut = g.coche("cbRebootDefaut", "Redémarrer caméra si en défaut");
+    cbFluxReduit = g.coche("cbFluxReduit", "Flux live réduit");
+    cbFluxReduitStocke = g.coche("cbFluxReduitStocke", "Flux réduit stocké");
+    BoutonRechercheCameras = g.bouton("BoutonRechercheCameras", "Recherche de caméras");
+
+    auto* droite = new QWidget(contenu);
+    auto* pile = new QVBoxLayout(droite);
+    PanelCamera = new TPanel(droite);
+    PanelCamera->setObjectName("PanelCamera");
+    PanelCamera->setMinimumSize(352, 288);
+    Image = new QLabel(PanelCamera);
+    Image->setObjectName("Image");
+    Image->setScaledContents(true);
+    (new QVBoxLayout(PanelCamera))->addWidget(Image);
+    LabelStatVitesse = new QLabel(droite);
+    LabelStatVitesse->setObjectName("LabelStatVitesse");
+    ImageVignette = new QLabel(droite);
+    ImageVignette->setObjectName("ImageVignette");
+    BtnVignette = new TQJBouton(droite);
+    BtnVignette->setObjectName("BtnVignette");
+    BtnVignette->SetCaption(texte("Vignette"));
+    BtnVignette->setMinimumSize(75, 25);
+    LabelGridPresets = new QLabel(texte("Libellés presets"), droite);
+    LabelGridPresets->setObjectName("LabelGridPresets");
+    GridNomsPresets = new QTableWidget(droite);
+    GridNomsPresets->setObjectName("GridNomsPresets");
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelCamera, LabelStatVitesse, ImageVignette, BtnVignette,
+                                                        LabelGridPresets, GridNomsPresets})
+        pile->addWidget(w);
+    colonnes->addWidget(droite);
+    PlaceContenu(defilement);
+    // The page fills the input panel: the frame's filler between title and buttons gives way.
+    if (auto* disposition = qobject_cast<QBoxLayout*>(PanelFenetreSaisie->layout()))
+        for (int i = 0; i < disposition->count(); ++i)
+            if (disposition->itemAt(i)->spacerItem())
+                disposition->setStretch(i, 0);
+}
+
+void TFormCamera::RemplitListeZones()
+{
+    LstFamillesCam->clear();
+    LstFamillesCam->addItem(QString());
+    for (int zone = 1; zone <= NbZones; ++zone)
+        LstFamillesCam->addItem(QString::asprintf("Zone %02d", zone));
+}
+
+void TFormCamera::InitialiseControlesCamera()
+{
+    RemplitListeZones();
+    ChargeListeModeles();
+    RemplitListeCompressions();
+    ComboBoxQualiteEncodage->clear();
+    for (int n = 203; n <= 206; ++n)
+        ComboBoxQualiteEncodage->addItem(zr8::versQString(Libelle(n, "")));
+    if (IdEnregistreur < 1)
+        IdEnregistreur = 1;
+    IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
+    ComboBoxEntree->clear();
+    for (int n = 1; n <= NbEntrees; ++n)
+        ComboBoxEntree->addItem(texte("entrée ") + QString::number(n));
+    ComboBoxEntree->addItem(QString());
+    cbAmpliSon->clear();
+    for (int n = 1; n <= NbAmplifications; ++n)
+        cbAmpliSon->addItem(QStringLiteral("x %1").arg(n));
+    ImageVignette->setFixedSize(LargeurVignette, HauteurVignette);
+    GridNomsPresets->setColumnCount(2);
+    GridNomsPresets->setRowCount(int(ParametresCamera::NbPresets));
+    GridNomsPresets->horizontalHeader()->hide();
+    GridNomsPresets->verticalHeader()->hide();
+    GridNomsPresets->setColumnWidth(0, 20);
+    GridNomsPresets->setColumnWidth(1, 200);
+    for (int r = 0; r < GridNomsPresets->rowCount(); ++r) {
+        GridNomsPresets->setRowHeight(r, HauteurLignePreset);
+        auto* numero = new QTableWidgetItem(QString::number(r + 1));
+        numero->setFlags(Qt::ItemIsEnabled); // the fixed column
+        GridNomsPresets->setItem(r, 0, numero);
+        GridNomsPresets->setItem(r, 1, new QTableWidgetItem());
+    }
+    AjusteVitesseFixeH264();
+    VignetteModifiee = 0;
+    IdEnregistreur = 1;
+    IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
+}

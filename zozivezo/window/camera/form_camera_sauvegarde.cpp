@@ -1,0 +1,169 @@
+// The camera page's save (ValideDonnees), Ok and Annuler.
+#include <exception>
+#include <stdexcept>
+
+#include "platform/casefold.h"
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/nom_fichier.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/store/actions_differees.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/journal_programme.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/store/tables/tris.h"
+#include "zozivezo/window/camera/form_camera.h"
+#include "zozivezo/window/camera/voies_camera.h"
+#include "zozivezo/window/camera_apercu.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
+
+// The two storage folder texts go to lower case before the save compares and writes them.
+void enMinuscules(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
+
+} // namespace
+
+int TFormCamera::Boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
+{
+    zr8::DemandeMessage d;
+    d.numeroMessage = numeroTexte > 0 ? numeroTexte : -1;
+    d.texte = numeroTexte > 0 ? Message(numeroTexte, texte) : std::move(texte);
+    d.titre = Message(numeroTitre, titre);
+    d.style = style;
+    return zr8::messageService().affiche(d);
+}
+
+bool TFormCamera::VerifieCamera()
+{
+    if (!EditLibelle->text().isEmpty())
+        return true;
+    BoiteErreur(-1, Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + zr8::depuisQString(LabelLibelle->text()) +
+                        "\r\n");
+    return false;
+}
+
+bool TFormCamera::ValideDonnees(bool demande)
+{
+    if (!DonneesModifiees)
+        return true;
+    if (!VerifieCamera())
+        return false;
+    if (demande && !DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrement"))) {
+        DonneesModifiees = false;
+        return true;
+    }
+    enMinuscules(EditCheminStockage);
+    enMinuscules(EditCheminStockageBis);
+    if (cbStockageBis->isChecked() && EditCheminStockage->text() == EditCheminStockageBis->text()) {
+        BoiteErreur(-1, zr8::ansi("Les répertoires de stockage doivent être différents"));
+        return false;
+    }
+    bool resultat = false;
+    try {
+        ParametresCamera* camera = cameraCourante();
+        if (!camera)
+            throw std::runtime_error("the camera record is gone");
+        ecritEnregistrement(*camera);
+        DonneesModifiees = false;
+        resultat = true;
+    } catch (const std::exception&) {
+        BoiteErreur(22, "Impossible d'enregistrer les informations");
+    }
+    etapesArbre();
+    Tables().ConfigModifiee = 1;
+    return resultat;
+}
+
+void TFormCamera::ecritEnregistrement(ParametresCamera& camera)
+{
+    const std::string dossier = texteDe(EditCheminStockage);
+    if (!zr8::equalsNoCase(dossier, camera.DossierStockage()) &&
+        !AjouteActionDifferee(LigneRenommageDossier(camera.DossierStockage(), dossier)))
+        EcritJournal("RenameDir: " + camera.DossierStockage() + " -> " + dossier);
+    Liaisons.ecrit(camera.octets(), camera.Taille);
+    camera.FixeAdresseTourelle(ParametresTourelle.Adresse);
+    camera.FixePortTourelle(ParametresTourelle.Port);
+    camera.FixeLoginTourelle(ParametresTourelle.Login);
+    camera.FixeMotDePasseTourelle(ParametresTourelle.MotDePasse);
+    camera.FixeCompression(CompressionChoisie());
+    camera.FixeIndexModele(ModeleChoisi());
+    AffecteVoieCamera(camera.Id(), IdEnregistreur, VoieEnregistreur);
+    IdEnregistreurCharge = IdEnregistreur;
+    VoieCharge = VoieEnregistreur;
+    ecritImages(camera.Libelle());
+    for (std::size_t i = 0; i < ParametresCamera::NbPresets; ++i)
+        camera.FixeNomPreset(i, zr8::depuisQString(GridNomsPresets->item(int(i), 1)->text()));
+    MetAJourPeripheriquesCamera(camera.Id(), camera.Adresse(), camera.PortHttp());
+}
+
+// Pictures named after the label: the old thumbnail goes when the label changed (a thumbnail
+// captured under the new label stays), the reference picture follows the label.
+void TFormCamera::ecritImages(const std::string& libelle)
+{
+    std::error_code ec;
+    const auto nomVignette = zr8::fileNameFromLabel(libelle, ".bmp");
+    CheminVignette = nomVignette ? Etat().Dossiers.RepDonnees / *nomVignette : fs::path();
+    if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string())) {
+        if (!cheminVignetteCharge_.empty())
+            fs::remove(cheminVignetteCharge_, ec);
+        cheminVignetteCharge_ = CheminVignette;
+    }
+    VignetteModifiee = 0;
+    const auto nomReference = zr8::fileNameFromLabel(libelle, ".ref");
+    if (cheminReference_.empty() || !nomReference)
+        return;
+    const fs::path nouvelle = Etat().Dossiers.RepDonnees / *nomReference;
+    if (zr8::equalsNoCase(nouvelle.string(), cheminReference_.string()) || !fs::exists(cheminReference_, ec))
+        return;
+    fs::remove(nouvelle, ec);
+    if (!ec && !fs::exists(nouvelle, ec))
+        fs::rename(cheminReference_, nouvelle, ec);
+}
+
+void TFormCamera::etapesArbre()
+{
+    if (!RafraichissementArbre)
+        return;
+    TrieCameras();
+    AfficheDonnees();
+    if (ActionsHoteFiches().DemarreTimerArbre)
+        ActionsHoteFiches().DemarreTimerArbre();
+    RafraichissementArbre = false;
+}
+
+void TFormCamera::ButtonOkClick()
+{
+    setFocus(); // a preset name being edited ends its edit first
+    bool valide = false;
+    try {
+        valide = ValideDonnees(false);
+    } catch (const std::exception&) {
+        valide = false;
+    }
+    if (valide) {
+        if (ActionsHoteFiches().FicheValidee)
+            ActionsHoteFiches().FicheValidee();
+        if (apercu().ReconnexionApercu && !apercu().RedemarreCamera(IdDonnees))
+            EcritJournal(zr8::ansi("Echec redémarrage caméra"));
+    }
+    VerifieModifications();
+}
+
+void TFormCamera::ButtonCancelClick()
+{
+    if (Boite(30, "Annuler les modifications ?", 8, "Confirmation", zr8::BoiteOuiNon) != zr8::ReponseOui)
+        return;
+    std::error_code ec;
+    if (!cheminSauvegardeVignette_.empty() && fs::is_regular_file(cheminSauvegardeVignette_, ec)) {
+        fs::copy_file(cheminSauvegardeVignette_, cheminVignetteCharge_, fs::copy_options::overwrite_existing, ec);
+        fs::remove(cheminSauvegardeVignette_, ec);
+    }
+    AfficheDonnees();
+}
