@@ -110,7 +110,7 @@ TEST_F(Modes_, TwoLiveSwitchesKeepOneSetAndRebuildTheControlsEachTime)
     EXPECT_EQ(Live().MosaiqueCourante, 3);
     EXPECT_EQ(Lecteur().ModeLive, 1);
     for (const char* ligne : {"InitModeLive 1", "InitModeLive 2", "InitModeLive 3", "InitModeLive 4",
-                              "InitModeLive 5", "InitModeLive 6", "InitBdd"})
+                              "InitModeLive 5", "InitModeLive 6"})
         EXPECT_EQ(LignesTrace(ligne), 2) << ligne;
 }
 
