@@ -56,6 +56,7 @@ TQJBouton* boutonSelection(QWidget* parent, const char* nom, const QString& bull
 GrilleHebdo::GrilleHebdo(QWidget* page, const OptionsGrilleHebdo& options, QWidget* parent)
     : QWidget(parent), page_(page), options_(options)
 {
+    setMinimumHeight(HautSelection + HauteurSelection);
     creeGrilles();
     creeSelection();
     Status = new QLabel(QStringLiteral("Status"), this);

@@ -89,7 +89,7 @@ TEST_F(FormListeCamsTest, OkTakesFromTheListClickedLast)
         CliqueLigne(*f->ListBoxCams, 0);  // Parking
         CliqueLigne(*f->ListBoxVoies, 0); // Caisse on recorder 7
         EXPECT_FALSE(f->ListBoxCams->AUneLigneCourante());
-        CliqueBouton(*f->ButtonOk);
+        cliqueCentre(*f->ButtonOk);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(f->NbSelection, 1);
         EXPECT_EQ(EntreeCameras(0), std::make_tuple(7, 9, 0));
@@ -99,7 +99,7 @@ TEST_F(FormListeCamsTest, OkTakesFromTheListClickedLast)
     auto f = Montre(true, true);
     CliqueLigne(*f->ListBoxVoies, 1);
     CliqueLigne(*f->ListBoxCams, 1); // entree, from the camera list: no recorder
-    CliqueBouton(*f->ButtonOk);
+    cliqueCentre(*f->ButtonOk);
     EXPECT_EQ(EntreeCameras(0), std::make_tuple(0, 2, 0));
 }
 
@@ -115,7 +115,7 @@ TEST_F(FormListeCamsTest, TwentySelectedCamerasGiveSixteenEntriesAndNothingElseI
     const std::string avant = OctetsSelectionCameras();
     f->ListBoxCams->selectAll();
     f->ListBoxCams->setCurrentRow(19, QItemSelectionModel::Select);
-    CliqueBouton(*f->ButtonOk);
+    cliqueCentre(*f->ButtonOk);
     ASSERT_EQ(f->NbSelection, 16);
     const std::string apres = OctetsSelectionCameras();
     for (int e = 0; e < 16; ++e) {
@@ -134,7 +134,7 @@ TEST_F(FormListeCamsTest, EndingWithoutAChoiceLeavesTheBlockAsCleared)
         else if (facon == 1)
             QTest::keyClick(f.get(), Qt::Key_Escape);
         else if (facon == 2)
-            CliqueBouton(*f->ButtonCancel);
+            cliqueCentre(*f->ButtonCancel);
         else {
             QEvent desactivation(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(f.get(), &desactivation);
@@ -149,7 +149,7 @@ TEST_F(FormListeCamsTest, EndingWithoutAChoiceLeavesTheBlockAsCleared)
 TEST_F(FormListeCamsTest, OkWithNoLineChosenSaysSoAndStaysOpen)
 {
     auto f = Montre(true, true);
-    CliqueBouton(*f->ButtonOk);
+    cliqueCentre(*f->ButtonOk);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].texte, ansi("Aucun élément sélectionné"));
     EXPECT_EQ(messages.shown[0].titre, "Erreur");

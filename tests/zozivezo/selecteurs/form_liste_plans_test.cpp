@@ -32,7 +32,7 @@ TEST_F(FormListePlansTest, ListsThePlansInTableOrderAndTakesOne)
     EXPECT_EQ(f.width(), 240);
     EXPECT_FALSE(f.ListBoxPlans->SelectionMultiple());
     CliqueLigne(*f.ListBoxPlans, 1);
-    CliqueBouton(*f.ButtonOk);
+    cliqueCentre(*f.ButtonOk);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(EntreeCameras(0), std::make_tuple(0, 0, 8));
@@ -44,7 +44,7 @@ TEST_F(FormListePlansTest, OkWithoutAPlanClosesWithTheBlockCleared)
     std::memset(SelectionCameras().octets(), 0x33, 512);
     TFormListePlans f(nullptr);
     ASSERT_TRUE(montre(f));
-    CliqueBouton(*f.ButtonOk);
+    cliqueCentre(*f.ButtonOk);
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(OctetsSelectionCameras(), std::string(512, '\0'));

@@ -29,7 +29,7 @@ TEST_F(FormListeTest, EmptySingleSelectionListOkClosesWithNothingTaken)
 {
     Montre();
     forme.ListBoxElts->setFocus(); // a focused empty list has no current line
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     EXPECT_FALSE(forme.isVisible());
     EXPECT_EQ(forme.result(), QDialog::Rejected);
     EXPECT_EQ(forme.NbSelection, 0);
@@ -41,7 +41,7 @@ TEST_F(FormListeTest, OkWithoutAChosenLineTakesNothingEvenWhenTheListHasFocus)
     Ajoute("Alpha", 1, 0);
     Montre();
     forme.ListBoxElts->setFocus();
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     EXPECT_FALSE(forme.isVisible());
     EXPECT_EQ(forme.NbSelection, 0);
     EXPECT_EQ(EntreeListe(0), std::make_pair(0, 0));
@@ -66,7 +66,7 @@ TEST_F(FormListeTest, ALineWhoseNumbersAreBothZeroIsNeverTaken)
     Montre();
     for (int ligne = 0; ligne < 3; ++ligne)
         CliqueLigne(*forme.ListBoxElts, ligne, Qt::ControlModifier);
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     EXPECT_EQ(forme.result(), QDialog::Accepted);
     ASSERT_EQ(forme.NbSelection, 2);
     EXPECT_EQ(EntreeListe(0), std::make_pair(12, 3));
@@ -80,7 +80,7 @@ TEST_F(FormListeTest, OnlyTheZeroLineSelectedInASingleList)
     Ajoute("Un", 1, 1);
     Montre();
     CliqueLigne(*forme.ListBoxElts, 0);
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     EXPECT_FALSE(forme.isVisible());
     EXPECT_EQ(forme.NbSelection, 0);
     EXPECT_EQ(OctetsSelectionListe(), std::string(800, '\0'));
@@ -95,7 +95,7 @@ TEST_F(FormListeTest, SelectedLinesComeInListOrderNotClickOrder)
     Montre();
     for (int ligne : {2, 0, 1}) // Charlie, alpha, Bravo
         CliqueLigne(*forme.ListBoxElts, ligne, Qt::ControlModifier);
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     ASSERT_EQ(forme.NbSelection, 3);
     EXPECT_EQ(EntreeListe(0), std::make_pair(1, 10));
     EXPECT_EQ(EntreeListe(1), std::make_pair(2, 20));
@@ -109,7 +109,7 @@ TEST_F(FormListeTest, ASingleListTakesOneLineEvenWhenTheCallerAskedForNone)
     Montre();
     CliqueLigne(*forme.ListBoxElts, 0);
     CliqueLigne(*forme.ListBoxElts, 1, Qt::ControlModifier);
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     ASSERT_EQ(forme.NbSelection, 1);
     EXPECT_EQ(EntreeListe(0), std::make_pair(2, 20));
 }
@@ -143,7 +143,7 @@ TEST_F(FormListeTest, MoreSelectedLinesThanTheBlockHoldsFillItAndStop)
     Montre();
     forme.ListBoxElts->selectAll();
     forme.ListBoxElts->setCurrentRow(104, QItemSelectionModel::Select);
-    CliqueBouton(*forme.ButtonOk);
+    cliqueCentre(*forme.ButtonOk);
     ASSERT_EQ(forme.NbSelection, 100);
     for (int i = 0; i < 100; ++i)
         ASSERT_EQ(EntreeListe(i), std::make_pair(i + 1, 1001 + i)) << i;
@@ -162,7 +162,7 @@ TEST_F(FormListeTest, EscapeAnnulerAndLossOfActivationEndWithoutTaking)
         else if (facon == 1)
             QTest::keyClick(&f, Qt::Key_Escape);
         else if (facon == 2)
-            CliqueBouton(*f.ButtonCancel);
+            cliqueCentre(*f.ButtonCancel);
         else {
             QEvent desactivation(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(&f, &desactivation);

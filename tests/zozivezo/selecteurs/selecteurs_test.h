@@ -100,8 +100,6 @@ inline void CliqueLigne(ListeLignes& liste, int ligne, Qt::KeyboardModifiers tou
 
 inline void DoubleCliqueLigne(ListeLignes& liste, int ligne) { doubleClique(*liste.viewport(), SurLigne(liste, ligne)); }
 
-inline void CliqueBouton(TQJBouton& bouton) { clique(bouton, bouton.rect().center()); }
-
 class SelecteurTest : public ::testing::Test {
 protected:
     void SetUp() override
