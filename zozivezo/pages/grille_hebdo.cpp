@@ -23,7 +23,6 @@ constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
 constexpr int PasGrilles = GrilleJour::Hauteur + 12;
 constexpr int HautSelection = HautGrilles + 7 * PasGrilles;
 constexpr int HauteurSelection = 30;
-constexpr int LargeurSelection = 330;
 
 const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim Férié"};
 
@@ -111,7 +110,6 @@ void GrilleHebdo::creeSelection()
     PanelSelection->setObjectName("PanelSelection");
     PanelSelection->SetBevelOuter(bvNone);
     PanelSelection->SetParentColor(true);
-    PanelSelection->setGeometry(0, HautSelection, LargeurSelection, HauteurSelection);
     LabelAppliquer = new QLabel(QStringLiteral("Appliquer à la sélection:"), PanelSelection);
     cbTousJours = new QCheckBox(QStringLiteral("Tous les jours"), PanelSelection);
     cbTousJours->setObjectName("cbTousJours");
@@ -124,6 +122,7 @@ void GrilleHebdo::creeSelection()
     ligne->setContentsMargins(2, 2, 2, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquer, cbTousJours, BtnPaint, BtnErase, BtnCheck})
         ligne->addWidget(w);
+    PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
     BtnPaint->OnClick = [this](QObject*) { ButtonAjouterClick(); };
     BtnErase->OnClick = [this](QObject*) { ButtonSupprClick(); };
     BtnCheck->OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseDown(); };

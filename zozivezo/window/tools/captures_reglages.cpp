@@ -9,6 +9,7 @@
 
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
+#include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
@@ -33,6 +34,10 @@ const std::vector<PriseDeVue>& prises()
 {
     static const std::vector<PriseDeVue> liste = {
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
+        {"liste_cameras.png", {}, 0, {}, VueListeCameras},
+        {"liste.png", {}, 0, {}, VueListe},
+        {"liste_plans.png", {}, 0, {}, VueListePlans},
+        {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
     };
     return liste;
 }
