@@ -127,7 +127,6 @@ void FormListeBase::HabilleFormulaire()
         EffaceBordsPanneau(p);
         p->SetColor(fond);
     }
-    EffaceBordsPanneau(PanelBoutons);
     LabelForm->setText(zr8::versQString(Message(6, zr8::ansi("Sélection"))));
     LabelAide->setText(zr8::versQString(Message(62, zr8::ansi("Choisissez dans la liste"))));
     ButtonOk->SetCaption(zr8::versQString(Libelle(238, "Ok")));
@@ -161,13 +160,15 @@ bool FormListeBase::PrendLigneCourante(ListeLignes& liste)
     return true;
 }
 
-void FormListeBase::Termine(bool selectionPrise)
+void FormListeBase::Termine(bool selectionPrise) { done(selectionPrise ? QDialog::Accepted : QDialog::Rejected); }
+
+void FormListeBase::done(int resultat)
 {
     if (termine_)
         return; // the popup's own hiding deactivates it: that is no second end
     termine_ = true;
     MarqueFicheFermee(classe_, this);
-    done(selectionPrise ? QDialog::Accepted : QDialog::Rejected);
+    QDialog::done(resultat);
 }
 
 int FormListeBase::Boite(const std::string& texte, const std::string& titre)

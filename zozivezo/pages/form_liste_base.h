@@ -39,6 +39,9 @@ public:
     TQJBouton* ButtonCancel;
 
     void ButtonCancelClick() { Termine(false); }
+    // Every end of the popup comes here, the window's own close included: the open flag is
+    // cleared and a second end while it hides is ignored.
+    void done(int resultat) override;
     void FormResize();
     void PanelBoutonsResize();
     // Dragging on the popup's own surface (its margin around the panels); only a popup made

@@ -149,9 +149,9 @@ TEST_F(FormListeTest, MoreSelectedLinesThanTheBlockHoldsFillItAndStop)
         ASSERT_EQ(EntreeListe(i), std::make_pair(i + 1, 1001 + i)) << i;
 }
 
-TEST_F(FormListeTest, EscapeAnnulerAndLossOfActivationEndWithoutTaking)
+TEST_F(FormListeTest, EscapeAnnulerLossOfActivationAndClosingEndWithoutTaking)
 {
-    for (int facon = 0; facon < 4; ++facon) {
+    for (int facon = 0; facon < 5; ++facon) {
         EffaceSelectionListe();
         TFormListe f(nullptr);
         f.AjouteElement(LigneListe("Un", 1, 11));
@@ -163,10 +163,11 @@ TEST_F(FormListeTest, EscapeAnnulerAndLossOfActivationEndWithoutTaking)
             QTest::keyClick(&f, Qt::Key_Escape);
         else if (facon == 2)
             cliqueCentre(*f.ButtonCancel);
-        else {
+        else if (facon == 3) {
             QEvent desactivation(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(&f, &desactivation);
-        }
+        } else
+            f.close(); // the window's own close
         EXPECT_FALSE(f.isVisible()) << facon;
         EXPECT_EQ(f.result(), QDialog::Rejected) << facon;
         EXPECT_EQ(OctetsSelectionListe(), std::string(800, '\0')) << facon;
