@@ -46,6 +46,8 @@ inline void clique(QWidget& controle, QPoint point, Qt::MouseButton bouton = Qt:
     relache(controle, point, bouton);
 }
 
+inline void cliqueCentre(QWidget& controle) { clique(controle, controle.rect().center()); }
+
 // Press, release, second press (a double click), release.
 inline void doubleClique(QWidget& controle, QPoint point)
 {

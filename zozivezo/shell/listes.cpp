@@ -6,12 +6,17 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/store/textes.h"
 
-int32_t LitEntierLigneListe(const QListWidget* liste, int ligne, int champ, int32_t defaut)
+std::optional<int32_t> EntierLigneListe(const QListWidget* liste, int ligne, int champ)
 {
     if (!liste || ligne < 0 || ligne >= liste->count() || champ <= 0)
-        return defaut;
+        return std::nullopt;
     std::string texte = zr8::depuisQString(liste->item(ligne)->text());
-    return TexteEnEntierDefaut(ExtraitChamp(texte, "\t", champ), defaut);
+    return TexteEnEntierOptionnel(ExtraitChamp(texte, "\t", champ));
+}
+
+int32_t LitEntierLigneListe(const QListWidget* liste, int ligne, int champ, int32_t defaut)
+{
+    return EntierLigneListe(liste, ligne, champ).value_or(defaut);
 }
 
 void SupprimeLigneGrille(QTableWidget* grille, int ligne)

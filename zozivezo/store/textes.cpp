@@ -37,15 +37,17 @@ std::string ExtraitChamp(const std::string& s, const std::string& separateur, in
 
 std::string FormateTitre(const std::string& s) { return s; }
 
-int32_t TexteEnEntierDefaut(const std::string& s, int32_t defaut)
+std::optional<int32_t> TexteEnEntierOptionnel(const std::string& s)
 {
     size_t debut = 0, fin = s.size();
     while (debut < fin && static_cast<unsigned char>(s[debut]) <= ' ')
         ++debut;
     while (fin > debut && static_cast<unsigned char>(s[fin - 1]) <= ' ')
         --fin;
-    return zr8::parseInt32(std::string_view(s).substr(debut, fin - debut)).value_or(defaut);
+    return zr8::parseInt32(std::string_view(s).substr(debut, fin - debut));
 }
+
+int32_t TexteEnEntierDefaut(const std::string& s, int32_t defaut) { return TexteEnEntierOptionnel(s).value_or(defaut); }
 
 int32_t TexteEnEntier(const std::string& s) { return TexteEnEntierDefaut(s, 0); }
 

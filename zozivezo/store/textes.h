@@ -1,6 +1,7 @@
 #pragma once
 // Text and number functions of the settings program, on Windows-1252 texts.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 std::string ExtraitGauche(const std::string& s, int n);
@@ -9,6 +10,8 @@ std::string ExtraitDroite(const std::string& s, int n);
 std::string ExtraitChamp(const std::string& s, const std::string& separateur, int n);
 std::string FormateTitre(const std::string& s);
 int32_t TexteEnEntier(const std::string& s);
+// The trimmed text as a 32-bit decimal integer; nullopt when it is empty or no such number.
+std::optional<int32_t> TexteEnEntierOptionnel(const std::string& s);
 int32_t TexteEnEntierDefaut(const std::string& s, int32_t defaut);
 std::string RemplaceCaracteres(const std::string& s, const std::string& caracteres, const std::string& remplacement);
 std::string NomFichierValide(const std::string& s);

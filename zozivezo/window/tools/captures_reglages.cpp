@@ -10,6 +10,7 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/verrous.h"
@@ -38,6 +39,10 @@ const std::vector<PriseDeVue>& prises()
         {"fenetre_principale.png", "", 0, "", nullptr},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr},
+        {"liste_cameras.png", {}, 0, {}, VueListeCameras},
+        {"liste.png", {}, 0, {}, VueListe},
+        {"liste_plans.png", {}, 0, {}, VueListePlans},
+        {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;
