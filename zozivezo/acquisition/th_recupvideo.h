@@ -211,6 +211,11 @@ public:
 
     // --- requests and needs ---
     BlocDemandePTZ DemandePTZ;
+    // PTZ auto-tracking of the analysis: a target is followed, the zoom steps owed back (changed
+    // only under the camera lock) and the time of the last target (HeureSecondes).
+    Octet TrackingEnCours{0};
+    Entier PasZoomTracking{0};
+    Entier HeureTracking{0};
     Octet DemandeImageReference{0};
     Octet DemandeConnexion{0};
     Octet BesoinFluxA{0};

@@ -31,7 +31,7 @@ using EntierPartage = std::atomic<int32_t>;
 template <typename T>
 using TableauPartage = std::array<std::atomic<T>, NbPointsAnalyse>;
 
-// A place with the time it was first or last seen (wall seconds).
+// A place with the time it was first or last seen (steady seconds, HeureSecondes).
 struct PositionDatee {
     int32_t x = 0;
     int32_t y = 0;
