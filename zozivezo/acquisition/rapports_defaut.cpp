@@ -15,11 +15,6 @@
 
 namespace {
 
-std::string texteAlarme(const char* genre, int32_t numeroCamera, bool oui)
-{
-    return std::string("ALARME;") + genre + ";" + std::to_string(numeroCamera) + (oui ? ";OUI;" : ";NON;");
-}
-
 void envoieAlarme(TH_RecupVideo& o, const std::string& texte)
 {
     EnvoieDatagramme(o.SocketAlarmes, Chargement().AdresseGestionAlarmes, Chargement().PortGestionAlarmes, texte);
@@ -66,14 +61,19 @@ DemandesNotices& NoticesClients()
     return demandes;
 }
 
+std::string TexteAlarme(const char* genre, int32_t numeroCamera, bool oui)
+{
+    return std::string("ALARME;") + genre + ";" + std::to_string(numeroCamera) + (oui ? ";OUI;" : ";NON;");
+}
+
 std::string TexteDefaut(int32_t numeroCamera, bool enDefaut)
 {
-    return texteAlarme("DEF", numeroCamera, enDefaut);
+    return TexteAlarme("DEF", numeroCamera, enDefaut);
 }
 
 std::string TexteAlarmeExterne(int32_t numeroCamera, bool active)
 {
-    return texteAlarme("ALEXT", numeroCamera, active);
+    return TexteAlarme("ALEXT", numeroCamera, active);
 }
 
 bool EnvoieDatagramme(zr8::UdpSocket& socket, const std::string& adresse, int32_t port, std::string_view texte)
@@ -107,18 +107,27 @@ void EnvoieEtat(TH_RecupVideo* objet, bool repeter)
         envoieAlarme(o, TexteAlarmeExterne(o.NumeroCamera, true));
 }
 
-void EnvoieClients(TH_RecupVideo* objet, const char* texte)
+FinTournee EnvoieAuxMoniteurs(const TH_RecupVideo& o, zr8::UdpSocket& socket, std::string_view texte,
+                              bool (*arret)(), bool cede)
 {
-    TH_RecupVideo& o = *objet;
     for (int slot = 0; slot < NombreMoniteurs; ++slot) {
         if (o.MoniteurLibre[slot] != 0)
             continue;
+        if (arret && arret())
+            return FinTournee::Arret;
         const int32_t index = o.IndexAdresseMoniteur[slot];
         if (index < 0 || index >= NombreAdressesMoniteurs ||
-            !EnvoieDatagramme(o.SocketMoniteurs, TexteCamera(o, o.AdressesMoniteurs[index]),
-                              Chargement().PortDispatcheur, texte))
-            return;
+            !EnvoieDatagramme(socket, TexteCamera(o, o.AdressesMoniteurs[index]), Chargement().PortDispatcheur, texte))
+            return FinTournee::Echec;
+        if (cede)
+            std::this_thread::yield();
     }
+    return FinTournee::Complete;
+}
+
+void EnvoieClients(TH_RecupVideo* objet, const char* texte)
+{
+    EnvoieAuxMoniteurs(*objet, objet->SocketMoniteurs, texte);
 }
 
 void EnvoieNoticesClients(TH_RecupVideo* objet)

@@ -22,13 +22,23 @@ struct DemandesNotices {
 };
 DemandesNotices& NoticesClients();
 
-// The datagram texts.
+// The datagram texts: "ALARME;<genre>;%d;OUI;" or NON.
+std::string TexteAlarme(const char* genre, int32_t numeroCamera, bool oui);
 std::string TexteDefaut(int32_t numeroCamera, bool enDefaut);        // "ALARME;DEF;%d;OUI;" / NON
 std::string TexteAlarmeExterne(int32_t numeroCamera, bool active);   // "ALARME;ALEXT;%d;OUI;" / NON
 
 // Reports what changed since the last report (repeter: a fault still present is reported
 // again). Outside settings mode and 5 s after HeureDemarrage only.
 void EnvoieEtat(TH_RecupVideo* objet, bool repeter);
+
+// How a round over the monitor slots ended.
+enum class FinTournee { Complete, Echec, Arret };
+
+// Sends the text on the socket to every used monitor slot of the object, at the dispatcher
+// port, in slot order. The first failure ends the round; so does `arret` answering true before
+// a slot. With `cede`, the thread yields after each datagram.
+FinTournee EnvoieAuxMoniteurs(const TH_RecupVideo& creneaux, zr8::UdpSocket& socket, std::string_view texte,
+                              bool (*arret)() = nullptr, bool cede = false);
 
 // Sends the text to every used monitor slot on the dispatcher port; the first failure ends
 // the round.

@@ -14,6 +14,7 @@
 #include "platform/tcp_client.h"
 #include "platform/thread.h"
 #include "platform/udp_socket.h"
+#include "zozivezo/acquisition/etat_lignes.h"
 #include "zozivezo/acquisition/parametres_acquisition.h"
 #include "zozivezo/acquisition/reglages_analyse.h"
 #include "zozivezo/acquisition/tampon_octets.h"
@@ -178,6 +179,7 @@ public:
     Entier PortRtpBase{0};
     Octet RotationActive{0};
     ReglagesAnalyse ZozivezoAnalyse;
+    EtatLignes Lignes; // the analysis thread's own
     Entier NombreImages{0};
     TexteFixe<400> FichierPhoto;
     Octet DemandePhoto{0};
@@ -239,6 +241,20 @@ public:
     std::array<Octet, NombreAdressesMoniteurs> AnalyseMoniteur{};
     std::array<Entier, NombreMoniteurs> IndexAdresseMoniteur{};
     std::array<Octet, NombreMoniteurs> MoniteurLibre{}; // 1 free, 0 used
+
+    // --- event reports and alarm actions; a camera's variant-2 object holds them ---
+    Octet MoniteursSurVariante2{0}; // the monitors of ZO_NUM and MVT are the variant-2 object's
+    Octet MouvementSignale{0};
+    Entier DernierNbObjets{0};
+    Octet ObjetsSignales{0};
+    Octet ZoomSurMouvement{0};
+    TexteFixe<300> NomFichierEnregistrement;
+    Octet DemandeBip{0};
+    Octet DemandeConsigne{0};
+    TexteFixe<100> NomConsigne;
+    Octet DemandePlan{0};
+    Octet DemandeEcran{0};
+    Octet DemandeCopieImage{0};
 
     Entier NumeroCameraSimplifiee{0};
     Octet SessionZelaxis{0};

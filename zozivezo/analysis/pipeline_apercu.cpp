@@ -21,13 +21,13 @@ void copieAnalyse(const ParametresCamera& c, ReglagesAnalyse& a)
     a.Suivi1 = c.ZoomSuivi();
     a.Suivi2 = c.DureeSuivi();
     for (std::size_t z = 0; z < ParametresCamera::NbRegions; ++z) {
-        a.Zones[z] = c.NbPointsRegions(z);
+        a.NbPointsZone[z] = c.NbPointsRegions(z);
         for (std::size_t p = 0; p < ParametresCamera::NbPointsMaxRegion; ++p)
-            a.PointsZones[z][p] = PointZone{c.PointRegionX(z, p), c.PointRegionY(z, p)};
-        a.ZonesActives[z] = c.RegionsActives(z);
+            a.PointsZone[z][p] = PointZone{c.PointRegionX(z, p), c.PointRegionY(z, p)};
+        a.RegionsActives[z] = c.RegionsActives(z);
     }
-    a.OctetZones = c.DetectionHorsRegions();
-    a.OctetFin = c.DetectionParRegion();
+    a.ZonesExclusion = c.DetectionHorsRegions();
+    a.ZonesActives = c.DetectionParRegion();
 }
 
 } // namespace

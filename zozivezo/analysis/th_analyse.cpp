@@ -11,6 +11,7 @@
 #include "zozivezo/analysis/boucle_analyse.h"
 #include "zozivezo/analysis/canaux_detecteur.h"
 #include "zozivezo/analysis/decodage_flux.h"
+#include "zozivezo/analysis/envoi_evenements.h"
 #include "zozivezo/analysis/image_reference.h"
 
 namespace {
@@ -110,4 +111,4 @@ int32_t NbCreneauxUtilises(const TH_analyse& o)
     return n;
 }
 
-void EnvoieActionsAlarme(TH_analyse&) {}
+void EnvoieActionsAlarme(TH_analyse& o) { EnvoieActionsAlarme(SourceDe(o)); }

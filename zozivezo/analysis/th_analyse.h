@@ -164,5 +164,6 @@ uint8_t PlusPetitCodeTaille(const TH_analyse& o);
 // The number of monitor slots of the object's acquisition object that are in use.
 int32_t NbCreneauxUtilises(const TH_analyse& o);
 
-// The alarm actions the acquisition object asks for; nothing in this program asks any yet.
+// Serves the alarm actions the camera's acquisition objects ask for (nothing in this program
+// asks any yet).
 void EnvoieActionsAlarme(TH_analyse& o);

@@ -92,6 +92,7 @@ void LitValeursIni(const FichierIni& ini, const DossiersProgramme& dossiers, con
     r.CameraParDefaut = ini.LitEntier("CameraDefault", "DeviceId", 0);
     litFenetre(ini, r);
     litFond(ini, dossiers, look, r);
+    r.DossierImagesAlarme = RetireBlancs(ini.LitTexte("Alarm", "PictureFolder", ""));
 }
 
 void EcritValeursIni(FichierIni& ini, const ReglagesProgramme& r)

@@ -1,10 +1,10 @@
 #include "zozivezo/store/journal_programme.h"
 
 #include <cstdio>
-#include <ctime>
 #include <mutex>
 
 #include "platform/folders.h"
+#include "platform/heure_locale.h"
 #include "zozivezo/store/etat_programme.h"
 
 namespace fs = std::filesystem;
@@ -21,15 +21,7 @@ bool ecritLigne(std::FILE* f, const std::string& texte)
 
 } // namespace
 
-std::string HorodatageCourant()
-{
-    std::time_t t = std::time(nullptr);
-    std::tm local {};
-    localtime_r(&t, &local);
-    char tampon[32];
-    std::strftime(tampon, sizeof tampon, "%d/%m/%Y %H:%M:%S", &local);
-    return tampon;
-}
+std::string HorodatageCourant() { return zr8::localTimeText("%d/%m/%Y %H:%M:%S"); }
 
 fs::path FichierProgramme(const std::string& extension)
 {

@@ -46,6 +46,8 @@ struct ReglagesProgramme {
     int32_t FenetreEtat = 0; // 0 normal, 1 minimised, 2 maximised
     std::string ImageFond;   // background picture of the main window, empty when none
     std::string TitreFenetre;
+    // Where the analysis copies a camera's picture when an alarm asks for it; none when empty.
+    std::filesystem::path DossierImagesAlarme;
 };
 
 // Look values taken from the viewer's look file (colours are 0x00BBGGRR or system colours).

@@ -86,7 +86,7 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     r.ZozivezoAnalyse.Sensibilite2 = 100;
     r.ZozivezoAnalyse.Sensibilite3 = 150;
     r.ZozivezoAnalyse.Complement1 = 77;
-    r.ZozivezoAnalyse.PointsZones[2][5] = {12, 34};
+    r.ZozivezoAnalyse.PointsZone[2][5] = {12, 34};
     auto o = ObjetSuspendu(r, 17);
     EXPECT_EQ(o->NumeroCamera, 17);
     EXPECT_EQ(o->IndexCamera, 4);
@@ -101,7 +101,7 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     EXPECT_EQ(o->ZozivezoAnalyse.Sensibilite2, 1);
     EXPECT_EQ(o->ZozivezoAnalyse.Sensibilite3, 1);
     EXPECT_EQ(o->ZozivezoAnalyse.Complement1, 77);
-    EXPECT_EQ(o->ZozivezoAnalyse.PointsZones[2][5].y, 34);
+    EXPECT_EQ(o->ZozivezoAnalyse.PointsZone[2][5].y, 34);
     EXPECT_EQ(o->SequenceRtsp, 5);
     EXPECT_FALSE(o->SocketPush.valid());
     EXPECT_TRUE(o->SocketAlarmes.valid() && o->SocketMoniteurs.valid() && o->SocketRtp.valid() && o->SocketRtcp.valid());

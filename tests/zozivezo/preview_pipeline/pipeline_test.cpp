@@ -81,19 +81,19 @@ TEST(ParametresAcquisition, TakenFromTheCameraRecordAtItsOffsets)
     EXPECT_EQ(a.Suivi, 1);
     EXPECT_EQ(a.Suivi1, 34);
     EXPECT_EQ(a.Suivi2, 35);
-    EXPECT_EQ(a.OctetZones, 1);
-    EXPECT_EQ(a.OctetFin, 1);
+    EXPECT_EQ(a.ZonesExclusion, 1);
+    EXPECT_EQ(a.ZonesActives, 1);
     for (std::size_t z = 0; z < 4; ++z) {
-        EXPECT_EQ(a.Zones[z], int32_t(20 - z));
-        EXPECT_EQ(a.ZonesActives[z], z % 2);
+        EXPECT_EQ(a.NbPointsZone[z], int32_t(20 - z));
+        EXPECT_EQ(a.RegionsActives[z], z % 2);
         for (std::size_t pt = 0; pt < 20; ++pt) {
-            EXPECT_EQ(a.PointsZones[z][pt].x, int32_t(1000 * z + pt));
-            EXPECT_EQ(a.PointsZones[z][pt].y, int32_t(2000 * z + 3 * pt));
+            EXPECT_EQ(a.PointsZone[z][pt].x, int32_t(1000 * z + pt));
+            EXPECT_EQ(a.PointsZone[z][pt].y, int32_t(2000 * z + 3 * pt));
         }
     }
     // Fields that stay 0.
     EXPECT_EQ(a.Complement1, 0);
-    EXPECT_EQ(a.Complement3, 0);
+    EXPECT_EQ(a.TaillePersonne, 0);
     EXPECT_EQ(a.OctetA, 0);
     EXPECT_EQ(a.OctetB, 0);
     EXPECT_EQ(p.AvecPtz, 0);

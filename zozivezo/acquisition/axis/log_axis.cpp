@@ -1,6 +1,5 @@
 #include "zozivezo/acquisition/axis/log_axis.h"
 
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -8,20 +7,13 @@
 
 #include "platform/cp1252.h"
 #include "platform/folders.h"
+#include "platform/heure_locale.h"
 
 namespace {
 
 constexpr std::size_t TailleBloc = 100000;
 
-std::string Horodatage()
-{
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&maintenant, &local);
-    char texte[32];
-    std::strftime(texte, sizeof texte, "%d/%m/%Y %H:%M:%S", &local);
-    return texte;
-}
+std::string Horodatage() { return zr8::localTimeText("%d/%m/%Y %H:%M:%S"); }
 
 // Copies the last TailleGardeeLogAxis bytes into the temporary file, then renames it over the
 // log; on any failure the log stays as it is.
