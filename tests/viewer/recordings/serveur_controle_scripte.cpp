@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "boucle_acceptation.h"
 #include "support/loopback_port.h"
 
 namespace zr8::test {
@@ -24,7 +25,7 @@ ServeurControleScripte::ServeurControleScripte(std::vector<ReponseScriptee> scri
     : script_(std::move(script)), apres_(std::move(apres))
 {
     ecoute_ = listenLoopback(&port_);
-    fil_ = std::thread([this] { tourne(); });
+    fil_ = std::thread([this] { AccepteEnBoucle(ecoute_, arret_, [this](int client) { sert(client); }); });
 }
 
 ServeurControleScripte::~ServeurControleScripte()
@@ -53,19 +54,6 @@ bool ServeurControleScripte::attendLiberation()
     std::unique_lock<std::mutex> garde(verrou_);
     libere_.wait(garde, [this] { return libre_ || arret_.load(); });
     return !arret_.load();
-}
-
-void ServeurControleScripte::tourne()
-{
-    while (!arret_.load()) {
-        if (!lisible(ecoute_, 20))
-            continue;
-        const int client = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            continue;
-        sert(client);
-        ::close(client);
-    }
 }
 
 void ServeurControleScripte::sert(int client)

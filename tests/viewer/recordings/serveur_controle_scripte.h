@@ -35,7 +35,6 @@ public:
     int Envoyees() const { return envoyees_.load(); }
 
 private:
-    void tourne();
     void sert(int client);
     bool attendLiberation();
 
