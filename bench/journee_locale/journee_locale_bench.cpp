@@ -4,12 +4,12 @@
 // the cost of starting a command (`true` the same way) is printed apart, as it is part of find's.
 // Usage: bench_journee_locale [rounds, default 15]
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "support/mesure_bench.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/reponses_locales.h"
 
@@ -19,11 +19,6 @@ namespace {
 
 const std::string Racine = "c:\\rec\\cam1";
 const std::string Date = "14-12-2026";
-
-double Maintenant()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void Ecrit(const fs::path& fichier, const std::string& octets)
 {
@@ -55,12 +50,6 @@ void EcritJournee(const fs::path& disques)
     }
 }
 
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,22 +62,22 @@ int main(int argc, char** argv)
     std::vector<double> liste, parcours, lancement;
     std::size_t octets = 0;
     for (int i = 0; i < tours; ++i) {
-        double t = Maintenant();
+        double t = zr8::test::secondesMaintenant();
         octets = AlarmesJourneeLocale({disques, Racine, Date}, 2, "CAM1").size();
-        liste.push_back(Maintenant() - t);
-        t = Maintenant();
+        liste.push_back(zr8::test::secondesMaintenant() - t);
+        t = zr8::test::secondesMaintenant();
         if (std::system(find.c_str()) != 0)
             return 1;
-        parcours.push_back(Maintenant() - t);
-        t = Maintenant();
+        parcours.push_back(zr8::test::secondesMaintenant() - t);
+        t = zr8::test::secondesMaintenant();
         if (std::system("true") != 0)
             return 1;
-        lancement.push_back(Maintenant() - t);
+        lancement.push_back(zr8::test::secondesMaintenant() - t);
     }
-    const double a = Mediane(liste), b = Mediane(parcours);
+    const double a = zr8::test::mediane(liste), b = zr8::test::mediane(parcours);
     std::printf("day listing (1,440 minutes, %zu bytes): %.2f ms\n", octets, a * 1000);
     std::printf("find over the same tree:             %.2f ms\n", b * 1000);
-    std::printf("starting a command (true):           %.2f ms\n", Mediane(lancement) * 1000);
+    std::printf("starting a command (true):           %.2f ms\n", zr8::test::mediane(lancement) * 1000);
     std::printf("listing / find: %.2f\n", a / b);
     return 0;
 }
