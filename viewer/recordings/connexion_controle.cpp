@@ -6,6 +6,8 @@
 #include "platform/tcp_io.h"
 #include "viewer/recordings/lecture_silence.h"
 #include "viewer/recordings/reception_transfert.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/trace_visu.h"
 
 namespace {
@@ -27,6 +29,14 @@ long litReponse(zr8::TcpClient& socket, char* tampon, int attenteMs)
 }
 
 } // namespace
+
+ReglagesControle ReglagesControleVisualisateur()
+{
+    ReglagesControle r;
+    r.modeLocal = Visu().Mots.EnregistreurLocal != 0;
+    r.liaisonLente = Lecteur().LiaisonLente.load() != 0;
+    return r;
+}
 
 ConnexionControle::ConnexionControle(ReglagesControle reglages) : reglages_(std::move(reglages)) {}
 

@@ -27,6 +27,10 @@ struct ReglagesControle {
     zr8::Clock* horloge = nullptr;   // the process clock when none
 };
 
+// The viewer's own: local mode when the recorder's files are on this PC (EnregistreurLocal), the
+// slow link as chosen at start.
+ReglagesControle ReglagesControleVisualisateur();
+
 // Bytes of one reply that the queries read; a listing is read 5,000 bytes at a time.
 inline constexpr std::size_t TailleReponseControle = 1000;
 inline constexpr std::size_t TailleLectureListe = 5000;

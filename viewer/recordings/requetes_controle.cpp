@@ -45,6 +45,14 @@ const FormeControle& forme(GenreControle genre)
     return formes().front();
 }
 
+// A text field never carries the separator: a filter typed "A;MAGNETO;..." would otherwise end
+// its field early and put a query of its own on the connection.
+std::string sansSeparateur(std::string texte)
+{
+    std::erase(texte, ';');
+    return texte;
+}
+
 RequeteControle rejet() { return {RequeteControle::Etat::Rejetee, {}, {}, 0}; }
 
 // Reads the fields of `f` from `reste` (the text after the keyword).
@@ -77,7 +85,7 @@ std::string TexteControle(GenreControle genre, const std::vector<ChampControle>&
     std::string texte = std::string(Famille) + std::string(f.mot);
     for (std::size_t i = 0; i < f.largeurs.size() && i < valeurs.size(); ++i) {
         const std::string& v = valeurs[i].valeur;
-        texte += f.largeurs[i] == Nombre ? v : v.substr(0, f.largeurs[i]);
+        texte += f.largeurs[i] == Nombre ? v : sansSeparateur(v).substr(0, f.largeurs[i]);
         texte += ';';
     }
     return texte;

@@ -32,7 +32,8 @@ struct ChampControle {
     ChampControle(int nombre) : valeur(std::to_string(nombre)) {}
 };
 
-// The query text, fields cut to their widths. The fields must be those of the kind, in order.
+// The query text, fields cut to their widths (after any ';' of a text is dropped). The fields
+// must be those of the kind, in order.
 std::string TexteControle(GenreControle genre, const std::vector<ChampControle>& champs);
 
 // A query read by the recorder: `longueur` bytes of the text were used.

@@ -5,6 +5,8 @@
 
 #include "support/temp_folder.h"
 #include "viewer/recordings/requetes_magneto.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 
@@ -187,6 +189,21 @@ TEST_F(ReponsesLocales, LocalModeAnswersWithoutAConnectionIntoListingFilesOfThei
     a = FichierTransfert();
     EXPECT_FALSE(fs::exists(chemin));
     EXPECT_EQ(c.Ferme(), 0);
+}
+
+TEST(ReglagesControle, TheViewersModesChooseLocalAnswersAndTheSlowLink)
+{
+    Visu().Mots.EnregistreurLocal = 1;
+    Lecteur().LiaisonLente = 0;
+    ReglagesControle r = ReglagesControleVisualisateur();
+    EXPECT_TRUE(r.modeLocal);
+    EXPECT_FALSE(r.liaisonLente);
+    Visu().Mots.EnregistreurLocal = 0;
+    Lecteur().LiaisonLente = 1;
+    r = ReglagesControleVisualisateur();
+    EXPECT_FALSE(r.modeLocal);
+    EXPECT_TRUE(r.liaisonLente);
+    Lecteur().LiaisonLente = 0;
 }
 
 } // namespace

@@ -27,6 +27,8 @@ TEST(RequetesControle, TextsByteForByteWithTheirWidths)
         {G::AlarmesJournee, {"r", "d", 2, nom}, "MAGNETO;AL_JOURNEE;r;d;2;" + nom.substr(0, 30) + ";"},
         {G::JourneePlaques, {"r", "d", "CAM1", "AB"}, "MAGNETO;PLQ_JOURNEE;r;d;CAM1;AB;"},
         {G::JourneeVisages, {"r", "d", "CAM1", ""}, "MAGNETO;FACE_JOURNEE;r;d;CAM1;;"},
+        // A typed filter cannot end its field early and add a query of its own.
+        {G::PlaqueMinute, {"r", "d", 1, 2, "AB;MAGNETO;AL_HEURE;r;d;1;2;"}, "MAGNETO;PLQ_MINUTE;r;d;1;2;ABMAGNETOAL_HEURErd12;"},
         {G::RecapCaisse, {nom, 46000, 46001, 3}, "MAGNETO;RECAP_CAISSE;" + nom.substr(0, 30) + ";46000;46001;3;"},
         {G::RecapControleAcces, {"CAM1", 46000, 46000}, "MAGNETO;RECAP_AXC;CAM1;46000;46000;"},
         {G::RecapCrd, {"CAM1", "14-12-2026", 10, 5}, "MAGNETO;RECAP_CRD;CAM1;14-12-2026;10;5;"},
