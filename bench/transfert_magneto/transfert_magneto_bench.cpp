@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include "platform/tcp_io.h"
 #include "services/recorder/serveur_enregistreur.h"
+#include "support/mesure_bench.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/genres_transfert.h"
 #include "viewer/recordings/transfert_magneto.h"
@@ -27,11 +27,6 @@ namespace {
 
 constexpr std::size_t TailleMinute = 30 * 1024 * 1024;
 const std::string Chemin = "c:\\rec\\cam1\\14-12-2026\\10\\14-12-2026-10-05.264";
-
-double Maintenant()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The plain loop: connect, ask, read everything into a file until the recorder closes.
 std::size_t BoucleSimple(uint16_t port, const fs::path& sortie, std::size_t lecture)
@@ -51,12 +46,6 @@ std::size_t BoucleSimple(uint16_t port, const fs::path& sortie, std::size_t lect
     }
     ::close(fd);
     return total;
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -86,21 +75,21 @@ int main(int argc, char** argv)
 
     std::vector<double> client, simple, simpleGrand;
     for (int i = 0; i < tours; ++i) {
-        double t = Maintenant();
+        double t = zr8::test::secondesMaintenant();
         FichierTransfert fichier;
         const int r = TransfertMagneto({Chemin, TransfertVideo, 0, "127.0.0.1", serveur.Port(), 0, {}, {}}, fichier);
-        client.push_back(Maintenant() - t);
+        client.push_back(zr8::test::secondesMaintenant() - t);
         if (r != 0 || fs::file_size(fichier.Chemin()) != TailleMinute)
             return std::fprintf(stderr, "the client's transfer failed\n"), 1;
-        t = Maintenant();
+        t = zr8::test::secondesMaintenant();
         if (BoucleSimple(serveur.Port(), dossier / "simple.bin", 5000) != TailleMinute)
             return std::fprintf(stderr, "the plain loop's transfer failed\n"), 1;
-        simple.push_back(Maintenant() - t);
-        t = Maintenant();
+        simple.push_back(zr8::test::secondesMaintenant() - t);
+        t = zr8::test::secondesMaintenant();
         BoucleSimple(serveur.Port(), dossier / "simple.bin", 65536);
-        simpleGrand.push_back(Maintenant() - t);
+        simpleGrand.push_back(zr8::test::secondesMaintenant() - t);
     }
-    const double c = Mediane(client), s = Mediane(simple), g = Mediane(simpleGrand);
+    const double c = zr8::test::mediane(client), s = zr8::test::mediane(simple), g = zr8::test::mediane(simpleGrand);
     const double mo = double(TailleMinute) / 1e6;
     std::printf("30 MiB minute, median of %d rounds\n", tours);
     std::printf("TransfertMagneto        %7.1f ms  %7.0f MB/s\n", c * 1e3, mo / c);

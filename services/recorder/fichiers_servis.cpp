@@ -27,6 +27,11 @@ bool remonte(std::string_view chemin)
 
 } // namespace
 
+bool SousUneRacineServie(std::string_view chemin, const std::vector<std::string>& racines)
+{
+    return !remonte(chemin) && sousUneRacine(chemin, racines);
+}
+
 FichierServi TrouveFichierServi(std::string_view chemin, const std::vector<std::string>& racines,
                                 const fs::path& disques)
 {

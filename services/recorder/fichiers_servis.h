@@ -14,6 +14,10 @@ struct FichierServi {
     std::string motif;                          // why not, for the log
 };
 
+// True when the recorder path lies below (or is) one of the roots, none of them a whole drive
+// or share, and holds no ".." part.
+bool SousUneRacineServie(std::string_view cheminEnregistreur, const std::vector<std::string>& racines);
+
 FichierServi TrouveFichierServi(std::string_view cheminEnregistreur, const std::vector<std::string>& racines,
                                 const std::filesystem::path& disques);
 

@@ -1,6 +1,7 @@
 #include "services/recorder/requete_enregistreur.h"
 
 #include "services/recorder/requete_ponctuelle.h"
+#include "viewer/recordings/requetes_controle.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ Requete AnalyseRequete(std::string_view recu, bool fin)
 {
     if (const auto ponctuelle = AnalyseRequetePonctuelle(recu, fin))
         return {ponctuelle->etat, {}};
+    if (const auto controle = AnalyseRequeteControle(recu, fin)) {
+        if (controle->etat == RequeteControle::Etat::Incomplete)
+            return {};
+        return controle->etat == RequeteControle::Etat::Rejetee ? rejet() : Requete{GenreRequete::Controle, {}};
+    }
     for (std::string_view mot : MotsFlux) {
         if (recu.starts_with(mot))
             return flux(mot, recu, fin);

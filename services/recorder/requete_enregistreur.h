@@ -16,6 +16,7 @@ enum class GenreRequete {
     FluxReduit,     // "XNC;name;ADSL" (slow link)
     Son,            // "SON;name;"
     Ponctuelle,     // a one-shot request (requete_ponctuelle.h), whole once its fields are there
+    Controle,       // a playback query (the viewer's requetes_controle.h): the connection stays
     Commande,       // any other text with a ';', whole
     Rejetee,        // nothing usable: no camera name, no ';', or too long
 };

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/recorder_path.h"
+#include "services/recorder/controle_enregistreur.h"
 #include "services/recorder/lecture_requete.h"
 #include "services/recorder/transferts_enregistreur.h"
 
@@ -143,11 +144,11 @@ void ServeurEnregistreur::Sert(int fd)
 {
     std::string texte;
     const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
-    if (r.genre == GenreRequete::Ponctuelle) {
-        const std::filesystem::path disques =
-            parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
+    const std::filesystem::path disques = parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
+    if (r.genre == GenreRequete::Ponctuelle)
         return ServeRequetePonctuelle(fd, texte, {cameras_, disques, parametres_.donnees, journal_, arret_});
-    }
+    if (r.genre == GenreRequete::Controle)
+        return ServeControle(fd, std::move(texte), {cameras_, disques, parametres_.donnees, journal_, arret_});
     if (r.genre == GenreRequete::Commande) {
         journal_.Ecrit("command " + texte);
         return;

@@ -31,3 +31,13 @@ bool SortieClient::Attend(int64_t ms)
     }
     return true;
 }
+
+bool EnvoieTout(SortieClient& sortie, std::string_view octets, const std::atomic<bool>& arret)
+{
+    constexpr int64_t PasAttenteMs = 20;
+    sortie.Ajoute(octets);
+    while (!sortie.Vide())
+        if (arret.load() || !sortie.Pousse() || (!sortie.Vide() && !sortie.Attend(PasAttenteMs)))
+            return false;
+    return true;
+}

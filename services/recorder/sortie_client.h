@@ -1,6 +1,7 @@
 #pragma once
 // The sending side of one client connection of the stand-in: what is queued goes out without
 // ever blocking, so that a client that stops reading holds up only its own connection.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,3 +21,6 @@ private:
     int fd_;
     std::string attente_;
 };
+
+// Hands every byte to the client; false once it went away or `arret` is set.
+bool EnvoieTout(SortieClient& sortie, std::string_view octets, const std::atomic<bool>& arret);

@@ -18,17 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t TailleBloc = 65536;
-constexpr int64_t PasAttenteMs = 20;
-
-// Hands every byte to the client; false once it went away or the stand-in stops.
-bool envoie(SortieClient& sortie, std::string_view octets, const std::atomic<bool>& arret)
-{
-    sortie.Ajoute(octets);
-    while (!sortie.Vide())
-        if (arret.load() || !sortie.Pousse() || (!sortie.Vide() && !sortie.Attend(PasAttenteMs)))
-            return false;
-    return true;
-}
 
 std::string entier32(int32_t valeur)
 {
@@ -63,7 +52,7 @@ public:
     void Refuse(const std::string& ligne)
     {
         c_.journal.Ecrit(ligne);
-        envoie(sortie_, MarqueurFinTransfert, c_.arret);
+        EnvoieTout(sortie_, MarqueurFinTransfert, c_.arret);
     }
     // At most `limite` bytes of the file from its start; the count sent.
     uint64_t Copie(const fs::path& fichier, uint64_t limite = std::numeric_limits<uint64_t>::max())
@@ -74,13 +63,13 @@ public:
         while (envoyes < limite && entree) {
             entree.read(bloc.data(), std::streamsize(std::min<uint64_t>(TailleBloc, limite - envoyes)));
             const auto lus = std::size_t(entree.gcount());
-            if (lus == 0 || !envoie(sortie_, std::string_view(bloc).substr(0, lus), c_.arret))
+            if (lus == 0 || !EnvoieTout(sortie_, std::string_view(bloc).substr(0, lus), c_.arret))
                 break;
             envoyes += lus;
         }
         return envoyes;
     }
-    bool Envoie(std::string_view octets) { return envoie(sortie_, octets, c_.arret); }
+    bool Envoie(std::string_view octets) { return EnvoieTout(sortie_, octets, c_.arret); }
     void Journal(const std::string& ligne) { c_.journal.Ecrit(ligne); }
     const ContexteTransferts& Contexte() const { return c_; }
 

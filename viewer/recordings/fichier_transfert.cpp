@@ -38,12 +38,16 @@ FichierTransfert& FichierTransfert::operator=(FichierTransfert&& autre) noexcept
 
 bool FichierTransfert::Cree(std::string_view famille, int voie, std::string* erreur)
 {
+    return Cree(std::string(famille) + "_" + std::to_string(voie), erreur);
+}
+
+bool FichierTransfert::Cree(std::string_view prefixe, std::string* erreur)
+{
     libere();
     const auto dossier = zr8::workFolder(erreur);
     if (!dossier)
         return false;
-    std::string modele =
-        (*dossier / (std::string(famille) + "_" + std::to_string(voie) + "-XXXXXX.tmp")).string();
+    std::string modele = (*dossier / (std::string(prefixe) + "-XXXXXX.tmp")).string();
     fd_ = ::mkostemps(modele.data(), LongueurSuffixe, O_CLOEXEC);
     if (fd_ < 0) {
         if (erreur)

@@ -19,6 +19,8 @@ public:
     // Removes the file held before and creates a new empty one, open for writing; false (reason
     // in *erreur) when the work folder or the file cannot be made.
     bool Cree(std::string_view famille, int voie, std::string* erreur = nullptr);
+    // The same for a file of no pane: "<prefix>-XXXXXX.tmp".
+    bool Cree(std::string_view prefixe, std::string* erreur);
     // Appends every byte; false on a write error.
     bool Ecrit(std::string_view octets);
     // Closes the file; it stays on disk until the object goes.

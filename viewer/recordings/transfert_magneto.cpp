@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "platform/tcp_io.h"
+#include "viewer/recordings/lecture_silence.h"
 #include "viewer/recordings/reception_transfert.h"
 #include "viewer/shell/trace_visu.h"
 #include "zozivezo/store/reseau.h"
 
 namespace {
 
-// The longest one wait for data lasts before the (injectable) clock is looked at again.
-constexpr int64_t PasAttenteMs = 50;
 // Reply bytes are written to the file in batches of about this size (fewer system calls).
 constexpr std::size_t TailleEcriture = 65536;
 
@@ -55,29 +54,18 @@ bool connecte(const DemandeTransfert& d, zr8::TcpClient& socket, int64_t delaiMs
 bool recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransfert& fichier,
             const ReglagesTransfert& r, zr8::Clock& horloge)
 {
-    std::vector<char> tampon(TailleLectureTransfert);
     std::string aEcrire;
-    int64_t dernierMorceau = horloge.nowMs();
-    while (!reception.Finie()) {
-        const int64_t reste = dernierMorceau + r.silenceMaxMs - horloge.nowMs();
-        if (reste <= 0)
-            break;
-        const int pret = zr8::waitReadable(socket, int(std::min(reste, PasAttenteMs)));
-        if (pret < 0)
-            break;
-        if (pret == 0)
-            continue;
-        const long n = zr8::receiveSome(socket, tampon.data(), tampon.size());
-        if (n <= 0)
-            break;
-        dernierMorceau = horloge.nowMs();
-        reception.Recoit(std::string_view(tampon.data(), std::size_t(n)), aEcrire);
+    bool ecrit = true;
+    RecoitJusquAuSilence(socket, r.silenceMaxMs, horloge, TailleLectureTransfert, [&](std::string_view octets) {
+        reception.Recoit(octets, aEcrire);
         if (aEcrire.size() >= TailleEcriture) {
-            if (!fichier.Ecrit(aEcrire))
-                return false;
+            ecrit = fichier.Ecrit(aEcrire);
             aEcrire.clear();
         }
-    }
+        return ecrit && !reception.Finie();
+    });
+    if (!ecrit)
+        return false;
     reception.Termine(aEcrire);
     return fichier.Ecrit(aEcrire);
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "boucle_acceptation.h"
 #include "support/loopback_port.h"
 
 namespace zr8::test {
@@ -28,7 +29,7 @@ bool attendLecture(int fd, const std::atomic<bool>& arret, int ms = 10000)
 EnregistreurScripte::EnregistreurScripte(ScriptEnregistreur script) : script_(std::move(script))
 {
     ecoute_ = listenLoopback(&port_);
-    fil_ = std::thread([this] { tourne(); });
+    fil_ = std::thread([this] { AccepteEnBoucle(ecoute_, arret_, [this](int client) { sert(client); }); });
 }
 
 EnregistreurScripte::~EnregistreurScripte()
@@ -42,19 +43,6 @@ std::vector<std::string> EnregistreurScripte::requetes() const
 {
     std::lock_guard<std::mutex> garde(verrou_);
     return requetes_;
-}
-
-void EnregistreurScripte::tourne()
-{
-    while (!arret_.load()) {
-        if (!attendLecture(ecoute_, arret_, 20))
-            continue;
-        const int client = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0)
-            continue;
-        sert(client);
-        ::close(client);
-    }
 }
 
 void EnregistreurScripte::sert(int client)

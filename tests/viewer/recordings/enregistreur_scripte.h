@@ -29,7 +29,6 @@ public:
     std::vector<std::string> requetes() const;
 
 private:
-    void tourne();
     void sert(int client);
 
     ScriptEnregistreur script_;

@@ -1,0 +1,173 @@
+#include "viewer/recordings/connexion_controle.h"
+
+#include <algorithm>
+
+#include "platform/recorder_path.h"
+#include "platform/tcp_io.h"
+#include "viewer/recordings/lecture_silence.h"
+#include "viewer/recordings/reception_transfert.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/trace_visu.h"
+
+namespace {
+
+constexpr int64_t PasAttenteMs = 50;        // slow link: the clock is looked at that often
+constexpr int64_t PauseAvantReponseMs = 10; // DemandeRecapDonnees, after its query
+
+void trace(const std::string& texte) { EcritLog("ConnexionControle : " + texte, 0); }
+
+// One reply of 1..1000 bytes, read after a wait of at most `attenteMs`: its length, 0 when
+// nothing came in the wait, -1 when the connection is over.
+long litReponse(zr8::TcpClient& socket, char* tampon, int attenteMs)
+{
+    const int pret = zr8::waitReadable(socket, attenteMs);
+    if (pret <= 0)
+        return pret;
+    const long n = zr8::receiveSome(socket, tampon, TailleReponseControle);
+    return n > 0 ? n : -1;
+}
+
+} // namespace
+
+ReglagesControle ReglagesControleVisualisateur()
+{
+    ReglagesControle r;
+    r.modeLocal = Visu().Mots.EnregistreurLocal != 0;
+    r.liaisonLente = Lecteur().LiaisonLente.load() != 0;
+    return r;
+}
+
+ConnexionControle::ConnexionControle(ReglagesControle reglages) : reglages_(std::move(reglages)) {}
+
+std::filesystem::path ConnexionControle::Disques() const
+{
+    return reglages_.disques.empty() ? zr8::recorderDrivesRoot() : reglages_.disques;
+}
+
+zr8::Clock& ConnexionControle::horloge() const { return reglages_.horloge ? *reglages_.horloge : zr8::clock(); }
+
+int ConnexionControle::Ouvre(const std::string& adresse, int32_t port)
+{
+    if (reglages_.modeLocal)
+        return 0;
+    if (socket_) {
+        socket_.reset();
+        return -1;
+    }
+    socket_ = std::make_unique<zr8::TcpClient>();
+    std::string erreur = "port invalide";
+    if (port <= 0 || port > 65535 || !socket_->connect(adresse, uint16_t(port), reglages_.delaiFluxMs, &erreur)) {
+        trace("connexion impossible a " + adresse + ":" + std::to_string(port) + " (" + erreur + ")");
+        return -1;
+    }
+    return 0;
+}
+
+int ConnexionControle::Ferme()
+{
+    if (reglages_.modeLocal)
+        return 0;
+    if (!socket_)
+        return -1;
+    socket_.reset();
+    return 0;
+}
+
+void ConnexionControle::videEnAttente()
+{
+    char tampon[TailleLectureListe];
+    while (zr8::waitReadable(*socket_, 0) > 0 && zr8::receiveSome(*socket_, tampon, sizeof tampon) > 0) {
+    }
+}
+
+bool ConnexionControle::envoie(std::string_view texte)
+{
+    if (!socket_ || !socket_->isOpen())
+        return false;
+    videEnAttente();
+    return zr8::sendAll(*socket_, texte.data(), texte.size(), reglages_.delaiFluxMs);
+}
+
+int ConnexionControle::DemandeControle(std::string_view texte)
+{
+    reponse_.clear();
+    if (!envoie(texte))
+        return -1;
+    char tampon[TailleReponseControle];
+    long n = 0;
+    if (reglages_.liaisonLente) {
+        zr8::Clock& h = horloge();
+        h.sleepMs(reglages_.attenteLenteMs);
+        const int64_t limite = h.nowMs() + reglages_.attenteLenteMaxMs;
+        while (n == 0 && h.nowMs() < limite)
+            n = litReponse(*socket_, tampon, int(std::min(PasAttenteMs, limite - h.nowMs())));
+    } else {
+        for (int tour = 0; n == 0 && tour < reglages_.tours; ++tour)
+            n = litReponse(*socket_, tampon, 1);
+    }
+    if (n <= 0)
+        return -1;
+    reponse_.assign(tampon, std::size_t(n));
+    reponse_.resize(std::min(reponse_.size(), reponse_.find('\0')));
+    return 0;
+}
+
+bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, zr8::Clock& horloge,
+                 int64_t& ecrits)
+{
+    bool ok = true;
+    RecoitJusquAuSilence(socket, silenceMs, horloge, TailleLectureListe, [&](std::string_view octets) {
+        ok = liste.Ecrit(octets);
+        ecrits += int64_t(octets.size());
+        return ok;
+    });
+    return ok;
+}
+
+int ConnexionControle::DemandeRecap(std::string_view texte, FichierTransfert& liste)
+{
+    std::string erreur;
+    if (!liste.Cree(FamilleListe, &erreur)) {
+        trace("fichier de liste impossible (" + erreur + ")");
+        return -1;
+    }
+    if (!envoie(texte))
+        return -1;
+    int64_t ecrits = 0;
+    const bool ok = RecoitListe(*socket_, liste, reglages_.silenceListeMs, horloge(), ecrits);
+    liste.Ferme();
+    return ok && ecrits > 0 ? 0 : -1;
+}
+
+int ConnexionControle::DemandeRecapDonnees(std::string_view texte, FichierTransfert& liste)
+{
+    if (!socket_ || !socket_->isOpen())
+        return -1;
+    std::string erreur;
+    if (!liste.Cree(FamilleListe, &erreur)) {
+        trace("fichier de liste impossible (" + erreur + ")");
+        return -1;
+    }
+    if (!envoie(texte)) {
+        socket_->close();
+        return -1;
+    }
+    zr8::Clock& h = horloge();
+    h.sleepMs(PauseAvantReponseMs);
+    // The reply ends with the marker, alone or after the last lines, even split over reads.
+    ReceptionTransfert reception(TransfertVideo, 0);
+    std::string aEcrire;
+    bool repondu = false;
+    RecoitJusquAuSilence(*socket_, reglages_.silenceListeMs, h, TailleLectureListe, [&](std::string_view octets) {
+        repondu = true;
+        reception.Recoit(octets, aEcrire);
+        return !reception.Finie();
+    });
+    reception.Termine(aEcrire);
+    const bool ecrit = liste.Ecrit(aEcrire);
+    liste.Ferme();
+    if (!ecrit)
+        return -1;
+    return repondu ? 0 : 1;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The control connection to a recorder: one connection stays open for a series of playback
+// queries, each answered by one reply of at most 1,000 bytes, or by a listing that ends with
+// the recorder's silence. In local mode nothing is opened: the queries answer from the files.
+// A series runs on its caller's thread, one query after the other.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/tcp_client.h"
+#include "viewer/recordings/fichier_transfert.h"
+
+struct ReglagesControle {
+    bool modeLocal = false;          // the recorder's files are read in place
+    bool liaisonLente = false;       // slow link: longer waits for a reply
+    std::filesystem::path disques;   // local mode: the recorder's drives (empty: the usual root)
+    int64_t delaiFluxMs = 2000;      // connecting and writing a query
+    int tours = 100;                 // replies waited on a LAN: turns of up to 1 ms
+    int64_t attenteLenteMs = 250;    // slow link: first wait before looking for the reply
+    int64_t attenteLenteMaxMs = 30000; // slow link: a reply not there after that long is none
+    int64_t silenceListeMs = 2000;   // a listing is over after that long without data
+    int64_t silenceCaisseMs = 2000;  // the till summary's silence
+    int64_t silenceAccesMs = 5000;   // the access-control summary's silence
+    zr8::Clock* horloge = nullptr;   // the process clock when none
+};
+
+// The viewer's own: local mode when the recorder's files are on this PC (EnregistreurLocal), the
+// slow link as chosen at start.
+ReglagesControle ReglagesControleVisualisateur();
+
+// Bytes of one reply that the queries read; a listing is read 5,000 bytes at a time.
+inline constexpr std::size_t TailleReponseControle = 1000;
+inline constexpr std::size_t TailleLectureListe = 5000;
+// The listing files' family in the work folder.
+inline constexpr std::string_view FamilleListe = "recap";
+
+class ConnexionControle {
+public:
+    explicit ConnexionControle(ReglagesControle reglages = {});
+
+    const ReglagesControle& Reglages() const { return reglages_; }
+    bool ModeLocal() const { return reglages_.modeLocal; }
+    std::filesystem::path Disques() const;
+
+    // 0 when connected (local mode: opens nothing). A second open without a close closes the
+    // first connection and answers -1; the next one opens again. The address is dotted IPv4
+    // only. A failed connect answers -1 and keeps the unconnected socket until Ferme.
+    int Ouvre(const std::string& adresse, int32_t port);
+    // -1 when there is no connection (0 in local mode).
+    int Ferme();
+    bool Ouverte() const { return socket_ != nullptr; }
+
+    // Sends the query and waits for its one reply: 0 with the reply in Reponse(), -1 when none
+    // came. What was waiting on the connection before (a late reply to an earlier query) is
+    // discarded first, so it is never taken as this query's reply.
+    int DemandeControle(std::string_view texte);
+    // The last reply, up to its first zero byte.
+    const std::string& Reponse() const { return reponse_; }
+
+    // Sends the query and writes its listing into `liste` (a file of its own, "recap..."),
+    // until the recorder is silent: 0 when anything was written.
+    int DemandeRecap(std::string_view texte, FichierTransfert& liste);
+    // The same for a reply ended by "##HORSLIMITE##" (not written): 0 when the recorder
+    // answered, 1 when no reply came, -1 without a connection or a listing file.
+    int DemandeRecapDonnees(std::string_view texte, FichierTransfert& liste);
+
+private:
+    zr8::Clock& horloge() const;
+    bool envoie(std::string_view texte);
+    void videEnAttente();
+
+    ReglagesControle reglages_;
+    std::unique_ptr<zr8::TcpClient> socket_;
+    std::string reponse_;
+};
+
+// Writes what comes into `liste` until the silence: false when the file could not be written.
+bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, zr8::Clock& horloge,
+                 int64_t& ecrits);
