@@ -3,13 +3,12 @@
 // the pickers, dragging, the Delete key, the label check and the round trip of a screen.
 #include <gtest/gtest.h>
 
-#include <QDragEnterEvent>
-#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 #include <cstring>
 
 #include "controls/qjv_bouton.h"
+#include "depose_case.h"
 #include "support/gui_app.h"
 #include "support/octets_enregistrement.h"
 #include "support/scripted_messages.h"
@@ -111,19 +110,7 @@ protected:
         QTest::mousePress(Panel(n), bouton, {}, QPoint(5, 5));
         QTest::mouseRelease(Panel(n), bouton, {}, QPoint(5, 5));
     }
-    // A drop of pane `source` on pane `cible`, as Qt's drag delivers it.
-    bool Depose(int source, int cible)
-    {
-        QMimeData donnees;
-        donnees.setData(CaseMosaique::TypeGlisser, QByteArray::number(source));
-        QDragEnterEvent entree(QPoint(5, 5), Qt::MoveAction, &donnees, Qt::LeftButton, {});
-        QApplication::sendEvent(Panel(cible), &entree);
-        if (!entree.isAccepted())
-            return false;
-        QDropEvent depot(QPointF(5, 5), Qt::MoveAction, &donnees, Qt::LeftButton, {});
-        QApplication::sendEvent(Panel(cible), &depot);
-        return true;
-    }
+    bool Depose(int source, int cible) { return DeposeCase(source, *Panel(cible)); }
 
     QApplication& application = guiApp();
     ScriptedMessages messages;
