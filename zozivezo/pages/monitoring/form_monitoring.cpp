@@ -224,8 +224,8 @@ bool TFormMonitoring::eventFilter(QObject* objet, QEvent* evenement)
     if (objet == PanelMosaique && evenement->type() == QEvent::Resize)
         DessineMosaique();
     // A key goes first to the focused control; its propagation to the parents is not seen again.
-    if (evenement->type() == QEvent::KeyPress && objet == QApplication::focusWidget() && objet->isWidgetType()
-        && isAncestorOf(static_cast<QWidget*>(objet)))
+    if (evenement->type() == QEvent::KeyPress && objet == QApplication::focusWidget()
+        && (objet == this || isAncestorOf(static_cast<QWidget*>(objet))))
         FormKeyDown(static_cast<QKeyEvent*>(evenement)->key());
     return CadreFiche::eventFilter(objet, evenement);
 }
