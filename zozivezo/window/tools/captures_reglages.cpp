@@ -10,9 +10,11 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/camera/form_camera.h"
@@ -32,6 +34,24 @@ struct PriseDeVue {
     int langue = 0; // a language of the Langue menu chosen first (1 French, 2 English), 0 none
 };
 
+// The demo's first monitoring screen set to the mosaic of code 4, its panes showing the first
+// cameras and the first plan, then its page opened.
+QWidget* VueMonitoring(TFormReglage& fenetre)
+{
+    auto& t = Tables();
+    VueEcran ecran = t.ParametresMonitorings[0].Ecran(0);
+    ecran.FixeMosaique(4);
+    CasesEcran cases{};
+    for (int32_t c = 0; c < std::min<int32_t>(t.NbCameras, 5); ++c)
+        cases[std::size_t(c)] = {0, t.ParametresCameras[std::size_t(c)].Id(), 0};
+    if (t.NbPlans > 0)
+        cases[5] = {0, 0, t.ParametresPlans[0].Id()};
+    EcritCases(ecran, cases);
+    const std::string id = std::to_string(t.ParametresMonitorings[0].Id()) + "\t" + std::to_string(ecran.Id());
+    fenetre.RafraichitArbrePropriete("MONITORING", id, "ECRAN");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -43,6 +63,7 @@ const std::vector<PriseDeVue>& prises()
         {"liste.png", {}, 0, {}, VueListe},
         {"liste_plans.png", {}, 0, {}, VueListePlans},
         {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
+        {"monitoring.png", {}, 0, {}, VueMonitoring},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;
@@ -109,6 +130,7 @@ int main(int argc, char** argv)
     {
         TFormReglage fenetre(nullptr, {});
         EnregistrePageCamera(*fenetre.Hote);
+        EnregistrePageMonitoring(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

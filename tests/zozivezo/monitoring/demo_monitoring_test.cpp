@@ -1,0 +1,95 @@
+// The settings program on the demo configuration, in this process with scripted boxes and
+// pickers: the demo's screen opened from the tree, a camera put in pane 1 and dragged to pane 2,
+// the 2 x 2 mosaic picked, Ok, then the monitoring file written: only the layout and the two
+// panes' values differ from the file as it was.
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "depose_case.h"
+#include "services/recorder/configuration_demo.h"
+#include "support/gui_app.h"
+#include "support/racine_demo.h"
+#include "support/scripted_messages.h"
+#include "support/selections_scriptees.h"
+#include "support/temp_folder.h"
+#include "zozivezo/entree.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/pages/monitoring/case_mosaique.h"
+#include "zozivezo/pages/monitoring/form_monitoring.h"
+#include "zozivezo/pages/selections.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/tables/sauveurs.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/form_reglage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMonitoringFile)
+{
+    zr8::test::guiApp();
+    zr8::test::TempFolder racine;
+    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    zr8::test::CopieRacineDemo(racine.path());
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+    const fs::path fichier = racine / "DONNEES" / "monitorings_v1.dat";
+    const auto avant = LitEnregistrements<ParametresMonitoring>(fichier);
+    ASSERT_TRUE(avant && avant->size() == 1);
+    Etat().NomProgramme = "zozivezo";
+    Etat().FlagFinApplication = 0;
+    Etat().Reglages = ReglagesProgramme{};
+    zr8::test::ScriptedMessages boites;
+    zr8::test::SelectionsScriptees selections;
+    int32_t idCamera = 0;
+    selections.etapes.push_back([&](QDialog&) {
+        idCamera = Tables().ParametresCameras[1].Id();
+        EcritSelectionCameras(0, Tables().ParametresEnregistreurs[0].Id(), idCamera, 0);
+        return 1;
+    });
+
+    bool pageOuverte = false, sauve = false;
+    QTimer::singleShot(0, [&] {
+        TFormReglage* f = FormReglage();
+        if (!f)
+            return;
+        const VueEcranConst ecran = (*avant)[0].Ecran(0);
+        const std::string id = std::to_string((*avant)[0].Id()) + "\t" + std::to_string(ecran.Id());
+        f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, "MONITORING", id, "ECRAN"));
+        auto* page = dynamic_cast<TFormMonitoring*>(FicheDeClasse(ClasseFiche::TFormMonitoring).Page);
+        pageOuverte = page != nullptr;
+        if (page) {
+            QTest::mousePress(page->Panels[0], Qt::LeftButton, {}, QPoint(5, 5));
+            page->MenuAjtCam->trigger();
+            QTest::mousePress(page->Panels[0], Qt::LeftButton, {}, QPoint(5, 5));
+            zr8::test::DeposeCase(1, *page->Panels[1]);
+            page->findChild<QRadioButton*>("rbDispo03")->click();
+            page->ButtonOkClick();
+        }
+        sauve = SauveParametresMonitorings(); // in place of "Fichier > Envoyer"
+        Tables().ConfigModifiee = 0;
+        Etat().UtilisateurConnecte = 0; // no save question at the close
+        f->close();
+    });
+    EXPECT_EQ(WinMain({}), 0);
+    ASSERT_TRUE(pageOuverte);
+    ASSERT_TRUE(sauve);
+    const auto apres = LitEnregistrements<ParametresMonitoring>(fichier);
+    ASSERT_TRUE(apres && apres->size() == 1);
+    ParametresMonitoring attendu = (*avant)[0];
+    VueEcran ecran = attendu.Ecran(0);
+    ecran.FixeMosaique(2);
+    ecran.Volets().fixeEntier(1, ParametresEcran::VoletEnregistreur, Tables().ParametresEnregistreurs[0].Id());
+    ecran.Volets().fixeEntier(1, ParametresEcran::VoletCamera, idCamera);
+    EXPECT_NE(idCamera, 0);
+    EXPECT_TRUE(std::equal(attendu.octets(), attendu.octets() + attendu.Taille, (*apres)[0].octets()));
+    Etat().FlagFinApplication = 0;
+}
+
+} // namespace
