@@ -31,7 +31,7 @@ TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
     b->SetCaption(QString::fromUtf8(texte));
-    b->setMinimumSize(75, 25);
+    b->setFixedSize(75, 25);
     return b;
 }
 

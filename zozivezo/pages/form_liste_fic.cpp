@@ -14,6 +14,7 @@ namespace {
 
 constexpr int LargeurFic = 240;
 constexpr int HauteurFic = 300;
+constexpr int EcartBoutons = 4;
 constexpr const char* ModeleSon = "system.wav";
 
 std::string sansBlancs(const std::string& s) { return zr8::depuisQString(zr8::versQString(s).trimmed()); }
@@ -28,11 +29,11 @@ bool correspond(const std::string& masque, const std::string& nom)
 
 TFormListeFic::TFormListeFic(QWidget* proprietaire) : FormListeBase(ClasseFiche::TFormListeFic, proprietaire, false)
 {
-    AjoutePanneauListe("PanelPlans", "LabelListe", LabelListe, "ListBoxFic", ListBoxFic, false);
+    AjoutePanneauListe("PanelPlans", "LabelListe", LabelListe, "ListBoxFic", ListBoxFic, true);
     ListBoxFic->FixeSelectionMultiple(false);
     BtnAjout = new TQJBouton(PanelBoutons);
     BtnAjout->setObjectName("BtnAjout");
-    BtnAjout->setGeometry(5, ButtonOk->y(), ButtonOk->width(), ButtonOk->height());
+    BtnAjout->resize(ButtonOk->size());
     BtnAjout->hide();
     resize(LargeurFic, HauteurFic);
     HabilleFormulaire();
@@ -58,6 +59,31 @@ bool TFormListeFic::RemplitListe()
         masque = sansBlancs(ExtraitChamp(Masques, ";", champ));
     }
     return true;
+}
+
+void TFormListeFic::MontreBoutonAjout(bool montre)
+{
+    BtnAjout->setVisible(montre);
+    placeBoutons();
+}
+
+// With "Ajouter" shown the three buttons share the bar from the left; otherwise the frame's
+// centred pair stays.
+void TFormListeFic::placeBoutons()
+{
+    if (BtnAjout->isHidden())
+        return;
+    int gauche = EcartBoutons;
+    for (TQJBouton* b : {BtnAjout, ButtonOk, ButtonCancel}) {
+        b->move(gauche, ButtonOk->y());
+        gauche += b->width() + EcartBoutons;
+    }
+}
+
+void TFormListeFic::PanelBoutonsResize()
+{
+    FormListeBase::PanelBoutonsResize();
+    placeBoutons();
 }
 
 void TFormListeFic::FormShow() { PlaceSurBureau(LargeurFic); }

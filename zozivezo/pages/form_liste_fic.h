@@ -20,14 +20,18 @@ public:
     ListeLignes* ListBoxFic;
     TQJBouton* BtnAjout;
 
-    void MontreBoutonAjout(bool montre) { BtnAjout->setVisible(montre); }
+    void MontreBoutonAjout(bool montre);
     // The entries of Repertoire matching each mask in turn (an empty first mask is "*.wav";
     // an empty later field ends the listing); always true.
     bool RemplitListe();
 
     void ButtonOkClick() override;
     void PrendSelection(ListeLignes& liste) override;
+    void PanelBoutonsResize() override;
 
 protected:
     void FormShow() override;
+
+private:
+    void placeBoutons();
 };
