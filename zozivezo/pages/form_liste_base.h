@@ -43,7 +43,7 @@ public:
     // cleared and a second end while it hides is ignored.
     void done(int resultat) override;
     void FormResize();
-    void PanelBoutonsResize();
+    virtual void PanelBoutonsResize();
     // Dragging on the popup's own surface (its margin around the panels); only a popup made
     // movable moves.
     void FormMouseDown(QPoint point);

@@ -1,144 +1,10 @@
 // The camera page over records built byte by byte, in a program folder with a model list of two
 // models: the golden save of every control, the load rules, the recorder channel, attached
 // devices, the tree and folder steps of the save, Annuler, and the preview's reconnect flag.
-#include <QTableWidget>
-#include <cstring>
-#include <gtest/gtest.h>
-#include <random>
+#include "page_camera_fixture.h"
 
-#include "platform/cp1252.h"
-#include "support/fake_clock.h"
-#include "support/gui_app.h"
-#include "support/octets_enregistrement.h"
-#include "support/scripted_messages.h"
-#include "support/temp_folder.h"
-#include "zozivezo/pages/frame/actions_hote.h"
-#include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/actions_differees.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
-#include "zozivezo/window/camera/form_camera.h"
-#include "zozivezo/window/camera_apercu.h"
-
-namespace {
-
-using namespace zr8;
-using namespace zr8::test;
+namespace camera_test {
 namespace fs = std::filesystem;
-
-constexpr std::size_t TailleCamera = 15928;
-
-// Camera 5 "CAM1": model line 0 (MJPEG), MJPEG, on nothing else random where the page writes.
-std::string RecordCamera(int32_t id, const std::string& libelle)
-{
-    std::mt19937 alea{uint32_t(id)};
-    std::string r = RecordAleatoire(TailleCamera, alea);
-    PoseEntier(r, 4, id);
-    PoseTexte(r, 8, libelle);
-    PoseOctet(r, 39, 1);
-    PoseEntier(r, 40, 0);
-    PoseEntier(r, 44, 0);
-    PoseEntier(r, 48, 1);
-    PoseTexte(r, 52, "10.0.0.5");
-    PoseTexte(r, 92, "root");
-    PoseTexte(r, 113, "pass");
-    PoseEntier(r, 134, 80);
-    PoseEntier(r, 138, 554);
-    PoseEntier(r, 152, 7);
-    PoseTexte(r, 156, "c:\\stockage\\" + std::string(libelle == "CAM1" ? "cam1" : "cam2"));
-    for (std::size_t o : {412u, 413u, 10929u, 11268u, 11273u, 11375u, 11389u, 11398u, 11403u, 11405u, 11493u, 11494u,
-                          11566u, 11687u})
-        PoseOctet(r, o, 0);
-    PoseOctet(r, 10928, 1);
-    PoseOctet(r, 10931, 1);
-    PoseTexte(r, 10672, "");
-    for (std::size_t i = 0; i < 16; ++i)
-        PoseTexte(r, 10932 + 21 * i, "P" + std::to_string(i + 1));
-    for (auto [o, v] : std::vector<std::pair<std::size_t, int32_t>>{{11269, 20}, {11274, 0}, {11279, 10000},
-                                                                      {11363, 22136}, {11367, 0}, {11371, 0},
-                                                                      {11385, 0}, {11390, 0}, {11394, 25}, {11489, 80}})
-        PoseEntier(r, o, v);
-    PoseTexte(r, 11406, "");
-    PoseTexte(r, 11447, "");
-    PoseTexte(r, 11468, "");
-    PoseTexte(r, 11688, "d:\\bis\\cam1");
-    return r;
-}
-
-std::string Octets(const ParametresCamera& c) { return std::string(reinterpret_cast<const char*>(c.octets()), c.Taille); }
-
-class PageCamera : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Etat().NomProgramme = "zozivezo";
-        Etat().Dossiers = DossiersDe(racine.path());
-        Etat().Reglages = ReglagesProgramme{};
-        CreeSemaphores();
-        fs::create_directories(racine / "DEVICES");
-        fs::create_directories(Etat().Dossiers.RepDonnees);
-        // Lines in reverse order of their labels: the list shows "Axis" (line 1) first.
-        writeFile(racine / "DEVICES" / "modeles.lst", "Zeta MJPEG;zeta.txt\r\nAxis H264;axis.txt\r\nPerdu;absent.txt\r\n");
-        writeFile(racine / "DEVICES" / "zeta.txt", "#MJPEG:HTTP\r\n#MP4:RTSP\r\n#CGI_AUDIO:1\r\n");
-        writeFile(racine / "DEVICES" / "axis.txt", "#MJPEG:HTTP\r\n#H264:RTSP\r\n#PTZ:1\r\n");
-        VideTables();
-        VideFichesOuvertes();
-        SupprimeActionsDifferees();
-        TablesParametres& t = Tables();
-        fixture = RecordCamera(5, "CAM1");
-        Pose(0, fixture);
-        Pose(1, RecordCamera(6, "CAM2"));
-        t.NbCameras = 2;
-        ParametresEnregistreur& e = t.ParametresEnregistreurs[0];
-        e.FixeId(1);
-        e.FixeNbVoies(8);
-        e.FixeCamerasVoies(2, 5);
-        e.FixeCamerasVoies(4, 6);
-        e.FixeEncodageVoleeDisponible(1);
-        t.NbEnregistreurs = 1;
-        t.ParametresPeripheriques[0].FixeIdCamera(5);
-        t.ParametresPeripheriques[1].FixeIdCamera(6);
-        t.ParametresPeripheriques[1].FixeAdresseIp("10.0.0.6");
-        t.NbPeripheriques = 2;
-        ConnexionProgramme().ReconnexionApercu = false;
-        ActionsHoteFiches() = ActionsHote{[this] { ++ficheValidee; }, [this] { ++timerArbre; }, {}, {}};
-        setClock(&horloge);
-        panelForm.resize(1200, 900);
-        page = new TFormCamera(&panelForm);
-        page->resize(panelForm.size());
-        page->IdDonnees = 5;
-        ASSERT_TRUE(page->AfficheDonnees());
-        page->show();
-    }
-    void TearDown() override
-    {
-        delete page;
-        setClock(nullptr);
-        ActionsHoteFiches() = {};
-    }
-    static void Pose(int index, const std::string& octets)
-    {
-        std::memcpy(Tables().ParametresCameras[std::size_t(index)].octets(), octets.data(), octets.size());
-    }
-    static const ParametresCamera& Camera(int32_t id) { return Tables().ParametresCameras[std::size_t(ChercheCamera(id))]; }
-    static int32_t Voie(int n) { return Tables().ParametresEnregistreurs[0].CamerasVoies(std::size_t(n - 1)); }
-    std::string LignesDifferees() const { return readFile(actions_differees::FichierTravail(Etat().Dossiers.RepDonnees)); }
-
-    QApplication& application = guiApp();
-    TempFolder racine;
-    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    FakeClock horloge;
-    ScriptedMessages messages;
-    QWidget panelForm;
-    TFormCamera* page = nullptr;
-    std::string fixture;
-    int ficheValidee = 0;
-    int timerArbre = 0;
-};
 
 TEST_F(PageCamera, LoadShowsTheRecordUnmodifiedWithItsModelChannelAndHiddenOptions)
 {
@@ -201,6 +67,7 @@ TEST_F(PageCamera, GoldenSaveWritesExactlyTheChangedControls)
     page->VoieEnregistreur = 7; // as the channel pick sets it
     page->VerifieModifications();
     ASSERT_TRUE(page->DonneesModifiees);
+    messages.answers = {ReponseOui}; // the folder question
     page->ButtonOkClick();
 
     std::string attendu = fixture;
@@ -245,7 +112,8 @@ TEST_F(PageCamera, GoldenSaveWritesExactlyTheChangedControls)
     PoseOctet(attendu, 11493, 1);
     PoseOctet(attendu, 11687, 1);
     PoseTexte(attendu, 11688, "d:\\bis2\\cam9");
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].numeroMessage, 103); // the folder question, answered yes
     EXPECT_EQ(Octets(Camera(5)), attendu);
     EXPECT_EQ(Voie(3), 0);
     EXPECT_EQ(Voie(7), 5);
@@ -293,6 +161,7 @@ TEST_F(PageCamera, WithoutTheRecordersOnTheFlyEncodingItsBoxIsHiddenAndSavedAsZe
     EXPECT_FALSE(page->cbEncodageVolee->isChecked());
     EXPECT_TRUE(page->ImageWarningCompression->isVisibleTo(page)); // the stored 1 differs from the page
     page->SpinDaysEnr->setValue(8);
+    messages.answers = {ReponseOui}; // the compression question
     ASSERT_TRUE(page->ValideDonnees(false));
     EXPECT_EQ(Camera(5).EncodageVolee(), 0);
 }
@@ -331,6 +200,7 @@ TEST_F(PageCamera, OnlyThePtzBoxReloadsAndRebuildsTheTreeAndOnlyTheDaysTouchNeit
 TEST_F(PageCamera, AChangedFolderAppendsOneRenameLineAndDoubleStorageOnTheSameFolderIsRefused)
 {
     page->EditCheminStockage->setText("c:\\stockage\\neuf");
+    messages.answers = {ReponseOui}; // the folder question
     ASSERT_TRUE(page->ValideDonnees(false));
     page->EditCheminStockage->setText("C:\\STOCKAGE\\NEUF"); // the same folder ignoring case
     page->SpinDaysEnr->setValue(11);
@@ -338,6 +208,7 @@ TEST_F(PageCamera, AChangedFolderAppendsOneRenameLineAndDoubleStorageOnTheSameFo
     EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tc:\\stockage\\neuf\r\n");
 
     const std::string avant = Octets(Camera(5));
+    messages.shown.clear();
     page->cbStockageBis->setChecked(true);
     page->EditCheminStockageBis->setText("C:\\Stockage\\Neuf");
     EXPECT_FALSE(page->ValideDonnees(false));
@@ -401,4 +272,4 @@ TEST_F(PageCamera, TheSaveQuestionAnsweredNoDropsTheEditsFromTheRecordButKeepsTh
     EXPECT_TRUE(ConnexionProgramme().ReconnexionApercu);
 }
 
-} // namespace
+} // namespace camera_test

@@ -5,6 +5,8 @@
 #include "support/temp_folder.h"
 #include "zozivezo/store/capacites_modele.h"
 #include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/camera/choix_camera.h"
+#include "zozivezo/window/camera/filtres_camera.h"
 #include "zozivezo/window/camera/modeles_camera.h"
 #include "zozivezo/window/camera/voies_camera.h"
 
@@ -119,6 +121,57 @@ TEST(PeripheriquesCamera, OnlyTheDevicesOfTheCameraTakeItsAddressAndPort)
     EXPECT_EQ(t.ParametresPeripheriques[0].PortHttp(), 8080);
     EXPECT_EQ(t.ParametresPeripheriques[1].AdresseIp(), "1.1.1.1");
     EXPECT_EQ(t.ParametresPeripheriques[2].PortHttp(), 80);
+}
+
+TEST(FiltresCamera, TheLabelLosesBlanksAndTheTenCharactersAndDotsOnlyAreRefused)
+{
+    struct Cas {
+        std::string texte, attendu;
+        bool remplace;
+    };
+    for (const Cas& c : std::vector<Cas>{{"CAM 1", "CAM_1", false},
+                                         {"A\\B/C:D*E?F'G\"H<I>J|K", "A_B_C_D_E_F_G_H_I_J_K", true},
+                                         {std::string(120, ' '), std::string(100, '_'), false},
+                                         {"", "", false}}) {
+        const LibelleFiltre f = FiltreLibelle(c.texte);
+        EXPECT_EQ(f.texte, c.attendu) << c.texte;
+        EXPECT_EQ(f.caracteresRemplaces, c.remplace) << c.texte;
+    }
+    for (const char* refuse : {"", ".", "..", "..."})
+        EXPECT_TRUE(LibelleRefuse(refuse)) << refuse;
+    for (const char* accepte : {"CAM.1", ".A", "_"})
+        EXPECT_FALSE(LibelleRefuse(accepte)) << accepte;
+    bool retire = false;
+    EXPECT_EQ(FiltreAdresse("10.0.0.1:80", retire), "10.0.0.180");
+    EXPECT_TRUE(retire);
+    EXPECT_EQ(FiltreAdresse("cam.local", retire), "cam.local");
+    EXPECT_FALSE(retire);
+}
+
+TEST(ChoixCamera, FieldsEndAtTheirTabAreCutTo20AndTheReadingStopsAt300BytesOrANul)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(ChampsChoixCamera("a\t80\tb\tc\t1\t2\t"), (V{"a", "80", "b", "c", "1", "2"}));
+    EXPECT_EQ(ChampsChoixCamera("a\t80\tb\tsans tab"), (V{"a", "80", "b"}));
+    EXPECT_EQ(ChampsChoixCamera(std::string(30, 'x') + "\t"), (V{std::string(20, 'x')}));
+    EXPECT_EQ(ChampsChoixCamera("a\t\tb\t"), (V{"a", "", "b"}));
+    EXPECT_EQ(ChampsChoixCamera(std::string("a\tb\0c\t", 6)), (V{"a"}));
+    EXPECT_EQ(ChampsChoixCamera(std::string(299, 'x') + "\t\t"), (V{std::string(20, 'x')}));
+    EXPECT_EQ(ChampsChoixCamera(std::string(300, 'x') + "\t"), V{});
+    EXPECT_EQ(ChampsChoixCamera(""), V{});
+}
+
+TEST(ChoixCamera, TheWriterCutsItsTextsAndTheReaderDeletesTheFile)
+{
+    TempFolder dossier;
+    const auto fichier = dossier / "tmp.tmp";
+    ASSERT_TRUE(EcritChoixCamera(fichier, {std::string(25, 'i'), 8080, "l", "mot de passe", 3, 2}));
+    EXPECT_EQ(readFile(fichier), std::string(20, 'i') + "\t8080\tl\tmot de passe\t3\t2\t");
+    const auto champs = LitEtSupprimeChoixCamera(fichier);
+    ASSERT_TRUE(champs);
+    EXPECT_EQ(champs->size(), 6u);
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+    EXPECT_FALSE(LitEtSupprimeChoixCamera(fichier));
 }
 
 } // namespace

@@ -41,6 +41,8 @@ enum class ClasseFiche {
     TFormDupliquer,
     TFormSkinGen,
     TFormAProposDe,
+    TFormListeFic,
+    TDParamTourelle,
     TDRechercheCameras,
 };
 
@@ -59,7 +61,8 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormTelecommande", "TFormMonitoring",  "TFormPlan",         "TFormDestinataire",    "TFormEnvoiAlarmeGene",
         "TFormEnvoiAlarme", "TFormPlaque",       "TFormCaisse",       "TFormAcces",           "TFormMesures",
         "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
-        "TFormSkinGen",     "TFormAProposDe",    "TDRechercheCameras",
+        "TFormSkinGen",     "TFormAProposDe",    "TFormListeFic",       "TDParamTourelle",
+        "TDRechercheCameras",
     };
     return noms[size_t(c)];
 }

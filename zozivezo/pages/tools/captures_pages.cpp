@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <fstream>
+
 #include "platform/cp1252.h"
+#include "zozivezo/pages/d_param_tourelle.h"
+#include "zozivezo/pages/form_liste_fic.h"
+#include "zozivezo/store/etat_programme.h"
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_plans.h"
@@ -91,4 +96,27 @@ QWidget* VueGrilleHebdo(QWidget&)
     page->show();
     glisse(*grille->Grille[2], 48, 55);
     return page;
+}
+
+QWidget* VueTourelle(QWidget& fenetre)
+{
+    static ParametresTourelleCamera bloc{"192.168.1.90", 80, "admin", "tourelle", 0};
+    return montre(new TDParamTourelle(&fenetre, bloc));
+}
+
+QWidget* VueListeFichiers(QWidget& fenetre)
+{
+    const std::filesystem::path sons = Etat().Dossiers.RepMessages;
+    std::error_code ec;
+    std::filesystem::create_directories(sons, ec);
+    for (const char* nom : {"alarme.wav", "intrusion.wav"})
+        std::ofstream(sons / nom) << "RIFF";
+    auto* f = new TFormListeFic(&fenetre);
+    f->MontreBoutonAjout(true);
+    f->Repertoire = sons;
+    f->Masques = "*.wav";
+    f->RemplitListe();
+    montre(f);
+    choisit(*f->ListBoxFic, 0);
+    return f;
 }

@@ -11,3 +11,7 @@ QWidget* VueListe(QWidget& fenetre);
 QWidget* VueListePlans(QWidget& fenetre);
 // GrilleHebdo holding a working-week schedule, with a run selected on Wednesday.
 QWidget* VueGrilleHebdo(QWidget& fenetre);
+// TDParamTourelle over a filled turret block.
+QWidget* VueTourelle(QWidget& fenetre);
+// TFormListeFic on the messages folder holding two sound files, the first chosen.
+QWidget* VueListeFichiers(QWidget& fenetre);

@@ -95,6 +95,10 @@ void TFormCamera::connecteGestionnaires()
     ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
     ButtonCancel->OnClick = [this](QObject*) { ButtonCancelClick(); };
     BtnVignette->OnClick = [this](QObject*) { BtnVignetteClick(); };
+    BtnTourelle->OnClick = [this](QObject*) { BtnTourelleClick(); };
+    BoutonRechercheCameras->OnClick = [this](QObject*) { BoutonRechercheCamerasClick(); };
+    BtnSelAlarme->OnClick = [this](QObject*) { BtnSelAlarmeClick(); };
+    connecteFiltres();
 }
 
 ParametresCamera* TFormCamera::cameraCourante() const

@@ -12,23 +12,18 @@
 #include <QTableWidget>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 
 class ConnexionApercu;
-
-// The turret values the page edits through the turret dialog; they reach the record at the save.
-struct ParametresTourelleCamera {
-    std::string Adresse; // at most 40 characters
-    int32_t Port = 0;
-    std::string Login;      // at most 20 characters
-    std::string MotDePasse; // at most 20 characters
-    uint8_t Modifie = 0;    // the dialog's Ok was pressed
-};
+class QKeyEvent;
 
 class TFormCamera final : public CadreFiche {
 public:
@@ -126,6 +121,10 @@ public:
     int32_t IdEnregistreurCharge = 0;
     int32_t VoieCharge = 0;
     ParametresTourelleCamera ParametresTourelle;
+    // The label's text before its last change.
+    std::string LibellePrecedent;
+    // The exclamation sound of a filtered paste (tests count it).
+    std::function<void()> SonAvertissement;
     // The label and PTZ steps of the save: re-sort, reload, tree rebuild.
     bool RafraichissementArbre = false;
 
@@ -148,6 +147,18 @@ public:
     void cbDoubleFluxClick();
     void cbTourelleClick();
     void cbDistanteClick();
+    void BtnTourelleClick();
+    void BoutonRechercheCamerasClick();
+    void BtnSelAlarmeClick();
+
+    // Text filters: the label and the address as they are typed and changed, the folders in
+    // lower case when left.
+    bool EditLibelleKeyPress(QKeyEvent& touche);
+    void EditLibelleChange();
+    bool EditAdresseIpKeyPress(const QKeyEvent& touche);
+    void EditAdresseIpChange();
+    void EditCheminStockageExit();
+    void EditCheminStockageBisExit();
     void BtnVignetteClick() { DemandeVignette = 1; }
 
     // Channel text and thumbnail.
@@ -186,9 +197,21 @@ private:
     static void BoiteErreur(int numeroTexte, std::string texte) { Boite(numeroTexte, std::move(texte), 18, "Erreur", 0); }
     void SuspendAnalyseApercu();
 
-    // Left to the page's check and stream-option rules: hooks called where the page calls them.
+    void connecteFiltres();
+    // The save's checks: the missing fields and the conflicts with other cameras in one box,
+    // then the folder or compression question.
     bool VerifieCamera();
-    void AppliqueCapacitesModele() {}
+    std::string conflitCamera() const;
+    std::string champsManquants() const;
+    bool questionsEnregistrement();
+    bool modeleThermique(const ParametresCamera& autre) const;
+    // Steps 2 to 6 and 9 of the model application: what the model's capabilities offer.
+    void AppliqueCapacitesModele();
+    void appliqueDoubleFluxModele();
+    void appliqueChoixCamera(const std::vector<std::string>& champs);
+    // Left to the storage-folder rules: the folder and thumbnail follow the label.
+    void RecalculeCheminStockage() {}
+    void RecalculeCheminVignette() {}
 
     std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
     std::size_t liaisonPtz_ = 0;

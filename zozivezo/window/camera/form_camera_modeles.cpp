@@ -76,7 +76,39 @@ void TFormCamera::AppliqueModeleCamera()
     if (cbCompression->count() == 0)
         AfficheMessage(zr8::ansi("problème de pilote: compression indéterminée"), "erreur", 0, false);
     cbCompression->setCurrentIndex(IndexCompressionListe(CompressionParDefaut(Capacites())));
+    appliqueDoubleFluxModele();
     VerifieModifications();
+}
+
+void TFormCamera::AppliqueCapacitesModele()
+{
+    const CapacitesModele& capacites = Capacites();
+    SpinRetardAudio->setValue(capacites.ModeleDecalageSon);
+    ComboBoxEntree->setVisible(capacites.ModeleNombreCanaux >= 2);
+    if (capacites.ModeleNombreCanaux < 2)
+        ComboBoxEntree->setCurrentIndex(0);
+    cbAudio->setEnabled(capacites.ModeleAudio);
+    if (!capacites.ModeleAudio)
+        cbAudio->setChecked(false);
+    cbCarteSD->setEnabled(capacites.ModeleCarteSD);
+    if (!capacites.ModeleCarteSD)
+        cbCarteSD->setChecked(false);
+    if (capacites.ModelePtz && !cbPtz->isEnabled()) {
+        cbPtz->setEnabled(true);
+        cbPtz->setChecked(true);
+    } else if (!capacites.ModelePtz) {
+        cbPtz->setEnabled(false);
+        cbPtz->setChecked(false);
+    }
+    GridNomsPresets->setVisible(capacites.ModelePtz);
+    LabelGridPresets->setVisible(capacites.ModelePtz);
+}
+
+void TFormCamera::appliqueDoubleFluxModele()
+{
+    cbDoubleFlux->setEnabled(Capacites().ModeleMjpeg);
+    if (!Capacites().ModeleMjpeg)
+        cbDoubleFlux->setChecked(false);
 }
 
 void TFormCamera::AjusteVitesseFixeH264()

@@ -40,15 +40,6 @@ int TFormCamera::Boite(int numeroTexte, std::string texte, int numeroTitre, std:
     return zr8::messageService().affiche(d);
 }
 
-bool TFormCamera::VerifieCamera()
-{
-    if (!EditLibelle->text().isEmpty())
-        return true;
-    BoiteErreur(-1, Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + zr8::depuisQString(LabelLibelle->text()) +
-                        "\r\n");
-    return false;
-}
-
 bool TFormCamera::ValideDonnees(bool demande)
 {
     if (!DonneesModifiees)

@@ -1,0 +1,118 @@
+// The camera page's text filters: the label in upper case without blanks or the ten characters
+// a file name cannot hold, the address without colons, the storage folders in lower case.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/window/camera/filtres_camera.h"
+#include "zozivezo/window/camera/form_camera.h"
+
+namespace {
+
+// Runs a handler on the events of one control; a handler returning true eats the event.
+class FiltreEvenements final : public QObject {
+public:
+    FiltreEvenements(QObject* cible, std::function<bool(QEvent&)> gestionnaire)
+        : QObject(cible), gestionnaire_(std::move(gestionnaire))
+    {
+        cible->installEventFilter(this);
+    }
+    bool eventFilter(QObject* /*objet*/, QEvent* evenement) override { return gestionnaire_(*evenement); }
+
+private:
+    std::function<bool(QEvent&)> gestionnaire_;
+};
+
+QKeyEvent* frappe(QEvent& e) { return e.type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(&e) : nullptr; }
+
+// A typed character: its text when it is one printable character.
+QString caractereTape(const QKeyEvent& touche)
+{
+    const QString t = touche.text();
+    return t.size() == 1 && t.at(0).isPrint() ? t : QString();
+}
+
+void enMinuscules(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
+
+// Puts the filtered text back, keeping the caret where it was.
+void remplaceTexte(QLineEdit* edit, const QString& texte)
+{
+    const int curseur = edit->cursorPosition();
+    const QSignalBlocker bloque(edit);
+    edit->setText(texte);
+    edit->setCursorPosition(std::min(curseur, int(texte.size())));
+}
+
+} // namespace
+
+void TFormCamera::connecteFiltres()
+{
+    SonAvertissement = [] { QApplication::beep(); };
+    new FiltreEvenements(EditLibelle, [this](QEvent& e) { return frappe(e) && EditLibelleKeyPress(*frappe(e)); });
+    new FiltreEvenements(EditAdresseIp, [this](QEvent& e) { return frappe(e) && EditAdresseIpKeyPress(*frappe(e)); });
+    new FiltreEvenements(EditCheminStockage, [this](QEvent& e) {
+        if (e.type() == QEvent::FocusOut)
+            EditCheminStockageExit();
+        return false;
+    });
+    new FiltreEvenements(EditCheminStockageBis, [this](QEvent& e) {
+        if (e.type() == QEvent::FocusOut)
+            EditCheminStockageBisExit();
+        return false;
+    });
+    connect(EditLibelle, &QLineEdit::textChanged, this, [this] { EditLibelleChange(); });
+    connect(EditAdresseIp, &QLineEdit::textChanged, this, [this] { EditAdresseIpChange(); });
+}
+
+bool TFormCamera::EditLibelleKeyPress(QKeyEvent& touche)
+{
+    const QString tape = caractereTape(touche);
+    if (tape.isEmpty() || EditLibelle->isReadOnly())
+        return false;
+    QString filtre = tape.toUpper();
+    const char16_t c = tape.at(0).unicode();
+    if (c < 0x80 && CaracteresInterditsLibelle.find(char(c)) != std::string_view::npos)
+        filtre = QStringLiteral(" ");
+    if (filtre == tape)
+        return false;
+    EditLibelle->insert(filtre);
+    return true;
+}
+
+void TFormCamera::EditLibelleChange()
+{
+    if (PanelFenetreSaisie->isEnabledTo(this)) {
+        const LibelleFiltre filtre = FiltreLibelle(zr8::depuisQString(EditLibelle->text().toUpper()));
+        if (filtre.caracteresRemplaces && SonAvertissement)
+            SonAvertissement();
+        const QString texte = zr8::versQString(filtre.texte);
+        if (texte != EditLibelle->text())
+            remplaceTexte(EditLibelle, texte);
+        RecalculeCheminStockage();
+        RecalculeCheminVignette();
+        VerifieModifications();
+    }
+    LibellePrecedent = zr8::depuisQString(EditLibelle->text());
+}
+
+bool TFormCamera::EditAdresseIpKeyPress(const QKeyEvent& touche) { return caractereTape(touche) == QStringLiteral(":"); }
+
+void TFormCamera::EditAdresseIpChange()
+{
+    if (!PanelFenetreSaisie->isEnabledTo(this))
+        return;
+    bool retire = false;
+    const std::string adresse = FiltreAdresse(zr8::depuisQString(EditAdresseIp->text()), retire);
+    if (retire) {
+        if (SonAvertissement)
+            SonAvertissement();
+        remplaceTexte(EditAdresseIp, zr8::versQString(adresse));
+    }
+    VerifieModifications();
+}
+
+void TFormCamera::EditCheminStockageExit() { enMinuscules(EditCheminStockage); }
+
+void TFormCamera::EditCheminStockageBisExit() { enMinuscules(EditCheminStockageBis); }

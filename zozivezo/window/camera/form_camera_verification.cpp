@@ -1,0 +1,93 @@
+// The camera page's checks before a save: required fields, conflicts with the other cameras
+// (label, storage folder, the unicast port of a thermal camera), then one question about a
+// changed storage folder or compression.
+#include <cstdlib>
+
+#include "platform/casefold.h"
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/store/capacites_modele.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/camera/filtres_camera.h"
+#include "zozivezo/window/camera/form_camera.h"
+
+namespace {
+
+std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
+std::string legende(const QLabel* label) { return zr8::depuisQString(label->text()) + "\r\n"; }
+
+} // namespace
+
+bool TFormCamera::modeleThermique(const ParametresCamera& autre) const
+{
+    const std::string fichier = FichierModeleListe(IndexModeleListe(autre.IndexModele()));
+    return !fichier.empty() && EstModeleThermique(fichier);
+}
+
+// The first other camera in conflict with the page, as its line; empty when none.
+std::string TFormCamera::conflitCamera() const
+{
+    const std::string libelle = texteDe(EditLibelle);
+    const std::string dossier = texteDe(EditCheminStockage);
+    const TablesParametres& t = Tables();
+    for (int32_t i = 0; i < t.NbCameras && i < CapaciteCameras; ++i) {
+        if (i == IndexDonnees)
+            continue;
+        const ParametresCamera& autre = t.ParametresCameras[std::size_t(i)];
+        if (zr8::equalsNoCase(autre.Libelle(), libelle))
+            return Message(48, zr8::ansi("Libellé déjà utilisé")) + "\r\n";
+        if (autre.Active() && zr8::equalsNoCase(autre.DossierStockage(), dossier))
+            return Message(49, zr8::ansi("Dossier déjà utilisé par")) + ": " + autre.Libelle() + "\r\n";
+        if (cbActive->isChecked() && autre.Active() && std::abs(autre.PortRtspUnicast() - SpinRtspPortUnicast->value()) <= 1 &&
+            modeleThermique(autre))
+            return "doublon port rtsp unicast : " + std::to_string(autre.PortRtspUnicast()) + "\r\n";
+    }
+    return {};
+}
+
+std::string TFormCamera::champsManquants() const
+{
+    std::string lignes;
+    if (!cbActive->isChecked())
+        return lignes;
+    if (EditAdresseIp->text().isEmpty())
+        lignes += legende(LabelAdresseIp);
+    if (ComboBoxEntree->currentIndex() < 0 || ComboBoxEntree->currentText().isEmpty())
+        lignes += Libelle(10, zr8::ansi("Entrée")) + "\r\n";
+    if (LstModeles->currentIndex() < 0)
+        lignes += legende(LabelModeles);
+    if (cbCompression->currentIndex() < 0)
+        lignes += legende(LabelCompression);
+    if (EditCheminStockage->text().isEmpty())
+        lignes += legende(LabelCheminStockage);
+    return lignes;
+}
+
+bool TFormCamera::questionsEnregistrement()
+{
+    const ParametresCamera* camera = cameraCourante();
+    const bool dossierChange = camera && !zr8::equalsNoCase(texteDe(EditCheminStockage), camera->DossierStockage());
+    if (dossierChange)
+        return Boite(103, "Changer le dossier de stockage ?", -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
+               zr8::ReponseOui;
+    if (ImageWarningCompression->isVisibleTo(this))
+        return Boite(104, zr8::ansi("Cette compression n'est pas prévue pour ce modèle. Continuer ?"), -1, Libelle(44, "Compression"),
+                     zr8::BoiteOuiNon) == zr8::ReponseOui;
+    return true;
+}
+
+bool TFormCamera::VerifieCamera()
+{
+    // A label of dots only would name the storage folder's parent: refused as an empty one.
+    std::string lignes = LibelleRefuse(texteDe(EditLibelle)) ? legende(LabelLibelle) : std::string();
+    const std::string conflit = conflitCamera();
+    lignes += conflit + champsManquants();
+    if (!lignes.empty()) {
+        BoiteErreur(-1, Message(conflit.empty() ? 39 : 46, conflit.empty() ? "Champs obligatoires manquants" : zr8::ansi("Saisie refusée")) +
+                            "\r\n\r\n" + lignes);
+        return false;
+    }
+    return questionsEnregistrement();
+}
