@@ -1,6 +1,7 @@
 #include "zozivezo/analysis/th_affichage_reglage.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/clock.h"
 #include "zozivezo/acquisition/attente_thread.h"
@@ -83,6 +84,9 @@ void InstalleDessinApercu(DessinApercu* dessin) { dessinInstalle = dessin; }
 TH_AffichageReglage::TH_AffichageReglage(bool suspendu)
 {
     SetName("affichage");
+    // The rate window starts empty with the thread (zeroed here, on the creating thread, since
+    // the meter belongs to the main thread).
+    MesureDebit().FenetreDebit = {};
     if (!suspendu)
         Start();
 }
@@ -95,13 +99,16 @@ TH_AffichageReglage::~TH_AffichageReglage()
 
 void TH_AffichageReglage::Execute()
 {
-    MesureDebit().FenetreDebit = {};
     for (;;) {
-        DessinApercu* dessin = dessinInstalle.load();
-        const bool circulation = dessin && dessin->CirculationOuverte();
-        if (!DortSaufArret(*this, circulation ? PeriodeCirculationMs : PeriodeAffichageMs))
+        if (!DortSaufArret(*this, circulationOuverte_ ? PeriodeCirculationMs : PeriodeAffichageMs))
             return;
-        Synchronize([this] { PeintApercu(); });
+        Synchronize([this] {
+            // A picture that cannot be copied (memory) drops this paint only.
+            try {
+                PeintApercu();
+            } catch (const std::exception&) {
+            }
+        });
     }
 }
 
@@ -111,6 +118,7 @@ void TH_AffichageReglage::PeintApercu()
     if (voie < 0)
         return;
     DessinApercu* dessin = dessinInstalle.load();
+    circulationOuverte_ = dessin && dessin->CirculationOuverte();
     bool actif;
     {
         VerrouCamera verrou(voie);

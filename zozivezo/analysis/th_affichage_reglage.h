@@ -24,7 +24,8 @@ struct ImagesApercu {
 class DessinApercu {
 public:
     virtual ~DessinApercu() = default;
-    // The circulation page is open: the paint follows every analysed picture.
+    // The circulation page is open: the paint follows every analysed picture. Asked by the
+    // paint; the thread paces itself on the last answer.
     virtual bool CirculationOuverte() = 0;
     // No camera connected: the camera page's rate text is emptied.
     virtual void SansAffichage() = 0;
@@ -58,6 +59,9 @@ public:
 
 protected:
     void Execute() override;
+
+private:
+    std::atomic<bool> circulationOuverte_{false}; // noted by the paint, read by the loop
 };
 
 // The one picture-rate meter of the preview slot (main thread only).
