@@ -28,6 +28,7 @@
 #include "zozivezo/store/skin.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
+#include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
@@ -46,6 +47,7 @@ struct Programme {
     std::unique_ptr<TFormReglage> formReglage;
     std::unique_ptr<TDRectangle> dRectangle;
     std::unique_ptr<TRectangle2> rectangle2;
+    std::unique_ptr<DessinFenetre> dessinApercu;
 
     std::vector<zr8::WorkerThread*> threads() const
     {
@@ -76,6 +78,7 @@ int Termine(Programme& programme, zr8::bus::Bus& bus)
         std::fflush(nullptr);
         _exit(StatutFin);
     }
+    InstalleDessinApercu(nullptr);
     programme.formReglage.reset();
     programme.dRectangle.reset();
     programme.rectangle2.reset();
@@ -117,6 +120,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.formReglage = std::make_unique<TFormReglage>(programme.busQt.get(), arguments);
     EnregistrePageCamera(*programme.formReglage->Hote);
     EnregistrePageMonitoring(*programme.formReglage->Hote);
+    programme.dessinApercu = std::make_unique<DessinFenetre>();
+    InstalleDessinApercu(programme.dessinApercu.get());
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

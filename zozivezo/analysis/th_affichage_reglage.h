@@ -1,29 +1,84 @@
 #pragma once
-// The preview display thread of the settings window. Painting the preview on the open page is
-// not built yet: the thread runs its loop and ends on the stop byte.
+// The preview display thread of the settings window: every 10 or 40 ms it has PeintApercu run
+// on the main thread. PeintApercu takes over the pictures the preview analysis left pending
+// (copied whole under the camera lock) and hands them to the window's drawing, which the
+// settings window installs; with none installed a paint still takes the pictures over.
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "platform/thread.h"
 
+// The pictures one paint took over: complete in-memory BMP pictures, owned by the paint.
+struct ImagesApercu {
+    bool DirecteNouvelle = false;
+    bool RetourNouvelle = false;
+    std::vector<uint8_t> Directe; // the live picture
+    std::vector<uint8_t> Retour;  // the detection picture
+    int32_t Hauteur = 0;          // size of the live picture
+    int32_t Largeur = 0;
+};
+
+// The window's side of the paint (main thread only).
+class DessinApercu {
+public:
+    virtual ~DessinApercu() = default;
+    // The circulation page is open: the paint follows every analysed picture. Asked by the
+    // paint; the thread paces itself on the last answer.
+    virtual bool CirculationOuverte() = 0;
+    // No camera connected: the camera page's rate text is emptied.
+    virtual void SansAffichage() = 0;
+    // The camera was pinged and did not answer.
+    virtual void SansReponse() = 0;
+    // The status screens: the acquisition is idle / no picture for a while or in fault.
+    virtual void Efface() = 0;
+    virtual void SansImage() = 0;
+    // The pages draw the pictures taken over.
+    virtual void Dessine(const ImagesApercu& images) = 0;
+};
+
+// The drawing the paint hands its pictures to (nullptr: none).
+void InstalleDessinApercu(DessinApercu* dessin);
+
 class TH_AffichageReglage final : public zr8::WorkerThread {
 public:
-    // Created running.
-    TH_AffichageReglage();
+    // Created running unless suspendu (tests run the paint by hand).
+    explicit TH_AffichageReglage(bool suspendu = false);
     ~TH_AffichageReglage() override;
 
-    std::atomic<int32_t> EtatAffichage{0};
-    // The preview is painted from the preview acquisition (written under the camera lock).
+    // The analysis object's counting-run counter at the last passage total shown.
+    int32_t DernierComptageAffiche = 0;
+    // Steady-clock seconds at which the last live picture was taken over; 0 = not set.
+    int64_t HeureDerniereImage = 0;
+    // 1 while the settings window has a camera connected for preview (under the camera lock).
     std::atomic<uint8_t> AffichageActif{0};
-    // Seconds without a new picture and bytes shown since the last reset.
-    std::atomic<int32_t> SecondesSansImage{0};
-    std::atomic<int64_t> CompteurDebit{0};
+
+    // The paint: main thread only.
+    void PeintApercu();
 
 protected:
     void Execute() override;
+
+private:
+    std::atomic<bool> circulationOuverte_{false}; // noted by the paint, read by the loop
 };
 
-// Restarts the display's count of seconds without a picture.
-void RazChronoAffichage(TH_AffichageReglage* affichage);
-// Clears the display's byte counter.
+// The one picture-rate meter of the preview slot (main thread only).
+struct MesureDebitApercu {
+    int64_t DebutMesureDebit = 0; // steady ms; 0 = no measure
+    std::array<int32_t, 3> FenetreDebit{};
+    int32_t DebitMoyen = 0;
+    int64_t DernierEchantillon = 0; // ms after DebutMesureDebit
+    int32_t DernierCompteur = 0;
+};
+MesureDebitApercu& MesureDebit();
+
+// Seconds since the last live picture (starts the count when unset); 100 when the clock went back.
+int SecondesSansImage(TH_AffichageReglage* affichage);
+// Pictures per second of the preview camera, averaged over the last three one-second samples.
+int DebitImagesParSeconde();
+// Zeroes the preview acquisition object's picture counter: the rate measure restarts.
 void RazCompteurDebit(TH_AffichageReglage* affichage);
+// Restarts the count of seconds without a picture.
+void RazChronoAffichage(TH_AffichageReglage* affichage);

@@ -43,7 +43,7 @@ void BancApercu::SetUp()
     Moteur().ThreadRecupVideoReglage = edite.get();
     Etat().IndexVoieApercu = 0;
     analyse = std::make_unique<TH_analyse>(true, 1, 0, 0);
-    affichage = std::make_unique<TH_AffichageReglage>();
+    affichage = std::make_unique<TH_AffichageReglage>(true);
     ThreadsAnalyse().ThreadsAnalyse[0] = analyse.get();
     ThreadsAnalyse().ThreadAffichageReglage = affichage.get();
     Etat().Reglages.PingAvantConnexion = 1;

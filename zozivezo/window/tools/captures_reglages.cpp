@@ -4,19 +4,31 @@
 #include <QApplication>
 #include <QDir>
 #include <QTreeWidget>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
+#include "tests/zozivezo/http/serveur_local.h"
+#include "platform/process.h"
+#include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
+#include "zozivezo/acquisition/modele_camera.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/analysis/pipeline_apercu.h"
+#include "zozivezo/entree.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/tables/recherche.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -105,6 +117,55 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     return ok;
 }
 
+// CAM1's page with the live picture of an ffmpeg MJPEG server on loopback, taken once the rate
+// shows; the preview pipeline runs as the program starts it.
+bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
+{
+    constexpr int IdCam1 = 1;
+    const auto ffmpeg = zr8::findProgram("ffmpeg");
+    const int index = ChercheCamera(IdCam1);
+    if (!ffmpeg || index < 0) {
+        std::fprintf(stderr, "camera_apercu.png needs ffmpeg and the demo's CAM1\n");
+        return false;
+    }
+    ParametresCamera& cam1 = Tables().ParametresCameras[size_t(index)];
+    const uint16_t port = zr8::test::PortLibre();
+    cam1.FixePortHttp(port);
+    ParametresAcquisition vide{};
+    TH_RecupVideo modele(true, &vide, 0);
+    if (ChargeModeleCamera(&modele, cam1.IndexModele()) != 0)
+        return false;
+    zr8::ChildProgram serveur(*ffmpeg, zr8::test::ArgumentsFfmpegMjpeg(
+                                           "640x480", 10, true,
+                                           "http://127.0.0.1:" + std::to_string(port) + modele.CheminCgiMjpeg.str()));
+    if (!zr8::test::AttendEcoute(port))
+        return false;
+    Etat().Reglages.PingAvantConnexion = 0;
+    PipelineApercu pipeline(Tables().ParametresCameras[0]);
+    zr8::installeExecutionFilPrincipalQt();
+    DessinFenetre dessin;
+    InstalleDessinApercu(&dessin);
+    // French texts, and room for the page's live-picture column.
+    fenetre.MenuLangClick(1);
+    fenetre.resize(1900, 900);
+    fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
+    auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto debitAffiche = [page] { return page && page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt() > 0; };
+    while (!debitAffiche() && std::chrono::steady_clock::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QString chemin = dossier.filePath("camera_apercu.png");
+    const bool ok = debitAffiche() && fenetre.grab().save(chemin, "PNG");
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+    ApercuProgramme().DeconnecteCamera(IdCam1);
+    ArreteThreads(pipeline.Threads(), 3000);
+    InstalleDessinApercu(nullptr);
+    zr8::setMainThreadRunner({}, {});
+    Etat().FlagFinApplication = 0;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +199,7 @@ int main(int argc, char** argv)
         fenetre.show();
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);
+        ok &= captureApercu(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok ? 0 : 1;
