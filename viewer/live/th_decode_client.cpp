@@ -209,8 +209,9 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route)
     if (n <= 0)
         return;
     Etape(7);
-    if (RemplissageTravail + n < TailleTravail) {
-        std::memcpy(TamponTravail.get() + RemplissageTravail, transport->Tampon.get(), n);
+    const int32_t avant = RemplissageTravail;
+    if (avant + n < TailleTravail) {
+        std::memcpy(TamponTravail.get() + avant, transport->Tampon.get(), n);
         RemplissageTravail += n;
     } else {
         // Too far behind: drop everything and start again on a key picture.
@@ -311,7 +312,7 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
             return Suite::Arrete;
         }
         uint8_t cle = 0;
-        code = ZELMP4_DEC_GetFrame(Voie, TamponTravail.get(), std::min(LongueurMaxGetFrame, RemplissageTravail),
+        code = ZELMP4_DEC_GetFrame(Voie, TamponTravail.get(), std::min(LongueurMaxGetFrame, RemplissageTravail.load()),
                                    cible, &taille, 0, &utilises, &cle, &largeur, &hauteur);
     } else {
         if (!DepuisReference) {
@@ -323,7 +324,7 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
             Consomme(s);
         }
         DepuisReference = false;
-        code = outils_.DecodeH264(Voie, TamponTravail.get(), std::min(LongueurMaxDecodePaquet, RemplissageTravail),
+        code = outils_.DecodeH264(Voie, TamponTravail.get(), std::min(LongueurMaxDecodePaquet, RemplissageTravail.load()),
                                   cible, &taille, &utilises, occupe ? 1 : 0, &hauteur, &largeur);
     }
     Remet(code, utilises, taille, occupe, cible);
@@ -344,18 +345,18 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     const IssueDecodage issue = LitIssue(code, utilises, taille);
     if (issue == IssueDecodage::Retenue) {
         // A picture held back before the decoder's first key picture: neither shown nor failed.
-        Consomme(std::min(utilises, RemplissageTravail));
+        Consomme(std::min(utilises, RemplissageTravail.load()));
         return;
     }
     if (issue != IssueDecodage::Image) {
         if (utilises > 0)
-            Consomme(std::min(utilises, RemplissageTravail));
+            Consomme(std::min(utilises, RemplissageTravail.load()));
         Echec(code);
         return;
     }
     EchecsConsecutifs = 0;
     EchecsRecherche = 0;
-    Consomme(std::min(utilises, RemplissageTravail));
+    Consomme(std::min(utilises, RemplissageTravail.load()));
     const bool tropTot = CodecFlux == CodecH264 && horloge_.nowMs() - HeureReference < DelaiReferenceMs;
     GardeSectionUnitaire garde(Voie);
     FicheVoie& f = TableVoies[Voie];
@@ -488,8 +489,9 @@ void TH_DecodeClient::Consomme(int32_t octets)
 {
     if (octets <= 0)
         return;
-    octets = std::min(octets, RemplissageTravail);
-    std::memmove(TamponTravail.get(), TamponTravail.get() + octets, RemplissageTravail - octets);
+    const int32_t avant = RemplissageTravail;
+    octets = std::min(octets, avant);
+    std::memmove(TamponTravail.get(), TamponTravail.get() + octets, avant - octets);
     RemplissageTravail -= octets;
 }
 

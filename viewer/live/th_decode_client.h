@@ -56,6 +56,8 @@ public:
     // Read by tests and the maintenance window.
     std::atomic<int32_t> CodecFlux{0};
     std::atomic<int32_t> EchecsConsecutifs{0};
+    // Valid bytes in the work buffer; written by the thread alone.
+    std::atomic<int32_t> RemplissageTravail{0};
 
 protected:
     void Execute() override;
@@ -92,7 +94,6 @@ private:
     zr8::Clock& horloge_;
     OutilsDecodage outils_;
     std::unique_ptr<uint8_t[]> TamponTravail;
-    int32_t RemplissageTravail = 0;
     std::unique_ptr<uint8_t[]> TamponImage;
     std::unique_ptr<uint8_t[]> TamponImage2;
     int64_t DebutHorloge = 0;
