@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libs/codec/fixtures_ffmpeg.h"
+#include "libs/codec/zel_h264.h"
 #include "support/attente.h"
 #include "transport_fixture.h"
 #include "viewer/live/delestage.h"
@@ -145,10 +146,29 @@ protected:
         return pauses;
     }
 
-    virtual void Attente(int64_t ms)
+    void Attente(int64_t ms)
     {
+        if (ms == TH_DecodeClient::CoupureAbandonMs)
+            voieCoupee = Lit(voieObservee, [](FicheVoie& v) { return v.VoieActive == 0; });
         std::lock_guard<std::mutex> g(verrou);
         pauses.push_back(ms);
+    }
+    std::size_t NombrePauses(int64_t ms)
+    {
+        const auto p = Pauses();
+        return static_cast<std::size_t>(std::count(p.begin(), p.end(), ms));
+    }
+    // Tools whose H.264 decode answers `code` for its first `echecs` calls, then decodes.
+    OutilsDecodage Echoue(int echecs, int32_t code)
+    {
+        OutilsDecodage o = Outils();
+        o.DecodeH264 = [this, echecs, code](int32_t i, const uint8_t* d, int32_t l, uint8_t* im, int32_t* t,
+                                            int32_t* u, int32_t a, int32_t* h, int32_t* w) {
+            if (appels++ < echecs)
+                return code;
+            return ZELH264_DecodePaquet(i, d, l, im, t, u, a, h, w);
+        };
+        return o;
     }
 
     HorlogeTest horloge;
@@ -161,6 +181,9 @@ protected:
     std::vector<int32_t> tailles;
     std::vector<int64_t> pauses;
     std::vector<std::string> imagesDefaut;
+    std::atomic<int> appels{0};
+    int voieObservee = 0;
+    std::atomic<bool> voieCoupee{false};
 };
 
 TEST_F(DecodeTest, H264PicturesReachTheOverlayOnlyThreeSecondsAfterTheReference)
@@ -206,6 +229,125 @@ TEST_F(DecodeTest, ALongGopJoinedMidwayShowsPicturesFromItsNextKeyPicture)
     EXPECT_EQ(d.EchecsConsecutifs.load(), 0) << "pictures held back before the key picture are no failures";
     EXPECT_TRUE(Lit(1, [](FicheVoie& v) { return v.VoieActive == 1 && v.CameraEnDefaut == 0; }));
     EXPECT_TRUE(imagesDefaut.empty());
+}
+
+TEST_F(DecodeTest, A101stFailureAfterBytesCameGivesTheStreamUpOnce)
+{
+    for (const int echecs : {100, 101}) {
+        SCOPED_TRACE(echecs);
+        decodeurs.clear();
+        appels = 0;
+        voieCoupee = false;
+        imagesDefaut.clear();
+        const int n = voieObservee = echecs - 100;
+        TH_DecodeClient& d = Lance(n, 2, Echoue(echecs, -1));
+        Verse(n, Flux_().gopLong);
+        ASSERT_TRUE(zr8::test::waitUntil([&] {
+            return Compteur(n) > 0 || Lit(n, [](FicheVoie& v) { return v.CameraEnDefaut; }) == 1;
+        }));
+        if (echecs == 100) {
+            EXPECT_TRUE(imagesDefaut.empty());
+            EXPECT_FALSE(voieCoupee.load());
+            EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.CameraEnDefaut; }), 0);
+            EXPECT_EQ(d.EchecsConsecutifs.load(), 0) << "a picture clears the count";
+            continue;
+        }
+        EXPECT_EQ(appels.load(), 101);
+        std::lock_guard<std::mutex> g(verrou);
+        ASSERT_EQ(imagesDefaut.size(), 1u);
+        EXPECT_TRUE(imagesDefaut[0].ends_with("\\Skins\\badstream.jpg")) << imagesDefaut[0];
+        EXPECT_TRUE(voieCoupee.load()) << "the pane is off during the 1,500 ms";
+        EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.VoieActive; }), 1);
+    }
+}
+
+TEST_F(DecodeTest, AnUndecodableStreamStopsThePaneForGood)
+{
+    Lance(2, 2, Echoue(1000, -2));
+    Verse(2, Flux_().h264);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(2, [](FicheVoie& v) { return v.CameraEnDefaut; }) == 1; }));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return EtapeThread.Decodage[2].load() == 4; }));
+    EXPECT_EQ(Lit(2, [](FicheVoie& v) { return v.VoieActive; }), 0);
+    EXPECT_EQ(appels.load(), 1);
+}
+
+TEST_F(DecodeTest, ANewConnectionRestartsTheReferenceSearch)
+{
+    TH_DecodeClient& d = Lance(0, 2);
+    JoueOverlay(0);
+    horloge.avance(TH_DecodeClient::DelaiReferenceMs);
+    Verse(0, Flux_().h264);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 5; }));
+    horloge.avance(TH_DecodeClient::DelaiReferenceMs);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() > 0 && d.RemplissageTravail.load() < 2000; }));
+    const std::size_t remises = Remises();
+    Voie(0, [](FicheVoie& v) { v.NouvelleConnexion = 1; });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.NouvelleConnexion; }) == 0; }));
+    const int32_t avant = Compteur(0);
+    Verse(0, Flux_().h264);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= avant + 20; }));
+    EXPECT_EQ(Remises(), remises) << "a new reference: 3 s before pictures are handed over again";
+    EXPECT_EQ(Lit(0, [](FicheVoie& v) { return v.DecodeurOuvert; }), 1);
+}
+
+TEST_F(DecodeTest, AnOverflowingWorkBufferDropsTheBytesAndSearchesAgain)
+{
+    TH_DecodeClient& d = Lance(0, 2);
+    const Octets zeros(1000000, 0);
+    Verse(0, zeros);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return d.RemplissageTravail.load() == 1000000; }));
+    Verse(0, zeros.data(), 600000);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return d.RemplissageTravail.load() == 0 && Remplissage(Transport(0)) == 0; }));
+    Verse(0, Flux_().h264);
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 20; }));
+}
+
+TEST_F(DecodeTest, TheSecondPauseIsSkippedOnlyWhileAFurtherPictureWaits)
+{
+    zr8::test::TempFolder d;
+    ASSERT_TRUE(codec_test::EncodeMire(d.path() / "p.h264", Largeur, Hauteur, 20, {"-c:v", "libx264", "-bf", "0"}, "h264"));
+    const Octets flux = codec_test::Lit(d.path() / "p.h264");
+    const auto images = codec_test::ImagesSondees(d.path() / "p.h264");
+    ASSERT_EQ(images.size(), 20u);
+    auto position = [&](std::size_t i) { return static_cast<std::size_t>(images[i].position); };
+    Lance(0, 2);
+    // Caught up: each picture arrives alone, so every decode keeps both pauses.
+    Verse(0, flux.data(), position(2));
+    for (std::size_t i = 2; i < 6; ++i) {
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) == static_cast<int32_t>(i - 1); }));
+        Verse(0, flux.data() + position(i), position(i + 1) - position(i));
+    }
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) == 5 && NombrePauses(30) >= 5; }));
+    EXPECT_EQ(NombrePauses(30), 5u);
+    // Behind: the rest at once; only the decode that catches up pauses 30 ms.
+    Verse(0, flux.data() + position(6), flux.size() - position(6));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) == 19 && NombrePauses(30) >= 6; }));
+    EXPECT_EQ(NombrePauses(30), 6u);
+}
+
+TEST_F(DecodeTest, APaneOutsideTheTableEndsAfterItsFirstSecond)
+{
+    TH_DecodeClient d(false, NombreVoies, horloge, Outils());
+    ASSERT_TRUE(d.WaitFor(5000));
+    EXPECT_EQ(Pauses(), std::vector<int64_t>{TH_DecodeClient::AttenteDemarrageMs});
+}
+
+TEST_F(DecodeTest, SeventeenThreadsStoppedWhileDecodingEndWithinTheBoundedWait)
+{
+    for (int n = 0; n < NombreVoies; ++n)
+        Lance(n, n % 2 == 0 ? 2 : 0);
+    for (int n = 0; n < NombreVoies; ++n)
+        Verse(n, n % 2 == 0 ? Flux_().gopLong : Flux_().mpeg4);
+    ASSERT_TRUE(zr8::test::waitUntil([&] {
+        for (int n = 0; n < NombreVoies; ++n)
+            if (Compteur(n) == 0)
+                return false;
+        return true;
+    }));
+    for (auto& d : decodeurs)
+        d->Terminate();
+    for (auto& d : decodeurs)
+        EXPECT_TRUE(d->WaitFor(2000)) << d->Voie;
 }
 
 TEST(Delestage, LimitsByRoute)
