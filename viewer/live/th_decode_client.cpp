@@ -9,6 +9,7 @@
 #include "platform/texte_formate.h"
 #include "viewer/live/cherche_paquets.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/sortie_panneau.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_transport_client.h"
@@ -35,6 +36,7 @@ OutilsDecodage OutilsDecodage::Defaut()
     o.ChargeProcessus = [] { return ::ChargeProcessus.load(); };
     o.ChargeSysteme = [] { return ::ChargeSysteme.load(); };
     o.AfficheImageDefaut = [](int, const std::string&) {};
+    o.Panneau = [](int) -> SortiePanneau* { return nullptr; };
     o.DecodeH264 = [](int32_t i, const uint8_t* d, int32_t l, uint8_t* im, int32_t* t, int32_t* u, int32_t a,
                       int32_t* h, int32_t* w) { return ZELH264_DecodePaquet(i, d, l, im, t, u, a, h, w); };
     return o;
@@ -67,7 +69,12 @@ void TH_DecodeClient::Execute()
             return;
         horloge_.sleepMs(AttenteLiberationMs);
     }
-    TamponImage2 = Alloue(TailleImage);
+    {
+        GardeSectionUnitaire garde(Voie);
+        const FicheVoie& f = TableVoies[Voie];
+        CodecFlux = CodecDuFlux(f.CodecDirect, f.FluxJpeg != 0);
+        AlloueImage2(ChoisitRoute(f.CodecDirect, f.FluxJpeg != 0, Visu().Mots.ModeDirectX != 0));
+    }
     Etape(2);
     while (!ArretDemande())
         Cycle();
@@ -96,15 +103,17 @@ void TH_DecodeClient::Cycle()
         return;
     if (!PrepareDecodeur())
         return;
-    // The panel route is not built yet: H.264 panes take the overlay route whatever the option.
-    const RouteDecodage route = ChoisitRoute(codecDirect, fluxJpeg, false);
-    if (Delestage(route))
+    Route = ChoisitRoute(codecDirect, fluxJpeg, Visu().Mots.ModeDirectX != 0);
+    AlloueImage2(Route);
+    if (Delestage(Route))
         return;
-    PrendOctets(route);
+    PrendOctets(Route);
     if (RemplissageTravail == 0)
         return;
-    if (route == RouteDecodage::Jpeg)
+    if (Route == RouteDecodage::Jpeg)
         RouteJpeg();
+    else if (Route == RouteDecodage::Panneau)
+        RoutePanneau();
     else
         Incrustation();
 }
@@ -132,8 +141,15 @@ void TH_DecodeClient::Desactive()
         horloge_.sleepMs(250);
         FermeDecodeur();
     }
+    SortiePanneau* sortie = outils_.Panneau(Voie);
+    if (Route == RouteDecodage::Panneau && sortie != nullptr && sortie->SurPanneau()) {
+        sortie->RetourImage(CodecFlux);
+        AffichagePanneau = -1;
+        horloge_.sleepMs(500);
+    }
     Etape(4);
-    DebutHorloge = horloge_.nowMs();
+    DebutHorloge = DebutComptageMs = horloge_.nowMs();
+    ScansVains = CyclesOctets = 0;
     {
         GardeSectionUnitaire garde(Voie);
         TableVoies[Voie].CompteurImages = 0;
@@ -142,6 +158,16 @@ void TH_DecodeClient::Desactive()
     horloge_.sleepMs(100);
     GardeSectionUnitaire garde(Voie);
     TableVoies[Voie].ImageVisuPrete = 0;
+}
+
+// TamponImage2 is the copy of the compressed picture on the panel route, a decode target else.
+void TH_DecodeClient::AlloueImage2(RouteDecodage route)
+{
+    const int32_t taille = route == RouteDecodage::Panneau ? TailleImagePanneau : TailleImage;
+    if (TailleImage2 >= taille)
+        return;
+    TamponImage2 = Alloue(taille);
+    TailleImage2 = taille;
 }
 
 bool TH_DecodeClient::AttendPremiere()
@@ -176,7 +202,8 @@ bool TH_DecodeClient::PrepareDecodeur()
         if (!Demarree)
             return false;
     }
-    OuvreDecodeur();
+    if (ChoisitRoute(CodecFlux, false, Visu().Mots.ModeDirectX != 0) != RouteDecodage::Panneau)
+        OuvreDecodeur();
     if (!TamponImage)
         TamponImage = Alloue(TailleImage);
     return true;
@@ -201,6 +228,7 @@ bool TH_DecodeClient::Delestage(RouteDecodage route)
 
 void TH_DecodeClient::PrendOctets(RouteDecodage route)
 {
+    OctetsCeCycle = false;
     TH_TransportClient* transport = Transport();
     if (transport == nullptr)
         return;
@@ -209,6 +237,10 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route)
     if (n <= 0)
         return;
     Etape(7);
+    if (route == RouteDecodage::Panneau && RemplissageTravail + n > TailleTravail) {
+        RemplissageTravail = 0;
+        CleRequise = true;
+    }
     const int32_t avant = RemplissageTravail;
     if (avant + n < TailleTravail) {
         std::memcpy(TamponTravail.get() + avant, transport->Tampon.get(), n);
@@ -221,7 +253,7 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route)
             ReferenceTrouvee = false;
     }
     transport->Remplissage = 0;
-    FluxDemarre = true;
+    FluxDemarre = OctetsCeCycle = true;
 }
 
 void TH_DecodeClient::Incrustation()

@@ -17,6 +17,7 @@
 #include "viewer/live/delestage.h"
 #include "viewer/live/thread_visu.h"
 
+class SortiePanneau;
 class TH_TransportClient;
 
 // What the decode thread takes from outside; every field has the viewer's own default.
@@ -30,6 +31,8 @@ struct OutilsDecodage {
     std::function<int32_t(int32_t, const uint8_t*, int32_t, uint8_t*, int32_t*, int32_t*, int32_t, int32_t*,
                           int32_t*)>
         DecodeH264;
+    // The pane's video panel and pane switch; none while the pane is not bound to one.
+    std::function<SortiePanneau*(int voie)> Panneau;
 
     static OutilsDecodage Defaut();
 };
@@ -44,6 +47,8 @@ public:
     static constexpr int64_t CoupureAbandonMs = 1500;
     static constexpr int32_t EchecsAbandon = 101;
     static constexpr int32_t VerificationsOccupe = 10;
+    static constexpr int32_t TailleImagePanneau = 1048576; // the largest picture pushed to a panel
+    static constexpr int32_t ScansVainsMax = 50;
 
     TH_DecodeClient(bool createSuspended, int voie, zr8::Clock& horloge = zr8::clock(),
                     OutilsDecodage outils = OutilsDecodage::Defaut());
@@ -78,6 +83,14 @@ private:
     void BoucleDecodage();
     Suite DecodeUneImage();
     void RouteJpeg();
+    void RoutePanneau();
+    bool PrepareAffichagePanneau(SortiePanneau& sortie, bool defaut);
+    void BouclePanneau(SortiePanneau& sortie);
+    bool PousseImage(SortiePanneau& sortie, int32_t debut, int32_t fin);
+    void Cadence();
+    bool ImagesRapides() const;
+    void SuiviDefaut(SortiePanneau& sortie, bool defaut);
+    void AlloueImage2(RouteDecodage route);
     void Remet(int32_t code, int32_t utilises, int32_t taille, bool occupe, uint8_t* cible);
     void Echec(int32_t code);
     void EchecH264(int32_t code);
@@ -107,4 +120,14 @@ private:
     int32_t EchecsRecherche = 0;
     int32_t ChecksOccupe = 0;
     int32_t CodecOuvert = -1;
+    int32_t TailleImage2 = 0;
+    // Panel route.
+    RouteDecodage Route = RouteDecodage::Incrustation;
+    int AffichagePanneau = -1; // last Montre: 1 panel, 0 image, -1 none yet
+    bool Redimensionner = false;
+    bool OctetsCeCycle = false;
+    int32_t ScansVains = 0;
+    int32_t CyclesOctets = 0;
+    int64_t DebutComptageMs = 0;
+    bool PasCourt = false; // the fast pacing alternates 8 and 7 ms
 };

@@ -15,8 +15,8 @@
 #include "enregistreur_test.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/live/copie_camera.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/table_voies.h"
 #include "viewer/live/th_decode_client.h"
 #include "viewer/live/th_transport_client.h"
 #include "viewer/live/transports_voies.h"
@@ -29,21 +29,6 @@ using namespace live_test;
 namespace {
 
 constexpr int Voies = 16;
-
-void PrepareVoies(uint16_t port)
-{
-    for (int n = 0; n < Voies; ++n) {
-        FicheCamera camera;
-        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
-        std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");
-        camera.PortEnregistreur = port;
-        camera.CodecDirect = n == 1 ? 1 : n == 2 ? 0 : 2;
-        camera.FluxJpeg = n == 1;
-        GardeSectionUnitaire garde(n);
-        CopieCameraVoie(camera, TableVoies[static_cast<std::size_t>(n)]);
-        TableVoies[static_cast<std::size_t>(n)].VoieActive = 1;
-    }
-}
 
 // Takes each pane's pictures (as the overlay threads do) and returns the count since last time.
 std::array<int32_t, Voies> Releve()
@@ -76,7 +61,7 @@ int main(int argc, char** argv)
     Lecteur().AdresseServeur = "127.0.0.1";
     Lecteur().ModeLive = 1;
     FenetrePrete = 1;
-    PrepareVoies(port);
+    CopieCamerasDemo(port);
 
     std::vector<std::unique_ptr<TH_TransportClient>> transports;
     std::vector<std::unique_ptr<TH_DecodeClient>> decodeurs;
