@@ -15,6 +15,8 @@
 #include "support/attente.h"
 #include "transport_fixture.h"
 #include "viewer/live/delestage.h"
+#include "viewer/live/sortie_panneau.h"
+#include "viewer/live/zoom_panneau.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/th_decode_client.h"
 #include "viewer/live/transports_voies.h"
@@ -348,6 +350,136 @@ TEST_F(DecodeTest, SeventeenThreadsStoppedWhileDecodingEndWithinTheBoundedWait)
         d->Terminate();
     for (auto& d : decodeurs)
         EXPECT_TRUE(d->WaitFor(2000)) << d->Voie;
+}
+
+// The panel as the decode thread sees it: the test plays the pane switch by setting the tag.
+class PanneauEnregistre final : public SortiePanneau {
+public:
+    bool SurPanneau() override { return tag.load(); }
+    void Montre(bool) override {}
+    void Pousse(const uint8_t*, int32_t taille) override
+    {
+        std::lock_guard<std::mutex> g(verrou);
+        tailles.push_back(taille);
+    }
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t codec) override
+    {
+        EXPECT_EQ(codec, 2);
+        ++bascules;
+        tag = true;
+    }
+    void RetourImage(int32_t) override { tag = false; }
+    void Dimensionne() override {}
+    std::vector<int32_t> Poussees()
+    {
+        std::lock_guard<std::mutex> g(verrou);
+        return tailles;
+    }
+
+    std::atomic<bool> tag{false};
+    std::atomic<int> bascules{0};
+
+private:
+    std::mutex verrou;
+    std::vector<int32_t> tailles;
+};
+
+class PanneauTest : public DecodeTest {
+protected:
+    PanneauTest() { Visu().Mots.ModeDirectX = 1; }
+    ~PanneauTest() override
+    {
+        decodeurs.clear();
+        Visu().Mots.ModeDirectX = 0;
+        Lecteur().LiaisonLente = 0;
+    }
+    // Pane 0 on the panel route, switched to its panel by a first burst of bytes.
+    void LancePanneau()
+    {
+        OutilsDecodage o = Outils();
+        o.Panneau = [this](int) -> SortiePanneau* { return &panneau; };
+        Lance(0, 2, std::move(o));
+        Verse(0, Flux_().h264.data(), 100);
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return panneau.bascules.load() == 1; }));
+        // Step 6 begins the cycle after the switch, which empties both buffers.
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return EtapeThread.Decodage[0].load() == 6; }));
+    }
+    PanneauEnregistre panneau;
+};
+
+TEST_F(PanneauTest, APictureOverTheLimitIsNeverPushed)
+{
+    LancePanneau();
+    Octets gros{0, 0, 0, 1, 0x67};
+    gros.resize(1100000, 0xFF);
+    Verse(0, gros);
+    Verse(0, Flux_().h264);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 50; }));
+    for (int32_t t : panneau.Poussees())
+        EXPECT_LT(t, TH_DecodeClient::TailleImagePanneau);
+    EXPECT_EQ(panneau.bascules.load(), 1);
+}
+
+TEST_F(PanneauTest, ASlowLinkSkipsToTheNewestKeyPicture)
+{
+    zr8::test::TempFolder d;
+    ASSERT_TRUE(codec_test::EncodeMire(d.path() / "g5.h264", Largeur, Hauteur, 30, {"-c:v", "libx264", "-bf", "0", "-g", "5"}, "h264"));
+    const Octets flux = codec_test::Lit(d.path() / "g5.h264");
+    const auto images = codec_test::ImagesSondees(d.path() / "g5.h264");
+    ASSERT_EQ(images.size(), 30u);
+    // Once no more than the last picture's bytes wait, every earlier picture was pushed or dropped.
+    const auto derniere = static_cast<int32_t>(flux.size()) - static_cast<int32_t>(images[29].position);
+    for (const bool lente : {false, true}) {
+        SCOPED_TRACE(lente);
+        decodeurs.clear();
+        transports.clear();
+        panneau.tag = false;
+        panneau.bascules = 0;
+        Lecteur().LiaisonLente = lente;
+        LancePanneau();
+        const std::size_t avant = panneau.Poussees().size();
+        Verse(0, flux);
+        // All 30 pictures; a slow link drops the 5 that precede a key picture.
+        const std::size_t attendues = lente ? 25 : 30;
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return Remplissage(Transport(0)) == 0; })) << "taken at once";
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return decodeurs.back()->RemplissageTravail.load() <= derniere; }));
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return panneau.Poussees().size() - avant >= attendues; }));
+        EXPECT_EQ(panneau.Poussees().size() - avant, attendues);
+    }
+}
+
+TEST(ZoomPanneau, FramesFromThePaneRecord)
+{
+    struct Cas {
+        uint8_t raz, actif, applique, manuel;
+        int32_t niveau, x, y;
+        std::optional<CadreZoom> attendu;
+    } cas[] = {
+        {1, 1, 1, 1, 2, 10, 10, CadreZoom{0, 0, 100, 100}},
+        {0, 0, 0, 0, 2, 50, 50, std::nullopt},
+        {0, 1, 1, 0, 2, 50, 50, std::nullopt},
+        {0, 1, 0, 0, 2, 50, 50, CadreZoom{25, 25, 50, 50}},
+        {0, 1, 0, 0, 3, 5, 95, CadreZoom{0, 70, 30, 30}},
+        {0, 1, 0, 0, 7, 99, 0, CadreZoom{75, 0, 25, 25}},
+        {0, 1, 0, 1, 0, 10, 20, CadreZoom{10, 20, 40, 30}},
+    };
+    for (const Cas& c : cas) {
+        FicheVoie v;
+        v.ZoomRaz = c.raz;
+        v.ZoomActif = c.actif;
+        v.ZoomApplique = c.applique;
+        v.ZoomManuel = c.manuel;
+        v.ZoomNiveau = c.niveau;
+        v.ZoomX = c.x;
+        v.ZoomY = c.y;
+        v.ZoomLargeur = 40;
+        v.ZoomHauteur = 30;
+        EXPECT_EQ(ZoomAAppliquer(v), c.attendu) << int(c.raz) << int(c.actif) << int(c.niveau) << " " << c.x;
+        if (c.attendu && !c.raz) {
+            EXPECT_EQ(v.ZoomApplique, 1);
+        }
+    }
 }
 
 TEST(Delestage, LimitsByRoute)
