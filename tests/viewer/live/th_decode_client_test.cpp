@@ -282,9 +282,10 @@ TEST_F(DecodeTest, ANewConnectionRestartsTheReferenceSearch)
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 5; }));
     horloge.avance(TH_DecodeClient::DelaiReferenceMs);
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() > 0 && d.RemplissageTravail.load() < 2000; }));
-    const std::size_t remises = Remises();
     Voie(0, [](FicheVoie& v) { v.NouvelleConnexion = 1; });
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.NouvelleConnexion; }) == 0; }));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.ImageVisuPrete; }) == 0; }));
+    const std::size_t remises = Remises();
     const int32_t avant = Compteur(0);
     Verse(0, Flux_().h264);
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= avant + 20; }));
