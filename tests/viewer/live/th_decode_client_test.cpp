@@ -386,10 +386,10 @@ private:
     std::vector<int32_t> tailles;
 };
 
-class PanneauTest : public DecodeTest {
+class PanneauDecodeTest : public DecodeTest {
 protected:
-    PanneauTest() { Visu().Mots.ModeDirectX = 1; }
-    ~PanneauTest() override
+    PanneauDecodeTest() { Visu().Mots.ModeDirectX = 1; }
+    ~PanneauDecodeTest() override
     {
         decodeurs.clear();
         Visu().Mots.ModeDirectX = 0;
@@ -409,7 +409,7 @@ protected:
     PanneauEnregistre panneau;
 };
 
-TEST_F(PanneauTest, APictureOverTheLimitIsNeverPushed)
+TEST_F(PanneauDecodeTest, APictureOverTheLimitIsNeverPushed)
 {
     LancePanneau();
     Octets gros{0, 0, 0, 1, 0x67};
@@ -422,7 +422,7 @@ TEST_F(PanneauTest, APictureOverTheLimitIsNeverPushed)
     EXPECT_EQ(panneau.bascules.load(), 1);
 }
 
-TEST_F(PanneauTest, ASlowLinkSkipsToTheNewestKeyPicture)
+TEST_F(PanneauDecodeTest, ASlowLinkSkipsToTheNewestKeyPicture)
 {
     zr8::test::TempFolder d;
     ASSERT_TRUE(codec_test::EncodeMire(d.path() / "g5.h264", Largeur, Hauteur, 30, {"-c:v", "libx264", "-bf", "0", "-g", "5"}, "h264"));
