@@ -1,12 +1,16 @@
 #include "enregistreur_test.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include "platform/fichier_octets.h"
 #include "services/recorder/configuration_demo.h"
 #include "services/recorder/media_test.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
+#include "viewer/live/copie_camera.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/shell/sections_critiques.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +79,21 @@ void Enregistreur::tue()
 {
     processus_->signal(SIGKILL);
     processus_->waitExit(5000);
+}
+
+void CopieCamerasDemo(uint16_t port)
+{
+    for (int n = 0; n < 16; ++n) {
+        FicheCamera camera;
+        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
+        std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");
+        camera.PortEnregistreur = port;
+        camera.CodecDirect = n == 1 ? 1 : n == 2 ? 0 : 2;
+        camera.FluxJpeg = n == 1;
+        GardeSectionUnitaire garde(n);
+        CopieCameraVoie(camera, TableVoies[static_cast<std::size_t>(n)]);
+        TableVoies[static_cast<std::size_t>(n)].VoieActive = 1;
+    }
 }
 
 } // namespace live_test

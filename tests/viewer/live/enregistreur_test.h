@@ -15,6 +15,10 @@ namespace live_test {
 // The demo root with a media file for every camera; empty when it could not be made.
 const std::filesystem::path& RacineDemo();
 
+// Panes 0..15 given CAM1..CAM16 of the demo root served at 127.0.0.1:port by the camera copy
+// (pane 1 JPEG pictures, pane 2 MPEG-4, the others H.264), and made live.
+void CopieCamerasDemo(uint16_t port);
+
 class Enregistreur {
 public:
     // Starts zr8_recorder on the demo root at adresse:port (0: any port), logging to `journal`.

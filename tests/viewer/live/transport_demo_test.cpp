@@ -59,17 +59,7 @@ TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
     ASSERT_TRUE(enregistreur->pret());
     Visu().PortServeur = port;
     Lecteur().AdresseServeur = "127.0.0.1";
-    for (int n = 0; n < 16; ++n) {
-        FicheCamera camera;
-        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
-        std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");
-        camera.PortEnregistreur = port;
-        camera.CodecDirect = n == 1 ? 1 : n == 2 ? 0 : 2;
-        camera.FluxJpeg = n == 1;
-        GardeSectionUnitaire garde(n);
-        CopieCameraVoie(camera, TableVoies[static_cast<std::size_t>(n)]);
-        TableVoies[static_cast<std::size_t>(n)].VoieActive = 1;
-    }
+    CopieCamerasDemo(port);
     std::vector<std::unique_ptr<TH_TransportClient>> threads;
     for (int n = 0; n < NombreVoies; ++n)
         threads.push_back(std::make_unique<TH_TransportClient>(false, n));
