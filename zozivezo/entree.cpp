@@ -15,6 +15,8 @@
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/moteur_plaques.h"
+#include "zozivezo/pages/recorder/form_record.h"
+#include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/rectangle2.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
@@ -115,6 +117,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.busQt = std::make_unique<zr8::bus::BusQt>(bus);
     programme.formReglage = std::make_unique<TFormReglage>(programme.busQt.get(), arguments);
     EnregistrePageCamera(*programme.formReglage->Hote);
+    EnregistrePageEnregistreur(*programme.formReglage->Hote);
+    EnregistrePageVoies(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -10,6 +10,8 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/recorder/form_record.h"
+#include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
@@ -39,6 +41,8 @@ const std::vector<PriseDeVue>& prises()
         {"fenetre_principale.png", "", 0, "", nullptr},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr},
+        {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
+        {"voies.png", "RECORDER", 1, "VOIES", nullptr},
         {"liste_cameras.png", {}, 0, {}, VueListeCameras},
         {"liste.png", {}, 0, {}, VueListe},
         {"liste_plans.png", {}, 0, {}, VueListePlans},
@@ -109,6 +113,8 @@ int main(int argc, char** argv)
     {
         TFormReglage fenetre(nullptr, {});
         EnregistrePageCamera(*fenetre.Hote);
+        EnregistrePageEnregistreur(*fenetre.Hote);
+        EnregistrePageVoies(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
