@@ -24,10 +24,11 @@ namespace {
 
 constexpr int DecalageCoche = 15;
 constexpr int HauteurLigne = 15;
+constexpr int MinimumLignesVisibles = 24;
 constexpr int PickerGauche = 600, PickerHaut = 140;
 
 // The "Active" cells: the standard check box, ticked when the cell's number is not 0, drawn over
-// the cell's text 15 pixels to the left.
+// the cell's text in its rectangle moved 15 pixels to the left.
 class DelegueActive final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,7 +39,11 @@ public:
         if (texte.isEmpty())
             return;
         QStyleOptionButton coche;
-        coche.rect = option.rect.translated(-DecalageCoche, 0);
+        // A square as high as the cell, centred in the cell's rectangle moved to the left.
+        const QRect cellule = option.rect.translated(-DecalageCoche, 0);
+        const int cote = std::min(cellule.width(), cellule.height());
+        coche.rect = QRect(0, 0, cote, cote);
+        coche.rect.moveCenter(cellule.center());
         coche.state = QStyle::State_Enabled | (texte.toInt() != 0 ? QStyle::State_On : QStyle::State_Off);
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &coche, p, option.widget);
     }
@@ -92,6 +97,7 @@ void TFormRecordVoies::construitControles()
     GridVoies->setSelectionMode(QAbstractItemView::SingleSelection);
     GridVoies->setSelectionBehavior(QAbstractItemView::SelectItems);
     GridVoies->setShowGrid(true);
+    GridVoies->setMinimumHeight(MinimumLignesVisibles * HauteurLigne);
     GridVoies->setItemDelegateForColumn(ColonneActive, new DelegueActive(GridVoies));
     GridVoies->installEventFilter(this);
     GridVoies->viewport()->installEventFilter(this);
