@@ -1,6 +1,8 @@
 #include "platform/recorder_path.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
@@ -86,6 +88,41 @@ std::optional<fs::path> localPathUnder(const fs::path& base, std::string_view re
     if (count == 0)
         return std::nullopt;
     return local;
+}
+
+std::optional<std::string> recorderPathOfLocalPath(const fs::path& local, const fs::path& root)
+{
+    const fs::path relative = fs::absolute(local).lexically_normal().lexically_relative(
+        fs::absolute(root).lexically_normal());
+    std::vector<std::string> parts;
+    for (const fs::path& part : relative) {
+        std::string name = utf8ToCp1252(part.string());
+        if (name.empty() || name == "." || name == ".." || !isWindowsName(name))
+            return std::nullopt;
+        parts.push_back(std::move(name));
+    }
+    if (parts.empty())
+        return std::nullopt;
+    std::string text;
+    std::size_t first = 1;
+    if (parts[0].size() == 1 && std::isalpha(static_cast<unsigned char>(parts[0][0]))) {
+        text = parts[0] + ":";
+    } else if (parts[0] == "unc" && parts.size() >= 3) {
+        text = "\\\\" + parts[1] + "\\" + parts[2];
+        first = 3;
+    } else {
+        return std::nullopt;
+    }
+    if (first == parts.size() && first == 1)
+        return text + "\\";
+    for (std::size_t i = first; i < parts.size(); ++i)
+        text += "\\" + parts[i];
+    return text;
+}
+
+std::optional<std::string> recorderPathOfLocalPath(const fs::path& local)
+{
+    return recorderPathOfLocalPath(local, recorderDrivesRoot());
 }
 
 } // namespace zr8

@@ -26,6 +26,14 @@ std::optional<std::filesystem::path> localPathOfRecorderPath(
 // The same under recorderDrivesRoot().
 std::optional<std::filesystem::path> localPathOfRecorderPath(std::string_view recorderPath);
 
+// The inverse: the recorder text of a local path under `root` ("<root>/c/zr8/a.csv" ->
+// "c:\zr8\a.csv", "<root>/unc/srv/share/a" -> "\\srv\share\a"). Nothing for a path outside
+// the root, under no drive letter or share, or with a part that Windows refuses in a name.
+std::optional<std::string> recorderPathOfLocalPath(const std::filesystem::path& local,
+                                                   const std::filesystem::path& root);
+// The same under recorderDrivesRoot().
+std::optional<std::string> recorderPathOfLocalPath(const std::filesystem::path& local);
+
 // A relative recorder text ("sous-dossier\fichier.txt") as a path under `base`, each part found
 // without regard to case as above. Nothing when a part is refused (as above) or the text has
 // no part at all.

@@ -16,6 +16,8 @@
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
+#include "zozivezo/pages/recorder/form_record.h"
+#include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/rectangle2.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
@@ -122,6 +124,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageMonitoring(*programme.formReglage->Hote);
     programme.dessinApercu = std::make_unique<DessinFenetre>();
     InstalleDessinApercu(programme.dessinApercu.get());
+    EnregistrePageEnregistreur(*programme.formReglage->Hote);
+    EnregistrePageVoies(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

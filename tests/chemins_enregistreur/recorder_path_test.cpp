@@ -83,3 +83,49 @@ TEST(RecorderPath, RootFromTheEnvironment)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecorderPathInverse, GivesTheRecorderTextOfAPathUnderTheRoot)
+{
+    const fs::path root = "/racine";
+    struct Cas {
+        std::string local;
+        std::string recorder;
+    } cas[] = {
+        {"/racine/c/zr8/general.csv", "c:\\zr8\\general.csv"},
+        {"/racine/c", "c:\\"},
+        {"/racine/d/./a/../b.csv", "d:\\b.csv"},
+        {"/racine/unc/serveur/partage/general.csv", "\\\\serveur\\partage\\general.csv"},
+        {"/racine/unc/serveur/partage", "\\\\serveur\\partage"},
+        {"/racine/c/vidéo/entrée.csv", zr8::ansi("c:\\vidéo\\entrée.csv")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.local);
+        const auto texte = zr8::recorderPathOfLocalPath(c.local, root);
+        ASSERT_TRUE(texte);
+        EXPECT_EQ(*texte, c.recorder);
+        // and back again to the same place
+        EXPECT_EQ(localPathOfRecorderPath(*texte, root)->lexically_normal(), fs::path(c.local).lexically_normal());
+    }
+}
+
+TEST(RecorderPathInverse, RefusesWhatIsOutsideTheRootOrNoDrive)
+{
+    const fs::path root = "/racine";
+    for (const char* local : {"/ailleurs/general.csv", "/racine", "/racine/../c/a.csv", "/racinex/c/a.csv",
+                              "/racine/cd/a.csv", "/racine/unc/serveur", "/racine/c/a:b.csv", "/racine/1/a.csv"}) {
+        SCOPED_TRACE(local);
+        EXPECT_FALSE(zr8::recorderPathOfLocalPath(local, root));
+    }
+}
+
+TEST(RecorderPathInverse, FollowsTheDrivesRootOfTheEnvironment)
+{
+    zr8::test::TempFolder dossier;
+    zr8::test::ScopedEnv drives("ZR8_DRIVES", dossier.path().string());
+    EXPECT_EQ(zr8::recorderPathOfLocalPath(dossier / "c" / "zr8" / "general.csv"), "c:\\zr8\\general.csv");
+    EXPECT_FALSE(zr8::recorderPathOfLocalPath(fs::path("/tmp/general.csv")));
+}
+
+} // namespace

@@ -22,20 +22,32 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(Constante90, 2811)
     ZR8_ENTIER(PortCaisseLeo, 2815)
     ZR8_ENTIER(NbJoursStockageDefaut, 2819)
+    ZR8_ENTIER(PotarCompressionStreaming, 2823) // zoom setting of the turret cameras, 0 to 2000
+    ZR8_OCTET(DeconnexionAutoClientsAdsl, 2827)
     ZR8_ENTIER(PortControleAcces, 2828)
     ZR8_OCTET(AccesAnonyme, 2832)
     ZR8_ENTIER(PortCaisseOmc, 2833)
+    ZR8_OCTET(InterdireNonHeberges, 3093)
     ZR8_ENTIER(TailleMaxJournalKo, 3094)
+    ZR8_OCTET(QualiteWebBonne, 3098) // with 3108: both 0 means low quality
+    ZR8_OCTET(EncodageMp4Adsl, 3099)
     ZR8_ENTIER(PortMesures, 3100)
+    ZR8_OCTET(PasEnregistrementAudio, 3104)
     ZR8_OCTET(ReglageDistant, 3105)
+    ZR8_OCTET(ReglageDistantLimite, 3106)
     ZR8_OCTET(EncodageVoleeDisponible, 3107) // set on the storage page
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
     ZR8_OCTET(TransfertFichiersMinute, 3350)
+    ZR8_OCTET(JournalDetections, 3351)
     ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal
     ZR8_OCTET(MasqueSurchargeCpu, 3576) // the viewer never shows its CPU-overload icon
     ZR8_ENTIER(PotarPTZAxis, 3577) // PTZ control setting, 0 to 5
+    ZR8_OCTET(RedemarrageJournalier, 4115)
+    ZR8_OCTET(RedemarrageCamerasDemarrage, 4116)
+    ZR8_OCTET(RedemarrageApresDeconnexionAdsl, 4117)
     ZR8_ENTIER(PortWebHttps, 4118)
+    ZR8_OCTET(SansBridageCoeurs, 4122)
     ZR8_ENTIER(PortMoteurPlaques, 4124) // 0 = no plate engine
     ZR8_OCTET(PasDeControleCpu, 4128)
     ZR8_ENTIER(PortFtp, 4129)
@@ -43,7 +55,10 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(PortDetectionSimplifiee, 4137)
     ZR8_OCTET(RedemarrageAlerteDisque, 4142)
     ZR8_ENTIER(PortRecoFaces, 4143)
+    ZR8_ENTIER(PortInfoPlaques, 4151)
     ZR8_ENTIER(PortCapteurs, 4155)
+    ZR8_OCTET(AudioDoubleClic, 4172)
+    ZR8_OCTET(BipLocalSeul, 4173)
     ZR8_OCTET(BasculeQualiteDoubleClic, 4174)
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresEnregistreur, 7805);

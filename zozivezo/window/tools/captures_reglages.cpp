@@ -19,6 +19,8 @@
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
+#include "zozivezo/pages/recorder/form_record.h"
+#include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/tools/captures_pages.h"
 #include "zozivezo/store/dossiers.h"
 #include "zozivezo/store/etat_programme.h"
@@ -74,6 +76,8 @@ const std::vector<PriseDeVue>& prises()
         {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr},
         {"tourelle.png", {}, 0, {}, VueTourelle},
         {"liste_fichiers.png", {}, 0, {}, VueListeFichiers},
+        {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
+        {"voies.png", "RECORDER", 1, "VOIES", nullptr},
         {"liste_cameras.png", {}, 0, {}, VueListeCameras},
         {"liste.png", {}, 0, {}, VueListe},
         {"liste_plans.png", {}, 0, {}, VueListePlans},
@@ -195,6 +199,8 @@ int main(int argc, char** argv)
         TFormReglage fenetre(nullptr, {});
         EnregistrePageCamera(*fenetre.Hote);
         EnregistrePageMonitoring(*fenetre.Hote);
+        EnregistrePageEnregistreur(*fenetre.Hote);
+        EnregistrePageVoies(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,99 @@
+// The recorder page's own parts: the check before the save, the channel count and the web
+// quality beside the binding, the "limitée" box and the multi-site file choice.
+#include <QDir>
+
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "platform/recorder_path.h"
+#include "zozivezo/pages/recorder/form_record.h"
+#include "zozivezo/pages/recorder/regles_enregistreur.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+namespace {
+
+int boite(std::string texte, std::string titre, int style, int numero)
+{
+    zr8::DemandeMessage d;
+    d.texte = std::move(texte);
+    d.titre = std::move(titre);
+    d.style = style;
+    d.numeroMessage = numero;
+    return zr8::messageService().affiche(d);
+}
+
+const ParametresEnregistreur& enregistreur(const uint8_t* octets)
+{
+    return *reinterpret_cast<const ParametresEnregistreur*>(octets);
+}
+
+} // namespace
+
+bool TFormRecord::VerifieEnregistreur()
+{
+    if (IndexDonnees < 0)
+        return true;
+    const ParametresEnregistreur& stocke = Tables().ParametresEnregistreurs[std::size_t(IndexDonnees)];
+    const CamerasVoiesLiberees liberees = CamerasSurVoiesLiberees(stocke, SpinNbVoies->value());
+    if (!liberees.liste.empty()) {
+        const std::string texte = Message(81, "Les caméras suivantes seront retirées de leur voie :") + "\r\n" +
+                                  liberees.liste;
+        if (boite(texte, "Downgrade", zr8::BoiteOuiNon, 81) != zr8::ReponseOui)
+            return false;
+    }
+    std::string manquantes;
+    if (EditAdresseIp->text().isEmpty())
+        manquantes += zr8::depuisQString(LabelAdresseIp->text()) + "\r\n";
+    if (EditAlarmeGestionIp->text().isEmpty())
+        manquantes += zr8::depuisQString(LabelAlarmeGestionIp->text()) + "\r\n";
+    if (manquantes.empty())
+        return true;
+    boite(Message(39, "Les champs suivants doivent être renseignés :") + "\r\n\r\n" + manquantes,
+          Message(18, "Erreur"), zr8::BoiteOk, 39);
+    return false;
+}
+
+void TFormRecord::cbAdmDistanceClick()
+{
+    VerifieModifications();
+    cbAdmDistanceLimitee->setVisible(cbAdmDistance->isChecked());
+}
+
+void TFormRecord::BtnSelRepClick()
+{
+    const std::filesystem::path racine = zr8::recorderDrivesRoot();
+    const QString choisi = ChoixFichier(this, QString::fromStdString(racine.string()),
+                                        QString::fromUtf8("Séparateurs point-virgules (*.csv)"));
+    if (choisi.isEmpty())
+        return;
+    const auto texte = zr8::recorderPathOfLocalPath(std::filesystem::path(choisi.toStdString()), racine);
+    if (!texte)
+        return; // outside the recorder's drives: the recorder could not open it
+    EditFicGeneral->setText(zr8::versQString(NomFichierCsv(*texte)));
+}
+
+void TFormRecord::ChargePage(const uint8_t* octets)
+{
+    const ParametresEnregistreur& e = enregistreur(octets);
+    SpinNbVoies->setValue(e.NbVoies());
+    // The third button stands for neither byte set; "Moyenne" wins when both are.
+    cbQualiteMinWeb->setChecked(true);
+    cbQualiteMaxWeb->setChecked(e.QualiteWebBonne() != 0);
+    cbQualiteMoyWeb->setChecked(e.QualiteWebMoyenne() != 0);
+    cbAdmDistanceLimitee->setVisible(cbAdmDistance->isChecked());
+}
+
+bool TFormRecord::PageModifiee(const uint8_t* octets) const
+{
+    const ParametresEnregistreur& e = enregistreur(octets);
+    return SpinNbVoies->value() != e.NbVoies() || cbQualiteMaxWeb->isChecked() != (e.QualiteWebBonne() != 0) ||
+           cbQualiteMoyWeb->isChecked() != (e.QualiteWebMoyenne() != 0);
+}
+
+void TFormRecord::EcritPage(uint8_t* octets)
+{
+    auto& e = *reinterpret_cast<ParametresEnregistreur*>(octets);
+    e.FixeQualiteWebBonne(cbQualiteMaxWeb->isChecked() ? 1 : 0);
+    e.FixeQualiteWebMoyenne(cbQualiteMoyWeb->isChecked() ? 1 : 0);
+    ChangeNombreVoies(e, SpinNbVoies->value());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The recorder page's rules on the tables, without widgets: the cameras that a lower channel
+// count would drop, the reduction itself, and the name of the general multi-site file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+
+// At most this many camera labels are listed by the reduction question.
+inline constexpr int NbMaxLibellesReduction = 20;
+// The multi-site file name keeps at most this many characters.
+inline constexpr std::size_t LongueurMaxFichierGeneral = 200;
+
+// The cameras that sit on the channels from `nouveauNombre` to the stored count - 1 and exist
+// in the camera table: their count, and their labels each followed by CR LF (the first 20,
+// then one "(...)" line).
+struct CamerasVoiesLiberees {
+    int nombre = 0;
+    std::string liste;
+};
+CamerasVoiesLiberees CamerasSurVoiesLiberees(const ParametresEnregistreur& enregistreur, int32_t nouveauNombre);
+
+// Frees the channels from `nouveauNombre` to the stored count - 1 when the count goes down, then
+// stores the new count; after a reduction, every camera left on no channel is removed from the
+// records that name it.
+void ChangeNombreVoies(ParametresEnregistreur& enregistreur, int32_t nouveauNombre);
+
+// The chosen file cut to 200 characters, with ".csv" appended unless it already ends so (in
+// any case) after at least one character.
+std::string NomFichierCsv(std::string_view choisi);
