@@ -28,6 +28,7 @@
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/camera/form_camera.h"
+#include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -115,6 +116,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.busQt = std::make_unique<zr8::bus::BusQt>(bus);
     programme.formReglage = std::make_unique<TFormReglage>(programme.busQt.get(), arguments);
     EnregistrePageCamera(*programme.formReglage->Hote);
+    EnregistrePageUtilisateur(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());
