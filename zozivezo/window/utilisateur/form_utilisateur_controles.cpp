@@ -27,11 +27,13 @@ public:
             return;
         bool nombre = false;
         const int valeur = index.data().toString().toInt(&nombre);
-        QStyleOptionButton coche;
-        coche.rect = option.rect.translated(-TFormUtilisateur::DecalageCoche, 0);
-        coche.state = QStyle::State_Enabled | (nombre && valeur != 0 ? QStyle::State_On : QStyle::State_Off);
         const QWidget* vue = option.widget;
         QStyle* style = vue ? vue->style() : QApplication::style();
+        const int cote = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, vue);
+        QStyleOptionButton coche;
+        coche.rect = QRect(0, 0, cote, cote);
+        coche.rect.moveCenter(option.rect.translated(-TFormUtilisateur::DecalageCoche, 0).center());
+        coche.state = QStyle::State_Enabled | (nombre && valeur != 0 ? QStyle::State_On : QStyle::State_Off);
         p->save();
         p->setClipRect(option.rect);
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &coche, p, vue);
