@@ -32,6 +32,7 @@
 #include "zozivezo/store/verrous.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/camera/form_camera.h"
+#include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -126,6 +127,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     InstalleDessinApercu(programme.dessinApercu.get());
     EnregistrePageEnregistreur(*programme.formReglage->Hote);
     EnregistrePageVoies(*programme.formReglage->Hote);
+    EnregistrePageUtilisateur(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -14,6 +14,15 @@ struct ParametresUtilisateur : zr8::Enregistrement<7873> {
     ZR8_OCTET(DroitAdministrer, 71) // needed to log on to the settings program
     ZR8_OCTET(DroitInterfaceWeb, 72)
     ZR8_LISTE(DroitsCameras, 73, 28, 100, 0) // no count
+    ZR8_OCTET(MontrerAlarmes, 2873)
+    ZR8_OCTET(MasquerCommandes, 2874)
+    ZR8_OCTET(VerrouillerMosaiques, 2875) // only the predefined screens in monitoring
+    ZR8_OCTET(Historique, 2876)
     ZR8_OCTET(MotDePasseBrouille, 2877)
+    ZR8_OCTET(LoginAutomatique, 2882)
+    ZR8_OCTET(MultiSites, 2883)
+    ZR8_OCTET(GestionPlanning, 2884) // the weekly access schedule is in use
+    ZR8_BLOC(Planning, 2885, 672)    // 7 days x 96 quarter-hours, 1 = the user may work
+    ZR8_OCTET(AdministrerPlaques, 3557)
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresUtilisateur, 7873);

@@ -33,6 +33,10 @@
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/utilisateur/form_utilisateur.h"
+#include "zozivezo/pages/planning_hebdo.h"
+#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "zozivezo/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +68,26 @@ QWidget* VueMonitoring(TFormReglage& fenetre)
     const std::string id = std::to_string(t.ParametresMonitorings[0].Id()) + "\t" + std::to_string(ecran.Id());
     fenetre.RafraichitArbrePropriete("MONITORING", id, "ECRAN");
     return &fenetre;
+// The users page on a second user of the demo's cameras, with a weekday access schedule.
+QWidget* VueUtilisateur(TFormReglage&)
+{
+    TablesParametres& t = Tables();
+    while (t.NbUtilisateurs < 2 && InitialiseUtilisateur(t.NbUtilisateurs) > 0)
+        ++t.NbUtilisateurs;
+    ParametresUtilisateur& u = t.ParametresUtilisateurs[1];
+    u.FixeGestionPlanning(1);
+    PlanningHebdo planning{};
+    AppliqueSelection(planning, 0, 28, 75, true, 1);
+    AppliqueSelection(planning, 5, 0, 95, false, 0);
+    AppliqueSelection(planning, 6, 0, 95, false, 0);
+    std::copy(planning.begin(), planning.end(), u.Planning());
+    auto* page = new TFormUtilisateur(nullptr);
+    page->resize(1100, 760);
+    page->IdDonnees = u.Id();
+    page->AfficheDonnees();
+    page->ButtonSelectAllClick();
+    page->show();
+    return page;
 }
 
 // The registered shots; each picture has a row in docs/settings/README.md.
@@ -83,6 +107,7 @@ const std::vector<PriseDeVue>& prises()
         {"liste_plans.png", {}, 0, {}, VueListePlans},
         {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
         {"monitoring.png", {}, 0, {}, VueMonitoring},
+        {"utilisateur.png", {}, 0, {}, VueUtilisateur},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;

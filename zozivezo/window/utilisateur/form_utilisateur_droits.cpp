@@ -1,0 +1,222 @@
+// The users page's rights grid: one data row per camera the user may watch, its six rights as
+// check boxes, and the camera list commands.
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <exception>
+
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/form_liste_cams.h"
+#include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/selections.h"
+#include "zozivezo/shell/listes.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/utilisateur/form_utilisateur.h"
+
+using namespace zr8;
+
+namespace {
+
+constexpr std::array<uint8_t, NbDroitsCamera> TousDroits{1, 1, 1, 1, 1, 1};
+constexpr int HauteurLigne = 15;
+
+} // namespace
+
+int TFormUtilisateur::Boite(int numero, std::string texte, std::string titre, int style)
+{
+    DemandeMessage d;
+    d.numeroMessage = numero;
+    d.texte = std::move(texte);
+    d.titre = std::move(titre);
+    d.style = style;
+    return messageService().affiche(d);
+}
+
+namespace {
+
+bool demande(int message, std::string_view defaut)
+{
+    return TFormUtilisateur::Boite(message, Message(message, defaut), Message(8, "Confirmation"), BoiteOuiNon) == ReponseOui;
+}
+
+// The integer of a cell's text; nothing when it is no number.
+std::optional<int> entierCellule(const QTableWidget* grille, int ligne, int colonne)
+{
+    const QTableWidgetItem* cellule = grille->item(ligne, colonne);
+    bool nombre = false;
+    const int valeur = cellule ? cellule->text().toInt(&nombre) : 0;
+    return nombre ? std::optional<int>(valeur) : std::nullopt;
+}
+
+void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
+{
+    if (QTableWidgetItem* cellule = grille->item(ligne, colonne))
+        cellule->setText(texte);
+    else
+        grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
+}
+
+} // namespace
+
+void TFormUtilisateur::InitialiseGrilleDroits()
+{
+    static constexpr std::pair<int, const char*> titres[NbColonnesDroits - 1] = {
+        {89, "Camera"}, {88, "Adresse"}, {129, "Live"}, {130, "Lecteur"}, {104, "Export"},
+        {12, "PTZ"},    {271, "Audio"},  {241, "Alarmes"}};
+    static constexpr int largeurs[NbColonnesDroits - 1] = {200, 100, 60, 60, 60, 60, 60, 60};
+    GridDroits->clear();
+    GridDroits->setColumnCount(NbColonnesDroits);
+    GridDroits->setRowCount(1);
+    GridDroits->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    for (int c = 0; c < NbColonnesDroits - 1; ++c) {
+        fixeCellule(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
+        GridDroits->setColumnWidth(c, largeurs[c]);
+    }
+    fixeCellule(GridDroits, 0, ColonneId, "ID");
+    GridDroits->setColumnHidden(ColonneId, true);
+}
+
+void TFormUtilisateur::AfficheLigneDroits(int ligne)
+{
+    const std::size_t r = std::size_t(ligne - 1);
+    const int32_t id = droits_.IdCamera(r);
+    const int32_t index = id > 0 ? ChercheCamera(id) : -1;
+    for (int c = 0; c < NbColonnesDroits; ++c)
+        fixeCellule(GridDroits, ligne, c, {});
+    if (index < 0) {
+        fixeCellule(GridDroits, ligne, ColonneId, "0");
+        return;
+    }
+    const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
+    fixeCellule(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
+    fixeCellule(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
+    for (std::size_t k = 0; k < NbDroitsCamera; ++k)
+        fixeCellule(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));
+    fixeCellule(GridDroits, ligne, ColonneId, QString::number(id));
+}
+
+void TFormUtilisateur::RecupereGrilleDroits()
+{
+    droits_.Efface();
+    try {
+        for (int ligne = 1; ligne < GridDroits->rowCount() && ligne <= int(NbLignesDroits); ++ligne) {
+            std::array<uint8_t, NbDroitsCamera> droits{};
+            for (std::size_t k = 0; k < NbDroitsCamera; ++k)
+                droits[k] = entierCellule(GridDroits, ligne, PremiereColonneDroit + int(k)).value_or(0) != 0 ? 1 : 0;
+            droits_.Fixe(std::size_t(ligne - 1), entierCellule(GridDroits, ligne, ColonneId).value_or(0), droits);
+        }
+    } catch (const std::exception&) {
+        Boite(-1, "erreur lors de la récupération des données de la grille", "Erreur", BoiteOk);
+    }
+}
+
+int TFormUtilisateur::ajouteLigneCamera(int32_t idCamera)
+{
+    const int ligne = GridDroits->rowCount();
+    GridDroits->setRowCount(ligne + 1);
+    droits_.Fixe(std::size_t(ligne - 1), idCamera, TousDroits);
+    AfficheLigneDroits(ligne);
+    return ligne;
+}
+
+void TFormUtilisateur::AjouteCameras()
+{
+    {
+        TFormListeCams picker(this);
+        picker.FicheAppelante = this;
+        picker.AfficheVoies = 0;
+        picker.AfficheCameras = 1;
+        picker.SelectionMultiple = 1;
+        const QRect fenetre = window()->frameGeometry();
+        picker.PositionHaut = fenetre.top() + 140;
+        picker.PositionGauche = fenetre.left() + 600;
+        EffaceSelectionCameras();
+        ExecuteModal(ClasseFiche::TFormListeCams, picker);
+    }
+    const auto entrees = SelectionCameras().Panneaux();
+    for (std::size_t i = 0; i < NbEntreesSelectionCameras; ++i) {
+        const int32_t id = entrees.entier(i, TamponSelectionCameras::Camera);
+        if (id == 0)
+            break;
+        if (droits_.Cherche(id) >= 0)
+            continue;
+        if (nbLignesDonnees() >= int(NbLignesDroits)) {
+            Boite(13, Message(13, "Liste pleine"), Libelle(17, "Attention"), BoiteOk);
+            break;
+        }
+        ajouteLigneCamera(id);
+    }
+    VerifieModifications();
+}
+
+void TFormUtilisateur::SupprimeCamera()
+{
+    const int ligne = GridDroits->currentRow(), colonne = GridDroits->currentColumn();
+    if (ligne < 1 || ligne >= GridDroits->rowCount() || (colonne != ColonneLibelle && colonne != ColonneAdresse)) {
+        Boite(9, Message(9, "Choisissez une camera"), Libelle(20, "Supprimer"), BoiteOk);
+        VerifieModifications();
+        return;
+    }
+    droits_.EffaceLigne(std::size_t(ligne - 1));
+    AfficheLigneDroits(ligne);
+    SupprimeLigneGrille(GridDroits, ligne);
+    RecupereGrilleDroits();
+    VerifieModifications();
+}
+
+void TFormUtilisateur::ButtonSelectAllClick()
+{
+    if (nbLignesDonnees() > 0 && !demande(65, "Donner les droits sur toutes les cameras ?"))
+        return;
+    InitialiseGrilleDroits();
+    droits_.Efface();
+    const TablesParametres& t = Tables();
+    const int nb = std::min({t.NbCameras, int32_t(NbLignesDroits), int32_t(t.ParametresCameras.size())});
+    for (int i = 0; i < nb; ++i)
+        ajouteLigneCamera(t.ParametresCameras[std::size_t(i)].Id());
+    VerifieModifications();
+}
+
+void TFormUtilisateur::ButtonSupprAllClick()
+{
+    if (nbLignesDonnees() > 0 && !demande(64, "Retirer toutes les cameras ?"))
+        return;
+    InitialiseGrilleDroits();
+    droits_.Efface();
+    VerifieModifications();
+}
+
+void TFormUtilisateur::basculeDroit(int ligne, int colonne)
+{
+    if (ligne < 1 || ligne >= GridDroits->rowCount() || colonne < PremiereColonneDroit || colonne >= ColonneId)
+        return;
+    const std::optional<int> valeur = entierCellule(GridDroits, ligne, colonne);
+    if (valeur && *valeur >= 0)
+        fixeCellule(GridDroits, ligne, colonne, *valeur != 0 ? "0" : "1");
+}
+
+void TFormUtilisateur::GridDroitsMouseDown(int ligne, int colonne)
+{
+    basculeDroit(ligne, colonne);
+    RecupereGrilleDroits();
+    VerifieModifications();
+}
+
+bool TFormUtilisateur::toucheGrille(QEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress)
+        return false;
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (touche == Qt::Key_Delete) {
+        SupprimeCamera();
+        return true;
+    }
+    if (touche != Qt::Key_Space)
+        return false;
+    basculeDroit(GridDroits->currentRow(), GridDroits->currentColumn());
+    RecupereGrilleDroits();
+    VerifieModifications();
+    return true;
+}
