@@ -25,12 +25,16 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(PortControleAcces, 2828)
     ZR8_OCTET(AccesAnonyme, 2832)
     ZR8_ENTIER(PortCaisseOmc, 2833)
+    ZR8_OCTET(InterditClientsNonHeberges, 3093)
     ZR8_ENTIER(TailleMaxJournalKo, 3094)
     ZR8_ENTIER(PortMesures, 3100)
     ZR8_OCTET(ReglageDistant, 3105)
     ZR8_OCTET(EncodageVoleeDisponible, 3107) // set on the storage page
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
+    ZR8_OCTET(FermetureAnnuelle, 3332)
+    ZR8_DATE(DebutFermeture, 3333) // days since 30 December 1899
+    ZR8_DATE(FinFermeture, 3341)
     ZR8_OCTET(TransfertFichiersMinute, 3350)
     ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal
     ZR8_OCTET(MasqueSurchargeCpu, 3576) // the viewer never shows its CPU-overload icon

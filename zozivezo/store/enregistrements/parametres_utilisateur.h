@@ -14,6 +14,13 @@ struct ParametresUtilisateur : zr8::Enregistrement<7873> {
     ZR8_OCTET(DroitAdministrer, 71) // needed to log on to the settings program
     ZR8_OCTET(DroitInterfaceWeb, 72)
     ZR8_LISTE(DroitsCameras, 73, 28, 100, 0) // no count
+    ZR8_OCTET(MontrerAlarmes, 2873)
+    ZR8_OCTET(EcransPredefinisSeuls, 2875) // live: only the predefined screens
+    ZR8_OCTET(Historique, 2876)
     ZR8_OCTET(MotDePasseBrouille, 2877)
+    ZR8_OCTET(LoginAutomatique, 2882)
+    ZR8_OCTET(GestionPlanning, 2884)
+    ZR8_OCTETS(PlanningHebdo, 2885, 7 * 96) // row = day (0 Monday .. 6 Sunday and holidays), column = quarter
+    ZR8_OCTET(AdministrerPlaques, 3557)
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresUtilisateur, 7873);
