@@ -30,7 +30,9 @@ int VerifieIdentification(const std::filesystem::path& fichier, std::string_view
         return -(errno ? errno : EIO);
     int resultat = 0;
     for (ParametresUtilisateur& travail : *fiches) {
-        DebrouilleMotDePasse(travail.MotDePasse(), travail.MotDePasse());
+        if (travail.MotDePasseBrouille() != 0) // older files hold the password in clear
+            DebrouilleMotDePasse(travail.MotDePasse(), travail.MotDePasse());
+        travail.MotDePasse()[TailleChampMotDePasse - 1] = 0;
         const bool trouve = resultat == 0 && travail.Login() == nom && motDePasse.size() < TailleChampMotDePasse &&
                             std::string(reinterpret_cast<const char*>(travail.MotDePasse())) == motDePasse;
         if (trouve) {
