@@ -6,6 +6,7 @@
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
+#include "viewer/live/timer_horloge.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/etat_lecteur.h"
@@ -14,6 +15,7 @@
 #include "viewer/shell/langues.h"
 #include "zozivezo/store/enregistrements/parametres_ferie.h"
 #include "zozivezo/store/mots_de_passe.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +228,44 @@ TEST_F(DroitsVisu_, AutomaticLogOnByNameOrFlagNeverFallsBack)
     EXPECT_FALSE(TrouveLogonAutomatique(fichier, true, "personne", fiche));
     EXPECT_FALSE(TrouveLogonAutomatique(fichier, true, "AGENT", fiche));
     EXPECT_EQ(fiche.Login(), "");
+}
+
+TEST_F(DroitsVisu_, ATableSetInTheSettingsProgramsIniIsUsedAlike)
+{
+    zr8::test::writeFile(racine.path() / "zozivezo.INI",
+                         "[Passwords]\r\nScrambleTable=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\r\n");
+    ASSERT_TRUE(ChoisitTableBrouillageProgramme(racine.path()));
+    const fs::path fichier = donnees / FichierUtilisateurs;
+    EcritFichier(fichier, std::vector{Utilisateur("agent", "secret")}); // written with that table
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
+    ParametresUtilisateur fiche{};
+    EXPECT_EQ(VerifieIdentification(fichier, "agent", "secret", fiche), 0) << "another table reads another text";
+    ASSERT_TRUE(ChoisitTableBrouillageProgramme(racine.path()));
+    EXPECT_EQ(VerifieIdentification(fichier, "agent", "secret", fiche), 1);
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
+}
+
+TEST_F(DroitsVisu_, TheClockLogsOffEveryFifthTickOnceTheScheduleEnds)
+{
+    bool applicable = true, dedans = true;
+    int deconnexions = 0;
+    HorlogeLecteur horloge;
+    horloge.PlanningApplicable = [&] { return applicable; };
+    horloge.DansPlageHoraire = [&] { return dedans; };
+    horloge.BasculeLogon = [&] { ++deconnexions; };
+    for (int i = 0; i < 5; ++i)
+        horloge.Tick();
+    EXPECT_EQ(deconnexions, 0) << "inside the schedule";
+    dedans = false;
+    for (int i = 0; i < 4; ++i)
+        horloge.Tick();
+    EXPECT_EQ(deconnexions, 0) << "checked on the fifth tick only";
+    horloge.Tick();
+    EXPECT_EQ(deconnexions, 1);
+    applicable = false;
+    for (int i = 0; i < 5; ++i)
+        horloge.Tick();
+    EXPECT_EQ(deconnexions, 1) << "nobody with a schedule";
 }
 
 TEST_F(DroitsVisu_, LoginFileKeepsThirtyCharactersWithoutLineEnd)

@@ -244,6 +244,7 @@ TEST_F(Modes_, FermePTZEtVoiesPostsTheCloseAndStopsEveryPane)
 
 TEST_F(Modes_, TheDeferredStartOpensLiveOrPlayback)
 {
+    Lecteur().Enregistreur.FixeAccesAnonyme(1); // no users: open access
     for (uint8_t magneto : {0, 1}) {
         Visu().Mots.DemarrageMagneto = magneto;
         TLecteurPrincipale& f = Fenetre();
