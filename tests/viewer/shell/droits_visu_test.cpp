@@ -42,15 +42,6 @@ ParametresFerie Ferie(int jourDuMois, int mois)
     return f;
 }
 
-ParametresUtilisateur Utilisateur(const std::string& login, const std::string& motDePasse)
-{
-    ParametresUtilisateur u{};
-    u.FixeLogin(login);
-    EcritMotDePasse(u.MotDePasse(), motDePasse);
-    u.FixeMotDePasseBrouille(1);
-    return u;
-}
-
 class DroitsVisu_ : public ::testing::Test {
 protected:
     DroitsVisu_()
@@ -184,12 +175,12 @@ TEST_F(DroitsVisu_, AutoriseActionInItsOrder)
 
 TEST_F(DroitsVisu_, DialogLogOnFindsEachRecordByItsOwnPasswordAndChangesNothingOnFailure)
 {
-    auto a = Utilisateur("agent", "un");
+    auto a = UtilisateurEcrit("agent", "un");
     a.FixeId(1);
-    auto b = Utilisateur("agent", "deux");
+    auto b = UtilisateurEcrit("agent", "deux");
     b.FixeId(2);
     b.FixeDroitQuitter(1);
-    auto vide = Utilisateur("sanspasse", "");
+    auto vide = UtilisateurEcrit("sanspasse", "");
     vide.FixeId(3);
     const fs::path fichier = donnees / FichierUtilisateurs;
     EcritFichier(fichier, std::vector{a, b, vide});
@@ -213,8 +204,8 @@ TEST_F(DroitsVisu_, DialogLogOnFindsEachRecordByItsOwnPasswordAndChangesNothingO
 
 TEST_F(DroitsVisu_, AutomaticLogOnByNameOrFlagNeverFallsBack)
 {
-    auto a = Utilisateur("agent", "un");
-    auto b = Utilisateur("auto", "deux");
+    auto a = UtilisateurEcrit("agent", "un");
+    auto b = UtilisateurEcrit("auto", "deux");
     b.FixeLoginAutomatique(1);
     const fs::path fichier = donnees / FichierUtilisateurs;
     EcritFichier(fichier, std::vector{a, b});
@@ -236,7 +227,7 @@ TEST_F(DroitsVisu_, ATableSetInTheSettingsProgramsIniIsUsedAlike)
                          "[Passwords]\r\nScrambleTable=1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21\r\n");
     ASSERT_TRUE(ChoisitTableBrouillageProgramme(racine.path()));
     const fs::path fichier = donnees / FichierUtilisateurs;
-    EcritFichier(fichier, std::vector{Utilisateur("agent", "secret")}); // written with that table
+    EcritFichier(fichier, std::vector{UtilisateurEcrit("agent", "secret")}); // written with that table
     ChoisitTableBrouillage(TableBrouillageParDefaut());
     ParametresUtilisateur fiche{};
     EXPECT_EQ(VerifieIdentification(fichier, "agent", "secret", fiche), 0) << "another table reads another text";

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/qt/texte_qt.h"
+#include "fenetre_lecteur_test.h"
 #include "support/attente.h"
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
@@ -85,41 +86,14 @@ private:
     std::thread fil_;
 };
 
-ParametresUtilisateur Utilisateur(const std::string& login, const std::string& motDePasse, int id)
-{
-    ParametresUtilisateur u{};
-    u.FixeId(id);
-    u.FixeLogin(login);
-    EcritMotDePasse(u.MotDePasse(), motDePasse);
-    u.FixeMotDePasseBrouille(1);
-    return u;
-}
-
-class Logon_ : public ::testing::Test {
+class Logon_ : public FenetreLecteurTest {
 protected:
-    Logon_() : racineEnv_("ZR8_ROOT", racine.path().string()), runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string())
+    Logon_()
     {
-        zr8::test::guiApp();
         zr8::setClock(&horloge);
-        zr8::ensurePrivateFolder(racine / "run");
-        Visu() = EtatVisualisateur{};
-        Visu().Dossiers = ConstruitDossiers(racine.path());
-        fs::create_directories(racine / "DONNEES");
         ChoisitDossierHistorique(racine / "DONNEES");
-        Lecteur().Reinitialise();
         Lecteur().AdresseServeur = "127.0.0.1";
         Visu().PortServeur = notices.port();
-        Droits() = DroitsVisu{};
-        LookVisu() = Apparence{};
-        FinApplication = 0;
-        CreeSemaphores();
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
-        ChargeLangues(0, racine.path());
-        zr8::bus::Options options;
-        options.folder = racine / "run" / "bus";
-        bus = std::make_unique<zr8::bus::Bus>(TableSecoursBus(CopieTableMessages::Visualisateur), options);
-        Visu().Messages = EnregistreMessages(*bus);
-        bus->openEndpoint();
         // The stub settings program records its arguments, one per line.
         writeFile(racine / "zozivezo", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/zozivezo.args\"\n");
         fs::permissions(racine / "zozivezo", fs::perms::owner_all);
@@ -128,26 +102,15 @@ protected:
     {
         ChoisitExecuteurIdentification({});
         fenetre.reset();
-        bus->closeEndpoint();
-        FermeSemaphores();
-        Lecteur().Reinitialise();
-        Droits() = DroitsVisu{};
         zr8::setClock(nullptr);
     }
 
-    TLecteurPrincipale& Fenetre()
-    {
-        OptionsLecteur options;
-        options.Bus = bus.get();
-        fenetre = std::make_unique<TLecteurPrincipale>(options);
-        return *fenetre;
-    }
     void DeuxAgents()
     {
-        auto b = Utilisateur("agent", "deux", 2);
+        auto b = UtilisateurEcrit("agent", "deux", 2);
         b.FixeDroitQuitter(1);
         EcritFichier(racine / "DONNEES" / FichierUtilisateurs,
-                     std::vector{Utilisateur("agent", "un", 1), b, Utilisateur("auto", "", 3)});
+                     std::vector{UtilisateurEcrit("agent", "un", 1), b, UtilisateurEcrit("auto", "", 3)});
     }
     // The dialog answers each try in turn; every try's outcome is kept.
     void Essais(std::vector<std::pair<std::string, std::string>> essais)
@@ -172,17 +135,11 @@ protected:
         return zr8::test::waitUntil([&] { return notices.notices().size() >= n; });
     }
 
-    zr8::test::TempFolder racine;
     zr8::test::FakeClock horloge;
     zr8::test::ScriptedMessages boites;
     RecepteurNotices notices;
-    std::unique_ptr<zr8::bus::Bus> bus;
-    std::unique_ptr<TLecteurPrincipale> fenetre;
     int dialogues = 0;
     std::vector<ParametresUtilisateur> fichesApresEssai;
-
-private:
-    zr8::test::ScopedEnv racineEnv_, runtimeEnv_;
 };
 
 TEST_F(Logon_, TheLogonButtonLogsOnThroughTheDialogAndOffAgain)
@@ -251,10 +208,10 @@ TEST_F(Logon_, OnTheRecordersPcTheJournalHoldsTheLogOnAndLogOff)
 
 TEST_F(Logon_, TheDeferredStartLogsOnByNameOrOpensTheDialog)
 {
-    auto deux = Utilisateur("agent", "deux", 2);
-    auto automatique = Utilisateur("auto", "", 3);
+    auto deux = UtilisateurEcrit("agent", "deux", 2);
+    auto automatique = UtilisateurEcrit("auto", "", 3);
     automatique.FixeLoginAutomatique(1);
-    EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{Utilisateur("agent", "un", 1), deux, automatique});
+    EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{UtilisateurEcrit("agent", "un", 1), deux, automatique});
     struct Cas {
         const char* quoi;
         bool connexionAuto;
@@ -285,9 +242,9 @@ TEST_F(Logon_, TheDeferredStartLogsOnByNameOrOpensTheDialog)
 
 TEST_F(Logon_, AutomaticLogOnSendsNoNoticeInMultiSiteModeButTheDialogDoes)
 {
-    auto automatique = Utilisateur("auto", "", 3);
+    auto automatique = UtilisateurEcrit("auto", "", 3);
     automatique.FixeLoginAutomatique(1);
-    EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{Utilisateur("agent", "un", 1), automatique});
+    EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{UtilisateurEcrit("agent", "un", 1), automatique});
     Visu().Mots.ModeMultiSites = 1;
     TLecteurPrincipale& f = Fenetre();
     f.TimerInitTimer();
@@ -302,7 +259,7 @@ TEST_F(Logon_, AutomaticLogOnSendsNoNoticeInMultiSiteModeButTheDialogDoes)
 
 TEST_F(Logon_, OnTheRecordersPcTheAutomaticLogOnIsJournalled)
 {
-    auto automatique = Utilisateur("auto", "", 3);
+    auto automatique = UtilisateurEcrit("auto", "", 3);
     automatique.FixeLoginAutomatique(1);
     EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{automatique});
     Visu().Mots.EnregistreurLocal = 1;
