@@ -25,6 +25,7 @@
 #include "viewer/shell/trace_visu.h"
 #include "viewer/shell/langues.h"
 #include "zozivezo/store/historique_visualisateur.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
 #include "zozivezo/window/fermeture_signal.h"
 
 namespace {
@@ -88,6 +89,8 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     CreeSemaphores(options.Delais);
     etat.Dossiers = ConstruitDossiers(zr8::programFolder());
     const DossiersVisualisateur& d = etat.Dossiers;
+    if (!ChoisitTableBrouillageProgramme(d.DossierBase))
+        EcritLog("Table de brouillage des mots de passe invalide : table par d\xE9" "faut", 0);
     PrepareHistoriqueVisualisateur(d.DossierDonnees, [](const std::string& texte) { EcritLog(texte, 0); });
     CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
     LitApparence(d.DossierDonnees, etat);

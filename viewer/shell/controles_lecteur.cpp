@@ -176,6 +176,15 @@ void CreeMenu(QMainWindow& fenetre, ControlesLecteur& c)
     c.MenuChoixCamera->setObjectName("MenuChoixCamera");
 }
 
+QTimer* Minuterie(QMainWindow& fenetre, const char* nom, int intervalleMs, bool unCoup)
+{
+    auto* timer = new QTimer(&fenetre);
+    timer->setObjectName(nom);
+    timer->setSingleShot(unCoup);
+    timer->setInterval(intervalleMs);
+    return timer;
+}
+
 } // namespace
 
 void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
@@ -200,8 +209,9 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     grille->setRowStretch(0, 1);
     fenetre.setCentralWidget(centre);
     CreeMenu(fenetre, c);
-    c.TimerInit = new QTimer(&fenetre);
-    c.TimerInit->setObjectName("TimerInit");
-    c.TimerInit->setSingleShot(true);
-    c.TimerInit->setInterval(250);
+    c.TimerInit = Minuterie(fenetre, "TimerInit", 250, true);
+    c.TimerHorloge = Minuterie(fenetre, "TimerHorloge", 250, false);
+    c.TimerLEO = Minuterie(fenetre, "TimerLEO", 100, true);
+    c.TimerInitTaille = Minuterie(fenetre, "TimerInitTaille", 3000, true);
+    c.TimerWATCHDOG = Minuterie(fenetre, "TimerWATCHDOG", 1000, false);
 }

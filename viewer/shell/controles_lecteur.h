@@ -46,6 +46,10 @@ struct ControlesLecteur {
     QLabel *ModeleEtorON, *ModeleEtorOFF, *ModelPoussoirOFF, *ModelPoussoirON, *ModelCamera, *ModelCamera2;
 
     QTimer* TimerInit; // one shot; its designed interval is 250 ms
+    QTimer* TimerHorloge;    // 250 ms: the clock
+    QTimer* TimerLEO;        // one shot: the overlay opacity
+    QTimer* TimerInitTaille; // one shot: the first pane sizing
+    QTimer* TimerWATCHDOG;
 };
 
 // Builds every control on `fenetre` (its central widget and menu) into `c`.

@@ -30,15 +30,20 @@ template <class Enregistrement> bool UnEnregistrementEntier(const fs::path& fich
 
 } // namespace
 
-std::vector<fs::path> FichiersCaisses(const fs::path& donnees, bool multiSites, const ListeSites& sites)
+std::vector<fs::path> FichiersSites(const fs::path& donnees, bool multiSites, const ListeSites& sites, const char* nom)
 {
     if (!multiSites)
-        return {donnees / "caisses_v1.dat"};
+        return {donnees / nom};
     std::vector<fs::path> fichiers;
     for (const SiteListe& site : sites.Sites)
         if (auto dossier = DossierSite(donnees, site.Nom))
-            fichiers.push_back(*dossier / "caisses_v1.dat");
+            fichiers.push_back(*dossier / nom);
     return fichiers;
+}
+
+std::vector<fs::path> FichiersCaisses(const fs::path& donnees, bool multiSites, const ListeSites& sites)
+{
+    return FichiersSites(donnees, multiSites, sites, "caisses_v1.dat");
 }
 
 FamillesDonnees ChoisitFamillesDonnees(const fs::path& donnees, const std::vector<fs::path>& fichiersCaisses)

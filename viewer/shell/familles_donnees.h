@@ -15,6 +15,10 @@ struct FamillesDonnees {
     bool RecoFacePresente = false;
 };
 
+// File `nom` of each site's sub-folder of DONNEES (a site whose name would leave the folder has
+// none) in multi-site mode, else the one of DONNEES.
+std::vector<std::filesystem::path> FichiersSites(const std::filesystem::path& donnees, bool multiSites,
+                                                 const ListeSites& sites, const char* nom);
 // The register files to scan: one per site in its sub-folder of DONNEES (a site whose name
 // would leave the folder has none) in multi-site mode, else the one of DONNEES.
 std::vector<std::filesystem::path> FichiersCaisses(const std::filesystem::path& donnees, bool multiSites,

@@ -28,10 +28,9 @@ void AppliqueApparenceBouton(TQJBouton* bouton)
     bouton->SetFont(PoliceLook(look));
 }
 
-void ApplyLook(QMainWindow& fenetre, ControlesLecteur& c)
+void AppliqueCouleursLook(QWidget& fenetre)
 {
-    Apparence& look = LookVisu();
-    LitFichierApparence(Visu().Dossiers.DossierDonnees, look);
+    const Apparence& look = LookVisu();
     QPalette palette = fenetre.palette();
     palette.setColor(QPalette::Window, zr8::versQColor(look.CouleurFond));
     palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
@@ -40,6 +39,13 @@ void ApplyLook(QMainWindow& fenetre, ControlesLecteur& c)
     fenetre.setPalette(palette);
     fenetre.setAutoFillBackground(true);
     fenetre.setFont(PoliceLook(look).Font);
+}
+
+void ApplyLook(QMainWindow& fenetre, ControlesLecteur& c)
+{
+    Apparence& look = LookVisu();
+    LitFichierApparence(Visu().Dossiers.DossierDonnees, look);
+    AppliqueCouleursLook(fenetre);
     for (TQJPanel* panneau : {c.PanelMosaiques, c.PanelAudio, c.PanelApparence}) {
         panneau->SetCaptionColorFrom(look.CouleurTitres);
         panneau->SetPanelColorFrom(look.CouleurFond);

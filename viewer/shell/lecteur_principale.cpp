@@ -19,6 +19,7 @@
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/caisses_lecteur.h"
 #include "viewer/shell/choix_directx.h"
+#include "viewer/shell/demarrage_differe.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
 #include "viewer/shell/ecran_utilisateur.h"
@@ -28,6 +29,7 @@
 #include "viewer/shell/fichiers_lecteur.h"
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/langues_message.h"
+#include "viewer/shell/logon.h"
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -82,6 +84,15 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     setWindowTitle("Monitoring");
     CreeControlesLecteur(*this, *this);
     connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
+    BoutonLogon->OnClick = [this](QObject*) { BasculeLogon(*this); };
+    horloge_.PlanningApplicable = [] {
+        const DroitsVisu& d = Droits();
+        return d.UtilisateurIdentifie && !d.AccesLibre && d.FicheUtilisateur.GestionPlanning();
+    };
+    horloge_.DansPlageHoraire = [] { return DansPlageHoraire(); };
+    horloge_.BasculeLogon = [this] { BasculeLogon(*this); };
+    connect(TimerHorloge, &QTimer::timeout, this, [this] { horloge_.Tick(); });
+    TimerHorloge->start();
     if (!options_.Moniteurs)
         options_.Moniteurs = EcransQt;
     if (!options_.FinProcessus)
@@ -347,25 +358,9 @@ void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)
     TimerInit->start();
 }
 
-// The deferred start: a start without configuration closes the window without a question.
-// The log-on is not built yet: open access is decided here, then the first mode is chosen.
 void TLecteurPrincipale::TimerInitTimer()
 {
-    TimerInit->stop();
-    EtatLecteur& lecteur = Lecteur();
-    if (lecteur.ConfigurationAbsente) {
-        lecteur.FermetureSansQuestion = 1;
-        close();
-        return;
-    }
-    const EtatVisualisateur& etat = Visu();
-    Droits().AccesLibre = AccesLibreSansUtilisateurs(etat.Dossiers.DossierDonnees, etat.Mots.ModeMultiSites,
-                                                     lecteur.Enregistreur.AccesAnonyme() != 0);
-    BoutonLogon->setVisible(!Droits().AccesLibre);
-    LabelUser->clear();
-    InitModeLive(*this, 1, true);
-    if (etat.Mots.DemarrageMagneto)
-        InitModeMagneto(*this);
+    DemarrageDiffere(*this);
 }
 
 bool TLecteurPrincipale::FormCloseQuery()

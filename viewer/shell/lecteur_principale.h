@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/live/timer_horloge.h"
 #include "viewer/shell/bascule_threads.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/ecrans.h"
@@ -77,5 +78,6 @@ private:
     QImage imageJpeg_;
     std::unique_ptr<MarqueursMinutes> marqueurs_;
     std::unique_ptr<JeuxThreads> jeux_;
+    HorlogeLecteur horloge_;
     bool ferme_ = false;
 };

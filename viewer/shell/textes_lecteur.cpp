@@ -23,6 +23,13 @@ void PoseTexteControle(QWidget& controle, const QString& texte)
         groupe->setTitle(texte);
 }
 
+void PoseTexteLangue(QWidget& controle, int numero)
+{
+    std::string texte;
+    if (TexteLangue(numero, texte) == 0)
+        PoseTexteControle(controle, zr8::versQString(texte));
+}
+
 void PoseTextesLecteur(QWidget& fenetre)
 {
     for (const auto& [numero, nom] : TextesLecteur) {

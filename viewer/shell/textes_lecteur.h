@@ -24,3 +24,5 @@ inline constexpr std::array<std::pair<int, const char*>, 38> TextesLecteur{{
 void PoseTextesLecteur(QWidget& fenetre);
 // Puts one text on a control: a button's or panel's caption, a label's or box's text, a group's title.
 void PoseTexteControle(QWidget& controle, const QString& texte);
+// Language text `numero` on a control, when the table has it.
+void PoseTexteLangue(QWidget& controle, int numero);

@@ -11,3 +11,9 @@ void PrepareMotsDePasse(const FichierIni& ini, const std::filesystem::path& repD
                        "PrepareMotsDePasse", 0, false);
     MigreMotsDePasse(repDonnees);
 }
+
+bool ChoisitTableBrouillageProgramme(const std::filesystem::path& dossierProgramme)
+{
+    const FichierIni ini(dossierProgramme / "zozivezo.INI");
+    return AppliqueTableBrouillage(ini.LitTexte(SectionTableBrouillage, CleTableBrouillage, ""));
+}

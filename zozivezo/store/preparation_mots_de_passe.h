@@ -13,3 +13,7 @@ constexpr const char* CleTableBrouillage = "ScrambleTable";
 // Takes the table from `ini` (the default table when the key is missing; a wrong value gives
 // the default and a journal line), then converts the users file of `repDonnees`.
 void PrepareMotsDePasse(const FichierIni& ini, const std::filesystem::path& repDonnees);
+
+// Takes the table from the settings program's INI "zozivezo.INI" in `dossierProgramme` (the
+// default when the key is missing); false when the key holds no table (the default is used).
+bool ChoisitTableBrouillageProgramme(const std::filesystem::path& dossierProgramme);

@@ -17,6 +17,7 @@
 #include "support/temp_folder.h"
 #include "viewer/shell/messages_enregistres.h"
 #include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +242,26 @@ TEST_F(ProgrammeVisu, AMissingDispatcherWritesAnErrorLineToTheJournal)
     EXPECT_EQ(Ferme(*visu), 0);
     const std::string journal = readFile(racine / "DONNEES" / "historique.txt");
     EXPECT_NE(journal.find("\tDispatcheur\tV\tERREUR 2 (2)\t\t\t\t\r\n"), std::string::npos) << journal;
+}
+
+// On the recorder's own PC, LOGIN: logs the named user on without the dialog and the journal
+// says so; the user may quit.
+TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheJournalSaysSo)
+{
+    ParametresEnregistreur enregistreur{};
+    enregistreur.FixeAdresseServeur("127.0.0.1");
+    enregistreur.FixeAdresseGestionAlarmes("127.0.0.1");
+    enregistreur.FixePortRedistributionVideo(2747);
+    EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+    auto agent = UtilisateurEcrit("agent", "secret", 1);
+    agent.FixeDroitQuitter(1);
+    EcritFichier(racine / "DONNEES" / "utilisateurs_v1.dat", std::vector{UtilisateurEcrit("chef", "autre", 2), agent});
+    auto visu = Lance({"MONITORING_LOCAL", "LOGIN:agent"});
+    const fs::path journal = racine / "DONNEES" / "historique.txt";
+    EXPECT_TRUE(Attend([&] { return readFile(journal).find("\tLogon Automatique\tV\tagent\t") != std::string::npos; }))
+        << readFile(journal);
+    EXPECT_EQ(Ferme(*visu), 0);
+    EXPECT_EQ(readFile(journal).find("secret"), std::string::npos);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "platform/qt/texte_qt.h"
+#include "fenetre_lecteur_test.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
 #include "viewer/live/etat_live.h"
@@ -36,44 +37,12 @@ namespace {
 // 5 March 2026 at noon UTC: the same day in every time zone the machines use.
 constexpr int64_t JourMagneto = 1772712000;
 
-class Modes_ : public ::testing::Test {
+class Modes_ : public FenetreLecteurTest {
 protected:
-    Modes_() : racineEnv_("ZR8_ROOT", racine.path().string()), runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string())
+    Modes_()
     {
-        zr8::test::guiApp();
-        zr8::ensurePrivateFolder(racine / "run");
-        Visu() = EtatVisualisateur{};
-        Visu().Dossiers = ConstruitDossiers(racine.path());
         Visu().Mots.ModeDebug = 1;
-        fs::create_directories(racine / "DONNEES");
-        Lecteur().Reinitialise();
-        Droits() = DroitsVisu{};
-        LookVisu() = Apparence{};
-        FinApplication = 0;
-        CreeSemaphores();
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
-        ChargeLangues(0, racine.path());
-        zr8::bus::Options options;
-        options.folder = racine / "run" / "bus";
-        bus = std::make_unique<zr8::bus::Bus>(TableSecoursBus(CopieTableMessages::Visualisateur), options);
-        Visu().Messages = EnregistreMessages(*bus);
-        bus->openEndpoint();
         Modes().Maintenant = [] { return JourMagneto; };
-    }
-    ~Modes_() override
-    {
-        fenetre.reset();
-        bus->closeEndpoint();
-        FermeSemaphores();
-        Lecteur().Reinitialise();
-    }
-
-    TLecteurPrincipale& Fenetre()
-    {
-        OptionsLecteur options;
-        options.Bus = bus.get();
-        fenetre = std::make_unique<TLecteurPrincipale>(options);
-        return *fenetre;
     }
 
     // Lines of trace 0 that hold `texte`.
@@ -85,13 +54,6 @@ protected:
             ++n;
         return n;
     }
-
-    zr8::test::TempFolder racine;
-    std::unique_ptr<zr8::bus::Bus> bus;
-    std::unique_ptr<TLecteurPrincipale> fenetre;
-
-private:
-    zr8::test::ScopedEnv racineEnv_, runtimeEnv_;
 };
 
 TEST_F(Modes_, TwoLiveSwitchesKeepOneSetAndRebuildTheControlsEachTime)
@@ -244,6 +206,7 @@ TEST_F(Modes_, FermePTZEtVoiesPostsTheCloseAndStopsEveryPane)
 
 TEST_F(Modes_, TheDeferredStartOpensLiveOrPlayback)
 {
+    Lecteur().Enregistreur.FixeAccesAnonyme(1); // no users: open access
     for (uint8_t magneto : {0, 1}) {
         Visu().Mots.DemarrageMagneto = magneto;
         TLecteurPrincipale& f = Fenetre();

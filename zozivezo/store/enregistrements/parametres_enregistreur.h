@@ -38,6 +38,9 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_OCTET(EncodageVoleeDisponible, 3107) // set on the storage page
     ZR8_OCTET(QualiteWebMoyenne, 3108)
     ZR8_TEXTE(CheminFichierGeneral, 3109, 201)
+    ZR8_OCTET(FermetureAnnuelle, 3332)
+    ZR8_DATE(DebutFermeture, 3333) // days since 30 December 1899
+    ZR8_DATE(FinFermeture, 3341)
     ZR8_OCTET(TransfertFichiersMinute, 3350)
     ZR8_OCTET(JournalDetections, 3351)
     ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal

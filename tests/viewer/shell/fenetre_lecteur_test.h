@@ -1,0 +1,68 @@
+#pragma once
+// The main window of a test, on Qt's offscreen platform, in a temporary program folder with the
+// shipped language table, the viewer's locks and a bus endpoint of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/bus/bus.h"
+#include "platform/folders.h"
+#include "support/gui_app.h"
+#include "support/temp_folder.h"
+#include "viewer/shell/apparence.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/sections_critiques.h"
+
+class FenetreLecteurTest : public ::testing::Test {
+protected:
+    FenetreLecteurTest()
+        : racineEnv_("ZR8_ROOT", racine.path().string()), runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string())
+    {
+        namespace fs = std::filesystem;
+        zr8::test::guiApp();
+        zr8::ensurePrivateFolder(racine / "run");
+        Visu() = EtatVisualisateur{};
+        Visu().Dossiers = ConstruitDossiers(racine.path());
+        fs::create_directories(racine / "DONNEES");
+        Lecteur().Reinitialise();
+        Droits() = DroitsVisu{};
+        LookVisu() = Apparence{};
+        FinApplication = 0;
+        CreeSemaphores();
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+        ChargeLangues(0, racine.path());
+        zr8::bus::Options options;
+        options.folder = racine / "run" / "bus";
+        bus = std::make_unique<zr8::bus::Bus>(TableSecoursBus(CopieTableMessages::Visualisateur), options);
+        Visu().Messages = EnregistreMessages(*bus);
+        bus->openEndpoint();
+    }
+    ~FenetreLecteurTest() override
+    {
+        fenetre.reset();
+        bus->closeEndpoint();
+        FermeSemaphores();
+        Lecteur().Reinitialise();
+        Droits() = DroitsVisu{};
+    }
+
+    TLecteurPrincipale& Fenetre()
+    {
+        OptionsLecteur options;
+        options.Bus = bus.get();
+        fenetre = std::make_unique<TLecteurPrincipale>(options);
+        return *fenetre;
+    }
+
+    zr8::test::TempFolder racine;
+    std::unique_ptr<zr8::bus::Bus> bus;
+    std::unique_ptr<TLecteurPrincipale> fenetre;
+
+private:
+    zr8::test::ScopedEnv racineEnv_, runtimeEnv_;
+};

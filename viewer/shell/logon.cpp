@@ -1,0 +1,133 @@
+#include "viewer/shell/logon.h"
+
+#include <cstring>
+
+#include "platform/qt/texte_qt.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/shell/dialogue_identification.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/ecran_utilisateur.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/identification.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/langues_message.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/notices_identification.h"
+#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/shell/textes_lecteur.h"
+
+namespace {
+
+ExecuteurIdentification& Executeur()
+{
+    static ExecuteurIdentification executeur;
+    return executeur;
+}
+
+// The dialog, with the hosted mode off so that the users file always applies here.
+void OuvreDialogue(TLecteurPrincipale& form)
+{
+    uint8_t& heberge = Visu().Mots.ModeHeberge;
+    const uint8_t memoire = heberge;
+    heberge = 0;
+    TDIdentification dialogue(&form);
+    if (Executeur())
+        Executeur()(dialogue);
+    else
+        dialogue.exec();
+    heberge = memoire;
+}
+
+void Deconnecte(TLecteurPrincipale& form)
+{
+    SauveEcranUtilisateur(&form, UtilisateurCourant(), true);
+    FermePTZEtVoies(form);
+    EcritNoticeIdentification(Notice::Fin);
+    EtatDeconnecte(form);
+}
+
+void Connecte(TLecteurPrincipale& form)
+{
+    DroitsVisu& droits = Droits();
+    droits.CopieFicheUtilisateur = droits.FicheUtilisateur;
+    FermePTZEtVoies(form);
+    if (DemandeIdentification(form) != 0) {
+        droits.FicheUtilisateur = droits.CopieFicheUtilisateur;
+        return;
+    }
+    if (!droits.AccesLibre)
+        InitModeLive(form, 1, true);
+    PoseTexteLangue(*form.BoutonLogon, 27);
+    droits.UtilisateurIdentifie = 1;
+}
+
+} // namespace
+
+void ChoisitExecuteurIdentification(ExecuteurIdentification executeur)
+{
+    Executeur() = std::move(executeur);
+}
+
+int DemandeIdentification(TLecteurPrincipale& form)
+{
+    const EtatVisualisateur& etat = Visu();
+    DroitsVisu& droits = Droits();
+    if (UtilisateursDefinis(etat.Dossiers.DossierDonnees / FichierUtilisateurs)) {
+        droits.ResultatIdentification = 0;
+        OuvreDialogue(form);
+        if (!droits.ResultatIdentification)
+            return -1;
+        const std::string login = droits.FicheUtilisateur.Login();
+        form.LabelUser->setText(zr8::versQString(login));
+        ChargeEcranUtilisateur(&form, login, true);
+        return 0;
+    }
+    if (etat.Mots.ModeMultiSites || Lecteur().Enregistreur.AccesAnonyme()) {
+        droits.AccesLibre = 1;
+        form.BoutonLogon->hide();
+        form.LabelUser->clear();
+        ChargeEcranUtilisateur(&form, {}, true);
+        return 0;
+    }
+    AfficheAucunUtilisateur(form);
+    LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
+    return -1;
+}
+
+void AfficheAucunUtilisateur(TLecteurPrincipale&)
+{
+    Droits().AucunUtilisateurSignale = 1;
+    std::string message;
+    for (int numero = 182; numero <= 186; ++numero) {
+        std::string ligne;
+        if (TexteLangue(numero, ligne) != 0) {
+            message.clear();
+            break;
+        }
+        message += (numero == 182 ? "" : "\n") + ligne;
+    }
+    zr8::DemandeMessage demande;
+    demande.texte = message;
+    demande.titre = TitreBoitesVisualisateur;
+    zr8::messageService().affiche(demande);
+}
+
+void BasculeLogon(TLecteurPrincipale& form)
+{
+    if (Droits().UtilisateurIdentifie)
+        Deconnecte(form);
+    else
+        Connecte(form);
+}
+
+void EtatDeconnecte(TLecteurPrincipale& form)
+{
+    DroitsVisu& droits = Droits();
+    droits.FicheUtilisateur = ParametresUtilisateur{};
+    form.LabelUser->clear();
+    form.FlagAutoRemplissage->setChecked(false);
+    ChoisitMosaique(2, 0, 0);
+    PoseTexteLangue(*form.BoutonLogon, 26);
+    droits.UtilisateurIdentifie = 0;
+}
