@@ -68,6 +68,8 @@ QWidget* VueMonitoring(TFormReglage& fenetre)
     const std::string id = std::to_string(t.ParametresMonitorings[0].Id()) + "\t" + std::to_string(ecran.Id());
     fenetre.RafraichitArbrePropriete("MONITORING", id, "ECRAN");
     return &fenetre;
+}
+
 // The users page on a second user of the demo's cameras, with a weekday access schedule.
 QWidget* VueUtilisateur(TFormReglage&)
 {
