@@ -68,4 +68,16 @@ long receiveSome(TcpClient& socket, void* buffer, std::size_t capacity)
     return got < 0 ? -1 : long(got);
 }
 
+bool sendNotice(const std::string& host, int32_t port, std::string_view text, int64_t timeoutMs, int64_t lingerMs,
+                Clock& clock)
+{
+    if (port <= 0 || port > 65535)
+        return false;
+    TcpClient socket;
+    if (!socket.connect(host, uint16_t(port), timeoutMs) || !sendAll(socket, text.data(), text.size(), timeoutMs))
+        return false;
+    clock.sleepMs(lingerMs);
+    return true;
+}
+
 } // namespace zr8

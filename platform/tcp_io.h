@@ -2,7 +2,10 @@
 // Transfers on a connected TcpClient: bounded writes, waits for data and single reads.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "platform/clock.h"
 #include "platform/tcp_client.h"
 
 namespace zr8 {
@@ -18,5 +21,11 @@ int waitReadable(const TcpClient& socket, int timeoutMs);
 // One read of at most capacity bytes without waiting: the count read, 0 when the peer has
 // closed the connection, -1 on failure (nothing to read counts as a failure).
 long receiveSome(TcpClient& socket, void* buffer, std::size_t capacity);
+
+// A one-way notice on a connection of its own: connects to host:port and writes the text
+// within timeoutMs, leaves the peer lingerMs of the clock to read it, then closes. Nothing is
+// read back; false when it could not be connected or written.
+bool sendNotice(const std::string& host, int32_t port, std::string_view text, int64_t timeoutMs, int64_t lingerMs,
+                Clock& clock);
 
 } // namespace zr8

@@ -11,6 +11,7 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/instance_lock.h"
+#include "platform/qt/fil_principal_qt.h"
 #include "platform/stop_threads.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/pages/d_rectangle.h"
@@ -158,6 +159,8 @@ bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delai
 
 int WinMain(const std::vector<std::string>& arguments)
 {
+    // The worker threads (the preview display among them) reach the windows through the Qt loop.
+    zr8::installeExecutionFilPrincipalQt();
     EtatProgramme& etat = Etat();
     etat.ModeLimite = DemandeModeLimite(TexteLigneCommande(arguments)) ? 1 : 0;
     zr8::bus::Options options;

@@ -1,7 +1,6 @@
 // The settings program zozivezo.
 #include <QApplication>
 
-#include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/skin/service_messages_skin.h"
@@ -11,7 +10,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     ServiceMessagesSkin boites;
     zr8::setMessageService(&boites);
-    zr8::installeExecutionFilPrincipalQt();
     // The parameters without the options the application object has taken, as the programs'
     // texts are kept (Windows-1252).
     std::vector<std::string> arguments;

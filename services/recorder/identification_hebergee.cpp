@@ -5,9 +5,7 @@
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/octets.h"
 #include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/ini/fichier_ini.h"
 #include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
 #include "zozivezo/store/tables/textes_fichiers.h"
 
 namespace {
@@ -21,12 +19,6 @@ bool motDePasseValide(const ParametresUtilisateur& u, const std::string& motDePa
 }
 
 } // namespace
-
-bool ChoisitTableBrouillageEnregistreur(const std::filesystem::path& racine)
-{
-    const FichierIni ini(racine / "zozivezo.INI");
-    return AppliqueTableBrouillage(ini.LitTexte(SectionTableBrouillage, CleTableBrouillage, ""));
-}
 
 bool IdentificationHebergeeValide(const std::filesystem::path& donnees, const std::string& login,
                                   const std::string& motDePasse)

@@ -4,11 +4,6 @@
 #include <filesystem>
 #include <string>
 
-// The scrambling table of stored passwords, taken from the settings program's INI in the root
-// folder ("zozivezo.INI", as the settings program keeps it); the default table when the key is
-// missing. False (the default table kept) when the value is no table.
-bool ChoisitTableBrouillageEnregistreur(const std::filesystem::path& racine);
-
 // True when a user record has exactly this login (with regard to case) and exactly this
 // password, compared with the stored field as the settings program stores it (scrambled, or in
 // clear in records older files left unconverted). False when the file cannot be read.

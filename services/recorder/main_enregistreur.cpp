@@ -7,6 +7,7 @@
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/enregistrement_minutes.h"
 #include "services/recorder/identification_hebergee.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
 #include "services/recorder/serveur_enregistreur.h"
 
 int main(int argc, char** argv)
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zr8_recorder: %s\n", erreur.c_str());
         return 1;
     }
-    if (!ChoisitTableBrouillageEnregistreur(options->racine))
+    if (!ChoisitTableBrouillageProgramme(options->racine))
         journal.Ecrit("invalid password scrambling table in zozivezo.INI: the default table is used");
     ParametresServeur parametres;
     parametres.adresse = options->adresse;

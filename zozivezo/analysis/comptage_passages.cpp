@@ -8,8 +8,6 @@
 
 namespace {
 
-bool entre(int32_t v, int32_t min, int32_t max) { return v >= min && v <= max; }
-
 int64_t carre(int64_t v) { return v * v; }
 
 // Sum of the squares of the differences between the edges of a blob and of a track.
@@ -22,16 +20,16 @@ int64_t ecartBords(int32_t x, int32_t y, int32_t l, int32_t h, const Piste& p)
 // Whether the move from track T to the blob centre C crosses line 0 toward its counting side.
 bool franchit(int32_t genre, const BoiteLigne& b, const Piste& T, int32_t cx, int32_t cy, double a, double o)
 {
-    const bool xC = entre(cx, b.xmin, b.xmax), yC = entre(cy, b.ymin, b.ymax);
+    const bool xC = EntreBornes(cx, b.xmin, b.xmax), yC = EntreBornes(cy, b.ymin, b.ymax);
     switch (genre) {
     case LigneVerticaleDroite:
-        return entre(T.y, b.ymin, b.ymax) && yC && T.x <= a && a < cx;
+        return EntreBornes(T.y, b.ymin, b.ymax) && yC && T.x <= a && a < cx;
     case LigneVerticaleGauche:
-        return entre(T.y, b.ymin, b.ymax) && yC && cx < a && a <= T.x;
+        return EntreBornes(T.y, b.ymin, b.ymax) && yC && cx < a && a <= T.x;
     case LigneDessous:
-        return entre(T.x, b.xmin, b.xmax) && (xC || yC) && T.y <= T.x * a + o && cx * a + o < cy;
+        return EntreBornes(T.x, b.xmin, b.xmax) && (xC || yC) && T.y <= T.x * a + o && cx * a + o < cy;
     case LigneDessus:
-        return entre(T.x, b.xmin, b.xmax) && (xC || yC) && T.x * a + o <= T.y && cy < cx * a + o;
+        return EntreBornes(T.x, b.xmin, b.xmax) && (xC || yC) && T.x * a + o <= T.y && cy < cx * a + o;
     default:
         return false;
     }
@@ -98,7 +96,7 @@ int ComptePassages(const ReglagesImage& reglages, EtatLignes& e, const TachesIma
             if (ecart < meilleurEcart) {
                 meilleurEcart = ecart;
                 meilleure = k;
-                if (entre(r.IdPistePrecedent[k], 0, 9))
+                if (EntreBornes(r.IdPistePrecedent[k], 0, 9))
                     r.IdPiste[i] = r.IdPistePrecedent[k];
             }
         }

@@ -5,15 +5,13 @@
 
 namespace {
 
-bool entre(int32_t v, int32_t min, int32_t max) { return v >= min && v <= max; }
-
 int32_t echelle(int32_t pourcent, int32_t taille) { return int32_t(int64_t(taille) * pourcent / 100); }
 
 // The passage test of a door: L the last point seen, P the one before, C the nearest point now.
 bool passePorte(int32_t genre, const BoiteLigne& b, PointLigne L, PointLigne P, PointLigne C, double a, double o)
 {
-    const bool yDansLigne = entre(L.y, b.ymin, b.ymax) && entre(P.y, b.ymin, b.ymax) && entre(C.y, b.ymin, b.ymax);
-    const bool xDansLigne = entre(L.x, b.xmin, b.xmax) && entre(P.x, b.xmin, b.xmax) && entre(C.x, b.xmin, b.xmax);
+    const bool yDansLigne = EntreBornes(L.y, b.ymin, b.ymax) && EntreBornes(P.y, b.ymin, b.ymax) && EntreBornes(C.y, b.ymin, b.ymax);
+    const bool xDansLigne = EntreBornes(L.x, b.xmin, b.xmax) && EntreBornes(P.x, b.xmin, b.xmax) && EntreBornes(C.x, b.xmin, b.xmax);
     switch (genre) {
     case LigneVerticaleDroite:
         return yDansLigne && L.x <= a && a < C.x && P.x <= L.x;

@@ -11,6 +11,9 @@
 // a door.
 bool LigneTraitee(const ReglagesImage& reglages, int i);
 
+// min <= v <= max: a point's coordinate within a line's box.
+inline bool EntreBornes(int32_t v, int32_t min, int32_t max) { return v >= min && v <= max; }
+
 // The box of line i in pixels of an h × w picture.
 struct BoiteLigne {
     int32_t xmin, xmax, ymin, ymax;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/recorder/identification_hebergee.h"
+#include "zozivezo/store/preparation_mots_de_passe.h"
 #include "support/temp_folder.h"
 #include "zozivezo/store/enregistrements/parametres_utilisateur.h"
 #include "zozivezo/store/mots_de_passe.h"
@@ -47,16 +48,16 @@ TEST_F(Identification, ExactLoginAndPasswordOfAScrambledOrAnOlderClearRecord)
 
 TEST_F(Identification, TheTableOfTheSettingsProgramsIni)
 {
-    EXPECT_TRUE(ChoisitTableBrouillageEnregistreur(racine.path())) << "no INI: the default table";
+    EXPECT_TRUE(ChoisitTableBrouillageProgramme(racine.path())) << "no INI: the default table";
     zr8::test::writeFile(racine / "zozivezo.INI",
                          "[Passwords]\r\nScrambleTable=9,8,7,6,5,4,3,2,1,0,9,8,7,6,5,4,3,2,1,0,0\r\n");
-    ASSERT_TRUE(ChoisitTableBrouillageEnregistreur(racine.path()));
+    ASSERT_TRUE(ChoisitTableBrouillageProgramme(racine.path()));
     Utilisateurs(Utilisateur("gardien", "s3cret!", true));
     EXPECT_TRUE(IdentificationHebergeeValide(donnees, "gardien", "s3cret!"));
     ChoisitTableBrouillage(TableBrouillageParDefaut());
     EXPECT_FALSE(IdentificationHebergeeValide(donnees, "gardien", "s3cret!"));
     zr8::test::writeFile(racine / "zozivezo.INI", "[Passwords]\r\nScrambleTable=1,2\r\n");
-    EXPECT_FALSE(ChoisitTableBrouillageEnregistreur(racine.path()));
+    EXPECT_FALSE(ChoisitTableBrouillageProgramme(racine.path()));
 }
 
 } // namespace

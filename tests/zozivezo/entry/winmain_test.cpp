@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
-#include "platform/qt/fil_principal_qt.h"
 #include "platform/bus/bus.h"
 #include "platform/cp1252.h"
 #include "platform/instance_lock.h"
@@ -44,7 +43,6 @@ protected:
 
 TEST_F(WinMainTest, WithoutDevicesTheStartIsRefusedBeforeAnyFileIsRead)
 {
-    zr8::installeExecutionFilPrincipalQt(); // as the program's main does
     EXPECT_EQ(WinMain({}), 0);
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Répertoire DEVICES (pilotes) introuvable"));
@@ -67,8 +65,6 @@ TEST_F(WinMainTest, ASecondInstanceBroadcastsTheFocusMessageAndEnds)
     zr8::bus::MessageId focus = bus.registerName("QuelvoZr8WM_ZOZIVEZO_GETFOCUS");
     ASSERT_TRUE(bus.openEndpoint());
     fs::create_directory(racine / "DEVICES");
-
-    zr8::installeExecutionFilPrincipalQt(); // as the program's main does
 
     EXPECT_EQ(WinMain({"user", "xLIMITEEy"}), 0);
     EXPECT_EQ(Etat().ModeLimite.load(), 1);
@@ -99,7 +95,6 @@ TEST(WinMainModeLimite, OnlyTheCapitalWordSetsIt)
     const std::pair<std::vector<std::string>, uint8_t> cas[] = {
         {{"LIMITEE"}, 1}, {{"a", "b", "LIMITEE"}, 1}, {{"limitee"}, 0}, {{}, 0}};
     for (const auto& [arguments, attendu] : cas) {
-        zr8::installeExecutionFilPrincipalQt(); // as the program's main does
         WinMain(arguments);
         EXPECT_EQ(Etat().ModeLimite.load(), attendu);
     }

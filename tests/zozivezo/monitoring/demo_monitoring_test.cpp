@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/qt/fil_principal_qt.h"
 #include "depose_case.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/gui_app.h"
@@ -78,7 +77,6 @@ TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMoni
         Etat().UtilisateurConnecte = 0; // no save question at the close
         f->close();
     });
-    zr8::installeExecutionFilPrincipalQt(); // as the program's main does
     EXPECT_EQ(WinMain({}), 0);
     ASSERT_TRUE(pageOuverte);
     ASSERT_TRUE(sauve);

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/qt/fil_principal_qt.h"
 #include "platform/cp1252.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/gui_app.h"
@@ -68,7 +67,6 @@ TEST(LimiteeDemo, UsersGroupRefusedRecorderGroupOpenedPickersHidden)
         }
         f->close();
     });
-    zr8::installeExecutionFilPrincipalQt(); // as the program's main does
     EXPECT_EQ(WinMain({"LIMITEE"}), 0);
     EXPECT_EQ(Etat().ModeLimite.load(), 1);
     ASSERT_EQ(groupeUtilisateurs.size(), 1u);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/qt/fil_principal_qt.h"
 #include "platform/casefold.h"
 #include "platform/qt/texte_qt.h"
 #include "services/recorder/configuration_demo.h"
@@ -71,7 +70,6 @@ protected:
                 page->DonneesModifiees = false; // nor for a refused page
             f->close();
         });
-        zr8::installeExecutionFilPrincipalQt(); // as the program's main does
         EXPECT_EQ(WinMain({}), 0);
         Etat().FlagFinApplication = 0;
         ASSERT_TRUE(pageOuverte);
