@@ -66,7 +66,19 @@ EtatAcquisition prendImages(int voie, ImagesApercu& images)
     }
     if (images.RetourNouvelle)
         images.Retour = copie(analyse->ImageRetour, analyse->TailleImageRetour);
+    if (images.DirecteNouvelle || images.RetourNouvelle)
+        images.Resultats = CopieResultats(*analyse, ObjetDeVoie(voie));
     return etat;
+}
+
+// The held counting boxes the drawing changed go back to the analysis object.
+void rendTenues(int voie, const ResultatsApercu& resultats)
+{
+    if (std::ranges::none_of(resultats.Tenues, [](bool tenue) { return tenue; }))
+        return;
+    VerrouCamera verrou(voie);
+    if (TH_analyse* analyse = analyseApercu(voie))
+        RendTenues(*analyse, resultats);
 }
 
 int32_t compteurImagesApercu()
@@ -148,7 +160,10 @@ void TH_AffichageReglage::PeintApercu()
         dessin->Efface();
     else if (ecart > SecondesAvantEcranSansImage || etat.EnDefaut)
         dessin->SansImage();
+    images.DernierComptageAffiche = DernierComptageAffiche;
     dessin->Dessine(images);
+    DernierComptageAffiche = images.DernierComptageAffiche;
+    rendTenues(voie, images.Resultats);
 }
 
 MesureDebitApercu& MesureDebit()

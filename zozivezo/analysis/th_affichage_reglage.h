@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/thread.h"
+#include "zozivezo/analysis/resultats_apercu.h"
 
 // The pictures one paint took over: complete in-memory BMP pictures, owned by the paint.
 struct ImagesApercu {
@@ -18,6 +19,11 @@ struct ImagesApercu {
     std::vector<uint8_t> Retour;  // the detection picture
     int32_t Hauteur = 0;          // size of the live picture
     int32_t Largeur = 0;
+    // The analysis results, copied with the pictures; the drawing writes back the held
+    // counting boxes it changed.
+    ResultatsApercu Resultats;
+    // The counting run last shown, in and out of the drawing.
+    int32_t DernierComptageAffiche = 0;
 };
 
 // The window's side of the paint (main thread only).
@@ -34,8 +40,8 @@ public:
     // The status screens: the acquisition is idle / no picture for a while or in fault.
     virtual void Efface() = 0;
     virtual void SansImage() = 0;
-    // The pages draw the pictures taken over.
-    virtual void Dessine(const ImagesApercu& images) = 0;
+    // The pages draw the pictures and results taken over.
+    virtual void Dessine(ImagesApercu& images) = 0;
 };
 
 // The drawing the paint hands its pictures to (nullptr: none).

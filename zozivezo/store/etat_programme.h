@@ -37,6 +37,10 @@ struct EtatProgramme {
     DossiersProgramme Dossiers;
     ReglagesProgramme Reglages;
     ValeursLook Look;
+
+    // Passages the preview counted on the circulation page since the page last reset it
+    // (main thread only).
+    int32_t TotalPassagesApercu = 0;
 };
 
 EtatProgramme& Etat();

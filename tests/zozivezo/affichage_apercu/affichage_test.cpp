@@ -15,7 +15,7 @@ public:
     void SansReponse() override { appels += "sans-reponse;"; }
     void Efface() override { appels += "efface;"; }
     void SansImage() override { appels += "sans-image;"; }
-    void Dessine(const ImagesApercu& i) override
+    void Dessine(ImagesApercu& i) override
     {
         appels += "dessine;";
         images = i;

@@ -1,14 +1,18 @@
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <cstdio>
-#include <exception>
-#include <functional>
 
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/store/langue.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/window/apercu/controles_pages.h"
+#include "zozivezo/window/apercu/dessin_circulation.h"
+#include "zozivezo/window/apercu/dessin_mouvement.h"
+#include "zozivezo/window/apercu/dessin_pages_images.h"
 #include "zozivezo/window/apercu/image_bmp_memoire.h"
 #include "zozivezo/window/apercu/vignette_apercu.h"
 #include "zozivezo/window/camera/form_camera.h"
@@ -18,14 +22,7 @@ namespace {
 
 constexpr int LibelleImagesParSeconde = 77;
 
-// Runs one drawing step; an error abandons that step only.
-void garde(const std::function<void()>& etape)
-{
-    try {
-        etape();
-    } catch (const std::exception&) {
-    }
-}
+constexpr auto garde = GardeEtape;
 
 TFormCamera* pageCamera()
 {
@@ -56,6 +53,29 @@ void dessineCamera(TFormCamera& page, const ImagesApercu& images, const PausesDe
 
 } // namespace
 
+DessinFenetre::DessinFenetre(PausesDessin pauses, std::function<void()> bip)
+    : pauses_(pauses), bip_(bip ? std::move(bip) : std::function<void()>(QApplication::beep))
+{
+}
+
+void DessinFenetre::dessineMouvement(QWidget& page, const ImagesApercu& images, ImagesDecodees& decodees)
+{
+    if (images.RetourNouvelle)
+        garde([&] { ChargeRetourMouvement(page, decodees, pauses_.ApresImageMs); });
+    bool tacheDessinee = false;
+    if (images.DirecteNouvelle)
+        garde([&] { tacheDessinee = DessineDirecteMouvement(page, images, decodees, pauses_.ApresImageMs); });
+    garde([&] { AfficheDetectionMouvement(page, tacheDessinee); });
+}
+
+void DessinFenetre::dessineTracking(QWidget& page, const ImagesApercu& images, ImagesDecodees& decodees)
+{
+    if (images.RetourNouvelle)
+        garde([&] { ChargeRetourTracking(page, decodees); });
+    if (images.DirecteNouvelle)
+        garde([&] { ChargeDirecteTracking(page, decodees); });
+}
+
 bool DessinFenetre::CirculationOuverte() { return FicheDeClasse(ClasseFiche::TFormCirculation).Ouverte; }
 
 void DessinFenetre::SansAffichage()
@@ -70,12 +90,31 @@ void DessinFenetre::SansReponse() { garde(AfficheApercuSansReponse); }
 void DessinFenetre::Efface() { garde(EffaceApercu); }
 void DessinFenetre::SansImage() { garde(AfficheApercuSansImage); }
 
-void DessinFenetre::Dessine(const ImagesApercu& images)
+void DessinFenetre::Dessine(ImagesApercu& images)
 {
-    if (!images.DirecteNouvelle)
-        return;
-    garde([&] {
-        if (TFormCamera* page = pageCamera())
-            dessineCamera(*page, images, pauses_);
-    });
+    ImagesDecodees decodees(images);
+    if (QWidget* plaques = PageOuverte(ClasseFiche::TFormPlaques); plaques && images.DirecteNouvelle)
+        NoteTaillePlaques(*plaques, images);
+    if (images.DirecteNouvelle)
+        garde([&] {
+            if (TFormCamera* page = pageCamera())
+                dessineCamera(*page, images, pauses_);
+        });
+    if (QWidget* page = PageOuverte(ClasseFiche::TFormSensor))
+        dessineMouvement(*page, images, decodees);
+    QWidget* circulation = PageOuverte(ClasseFiche::TFormCirculation);
+    if (circulation && images.RetourNouvelle)
+        garde([&] { ChargeRetourCirculation(*circulation, decodees); });
+    if (circulation && images.DirecteNouvelle)
+        garde([&] { DessineDirecteCirculation(*circulation, decodees); });
+    if (QWidget* page = PageOuverte(ClasseFiche::TFormPlaques); page && images.DirecteNouvelle)
+        garde([&] { ChargeDirectePlaques(*page, decodees); });
+    if (QWidget* page = PageOuverte(ClasseFiche::TFormObjet))
+        garde([&] { DessineObjets(*page, images, decodees); });
+    if (QWidget* page = PageOuverte(ClasseFiche::TFormTracking))
+        dessineTracking(*page, images, decodees);
+    if (circulation)
+        garde([&] {
+            DessineResultatsCirculation(*circulation, images, zr8::clock().nowMs(), Etat().TotalPassagesApercu, bip_);
+        });
 }

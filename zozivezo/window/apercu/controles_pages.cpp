@@ -1,0 +1,61 @@
+#include "zozivezo/window/apercu/controles_pages.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <exception>
+
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/window/apercu/image_bmp_memoire.h"
+#include "zozivezo/window/couleur_qt.h"
+
+namespace {
+
+constexpr int LargeurStylo = 3;
+
+} // namespace
+
+void GardeEtape(const std::function<void()>& etape)
+{
+    try {
+        etape();
+    } catch (const std::exception&) {
+    }
+}
+
+QPen StyloApercu(int32_t couleur)
+{
+    QPen stylo(CouleurQt(couleur));
+    stylo.setWidth(LargeurStylo);
+    return stylo;
+}
+
+QWidget* PageOuverte(ClasseFiche classe)
+{
+    const FicheOuverte& fiche = FicheDeClasse(classe);
+    return fiche.Ouverte ? fiche.Page : nullptr;
+}
+
+QLabel* ImageDePage(QWidget* page, const char* nom) { return page ? page->findChild<QLabel*>(nom) : nullptr; }
+
+std::optional<bool> Coche(QWidget* page, const char* nom)
+{
+    const QAbstractButton* bouton = page ? page->findChild<QAbstractButton*>(nom) : nullptr;
+    if (!bouton)
+        return std::nullopt;
+    return bouton->isChecked();
+}
+
+const char* NomCaseRegion(int i)
+{
+    static constexpr std::array<const char*, 4> noms = {"cbRegion1", "cbRegion2", "cbRegion3", "cbRegion4"};
+    return noms[size_t(i) % noms.size()];
+}
+
+const QImage& ImagesDecodees::decode(std::optional<QImage>& image, const std::vector<uint8_t>& octets)
+{
+    if (!image)
+        image = LitImageBmpMemoire(octets);
+    if (image->isNull())
+        throw ImageIllisible();
+    return *image;
+}

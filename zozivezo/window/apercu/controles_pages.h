@@ -1,0 +1,58 @@
+#pragma once
+// How the preview drawing reaches the analysis pages: the open page of a class, its controls
+// by their names, and the pictures of one paint decoded once.
+#include <QImage>
+#include <QLabel>
+#include <QPen>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "zozivezo/analysis/th_affichage_reglage.h"
+#include "zozivezo/pages/frame/classes_fiches.h"
+
+class QWidget;
+
+// The colours of regions and doors 1 to 4 and of the wrong-way tracks, in this order
+// (0x00BBGGRR): red, lime, blue, yellow, maroon, green, navy, purple, fuchsia, aqua.
+inline constexpr std::array<int32_t, 10> CouleursZones = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0x000080,
+                                                           0x008000, 0x800000, 0x800080, 0xFF00FF, 0xFFFF00};
+inline constexpr int32_t CouleurTache = 0x0000FF; // motion spots and objects: red
+
+// Runs one drawing step; an error (a picture that does not load, a failed save) abandons that
+// step only.
+void GardeEtape(const std::function<void()>& etape);
+
+// The pen of every drawing of the preview: the colour, 3 pixels wide.
+QPen StyloApercu(int32_t couleur);
+
+// The page of that class while its open flag is set.
+QWidget* PageOuverte(ClasseFiche classe);
+// The picture control of that name on the page, if any.
+QLabel* ImageDePage(QWidget* page, const char* nom);
+// The checked state of the check box or radio button of that name; unset when the page has none.
+std::optional<bool> Coche(QWidget* page, const char* nom);
+// The names of the region and door boxes, 1 to 4.
+const char* NomCaseRegion(int i);
+
+// A picture of the paint that does not load: the step that needs it is abandoned.
+struct ImageIllisible : std::runtime_error {
+    ImageIllisible() : std::runtime_error("picture does not load") {}
+};
+
+// The live and detection pictures of one paint, each decoded at most once.
+class ImagesDecodees {
+public:
+    explicit ImagesDecodees(const ImagesApercu& images) : images_(images) {}
+    const QImage& Directe() { return decode(directe_, images_.Directe); }
+    const QImage& Retour() { return decode(retour_, images_.Retour); }
+
+private:
+    const QImage& decode(std::optional<QImage>& image, const std::vector<uint8_t>& octets);
+    const ImagesApercu& images_;
+    std::optional<QImage> directe_;
+    std::optional<QImage> retour_;
+};
