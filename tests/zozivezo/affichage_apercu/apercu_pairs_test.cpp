@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "../connexion_apercu/banc_apercu.h"
+#include "pages_analyse.h"
 #include "../http/serveur_local.h"
 #include "../rtsp/serveur_gstreamer.h"
 #include "platform/process.h"
@@ -16,7 +17,9 @@
 #include "support/scripted_messages.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
+#include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
+#include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/store/dossiers.h"
@@ -143,6 +146,42 @@ TEST_F(ApercuPairs, AnH264CameraShowsItsMjpegPreviewWhileTheEditedObjectReadsRts
     ASSERT_NE(edite, nullptr);
     EXPECT_EQ(edite->FamilleFlux.load(), FamilleH264);
     EXPECT_TRUE(Attends([&] { return edite->NombreImages.load() > 0; }));
+}
+
+TEST_F(ApercuPairs, AMotionPageShowsTheMovingPictureWithItsRegionsAndSpots)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreCam1(ModeleMjpeg, CompressionMjpeg, 0));
+    PageAnalyse<DonneesRegions> mouvement({"Image", "LabelDetection", "cbRegion1", "rbParRegions", "rbInclusion",
+                                           "rbExclusion", "cbDetectionSimplifiee"});
+    for (const char* nom : {"cbRegion1", "rbParRegions", "rbInclusion"})
+        mouvement.Coche(nom, true);
+    mouvement.NbPointsRegions[0] = 4;
+    mouvement.PointsRegions[0] = {{{25, 25}, {75, 25}, {75, 75}, {25, 75}}}; // (80, 60) to (240, 180)
+    MarqueFicheOuverte(ClasseFiche::TFormSensor, &mouvement);
+    // The results of a motion pass over the whole 320 x 240 picture: one spot in the region,
+    // one outside, set as the analysis leaves them.
+    const int voie = Etat().IndexVoieApercu;
+    {
+        VerrouCamera verrou(voie);
+        ResultatMouvementAnalyse& m = ThreadsAnalyse().ThreadsAnalyse[size_t(voie)].load()->ResultatMouvement;
+        m.LargeurAnalyse = 320;
+        m.HauteurAnalyse = 240;
+        m.PointsX[0] = 160;
+        m.PointsY[0] = 120;
+        m.PointsX[1] = 40;
+        m.PointsY[1] = 40;
+        m.NbPoints = 2;
+    }
+    const auto dessinee = [&] {
+        const QImage image = mouvement.Image();
+        return image.size() == QSize(320, 240) && image.pixelColor(160, 60) == QColor(255, 0, 0) &&
+               image.pixelColor(170, 120) == QColor(255, 0, 0) && image.pixelColor(50, 40) != QColor(255, 0, 0);
+    };
+    ASSERT_TRUE(Attends(dessinee));
+    EXPECT_FALSE(mouvement.Label("LabelDetection")->isHidden());
+    const QImage premiere = mouvement.Image();
+    EXPECT_TRUE(Attends([&] { return mouvement.Image() != premiere && dessinee(); }));
+    MarqueFicheFermee(ClasseFiche::TFormSensor, &mouvement);
 }
 
 } // namespace
