@@ -33,6 +33,7 @@
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/tools/capture_apercu_analyse.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv)
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);
         ok &= captureApercu(fenetre, dossier);
+        ok &= CaptureApercuAnalyse(dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok ? 0 : 1;
