@@ -6,8 +6,10 @@
 // passes and the preview share.
 //
 // Locking: the hand-over bytes, the picture lengths and sizes shown by the display, and
-// DemandeReinitCodec are written under the camera lock; the held results are written by the
-// loop without a lock and read by the display: every field read across threads is atomic.
+// DemandeReinitCodec are written under the camera lock. The held results (ResultatMouvement,
+// ResultatObjets, the passage fields) are written under the camera lock too: the display copies
+// them with the pictures under it, and gives back the counting boxes it held under it. Every
+// field read across threads is atomic.
 #include <array>
 #include <atomic>
 #include <cstdint>
