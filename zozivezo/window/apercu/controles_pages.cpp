@@ -1,6 +1,7 @@
 #include "zozivezo/window/apercu/controles_pages.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QWidget>
 #include <exception>
 
@@ -28,6 +29,13 @@ QPen StyloApercu(int32_t couleur)
     stylo.setWidth(LargeurStylo);
     return stylo;
 }
+
+void Cercle(QPainter& peintre, PointLigne c, int rayon)
+{
+    peintre.drawEllipse(QRect(c.x - rayon, c.y - rayon, 2 * rayon, 2 * rayon));
+}
+
+void Ligne(QPainter& peintre, PointLigne a, PointLigne b) { peintre.drawLine(a.x, a.y, b.x, b.y); }
 
 QWidget* PageOuverte(ClasseFiche classe)
 {

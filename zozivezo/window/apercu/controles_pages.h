@@ -1,6 +1,6 @@
 #pragma once
 // How the preview drawing reaches the analysis pages: the open page of a class, its controls
-// by their names, and the pictures of one paint decoded once.
+// by their names, the pictures of one paint decoded once, and the pen and shapes they share.
 #include <QImage>
 #include <QLabel>
 #include <QPen>
@@ -11,9 +11,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "zozivezo/acquisition/etat_lignes.h"
 #include "zozivezo/analysis/th_affichage_reglage.h"
 #include "zozivezo/pages/frame/classes_fiches.h"
 
+class QPainter;
 class QWidget;
 
 // The colours of regions and doors 1 to 4 and of the wrong-way tracks, in this order
@@ -28,6 +30,12 @@ void GardeEtape(const std::function<void()>& etape);
 
 // The pen of every drawing of the preview: the colour, 3 pixels wide.
 QPen StyloApercu(int32_t couleur);
+
+inline constexpr int RayonPoint = 5;  // a lone region or door point
+inline constexpr int RayonTache = 10; // a motion spot or a wrong-way track
+// The circle from (x - rayon, y - rayon) to (x + rayon, y + rayon), and a line.
+void Cercle(QPainter& peintre, PointLigne centre, int rayon);
+void Ligne(QPainter& peintre, PointLigne a, PointLigne b);
 
 // The page of that class while its open flag is set.
 QWidget* PageOuverte(ClasseFiche classe);

@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr int RayonPoint = 5;
-constexpr int RayonTache = 10;
 constexpr int LongueurDirection = 30;
 constexpr int32_t CouleurHorsPiste = 0x000000; // black
-
-void cercle(QPainter& peintre, PointLigne p, int rayon) { peintre.drawEllipse(QRect(p.x - rayon, p.y - rayon, 2 * rayon, 2 * rayon)); }
-void ligne(QPainter& peintre, PointLigne a, PointLigne b) { peintre.drawLine(a.x, a.y, b.x, b.y); }
 
 void effacePorte(DonneesRegions& donnees, int i)
 {
@@ -36,16 +31,16 @@ void dessinePorte(QPainter& peintre, const DonneesRegions& donnees, int i, QSize
         p[size_t(k)] = PointPourcent(z.x, z.y, taille.width(), taille.height());
     }
     if (n == 1) {
-        cercle(peintre, p[0], RayonPoint);
+        Cercle(peintre, p[0], RayonPoint);
         return;
     }
-    ligne(peintre, p[0], p[1]);
+    Ligne(peintre, p[0], p[1]);
     if (n < 3)
         return;
     const FlechePorte f = FlecheDePorte(p[0], p[1], p[2]);
-    ligne(peintre, f.Milieu, f.Pointe);
-    ligne(peintre, f.Pointe, f.Tete1);
-    ligne(peintre, f.Pointe, f.Tete2);
+    Ligne(peintre, f.Milieu, f.Pointe);
+    Ligne(peintre, f.Pointe, f.Tete1);
+    Ligne(peintre, f.Pointe, f.Tete2);
 }
 
 // The box of a counted blob, held for a while after its crossing.
@@ -66,9 +61,9 @@ void dessinePiste(QPainter& peintre, const ResultatsApercu& r, int k, const Fact
     peintre.setPen(StyloApercu(piste >= 0 && piste < int32_t(CouleursZones.size()) ? CouleursZones[size_t(piste)]
                                                                                     : CouleurHorsPiste));
     const PointLigne c = PointAnalyse(r.PointsX[size_t(k)], r.PointsY[size_t(k)], f);
-    cercle(peintre, c, RayonTache);
+    Cercle(peintre, c, RayonTache);
     const double a = r.PointsAngle[size_t(k)] * std::numbers::pi * (1.0 / 180);
-    ligne(peintre, {c.x + int32_t(std::trunc(LongueurDirection * std::cos(a))),
+    Ligne(peintre, {c.x + int32_t(std::trunc(LongueurDirection * std::cos(a))),
                     c.y + int32_t(std::trunc(LongueurDirection * std::sin(a)))}, c);
 }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int RayonPoint = 5;
-constexpr int RayonTache = 10;
-
-void cercle(QPainter& peintre, PointLigne p, int rayon) { peintre.drawEllipse(QRect(p.x - rayon, p.y - rayon, 2 * rayon, 2 * rayon)); }
 
 QPolygon polygoneQt(const std::vector<PointLigne>& points)
 {
@@ -54,7 +50,7 @@ void dessineRegions(QPainter& peintre, const std::array<std::vector<PointLigne>,
         if (donnees.RegionTracee != i || donnees.TraceEnCours == 0)
             peintre.drawPolygon(polygoneQt(region));
         else if (region.size() == 1)
-            cercle(peintre, region.front(), RayonPoint);
+            Cercle(peintre, region.front(), RayonPoint);
         else
             peintre.drawPolyline(polygoneQt(region));
     }
@@ -88,7 +84,7 @@ bool dessineTaches(QPainter& peintre, QWidget& page, const ResultatsApercu& r, Q
         const PointLigne p = PointAnalyse(r.PointsX[size_t(k)], r.PointsY[size_t(k)], f);
         if (!TacheVisible(p, filtres, mode))
             continue;
-        cercle(peintre, p, RayonTache);
+        Cercle(peintre, p, RayonTache);
         dessinee = true;
     }
     return dessinee;
