@@ -1,6 +1,6 @@
 #pragma once
 // The page data the preview drawing reads and writes on the analysis pages. A page carries the
-// part it has; the drawing finds it on the open page by a cast, so a page joins by existing.
+// data it has; the drawing finds them on the open page by a cast, so a page joins by existing.
 #include <array>
 #include <cstdint>
 
