@@ -20,6 +20,7 @@ using namespace zr8;
 namespace {
 
 constexpr int HauteurLigne = 15;
+constexpr int MinimumHauteurGrille = 220;
 
 void boite(int numero, std::string texte, std::string titre)
 {
@@ -50,6 +51,7 @@ GrilleCameras::GrilleCameras(QWidget* parent, QWidget* page) : GridCams(new QTab
     GridCams->verticalHeader()->hide();
     GridCams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridCams->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridCams->setMinimumHeight(MinimumHauteurGrille); // the header and the 10 camera rows
 }
 
 void GrilleCameras::PrepareGrilleCameras()
