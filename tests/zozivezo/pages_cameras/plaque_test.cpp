@@ -139,6 +139,10 @@ TEST_F(PagePlaque, ARenameResortsTheTableAndThePageKeepsItsPlate)
     EXPECT_EQ(page->EditLibelle->text(), "ZZ-1");
     EXPECT_EQ(timerArbre, 1);
     EXPECT_EQ(Tables().ParametresPlaques[0].Plaque(), "BB-200-BB");
+    ScriptePicker({11}); // the rename stays noted for the page's life: this save sorts again
+    page->AjouteCameras();
+    page->ButtonOkClick();
+    EXPECT_EQ(timerArbre, 2);
 }
 
 TEST_F(PagePlaque, RoundTripKeepsTheOtherBytes)
