@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <algorithm>
-#include <exception>
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
@@ -91,18 +90,13 @@ void GrilleCameras::AfficheLigneCamera(int ligne)
 bool GrilleCameras::RelitGrilleCameras()
 {
     Travail.fill(0);
-    try {
-        for (int ligne = 1; ligne < GridCams->rowCount() && ligne <= int(NbCamerasListe); ++ligne) {
-            const QTableWidgetItem* cellule = GridCams->item(ligne, ColonneId);
-            bool nombre = false;
-            const int valeur = cellule ? cellule->text().toInt(&nombre) : 0;
-            Travail[std::size_t(ligne - 1)] = nombre ? valeur : 0;
-        }
-    } catch (const std::exception&) {
-        boite(-1, ansi("erreur lors de la récupération des données de la grille"), "Erreur");
-        return false;
+    for (int ligne = 1; ligne < GridCams->rowCount() && ligne <= int(NbCamerasListe); ++ligne) {
+        const QTableWidgetItem* cellule = GridCams->item(ligne, ColonneId);
+        bool nombre = false;
+        const int valeur = cellule ? cellule->text().toInt(&nombre) : 0;
+        Travail[std::size_t(ligne - 1)] = nombre ? valeur : 0;
     }
-    return true;
+    return true; // a cell of the grid always reads
 }
 
 void GrilleCameras::Charge(const ListeEnregistrementConst& liste)

@@ -43,8 +43,7 @@ public:
     void PrepareGrilleCameras();
     // Fills camera row `ligne` (from 1) from its working entry.
     void AfficheLigneCamera(int ligne);
-    // The working copy rebuilt from the grid's id cells; false (after a box) when a cell
-    // cannot be read.
+    // The working copy rebuilt from the grid's id cells (0 for a cell that holds no number).
     bool RelitGrilleCameras();
     // The record's existing cameras into the working copy and the grid.
     void Charge(const zr8::ListeEnregistrementConst& liste);
