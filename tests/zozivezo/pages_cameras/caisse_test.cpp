@@ -118,7 +118,8 @@ TEST_F(PageCaisse, StratorNeoRefusesThreeCamerasAndItsNoteShowsOne)
     EXPECT_TRUE(page->cbFlagOuverture->isVisible());
     page->ButtonOkClick();
     ASSERT_EQ(Boites(), std::vector<int>{39});
-    EXPECT_EQ(Texte(0), "Champs obligatoires manquants :\r\n\r\n1 caméra(s) associée(s) au plus pour ce modèle de caisse\r\n");
+    EXPECT_EQ(Texte(0),
+              "Champs obligatoires manquants :\r\n\r\n1 caméra(s) associée(s) au plus pour ce modèle de caisse\r\n");
     EXPECT_EQ(Titre(0), "Erreur");
     EXPECT_EQ(OctetsDe(C(1)), avant);
     EXPECT_TRUE(page->DonneesModifiees);
@@ -132,7 +133,8 @@ TEST_F(PageCaisse, ACameraOnFiveOtherRegistersIsRefused)
     } cas[] = {{4, {}}, {5, {13}}, {6, {-1, 13}}};
     for (const auto& c : cas) {
         for (int i = 0; i < 7; ++i)
-            PoseCaisse(1 + i, 2 + i, std::string(1, char('A' + i)).c_str(), 2 + i, 0, i < c.autres ? std::vector<int32_t>{11, 15} : std::vector<int32_t>{});
+            PoseCaisse(1 + i, 2 + i, std::string(1, char('A' + i)).c_str(), 2 + i, 0,
+                       i < c.autres ? std::vector<int32_t>{11, 15} : std::vector<int32_t>{});
         Tables().NbCaisses = 8;
         FixeCameras(C(1), {});
         messages.shown.clear();

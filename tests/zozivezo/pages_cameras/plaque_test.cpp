@@ -180,7 +180,8 @@ TEST_F(PagePlaque, EmettreSendsTheFrameToEachCameraTargetAndSaysWhichGotIt)
         int index;
         const char* adresse;
         int32_t port;
-    } cibles[] = {{0, "127.0.0.1", recepteur.localPort()}, {1, "300.1.1.1", recepteur.localPort()}, {2, "127.0.0.1", 0}};
+    } cibles[] = {
+        {0, "127.0.0.1", recepteur.localPort()}, {1, "300.1.1.1", recepteur.localPort()}, {2, "127.0.0.1", 0}};
     for (const auto& c : cibles) {
         Tables().ParametresCameras[std::size_t(c.index)].FixeAdresseWiegand(c.adresse);
         Tables().ParametresCameras[std::size_t(c.index)].FixePortWiegand(c.port);

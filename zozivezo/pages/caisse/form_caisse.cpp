@@ -21,7 +21,10 @@ namespace {
 
 using C = ParametresCaisse;
 
-const ParametresCaisse& caisse(const uint8_t* enregistrement) { return *reinterpret_cast<const ParametresCaisse*>(enregistrement); }
+const ParametresCaisse& caisse(const uint8_t* enregistrement)
+{
+    return *reinterpret_cast<const ParametresCaisse*>(enregistrement);
+}
 ParametresCaisse& caisse(uint8_t* enregistrement) { return *reinterpret_cast<ParametresCaisse*>(enregistrement); }
 
 std::span<const ParametresCaisse> caissesUtilisees()
@@ -123,7 +126,8 @@ void TFormCaisse::LstModelesChange()
 
 void TFormCaisse::AvantVerifieModifications()
 {
-    LabelNotaBene->setText(versQString(TexteNotaBene(Message(94, ansi("Ce modèle accepte %s caméra(s)")), limiteCameras())));
+    LabelNotaBene->setText(
+        versQString(TexteNotaBene(Message(94, ansi("Ce modèle accepte %s caméra(s)")), limiteCameras())));
 }
 
 void TFormCaisse::ChargePage(const uint8_t* enregistrement)
@@ -175,8 +179,9 @@ bool TFormCaisse::VerifieCaisse()
         return false;
     }
     if (c.Conflits > 0) {
-        const std::string question = "Conflit : " + std::to_string(c.Conflits) +
-                                     ansi(" caisse(s) sont de modèle différent.\r\n\r\nConfirmez-vous votre saisie (O/N) ?");
+        const std::string question =
+            "Conflit : " + std::to_string(c.Conflits) +
+            ansi(" caisse(s) sont de modèle différent.\r\n\r\nConfirmez-vous votre saisie (O/N) ?");
         return boite(-1, question, erreur, BoiteOuiNon) == ReponseOui;
     }
     return true;
