@@ -71,6 +71,12 @@ void autres(TablesParametres& t)
     for (const auto& [initialise, nombre] : tables)
         if (initialise(*nombre) > 0)
             ++*nombre;
+    ParametresCamera& wiegand = t.ParametresCameras[size_t(CameraDemoWiegand)];
+    wiegand.FixeAdresseWiegand("127.0.0.1");
+    wiegand.FixePortWiegand(PortWiegandDemo);
+    auto camerasPlaque = t.ParametresPlaques[0].ListeCameras();
+    camerasPlaque.fixeEntier(0, 0, wiegand.Id());
+    camerasPlaque.fixeCompte(1);
     t.ParametresTransmetteurs[0] = ParametresTransmetteur{};
     CorrigeTransmetteur(t.ParametresTransmetteurs[0]);
     t.ParametresTransmetteurs[0].FixeId(1);

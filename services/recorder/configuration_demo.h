@@ -3,7 +3,8 @@
 // CAM16 (H.264 on the demo H.264 model at 127.0.0.1, but CAM2, MJPEG on the demo MJPEG model at
 // 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound), one recorder at 127.0.0.1 on
 // the recorder stand-in's port with every camera on a channel and anonymous access, and one
-// record of every other table. Without users no users file is written, so both programs log on
+// record of every other table (the plate read by CAM1, which sends Wiegand frames to
+// 127.0.0.1). Without users no users file is written, so both programs log on
 // at once (the viewer in open access).
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,10 @@
 
 // Camera record indexes (CAM<index + 1>) whose camera has sound.
 inline constexpr int CamerasDemoAvecSon[] = {0, 3, 4};
+// The demo camera (CAM<index + 1>) whose record names a Wiegand target, 127.0.0.1 on this UDP
+// port; the demo plate lists it.
+inline constexpr int CameraDemoWiegand = 0;
+inline constexpr int32_t PortWiegandDemo = 9100;
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

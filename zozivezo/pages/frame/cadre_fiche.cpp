@@ -139,6 +139,7 @@ bool CadreFiche::AfficheDonnees()
 
 void CadreFiche::VerifieModifications()
 {
+    AvantVerifieModifications();
     // A load in progress keeps its change events from marking the page.
     if (!politique_.testMemeDesactive && !PanelFenetreSaisie->isEnabledTo(this))
         return;

@@ -57,6 +57,8 @@ protected:
     virtual void EcritPage(uint8_t* /*enregistrement*/) {}
     // The page's check before a save; it shows its own message when it refuses.
     virtual bool VerifieSaisie() { return true; }
+    // Run first by every modification test, also while a load keeps the input panel disabled.
+    virtual void AvantVerifieModifications() {}
     // The page's steps after the write (policy ApresEcriture::Page), and its grid refill.
     virtual void ApresEcriturePage() {}
     virtual void RemplitGrille() {}

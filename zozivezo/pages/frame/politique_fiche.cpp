@@ -67,6 +67,7 @@ std::map<ClasseFiche, PolitiqueFiche> politiques()
 
     PolitiqueFiche plaque = page(Detail, true, 25, TriLibelle);
     plaque.doubleTampon = false;
+    plaque.chargementEffaceLibelle = false; // once the plate is renamed, every save re-sorts
     t[C::TFormPlaque] = plaque;
 
     PolitiqueFiche caisse = page(Detail, true, 25, TriLibelle);

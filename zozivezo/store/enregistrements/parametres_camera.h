@@ -86,6 +86,9 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(HauteurImagePlaques, 11537)
     ZR8_ENTIER(ZonePlaquesTailleY, 11541)
     ZR8_OCTET(FluxReduitStocke, 11566)
+    // Where a known plate's Wiegand number is sent: a dotted IPv4 address and a UDP port.
+    ZR8_TEXTE(AdresseWiegand, 11658, 21)
+    ZR8_ENTIER(PortWiegand, 11679)
     ZR8_OCTET(StockageBis, 11687)
     ZR8_TEXTE(DossierStockageBis, 11688, 256)
 

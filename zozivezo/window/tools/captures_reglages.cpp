@@ -36,6 +36,8 @@
 #include "zozivezo/window/tools/capture_apercu_analyse.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
+#include "zozivezo/pages/caisse/form_caisse.h"
+#include "zozivezo/pages/plaque/form_plaque.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -93,6 +95,20 @@ QWidget* VueUtilisateur(TFormReglage&)
     return page;
 }
 
+// The demo's cash register on "LEO 2" with its first three cameras, its page opened.
+QWidget* VueCaisse(TFormReglage& fenetre)
+{
+    ParametresCaisse& c = Tables().ParametresCaisses[0];
+    c.FixeAdresseIp("127.0.0.1");
+    c.FixeOuvertureAuto(1);
+    auto cameras = c.ListeCameras();
+    for (int i = 0; i < 3 && i < Tables().NbCameras; ++i)
+        cameras.fixeEntier(std::size_t(i), 0, Tables().ParametresCameras[std::size_t(i)].Id());
+    cameras.fixeCompte(std::min<int32_t>(3, Tables().NbCameras));
+    fenetre.RafraichitArbre("CAISSE", c.Id(), "SETUP");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -111,6 +127,8 @@ const std::vector<PriseDeVue>& prises()
         {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
         {"monitoring.png", {}, 0, {}, VueMonitoring},
         {"utilisateur.png", {}, 0, {}, VueUtilisateur},
+        {"caisse.png", {}, 0, {}, VueCaisse},
+        {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;
@@ -229,6 +247,8 @@ int main(int argc, char** argv)
         EnregistrePageMonitoring(*fenetre.Hote);
         EnregistrePageEnregistreur(*fenetre.Hote);
         EnregistrePageVoies(*fenetre.Hote);
+        EnregistrePageCaisse(*fenetre.Hote);
+        EnregistrePagePlaque(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,82 @@
+// The cash register page's controls and their layout.
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "zozivezo/pages/caisse/form_caisse.h"
+#include "zozivezo/pages/recorder/spin_fleches.h"
+
+namespace {
+
+constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
+{
+    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+}
+
+} // namespace
+
+void TFormCaisse::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    auto* champs = new QGridLayout;
+    LabelNumero = libelle(contenu, "LabelNumero", "Code caisse");
+    SpinNumero = nomme(new SpinFleches(contenu), "SpinNumero");
+    LabelLibelle = libelle(contenu, "LabelLibelle", "Libellé");
+    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    LabelAdresseIp = libelle(contenu, "LabelAdresseIp", "Adresse IP");
+    EditAdresseIp = nomme(new QLineEdit(contenu), "EditAdresseIp");
+    LabelModele = libelle(contenu, "LabelModele", "Modèle");
+    LstModeles = nomme(new QComboBox(contenu), "LstModeles");
+    LstModeles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    LstModeles->setMinimumContentsLength(20);
+    cbFlagOuverture = nomme(new QCheckBox(QString::fromUtf8("Ouverture automatique"), contenu), "cbFlagOuverture");
+    const std::pair<QLabel*, QWidget*> rangees[] = {
+        {LabelNumero, SpinNumero}, {LabelLibelle, EditLibelle}, {LabelAdresseIp, EditAdresseIp},
+        {LabelModele, LstModeles}, {nullptr, cbFlagOuverture}};
+    int ligne = 0;
+    for (const auto& [legende, controle] : rangees) {
+        if (legende)
+            champs->addWidget(legende, ligne, 0);
+        champs->addWidget(controle, ligne++, 1);
+    }
+    champs->setColumnStretch(2, 1);
+    LabelCameras = libelle(contenu, "LabelCameras", "Caméras");
+    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
+    GridCams = cameras_->GridCams;
+    cameras_->TestModifications = [this] { VerifieModifications(); };
+    auto* cadre = new QVBoxLayout(PanelCams);
+    cadre->addWidget(GridCams);
+    LabelNotaBene = libelle(contenu, "LabelNotaBene", "Une caméra ne peut être associée à plus de 5 caisses différentes");
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addLayout(champs);
+    disposition->addWidget(LabelCameras);
+    disposition->addWidget(PanelCams, 1);
+    disposition->addWidget(LabelNotaBene);
+    PlaceContenu(contenu);
+    connect(LstModeles, &QComboBox::currentIndexChanged, this, [this] { LstModelesChange(); });
+}
+
+void TFormCaisse::construitBoutons()
+{
+    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
+        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
+        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
+    };
+    int x = EcartBoutons;
+    for (const auto& [membre, noms] : boutons) {
+        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
+        b->SetCaption(QString::fromUtf8(noms.second));
+        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
+        x += LargeurBouton + EcartBoutons;
+    }
+    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
+    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+}

@@ -1,0 +1,144 @@
+#include "zozivezo/pages/plaque/form_plaque.h"
+
+#include <algorithm>
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/store/tables/tris.h"
+#include "zozivezo/store/wiegand.h"
+#include "zozivezo/window/hote_fiches.h"
+
+using namespace zr8;
+
+namespace {
+
+const ParametresPlaque& plaque(const uint8_t* enregistrement) { return *reinterpret_cast<const ParametresPlaque*>(enregistrement); }
+ParametresPlaque& plaque(uint8_t* enregistrement) { return *reinterpret_cast<ParametresPlaque*>(enregistrement); }
+
+std::span<const ParametresPlaque> plaquesUtilisees()
+{
+    const TablesParametres& t = Tables();
+    return {t.ParametresPlaques.data(), std::size_t(std::clamp(t.NbPlaques, 0, CapacitePlaques))};
+}
+
+void boite(int numero, std::string texte, std::string titre)
+{
+    DemandeMessage d;
+    d.numeroMessage = numero;
+    d.texte = std::move(texte);
+    d.titre = std::move(titre);
+    d.style = BoiteOk;
+    messageService().affiche(d);
+}
+
+} // namespace
+
+TFormPlaque::TFormPlaque(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlaque, proprietaire)
+{
+    setWindowTitle("Plaque d'immatriculation");
+    LabelForm->setText("Plaque d'immatriculation");
+    construitControles();
+    construitBoutons();
+    Source = SourceDe(Tables().ParametresPlaques, CherchePlaque, TriePlaques);
+    LiaisonControle libelle{{champLie(ParametresPlaque::ChampPlaque), Comparaison::SansCasse}, adapte(EditLibelle)};
+    libelle.libelle = true;
+    Liaisons.ajoute(libelle);
+    FormCreate(PanelCams);
+    for (TQJBouton* b : {ButtonSelect, ButtonSuppr, BoutonGenerer, BoutonEmettre})
+        CopieStyleBouton(ButtonOk, b);
+    EditLibelle->setMaxLength(20);
+}
+
+uint32_t TFormPlaque::numeroAffiche() const { return LitNumeroWiegand(depuisQString(EditWiegand->text())); }
+
+uint32_t TFormPlaque::ProchainNumeroWiegand() const
+{
+    const TablesParametres& t = Tables();
+    return ::ProchainNumeroWiegand(t.ParametresPlaques, t.NbPlaques, IndexDonnees);
+}
+
+// Letters typed become capitals, as the plates are read.
+void TFormPlaque::majusculesSaisies()
+{
+    const QString majuscules = EditLibelle->text().toUpper();
+    if (majuscules == EditLibelle->text())
+        return;
+    const int curseur = EditLibelle->cursorPosition();
+    EditLibelle->setText(majuscules);
+    EditLibelle->setCursorPosition(curseur);
+}
+
+void TFormPlaque::ChargePage(const uint8_t* enregistrement)
+{
+    const ParametresPlaque& p = plaque(enregistrement);
+    cameras_->PrepareGrilleCameras();
+    const uint32_t numero = p.NumeroWiegand() >= PremierNumeroWiegand ? p.NumeroWiegand() : ProchainNumeroWiegand();
+    EditWiegand->setText(QString::number(numero));
+    cameras_->Charge(p.ListeCameras());
+}
+
+bool TFormPlaque::PageModifiee(const uint8_t* enregistrement) const
+{
+    const ParametresPlaque& p = plaque(enregistrement);
+    return numeroAffiche() != p.NumeroWiegand() || cameras_->Modifiee(p.ListeCameras());
+}
+
+void TFormPlaque::EcritPage(uint8_t* enregistrement)
+{
+    ParametresPlaque& p = plaque(enregistrement);
+    p.FixeNumeroWiegand(numeroAffiche());
+    cameras_->Ecrit(p.ListeCameras());
+}
+
+bool TFormPlaque::VerifiePlaque()
+{
+    EditLibelle->setText(EditLibelle->text().trimmed());
+    const ControlePlaque c = VerifieSaisiePlaque(plaquesUtilisees(), IndexDonnees, depuisQString(EditLibelle->text()),
+                                                 numeroAffiche(), cameras_->NbLignesCameras());
+    if (!c.Refuse())
+        return true;
+    std::string lignes;
+    if (c.TropDeCameras)
+        lignes += std::to_string(NbCamerasPlaque) + ansi(" caméra(s) associée(s) au plus pour une plaque\r\n");
+    if (c.Doublon == DoublonPlaque::Plaque)
+        lignes += ansi("Plaque déjà saisie\r\n");
+    if (c.Doublon == DoublonPlaque::Wiegand)
+        lignes += ansi("Numéro Wiegand déjà utilisé\r\n");
+    const bool doublon = c.Doublon != DoublonPlaque::Aucun;
+    const std::string titre = doublon ? Message(46, ansi("Saisie refusée")) : Message(39, "Champs obligatoires manquants");
+    boite(doublon ? 46 : 39, titre + " :\r\n\r\n" + lignes, Message(18, "Erreur"));
+    return false;
+}
+
+void TFormPlaque::AjouteCameras()
+{
+    OptionsAjoutCameras o;
+    o.limite = NbCamerasPlaque;
+    o.finTexteLimite = ansi(" caméra(s) pour une plaque");
+    cameras_->AjouteCameras(o);
+}
+
+void TFormPlaque::BoutonEmettreClick()
+{
+    const uint32_t numero = numeroAffiche();
+    for (int ligne = 1; ligne < GridCams->rowCount() && ligne <= int(NbCamerasListe); ++ligne) {
+        const int32_t id = cameras_->Travail[std::size_t(ligne - 1)];
+        const int32_t index = id > 0 ? ChercheCamera(id) : -1;
+        if (index < 0)
+            continue;
+        const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
+        const bool emis = EmetWiegand(camera.AdresseWiegand(), camera.PortWiegand(), numero);
+        boite(-1, camera.Libelle().substr(0, 20) + ansi(emis ? ": émis" : ": non émis"), ansi("Numéro Wiegand"));
+    }
+}
+
+void EnregistrePagePlaque(HoteFiches& hote)
+{
+    hote.EnregistreFiche(ClasseFiche::TFormPlaque, [](QWidget* proprietaire) { return new TFormPlaque(proprietaire); });
+}

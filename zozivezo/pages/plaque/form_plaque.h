@@ -1,0 +1,55 @@
+#pragma once
+// TFormPlaque, the known plate page ("SETUP" node of a plate): the plate text, its Wiegand
+// number (proposed for a new plate, never typed), the cameras that may read it, and "Emettre",
+// which sends the number to the Wiegand target of each of those cameras. The plate text goes
+// through the frame's binding; the number and the camera list are the page's own.
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "zozivezo/pages/cameras/grille_cameras.h"
+#include "zozivezo/pages/frame/cadre_fiche.h"
+
+class HoteFiches;
+
+class TFormPlaque final : public CadreFiche {
+public:
+    explicit TFormPlaque(QWidget* proprietaire);
+
+    QLabel* LabelLibelle;
+    QLineEdit* EditLibelle;
+    QLabel* Label1;
+    QLineEdit* EditWiegand;
+    TQJBouton* BoutonEmettre;
+    TQJBouton* BoutonGenerer;
+    QLabel* LabelCameras;
+    TPanel* PanelCams;
+    QTableWidget* GridCams;
+    TQJBouton* ButtonSelect;
+    TQJBouton* ButtonSuppr;
+
+    GrilleCameras& Cameras() { return *cameras_; }
+
+    bool VerifiePlaque();
+    // The next free Wiegand number for this page's plate.
+    uint32_t ProchainNumeroWiegand() const;
+    void AjouteCameras();
+    bool RetireCamera() { return cameras_->RetireCamera(); }
+    void BoutonEmettreClick();
+
+protected:
+    void ChargePage(const uint8_t* enregistrement) override;
+    bool PageModifiee(const uint8_t* enregistrement) const override;
+    void EcritPage(uint8_t* enregistrement) override;
+    bool VerifieSaisie() override { return VerifiePlaque(); }
+
+private:
+    void construitControles();
+    void construitBoutons();
+    void majusculesSaisies();
+    uint32_t numeroAffiche() const;
+
+    std::unique_ptr<GrilleCameras> cameras_;
+};
+
+void EnregistrePagePlaque(HoteFiches& hote);

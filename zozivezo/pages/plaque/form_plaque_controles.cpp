@@ -1,0 +1,78 @@
+// The known plate page's controls and their layout.
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "zozivezo/pages/plaque/form_plaque.h"
+
+namespace {
+
+constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
+{
+    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+}
+
+TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+{
+    auto* b = nomme(new TQJBouton(parent), nom);
+    b->SetCaption(QString::fromUtf8(texte));
+    b->resize(LargeurBouton, HauteurBouton);
+    return b;
+}
+
+} // namespace
+
+void TFormPlaque::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    auto* champs = new QGridLayout;
+    LabelLibelle = libelle(contenu, "LabelLibelle", "Plaque d'immatriculation");
+    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    Label1 = libelle(contenu, "Label1", "Numéro Wiegand");
+    EditWiegand = nomme(new QLineEdit(contenu), "EditWiegand");
+    EditWiegand->setReadOnly(true);
+    BoutonEmettre = bouton(contenu, "BoutonEmettre", "Emettre");
+    BoutonGenerer = bouton(contenu, "BoutonGenerer", "Générer");
+    BoutonGenerer->hide();
+    champs->addWidget(LabelLibelle, 0, 0);
+    champs->addWidget(EditLibelle, 0, 1);
+    champs->addWidget(Label1, 1, 0);
+    champs->addWidget(EditWiegand, 1, 1);
+    champs->addWidget(BoutonEmettre, 1, 2);
+    champs->setColumnStretch(3, 1);
+    LabelCameras = libelle(contenu, "LabelCameras", "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
+    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
+    GridCams = cameras_->GridCams;
+    cameras_->TestModifications = [this] { VerifieModifications(); };
+    auto* cadre = new QVBoxLayout(PanelCams);
+    cadre->addWidget(GridCams);
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addLayout(champs);
+    disposition->addWidget(LabelCameras);
+    disposition->addWidget(PanelCams, 1);
+    PlaceContenu(contenu);
+    connect(EditLibelle, &QLineEdit::textEdited, this, [this] { majusculesSaisies(); });
+    connect(EditWiegand, &QLineEdit::textChanged, this, [this] { VerifieModifications(); });
+    BoutonEmettre->OnClick = [this](QObject*) { BoutonEmettreClick(); };
+}
+
+void TFormPlaque::construitBoutons()
+{
+    ButtonSelect = bouton(PanelBoutons, "ButtonSelect", "Ajout Cam");
+    ButtonSuppr = bouton(PanelBoutons, "ButtonSuppr", "Suppr. Cam");
+    int x = EcartBoutons;
+    for (TQJBouton* b : {ButtonSelect, ButtonSuppr}) {
+        b->move(x, (PanelBoutons->height() - HauteurBouton) / 2);
+        x += LargeurBouton + EcartBoutons;
+    }
+    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
+    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+}

@@ -1,0 +1,69 @@
+#include "zozivezo/pages/plaque/regles_plaque.h"
+
+#include <algorithm>
+#include <bitset>
+#include <memory>
+
+#include "platform/casefold.h"
+
+namespace {
+
+uint16_t bitsEmis(uint32_t numero) { return uint16_t(numero); }
+
+} // namespace
+
+uint32_t ProchainNumeroWiegand(std::span<const ParametresPlaque> slots, int32_t nbUtilisees, int32_t sauf)
+{
+    uint32_t plusHaut = 0;
+    for (const ParametresPlaque& p : slots)
+        plusHaut = std::max(plusHaut, p.NumeroWiegand());
+    auto pris = std::make_unique<std::bitset<65536>>();
+    const std::size_t nb = std::min(slots.size(), std::size_t(std::max(nbUtilisees, 0)));
+    for (std::size_t j = 0; j < nb; ++j)
+        if (int32_t(j) != sauf && slots[j].NumeroWiegand() != 0)
+            pris->set(bitsEmis(slots[j].NumeroWiegand()));
+    uint32_t numero = plusHaut + 1;
+    for (std::size_t essai = 0; essai <= pris->size(); ++essai) {
+        if (numero < PremierNumeroWiegand)
+            numero = PremierNumeroWiegand; // also after passing the largest number
+        if (!pris->test(bitsEmis(numero)))
+            break;
+        ++numero;
+    }
+    return numero;
+}
+
+uint32_t LitNumeroWiegand(std::string_view texte)
+{
+    uint64_t numero = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9')
+            break;
+        numero = std::min<uint64_t>(numero * 10 + uint64_t(c - '0'), UINT32_MAX);
+    }
+    return uint32_t(numero);
+}
+
+ControlePlaque VerifieSaisiePlaque(std::span<const ParametresPlaque> utilisees, int32_t index, std::string_view plaque,
+                                   uint32_t numero, int nbCameras)
+{
+    ControlePlaque c;
+    c.TropDeCameras = nbCameras > NbCamerasPlaque;
+    const bool propre = index >= 0 && std::size_t(index) < utilisees.size();
+    const bool nouveau = !propre || utilisees[std::size_t(index)].NumeroWiegand() != numero;
+    for (std::size_t j = 0; j < utilisees.size(); ++j) {
+        if (int32_t(j) == index)
+            continue;
+        const ParametresPlaque& autre = utilisees[j];
+        if (zr8::equalsNoCase(autre.Plaque(), plaque)) {
+            c.Doublon = DoublonPlaque::Plaque;
+            break;
+        }
+        const uint32_t sien = autre.NumeroWiegand();
+        if (sien == numero || (nouveau && sien != 0 && bitsEmis(sien) == bitsEmis(numero))) {
+            c.Doublon = DoublonPlaque::Wiegand;
+            break;
+        }
+    }
+    return c;
+}
