@@ -46,7 +46,8 @@ void TFormCamera::RecalculeCheminVignette()
 {
     const std::string libelle = zr8::depuisQString(EditLibelle->text());
     const auto nom = zr8::fileNameFromLabel(libelle, ".bmp");
-    CheminVignette = nom && !libelleAutreCamera(libelle) ? Etat().Dossiers.RepDonnees / *nom : fs::path();
+    const bool propre = nom && zr8::isPlainFileName(libelle) && !libelleAutreCamera(libelle);
+    CheminVignette = propre ? Etat().Dossiers.RepDonnees / *nom : fs::path();
 }
 
 bool TFormCamera::CaptureVignette(const QImage& image)
