@@ -1,7 +1,8 @@
 // The camera page's storage folders and recorder channel: the folder follows the label and the
 // picks, the folders are picked under the recorder's drives, the channel from the list of every
 // recorder channel with the camera on it.
-#include <string_view>
+#include <algorithm>
+#include <cstdio>
 
 #include "platform/casefold.h"
 #include "platform/qt/texte_qt.h"
@@ -81,6 +82,23 @@ void TFormCamera::QJBouton1Click()
     VerifieModifications();
 }
 
+namespace {
+
+// One line per channel of every recorder, in table order.
+void remplitListeVoies(TFormListe& selecteur)
+{
+    selecteur.EffaceElements();
+    const TablesParametres& t = Tables();
+    for (int32_t e = 0; e < t.NbEnregistreurs && e < CapaciteEnregistreurs; ++e) {
+        const ParametresEnregistreur& enregistreur = t.ParametresEnregistreurs[std::size_t(e)];
+        const int32_t nbVoies = std::min<int32_t>(enregistreur.NbVoies(), int32_t(enregistreur.ChampCamerasVoies.nombre));
+        for (int32_t n = 1; n <= nbVoies; ++n)
+            selecteur.AjouteElement(ligneVoie(enregistreur.Id(), n, enregistreur.CamerasVoies(std::size_t(n - 1))));
+    }
+}
+
+} // namespace
+
 void TFormCamera::BtnSelVoieClick()
 {
     EffaceSelectionListe();
@@ -90,26 +108,18 @@ void TFormCamera::BtnSelVoieClick()
         selecteur.PositionGauche = fenetre.x() + DecalageGaucheVoies;
         selecteur.PositionHaut = fenetre.y() + DecalageHautVoies;
         selecteur.FicheAppelante = this;
-        selecteur.EffaceElements();
-        const TablesParametres& t = Tables();
-        for (int32_t e = 0; e < t.NbEnregistreurs && e < CapaciteEnregistreurs; ++e) {
-            const ParametresEnregistreur& enregistreur = t.ParametresEnregistreurs[std::size_t(e)];
-            const int32_t nbVoies = std::min<int32_t>(enregistreur.NbVoies(), int32_t(enregistreur.ChampCamerasVoies.nombre));
-            for (int32_t n = 1; n <= nbVoies; ++n)
-                selecteur.AjouteElement(ligneVoie(enregistreur.Id(), n, enregistreur.CamerasVoies(std::size_t(n - 1))));
-        }
+        remplitListeVoies(selecteur);
         ExecuteModal(ClasseFiche::TFormListe, selecteur);
     }
-    // The camera goes to the picked channel of the picked recorder.
+    // The picked line (a recorder id above 0) gives the recorder and the channel.
     auto entrees = SelectionListe().Entrees();
     for (std::size_t i = 0; i < NbEntreesSelectionListe; ++i) {
         const int32_t idEnregistreur = entrees.entier(i, TamponSelectionListe::Valeur1);
-        const int32_t voie = entrees.entier(i, TamponSelectionListe::Valeur2);
         if (idEnregistreur <= 0)
             continue;
         IdEnregistreur = idEnregistreur;
         IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
-        VoieEnregistreur = voie;
+        VoieEnregistreur = entrees.entier(i, TamponSelectionListe::Valeur2);
         EditLibelleVoie->setText(zr8::versQString(TexteVoieCamera()));
         RecalculeCheminStockage();
         break;
