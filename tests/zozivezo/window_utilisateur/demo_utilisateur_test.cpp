@@ -9,6 +9,8 @@
 #include "support/octets_enregistrement.h"
 #include "support/programme_demo.h"
 #include "support/selections_scriptees.h"
+#include "zozivezo/pages/form_liste_cams.h"
+#include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
 #include "zozivezo/store/langue.h"
 #include "zozivezo/store/mots_de_passe.h"
@@ -81,10 +83,13 @@ TEST(DemoUtilisateurs, OneMoreCameraAndANewPasswordChangeOnlyThoseBytesAndTheNew
 
     SelectionsScriptees selections;
     int32_t idCamera = 0;
-    selections.etapes.push_back([&](QDialog&) {
-        idCamera = Tables().ParametresCameras[2].Id();
-        EcritSelectionCameras(0, Tables().ParametresEnregistreurs[0].Id(), idCamera, 0);
-        return int(QDialog::Accepted);
+    selections.etapes.push_back([&](QDialog& d) { // the third camera of the list, then "Ok"
+        auto& picker = dynamic_cast<TFormListeCams&>(d);
+        picker.RemplitListes();
+        picker.ListBoxCams->setCurrentRow(2);
+        picker.ButtonOkClick();
+        idCamera = SelectionCameras().Panneaux().entier(0, TamponSelectionCameras::Camera);
+        return picker.result();
     });
     demo.Connexions = {{"administrateur", "demo"}};
     bool modifies = false;
