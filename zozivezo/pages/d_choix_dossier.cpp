@@ -46,11 +46,11 @@ ChoixDossier ChoisitDossierEnregistreur(QWidget* proprietaire, const std::string
         if (ExecuteModal(ClasseFiche::TDChoixDossier, dialogue) != QDialog::Accepted || dialogue.Choix.empty())
             return choix;
         const auto texte = zr8::recorderPathOfLocalPath(dialogue.Choix, racine);
-        choix.Issue = texte ? IssueChoixDossier::Choisi : IssueChoixDossier::Refuse;
+        choix.Resultat = texte ? ResultatChoixDossier::Choisi : ResultatChoixDossier::Refuse;
         if (texte)
             choix.Texte = zr8::foldCase(*texte);
     } catch (const std::exception&) {
-        choix = {IssueChoixDossier::Refuse, {}};
+        choix = {ResultatChoixDossier::Refuse, {}};
     }
     return choix;
 }

@@ -18,14 +18,14 @@ public:
     void accept() override;
 };
 
-enum class IssueChoixDossier {
+enum class ResultatChoixDossier {
     Annule,  // closed without a choice
     Choisi,  // Texte holds the recorder's text of the choice
     Refuse,  // a choice outside the drives root, or the dialog failed
 };
 
 struct ChoixDossier {
-    IssueChoixDossier Issue = IssueChoixDossier::Annule;
+    ResultatChoixDossier Resultat = ResultatChoixDossier::Annule;
     std::string Texte; // Windows-1252, in lower case
 };
 

@@ -58,10 +58,10 @@ void TFormCamera::RecalculeCheminStockage()
 void TFormCamera::BtnSelRepClick()
 {
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockage));
-    if (choix.Issue == IssueChoixDossier::Choisi) {
+    if (choix.Resultat == ResultatChoixDossier::Choisi) {
         EditCheminStockage->setText(zr8::versQString(choix.Texte));
         RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
-    } else if (choix.Issue == IssueChoixDossier::Refuse) {
+    } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         AfficheMessage("BtnSelRepClick", "", 0, false);
     }
     VerifieModifications();
@@ -70,13 +70,13 @@ void TFormCamera::BtnSelRepClick()
 void TFormCamera::QJBouton1Click()
 {
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockageBis));
-    if (choix.Issue == IssueChoixDossier::Choisi) {
+    if (choix.Resultat == ResultatChoixDossier::Choisi) {
         std::string dossier = choix.Texte;
         if (dossier.empty() || dossier.back() != '\\')
             dossier += '\\';
         dossier += zr8::foldCase(zr8::depuisQString(EditLibelle->text().trimmed()));
         EditCheminStockageBis->setText(zr8::versQString(dossier));
-    } else if (choix.Issue == IssueChoixDossier::Refuse) {
+    } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         AfficheMessage("BtnSelRepClick", "", 0, false);
     }
     VerifieModifications();
