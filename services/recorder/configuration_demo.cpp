@@ -95,8 +95,8 @@ void utilisateurs(TablesParametres& t)
     for (int i = 0; i < 2; ++i)
         if (InitialiseUtilisateur(i) > 0)
             ++t.NbUtilisateurs;
-    // The first may administer (settings right), the second may not.
-    t.ParametresUtilisateurs[0].FixeLogin("admin");
+    // The first, "administrateur" as the store names it, may administer (settings right); the
+    // second may not.
     t.ParametresUtilisateurs[1].FixeLogin("operateur");
     for (int i = 0; i < 2; ++i)
         EcritMotDePasse(t.ParametresUtilisateurs[size_t(i)].MotDePasse(), "demo");

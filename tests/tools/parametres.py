@@ -23,6 +23,10 @@ RECORDS = {
         "Compression": (48, "int", 4), "Adresse": (52, "text", 40), "PortHttp": (134, "int", 4),
         "NbJoursStockage": (152, "int", 4), "Pilotable": (412, "byte", 1), "Audio": (413, "byte", 1),
     }),
+    "utilisateurs_v1.dat": (7873, {
+        "Id": (4, "int", 4), "Login": (8, "text", 22), "DroitAdministrer": (71, "byte", 1),
+        "Camera1": (73, "int", 4), "MotDePasseBrouille": (2877, "byte", 1),
+    }),
     "caisses_v1.dat": (5116, {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "CodeCaisse": (29, "int", 4),
         "Modele": (117, "int", 4), "OuvertureAuto": (121, "byte", 1),

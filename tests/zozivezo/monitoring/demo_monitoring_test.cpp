@@ -5,17 +5,12 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "depose_case.h"
 #include "services/recorder/configuration_demo.h"
-#include "support/gui_app.h"
-#include "support/racine_demo.h"
-#include "support/scripted_messages.h"
+#include "support/programme_demo.h"
 #include "support/selections_scriptees.h"
-#include "support/temp_folder.h"
-#include "zozivezo/entree.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/monitoring/case_mosaique.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
@@ -33,19 +28,11 @@ namespace {
 
 TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMonitoringFile)
 {
-    zr8::test::guiApp();
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    zr8::test::CopieRacineDemo(racine.path());
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
-    const fs::path fichier = racine / "DONNEES" / "monitorings_v1.dat";
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const fs::path fichier = demo.Donnees() / "monitorings_v1.dat";
     const auto avant = LitEnregistrements<ParametresMonitoring>(fichier);
     ASSERT_TRUE(avant && avant->size() == 1);
-    Etat().NomProgramme = "zozivezo";
-    Etat().FlagFinApplication = 0;
-    Etat().Reglages = ReglagesProgramme{};
-    zr8::test::ScriptedMessages boites;
     zr8::test::SelectionsScriptees selections;
     int32_t idCamera = 0;
     selections.etapes.push_back([&](QDialog&) {
@@ -55,13 +42,10 @@ TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMoni
     });
 
     bool pageOuverte = false, sauve = false;
-    QTimer::singleShot(0, [&] {
-        TFormReglage* f = FormReglage();
-        if (!f)
-            return;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
         const VueEcranConst ecran = (*avant)[0].Ecran(0);
         const std::string id = std::to_string((*avant)[0].Id()) + "\t" + std::to_string(ecran.Id());
-        f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, "MONITORING", id, "ECRAN"));
+        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "MONITORING", id, "ECRAN"));
         auto* page = dynamic_cast<TFormMonitoring*>(FicheDeClasse(ClasseFiche::TFormMonitoring).Page);
         pageOuverte = page != nullptr;
         if (page) {
@@ -73,11 +57,7 @@ TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMoni
             page->ButtonOkClick();
         }
         sauve = SauveParametresMonitorings(); // in place of "Fichier > Envoyer"
-        Tables().ConfigModifiee = 0;
-        Etat().UtilisateurConnecte = 0; // no save question at the close
-        f->close();
-    });
-    EXPECT_EQ(WinMain({}), 0);
+    }));
     ASSERT_TRUE(pageOuverte);
     ASSERT_TRUE(sauve);
     const auto apres = LitEnregistrements<ParametresMonitoring>(fichier);
@@ -89,7 +69,6 @@ TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMoni
     ecran.Volets().fixeEntier(1, ParametresEcran::VoletCamera, idCamera);
     EXPECT_NE(idCamera, 0);
     EXPECT_TRUE(std::equal(attendu.octets(), attendu.octets() + attendu.Taille, (*apres)[0].octets()));
-    Etat().FlagFinApplication = 0;
 }
 
 } // namespace

@@ -2,21 +2,13 @@
 // scripted boxes: remote administration refuses the users group and opens the recorder group,
 // and the zone pickers the program creates are hidden by the page host.
 #include <QApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
-#include "services/recorder/configuration_demo.h"
-#include "support/gui_app.h"
-#include "support/racine_demo.h"
-#include "support/scripted_messages.h"
-#include "support/temp_folder.h"
-#include "zozivezo/entree.h"
+#include "support/programme_demo.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,42 +24,32 @@ QWidget* fenetreNommee(const char* nom)
 
 TEST(LimiteeDemo, UsersGroupRefusedRecorderGroupOpenedPickersHidden)
 {
-    zr8::test::guiApp();
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    zr8::test::CopieRacineDemo(racine.path());
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
-    Etat().NomProgramme = "zozivezo";
-    Etat().FlagFinApplication = 0;
-    Etat().Reglages = ReglagesProgramme{};
-    zr8::test::ScriptedMessages boites;
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    zr8::test::ScriptedMessages& boites = demo.Boites;
 
     std::vector<zr8::DemandeMessage> groupeUtilisateurs, groupeEnregistreur;
     bool selecteursCaches = false;
-    QTimer::singleShot(0, [&] {
-        TFormReglage* f = FormReglage();
-        if (!f)
-            return;
-        auto choisit = [f](const char* objet, const char* id, const char* propriete) {
-            f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, objet, id, propriete));
-        };
-        choisit("UTILISATEUR", "0", "ROOT");
-        groupeUtilisateurs = boites.shown;
-        boites.shown.clear();
-        choisit("RECORDER", "0", "ROOT");
-        groupeEnregistreur = boites.shown;
-        QWidget* d = fenetreNommee("DRectangle");
-        QWidget* r = fenetreNommee("Rectangle2");
-        if (d && r) {
-            d->show();
-            r->show();
-            choisit("PLAN", "0", "ROOT");
-            selecteursCaches = !d->isVisible() && !r->isVisible();
-        }
-        f->close();
-    });
-    EXPECT_EQ(WinMain({"LIMITEE"}), 0);
+    EXPECT_TRUE(demo.Lance(
+        [&](TFormReglage& f) {
+            auto choisit = [&f](const char* objet, const char* id, const char* propriete) {
+                f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, objet, id, propriete));
+            };
+            choisit("UTILISATEUR", "0", "ROOT");
+            groupeUtilisateurs = boites.shown;
+            boites.shown.clear();
+            choisit("RECORDER", "0", "ROOT");
+            groupeEnregistreur = boites.shown;
+            QWidget* d = fenetreNommee("DRectangle");
+            QWidget* r = fenetreNommee("Rectangle2");
+            if (d && r) {
+                d->show();
+                r->show();
+                choisit("PLAN", "0", "ROOT");
+                selecteursCaches = !d->isVisible() && !r->isVisible();
+            }
+        },
+        {"LIMITEE"}));
     EXPECT_EQ(Etat().ModeLimite.load(), 1);
     ASSERT_EQ(groupeUtilisateurs.size(), 1u);
     EXPECT_EQ(groupeUtilisateurs[0].texte, zr8::ansi("Opération interdite"));
@@ -75,5 +57,4 @@ TEST(LimiteeDemo, UsersGroupRefusedRecorderGroupOpenedPickersHidden)
     EXPECT_TRUE(groupeEnregistreur.empty());
     EXPECT_TRUE(selecteursCaches);
     Etat().ModeLimite = 0;
-    Etat().FlagFinApplication = 0;
 }

@@ -2,21 +2,15 @@
 // port changed on the recorder page, a camera moved to another channel on the channel page, Ok
 // on each, then Fichier > Envoyer. The files change by exactly those bytes, and the dispatcher
 // takes its new port from them.
-#include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 
 #include "dispatcher/tables_dispatch.h"
-#include "services/recorder/configuration_demo.h"
-#include "support/gui_app.h"
 #include "support/octets_enregistrement.h"
-#include "support/racine_demo.h"
-#include "support/scripted_messages.h"
+#include "support/programme_demo.h"
 #include "support/selections_scriptees.h"
-#include "support/temp_folder.h"
-#include "zozivezo/entree.h"
 #include "zozivezo/pages/recorder/form_record.h"
 #include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/selections.h"
@@ -67,49 +61,39 @@ std::map<int32_t, std::string> camerasParId(const std::string& fichier)
 TEST(EnregistreurDemo, PortAndChannelMoveReachTheFilesAndTheDispatcher)
 {
     using namespace zr8::test;
-    guiApp();
-    TempFolder racine;
-    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    CopieRacineDemo(racine.path());
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
-    Etat().NomProgramme = "zozivezo";
-    Etat().FlagFinApplication = 0;
-    Etat().Reglages = ReglagesProgramme{};
-    const fs::path enregistreurs = racine / "DONNEES" / "enregistreurs_v1.dat";
-    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const fs::path enregistreurs = demo.Donnees() / "enregistreurs_v1.dat";
+    const fs::path cameras = demo.Donnees() / "cameras_v1.dat";
     std::string attendu = lit(enregistreurs);
     const std::string camerasAvant = lit(cameras);
     ASSERT_EQ(attendu.size(), 7805u);
     const int32_t nbVoies = LitEntier(attendu, 79);
     ASSERT_LT(nbVoies, 120);
     const int32_t cameraVoie1 = LitEntier(attendu, 83);
-    ScriptedMessages boites;
     SelectionsScriptees selections;
     selections.etapes.push_back([cameraVoie1](QDialog&) {
         EcritSelectionCameras(0, 0, cameraVoie1, 0);
         return int(QDialog::Accepted);
     });
     bool pages = false;
-    QTimer::singleShot(0, [&] {
-        TFormReglage* f = FormReglage();
-        TFormRecord* record = f ? choisit<TFormRecord>(*f, "SETUP") : nullptr;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        TFormRecord* record = choisit<TFormRecord>(f, "SETUP");
         if (!record)
             return;
         record->SpinEnvoiAlameMonitoringPort->setValue(6777);
         record->SpinNbVoies->setValue(nbVoies + 1); // a free channel to move the camera to
         record->ButtonOkClick();
-        TFormRecordVoies* voies = choisit<TFormRecordVoies>(*f, "VOIES");
+        TFormRecordVoies* voies = choisit<TFormRecordVoies>(f, "VOIES");
         if (!voies)
             return;
         voies->GridVoies->setCurrentCell(nbVoies, 1);
         voies->ButtonAjouterClick();
         voies->ButtonOkClick();
-        f->MenuFichierEnvoiClick();
+        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
+        f.MenuFichierEnvoiClick();
         pages = true;
-        f->close();
-    });
-    EXPECT_EQ(WinMain({}), 0);
+    }));
     EXPECT_TRUE(pages);
     PoseEntier(attendu, 79, nbVoies + 1);
     PoseEntier(attendu, 2751, 6777);
@@ -122,7 +106,6 @@ TEST(EnregistreurDemo, PortAndChannelMoveReachTheFilesAndTheDispatcher)
         EXPECT_EQ(differences(camerasApres.at(id), octets), std::vector<std::size_t>{}) << id;
 
     EtatDispatch dispatch;
-    dispatch.DossierDonnees = racine / "DONNEES";
+    dispatch.DossierDonnees = demo.Donnees();
     EXPECT_EQ(ConstruitTablesDispatch(dispatch), 6777);
-    Etat().FlagFinApplication = 0;
 }

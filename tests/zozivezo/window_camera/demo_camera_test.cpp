@@ -1,7 +1,8 @@
 // The settings program on the demo configuration, in this process with scripted boxes: the
 // demo's MJPEG camera CAM2 opened from the tree, its address and days to keep changed, Ok, then
 // the camera file written: every byte of "cameras_v1.dat" but those two fields is as before
-// (beside what the page's load settles on any camera it shows).
+// (beside what the page's load settles on any camera it shows). And as a new user would: CAM2
+// renamed and put on another camera's channel, Ok, then Fichier > Envoyer.
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
@@ -11,11 +12,10 @@
 #include "platform/casefold.h"
 #include "platform/qt/texte_qt.h"
 #include "services/recorder/configuration_demo.h"
-#include "support/gui_app.h"
-#include "support/racine_demo.h"
-#include "support/scripted_messages.h"
-#include "support/temp_folder.h"
-#include "zozivezo/entree.h"
+#include "support/octets_enregistrement.h"
+#include "support/programme_demo.h"
+#include "support/selections_scriptees.h"
+#include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
@@ -46,42 +46,31 @@ class DemoCamera : public ::testing::Test {
 protected:
     void Lance(std::function<void(TFormCamera&)> edite)
     {
-        zr8::test::CopieRacineDemo(racine.path());
-        ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+        LanceDansFenetre([&](TFormReglage&, TFormCamera& page) {
+            edite(page);
+            sauve = SauveParametresCameras(); // in place of "Fichier > Envoyer"
+        });
+        ASSERT_TRUE(sauve);
+    }
+    void LanceDansFenetre(std::function<void(TFormReglage&, TFormCamera&)> edite)
+    {
+        ASSERT_TRUE(demo.Ecrite());
         const auto lus = LitEnregistrements<ParametresCamera>(fichier);
         ASSERT_TRUE(lus && lus->size() >= 2);
         avant = *lus;
-        Etat().NomProgramme = "zozivezo";
-        Etat().FlagFinApplication = 0;
-        Etat().Reglages = ReglagesProgramme{};
-        QTimer::singleShot(0, [&] {
-            TFormReglage* f = FormReglage();
-            if (!f)
-                return;
-            f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
+        EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+            f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
             auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
             pageOuverte = page && page->EditLibelle->text() == "CAM2";
             if (page)
-                edite(*page);
-            sauve = SauveParametresCameras(); // in place of "Fichier > Envoyer"
-            Tables().ConfigModifiee = 0;
-            Etat().UtilisateurConnecte = 0; // no save question at the close
-            if (page)
-                page->DonneesModifiees = false; // nor for a refused page
-            f->close();
-        });
-        EXPECT_EQ(WinMain({}), 0);
-        Etat().FlagFinApplication = 0;
+                edite(f, *page);
+        }));
         ASSERT_TRUE(pageOuverte);
-        ASSERT_TRUE(sauve);
     }
 
-    QApplication& application = zr8::test::guiApp();
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    zr8::test::ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    zr8::test::ScriptedMessages boites;
-    const fs::path fichier = racine / "DONNEES" / "cameras_v1.dat";
+    zr8::test::ProgrammeDemo demo;
+    zr8::test::ScriptedMessages& boites = demo.Boites;
+    const fs::path fichier = demo.Donnees() / "cameras_v1.dat";
     std::vector<ParametresCamera> avant;
     bool pageOuverte = false, sauve = false;
 };
@@ -141,6 +130,69 @@ TEST_F(DemoCamera, AnActiveCameraWithoutAddressOrWithAnotherCamerasLabelIsNotSav
             EXPECT_EQ(ecrit.Libelle(), "CAM2");
             EXPECT_EQ(ecrit.Adresse(), "127.0.0.2");
         }
+}
+
+// The picker answered with the line of channel `voie`, as a click on it and "Ok" would.
+zr8::test::SelectionsScriptees::Etape ChoisitVoie(int32_t voie, std::size_t& nbLignes)
+{
+    return [voie, &nbLignes](QDialog& d) {
+        auto& liste = dynamic_cast<TFormListe&>(d);
+        nbLignes = std::size_t(liste.ListBoxElts->count());
+        for (int i = 0; i < liste.ListBoxElts->count(); ++i)
+            if (liste.ListBoxElts->item(i)->text().endsWith("\t" + QString::number(voie)))
+                liste.ListBoxElts->setCurrentRow(i);
+        liste.ButtonOkClick();
+        return liste.result();
+    };
+}
+
+TEST_F(DemoCamera, ARenamedCameraOnAnotherChannelReachesTheFilesWithOneFolderRename)
+{
+    const fs::path enregistreurs = demo.Donnees() / "enregistreurs_v1.dat";
+    const std::string enregistreurAvant = zr8::test::readFile(enregistreurs);
+    ASSERT_EQ(enregistreurAvant.size(), 7805u);
+    constexpr std::size_t Voies = 83;
+    const auto voieDe = [](const std::string& e, int32_t id) {
+        for (int32_t n = 1; n <= zr8::test::LitEntier(e, 79); ++n)
+            if (zr8::test::LitEntier(e, Voies + 4 * std::size_t(n - 1)) == id)
+                return n;
+        return 0;
+    };
+    const int32_t voieCam2 = voieDe(enregistreurAvant, 2), voieCam5 = voieDe(enregistreurAvant, 5);
+    ASSERT_GT(voieCam2, 0);
+    ASSERT_GT(voieCam5, 0);
+    zr8::test::writeFile(demo.Donnees() / "CAM2.bmp", "vignette");
+    zr8::test::SelectionsScriptees selections;
+    std::size_t nbLignes = 0;
+    selections.etapes.push_back(ChoisitVoie(voieCam5, nbLignes));
+    LanceDansFenetre([&](TFormReglage& f, TFormCamera& page) {
+        Etat().Reglages.PingAvantConnexion = 0; // the preview restarts without waiting for a ping
+        page.EditLibelle->setText("ENTREE");
+        page.BtnSelVoieClick();
+        boites.answers = {zr8::ReponseOui}; // the folder question
+        page.ButtonOkClick();
+        boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
+        f.MenuFichierEnvoiClick();
+    });
+    EXPECT_EQ(nbLignes, std::size_t(zr8::test::LitEntier(enregistreurAvant, 79)));
+
+    const auto apres = LitEnregistrements<ParametresCamera>(fichier);
+    ASSERT_TRUE(apres);
+    const auto cam2 = std::find_if(apres->begin(), apres->end(), [](const ParametresCamera& c) { return c.Id() == 2; });
+    ASSERT_NE(cam2, apres->end());
+    EXPECT_EQ(cam2->Libelle(), "ENTREE");
+    const std::string dossierAvant = std::find_if(avant.begin(), avant.end(), [](const ParametresCamera& c) {
+                                         return c.Id() == 2;
+                                     })->DossierStockage();
+    const std::string dossier = zr8::foldCase(dossierAvant.substr(0, dossierAvant.rfind('\\'))) + "\\entree";
+    EXPECT_EQ(cam2->DossierStockage(), dossier);
+    std::string enregistreurAttendu = enregistreurAvant;
+    zr8::test::PoseEntier(enregistreurAttendu, Voies + 4 * std::size_t(voieCam2 - 1), 0);
+    zr8::test::PoseEntier(enregistreurAttendu, Voies + 4 * std::size_t(voieCam5 - 1), 2);
+    EXPECT_EQ(zr8::test::readFile(enregistreurs), enregistreurAttendu);
+    EXPECT_EQ(zr8::test::readFile(demo.Donnees() / "filemanager.txt"),
+              "RenameDir\t" + dossierAvant + "\t" + dossier + "\r\n");
+    EXPECT_FALSE(fs::exists(demo.Donnees() / "CAM2.bmp"));
 }
 
 } // namespace

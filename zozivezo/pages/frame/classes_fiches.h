@@ -44,9 +44,10 @@ enum class ClasseFiche {
     TFormListeFic,
     TDParamTourelle,
     TDRechercheCameras,
+    TDChoixDossier,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDRechercheCameras) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDChoixDossier) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
 
@@ -62,7 +63,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormEnvoiAlarme", "TFormPlaque",       "TFormCaisse",       "TFormAcces",           "TFormMesures",
         "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
         "TFormSkinGen",     "TFormAProposDe",    "TFormListeFic",       "TDParamTourelle",
-        "TDRechercheCameras",
+        "TDRechercheCameras", "TDChoixDossier",
     };
     return noms[size_t(c)];
 }

@@ -1,6 +1,5 @@
 #include "zozivezo/window/apercu/vignette_apercu.h"
 
-#include <QPainter>
 #include <QPixmap>
 
 #include "platform/clock.h"
@@ -12,21 +11,5 @@ bool CaptureVignette(TFormCamera& page, int64_t pauseMs)
     if (image.isNull())
         return false;
     zr8::clock().sleepMs(pauseMs);
-    QPixmap vignette(page.ImageVignette->size());
-    vignette.fill(QColor(0x80, 0x80, 0x80));
-    {
-        QPainter peintre(&vignette);
-        peintre.drawPixmap(vignette.rect(), image);
-    }
-    page.ImageVignette->setPixmap(vignette);
-    if (page.VignetteAbsente == 0) {
-        page.VignetteModifiee = 1;
-        page.VerifieModifications();
-    }
-    // A thumbnail that could not be saved is asked again at the next picture.
-    if (!page.CheminVignette.empty() && !vignette.save(QString::fromStdString(page.CheminVignette.string()), "BMP"))
-        return false;
-    page.VignetteAbsente = 0;
-    page.DemandeVignette = 0;
-    return true;
+    return page.CaptureVignette(image.toImage());
 }

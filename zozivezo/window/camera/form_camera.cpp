@@ -98,6 +98,9 @@ void TFormCamera::connecteGestionnaires()
     BtnTourelle->OnClick = [this](QObject*) { BtnTourelleClick(); };
     BoutonRechercheCameras->OnClick = [this](QObject*) { BoutonRechercheCamerasClick(); };
     BtnSelAlarme->OnClick = [this](QObject*) { BtnSelAlarmeClick(); };
+    BtnSelRep->OnClick = [this](QObject*) { BtnSelRepClick(); };
+    QJBouton1->OnClick = [this](QObject*) { QJBouton1Click(); };
+    BtnSelVoie->OnClick = [this](QObject*) { BtnSelVoieClick(); };
     connecteFiltres();
 }
 

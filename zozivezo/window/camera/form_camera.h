@@ -23,6 +23,7 @@
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 
 class ConnexionApercu;
+class QImage;
 class QKeyEvent;
 
 class TFormCamera final : public CadreFiche {
@@ -165,6 +166,20 @@ public:
     std::string TexteVoieCamera();
     bool ChargeVignette();
 
+    // Storage folders and recorder channel: the folder follows the label, the channel and the
+    // folder picks; the thumbnail path follows the label.
+    void RecalculeCheminStockage();
+    void RecalculeCheminVignette();
+    void BtnSelRepClick();
+    void QJBouton1Click();
+    void BtnSelVoieClick();
+    // The camera page's step of the preview paint: with a picture and a thumbnail path, the
+    // picture stretched over a grey 120 x 90 thumbnail, shown and saved at once to CheminVignette
+    // as a 24-bit Windows bitmap; a thumbnail that existed marks the page modified; both requests
+    // are cleared. Without a picture or path nothing changes and both requests stay. False when
+    // nothing was taken.
+    bool CaptureVignette(const QImage& image);
+
 protected:
     bool PageModifiee(const uint8_t* enregistrement) const override;
 
@@ -209,9 +224,8 @@ private:
     void AppliqueCapacitesModele();
     void appliqueDoubleFluxModele();
     void appliqueChoixCamera(const std::vector<std::string>& champs);
-    // Left to the storage-folder rules: the folder and thumbnail follow the label.
-    void RecalculeCheminStockage() {}
-    void RecalculeCheminVignette() {}
+    // The label typed names another camera of the table (ignoring case).
+    bool libelleAutreCamera(const std::string& libelle) const;
 
     std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
     std::size_t liaisonPtz_ = 0;

@@ -3,6 +3,8 @@
 // A shot selects a tree node (object, id, property) or shows a widget it makes itself.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPainter>
 #include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/entree.h"
+#include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/recorder/form_record.h"
@@ -109,6 +112,34 @@ QWidget* VueCaisse(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// CAM2's page with the channel list of its "..." button open over it, the fourth channel
+// chosen: the window and the popup drawn into one picture, the popup where it opened.
+QWidget* VueVoieCamera(TFormReglage& fenetre)
+{
+    fenetre.RafraichitArbre("CAMERA", 2, "SETUP");
+    auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+    if (!page)
+        return nullptr;
+    QPixmap vue;
+    FixeExecuteurModal([&](ClasseFiche, QDialog& dialogue) {
+        dialogue.show();
+        if (auto* liste = dynamic_cast<TFormListe*>(&dialogue))
+            liste->ListBoxElts->setCurrentRow(3);
+        QCoreApplication::processEvents();
+        vue = fenetre.grab();
+        QPainter peintre(&vue);
+        peintre.drawPixmap(fenetre.mapFromGlobal(dialogue.mapToGlobal(QPoint(0, 0))), dialogue.grab());
+        dialogue.hide();
+        return int(QDialog::Rejected);
+    });
+    page->BtnSelVoieClick();
+    FixeExecuteurModal([](ClasseFiche, QDialog&) { return 0; });
+    auto* image = new QLabel;
+    image->setPixmap(vue);
+    image->resize(vue.size());
+    return vue.isNull() ? (delete image, nullptr) : image;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -129,6 +160,7 @@ const std::vector<PriseDeVue>& prises()
         {"utilisateur.png", {}, 0, {}, VueUtilisateur},
         {"caisse.png", {}, 0, {}, VueCaisse},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
+        {"camera_voie.png", {}, 0, {}, VueVoieCamera},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
     };
     return liste;

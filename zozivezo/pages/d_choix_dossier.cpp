@@ -1,0 +1,56 @@
+#include "zozivezo/pages/d_choix_dossier.h"
+
+#include <exception>
+
+#include "platform/casefold.h"
+#include "platform/recorder_path.h"
+#include "zozivezo/pages/frame/execution_modale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString texteChemin(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
+
+} // namespace
+
+TDChoixDossier::TDChoixDossier(QWidget* proprietaire, const fs::path& depart)
+    : QFileDialog(proprietaire, QString(), texteChemin(depart))
+{
+    setObjectName("DChoixDossier");
+    // Qt's own dialog: the same on every desktop, with its "new folder" button.
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setOption(QFileDialog::ShowDirsOnly, true);
+    setFileMode(QFileDialog::Directory);
+    setAcceptMode(QFileDialog::AcceptOpen);
+}
+
+void TDChoixDossier::accept()
+{
+    const QStringList choisis = selectedFiles();
+    if (!choisis.isEmpty())
+        Choix = fs::path(choisis.front().toStdString());
+    QFileDialog::accept();
+}
+
+ChoixDossier ChoisitDossierEnregistreur(QWidget* proprietaire, const std::string& texteActuel)
+{
+    ChoixDossier choix;
+    try {
+        const fs::path racine = zr8::recorderDrivesRoot();
+        fs::path depart = racine;
+        std::error_code ec;
+        if (const auto local = zr8::localPathOfRecorderPath(texteActuel, racine); local && fs::is_directory(*local, ec))
+            depart = *local;
+        TDChoixDossier dialogue(proprietaire, depart);
+        if (ExecuteModal(ClasseFiche::TDChoixDossier, dialogue) != QDialog::Accepted || dialogue.Choix.empty())
+            return choix;
+        const auto texte = zr8::recorderPathOfLocalPath(dialogue.Choix, racine);
+        choix.Resultat = texte ? ResultatChoixDossier::Choisi : ResultatChoixDossier::Refuse;
+        if (texte)
+            choix.Texte = zr8::foldCase(*texte);
+    } catch (const std::exception&) {
+        choix = {ResultatChoixDossier::Refuse, {}};
+    }
+    return choix;
+}

@@ -1,0 +1,128 @@
+// The camera page's storage folders and recorder channel: the folder follows the label and the
+// picks, the folders are picked under the recorder's drives, the channel from the list of every
+// recorder channel with the camera on it.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/casefold.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/d_choix_dossier.h"
+#include "zozivezo/pages/form_liste.h"
+#include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/selections.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/messages.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/store/voies_enregistreur.h"
+#include "zozivezo/window/camera/form_camera.h"
+
+namespace {
+
+// The channel picker's place beside the settings window.
+constexpr int DecalageGaucheVoies = 600;
+constexpr int DecalageHautVoies = 140;
+constexpr int LibelleVoie = 10;
+
+std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
+
+// The label of the camera whose id is `id`; empty for a free slot or an unknown camera.
+std::string libelleCamera(int32_t id)
+{
+    const int32_t index = id > 0 ? ChercheCamera(id) : -1;
+    return index < 0 ? std::string() : Tables().ParametresCameras[std::size_t(index)].Libelle();
+}
+
+// A line of the channel list: "<label 10> NNN <camera label, 100 wide> \t<recorder> \t<channel>".
+std::string ligneVoie(int32_t idEnregistreur, int32_t voie, int32_t idCamera)
+{
+    char numero[16];
+    std::snprintf(numero, sizeof numero, " %03d ", int(voie));
+    return Libelle(LibelleVoie, "Voie") + numero + LigneListe(libelleCamera(idCamera), idEnregistreur, voie);
+}
+
+} // namespace
+
+void TFormCamera::RecalculeCheminStockage()
+{
+    if (IdEnregistreur == 0)
+        IdEnregistreur = 1;
+    IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
+    const std::string dossier = texteDe(EditCheminStockage);
+    const std::string propose = CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
+                                                     texteDe(EditLibelle));
+    if (zr8::foldCase(dossier) != propose)
+        EditCheminStockage->setText(zr8::versQString(propose));
+}
+
+void TFormCamera::BtnSelRepClick()
+{
+    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockage));
+    if (choix.Resultat == ResultatChoixDossier::Choisi) {
+        EditCheminStockage->setText(zr8::versQString(choix.Texte));
+        RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
+    } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
+        AfficheMessage("BtnSelRepClick", "", 0, false);
+    }
+    VerifieModifications();
+}
+
+void TFormCamera::QJBouton1Click()
+{
+    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockageBis));
+    if (choix.Resultat == ResultatChoixDossier::Choisi) {
+        std::string dossier = choix.Texte;
+        if (dossier.empty() || dossier.back() != '\\')
+            dossier += '\\';
+        dossier += zr8::foldCase(zr8::depuisQString(EditLibelle->text().trimmed()));
+        EditCheminStockageBis->setText(zr8::versQString(dossier));
+    } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
+        AfficheMessage("BtnSelRepClick", "", 0, false);
+    }
+    VerifieModifications();
+}
+
+namespace {
+
+// One line per channel of every recorder, in table order.
+void remplitListeVoies(TFormListe& selecteur)
+{
+    selecteur.EffaceElements();
+    const TablesParametres& t = Tables();
+    for (int32_t e = 0; e < t.NbEnregistreurs && e < CapaciteEnregistreurs; ++e) {
+        const ParametresEnregistreur& enregistreur = t.ParametresEnregistreurs[std::size_t(e)];
+        const int32_t nbVoies = std::min<int32_t>(enregistreur.NbVoies(), int32_t(enregistreur.ChampCamerasVoies.nombre));
+        for (int32_t n = 1; n <= nbVoies; ++n)
+            selecteur.AjouteElement(ligneVoie(enregistreur.Id(), n, enregistreur.CamerasVoies(std::size_t(n - 1))));
+    }
+}
+
+} // namespace
+
+void TFormCamera::BtnSelVoieClick()
+{
+    EffaceSelectionListe();
+    {
+        TFormListe selecteur(this);
+        const QPoint fenetre = window()->frameGeometry().topLeft();
+        selecteur.PositionGauche = fenetre.x() + DecalageGaucheVoies;
+        selecteur.PositionHaut = fenetre.y() + DecalageHautVoies;
+        selecteur.FicheAppelante = this;
+        remplitListeVoies(selecteur);
+        ExecuteModal(ClasseFiche::TFormListe, selecteur);
+    }
+    // The picked line (a recorder id above 0) gives the recorder and the channel.
+    auto entrees = SelectionListe().Entrees();
+    for (std::size_t i = 0; i < NbEntreesSelectionListe; ++i) {
+        const int32_t idEnregistreur = entrees.entier(i, TamponSelectionListe::Valeur1);
+        if (idEnregistreur <= 0)
+            continue;
+        IdEnregistreur = idEnregistreur;
+        IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
+        VoieEnregistreur = entrees.entier(i, TamponSelectionListe::Valeur2);
+        EditLibelleVoie->setText(zr8::versQString(TexteVoieCamera()));
+        RecalculeCheminStockage();
+        break;
+    }
+    VerifieModifications();
+}

@@ -1,0 +1,72 @@
+// The camera page's thumbnail: its path follows the label as typed, and the preview paint
+// captures it from the live picture on request.
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include "platform/casefold.h"
+#include "platform/nom_fichier.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/fichier_atomique.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/camera/form_camera.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int GrisVignette = 128;
+
+// The picture as a 24-bit Windows bitmap file.
+std::string bitmap24(const QImage& image)
+{
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&tampon, "BMP");
+    return octets.toStdString();
+}
+
+} // namespace
+
+bool TFormCamera::libelleAutreCamera(const std::string& libelle) const
+{
+    const TablesParametres& t = Tables();
+    for (int32_t i = 0; i < t.NbCameras && i < CapaciteCameras; ++i)
+        if (i != IndexDonnees && zr8::equalsNoCase(t.ParametresCameras[std::size_t(i)].Libelle(), libelle))
+            return true;
+    return false;
+}
+
+// A label that names another camera gets no thumbnail path: a capture would overwrite that
+// camera's thumbnail. The capture waits until the label is the page's own or a new one.
+void TFormCamera::RecalculeCheminVignette()
+{
+    const std::string libelle = zr8::depuisQString(EditLibelle->text());
+    const auto nom = zr8::fileNameFromLabel(libelle, ".bmp");
+    const bool propre = nom && zr8::isPlainFileName(libelle) && !libelleAutreCamera(libelle);
+    CheminVignette = propre ? Etat().Dossiers.RepDonnees / *nom : fs::path();
+}
+
+bool TFormCamera::CaptureVignette(const QImage& image)
+{
+    if (image.isNull() || CheminVignette.empty())
+        return false;
+    QImage vignette(ImageVignette->size(), QImage::Format_RGB888);
+    vignette.fill(QColor(GrisVignette, GrisVignette, GrisVignette));
+    {
+        QPainter peintre(&vignette);
+        peintre.drawImage(vignette.rect(), image);
+    }
+    ImageVignette->setPixmap(QPixmap::fromImage(vignette));
+    if (VignetteAbsente == 0) {
+        VignetteModifiee = 1;
+        VerifieModifications();
+    }
+    RemplaceFichier(CheminVignette, bitmap24(vignette)); // a file that cannot be written stays as it was
+    VignetteAbsente = 0;
+    DemandeVignette = 0;
+    return true;
+}
