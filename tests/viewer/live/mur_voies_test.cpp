@@ -97,7 +97,7 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
     QWidget fenetre;
     fenetre.setWindowTitle("Monitoring");
     fenetre.resize(1280, 760);
-    fenetre.setStyleSheet("QLabel { color: white; }");
+    fenetre.setStyleSheet("QLabel[objectName^=\"Titre\"] { color: white; background: #303030; }");
     CreeGroupesVoies(&fenetre);
     auto afficheur = std::make_unique<AfficheurGroupes>(&fenetre, &fenetre);
     fenetre.show();
