@@ -14,6 +14,7 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/thread_visu.h"
+#include "viewer/live/th_visu_aff.h"
 #include "viewer/live/vignette.h"
 #include "viewer/recordings/dialogues_magneto.h"
 #include "viewer/shell/etat_visualisateur.h"

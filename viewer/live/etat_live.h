@@ -15,8 +15,9 @@ struct EtatLive {
     std::array<int32_t, NombrePanneauxVideo> MemoireMosaique{}; // -1 empty
     int32_t MosaiqueCourante = 0;
     int32_t HeureDerniereDisposition = 0; // seconds since 1970
-    int32_t QualiteMjpeg = 0;
-    int32_t FluiditeMjpeg = 0;
+    // The MJPEG track bars: written under the main lock, read by the pane threads without it.
+    std::atomic<int32_t> QualiteMjpeg{3};
+    std::atomic<int32_t> FluiditeMjpeg{3};
     uint8_t TailleReelle = 0; // copy of the real-size box
     int32_t MosaiqueMagneto = 0;     // the mosaic code kept for playback
     uint8_t ArbreEnConstruction = 0; // the camera table and tree are being rebuilt

@@ -8,6 +8,7 @@
 #include "libs/codec/zel_mp4.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/cherche_paquets.h"
+#include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/live/table_voies.h"
@@ -44,6 +45,7 @@ OutilsDecodage OutilsDecodage::Defaut()
 
 TH_DecodeClient::TH_DecodeClient(bool createSuspended, int voie, zr8::Clock& horloge, OutilsDecodage outils)
     : Voie(voie), horloge_(horloge), outils_(std::move(outils)), TamponTravail(Alloue(TailleTravail)),
+      Jpeg(std::make_unique<EtapeJpeg>(voie, horloge, [this](const std::function<void()>& appel) { Synchronize(appel); })),
       DebutHorloge(horloge.nowMs())
 {
     Etape(1);
@@ -149,6 +151,7 @@ void TH_DecodeClient::Desactive()
     }
     Etape(4);
     DebutHorloge = DebutComptageMs = horloge_.nowMs();
+    Jpeg->Reinitialise();
     ScansVains = CyclesOctets = 0;
     {
         GardeSectionUnitaire garde(Voie);
@@ -429,13 +432,19 @@ void TH_DecodeClient::RouteJpeg()
 {
     if (RemplissageTravail == DernierScan || RemplissageTravail <= 1000)
         return;
-    // The painting of the picture belongs to the pane's picture step; until then the pictures
-    // are cut and counted.
-    int32_t fin = 0;
-    const int32_t debut = CherchePaquetMJPEG(TamponTravail.get(), RemplissageTravail, &fin);
-    if (debut < 0) {
+    EtapeJpeg::Entree entree;
+    entree.Travail = TamponTravail.get();
+    entree.Remplissage = RemplissageTravail;
+    if (TH_TransportClient* transport = Transport()) {
+        GardeSectionUnitaire garde(Voie);
+        entree.RemplissageTransport = transport->Remplissage;
+    }
+    const bool apercu = Voie == VoieApercu && !OverlayOccupe();
+    entree.Cible = apercu ? TamponImage.get() : nullptr;
+    EtapeJpeg::Sortie sortie;
+    if (Jpeg->Execute(entree, sortie) < 0) {
         DernierScan = RemplissageTravail;
-        if (++EchecsRecherche > 50) {
+        if (++EchecsRecherche > ScansVainsMax) {
             RemplissageTravail = 0;
             EchecsRecherche = 0;
         }
@@ -443,9 +452,23 @@ void TH_DecodeClient::RouteJpeg()
     }
     EchecsRecherche = 0;
     EchecsConsecutifs = 0;
-    Consomme(fin);
+    if (sortie.Consommes == 0)
+        DernierScan = RemplissageTravail; // a start waits for its end: scan again on new bytes
+    Consomme(sortie.Consommes);
+    if (apercu && sortie.TailleImage > 0)
+        RemetApercu(sortie.TailleImage);
+}
+
+// Pane record 16's half-scale BMP goes to the thumbnail as the overlay route hands its pictures.
+void TH_DecodeClient::RemetApercu(int32_t taille)
+{
     GardeSectionUnitaire garde(Voie);
-    ++TableVoies[Voie].CompteurImages;
+    FicheVoie& f = TableVoies[Voie];
+    ++f.CompteurImages;
+    f.TailleImageVisu = taille;
+    f.ImageVisu = TamponImage.get();
+    f.ImageVisuPrete = 1;
+    f.CameraEnDefaut = 0;
 }
 
 void TH_DecodeClient::Echec(int32_t code)

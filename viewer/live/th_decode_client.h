@@ -2,7 +2,7 @@
 // The live decode thread of pane record 0 to 16: it takes the bytes the pane's transport thread
 // received, cuts and decodes the pictures (MPEG-4 and H.264 on the pane's decoder instance) and
 // hands each one to the pane's overlay (pane 16: to the thumbnail) through the pane record; JPEG
-// pictures are cut and counted. It sheds its work on a loaded processor, reopens the decoder
+// pictures go through the JPEG picture step (etape_jpeg.h), which has them painted. It sheds its work on a loaded processor, reopens the decoder
 // after repeated failures and gives up a broken stream (placeholder, CameraEnDefaut).
 //
 // Pane locks are held only for copies; no sleep, decode or call to the main thread under one.
@@ -17,6 +17,7 @@
 #include "viewer/live/delestage.h"
 #include "viewer/live/thread_visu.h"
 
+class EtapeJpeg;
 class SortiePanneau;
 class TH_TransportClient;
 
@@ -83,6 +84,7 @@ private:
     void BoucleDecodage();
     Suite DecodeUneImage();
     void RouteJpeg();
+    void RemetApercu(int32_t taille);
     void RoutePanneau();
     bool PrepareAffichagePanneau(SortiePanneau& sortie, bool defaut);
     void BouclePanneau(SortiePanneau& sortie);
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<uint8_t[]> TamponTravail;
     std::unique_ptr<uint8_t[]> TamponImage;
     std::unique_ptr<uint8_t[]> TamponImage2;
+    std::unique_ptr<EtapeJpeg> Jpeg;
     int64_t DebutHorloge = 0;
     bool Demarree = false;       // waited its first second since activation
     bool FluxDemarre = false;    // bytes came since activation

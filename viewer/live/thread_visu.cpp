@@ -39,15 +39,6 @@ void ThreadVisu::Execute()
 TH_Son::TH_Son(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended, "TH_Son"); }
 TH_Son::~TH_Son() { Arrete(); }
 
-Th_VisuAff::Th_VisuAff(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended, "Th_VisuAff"); }
-Th_VisuAff::~Th_VisuAff() { Arrete(); }
-
-void Th_VisuAff::Execute()
-{
-    if (!Visu().Mots.SansAffichage)
-        ThreadVisu::Execute();
-}
-
 Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended, "Th_Parler"); }
 Th_Parler::~Th_Parler() { Arrete(); }
 

@@ -31,17 +31,6 @@ public:
     const int Voie;
 };
 
-// The overlay of pane 0 to 15; ends at once when the viewer runs without overlays (NOAFF).
-class Th_VisuAff : public ThreadVisu {
-public:
-    Th_VisuAff(bool createSuspended, int voie);
-    ~Th_VisuAff() override;
-    const int Voie;
-
-protected:
-    void Execute() override;
-};
-
 // The talk-back.
 class Th_Parler : public ThreadVisu {
 public:

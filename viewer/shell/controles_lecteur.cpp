@@ -64,7 +64,7 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.FlagMasquerBandeaux = Cree<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
     c.CbToujoursVisible = Cree<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
     c.LabelQ = Cree<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
-    c.QMjpeg = Curseur(c.PanelApparence, "QMjpeg", 1, 5);
+    c.QMjpeg = Curseur(c.PanelApparence, "QMjpeg", 1, 4);
     c.LabelF = Cree<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
     c.FMjpeg = Curseur(c.PanelApparence, "FMjpeg", 1, 5);
     c.LabelOpaciteLEO = Cree<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");

@@ -61,9 +61,15 @@ TImageVoie::TImageVoie(QWidget* parent) : QWidget(parent)
 
 void TImageVoie::SetPicture(const QImage& image)
 {
-    picture_ = image;
-    if (AutoSize && !image.isNull())
-        resize(image.size());
+    SetPicture(image, image.size());
+}
+
+void TImageVoie::SetPicture(const QImage& montree, QSize propre)
+{
+    picture_ = montree;
+    propre_ = propre;
+    if (AutoSize && !montree.isNull())
+        resize(propre);
     update();
 }
 

@@ -11,20 +11,25 @@
 class TQJDirectX2;
 
 // A pane's picture: painted stretched over the control with Stretch, at its own size
-// otherwise; AutoSize sizes the control to each new picture.
+// otherwise; AutoSize sizes the control to each new picture. A picture the pane's thread
+// already scaled to the control is given with the size of the picture it came from, which the
+// control keeps (TaillePropre) for the real-size view, the aspect rule and the marks.
 class TImageVoie : public QWidget {
 public:
     explicit TImageVoie(QWidget* parent = nullptr);
     bool Stretch = true;
     bool AutoSize = false;
     void SetPicture(const QImage& image);
+    void SetPicture(const QImage& montree, QSize propre);
     const QImage& Picture() const { return picture_; }
+    QSize TaillePropre() const { return propre_; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
     QImage picture_;
+    QSize propre_;
 };
 
 class TGroupeVoie : public QScrollArea {

@@ -16,6 +16,7 @@
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/signets.h"
+#include "viewer/shell/afficheur_groupes.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/caisses_lecteur.h"
 #include "viewer/shell/choix_directx.h"
@@ -100,9 +101,30 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Lecteur().HeureDemarrage = Maintenant();
     tampons_.AlloueDepart();
     jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
+    // The pane pictures and the MJPEG track bars.
+    afficheur_ = std::make_unique<AfficheurGroupes>(ZoneVoies, this);
+    QMjpeg->setValue(3);
+    FMjpeg->setValue(3);
+    for (QSlider* curseur : {QMjpeg, FMjpeg})
+        curseur->setToolTip("seuil");
+    connect(QMjpeg, &QSlider::valueChanged, this, [this] { QMjpegChange(); });
+    connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
+
+namespace {
+void SousVerrouPrincipal(std::atomic<int32_t>& valeur, int position)
+{
+    const bool tenu = EntreSectionCritique() == 0;
+    valeur = position;
+    if (tenu)
+        QuitteSectionCritique();
+}
+} // namespace
+
+void TLecteurPrincipale::QMjpegChange() { SousVerrouPrincipal(Live().QualiteMjpeg, QMjpeg->value()); }
+void TLecteurPrincipale::FMjpegChange() { SousVerrouPrincipal(Live().FluiditeMjpeg, FMjpeg->value()); }
 
 void TLecteurPrincipale::FormCreate()
 {

@@ -21,6 +21,7 @@ namespace bus {
 class Bus;
 }
 } // namespace zr8
+class AfficheurGroupes;
 class EcouteConfiguration;
 class MarqueursMinutes;
 
@@ -47,6 +48,9 @@ public:
     bool FormCloseQuery();
     void FormClose();
     void TimerInitTimer();
+    // The MJPEG track bars: their positions into QualiteMjpeg and FluiditeMjpeg.
+    void QMjpegChange();
+    void FMjpegChange();
 
     // The threads of the live or playback set that runs (none while no set exists), then those
     // that did not stop at a switch.
@@ -78,6 +82,7 @@ private:
     QImage imageJpeg_;
     std::unique_ptr<MarqueursMinutes> marqueurs_;
     std::unique_ptr<JeuxThreads> jeux_;
+    std::unique_ptr<AfficheurGroupes> afficheur_; // the pane groups as the pane threads see them
     HorlogeLecteur horloge_;
     bool ferme_ = false;
 };

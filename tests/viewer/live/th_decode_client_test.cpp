@@ -34,6 +34,7 @@ struct Flux {
     Octets h264;        // 60 pictures, a key picture every 25
     Octets mpeg4;       // 60 pictures
     Octets gopLong;     // 250 pictures, a key picture every 100
+    Octets mjpeg;       // 60 JPEG pictures
     std::vector<codec_test::ImageSondee> imagesGopLong;
 };
 
@@ -46,6 +47,9 @@ const Flux& Flux_()
         EXPECT_TRUE(codec_test::EncodeMire(h, Largeur, Hauteur, 60, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264"));
         EXPECT_TRUE(codec_test::EncodeMire(m, Largeur, Hauteur, 60, {"-c:v", "mpeg4", "-g", "25"}, "m4v"));
         EXPECT_TRUE(codec_test::EncodeMire(g, Largeur, Hauteur, 250, {"-c:v", "libx264", "-bf", "0", "-g", "100"}, "h264"));
+        const auto j = d.path() / "a.mjpeg";
+        EXPECT_TRUE(codec_test::EncodeMire(j, Largeur, Hauteur, 60, {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}, "mjpeg"));
+        f.mjpeg = codec_test::Lit(j);
         f.h264 = codec_test::Lit(h);
         f.mpeg4 = codec_test::Lit(m);
         f.gopLong = codec_test::Lit(g);
@@ -213,6 +217,26 @@ TEST_F(DecodeTest, Mpeg4PicturesReachTheOverlay)
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
+}
+
+TEST_F(DecodeTest, JpegPicturesOfThePreviewPaneReachItsThumbnailAtHalfScale)
+{
+    Lance(VoieApercu, 1);
+    JoueOverlay(VoieApercu);
+    Verse(VoieApercu, Flux_().mjpeg);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() >= 20; }));
+    std::lock_guard<std::mutex> g(verrou);
+    for (int32_t t : tailles)
+        EXPECT_EQ(t, 54 + (Largeur / 2) * (Hauteur / 2) * 3);
+}
+
+TEST_F(DecodeTest, JpegPicturesOfAPaneWithoutDisplayAreConsumedWithoutDecoding)
+{
+    TH_DecodeClient& d = Lance(0, 1);
+    Verse(0, Flux_().mjpeg);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remplissage(Transport(0)) == 0 && d.RemplissageTravail <= 1000; }));
+    EXPECT_EQ(Compteur(0), 0);
+    EXPECT_EQ(d.EchecsConsecutifs, 0);
 }
 
 TEST_F(DecodeTest, ALongGopJoinedMidwayShowsPicturesFromItsNextKeyPicture)

@@ -1,0 +1,58 @@
+#pragma once
+// The JPEG picture step of the live decode thread, once per cycle on the JPEG route: it picks one
+// picture of the work buffer (skipping older ones when the pane lags or already runs fluidly
+// enough), decodes it through the codec layer's JPEG helper at a DCT scale that suits the pane
+// and the MJPEG quality, crops it to the digital zoom in DirectX mode, scales it to the pane and
+// has the main thread paint it. Pane record 16 (the tree preview) gets a half-scale BMP instead.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/clock.h"
+
+class EtapeJpeg {
+public:
+    using Synchroniseur = std::function<void(const std::function<void()>&)>;
+    static constexpr int32_t CapaciteImage = 15728694;
+
+    EtapeJpeg(int voie, zr8::Clock& horloge, Synchroniseur synchronise);
+
+    // The pane became active: counters and the learned sizes start again.
+    void Reinitialise();
+
+    struct Entree {
+        const uint8_t* Travail = nullptr;
+        int32_t Remplissage = 0;           // bytes in the work buffer
+        int32_t RemplissageTransport = 0;  // bytes waiting in the transport buffer
+        uint8_t* Cible = nullptr;          // pane record 16's BMP buffer; none for the others
+        int32_t Capacite = CapaciteImage;
+    };
+    struct Sortie {
+        int32_t TailleImage = 0; // the BMP written into Cible (pane 16); 0 when none or too large
+        int32_t Consommes = 0;
+    };
+    // 0 when a picture was handled or a start waits for its end; -1 when no picture starts.
+    int Execute(const Entree& entree, Sortie& sortie);
+
+    // Read by tests and the maintenance window (decode thread only).
+    int32_t QualiteEnCours = 0;
+    int32_t TailleDerniereJpeg = 0;
+    int32_t ImagesJpeg = 0;
+    int32_t CadenceJpeg = 0;
+    int32_t CompteurAffichage = 0;
+    int32_t DernierDiviseur = 0;
+    int32_t DerniersSauts = 0;
+    int32_t Peintes = 0; // pictures handed to the main thread
+
+private:
+    bool Decode(const uint8_t* jpeg, int32_t longueur, int diviseur, int& largeur, int& hauteur);
+    int ChoisitDiviseur(int emplacement);
+    void Apercu(const uint8_t* jpeg, int32_t longueur, const Entree& entree, Sortie& sortie);
+    void Peint(int largeur, int hauteur, int emplacement);
+
+    const int voie_;
+    zr8::Clock& horloge_;
+    Synchroniseur synchronise_;
+    int64_t DebutHorloge = 0;
+    std::vector<uint8_t> pixels_;
+};
