@@ -33,6 +33,7 @@
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/surfaces_lecteur.h"
 #include "viewer/shell/telechargements.h"
 #include "viewer/shell/textes_lecteur.h"
 #include "viewer/shell/trace_visu.h"
@@ -100,6 +101,8 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Lecteur().HeureDemarrage = Maintenant();
     tampons_.AlloueDepart();
     jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
+    surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
+    surfaces_->Publie();
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

@@ -23,6 +23,7 @@ class Bus;
 } // namespace zr8
 class EcouteConfiguration;
 class MarqueursMinutes;
+class SurfacesLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -57,6 +58,8 @@ public:
 
     EcouteConfiguration* UDPConfig = nullptr;
     const TamponsLecteur& Tampons() const { return tampons_; }
+    // The pane surfaces published for the pane switch, the logo and the decode threads.
+    SurfacesLecteur& Surfaces() { return *surfaces_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -80,4 +83,5 @@ private:
     std::unique_ptr<JeuxThreads> jeux_;
     HorlogeLecteur horloge_;
     bool ferme_ = false;
+    std::unique_ptr<SurfacesLecteur> surfaces_;
 };
