@@ -1,5 +1,7 @@
 #include "viewer/live/etat_live.h"
 
+#include "viewer/live/graphes_directx.h"
+
 std::atomic<uint8_t> FenetrePrete{0};
 
 EtatLive& Live()
@@ -12,7 +14,7 @@ void InitialiseEtatLive(int32_t heure)
 {
     EtatLive& etat = Live();
     etat.CameraPTZ.fill(1);
-    etat.CodecGraphe.fill(-1);
+    InitialiseGraphes();
     etat.MemoireMosaique.fill(-1);
     etat.MosaiqueCourante = 0;
     etat.HeureDerniereDisposition = heure;

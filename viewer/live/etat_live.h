@@ -1,6 +1,6 @@
 #pragma once
 // The live side's state that the main window sets at its start: the per-camera PTZ flags, the
-// codec built into each pane's video panel, the mosaic memory, the current mosaic, the time of
+// mosaic memory, the current mosaic, the time of
 // the last layout change and the flag that releases the live decode threads.
 #include <array>
 #include <atomic>
@@ -11,7 +11,6 @@ inline constexpr int NombrePanneauxVideo = 16;
 
 struct EtatLive {
     std::array<uint8_t, NombreCamerasLive> CameraPTZ{};  // 1: the camera may be steered
-    std::array<int32_t, NombrePanneauxVideo> CodecGraphe{}; // codec of each pane's graph, -1 none
     std::array<int32_t, NombrePanneauxVideo> MemoireMosaique{}; // -1 empty
     int32_t MosaiqueCourante = 0;
     int32_t HeureDerniereDisposition = 0; // seconds since 1970
@@ -23,6 +22,9 @@ struct EtatLive {
     uint8_t ArbreEnConstruction = 0; // the camera table and tree are being rebuilt
     uint8_t PanneauPTZOuvert = 0;    // the PTZ panel is open
     uint8_t VignetteActive = 0;      // the thumbnail window shows the preview pane
+    // A pane enlarged over the mosaic, and which (the single-pane view sets them).
+    uint8_t VueAgrandie = 0;
+    int32_t VoieAgrandie = 0;
 };
 
 EtatLive& Live();
@@ -30,5 +32,6 @@ EtatLive& Live();
 // Set once the main window has finished its creation; the decode threads wait for it.
 extern std::atomic<uint8_t> FenetrePrete;
 
-// The state of the start: every camera steerable, no graph built, the mosaic memory empty.
+// The state of the start: every camera steerable, no graph built (graphes_directx.h), the mosaic
+// memory empty.
 void InitialiseEtatLive(int32_t heure);

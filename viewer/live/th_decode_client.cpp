@@ -11,6 +11,7 @@
 #include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/sortie_panneau.h"
+#include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_transport_client.h"
@@ -37,7 +38,7 @@ OutilsDecodage OutilsDecodage::Defaut()
     o.ChargeProcessus = [] { return ::ChargeProcessus.load(); };
     o.ChargeSysteme = [] { return ::ChargeSysteme.load(); };
     o.AfficheImageDefaut = [](int, const std::string&) {};
-    o.Panneau = [](int) -> SortiePanneau* { return nullptr; };
+    o.Panneau = [](int voie) { return SortieVoie(voie); };
     o.DecodeH264 = [](int32_t i, const uint8_t* d, int32_t l, uint8_t* im, int32_t* t, int32_t* u, int32_t a,
                       int32_t* h, int32_t* w) { return ZELH264_DecodePaquet(i, d, l, im, t, u, a, h, w); };
     return o;

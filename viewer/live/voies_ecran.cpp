@@ -46,7 +46,6 @@ void ReinitialiseVoie(int voie, bool effacePlan)
 }
 
 // The pane groups, their logo and their title bars come with the main window's panes.
-void AfficheLogoVoie(int) {}
 void AfficheIconesTitres() {}
 void AfficheTitresVoies() {}
 void EffaceAlarmesTitres() {}

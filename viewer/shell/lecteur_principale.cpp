@@ -34,6 +34,7 @@
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/surfaces_lecteur.h"
 #include "viewer/shell/telechargements.h"
 #include "viewer/shell/textes_lecteur.h"
 #include "viewer/shell/trace_visu.h"
@@ -109,6 +110,8 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
         curseur->setToolTip("seuil");
     connect(QMjpeg, &QSlider::valueChanged, this, [this] { QMjpegChange(); });
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
+    surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
+    surfaces_->Publie();
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

@@ -24,6 +24,7 @@ class Bus;
 class AfficheurGroupes;
 class EcouteConfiguration;
 class MarqueursMinutes;
+class SurfacesLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -61,6 +62,8 @@ public:
 
     EcouteConfiguration* UDPConfig = nullptr;
     const TamponsLecteur& Tampons() const { return tampons_; }
+    // The pane surfaces published for the pane switch, the logo and the decode threads.
+    SurfacesLecteur& Surfaces() { return *surfaces_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -85,4 +88,5 @@ private:
     std::unique_ptr<AfficheurGroupes> afficheur_; // the pane groups as the pane threads see them
     HorlogeLecteur horloge_;
     bool ferme_ = false;
+    std::unique_ptr<SurfacesLecteur> surfaces_;
 };

@@ -81,6 +81,11 @@ void Enregistreur::tue()
     processus_->waitExit(5000);
 }
 
+void Enregistreur::fige(bool fige)
+{
+    processus_->signal(fige ? SIGSTOP : SIGCONT);
+}
+
 void CopieCamerasDemo(uint16_t port)
 {
     for (int n = 0; n < 16; ++n) {

@@ -35,6 +35,9 @@ public:
     bool attend(std::string_view texte, int n = 1) const;
     // Kills the process at once (no orderly end).
     void tue();
+    // Stops the process where it is (its connections stay open, nothing more is sent), or lets
+    // it go on.
+    void fige(bool fige);
 
 private:
     std::filesystem::path journal_;
