@@ -238,10 +238,10 @@ TEST_F(ServeurTest, CommandsAreLoggedByteForByteAndALongRequestIsDropped)
     Client apres;
     ASSERT_TRUE(apres.Connecte(serveur->Port(), "ZOOM;CAM1;PLUS;"));
     apres.socket.close();
-    ASSERT_TRUE(attendJournal("command ZOOM;CAM1;PLUS;"));
-    const std::string j = journalLu();
+    // Each connection is served on a thread of its own: the lines come in any order.
+    ASSERT_TRUE(attendJournal(" command ZOOM;CAM1;PLUS;\n"));
     for (const std::string& c : commandes)
-        EXPECT_NE(j.find(" command " + c + "\n"), std::string::npos) << c;
+        EXPECT_TRUE(attendJournal(" command " + c + "\n")) << c;
 }
 
 } // namespace
