@@ -100,6 +100,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Lecteur().HeureDemarrage = Maintenant();
     tampons_.AlloueDepart();
     jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
+    ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
