@@ -288,6 +288,17 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
     Notifie(1, 4);
     EXPECT_EQ(TableVoies[0].MarqueMouvement, 0);
 
+    // The dispatcher's zoom request, at most once a second, for the live H.264 panes.
+    TableVoies[0].VoieActive = 1;
+    TableVoies[0].CodecDirect = 2;
+    Envoie(MessageZr8::DISPATCH_ZOOM_NUM, 30u << 16 | 40u, 4);
+    EXPECT_EQ(TableVoies[0].ZoomActif, 1);
+    EXPECT_EQ(TableVoies[0].ZoomX, 30);
+    EXPECT_EQ(TableVoies[0].ZoomY, 40);
+    TableVoies[0].ZoomActif = 0;
+    Envoie(MessageZr8::DISPATCH_ZOOM_NUM, 30u << 16 | 40u, 4);
+    EXPECT_EQ(TableVoies[0].ZoomActif, 0) << "the same second";
+
     // Device faults, reload and inputs: the peripheral list is to be rebuilt.
     Envoie(MessageZr8::DEFAUT_IO_AXIS, 1);
     EXPECT_TRUE(crochet->Filtres.DefautPeripherique);
