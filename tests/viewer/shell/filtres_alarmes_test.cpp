@@ -233,8 +233,9 @@ TEST(FichiersAlarmes, NamesFromTheDispatcherStayInTheirFolder)
         writeFile(base / "al_info.tmp", c.contenu);
         const auto fichier = FichierNommeAlInfo(base.path(), dossier, 100);
         ASSERT_EQ(fichier.has_value(), c.accepte);
-        if (fichier)
+        if (fichier) {
             EXPECT_EQ(fichier->parent_path(), dossier);
+        }
     }
     writeFile(base / "al_info.tmp", std::string(40, 'a'));
     EXPECT_EQ(FichierNommeAlInfo(base.path(), dossier, 30)->filename().string().size(), 30u);
