@@ -138,6 +138,10 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
     p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);
     p.lecteur->Formes = {p.fenetresDonnees.get(), p.rechercheMagneto.get(), p.publicite.get(), p.photo.get()};
+    // The registered messages reach the main window's hook from now on.
+    p.lecteur->ApplicationEvents1->Ecoute(*p.busQt);
+    p.lecteur->ApplicationEvents1->Alarmes->Consigne = p.consigne.get();
+    p.lecteur->ApplicationEvents1->AlarmePlaque = p.alarmePlaque.get();
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a

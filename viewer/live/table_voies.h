@@ -172,6 +172,10 @@ struct FicheVoie {
     int32_t DernierDelestage = 0; // seconds
     uint8_t NouvelleConnexion = 0; // the decode thread reopens its decoder
     int32_t CodeCaisseOmc = 0;
+
+    // The counter drawn over the picture (dispatcher notifications).
+    int32_t ValeurCompteur = 0;
+    int32_t HeureCompteur = 0; // seconds
 };
 
 extern std::array<FicheVoie, NombreVoies> TableVoies;

@@ -3,6 +3,8 @@
 // instruction viewer, the playback photo, the advertising panel, the plate alarm, the network
 // device alarms and the information box.
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 // A hidden form known by its name.
 class FormeAnnexe : public QDialog {
@@ -10,9 +12,17 @@ public:
     explicit FormeAnnexe(const char* nom) { setObjectName(nom); }
 };
 
+// The instruction viewer: the alarm instructions received, one dated line each.
 class TDConsigne : public FormeAnnexe {
 public:
-    TDConsigne() : FormeAnnexe("DConsigne") {}
+    TDConsigne() : FormeAnnexe("DConsigne")
+    {
+        Memo = new QPlainTextEdit(this);
+        Memo->setObjectName("Memo");
+        Memo->setReadOnly(true);
+        (new QVBoxLayout(this))->addWidget(Memo);
+    }
+    QPlainTextEdit* Memo;
 };
 class TPhotoMagneto : public FormeAnnexe {
 public:

@@ -112,6 +112,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
     surfaces_->Publie();
+    ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

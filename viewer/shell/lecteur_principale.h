@@ -10,6 +10,7 @@
 #include "viewer/live/timer_horloge.h"
 #include "viewer/shell/bascule_threads.h"
 #include "viewer/shell/controles_lecteur.h"
+#include "viewer/shell/crochet_messages.h"
 #include "viewer/shell/ecrans.h"
 #include "viewer/shell/fin_connexion.h"
 #include "viewer/shell/modes_lecteur.h"
@@ -37,6 +38,7 @@ struct OptionsLecteur {
     // Ends the process at once, after a hosted log-on failed at start.
     std::function<void()> FinProcessus;
     OptionsBascule Bascule; // the stop of a thread set
+    OptionsCrochet Crochet; // the message hook and the alarm reactions
 };
 
 class TLecteurPrincipale : public QMainWindow, public ControlesLecteur {
@@ -61,6 +63,8 @@ public:
     zr8::bus::Bus* Bus() const { return options_.Bus; }
 
     EcouteConfiguration* UDPConfig = nullptr;
+    // The hook of the registered messages, with the alarm reactions.
+    CrochetMessages* ApplicationEvents1 = nullptr;
     const TamponsLecteur& Tampons() const { return tampons_; }
     // The pane surfaces published for the pane switch, the logo and the decode threads.
     SurfacesLecteur& Surfaces() { return *surfaces_; }

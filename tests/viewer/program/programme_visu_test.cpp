@@ -2,7 +2,11 @@
 // platform, heard through a bus endpoint of the test.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -262,6 +266,55 @@ TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheJournalSaysSo)
         << readFile(journal);
     EXPECT_EQ(Ferme(*visu), 0);
     EXPECT_EQ(readFile(journal).find("secret"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A UDP port of loopback that nothing listens on at the time of the call.
+uint16_t PortUdpLibre()
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t taille = sizeof adresse;
+    ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
+    ::close(s);
+    return ntohs(adresse.sin_port);
+}
+
+void EnvoieUdp(uint16_t port, const std::string& datagramme)
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    adresse.sin_port = htons(port);
+    ::sendto(s, datagramme.data(), datagramme.size(), 0, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+    ::close(s);
+}
+
+// The stop datagram reaches the viewer through the dispatcher it started: once the viewer has
+// run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends.
+TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
+{
+    const uint16_t port = PortUdpLibre();
+    ParametresEnregistreur enregistreur{};
+    enregistreur.FixeAdresseServeur("127.0.0.2");
+    enregistreur.FixePortRedistributionVideo(2747);
+    enregistreur.FixeAccesAnonyme(1);
+    enregistreur.FixePortAlarmeMonitoring(port);
+    EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+    const auto debut = std::chrono::steady_clock::now();
+    auto visu = Lance({});
+    ASSERT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; })) << "the dispatcher listens";
+    std::this_thread::sleep_until(debut + std::chrono::seconds(11));
+    EnvoieUdp(port, "ARRET_DEMANDE;");
+    EXPECT_EQ(visu->waitExit(10000), 0);
+    EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "the dispatcher has ended too";
 }
 
 } // namespace

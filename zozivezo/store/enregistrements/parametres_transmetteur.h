@@ -13,5 +13,6 @@ struct ParametresTransmetteur : zr8::Enregistrement<5674> {
     ZR8_ENTIER(DelaiEntreAlarmes, 1047) // minutes
     ZR8_ENTIER(PortSerieModemSms, 1051) // from 1
     ZR8_ENTIER(DureeInhibition, 1189)
+    ZR8_OCTET(AcquitterBips, 1322) // beeps go on until acknowledged
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresTransmetteur, 5674);

@@ -1,0 +1,296 @@
+#include "viewer/shell/alarmes_lecteur.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <ctime>
+
+#include "platform/clock.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/live/copie_camera.h"
+#include "viewer/live/selection.h"
+#include "viewer/live/table_plans.h"
+#include "viewer/live/texte_borne.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_alarmes.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/shell/alarmes_peripheriques.h"
+#include "viewer/shell/alarmes_voies.h"
+#include "viewer/shell/apparence.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/liste_alarmes.h"
+#include "zozivezo/store/historique.h"
+
+namespace {
+
+constexpr int TicksParMajBandeaux = 5;
+
+QColor CouleurWindows(int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+OptionsAlarmes Completees(OptionsAlarmes o)
+{
+    if (!o.Secondes)
+        o.Secondes = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    if (!o.HorlogeMs)
+        o.HorlogeMs = [] { return zr8::clock().nowMs(); };
+    if (!o.Bip)
+        o.Bip = [] { QApplication::beep(); };
+    if (o.PeripheriqueSon.empty())
+        o.PeripheriqueSon = zr8::alarmSoundDevice();
+    return o;
+}
+
+QTimer* Minuteur(QObject* parent, int intervalleMs, bool uneFois = false)
+{
+    auto* timer = new QTimer(parent);
+    timer->setInterval(intervalleMs);
+    timer->setSingleShot(uneFois);
+    return timer;
+}
+
+} // namespace
+
+ReactionsAlarmes::ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes options)
+    : QObject(&fenetre), Son(Completees(options).PeripheriqueSon), fenetre_(fenetre), options_(Completees(options))
+{
+    TimerBipSonore = Minuteur(this, options_.IntervalleBipMs);
+    TimerAffichage = Minuteur(this, options_.IntervalleAffichageMs);
+    TimerPCPlan = Minuteur(this, options_.IntervallePlanMs, true);
+    connect(TimerBipSonore, &QTimer::timeout, this, [this] { TimerBipSonoreTimer(); });
+    connect(TimerAffichage, &QTimer::timeout, this, [this] { TimerAffichageTimer(); });
+    connect(TimerPCPlan, &QTimer::timeout, this, [this] { TimerPCPlanTimer(); });
+    fenetre_.BoutonAcquitter->OnClick = [this](QObject*) { BoutonAcquitterClick(); };
+    fenetre_.BoutonAcquitter->hide();
+    TimerAffichage->start();
+}
+
+bool ReactionsAlarmes::TraiteNotification(uint32_t wParam, uint32_t lParam)
+{
+    const EtatVisualisateur& etat = Visu();
+    const auto n = filtres_.Decode(wParam, lParam, options_.Secondes(), options_.HorlogeMs(), etat.Mots.ModeMultiSites,
+                                   static_cast<int>(etat.Sites.Sites.size()));
+    if (!n)
+        return false;
+    if (n->Genre == AlarmeEntreeSortie)
+        return TraiteEntreeSortie(wParam, lParam, etat.Dossiers.DossierDonnees);
+    Aiguille(*n, lParam);
+    return false;
+}
+
+void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
+{
+    const EtatVisualisateur& etat = Visu();
+    ContexteAlarme c;
+    c.Maintenant = options_.Secondes();
+    c.Donnees = etat.Dossiers.DossierDonnees;
+    c.MultiSites = n.Site >= 0;
+    if (c.MultiSites)
+        c.Site = etat.Sites.Sites[n.Site].Adresse;
+    c.NombreVoies = NombreVoiesDisposition();
+    switch (n.Genre) {
+    case AlarmeDefaut:
+        TraiteDefaut(lParam, c);
+        return;
+    case AlarmeMouvement:
+        TraiteMouvement(lParam, c);
+        break;
+    case AlarmeObjet:
+        TraiteObjet(lParam, c);
+        break;
+    case AlarmeSens:
+    case AlarmeIss:
+        TraiteZone(lParam, c, n.Genre == AlarmeSens);
+        break;
+    case AlarmeCompteur:
+        TraiteCompteur(lParam, c);
+        break;
+    case AlarmeEnregistrement:
+        TraiteEnregistrement(lParam, c);
+        return;
+    case AlarmeExterne:
+        try {
+            TraiteEntreeExterne(lParam, c);
+        } catch (...) {
+        }
+        break;
+    case AlarmeDebutBandeau:
+        DebutCouleurBandeau(lParam, c.Donnees, Titres());
+        return;
+    case AlarmeFinBandeau:
+        FinCouleurBandeau(lParam, c.Donnees, Titres());
+        return;
+    default:
+        ReactToAlarm(n.Genre, lParam, c.Site);
+        return;
+    }
+    RafraichitListeAlarmes();
+}
+
+void ReactionsAlarmes::ReactToAlarm(int genre, uint32_t lParam, const std::string& site)
+{
+    if (!AlarmesMontrees())
+        return;
+    switch (genre) {
+    case AlarmeBip:
+        if (BipReserveAuMonitoringLocal())
+            return;
+        Bips.Demarre(Lecteur().Transmetteur.AcquitterBips() != 0);
+        TimerBipSonore->start();
+        if (Bips.Acquittement)
+            fenetre_.BoutonAcquitter->show();
+        return;
+    case AlarmeEcran:
+        MontreCamera(lParam, site);
+        return;
+    case AlarmePlan:
+        MontrePlan(lParam);
+        return;
+    case AlarmeSon:
+        if (const auto fichier = FichierSon())
+            Son.play(*fichier);
+        return;
+    case AlarmeConsigne:
+        AfficheConsigne();
+        return;
+    default:
+        return;
+    }
+}
+
+void ReactionsAlarmes::TimerBipSonoreTimer()
+{
+    const bool suite = Bips.Tick();
+    options_.Bip();
+    if (!suite)
+        TimerBipSonore->stop();
+}
+
+void ReactionsAlarmes::BoutonAcquitterClick()
+{
+    EcritHistorique("Acquittement d'alarme", 'V', UtilisateurCourant(), 0, "", "");
+    TimerBipSonore->stop();
+    fenetre_.BoutonAcquitter->hide();
+}
+
+// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone.
+void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
+{
+    if (fenetre_.isMinimized())
+        fenetre_.showNormal();
+    fenetre_.raise();
+    fenetre_.activateWindow();
+    const bool autoRemplissage = fenetre_.FlagAutoRemplissage->isChecked();
+    fenetre_.FlagAutoRemplissage->setChecked(false);
+    const bool multiSites = Visu().Mots.ModeMultiSites;
+    if (const auto camera = CameraDeCle(lParam, multiSites, site)) {
+        const int voie = VoiePourCamera(*camera, multiSites, NombreVoiesDisposition());
+        SousVerrouVoie(voie, [&](FicheVoie& v) { CopieCameraVoie(TableCameras[*camera], v); });
+        RelanceVoies(0);
+        BasculeVueUnique(voie, options_.Secondes());
+    }
+    fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
+}
+
+void ReactionsAlarmes::MontrePlan(uint32_t lParam)
+{
+    const auto nom = NomPlan(lParam);
+    if (!nom)
+        return;
+    PlanAAfficher = *nom;
+    for (int voie = 0; voie < NombreVoies; ++voie)
+        SousVerrouVoie(voie, [](FicheVoie& v) { v.VoieActive = 0; });
+    TimerPCPlan->start();
+}
+
+void ReactionsAlarmes::AfficheConsigne()
+{
+    const auto fichier = FichierConsigne();
+    if (!fichier || !Consigne)
+        return;
+    if (Consigne->isHidden()) {
+        Consigne->Memo->clear();
+        Consigne->show();
+    }
+    const std::string ligne = LigneConsigne(options_.Secondes(), TexteConsigne(*fichier));
+    Consigne->Memo->appendPlainText(zr8::versQString(ligne));
+}
+
+// The plan named PlanAAfficher goes into the first pane, which shows it.
+void ReactionsAlarmes::TimerPCPlanTimer()
+{
+    for (int i = 0; i < std::clamp(NombrePlans, 0, MaxPlans); ++i)
+        if (PlanAAfficher == TablePlans[i].NomPlan) {
+            PlanAffiche = i;
+            SousVerrouVoie(0, [&](FicheVoie& v) {
+                v.AffichePlan = 1;
+                CopieTexte(v.NomCamera, std::string_view(PlanAAfficher), 20);
+                CopieTexte(v.ImagePlan, std::string_view(TablePlans[i].ImagePlan), 200);
+                v.PlanACharger = 1;
+            });
+            return;
+        }
+}
+
+void ReactionsAlarmes::TimerAffichageTimer()
+{
+    ticksAffichage_ = (ticksAffichage_ + 1) % TicksParMajBandeaux;
+    if (ticksAffichage_ == 0 && Lecteur().ModeLive)
+        MajCouleursBandeaux();
+}
+
+TitresBandeau ReactionsAlarmes::Titres()
+{
+    TitresBandeau t;
+    t.CouleurDefaut = LookVisu().CouleurBandeau;
+    t.Existe = [this](int voie) { return fenetre_.findChild<QLabel*>(QString("Titre%1").arg(voie + 1)) != nullptr; };
+    t.Colore = [this](int voie, int32_t couleur) {
+        if (auto* titre = fenetre_.findChild<QLabel*>(QString("Titre%1").arg(voie + 1))) {
+            QPalette p = titre->palette();
+            p.setColor(QPalette::Window, CouleurWindows(couleur));
+            titre->setPalette(p);
+        }
+    };
+    return t;
+}
+
+void ReactionsAlarmes::MajCouleursBandeaux()
+{
+    try {
+        ::MajCouleursBandeaux(Visu().Dossiers.DossierDonnees, Titres());
+    } catch (...) {
+    }
+}
+
+void ReactionsAlarmes::ColoreTitreVoie(int voie, int etat)
+{
+    if (voie < 0 || voie >= VoiesBandeau || TableVoies[voie].EmplacementAffichage == -1)
+        return;
+    const CouleursBandeauVoies& b = BandeauxVisu();
+    const TitresBandeau t = Titres();
+    if (b.NbCouleursBandeau[voie] > 0) {
+        t.Colore(voie, b.CouleursBandeau[voie][0]);
+        return;
+    }
+    auto* icone = fenetre_.findChild<QLabel*>(QString("Alarme%1").arg(voie + 1));
+    if (icone)
+        icone->setVisible(etat == 1 || etat == 2);
+    t.Colore(voie, etat == 1 || etat == 2 ? LookVisu().CouleurAlarme : t.CouleurDefaut);
+}
+
+void ReactionsAlarmes::RafraichitListeAlarmes()
+{
+    const ListeAlarmesCalculee liste = CalculeListeAlarmes(NombreVoiesDisposition());
+    fenetre_.ListeAlarmes->clear();
+    for (const std::string& ligne : liste.Lignes)
+        fenetre_.ListeAlarmes->addItem(zr8::versQString(ligne));
+    for (int voie = 0; voie < static_cast<int>(liste.Etats.size()); ++voie)
+        ColoreTitreVoie(voie, liste.Etats[voie]);
+}

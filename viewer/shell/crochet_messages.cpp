@@ -1,0 +1,188 @@
+#include "viewer/shell/crochet_messages.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <unistd.h>
+
+#include "platform/bus/qt/bus_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/voies_alarmes.h"
+#include "viewer/shell/alarmes_voies.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/langues_message.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/programmes_lecteur.h"
+
+namespace {
+
+constexpr int TexteConfigurationChangee = 187;
+
+void FinProcessus()
+{
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+OptionsCrochet Completees(OptionsCrochet o)
+{
+    if (!o.FinImmediate)
+        o.FinImmediate = FinProcessus;
+    if (!o.QuitteBoucle)
+        o.QuitteBoucle = [] { QCoreApplication::quit(); };
+    return o;
+}
+
+} // namespace
+
+CrochetMessages::CrochetMessages(TLecteurPrincipale& fenetre, OptionsCrochet options)
+    : QObject(&fenetre), fenetre_(fenetre), options_(Completees(std::move(options)))
+{
+    Alarmes = new ReactionsAlarmes(fenetre, options_.Alarmes);
+    TimerZr8Axis = new QTimer(this);
+    TimerZr8Axis->setSingleShot(true);
+    TimerZr8Axis->setInterval(options_.IntervalleCommandeAxeMs);
+    TimerDisplay = new QTimer(this);
+    TimerDisplay->setSingleShot(true);
+    TimerDisplay->setInterval(options_.IntervalleDisplayMs);
+    connect(TimerDisplay, &QTimer::timeout, this, [] { MessageLangue(TexteConfigurationChangee, zr8::BoiteOk); });
+}
+
+void CrochetMessages::Ecoute(zr8::bus::BusQt& bus)
+{
+    connect(&bus, &zr8::bus::BusQt::messageRecu, this,
+            [this](quint32 id, quint32 w, quint32 l) { ApplicationEvents1Message(id, w, l); });
+}
+
+void CrochetMessages::ApplicationEvents1Message(uint32_t id, uint32_t wParam, uint32_t lParam)
+{
+    try {
+        Traite(id, wParam, lParam);
+    } catch (...) {
+        // The message counts as handled; what it changed already stays changed.
+    }
+}
+
+void CrochetMessages::Traite(uint32_t id, uint32_t wParam, uint32_t lParam)
+{
+    const auto message = Visu().Messages.trouve(id);
+    if (!message)
+        return;
+    const int64_t maintenant = Alarmes->Secondes();
+    switch (*message) {
+    case MessageZr8::ARRET_URGENT:
+        ArreteDispatcheur();
+        options_.FinImmediate();
+        return;
+    case MessageZr8::DEFAUT_IO_AXIS:
+        Filtres.SignaleDefautPeripherique(wParam);
+        return;
+    case MessageZr8::ARRET_DEMANDE:
+        ArretDemande();
+        return;
+    case MessageZr8::RELOAD:
+        if (!Visu().Mots.MonitoringLocal)
+            TimerDisplay->start();
+        return;
+    case MessageZr8::ZR8AXIS:
+        if (Filtres.AccepteCommandeAxe(options_.Alarmes.HorlogeMs(), wParam, lParam, TimerZr8Axis->isActive()))
+            TimerZr8Axis->start();
+        return;
+    case MessageZr8::DISPATCH_ZOOM_NUM:
+        if (Filtres.AccepteZoomNumerique(maintenant))
+            DemandeZoomNumerique(wParam, lParam, maintenant);
+        return;
+    case MessageZr8::DISPATCH_AL:
+        if (Alarmes->TraiteNotification(wParam, lParam))
+            Filtres.ListePeripheriquesModifiee = true;
+        return;
+    case MessageZr8::INFO_ENREG:
+        if (MajDebitsEnregistrement(wParam, lParam))
+            RafraichitListeEtats();
+        return;
+    case MessageZr8::FIN_DE_VISU:
+        if (Lecteur().FermetureSansQuestion)
+            return;
+        Lecteur().FermetureSansQuestion = 1;
+        fenetre_.close();
+        return;
+    case MessageZr8::ALARME_PLAQUE:
+        AlarmePlaqueRecue(lParam);
+        return;
+    case MessageZr8::INFO_ALARME:
+        if (Filtres.AccepteInfoAlarme(maintenant))
+            InfoAlarme(wParam, lParam);
+        return;
+    case MessageZr8::LACHE_VIGNETTE:
+        if (Filtres.AccepteLacheVignette(maintenant))
+            DeposeSurVoie(wParam, lParam);
+        return;
+    default:
+        return;
+    }
+}
+
+// From 10 seconds after the start: the dispatcher ends, and the viewer too unless it is the
+// recorder's own monitor. The message loop ends into the teardown, without the close handlers.
+void CrochetMessages::ArretDemande()
+{
+    if (!ArretDemandeAccepte(Alarmes->Secondes(), Lecteur().HeureDemarrage))
+        return;
+    ArreteDispatcheur();
+    if (!Visu().Mots.MonitoringLocal)
+        options_.QuitteBoucle();
+}
+
+void CrochetMessages::InfoAlarme(uint32_t wParam, uint32_t lParam)
+{
+    TraitementInfoAlarmeEnCours traitement(Filtres.TraitementInfoAlarme);
+    if (traitement.Libre())
+        MarqueIconesInfoAlarme(wParam, lParam, NombreVoiesDisposition());
+}
+
+void CrochetMessages::AlarmePlaqueRecue(uint32_t lParam)
+{
+    const FenetresDonnees* donnees = fenetre_.Formes.Donnees;
+    if (!donnees || donnees->FenetresPlaques.empty() || !donnees->FenetresPlaques[0]->isVisible())
+        return;
+    if (NombreVoiesDisposition() != 1 || TableVoies[0].CleCamera != static_cast<int32_t>(lParam))
+        return;
+    PlaceAlarmePlaque();
+}
+
+// The plate alarm window over the picture area.
+void CrochetMessages::PlaceAlarmePlaque()
+{
+    if (!AlarmePlaque)
+        return;
+    const QRect zone = fenetre_.ZoneVoies->geometry();
+    AlarmePlaque->setGeometry(QRect(fenetre_.ZoneVoies->mapToGlobal(QPoint(0, 0)), zone.size()));
+    AlarmePlaque->show();
+}
+
+// The recording rate of every camera the recorder reports, and their total.
+void CrochetMessages::RafraichitListeEtats()
+{
+    QListWidget* liste = fenetre_.ListeEtats;
+    if (liste->isHidden())
+        return;
+    const int selection = liste->currentRow();
+    liste->clear();
+    int64_t total = 0;
+    for (int i = 0; i < std::clamp(NombreCameras, 0, MaxCameras); ++i) {
+        const FicheCamera& c = TableCameras[i];
+        if (c.DebitEnregistrement <= 0)
+            continue;
+        char ligne[64];
+        std::snprintf(ligne, sizeof ligne, "%.20s : rec %d fps", c.NomCamera, static_cast<int>(c.DebitEnregistrement));
+        liste->addItem(zr8::versQString(ligne));
+        total += c.DebitEnregistrement;
+    }
+    liste->addItem(QString());
+    liste->addItem(QString("TOTAL : %1 fps").arg(static_cast<int32_t>(total)));
+    liste->setCurrentRow(selection);
+}
