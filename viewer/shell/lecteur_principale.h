@@ -23,6 +23,7 @@ class Bus;
 } // namespace zr8
 class EcouteConfiguration;
 class MarqueursMinutes;
+class MosaiquesLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -80,4 +81,5 @@ private:
     std::unique_ptr<JeuxThreads> jeux_;
     HorlogeLecteur horloge_;
     bool ferme_ = false;
+    MosaiquesLecteur* mosaiques_ = nullptr; // owned by the window
 };
