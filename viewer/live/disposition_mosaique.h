@@ -17,6 +17,7 @@ struct RectanglePanneau {
 struct PlacePanneau {
     int Emplacement = 0; // display slot 1..16
     RectanglePanneau Rectangle;
+    bool operator==(const PlacePanneau&) const = default;
 };
 
 struct ZoneMosaique {
