@@ -48,6 +48,12 @@ void VideCamera(FicheVoie& v)
     v.EnregistrementEnCours = v.EnregistrementLance = 0;
 }
 
+void VideVoiesMosaique()
+{
+    for (int i = 0; i < NombreVoiesMosaique.load(); ++i)
+        SousVerrouVoie(i, VideCamera);
+}
+
 // Steps 2 and 3: the window over two monitors for codes 12 and 13, else maximized.
 void EtatFenetre(int code)
 {
@@ -189,13 +195,15 @@ void ChoisitMosaique(int code, int restaurer, int)
     zr8::clock().sleepMs(AttenteInactivesMs);
     Live().MosaiqueCourante = code;
     NombreVoiesMosaique = NombreVoiesCodeMosaique(code);
+    // Live panes lose their camera before the restart makes them active again, so that no pane
+    // thread asks the recorder once more for the camera it is about to lose.
+    if (ModeLive())
+        VideVoiesMosaique();
     RelanceVoies(0);
-    if (ModeLive()) {
-        for (int i = 0; i < NombreVoiesMosaique.load(); ++i)
-            SousVerrouVoie(i, VideCamera);
-    } else {
+    if (ModeLive())
+        VideVoiesMosaique();
+    else
         AfficheJourneeMagneto(false);
-    }
     zr8::clock().sleepMs(AttenteVidageMs);
     Remplit(restaurer != 0);
     if (ModeLive())
