@@ -5,6 +5,7 @@
 // Started by scripts/capture-viewer beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
@@ -26,8 +27,10 @@ QWidget* FenetreVisible()
     return nullptr;
 }
 
+// Without a window manager the window keeps its size: it is given the screen's.
 void ChoisitSeizeVoies(QWidget& fenetre)
 {
+    fenetre.setGeometry(fenetre.screen()->geometry());
     fenetre.findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
     fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
     fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);

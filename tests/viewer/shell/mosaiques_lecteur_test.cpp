@@ -10,8 +10,11 @@
 #include "fenetre_lecteur_test.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
+#include "zozivezo/store/enregistrements/parametres_plan.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
+#include "viewer/live/plan_voie.h"
+#include "viewer/live/selection.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_plans.h"
 #include "viewer/live/table_voies.h"
@@ -21,6 +24,8 @@
 #include "viewer/shell/ecrans.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/mosaiques_lecteur.h"
+
+using zr8::test::writeFile;
 
 namespace {
 
@@ -169,6 +174,47 @@ TEST_F(Mosaiques_, RestoreTakesPlansAndCamerasByTheirRememberedKeys)
     EXPECT_EQ(Nom(2), "CAM3");
     EXPECT_EQ(Nom(3), "");
     EXPECT_EQ(TableVoies[3].NumeroCamera, -1);
+}
+
+// A restored plan is shown from its record of the plan file, found by label: its picture in the
+// pane, its title hidden, the plan-in-pane state set from the record.
+TEST_F(Mosaiques_, ARestoredPlanIsShownFromThePlanFileByItsLabel)
+{
+    namespace fs = std::filesystem;
+    TLecteurPrincipale& f = FenetreMosaique();
+    std::string fichier;
+    for (const char* libelle : {"Hall", "Parking"}) {
+        ParametresPlan plan{};
+        plan.FixeLibelle(libelle);
+        plan.FixeImagePlan("parking.png");
+        plan.IconesCameras().fixeCompte(3);
+        plan.IconesEtats().fixeCompte(2);
+        plan.IconesCommandes().fixeCompte(4);
+        plan.Boutons().fixeCompte(60);
+        fichier.append(reinterpret_cast<const char*>(plan.octets()), ParametresPlan::Taille);
+    }
+    writeFile(racine / "DONNEES" / "plans_v1.dat", fichier);
+    fs::create_directories(racine / "DONNEES" / "PLANS");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString((racine / "DONNEES" / "PLANS" / "parking.png").string())));
+    NombrePlans = 2;
+    for (int n = 0; n < 2; ++n) {
+        TablePlans[n] = FichePlan{};
+        std::snprintf(TablePlans[n].NomPlan, 21, n == 0 ? "Hall" : "Parking");
+    }
+    Live().MemoireMosaique[1] = 10002;
+    ChoisitMosaique(2, 1, 0);
+    EXPECT_EQ(Nom(1), "Parking");
+    EXPECT_TRUE(Controle(f, "Titre", 2)->isHidden());
+    EXPECT_EQ(static_cast<TImageVoie*>(Controle(f, "Image", 2))->Picture().size(), QSize(64, 48));
+    EXPECT_EQ(PlanAffiche, 1);
+    EXPECT_EQ(PlanVoie().NombreIconesAffichees, 3);
+    EXPECT_EQ(PlanVoie().NombreIndicateursAffiches, 2);
+    EXPECT_EQ(PlanVoie().NombreCommandesAffichees, 4) << "open access inside the schedule";
+    EXPECT_EQ(PlanVoie().NombreBoutonsAffiches, 50);
+    EXPECT_EQ(TableVoies[1].PlanACharger, 1);
+    EXPECT_FALSE(Controle(f, "Titre", 1)->isHidden());
 }
 
 TEST_F(Mosaiques_, MultiSiteRestoreMatchesTheSiteName)
