@@ -12,6 +12,7 @@ inline constexpr int NombrePanneauxVideo = 16;
 struct EtatLive {
     std::array<uint8_t, NombreCamerasLive> CameraPTZ{};  // 1: the camera may be steered
     std::array<int32_t, NombrePanneauxVideo> MemoireMosaique{}; // -1 empty
+    std::array<std::array<char, 21>, NombrePanneauxVideo> MemoireSites{}; // site of each remembered camera
     int32_t MosaiqueCourante = 0;
     int32_t HeureDerniereDisposition = 0; // seconds since 1970
     // The MJPEG track bars: written under the main lock, read by the pane threads without it.

@@ -1,34 +1,10 @@
 #include "viewer/live/voies_ecran.h"
 
 #include "platform/bus/bus.h"
-#include "platform/clock.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/shell/etat_visualisateur.h"
-
-namespace {
-
-constexpr int NombreVoiesLogo = 16;
-
-} // namespace
-
-void ChoisitMosaique(int code, int, int)
-{
-    if (code >= 0 && code < NombreMosaiques)
-        Live().MosaiqueCourante = code;
-}
-
-void RelanceVoies(int mode, int64_t attenteMs)
-{
-    for (int voie = 0; voie < NombreVoies; ++voie)
-        SousVerrouVoie(voie, [](FicheVoie& v) { v.VoieActive = 0; });
-    zr8::clock().sleepMs(attenteMs);
-    for (int voie = 0; voie < NombreVoiesLogo; ++voie)
-        AfficheLogoVoie(voie);
-    for (int voie = 0; voie < NombreVoies; ++voie)
-        ReinitialiseVoie(voie, mode == 0);
-}
 
 void ReinitialiseVoie(int voie, bool effacePlan)
 {
@@ -47,7 +23,6 @@ void ReinitialiseVoie(int voie, bool effacePlan)
 
 // The pane groups, their logo and their title bars come with the main window's panes.
 void AfficheIconesTitres() {}
-void AfficheTitresVoies() {}
 void EffaceAlarmesTitres() {}
 
 void FermeVignette(zr8::bus::Bus* bus)

@@ -1,7 +1,7 @@
 #pragma once
 // What the mode switch asks of the panes on screen: the mosaic, the pane restarts, the title
-// bars, the logo and the thumbnail. The pane groups and title bars of the main window do not
-// exist yet: the operations on them change the pane records and shared state only.
+// bars, the logo and the thumbnail. The operations on the pane groups reach the main window
+// through the mosaic surface (mosaiques.h); without one they change the pane records only.
 #include <cstdint>
 
 namespace zr8::bus {
@@ -10,17 +10,23 @@ class Bus;
 
 inline constexpr int NombreMosaiques = 18;
 
-// Selects mosaic `code` 0 to 17 as the current one; another code changes nothing.
-void ChoisitMosaique(int code, int a, int b);
-// Clears the active flag of the 17 pane records under their pane locks, waits `attenteMs`
-// (150 ms), shows the logo on panes 0 to 15 and resets each pane's display; mode 0 also clears
-// its plan.
-void RelanceVoies(int mode, int64_t attenteMs = 150);
+// Selects mosaic `code` (0 to 17; another code shows no pane on the layout of code 0): the
+// window state, the panes made idle, restarted and emptied, then filled again from the
+// remembered screen when `restaurer` is non-zero, else from the camera table when
+// "auto-sél. depuis" is ticked, else left empty. The third argument is not used.
+void ChoisitMosaique(int code, int restaurer, int b);
+// Restarts the panes of the mosaic: the 17 pane records idle, a wait of `attenteMs`, the logo and
+// a reset on panes 0 to 15 (which also clears their plan unless `garderPlans`), the layout, then
+// each shown pane back on its camera or its plan, and the title texts.
+void RelanceVoies(int garderPlans, int64_t attenteMs = 150);
 // Resets the display state of pane record `voie` under its lock, and its plan with effacePlan.
 void ReinitialiseVoie(int voie, bool effacePlan);
 // Puts pane 0 to 15 back on its logo: its picture is no longer shown.
 void AfficheLogoVoie(int voie);
-// The title bars: their icons and data labels, the camera names, the alarm marks.
+// Shows the "not connected" picture on a shown pane that has a camera.
+void AfficheImageNonConnectee(int voie);
+// The title bars: their icons and data labels, the camera names of the shown panes (each
+// setting its pane's playback reset), the alarm marks.
 void AfficheIconesTitres();
 void AfficheTitresVoies();
 void EffaceAlarmesTitres();

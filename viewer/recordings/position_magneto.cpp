@@ -31,6 +31,11 @@ void FixeDateMagneto(const std::string& date)
     SousVerrouPrincipal([&date] { position.DateMagneto = date.substr(0, LargeurDate); });
 }
 
+void FixeVoieSelectionnee(int32_t voie)
+{
+    SousVerrouPrincipal([voie] { position.VoieSelectionnee = voie; });
+}
+
 void ChoisitHeure(int heure, bool arret, bool)
 {
     if (heure < 0 || heure > 23)

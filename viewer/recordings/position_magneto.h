@@ -7,12 +7,15 @@
 struct PositionLecture {
     std::string DateMagneto; // "dd-mm-yyyy", at most 20 characters
     int32_t Heure = 0, Minute = 0, Seconde = 0;
+    int32_t VoieSelectionnee = 0; // the pane last clicked
 };
 
 // A copy of the position, taken under the main lock.
 PositionLecture PositionMagneto();
 // Sets the playback date ("%.20s") under the main lock.
 void FixeDateMagneto(const std::string& date);
+// Sets the pane last clicked under the main lock.
+void FixeVoieSelectionnee(int32_t voie);
 // Selects the playback hour 0 to 23 and sets the position to hh:00:00; with arret the playback
 // of the panes stops first. Another hour changes nothing.
 void ChoisitHeure(int heure, bool arret, bool raz);

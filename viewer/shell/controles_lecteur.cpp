@@ -53,6 +53,11 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.PanelMosaiques->setMinimumHeight(60);
     new QVBoxLayout(c.PanelMosaiques);
     c.FlagAutoRemplissage = Cree<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
+    c.DebutAutoRemplissage = Cree<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
+    c.DebutAutoRemplissage->setMaximumWidth(40);
+    // The mosaic buttons go below (mosaiques_lecteur); the panel unrolls to hold them.
+    c.PanelMosaiques->resize(c.PanelMosaiques->width(), 250);
+    c.PanelMosaiques->SetUnrollHeight(250);
     c.FlagCycle = Cree<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
     c.LabelSecondes = Cree<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
 
@@ -212,6 +217,6 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     c.TimerInit = Minuterie(fenetre, "TimerInit", 250, true);
     c.TimerHorloge = Minuterie(fenetre, "TimerHorloge", 250, false);
     c.TimerLEO = Minuterie(fenetre, "TimerLEO", 100, true);
-    c.TimerInitTaille = Minuterie(fenetre, "TimerInitTaille", 3000, true);
+    c.TimerInitTaille = Minuterie(fenetre, "TimerInitTaille", 10, true);
     c.TimerWATCHDOG = Minuterie(fenetre, "TimerWATCHDOG", 1000, false);
 }

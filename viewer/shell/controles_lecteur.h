@@ -40,6 +40,7 @@ struct ControlesLecteur {
     QWidget* ZoneVoies; // "PanelImage": the 16 pane groups
     QListWidget *ListeAlarmes, *ListeEtats;
     QLineEdit* MotDePasse;
+    QLineEdit* DebutAutoRemplissage; // the first camera of "auto-sél. depuis", 1-based
     QAction *MenuZoom, *MenuParler, *MenuChoixCamera;
 
     // Hidden model pictures of the skins.

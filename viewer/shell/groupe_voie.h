@@ -3,7 +3,8 @@
 // their names: "Panel<s>" (the pane, a black borderless scroll area without scroll bars)
 // holding "Titre<s>" (its 18-pixel title bar with the icons "Rec<s>", "NoRec<s>", "Alarme<s>",
 // "NoAlarme<s>", "Son<s>", "NoSon<s>", "Photo<s>", "Zoom<s>" and the labels "P<s>", "L<s>",
-// "CPU<s>"), "Image<s>" (the pane's picture) and "QJDirectXH264_<s>" (its video panel, hidden).
+// "CPU<s>"), "Image<s>" (the pane's picture) and "QJDirectXH264_<s>" (its video panel, hidden),
+// all placed inside the box's contents "Contenu<s>" by the pane sizing.
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -42,5 +43,5 @@ public:
 
 inline constexpr int HauteurTitreVoie = 18;
 
-// Creates the 16 groups in panelImage, on a plain 4 x 4 grid until the mosaics place them.
+// Creates the 16 groups in panelImage; the mosaic layout places them.
 void CreeGroupesVoies(QWidget* panelImage);

@@ -31,6 +31,7 @@
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/logon.h"
+#include "viewer/shell/mosaiques_lecteur.h"
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -85,6 +86,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     setObjectName("LecteurPrincipale");
     setWindowTitle("Monitoring");
     CreeControlesLecteur(*this, *this);
+    mosaiques_ = new MosaiquesLecteur(*this, *this);
     connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
     BoutonLogon->OnClick = [this](QObject*) { BasculeLogon(*this); };
     horloge_.PlanningApplicable = [] {

@@ -26,6 +26,7 @@ class AfficheurGroupes;
 class EcouteConfiguration;
 class MarqueursMinutes;
 class SurfacesLecteur;
+class MosaiquesLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -93,4 +94,5 @@ private:
     HorlogeLecteur horloge_;
     bool ferme_ = false;
     std::unique_ptr<SurfacesLecteur> surfaces_;
+    MosaiquesLecteur* mosaiques_ = nullptr; // owned by the window
 };

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "consommateur_flux.h"
 #include "enregistreur_test.h"
 #include "support/attente.h"
 #include "support/loopback_port.h"
@@ -20,32 +21,6 @@ namespace live_test {
 namespace {
 
 using zr8::test::waitUntil;
-
-class Consommateur {
-public:
-    explicit Consommateur(std::vector<std::unique_ptr<TH_TransportClient>>& threads)
-        : fil_([this, &threads] {
-              std::vector<uint8_t> tampon(1572864);
-              while (!arret_) {
-                  for (auto& t : threads)
-                      recus_[static_cast<std::size_t>(t->Voie)] += t->PrendFlux(tampon.data(), int32_t(tampon.size()));
-                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
-              }
-          })
-    {
-    }
-    ~Consommateur()
-    {
-        arret_ = true;
-        fil_.join();
-    }
-    int64_t Recus(int voie) const { return recus_[static_cast<std::size_t>(voie)].load(); }
-
-private:
-    std::atomic<bool> arret_{false};
-    std::array<std::atomic<int64_t>, NombreVoies> recus_{};
-    std::thread fil_;
-};
 
 TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
 {

@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/droits_visu.h"
@@ -88,7 +89,8 @@ TEST_F(Modes_, LiveEmptiesThePaneRecordsAndShowsTheLiveControls)
     InitModeLive(f, 1, false);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         EXPECT_STREQ(TableVoies[voie].NomCamera, "");
-        EXPECT_EQ(TableVoies[voie].VoieActive, 0);
+        // The shown panes restart live, with no camera to ask for; the others stay idle.
+        EXPECT_EQ(TableVoies[voie].VoieActive, voie < NombreVoiesMosaique.load() ? 1 : 0);
         EXPECT_EQ(TableVoies[voie].NumeroCamera, -1);
         EXPECT_EQ(TableVoies[voie].LiensCaisses.NombreCaisses, 0);
     }

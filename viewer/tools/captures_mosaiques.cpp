@@ -1,0 +1,71 @@
+// Writes a screenshot (PNG) of the viewer on the demo as a newcomer sees it after ticking
+// "auto-sél. depuis" from 1 and clicking the 16-pane button: the viewer's own entry runs, the
+// clicks are driven in process once its start has ended, the picture goes to the path in
+// ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window closes.
+// Started by scripts/capture-viewer beside the recorder stand-in.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "controls/qj_panel.h"
+#include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/shell/application_visu.h"
+#include "viewer/shell/droits_visu.h"
+
+namespace {
+
+QWidget* FenetreVisible()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
+            return fenetre;
+    return nullptr;
+}
+
+// Without a window manager the window keeps its size: it is given the screen's.
+void ChoisitSeizeVoies(QWidget& fenetre)
+{
+    fenetre.setGeometry(fenetre.screen()->geometry());
+    fenetre.findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
+    fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
+    fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
+    fenetre.findChild<QToolButton*>("BoutonMosaique16")->click();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplicationVisu application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
+    const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    std::vector<std::string> arguments;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        arguments.push_back(zr8::depuisQString(liste[i]));
+
+    QTimer pilote;
+    int etape = 0;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        QWidget* fenetre = FenetreVisible();
+        if (!fenetre || !Droits().InitTerminee)
+            return;
+        if (etape++ == 0) {
+            ChoisitSeizeVoies(*fenetre);
+            pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
+            return;
+        }
+        pilote.stop();
+        if (!fenetre->grab().save(sortie))
+            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        fenetre->close();
+    });
+    pilote.start(500);
+    return WinMain(arguments);
+}
