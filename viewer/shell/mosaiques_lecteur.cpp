@@ -12,6 +12,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/disposition_mosaique.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/graphes_directx.h"
 #include "viewer/live/qj_directx2.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/taille_voie.h"
@@ -96,7 +97,7 @@ void AjusteImage(TImageVoie& image, const TailleImage& t)
 bool SurPanneauVideo(const FicheVoie& v, int voie, const TQJDirectX2& panneau)
 {
     return Visu().Mots.ModeDirectX && v.CodecDirect == 2 && !(v.FluxJpeg && Lecteur().ModeLive) &&
-           Live().CodecGraphe[static_cast<std::size_t>(voie)] != -1 && panneau.Tag == 1;
+           Graphes().GrapheCree[static_cast<std::size_t>(voie)] && panneau.Tag == 1;
 }
 
 } // namespace
