@@ -717,8 +717,10 @@ void ThMagnetoVoie::FinMinute(Passe& passe)
     for (;;) {
         const bool attend =
             SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0 && f.MinuteTerminee != 0; });
-        if (!attend || !Attends(10))
+        if (!attend)
             break;
+        if (!Attends(10))
+            return;
     }
     Trace("Synchro Etape 2");
     Attends(70);
