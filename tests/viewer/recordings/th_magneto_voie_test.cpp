@@ -9,6 +9,8 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "platform/fichier_octets.h"
+#include "viewer/live/cherche_paquets.h"
+#include "viewer/live/sortie_panneau.h"
 
 using namespace magneto_test;
 
@@ -248,4 +250,75 @@ TEST_F(CanalMagnetoTest, Mpeg4PlaysWithTheDirectXOptionForAllPanes)
     ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 10; }, AttenteMs));
     canaux.clear();
     EXPECT_EQ(Trace(0).find("PAS ALLOU"), std::string::npos);
+}
+
+namespace {
+
+// The pane's video panel as the channel sees it: which surface is in front and what was asked.
+class PanneauEnregistre final : public SortiePanneau {
+public:
+    bool SurPanneau() override { return devant.load(); }
+    void Montre(bool panneau) override { devant = panneau; }
+    void Pousse(const uint8_t*, int32_t) override {}
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t codec) override
+    {
+        ++bascules;
+        codecBascule = codec;
+        devant = true;
+    }
+    void RetourImage(int32_t) override
+    {
+        ++retours;
+        devant = false;
+    }
+    void Dimensionne() override {}
+    std::atomic<bool> devant{false};
+    std::atomic<int> bascules{0}, retours{0};
+    std::atomic<int32_t> codecBascule{-1};
+};
+
+} // namespace
+
+TEST_F(CanalMagnetoTest, ThePanelRouteConnectsOnceAndLeavesOnStop)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 1;
+    Voie(0, "CAM1", 2);
+    PanneauEnregistre panneau;
+    std::atomic<int> envois{0};
+    std::atomic<bool> cleRequise{false};
+    OutilsMagneto outils = Outils();
+    outils.Fenetres.Panneau = [&](int slot) { return slot == 0 ? &panneau : nullptr; };
+    // The picture-output module's part: one whole picture of the data to the panel.
+    outils.Sorties.EnvoieImageDX = [&](AffichageMagneto& a, const uint8_t* d, int32_t n, int32_t* consomme, int genre) {
+        EXPECT_EQ(genre, ImageDXH264);
+        if (envois == 0)
+            cleRequise = a.CleRequise;
+        bool suivanteCle = false;
+        *consomme = 0;
+        if (CherchePaquetH264(d, n, false, consomme, &suivanteCle) < 0)
+            return -1;
+        a.CleRequise = false;
+        ++envois;
+        return 0;
+    };
+    HorlogeCanal& h = Horloge(0);
+    Demarre(0, outils);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return envois.load() >= 50; }, AttenteMs));
+    EXPECT_EQ(panneau.bascules.load(), 1);
+    EXPECT_EQ(panneau.codecBascule.load(), 2);
+    EXPECT_TRUE(cleRequise) << "the panel's first picture must be a key picture";
+    EXPECT_EQ(h.NombreImages(), 0u) << "nothing for the overlay on the panel route";
+
+    TableVoies[0].ArretLecture = 1;
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return panneau.retours.load() == 1; }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return logos[0].load() == 1; }, AttenteMs));
+    canaux.clear();
+    EXPECT_EQ(TableVoies[0].ArretLecture.load(), 0) << "the request is taken";
+    const std::string trace = Trace(0);
+    EXPECT_NE(trace.find("DX : Connexion => 1"), std::string::npos);
+    EXPECT_NE(trace.find("DX : D\xE9" "connexion"), std::string::npos);
+    EXPECT_EQ(Occurrences(trace, "Init Encodeur"), 0u) << "the panel decodes";
 }
