@@ -38,7 +38,8 @@ struct SortiesImagesMagneto {
 };
 
 // What binding needs from the windows: the video panel of a display slot (none when the window
-// has no such panel) and whether the search dialog shows its motion re-analysis tab.
+// has no such panel) and whether the search dialog shows its motion re-analysis tab. Both are
+// called on the channel's thread.
 struct FenetresMagneto {
     std::function<SortiePanneau*(int slot)> Panneau;
     std::function<bool()> RechercheDetectionVisible;

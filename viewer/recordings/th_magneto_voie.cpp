@@ -182,11 +182,11 @@ bool ThMagnetoVoie::NonLecture()
     return true;
 }
 
+// The pane's hand-off pointer goes back to what it was before the turn, also when the decoder
+// was never obtained, so that the pane record never points at this channel's buffer once gone.
 void ThMagnetoVoie::LibereDecodeur(bool attente)
 {
-    if (!DecodeurPris)
-        return;
-    if (attente)
+    if (DecodeurPris && attente)
         Attends(250);
     if (ImageVisuEchangee) {
         SousVerrou(Voie, [](FicheVoie& f) {
@@ -195,6 +195,8 @@ void ThMagnetoVoie::LibereDecodeur(bool attente)
         });
         ImageVisuEchangee = false;
     }
+    if (!DecodeurPris)
+        return;
     DecodeurPris = false;
     const int32_t instance = NumeroDecodeurMagneto(Voie);
     if (CodecOuvert == CodecMpeg4) {

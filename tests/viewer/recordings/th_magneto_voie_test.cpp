@@ -228,6 +228,10 @@ TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndRele
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // 5 s of the channel's time
     EXPECT_EQ(h.NombreImages(), 0u);
     EXPECT_FALSE(canal.DecodeurPris);
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Lit(0, [](FicheVoie& f) { return f.ImageVisu == nullptr; }); }))
+        << "a turn that never got the decoder gives the pane's hand-off back too";
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 1; });
     TableVoies[0].DecodeurLectureOuvert = 0;
     ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 5; }, AttenteMs));
     EXPECT_TRUE(canal.DecodeurPris);
