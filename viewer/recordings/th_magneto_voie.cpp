@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 
 #include "libs/codec/decodeurs_visualisateur.h"
@@ -106,8 +107,24 @@ void ThMagnetoVoie::Execute()
     SousVerrou(Voie, [](FicheVoie& f) { f.AvancementMinute = 0; });
     affichage_.CompteurMJPEG = 0;
     Etape(2);
-    while (Boucle()) {
+    while (BoucleGardee()) {
     }
+}
+
+// No exception leaves the loop: it is traced and the channel carries on from the loop top with
+// the minute's buffer dropped.
+bool ThMagnetoVoie::BoucleGardee()
+{
+    try {
+        return Boucle();
+    } catch (const std::exception& e) {
+        Trace(std::string("Exception 7 : ") + e.what());
+    } catch (...) {
+        Trace("Exception 7 : inconnue");
+    }
+    source_.Ferme();
+    TamponLecture.reset();
+    return Attends(50);
 }
 
 // Steps 2 to 8 of the loop; false once the thread ends.

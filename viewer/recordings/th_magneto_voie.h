@@ -61,6 +61,7 @@ private:
     enum class Issue { Rejoue, Finie, ArretTour, FinThread };
     struct Passe;
 
+    bool BoucleGardee();
     bool Boucle();
     void Deconnecte(bool logo);
     bool NonLecture();
