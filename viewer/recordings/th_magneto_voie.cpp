@@ -6,7 +6,6 @@
 #include <new>
 
 #include "libs/codec/decodeurs_visualisateur.h"
-#include "libs/codec/zel_mp4.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/bascule_directx.h"
 #include "viewer/live/sortie_panneau.h"
@@ -79,6 +78,7 @@ OutilsMagneto OutilsMagneto::Defaut()
 
 ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge, OutilsMagneto outils)
     : Voie(voie), horloge_(horloge), outils_(std::move(outils)), source_(voie, outils_.Protection, outils_.Transfert),
+      decodeur_(voie),
       TamponReserve(Alloue(TailleReserve))
 {
     affichage_.Voie = voie;
@@ -215,15 +215,7 @@ void ThMagnetoVoie::LibereDecodeur(bool attente)
     if (!DecodeurPris)
         return;
     DecodeurPris = false;
-    const int32_t instance = NumeroDecodeurMagneto(Voie);
-    if (CodecOuvert == CodecMpeg4) {
-        Trace("Ferme D\xE9" "codeur : \xE9tape 1");
-        ZEVED4_ADE_Reziriv(instance);
-        Trace("Ferme D\xE9" "codeur : \xE9tape 2");
-    } else if (CodecOuvert == CodecH264) {
-        ZELH264_FermeDecodeur(instance);
-    }
-    CodecOuvert = -1;
+    decodeur_.Ferme([this](const std::string& t) { Trace(t); });
     TableVoies[static_cast<std::size_t>(Voie)].DecodeurLectureOuvert = 0;
 }
 
@@ -253,18 +245,8 @@ bool ThMagnetoVoie::PrendDecodeur()
             return false;
         }
         DecodeurPris = true;
-        const int32_t instance = NumeroDecodeurMagneto(Voie);
-        if (RouteImage(codec) && codec == CodecMpeg4) {
-            Trace("Init D\xE9" "codeur : \xE9tape 1");
-            const int32_t r = ZELMP4_DEC_Init(instance);
-            Trace(zr8::formatText("Init D\xE9" "codeur : \xE9tape 2 = %d", r));
-            CodecOuvert = codec;
-        } else if (RouteImage(codec) && codec == CodecH264) {
-            Trace("Init Encodeur : \xE9tape 1");
-            const int32_t r = ZELH264_InitDecodeur(instance);
-            Trace(zr8::formatText("Init Encodeur : \xE9tape 2 = %d", r));
-            CodecOuvert = codec;
-        }
+        if (RouteImage(codec))
+            decodeur_.Ouvre(codec, [this](const std::string& t) { Trace(t); });
         Synchronise_ = false;
     }
     if (!RouteImage(codec) && codec != CodecMpeg4)
@@ -589,42 +571,38 @@ int ThMagnetoVoie::Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t*
 
 int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle)
 {
-    const int32_t instance = NumeroDecodeurMagneto(Voie);
     const int64_t reste = passe.fin - passe.p;
-    int32_t taille = 0, hauteur = 0, largeur = 0, code = -1;
+    uint8_t* donnees = TamponLecture.get() + passe.p;
     if (passe.codec == CodecJpeg) {
-        code = outils_.Sorties.ExtraitImageMJPEG(affichage_, TamponLecture.get() + passe.p,
-                                                 Entier(std::min<int64_t>(LongueurMaxJpeg, reste)), consomme,
-                                                 &hauteur, &largeur, passe.unique);
+        int32_t hauteur = 0, largeur = 0;
+        const int code = outils_.Sorties.ExtraitImageMJPEG(affichage_, donnees,
+                                                           Entier(std::min<int64_t>(LongueurMaxJpeg, reste)),
+                                                           consomme, &hauteur, &largeur, passe.unique);
         *image = code == 0;
         return code == 0 ? 0 : -1;
     }
+    DecodeurMagneto::Resultat r;
     if (passe.codec == CodecMpeg4) {
         if (passe.image == nullptr) {
             Trace("PAS ALLOU\xE9");
             return -1;
         }
-        code = ZELMP4_DEC_GetFrame(instance, TamponLecture.get() + passe.p,
-                                   Entier(std::min<int64_t>(LongueurMaxGetFrame, reste)), passe.image, &taille, 0,
-                                   consomme, cle, &largeur, &hauteur);
+        r = decodeur_.Mpeg4(donnees, reste, passe.image);
     } else {
         if (!Synchronise_)
             return -1;
-        const int32_t decalage =
-            passe.depuisSynchro ? 0 : ZELH264_ChercheImage(TamponLecture.get() + passe.p, Entier(reste));
-        if (decalage < 0)
+        r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.image);
+        if (!r.appel)
             return -1;
         passe.depuisSynchro = false;
-        passe.p += decalage;
-        code = ZELH264_DecodePaquet(instance, TamponLecture.get() + passe.p,
-                                    Entier(std::min<int64_t>(LongueurMaxDecodePaquet, passe.fin - passe.p)),
-                                    passe.image, &taille, consomme, 0, &hauteur, &largeur);
+        passe.p += r.decalage;
         horloge_.sleepMs(1);
     }
-    const IssueDecodage issue = LitIssue(code, *consomme, taille);
-    *image = issue == IssueDecodage::Image;
-    passe.tailleImage = taille;
-    return issue == IssueDecodage::Image || issue == IssueDecodage::Retenue ? 0 : -1;
+    *consomme = r.consomme;
+    *image = r.image;
+    *cle = r.cle ? 1 : 0;
+    passe.tailleImage = r.taille;
+    return r.echec ? -1 : 0;
 }
 
 int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/recordings/cadence_magneto.h"
+#include "viewer/recordings/decodeur_magneto.h"
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/source_minute_magneto.h"
 #include "viewer/recordings/sorties_magneto.h"
@@ -94,6 +95,7 @@ private:
     zr8::Clock& horloge_;
     OutilsMagneto outils_;
     SourceMinuteMagneto source_;
+    DecodeurMagneto decodeur_;
     AffichageMagneto affichage_;
     std::unique_ptr<uint8_t[]> TamponReserve;
     std::unique_ptr<uint8_t[]> TamponLecture;
@@ -102,7 +104,6 @@ private:
     std::string DernierChemin = "bidon___bidon";
     bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
     bool ConnecteDX = false;
-    int32_t CodecOuvert = -1;
     bool ImageVisuEchangee = false;
     double VitesseInstantane = 1.0;
     PauseLecture pause_;
