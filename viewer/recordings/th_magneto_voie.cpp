@@ -174,7 +174,13 @@ void ThMagnetoVoie::Deconnecte(bool logo)
     affichage_.PanneauCible->RetourImage(codec);
     Trace("DX : D\xE9" "connexion");
     if (logo)
-        outils_.AfficheLogo(Voie);
+        Logo();
+}
+
+// The pane's logo is painted by the main thread.
+void ThMagnetoVoie::Logo()
+{
+    Synchronize([this] { outils_.AfficheLogo(Voie); });
 }
 
 // Step 7, the pane not playing: the decoder goes, and a request for the picture at the position
@@ -308,11 +314,14 @@ ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
     if (!passe.routeImage && camera.codec != CodecMpeg4)
         Synchronise_ = true;
     if (!source_.Ouvre(camera, chemins, change, acces, [this](const std::string& t) { Trace(t); })) {
-        if (passe.routeImage)
-            outils_.AfficheLogo(Voie);
+        // Once per missing minute: the pass is retried every 50 ms and nothing paints over it.
+        if (passe.routeImage && CheminLogo != chemins.video)
+            Logo();
+        CheminLogo = chemins.video;
         MinuteManquee("Vide");
         return Issue::Rejoue;
     }
+    CheminLogo.clear();
     return LitMinute(passe);
 }
 

@@ -29,7 +29,7 @@ struct OutilsMagneto {
     FenetresMagneto Fenetres = FenetresMagneto::Defaut();
     ProtectionMagneto Protection = ProtectionMagneto::Defaut();
     ReglagesTransfert Transfert;
-    std::function<void(int voie)> AfficheLogo;        // the pane back on its logo
+    std::function<void(int voie)> AfficheLogo;        // the pane back on its logo (main thread)
     std::function<bool()> GraphesDirectXCrees;        // the panels' graphs were built
     std::function<int32_t(int voie)> ModeGraphe;      // the graph mode of the pane's panel, -1 none
     std::function<int32_t()> CodeMosaique;            // 5: the one-pane mosaic
@@ -65,6 +65,7 @@ private:
     bool BoucleGardee();
     bool Boucle();
     void Deconnecte(bool logo);
+    void Logo();
     bool NonLecture();
     void LibereDecodeur(bool attente);
     bool PrendDecodeur();
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<uint8_t[]> TamponDX;
     std::unique_ptr<uint8_t[]> ImagePropre; // the decode target when the main window gave none
     std::string DernierChemin = "bidon___bidon";
+    std::string CheminLogo; // the missing minute whose logo is shown
     bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
     bool ConnecteDX = false;
     bool ImageVisuEchangee = false;

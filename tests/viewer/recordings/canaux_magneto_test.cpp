@@ -73,7 +73,7 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
     ASSERT_GE(heures.size(), 2u);
     for (std::size_t i = 1; i < heures.size(); ++i)
         EXPECT_EQ(heures[i] - heures[i - 1], 50);
-    EXPECT_GE(logos[3].load(), 1);
+    EXPECT_EQ(logos[3].load(), 1) << "the logo once for the missing minute, however often it is looked for";
     EXPECT_EQ(logos[0].load(), 0);
 }
 
