@@ -158,6 +158,9 @@ struct FicheVoie {
     uint8_t RedessinComparaison = 0;
     std::atomic<uint8_t> ImageSuivanteRecherche{0}; // read without the lock by the playback channel
     std::atomic<uint8_t> ImagesAnalyseRecherche{0};
+    // The playback channel's pacing and its hand-off buffer.
+    int32_t IntervalleImages = 0;       // ms between two pictures at the current speed
+    uint8_t* ImageVisuSauvee = nullptr; // ImageVisu as it was when the channel started a turn
 
     int32_t CleCamera = -1;
     int32_t CleGlobale = -1;

@@ -26,6 +26,14 @@ PositionLecture PositionMagneto()
     return copie;
 }
 
+void FixePositionMagneto(const PositionLecture& nouvelle)
+{
+    SousVerrouPrincipal([&nouvelle] {
+        position = nouvelle;
+        position.DateMagneto = nouvelle.DateMagneto.substr(0, LargeurDate);
+    });
+}
+
 void FixeDateMagneto(const std::string& date)
 {
     SousVerrouPrincipal([&date] { position.DateMagneto = date.substr(0, LargeurDate); });

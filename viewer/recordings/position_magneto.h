@@ -1,6 +1,6 @@
 #pragma once
 // The shared playback position of the panes, read and written under the main lock: the date
-// "dd-mm-yyyy", the hour, minute and second.
+// "dd-mm-yyyy", the hour, minute and second, and the speed factor.
 #include <cstdint>
 #include <string>
 
@@ -8,10 +8,13 @@ struct PositionLecture {
     std::string DateMagneto; // "dd-mm-yyyy", at most 20 characters
     int32_t Heure = 0, Minute = 0, Seconde = 0;
     int32_t VoieSelectionnee = 0; // the pane last clicked
+    double VitesseLecture = 1.0; // 0.1, 0.3, 0.5, 0.7, 0.9, 1, then 2 to 16
 };
 
 // A copy of the position, taken under the main lock.
 PositionLecture PositionMagneto();
+// Replaces the whole position (the date cut to 20 characters) under the main lock.
+void FixePositionMagneto(const PositionLecture& nouvelle);
 // Sets the playback date ("%.20s") under the main lock.
 void FixeDateMagneto(const std::string& date);
 // Sets the pane last clicked under the main lock.

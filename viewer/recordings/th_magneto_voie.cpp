@@ -1,4 +1,761 @@
 #include "viewer/recordings/th_magneto_voie.h"
 
-ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended); }
-ThMagnetoVoie::~ThMagnetoVoie() { Arrete(); }
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "libs/codec/decodeurs_visualisateur.h"
+#include "platform/texte_formate.h"
+#include "viewer/live/bascule_directx.h"
+#include "viewer/live/sortie_panneau.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/recordings/synchro_magneto.h"
+#include "viewer/shell/etape_thread.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/trace_visu.h"
+
+namespace {
+constexpr int NombreVoiesMagneto = 16;
+constexpr int32_t CodecMpeg4 = 0, CodecJpeg = 1, CodecH264 = 2;
+constexpr int CodeUneVoie = 5;
+constexpr int64_t TranchesAttenteMs = 10;
+constexpr int64_t MargeLecture = 64; // zeroed bytes after the data, for the decoders' look-ahead
+constexpr int64_t RemplissageMin = 480000000, RemplissageMinJpeg = 120000000;
+constexpr int32_t LongueurMaxJpeg = 5000000;
+constexpr int64_t ResteMinJpeg = 200000;
+
+std::unique_ptr<uint8_t[]> Alloue(int64_t n) { return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[n]); }
+
+int32_t Entier(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+template <class F> auto SousVerrou(int voie, F f)
+{
+    GardeSectionUnitaire garde(voie);
+    return f(TableVoies[static_cast<std::size_t>(voie)]);
+}
+} // namespace
+
+// One pass through a minute: where the pictures are, how many were shown, and the schedule.
+struct ThMagnetoVoie::Passe {
+    int32_t codec = 0;
+    bool unique = false; // the single picture at the position
+    bool routeImage = true;
+    bool sequenceSeule = false; // an MJPEG camera recorded as MPEG-4
+    MinuteLecture minute;
+    uint32_t nbImgFichier = 0;
+    int64_t corps = 0;    // body length
+    int64_t fin = 0;      // data end E
+    int64_t longueur = 0; // data length L
+    int64_t p = 0;
+    int32_t passees = 0;  // pictures passed by a search, not yet counted
+    uint32_t montrees = 0;
+    int64_t t0 = 0, t1 = 0;
+    bool relatif = false;
+    int32_t intervalle = 0;
+    int32_t s = 0;
+    int32_t echecs = 0;
+    bool depuisSynchro = false; // the next H.264 picture is taken at the position itself
+    int32_t tailleImage = 0;
+    uint8_t* image = nullptr;
+};
+
+OutilsMagneto OutilsMagneto::Defaut()
+{
+    OutilsMagneto o;
+    o.AfficheLogo = [](int voie) { AfficheLogoVoie(voie); };
+    // The main window builds the panels' graphs whenever the DirectX option is on.
+    o.GraphesDirectXCrees = [] { return Visu().Mots.ModeDirectX != 0; };
+    o.ModeGraphe = [](int) { return -1; };
+    o.CodeMosaique = [] { return NombreVoiesMosaique.load() == 1 ? CodeUneVoie : -1; };
+    o.ArreteRecuperation = [](int) {};
+    return o;
+}
+
+ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge, OutilsMagneto outils)
+    : Voie(voie), horloge_(horloge), outils_(std::move(outils)), source_(voie, outils_.Protection, outils_.Transfert),
+      decodeur_(voie),
+      TamponReserve(Alloue(TailleReserve))
+{
+    affichage_.Voie = voie;
+    Etape(1);
+    Demarre(createSuspended, "ThMagnetoVoie");
+}
+
+ThMagnetoVoie::~ThMagnetoVoie()
+{
+    Arrete();
+    Etape(99);
+    if (Voie >= 0 && Voie < NombreVoiesMagneto)
+        LibereDecodeur(false);
+    source_.Libere();
+}
+
+void ThMagnetoVoie::Execute()
+{
+    affichage_.CleRequise = true;
+    DernierChemin = "bidon___bidon";
+    if (!Attends(1000) || Voie < 0 || Voie >= NombreVoiesMagneto)
+        return;
+    VitesseInstantane = 1.0;
+    LongueurReserve = 0;
+    pause_ = PauseLecture();
+    SousVerrou(Voie, [](FicheVoie& f) { f.AvancementMinute = 0; });
+    affichage_.CompteurMJPEG = 0;
+    Etape(2);
+    while (BoucleGardee()) {
+    }
+}
+
+// No exception leaves the loop: it is traced and the channel carries on from the loop top with
+// the minute's buffer dropped.
+bool ThMagnetoVoie::BoucleGardee()
+{
+    try {
+        return Boucle();
+    } catch (const std::exception& e) {
+        Trace(std::string("Exception 7 : ") + e.what());
+    } catch (...) {
+        Trace("Exception 7 : inconnue");
+    }
+    source_.Ferme();
+    TamponLecture.reset();
+    return Attends(50);
+}
+
+// Steps 2 to 8 of the loop; false once the thread ends.
+bool ThMagnetoVoie::Boucle()
+{
+    if (Terminated())
+        return false;
+    horloge_.sleepMs(1);
+    if (ArretDemande())
+        return false;
+    if (Lecteur().ModeLive.load() != 0) {
+        if (!Attends(50))
+            return false;
+        Deconnecte(false);
+        return true;
+    }
+    Etape(3);
+    if (SousVerrou(Voie, [](FicheVoie& f) { return f.ArretLecture.exchange(0) != 0; }))
+        Deconnecte(true);
+    Etape(30);
+    if (SousVerrou(Voie, [](FicheVoie& f) { return f.VoieComparaison != 0; })) {
+        Attends(50);
+        Etape(31);
+        return true;
+    }
+    Etape(32);
+    Etape(4);
+    bool unique = false;
+    if (!SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
+        if (!NonLecture())
+            return true;
+        unique = true;
+    }
+    if (PrendDecodeur())
+        Tour(unique);
+    return true;
+}
+
+// A pane this channel switched to its panel goes back to its picture (and its logo).
+void ThMagnetoVoie::Deconnecte(bool logo)
+{
+    const int32_t codec = SousVerrou(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
+    if (RouteImage(codec) || !ConnecteDX || !Lie() || affichage_.PanneauCible == nullptr
+        || !affichage_.PanneauCible->SurPanneau())
+        return;
+    ConnecteDX = false;
+    affichage_.PanneauCible->RetourImage(codec);
+    Trace("DX : D\xE9" "connexion");
+    if (logo)
+        Logo();
+}
+
+// The pane's logo is painted by the main thread.
+void ThMagnetoVoie::Logo()
+{
+    Synchronize([this] { outils_.AfficheLogo(Voie); });
+}
+
+// Step 7, the pane not playing: the decoder goes, and a request for the picture at the position
+// starts a single-picture turn (true).
+bool ThMagnetoVoie::NonLecture()
+{
+    LibereDecodeur(true);
+    bool demande = SousVerrou(Voie, [](FicheVoie& f) {
+        f.HauteurImage = f.LargeurImage = 0;
+        const bool d = f.DemandeImagePosition != 0;
+        f.DemandeImagePosition = 0;
+        return d;
+    });
+    if (Visu().Mots.ModeDirectX != 0)
+        demande = false;
+    if (!demande) {
+        Attends(100);
+        return false;
+    }
+    LongueurReserve = 0;
+    Trace("Vidage R\xE9serve");
+    return true;
+}
+
+// The pane's hand-off pointer goes back to what it was before the turn, also when the decoder
+// was never obtained, so that the pane record never points at this channel's buffer once gone.
+void ThMagnetoVoie::LibereDecodeur(bool attente)
+{
+    if (DecodeurPris && attente)
+        Attends(250);
+    if (ImageVisuEchangee) {
+        SousVerrou(Voie, [](FicheVoie& f) {
+            f.ImageVisu = f.ImageVisuSauvee;
+            f.ImageVisuPrete = 0;
+        });
+        ImageVisuEchangee = false;
+    }
+    if (!DecodeurPris)
+        return;
+    DecodeurPris = false;
+    decodeur_.Ferme([this](const std::string& t) { Trace(t); });
+    TableVoies[static_cast<std::size_t>(Voie)].DecodeurLectureOuvert = 0;
+}
+
+// Step 8: the pane's picture buffer as decode target, and the playback decoder instance, taken
+// by an atomic test-and-set against the pane's other playback thread. False: try again later.
+bool ThMagnetoVoie::PrendDecodeur()
+{
+    Etape(5);
+    uint8_t* cible = SousVerrou(Voie, [this](FicheVoie& f) {
+        if (!ImageVisuEchangee)
+            f.ImageVisuSauvee = f.ImageVisu;
+        return f.TamponImageVoie;
+    });
+    if (cible == nullptr) {
+        // The main window gives no picture buffer with the DirectX option for all panes.
+        if (!ImagePropre)
+            ImagePropre = Alloue(TailleImageVoie);
+        cible = ImagePropre.get();
+    }
+    SousVerrou(Voie, [cible](FicheVoie& f) { f.ImageVisu = cible; });
+    ImageVisuEchangee = true;
+    const int32_t codec = SousVerrou(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
+    if (!DecodeurPris) {
+        Attends(250);
+        if (TableVoies[static_cast<std::size_t>(Voie)].DecodeurLectureOuvert.exchange(1) != 0) {
+            Attends(250);
+            return false;
+        }
+        DecodeurPris = true;
+        if (RouteImage(codec))
+            decodeur_.Ouvre(codec, [this](const std::string& t) { Trace(t); });
+        Synchronise_ = false;
+    }
+    if (!RouteImage(codec) && codec != CodecMpeg4)
+        Synchronise_ = true;
+    if (!TamponDX)
+        TamponDX = Alloue(TailleDX);
+    affichage_.TamponDX = TamponDX.get();
+    Etape(6);
+    return true;
+}
+
+// Steps 9 to 20: minute passes until one reaches its end or the turn ends.
+void ThMagnetoVoie::Tour(bool unique)
+{
+    Issue issue = Issue::Rejoue;
+    while (issue == Issue::Rejoue)
+        issue = PasseMinute(unique);
+    if (issue == Issue::FinThread)
+        return;
+    Etape(13);
+    TamponDX.reset();
+    affichage_.TamponDX = nullptr;
+    source_.Libere();
+}
+
+ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
+{
+    if (ArretDemande())
+        return Issue::FinThread;
+    if (!unique && !SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
+        if (NombreVoiesMosaique.load() > 1)
+            Attends(1500);
+        return Issue::ArretTour;
+    }
+    Passe passe;
+    passe.unique = unique;
+    passe.t0 = horloge_.nowMs();
+    const PositionLecture position = PositionMagneto();
+    VitesseInstantane = position.VitesseLecture;
+    pause_.Reinitialise();
+
+    CameraMinute camera;
+    SousVerrou(Voie, [&](FicheVoie& f) {
+        camera.racine = f.RacineEnregistrement;
+        camera.codec = f.CodecEnregistre;
+        camera.reduit = f.EnregistrementReduit != 0;
+        camera.adresse = f.AdresseEnregistreur;
+        camera.port = f.PortEnregistreur;
+        passe.sequenceSeule = f.EnregistreEnMpeg4 != 0;
+    });
+    passe.codec = camera.codec;
+    passe.routeImage = RouteImage(camera.codec);
+    const AccesMinutes acces{Visu().Mots.EnregistreurLocal != 0, Lecteur().LiaisonLente.load() != 0,
+                             Visu().AdresseLocale};
+    const CheminsMinute chemins = CheminsDeMinute(camera, position, acces.liaisonLente);
+    const bool change = chemins.video != DernierChemin;
+    DernierChemin = chemins.video.substr(0, 400);
+    Trace(chemins.video);
+    if (!passe.routeImage && camera.codec != CodecMpeg4)
+        Synchronise_ = true;
+    if (!source_.Ouvre(camera, chemins, change, acces, [this](const std::string& t) { Trace(t); })) {
+        // Once per missing minute: the pass is retried every 50 ms and nothing paints over it.
+        if (passe.routeImage && CheminLogo != chemins.video)
+            Logo();
+        CheminLogo = chemins.video;
+        MinuteManquee("Vide");
+        return Issue::Rejoue;
+    }
+    CheminLogo.clear();
+    return LitMinute(passe);
+}
+
+// The minute is done without pictures; the pass is tried again 50 ms later.
+void ThMagnetoVoie::MinuteManquee(const std::string& trace)
+{
+    Trace(trace);
+    source_.Ferme();
+    TamponLecture.reset();
+    SousVerrou(Voie, [](FicheVoie& f) { f.MinuteTerminee = 1; });
+    Attends(50);
+}
+
+// Steps 15 to 20: the header, the carried bytes or the seek, the body, the pictures.
+ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
+{
+    Etape(7);
+    const int64_t reserve = LongueurReserve;
+    const auto longueurFichier = static_cast<int64_t>(source_.Longueur());
+    const int64_t longueur = longueurFichier + reserve;
+    TamponLecture = Alloue(longueur + MargeLecture);
+    if (!TamponLecture) {
+        MinuteManquee(zr8::formatText("************ Erreur Allocation (%d) ******************", Entier(longueur)));
+        return Issue::Rejoue;
+    }
+    char octets[TailleEnteteMinute];
+    if (!source_.Fichier().read(octets, sizeof octets)) {
+        MinuteManquee("Erreur Lecture ent\xEAte");
+        return Issue::Rejoue;
+    }
+    const auto entete = LitEnteteMinute({octets, sizeof octets});
+    if (!entete) {
+        MinuteManquee("Duree / NbImg nulle");
+        return Issue::Rejoue;
+    }
+    passe.nbImgFichier = entete->NbImg;
+    passe.intervalle = IntervalleDebutMinute(entete->Duree, entete->NbImg, VitesseInstantane);
+    passe.minute = MinutePleine(*entete);
+    int64_t porteurs = 0;
+    if (reserve == 0 || reserve >= longueur || !TamponReserve) {
+        const uint64_t debut = PositionSeconde(passe.minute, static_cast<uint64_t>(longueurFichier),
+                                               PositionMagneto().Seconde);
+        if (debut > 0)
+            source_.Fichier().seekg(static_cast<std::streamoff>(debut));
+        passe.corps = debut > 0 ? longueurFichier - static_cast<int64_t>(debut)
+                                : longueurFichier - static_cast<int64_t>(TailleEnteteMinute);
+    } else {
+        std::memcpy(TamponLecture.get(), TamponReserve.get(), static_cast<std::size_t>(reserve));
+        porteurs = reserve;
+        passe.corps = longueurFichier - static_cast<int64_t>(TailleEnteteMinute);
+    }
+    std::memset(TamponLecture.get() + porteurs + std::max<int64_t>(passe.corps, 0), 0, MargeLecture);
+    Trace("Film OK");
+    Etape(8);
+    // Any flag left by a missing minute of this pane belongs to an earlier minute.
+    SousVerrou(Voie, [&passe](FicheVoie& f) {
+        f.MinuteTerminee = 0;
+        f.IntervalleImages = passe.intervalle;
+    });
+    if (!passe.routeImage)
+        ConnectePanneau();
+
+    const int64_t n = std::clamp<int64_t>(passe.corps, 0, LectureMax);
+    passe.fin = porteurs;
+    if (!LitCorps(passe, n)) {
+        MinuteManquee("Erreur Lecture");
+        return Issue::Rejoue;
+    }
+    Trace(zr8::formatText("READ %d(%d) / %d (%d)  / %d", Entier(n), Entier(porteurs), Entier(n), Entier(longueur),
+                          Entier(passe.corps)));
+    passe.longueur = std::max<int64_t>(passe.corps, 0) + porteurs;
+    LongueurReserve = 0;
+    passe.p = 0;
+    passe.passees = 0;
+    passe.image = SousVerrou(Voie, [](FicheVoie& f) { return f.ImageVisu; });
+    Synchronise(passe, true);
+    Etape(9);
+    const Issue issue = BoucleImages(passe);
+    if (issue == Issue::FinThread) {
+        source_.Ferme();
+        TamponLecture.reset();
+        return issue;
+    }
+    FinMinute(passe);
+    return Issue::Finie;
+}
+
+// Reads n body bytes at the data end (turned back when protected); false on a short read.
+bool ThMagnetoVoie::LitCorps(Passe& passe, int64_t n)
+{
+    if (n <= 0)
+        return true;
+    auto* cible = TamponLecture.get() + passe.fin;
+    if (!source_.Fichier().read(reinterpret_cast<char*>(cible), static_cast<std::streamsize>(n)))
+        return false;
+    source_.Debrouille(cible, Entier(n));
+    passe.fin += n;
+    return true;
+}
+
+// Step 17: the pane goes to its video panel, one pane switching at a time. The switch flag is
+// tested and set under the DirectX lock, which is released before the call to the main thread.
+void ThMagnetoVoie::ConnectePanneau()
+{
+    if (!Lie() || affichage_.PanneauCible == nullptr || affichage_.PanneauCible->SurPanneau())
+        return;
+    const int32_t codec = SousVerrou(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
+    const int32_t mode = outils_.ModeGraphe(Voie);
+    const bool differe = mode != -1 && codec != mode;
+    if (differe)
+        Attends(1000);
+    ConnecteDX = true;
+    while (!Stop()) {
+        const bool tenu = EntreSectionCritiqueDX() == 0;
+        const bool libre = tenu && BasculeDirectXEnCours == 0;
+        if (libre)
+            BasculeDirectXEnCours = 1;
+        if (tenu)
+            QuitteSectionCritiqueDX();
+        if (libre) {
+            affichage_.PanneauCible->BasculePanneau(codec);
+            Trace("DX : Connexion");
+            const bool rendu = EntreSectionCritiqueDX() == 0;
+            BasculeDirectXEnCours = 0;
+            if (rendu)
+                QuitteSectionCritiqueDX();
+            break;
+        }
+        Attends(100);
+    }
+    if (differe)
+        Attends(1000);
+    affichage_.CleRequise = true;
+    Trace(zr8::formatText("DX : Connexion => %d", affichage_.PanneauCible->SurPanneau() ? 1 : 0));
+}
+
+// Finds the first key picture from the position: MPEG-4 by its start codes, H.264 on the
+// picture route by the codec's key-picture search. At a minute's start H.264 always searches
+// (the panel route starts at 0); later only while not synchronised.
+void ThMagnetoVoie::Synchronise(Passe& passe, bool debutMinute)
+{
+    uint8_t* t = TamponLecture.get();
+    if (passe.codec == CodecMpeg4 && !Synchronise_) {
+        const int32_t i = ChercheCleMpeg4(t, Entier(passe.p), Entier(passe.fin), passe.sequenceSeule, &passe.passees);
+        if (i >= 0) {
+            Synchronise_ = true;
+            passe.p = i;
+        }
+    } else if (passe.codec == CodecH264 && passe.routeImage && (debutMinute || !Synchronise_)) {
+        int32_t passees = 0;
+        const int32_t r =
+            ZELH264_ChercheImageRef(t + passe.p, Entier(passe.fin - passe.p), &passees, ImageRefMagneto);
+        passe.passees += passees;
+        Synchronise_ = r >= 0;
+        if (r >= 0) {
+            passe.p += r;
+            passe.depuisSynchro = true;
+        }
+    }
+}
+
+// Step 19, the pictures of the minute until its end, the turn's end or the thread's.
+ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
+{
+    while (passe.p < passe.longueur) {
+        const int64_t seuil = passe.codec == CodecJpeg ? RemplissageMinJpeg : RemplissageMin;
+        if (passe.fin < passe.longueur && passe.fin - passe.p < seuil) {
+            const int64_t n = std::min(LectureMax, passe.longueur - passe.fin);
+            if (!LitCorps(passe, n))
+                passe.longueur = passe.fin;
+            std::memset(TamponLecture.get() + passe.fin, 0, MargeLecture);
+        }
+        if (!Synchronise_)
+            Synchronise(passe, false);
+        if (!passe.unique && !Pause(passe))
+            return Issue::FinThread;
+        Etape(11);
+        passe.t1 = horloge_.nowMs();
+        VitesseCourante(passe);
+        passe.s = passe.passees;
+        if (passe.s > 0) {
+            passe.passees = 0;
+            passe.t0 = passe.t1;
+        }
+        int32_t consomme = 0;
+        bool image = false;
+        uint8_t cle = 0;
+        const int r = Decode(passe, &consomme, &image, &cle);
+        if (r > 0)
+            break;
+        if (r == 0 && image) {
+            if (!ApresImage(passe, consomme, cle != 0))
+                break;
+        } else if (r == 0) {
+            passe.p += consomme; // taken by the decoder and held back: neither a picture nor a failure
+        } else if (!ApresEchec(passe)) {
+            break;
+        }
+        if (Stop())
+            return Issue::FinThread;
+        if (!SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
+            outils_.ArreteRecuperation(Voie);
+            Trace("FINI 1");
+            if (NombreVoiesMosaique.load() > 1)
+                Attends(1500);
+            break;
+        }
+    }
+    return Issue::Finie;
+}
+
+// The pause of step 19.3; false when the thread ends meanwhile.
+bool ThMagnetoVoie::Pause(Passe& passe)
+{
+    for (;;) {
+        Etape(10);
+        const bool enPause = SousVerrou(Voie, [&](FicheVoie& f) {
+            const bool pas = f.DemandePas != 0;
+            f.DemandePas = 0;
+            return pause_.EnPause(pas, f.PasLecture, f.LecturePause != 0, f.LectureActive != 0, passe.intervalle);
+        });
+        if (!enPause)
+            return true;
+        passe.relatif = true;
+        if (!Attends(10))
+            return false;
+    }
+}
+
+// A speed change is taken at once, except by a JPEG pane of a mosaic of several panes, which
+// keeps the speed of its minute's start.
+void ThMagnetoVoie::VitesseCourante(Passe& passe)
+{
+    if (passe.codec != CodecJpeg || outils_.CodeMosaique() == CodeUneVoie) {
+        const double vitesse = PositionMagneto().VitesseLecture;
+        if (vitesse != VitesseInstantane) {
+            VitesseInstantane = vitesse;
+            passe.relatif = true;
+        }
+    }
+    passe.intervalle = IntervalleImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane);
+    affichage_.Vitesse = VitesseInstantane;
+    SousVerrou(Voie, [&passe](FicheVoie& f) { f.IntervalleImages = passe.intervalle; });
+}
+
+// 0 a picture or bytes held back by the decoder, -1 a failure, 1 the end of a JPEG minute.
+int ThMagnetoVoie::Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle)
+{
+    if (passe.codec == CodecJpeg && passe.p >= passe.fin)
+        return 1;
+    if (passe.routeImage)
+        return DecodeImage(passe, consomme, image, cle);
+    *image = DecodePanneau(passe, consomme) == 0;
+    return *image ? 0 : -1;
+}
+
+int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle)
+{
+    const int64_t reste = passe.fin - passe.p;
+    uint8_t* donnees = TamponLecture.get() + passe.p;
+    if (passe.codec == CodecJpeg) {
+        int32_t hauteur = 0, largeur = 0;
+        const int code = outils_.Sorties.ExtraitImageMJPEG(affichage_, donnees,
+                                                           Entier(std::min<int64_t>(LongueurMaxJpeg, reste)),
+                                                           consomme, &hauteur, &largeur, passe.unique);
+        *image = code == 0;
+        return code == 0 ? 0 : -1;
+    }
+    DecodeurMagneto::Resultat r;
+    if (passe.codec == CodecMpeg4) {
+        if (passe.image == nullptr) {
+            Trace("PAS ALLOU\xE9");
+            return -1;
+        }
+        r = decodeur_.Mpeg4(donnees, reste, passe.image);
+    } else {
+        if (!Synchronise_)
+            return -1;
+        r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.image);
+        if (!r.appel)
+            return -1;
+        passe.depuisSynchro = false;
+        passe.p += r.decalage;
+        horloge_.sleepMs(1);
+    }
+    *consomme = r.consomme;
+    *image = r.image;
+    *cle = r.cle ? 1 : 0;
+    passe.tailleImage = r.taille;
+    return r.echec ? -1 : 0;
+}
+
+int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
+{
+    const int32_t reste = Entier(passe.fin - passe.p);
+    uint8_t* donnees = TamponLecture.get() + passe.p;
+    if (passe.codec == CodecJpeg)
+        return outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme, ImageDXJpeg);
+    const bool h264 = passe.codec == CodecH264;
+    const int r = outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme, h264 ? ImageDXH264 : ImageDXMpeg4);
+    Attends(h264 ? 20 : 30);
+    if (h264)
+        horloge_.sleepMs(1);
+    return r;
+}
+
+// After a picture: progress, the hand-off to the overlay, the pacing. False when the turn
+// showed its single picture.
+bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
+{
+    passe.echecs = 0;
+    ++passe.montrees;
+    pause_.ImageMontree();
+    const MinuteLecture& m = passe.minute;
+    double avancement = -1;
+    if (m.NbImg != 0)
+        avancement = passe.corps <= 0 || VitesseInstantane <= 1
+            ? (double(passe.montrees) + m.imagesAvant) * 100.0 / m.NbImg
+            : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
+    if (cle)
+        Synchronise_ = true;
+    const bool remet = passe.codec != CodecJpeg && passe.routeImage;
+    SousVerrou(Voie, [&](FicheVoie& f) {
+        f.NombreBlobsAnalyse = 0;
+        if (avancement >= 0)
+            f.AvancementMinute = avancement;
+        if (remet) {
+            f.TailleImageVisu = passe.tailleImage;
+            f.ImageVisuPrete = 1;
+        }
+    });
+    int64_t attente = Cadence(passe);
+    if (passe.unique) {
+        Trace("FINI 2");
+        return false;
+    }
+    if (AttendApresImage(passe.montrees + static_cast<uint32_t>(passe.s), passe.nbImgFichier, VitesseInstantane)) {
+        if (outils_.CodeMosaique() == CodeUneVoie)
+            attente = BorneAttenteUneVoie(attente, passe.routeImage, VitesseInstantane);
+        Attends(attente);
+    }
+    passe.p += consomme;
+    return true;
+}
+
+int64_t ThMagnetoVoie::Cadence(const Passe& passe) const
+{
+    if (Lecteur().LiaisonLente.load() != 0)
+        return passe.intervalle;
+    const int64_t maintenant = horloge_.nowMs();
+    if (passe.relatif)
+        return AttenteRelative(passe.intervalle, maintenant - passe.t1);
+    return AttenteAbsolue(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane,
+                          passe.montrees + static_cast<uint32_t>(passe.s), maintenant - passe.t0);
+}
+
+// After a failure: an unfinished last picture is carried into the next minute, otherwise the
+// reader skips to the next start. False: the minute ends here.
+bool ThMagnetoVoie::ApresEchec(Passe& passe)
+{
+    ++passe.echecs;
+    const auto codec = static_cast<CodecEnregistre>(passe.codec);
+    const int64_t reste = passe.longueur - passe.p;
+    if (passe.codec == CodecJpeg && reste < ResteMinJpeg) {
+        passe.p = passe.longueur;
+        Trace("BREAK apr\xE8s Erreur");
+        return false;
+    }
+    if (reste > 0 && reste < LimiteReserve(codec)) {
+        if (passe.codec != CodecJpeg && TamponReserve) {
+            const int64_t copie = std::min(reste, passe.fin - passe.p);
+            std::memcpy(TamponReserve.get(), TamponLecture.get() + passe.p, static_cast<std::size_t>(copie));
+            LongueurReserve = Entier(copie);
+            Trace(zr8::formatText("Mise en RESERVE = %d", Entier(copie)));
+        }
+        Trace("BREAK apr\xE8s Erreur");
+        return false;
+    }
+    Trace(zr8::formatText("ERREUR Mise en RESERVE : %d - %d = %d / %d", Entier(passe.longueur), Entier(passe.p),
+                          Entier(reste), TailleReserve));
+    if (passe.codec == CodecH264) {
+        Attends(10);
+        Trace(zr8::formatText("Erreur %d : %d %d", passe.echecs, Entier(passe.p), Entier(passe.longueur)));
+    }
+    passe.p = ProchainDepart(TamponLecture.get(), Entier(passe.p), Entier(passe.fin), codec);
+    LongueurReserve = 0;
+    return true;
+}
+
+// Step 20: the minute is done; wait until the minute advance clears the flag.
+void ThMagnetoVoie::FinMinute(Passe& passe)
+{
+    Etape(12);
+    Trace(zr8::formatText("FINI----- %d/%d (%d)", Entier(passe.fin), Entier(passe.p), Entier(passe.longueur)));
+    source_.Ferme();
+    TamponLecture.reset();
+    SousVerrou(Voie, [](FicheVoie& f) { f.MinuteTerminee = 1; });
+    Trace("Synchro Etape 1");
+    for (;;) {
+        const bool attend =
+            SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0 && f.MinuteTerminee != 0; });
+        if (!attend)
+            break;
+        if (!Attends(10))
+            return;
+    }
+    Trace("Synchro Etape 2");
+    Attends(70);
+}
+
+bool ThMagnetoVoie::RouteImage(int32_t codec) const
+{
+    const bool modeDirectX = Visu().Mots.ModeDirectX != 0;
+    return !(modeDirectX && (codec == CodecH264 || !outils_.GraphesDirectXCrees()));
+}
+
+bool ThMagnetoVoie::Lie() { return LieAffichage(affichage_, outils_.Fenetres) == 0; }
+
+// Waits ms in slices of 10 ms; false, early, once a stop byte is set.
+bool ThMagnetoVoie::Attends(int64_t ms)
+{
+    for (; ms > 0; ms -= TranchesAttenteMs) {
+        if (Stop())
+            return false;
+        horloge_.sleepMs(std::min(ms, TranchesAttenteMs));
+    }
+    return !Stop();
+}
+
+bool ThMagnetoVoie::Stop() const { return Terminated() || FinApplication.load() != 0; }
+
+void ThMagnetoVoie::Trace(const std::string& texte) const
+{
+    EcritLogHorloge(texte, Voie, UniteTrace, horloge_.nowMs());
+}
+
+void ThMagnetoVoie::Etape(int32_t etape) { EcritEtape(EtapeThread.Lecture, Voie, etape); }

@@ -1,10 +1,112 @@
 #pragma once
-// The playback channel thread of pane 0 to 15: for now it only waits for its end.
+// The playback channel of pane 0 to 15. While the pane plays it follows the shared playback
+// position: it opens the pane camera's minute file of the current minute (in place or fetched
+// from the recorder), finds the first key picture, decodes the pictures on the pane's playback
+// decoder instance (pane + 17) and hands them to the pane's overlay through the pane record, or
+// hands them compressed to the pane's video panel, paced by the file's picture count, its
+// duration and the speed. At the end of its minute it raises MinuteTerminee and waits until the
+// minute advance clears it, so that all panes open the next minute together.
+//
+// Pane locks are held only for copies; no wait, decode or call to the main thread under one.
+// Every wait comes from the injected clock and ends early on the stop bytes.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
 #include "viewer/live/thread_visu.h"
+#include "viewer/recordings/cadence_magneto.h"
+#include "viewer/recordings/decodeur_magneto.h"
+#include "viewer/recordings/fichier_minute.h"
+#include "viewer/recordings/source_minute_magneto.h"
+#include "viewer/recordings/sorties_magneto.h"
+
+// What the channel takes from the rest of the viewer; every field has the viewer's own default.
+struct OutilsMagneto {
+    SortiesImagesMagneto Sorties = SortiesImagesMagneto::Defaut();
+    FenetresMagneto Fenetres = FenetresMagneto::Defaut();
+    ProtectionMagneto Protection = ProtectionMagneto::Defaut();
+    ReglagesTransfert Transfert;
+    std::function<void(int voie)> AfficheLogo;        // the pane back on its logo (main thread)
+    std::function<bool()> GraphesDirectXCrees;        // the panels' graphs were built
+    std::function<int32_t(int voie)> ModeGraphe;      // the graph mode of the pane's panel, -1 none
+    std::function<int32_t()> CodeMosaique;            // 5: the one-pane mosaic
+    std::function<void(int voie)> ArreteRecuperation; // clears the start flag of the block prefetch
+
+    static OutilsMagneto Defaut();
+};
 
 class ThMagnetoVoie : public ThreadVisu {
 public:
-    ThMagnetoVoie(bool createSuspended, int voie);
+    static constexpr int32_t TailleReserve = 1000000;
+    static constexpr int32_t TailleDX = 1048576;
+    static constexpr int32_t TailleImageVoie = 15728694;
+    static constexpr int64_t LectureMax = 240000000;
+    static constexpr std::string_view UniteTrace = "Magneto";
+
+    ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge = zr8::clock(),
+                  OutilsMagneto outils = OutilsMagneto::Defaut());
     ~ThMagnetoVoie() override;
     const int Voie;
+
+    // Read by tests and the maintenance window.
+    std::atomic<bool> DecodeurPris{false};
+    std::atomic<int32_t> LongueurReserve{0};
+
+protected:
+    void Execute() override;
+
+private:
+    enum class Issue { Rejoue, Finie, ArretTour, FinThread };
+    struct Passe;
+
+    bool BoucleGardee();
+    bool Boucle();
+    void Deconnecte(bool logo);
+    void Logo();
+    bool NonLecture();
+    void LibereDecodeur(bool attente);
+    bool PrendDecodeur();
+    void Tour(bool unique);
+    Issue PasseMinute(bool unique);
+    Issue LitMinute(Passe& passe);
+    bool LitCorps(Passe& passe, int64_t n);
+    void ConnectePanneau();
+    void Synchronise(Passe& passe, bool debutMinute);
+    Issue BoucleImages(Passe& passe);
+    bool Pause(Passe& passe);
+    int Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
+    int DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
+    int DecodePanneau(Passe& passe, int32_t* consomme);
+    void VitesseCourante(Passe& passe);
+    bool ApresImage(Passe& passe, int32_t consomme, bool cle);
+    int64_t Cadence(const Passe& passe) const;
+    bool ApresEchec(Passe& passe);
+    void FinMinute(Passe& passe);
+    void MinuteManquee(const std::string& trace);
+    bool RouteImage(int32_t codec) const;
+    bool Lie();
+    bool Attends(int64_t ms);
+    bool Stop() const;
+    void Trace(const std::string& texte) const;
+    void Etape(int32_t etape);
+
+    zr8::Clock& horloge_;
+    OutilsMagneto outils_;
+    SourceMinuteMagneto source_;
+    DecodeurMagneto decodeur_;
+    AffichageMagneto affichage_;
+    std::unique_ptr<uint8_t[]> TamponReserve;
+    std::unique_ptr<uint8_t[]> TamponLecture;
+    std::unique_ptr<uint8_t[]> TamponDX;
+    std::unique_ptr<uint8_t[]> ImagePropre; // the decode target when the main window gave none
+    std::string DernierChemin = "bidon___bidon";
+    std::string CheminLogo; // the missing minute whose logo is shown
+    bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
+    bool ConnecteDX = false;
+    bool ImageVisuEchangee = false;
+    double VitesseInstantane = 1.0;
+    PauseLecture pause_;
 };

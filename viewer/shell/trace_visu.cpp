@@ -41,11 +41,10 @@ fs::path FichierTrace(int n, std::string_view unite)
     return zr8::programFolder() / (std::string(unite) + std::to_string(n) + ".log");
 }
 
-void EcritLog(std::string_view texte, int n, std::string_view unite)
+namespace {
+
+void AjouteTrace(const std::string& ligne, int n, std::string_view unite)
 {
-    if (!Visu().Mots.ModeDebug)
-        return;
-    const std::string ligne = HorodatageCourant() + " " + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n";
     const fs::path fichier = FichierTrace(n, unite);
     std::lock_guard<std::mutex> verrou(VerrouTraces());
     std::ofstream ecriture(fichier, std::ios::binary | std::ios::app);
@@ -56,6 +55,22 @@ void EcritLog(std::string_view texte, int n, std::string_view unite)
     const auto longueur = static_cast<int64_t>(fs::file_size(fichier, erreur));
     if (!erreur && longueur > TailleMaxTrace)
         CoupeTrace(fichier, longueur);
+}
+
+} // namespace
+
+void EcritLog(std::string_view texte, int n, std::string_view unite)
+{
+    if (Visu().Mots.ModeDebug)
+        AjouteTrace(HorodatageCourant() + " " + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n", n, unite);
+}
+
+void EcritLogHorloge(std::string_view texte, int n, std::string_view unite, int64_t horlogeMs)
+{
+    if (Visu().Mots.ModeDebug)
+        AjouteTrace(HorodatageCourant() + "(" + std::to_string(static_cast<int32_t>(horlogeMs)) + ") "
+                        + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n",
+                    n, unite);
 }
 
 void TraceVide(const void*)

@@ -17,6 +17,10 @@ inline constexpr std::string_view UniteTraceVisu = "Visualisateur";
 // with its last 1,000,000 bytes (the first kept line may be partial). Errors are silent.
 void EcritLog(std::string_view texte, int n, std::string_view unite = UniteTraceVisu);
 
+// The same with the steady clock's milliseconds after the date and time:
+// "dd/mm/yyyy hh:nn:ss(<ms>) <texte>", the line of the playback channels' traces.
+void EcritLogHorloge(std::string_view texte, int n, std::string_view unite, int64_t horlogeMs);
+
 // A trace entry point that writes nothing.
 void TraceVide(const void* texte);
 

@@ -1,0 +1,328 @@
+// The playback channel over fixture minutes with the real codecs: the pace at speeds 1, 2 and
+// 16, the pictures beyond the file's count, pause and steps, relative pacing after a pause and
+// the absolute schedule of the next minute, the seek to a second, the carried bytes of an
+// unfinished picture, the single picture at the position, the decoder instance shared with
+// another playback thread, and MPEG-4 without the main window's picture buffer.
+#include "canal_magneto_fixture.h"
+
+#include <fstream>
+
+#include "libs/codec/decodeurs_visualisateur.h"
+#include "platform/fichier_octets.h"
+#include "viewer/live/cherche_paquets.h"
+#include "viewer/live/sortie_panneau.h"
+
+using namespace magneto_test;
+
+namespace {
+
+constexpr int AttenteMs = 30000;
+
+// The gaps between the pictures taken, from the second one on.
+std::vector<int64_t> Ecarts(const std::vector<ImageVue>& images)
+{
+    std::vector<int64_t> e;
+    for (std::size_t i = 1; i < images.size(); ++i)
+        e.push_back(images[i].ms - images[i - 1].ms);
+    return e;
+}
+
+// Rewrites the picture count of a minute file's header.
+void FixeNbImg(const fs::path& fichier, uint32_t nbImg)
+{
+    std::fstream f(fichier, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string octets = OctetsLe32(nbImg);
+    f.write(octets.data(), 4);
+}
+
+} // namespace
+
+TEST_F(CanalMagnetoTest, AFullMinutePacesOnePictureAnIntervalFromThePassStart)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    struct Cas {
+        double vitesse;
+        int64_t pas;
+    };
+    for (const Cas c : {Cas{1.0, 40}, Cas{2.0, 20}}) {
+        SCOPED_TRACE(c.vitesse);
+        horloges.clear();
+        FixePositionMagneto({Date, Heure, 0, 0, c.vitesse});
+        Voie(0, "CAM1", 2);
+        Lit(0, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
+        Demarre(0);
+        ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+        canaux.clear();
+        const auto images = Horloge(0).Images();
+        ASSERT_GE(images.size(), 1499u);
+        for (int64_t e : Ecarts(images))
+            ASSERT_EQ(e, c.pas);
+        EXPECT_NEAR(images.back().avancement, 100.0, 0.5);
+    }
+}
+
+TEST_F(CanalMagnetoTest, SpeedSixteenAndPicturesBeyondTheFileCountDoNotWait)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Minutes("CAM2", CodecFlux::H264, "F");
+    FixeNbImg(Fichier("CAM2", 0, ".264"), 100); // 1,500 pictures in a file that counts 100
+    FixePositionMagneto({Date, Heure, 0, 0, 16.0});
+    Voie(0, "CAM1", 2);
+    Voie(1, "CAM2", 2);
+    Demarre(0);
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+    FixePositionMagneto({Date, Heure, 0, 0, 1.0});
+    Demarre(1);
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(1); }, AttenteMs));
+    canaux.clear();
+
+    const auto seize = Horloge(0).Images();
+    ASSERT_GE(seize.size(), 1499u);
+    EXPECT_LE(seize.back().ms - seize.front().ms, 2 * static_cast<int64_t>(seize.size())) << "decode waits only";
+
+    const auto au_dela = Horloge(1).Images();
+    ASSERT_GE(au_dela.size(), 1499u);
+    const auto e = Ecarts(au_dela);
+    // 100 pictures over a minute: 600 ms apart; then as fast as they decode.
+    EXPECT_EQ(e[0], 600);
+    EXPECT_EQ(e[98], 600);
+    for (std::size_t i = 100; i < e.size(); ++i)
+        ASSERT_LE(e[i], 2) << i;
+}
+
+TEST_F(CanalMagnetoTest, StepsWhilePausedThenRelativePaceUntilTheNextMinute)
+{
+    Minutes("CAM1", CodecFlux::H264, "F,F");
+    Voie(0, "CAM1", 2);
+    Lit(0, [](FicheVoie& f) {
+        f.LecturePause = 1;
+        return f.PasLecture = 1000;
+    });
+    HorlogeCanal& h = Horloge(0);
+    Demarre(0);
+    for (std::size_t n = 1; n <= 3; ++n) {
+        Lit(0, [](FicheVoie& f) { return f.DemandePas = 1; });
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() == n; }, AttenteMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // 2 s of the channel's time
+        ASSERT_EQ(h.NombreImages(), n) << "one picture per step";
+    }
+    Lit(0, [](FicheVoie& f) { return f.LecturePause = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 20; }, AttenteMs));
+    h.Retarde(400);
+    ASSERT_TRUE(AvanceMinute({0}));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 1520; }, AttenteMs));
+    h.Retarde(400);
+    ASSERT_TRUE(AvanceMinute({0}));
+    canaux.clear();
+
+    const auto images = h.Images();
+    auto rattrapage = [&](int minute) {
+        // The pictures of the minute that followed the 400 ms delay with a gap below the interval.
+        std::vector<ImageVue> m;
+        for (const auto& i : images)
+            if (i.minute == minute)
+                m.push_back(i);
+        const auto e = Ecarts(m);
+        std::size_t apres = 5; // past the steps and the minute's start
+        while (apres < e.size() && e[apres] < 400)
+            ++apres;
+        EXPECT_LT(apres, e.size()) << "the delay is seen in minute " << minute;
+        int courts = 0;
+        for (std::size_t i = apres + 1; i < e.size() && i <= apres + 8; ++i)
+            courts += e[i] < 39 ? 1 : 0;
+        return courts;
+    };
+    // The delay may fall in a picture's decode: the relative pace then shortens that one wait.
+    EXPECT_LE(rattrapage(0), 1) << "after the pause: interval less decode time, no catching up";
+    EXPECT_GE(rattrapage(1), 7) << "a new minute: back on the absolute schedule";
+}
+
+TEST_F(CanalMagnetoTest, StartAtSecondThirtyShowsTheFirstKeyPictureAfterTheMiddle)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    FixePositionMagneto({Date, Heure, 0, 30, 1.0});
+    Voie(0, "CAM1", 2);
+    HorlogeCanal& h = Horloge(0);
+    h.garderOctets = true;
+    Demarre(0);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 1; }, AttenteMs));
+    canaux.clear();
+    const ImageVue premiere = h.Images().front();
+    EXPECT_GE(premiere.avancement, 50.0);
+    EXPECT_LT(premiere.avancement, 51.0);
+
+    // The same picture decoded alone: the first key picture from the middle of the file.
+    const std::string fichier = *zr8::readFileBytes(Fichier("CAM1", 0, ".264"));
+    const std::size_t milieu = fichier.size() * 30 / 60;
+    const auto* d = reinterpret_cast<const uint8_t*>(fichier.data()) + milieu;
+    const auto n = static_cast<int32_t>(fichier.size() - milieu);
+    int32_t passees = 0;
+    const int32_t cle = ZELH264_ChercheImageRef(d, n, &passees, ImageRefMagneto);
+    ASSERT_GE(cle, 0);
+    ASSERT_EQ(ZELH264_InitDecodeur(60), 0);
+    std::vector<uint8_t> image(ThMagnetoVoie::TailleImageVoie);
+    int32_t taille = 0, utilises = 0, hauteur = 0, largeur = 0;
+    ASSERT_EQ(ZELH264_DecodePaquet(60, d + cle, n - cle, image.data(), &taille, &utilises, 0, &hauteur, &largeur), 0);
+    ZELH264_FermeDecodeur(60);
+    EXPECT_EQ(premiere.octets, std::string(reinterpret_cast<const char*>(image.data()), taille));
+}
+
+TEST_F(CanalMagnetoTest, AnUnfinishedMpeg4PictureIsCarriedIntoTheNextMinuteWhichIsNotSeeked)
+{
+    Minutes("CAM1", CodecFlux::Mpeg4, "C,F");
+    Voie(0, "CAM1", 0);
+    ThMagnetoVoie& canal = Demarre(0);
+    HorlogeCanal& h = Horloge(0);
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the last picture taken
+    const int32_t reserve = canal.LongueurReserve;
+    EXPECT_GT(reserve, 0);
+    EXPECT_LT(reserve, 100000);
+    const std::size_t avant = h.NombreImages();
+    EXPECT_GT(avant, 1400u);
+    ASSERT_TRUE(AvanceMinute({0}, 30));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() > avant; }, AttenteMs));
+    canaux.clear();
+    EXPECT_LT(h.Images()[avant].avancement, 1.0) << "read from its start, after the carried bytes";
+    const std::string trace = Trace(0);
+    EXPECT_NE(trace.find("Mise en RESERVE = " + std::to_string(reserve)), std::string::npos);
+    EXPECT_NE(trace.find("READ "), std::string::npos);
+    EXPECT_NE(trace.find("(" + std::to_string(reserve) + ") / "), std::string::npos);
+}
+
+TEST_F(CanalMagnetoTest, ThePictureAtThePositionOnce)
+{
+    Minutes("CAM1", CodecFlux::Mpeg4, "F");
+    for (const bool directX : {true, false}) {
+        SCOPED_TRACE(directX);
+        horloges.clear();
+        Visu().Mots.ModeDirectX = directX ? 1 : 0;
+        Voie(0, "CAM1", 0);
+        Lit(0, [](FicheVoie& f) {
+            f.LectureActive = 0;
+            return f.DemandeImagePosition = 1;
+        });
+        HorlogeCanal& h = Horloge(0);
+        Demarre(0);
+        ASSERT_TRUE(zr8::test::waitUntil(
+            [] { return Lit(0, [](FicheVoie& f) { return f.DemandeImagePosition == 0; }); }, AttenteMs));
+        if (!directX)
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() == 1; }, AttenteMs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        canaux.clear();
+        EXPECT_EQ(h.NombreImages(), directX ? 0u : 1u);
+        const std::string trace = Trace(0);
+        EXPECT_EQ(trace.find("FINI 2") != std::string::npos, !directX);
+        EXPECT_EQ(trace.find("Film OK") != std::string::npos, !directX);
+        fs::remove(FichierTrace(0, ThMagnetoVoie::UniteTrace));
+    }
+}
+
+TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndReleasedAtTheEnd)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Voie(0, "CAM1", 2);
+    TableVoies[0].DecodeurLectureOuvert = 1;
+    HorlogeCanal& h = Horloge(0);
+    ThMagnetoVoie& canal = Demarre(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // 5 s of the channel's time
+    EXPECT_EQ(h.NombreImages(), 0u);
+    EXPECT_FALSE(canal.DecodeurPris);
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Lit(0, [](FicheVoie& f) { return f.ImageVisu == nullptr; }); }))
+        << "a turn that never got the decoder gives the pane's hand-off back too";
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 1; });
+    TableVoies[0].DecodeurLectureOuvert = 0;
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 5; }, AttenteMs));
+    EXPECT_TRUE(canal.DecodeurPris);
+    EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 1);
+    canaux.clear();
+    EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 0);
+    EXPECT_EQ(Lit(0, [](FicheVoie& f) { return f.ImageVisu; }), nullptr) << "the pane's hand-off given back";
+    EXPECT_NE(Trace(0).find("Init Encodeur : \xE9tape 2 = 0"), std::string::npos);
+}
+
+TEST_F(CanalMagnetoTest, Mpeg4PlaysWithTheDirectXOptionForAllPanes)
+{
+    Minutes("CAM1", CodecFlux::Mpeg4, "F");
+    Visu().Mots.ModeDirectX = 1;
+    OutilsMagneto outils = Outils();
+    outils.GraphesDirectXCrees = [] { return true; };
+    Voie(0, "CAM1", 0, true);
+    HorlogeCanal& h = Horloge(0);
+    Demarre(0, outils);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 10; }, AttenteMs));
+    canaux.clear();
+    EXPECT_EQ(Trace(0).find("PAS ALLOU"), std::string::npos);
+}
+
+namespace {
+
+// The pane's video panel as the channel sees it: which surface is in front and what was asked.
+class PanneauEnregistre final : public SortiePanneau {
+public:
+    bool SurPanneau() override { return devant.load(); }
+    void Montre(bool panneau) override { devant = panneau; }
+    void Pousse(const uint8_t*, int32_t) override {}
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t codec) override
+    {
+        ++bascules;
+        codecBascule = codec;
+        devant = true;
+    }
+    void RetourImage(int32_t) override
+    {
+        ++retours;
+        devant = false;
+    }
+    void Dimensionne() override {}
+    std::atomic<bool> devant{false};
+    std::atomic<int> bascules{0}, retours{0};
+    std::atomic<int32_t> codecBascule{-1};
+};
+
+} // namespace
+
+TEST_F(CanalMagnetoTest, ThePanelRouteConnectsOnceAndLeavesOnStop)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 1;
+    Voie(0, "CAM1", 2);
+    PanneauEnregistre panneau;
+    std::atomic<int> envois{0};
+    std::atomic<bool> cleRequise{false};
+    OutilsMagneto outils = Outils();
+    outils.Fenetres.Panneau = [&](int slot) { return slot == 0 ? &panneau : nullptr; };
+    // The picture-output module's part: one whole picture of the data to the panel.
+    outils.Sorties.EnvoieImageDX = [&](AffichageMagneto& a, const uint8_t* d, int32_t n, int32_t* consomme, int genre) {
+        EXPECT_EQ(genre, ImageDXH264);
+        if (envois == 0)
+            cleRequise = a.CleRequise;
+        bool suivanteCle = false;
+        *consomme = 0;
+        if (CherchePaquetH264(d, n, false, consomme, &suivanteCle) < 0)
+            return -1;
+        a.CleRequise = false;
+        ++envois;
+        return 0;
+    };
+    HorlogeCanal& h = Horloge(0);
+    Demarre(0, outils);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return envois.load() >= 50; }, AttenteMs));
+    EXPECT_EQ(panneau.bascules.load(), 1);
+    EXPECT_EQ(panneau.codecBascule.load(), 2);
+    EXPECT_TRUE(cleRequise) << "the panel's first picture must be a key picture";
+    EXPECT_EQ(h.NombreImages(), 0u) << "nothing for the overlay on the panel route";
+
+    TableVoies[0].ArretLecture = 1;
+    Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return panneau.retours.load() == 1; }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return logos[0].load() == 1; }, AttenteMs));
+    canaux.clear();
+    EXPECT_EQ(TableVoies[0].ArretLecture.load(), 0) << "the request is taken";
+    const std::string trace = Trace(0);
+    EXPECT_NE(trace.find("DX : Connexion => 1"), std::string::npos);
+    EXPECT_NE(trace.find("DX : D\xE9" "connexion"), std::string::npos);
+    EXPECT_EQ(Occurrences(trace, "Init Encodeur"), 0u) << "the panel decodes";
+}

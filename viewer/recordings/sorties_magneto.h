@@ -1,0 +1,54 @@
+#pragma once
+// Where a playback channel puts its pictures: the pane's picture and video panel that
+// LieAffichage binds, and the routines that cut and show a JPEG picture and feed the panel.
+// Those routines belong to the picture-output module; until it is plugged in, the defaults show
+// nothing and report no picture.
+#include <cstdint>
+#include <functional>
+
+class SortiePanneau;
+
+// The channel's drawing state that the output routines read and change.
+struct AffichageMagneto {
+    int Voie = 0;
+    int ImageCible = -1;                 // display slot of the bound picture; -1 unbound
+    bool ImageRecherche = false;         // bound to the search dialog's picture instead
+    SortiePanneau* PanneauCible = nullptr;
+    bool CleRequise = true;              // the panel's next picture must be a key picture
+    int32_t CompteurMJPEG = 0;           // JPEG pictures seen since the last one shown
+    uint8_t* TamponDX = nullptr;         // 1,048,576 bytes while a turn runs
+    double Vitesse = 1.0;                // the speed of the turn's pictures
+};
+
+// Kinds of picture handed to the panel.
+enum GenreImageDX : int { ImageDXMpeg4 = 0, ImageDXJpeg = 1, ImageDXH264 = 2 };
+
+struct SortiesImagesMagneto {
+    // Assigns the decoded JPEG picture to the bound picture.
+    std::function<void(AffichageMagneto&)> AfficheImageGDI;
+    // 0 when a JPEG picture was taken (shown or passed over), -1 when the data holds none whole.
+    std::function<int(AffichageMagneto&, const uint8_t* donnees, int32_t longueur, int32_t* consomme,
+                      int32_t* hauteur, int32_t* largeur, bool imageUnique)>
+        ExtraitImageMJPEG;
+    // 0 when one picture was handed to the panel, -1 when none (nothing consumed).
+    std::function<int(AffichageMagneto&, const uint8_t* donnees, int32_t longueur, int32_t* consomme, int genre)>
+        EnvoieImageDX;
+
+    static SortiesImagesMagneto Defaut();
+};
+
+// What binding needs from the windows: the video panel of a display slot (none when the window
+// has no such panel) and whether the search dialog shows its motion re-analysis tab. Both are
+// called on the channel's thread.
+struct FenetresMagneto {
+    std::function<SortiePanneau*(int slot)> Panneau;
+    std::function<bool()> RechercheDetectionVisible;
+
+    static FenetresMagneto Defaut();
+};
+
+// Binds the pane's picture and panel: the search dialog's picture while a search asks for the
+// next picture or every picture and shows its re-analysis tab (the next-picture request is
+// cleared), else the picture and panel of the pane's display slot. 0 bound, -1 for a slot
+// outside 0..15.
+int LieAffichage(AffichageMagneto& affichage, const FenetresMagneto& fenetres);
