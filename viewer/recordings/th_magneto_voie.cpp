@@ -8,6 +8,8 @@
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/bascule_directx.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/graphes_directx.h"
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_ecran.h"
@@ -68,10 +70,9 @@ OutilsMagneto OutilsMagneto::Defaut()
 {
     OutilsMagneto o;
     o.AfficheLogo = [](int voie) { AfficheLogoVoie(voie); };
-    // The main window builds the panels' graphs whenever the DirectX option is on.
-    o.GraphesDirectXCrees = [] { return Visu().Mots.ModeDirectX != 0; };
-    o.ModeGraphe = [](int) { return -1; };
-    o.CodeMosaique = [] { return NombreVoiesMosaique.load() == 1 ? CodeUneVoie : -1; };
+    o.GraphesDirectXCrees = [] { return Graphes().GraphesDirectXCrees.load() != 0; };
+    o.ModeGraphe = [](int voie) { return Graphes().ModeGraphe[static_cast<std::size_t>(voie)].load(); };
+    o.CodeMosaique = [] { return Live().MosaiqueCourante.load(); };
     o.ArreteRecuperation = [](int) {};
     return o;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstring>
 #include <set>
@@ -106,6 +107,7 @@ protected:
         zone = new QWidget(&fenetre);
         colonne->addWidget(zone, 1);
         CreeGroupesVoies(zone);
+        PlaceGroupes();
         afficheur = std::make_unique<AfficheurGroupes>(zone, &fenetre, [this] { ++listes; });
         fenetre.show();
         QApplication::processEvents();
@@ -130,6 +132,18 @@ protected:
         Lecteur().Enregistreur.FixeMasqueSurchargeCpu(0);
         PublieTransportVoie(0, nullptr);
         FermeSemaphores();
+    }
+
+    // The mosaic sizing places the panes in the window; here each gets a 200 x 150 cell of a
+    // 4 x 4 grid with its picture under a 20-pixel title.
+    void PlaceGroupes()
+    {
+        for (int s = 1; s <= 16; ++s) {
+            auto* groupe = zone->findChild<QScrollArea*>(QString("Panel%1").arg(s));
+            groupe->setGeometry((s - 1) % 4 * 200, (s - 1) / 4 * 150, 200, 150);
+            groupe->widget()->resize(200, 150);
+            Image(s)->setGeometry(0, 20, 200, 130);
+        }
     }
 
     static void Efface(FicheVoie& f)

@@ -143,7 +143,7 @@ protected:
             v.~FicheVoie();
             new (&v) FicheVoie();
         }
-        FixePositionMagneto({Date, Heure, 0, 0, 1.0});
+        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
     }
     ~CanalMagnetoTest() override
     {

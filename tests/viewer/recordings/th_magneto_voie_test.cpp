@@ -47,7 +47,7 @@ TEST_F(CanalMagnetoTest, AFullMinutePacesOnePictureAnIntervalFromThePassStart)
     for (const Cas c : {Cas{1.0, 40}, Cas{2.0, 20}}) {
         SCOPED_TRACE(c.vitesse);
         horloges.clear();
-        FixePositionMagneto({Date, Heure, 0, 0, c.vitesse});
+        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = c.vitesse});
         Voie(0, "CAM1", 2);
         Lit(0, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
         Demarre(0);
@@ -66,12 +66,12 @@ TEST_F(CanalMagnetoTest, SpeedSixteenAndPicturesBeyondTheFileCountDoNotWait)
     Minutes("CAM1", CodecFlux::H264, "F");
     Minutes("CAM2", CodecFlux::H264, "F");
     FixeNbImg(Fichier("CAM2", 0, ".264"), 100); // 1,500 pictures in a file that counts 100
-    FixePositionMagneto({Date, Heure, 0, 0, 16.0});
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
     Voie(0, "CAM1", 2);
     Voie(1, "CAM2", 2);
     Demarre(0);
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
-    FixePositionMagneto({Date, Heure, 0, 0, 1.0});
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
     Demarre(1);
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(1); }, AttenteMs));
     canaux.clear();
@@ -140,7 +140,7 @@ TEST_F(CanalMagnetoTest, StepsWhilePausedThenRelativePaceUntilTheNextMinute)
 TEST_F(CanalMagnetoTest, StartAtSecondThirtyShowsTheFirstKeyPictureAfterTheMiddle)
 {
     Minutes("CAM1", CodecFlux::H264, "F");
-    FixePositionMagneto({Date, Heure, 0, 30, 1.0});
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 30, .VitesseLecture = 1.0});
     Voie(0, "CAM1", 2);
     HorlogeCanal& h = Horloge(0);
     h.garderOctets = true;
