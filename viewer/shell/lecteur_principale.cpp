@@ -113,6 +113,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     connect(QMjpeg, &QSlider::valueChanged, this, [this] { QMjpegChange(); });
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
+    surfaces_->Dimensionne = [this](int voie) { mosaiques_->AjusteTailleVoie(voie); };
     surfaces_->Publie();
     ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
 }
