@@ -105,7 +105,11 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     tampons_.AlloueDepart();
     jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
     // The pane pictures and the MJPEG track bars.
-    afficheur_ = std::make_unique<AfficheurGroupes>(ZoneVoies, this);
+    // An expired zone mark rebuilds the alarm list, as the message hook does.
+    afficheur_ = std::make_unique<AfficheurGroupes>(ZoneVoies, this, [this] {
+        if (ApplicationEvents1)
+            ApplicationEvents1->Alarmes->RafraichitListeAlarmes();
+    });
     QMjpeg->setValue(3);
     FMjpeg->setValue(3);
     for (QSlider* curseur : {QMjpeg, FMjpeg})
