@@ -16,8 +16,7 @@ std::optional<std::vector<ParametresPlaque>> LitFichierPlaques(const fs::path& r
     auto plaques = LitEnregistrements<ParametresPlaque>(fichier);
     if (plaques)
         return plaques;
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(fichier, ec)) && !ec)
+    if (errno == ENOENT)
         return std::vector<ParametresPlaque>{};
     if (errno == 0)
         errno = EIO;
