@@ -12,7 +12,7 @@ import struct
 import sys
 from pathlib import Path
 
-# File name: (record size, {field: (offset, kind, width)}); kinds: int, byte, text.
+# File name: (record size, {field: (offset, kind, width)}); kinds: int, uint, byte, text.
 RECORDS = {
     "enregistreurs_v1.dat": (7805, {
         "Id": (4, "int", 4), "NbVoies": (79, "int", 4), "PortConfiguration": (2807, "int", 4),
@@ -30,6 +30,10 @@ RECORDS = {
     "caisses_v1.dat": (5116, {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "CodeCaisse": (29, "int", 4),
         "Modele": (117, "int", 4), "OuvertureAuto": (121, "byte", 1),
+    }),
+    "plaques_v1.dat": (573, {
+        "Id": (4, "int", 4), "Plaque": (8, "text", 21), "NbCameras": (29, "int", 4),
+        "Camera1": (33, "int", 4), "Camera2": (37, "int", 4), "NumeroWiegand": (73, "uint", 4),
     }),
 }
 
@@ -49,6 +53,8 @@ def records(path, size):
 def value(record, offset, kind, width):
     if kind == "int":
         return struct.unpack_from("<i", record, offset)[0]
+    if kind == "uint":
+        return struct.unpack_from("<I", record, offset)[0]
     if kind == "byte":
         return record[offset]
     return record[offset:offset + width].split(b"\0", 1)[0].decode("cp1252", errors="replace")
