@@ -41,6 +41,8 @@
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
+#include "zozivezo/pages/storage/form_stockage.h"
+#include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -162,6 +164,8 @@ const std::vector<PriseDeVue>& prises()
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
+        {"stockage.png", "RECORDER", 1, "STOCKAGE", nullptr},
+        {"feries.png", "FERIE", 0, "SETUP", nullptr},
     };
     return liste;
 }
@@ -281,6 +285,8 @@ int main(int argc, char** argv)
         EnregistrePageVoies(*fenetre.Hote);
         EnregistrePageCaisse(*fenetre.Hote);
         EnregistrePagePlaque(*fenetre.Hote);
+        EnregistrePageStockage(*fenetre.Hote);
+        EnregistrePageFerie(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
