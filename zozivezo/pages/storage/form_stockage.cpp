@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 
 #include "zozivezo/pages/recorder/spin_fleches.h"
 #include "zozivezo/skin/polices_skin.h"
@@ -126,11 +125,7 @@ TFormStockage::TFormStockage(QWidget* proprietaire) : CadreFiche(ClasseFiche::TF
 
 void TFormStockage::construitControles()
 {
-    auto* defilement = new QScrollArea(PanelFenetreSaisie);
-    defilement->setWidgetResizable(true);
-    defilement->setFrameShape(QFrame::NoFrame);
-    auto* contenu = new QWidget(defilement);
-    defilement->setWidget(contenu);
+    auto* contenu = new QWidget(PanelFenetreSaisie);
     Lignes l(contenu);
 
     LabelStockage = l.libelle("LabelStockage", "Stockage");
@@ -225,7 +220,7 @@ void TFormStockage::construitControles()
         bouton->OnClick = [this, edit](QObject*) { choisitDossier(edit); };
         edit->installEventFilter(this); // its exit handler
     }
-    PlaceContenu(defilement);
+    PlaceContenu(contenu);
 }
 
 void TFormStockage::lieChamps()
