@@ -74,7 +74,8 @@ TEST_F(DossiersStockage, EachButtonPicksItsFolderUnderTheDrivesRoot)
             (f.*clic)();
             EXPECT_EQ(depart, c.ouvert);
             EXPECT_EQ(edit->text().toStdString(), c.apres);
-            EXPECT_EQ(journal, c.ligneJournal ? std::vector<std::string>{"BtnSelRepClick"} : std::vector<std::string>{});
+            const std::vector<std::string> ligne{"BtnSelRepClick"};
+            EXPECT_EQ(journal, c.ligneJournal ? ligne : std::vector<std::string>{});
         }
         ASSERT_TRUE(f.AfficheDonnees());
     }

@@ -21,10 +21,11 @@ namespace stockage_test {
 using namespace zr8::test;
 
 // Offsets as stored in the recorder record.
-constexpr std::size_t Id = 4, Racine = 2483, DisqueMin = 2739, Jours = 2819, PoolingFtp = 2837, EncodeVolee = 3107,
-                      Fermeture = 3332, Debut = 3333, Fin = 3341, DetectionSimplifiee = 3349, ForceExport = 3373,
-                      Export = 3374, Snapshots = 3581, Videos = 3837, Crypter = 4093, MotDePasse = 4094, UsbExterne = 4141,
-                      Redemarrage = 4142, HeurePurge = 4147, Avi = 4168, TransformerAvi = 4167;
+constexpr std::size_t Id = 4, Racine = 2483, DisqueMin = 2739, Jours = 2819, PoolingFtp = 2837;
+constexpr std::size_t EncodeVolee = 3107, Fermeture = 3332, Debut = 3333, Fin = 3341, DetectionSimplifiee = 3349;
+constexpr std::size_t ForceExport = 3373, Export = 3374, Snapshots = 3581, Videos = 3837, Crypter = 4093;
+constexpr std::size_t MotDePasse = 4094, UsbExterne = 4141, Redemarrage = 4142, HeurePurge = 4147;
+constexpr std::size_t TransformerAvi = 4167, Avi = 4168;
 
 // An OLE date: the IEEE double, little-endian.
 inline void PoseDate(std::string& r, std::size_t offset, double date)

@@ -97,7 +97,9 @@ zr8::AdaptateurControle adapteStockageAutonome(QRadioButton* interne, QRadioButt
                 return v;
             },
             [interne, externe](const zr8::ValeurChamp& v) { (v.nombre != 0 ? externe : interne)->setChecked(true); },
-            [externe](std::function<void()> rappel) { QObject::connect(externe, &QRadioButton::toggled, externe, rappel); }};
+            [externe](std::function<void()> rappel) {
+                QObject::connect(externe, &QRadioButton::toggled, externe, rappel);
+            }};
 }
 
 } // namespace
@@ -169,8 +171,8 @@ void TFormStockage::construitControles()
         date->setDisplayFormat("dd/MM/yyyy");
         connect(date, &QDateEdit::dateChanged, this, [this] { VerifieModifications(); });
     }
-    l.ligne({cbFermetureAnnuelle, l.rangee({new QLabel("du"), DateDeb, new QLabel("au"), DateFin,
-                                            new QLabel(texte("(toute la période considérée comme des dimanches)"))})});
+    auto* periode = new QLabel(texte("(toute la période considérée comme des dimanches)"));
+    l.ligne({cbFermetureAnnuelle, l.rangee({new QLabel("du"), DateDeb, new QLabel("au"), DateFin, periode})});
 
     cbForceRepExport = l.coche("cbForceRepExport", "Forcer le répertoire d'exportation");
     EditRepExport = l.dossier("EditRepExport");
