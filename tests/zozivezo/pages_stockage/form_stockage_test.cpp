@@ -128,7 +128,7 @@ TEST_F(PageStockage, TheRestartCaptionShowsHalfTheMinimumAtLoadAndAtEachChange)
 
 TEST_F(PageStockage, WithoutStoredClosureBothPickersShowTodayAndTheSaveStoresIt)
 {
-    for (const std::pair<double, double> dates : {std::pair{0.0, 0.0}, std::pair{46235.0, 0.0}}) {
+    for (const auto& dates : {std::pair{0.0, 0.0}, std::pair{46235.0, 0.0}}) {
         std::string avant = StockageComplet();
         PoseDate(avant, Debut, dates.first);
         PoseDate(avant, Fin, dates.second);
