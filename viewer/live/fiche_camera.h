@@ -65,4 +65,7 @@ struct FicheCamera {
     int32_t ZonePlaques[6] = {};
     int32_t CodeCaisseOmc = 0;
     char LibelleIcone[21] = {}; // plan icons only; also the icon picture's file name
+    // Recording state told by the dispatcher and the recorder.
+    uint8_t EnregistrementCamera = 0;
+    int32_t DebitEnregistrement = 0; // pictures a second
 };

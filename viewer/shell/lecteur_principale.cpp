@@ -31,7 +31,6 @@
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/logon.h"
-#include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/surfaces_lecteur.h"
@@ -112,6 +111,9 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
     surfaces_->Publie();
+    if (!options_.Bandeau.Reglage.QuitteBoucle)
+        options_.Bandeau.Reglage.QuitteBoucle = [] { QCoreApplication::exit(0); };
+    Etats = new BandeauEtats(*this, options_.Bandeau);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
@@ -185,6 +187,8 @@ void TLecteurPrincipale::FormCreate()
         MenuZoom->setVisible(false);
     if (!etat.Mots.EnregistreurLocal && etat.PortConfiguration > 0) {
         UDPConfig = new EcouteConfiguration(this);
+        UDPConfig->Reglages = options_.Poussee;
+        UDPConfig->Fermeture = [this] { close(); };
         UDPConfig->Ecoute(etat.PortConfiguration);
     }
     EcritLog("Etape 6", 0);
@@ -336,7 +340,7 @@ void TLecteurPrincipale::TermineDemarrage()
     ArmeTimerInit(250);
     EcritLog("Etape 9", 0);
     marqueurs_ = std::make_unique<MarqueursMinutes>(CurseurMagneto);
-    AfficheOngletAlarmes(*this);
+    Etats->AfficheListeAlarmes();
     for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
         panneau->SetRollMode(rmRoll);
     Live().MosaiqueCourante = 0;
