@@ -68,6 +68,7 @@ struct FicheVoie {
     int32_t LongueurSonVoie = 0;
     uint8_t ImageVisuPrete = 0;
     uint8_t ImageAffichee = 0;
+    int32_t ImagesParSeconde = 0; // the displayed rate last computed for the state list
     int32_t EmplacementAffichage = 0; // display slot 0..15
 
     // Marks drawn by the overlay.

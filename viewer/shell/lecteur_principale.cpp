@@ -119,6 +119,14 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
     surfaces_->Dimensionne = [this](int voie) { mosaiques_->AjusteTailleVoie(voie); };
     surfaces_->Publie();
+    if (!options_.Bandeau.Reglage.QuitteBoucle)
+        options_.Bandeau.Reglage.QuitteBoucle = [] { QCoreApplication::exit(0); };
+    if (!options_.Bandeau.RafraichitListeAlarmes)
+        options_.Bandeau.RafraichitListeAlarmes = [this] {
+            if (ApplicationEvents1)
+                ApplicationEvents1->Alarmes->RafraichitListeAlarmes();
+        };
+    Etats = new BandeauEtats(*this, options_.Bandeau);
     ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
 }
 
@@ -193,6 +201,8 @@ void TLecteurPrincipale::FormCreate()
         MenuZoom->setVisible(false);
     if (!etat.Mots.EnregistreurLocal && etat.PortConfiguration > 0) {
         UDPConfig = new EcouteConfiguration(this);
+        UDPConfig->Reglages = options_.Poussee;
+        UDPConfig->Fermeture = [this] { close(); };
         UDPConfig->Ecoute(etat.PortConfiguration);
     }
     EcritLog("Etape 6", 0);
@@ -344,7 +354,7 @@ void TLecteurPrincipale::TermineDemarrage()
     ArmeTimerInit(250);
     EcritLog("Etape 9", 0);
     marqueurs_ = std::make_unique<MarqueursMinutes>(CurseurMagneto);
-    AfficheOngletAlarmes(*this);
+    Etats->AfficheListeAlarmes();
     for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
         panneau->SetRollMode(rmRoll);
     Live().MosaiqueCourante = 0;
