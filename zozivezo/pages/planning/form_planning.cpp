@@ -135,8 +135,9 @@ void TFormPlanning::InitialiseListesPlanning()
     itemsPeripheriques_ = ItemsPeripheriques(peripheriques(), Libelle(11, "Aucun"), Libelle(293, ansi("Entrée")));
     {
         const QSignalBlocker bloque(LstPeriphs);
+        // Shown without the padding and the TAB fields, which the page reads from its copy.
         for (const std::string& item : itemsPeripheriques_)
-            LstPeriphs->addItem(versQString(item));
+            LstPeriphs->addItem(versQString(item.substr(0, item.find(" \t"))).trimmed());
         LstPeriphs->setCurrentIndex(0);
     }
     LstTraitementChange();
@@ -357,6 +358,8 @@ void TFormPlanning::LstPeriphsChange()
 bool TFormPlanning::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
+    if (objet == zoneGrilles_ && type == QEvent::Move)
+        PlaceGrilles();
     if (objet == ButtonOk && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
         cbToutesCams->setVisible(!ButtonOk->isHidden());
     if (auto* g = dynamic_cast<GrilleJour*>(objet); g && (type == QEvent::Enter || type == QEvent::Leave)) {

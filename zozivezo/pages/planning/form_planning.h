@@ -22,6 +22,7 @@
 class HoteFiches;
 class QAction;
 class QMenu;
+class QScrollArea;
 
 class TFormPlanning final : public CadreFiche {
 public:
@@ -181,6 +182,7 @@ private:
     std::vector<QWidget*> groupeFilms() const;
 
     QWidget* zoneGrilles_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
     GrillePlanning edition_;
     GrillePlanning reference_;
     int32_t compression_ = 0;

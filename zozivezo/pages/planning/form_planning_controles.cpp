@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "platform/qt/texte_qt.h"
@@ -18,7 +19,7 @@ constexpr int GaucheGrilles = 64;
 constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
 constexpr int HauteurLigne = 10;
 constexpr int HauteurGrille = 2 * GrilleJour::Bord + NbLignesPlanning * (HauteurLigne + 1) - 1;
-constexpr int PasGrilles = HauteurGrille + 6;
+constexpr int PasGrilles = HauteurGrille + 5;
 constexpr int HautSelection = HautGrilles + NbJoursPlanning * PasGrilles;
 constexpr int HauteurSelection = 30;
 constexpr TColor CouleurBulle = 8454143; // RGB (255, 255, 128)
@@ -100,7 +101,13 @@ TPanel* panneau(QWidget* parent, const char* nom)
 
 void TFormPlanning::construitControles()
 {
-    auto* contenu = new QWidget(PanelFenetreSaisie);
+    auto* defilement = defilement_ = new QScrollArea(PanelFenetreSaisie);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    defilement->viewport()->setAutoFillBackground(false); // the skin's colour shows through
+    contenu->setAutoFillBackground(false);
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(4, 4, 4, 4);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "");
@@ -112,7 +119,10 @@ void TFormPlanning::construitControles()
     colonne->addWidget(construitLegende(contenu));
     colonne->addWidget(construitIntervallometre(contenu));
     colonne->addStretch(1);
-    PlaceContenu(contenu);
+    PlaceContenu(defilement);
+    // The schedule takes the whole height between the title and the buttons.
+    if (auto* pile = qobject_cast<QBoxLayout*>(PanelFenetreSaisie->layout()))
+        pile->setStretch(pile->indexOf(defilement) + 1, 0);
     construitBoutons();
 }
 
@@ -120,6 +130,7 @@ QWidget* TFormPlanning::construitGrilles(QWidget* parent)
 {
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + HauteurSelection);
+    zoneGrilles_->installEventFilter(this); // placed by the layout: the cell width follows
     Entete = nomme(new EnteteHeures(zoneGrilles_), "Entete");
     Entete->move(GaucheGrilles, 0);
     for (int d = 0; d < NbJoursPlanning; ++d) {
@@ -191,6 +202,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     LstTraitement = nomme(new QComboBox(PanelAlarmes), "LstTraitement");
     ImageTiret = image(PanelAlarmes, "ImageTiret", "—");
     ImageAccolade = image(PanelAlarmes, "ImageAccolade", "}");
+    // The legend (the three rows, then the four kinds), the options below it.
     grille->addWidget(ShapePermanent, 0, 0);
     grille->addWidget(LabelPermanent, 0, 1);
     grille->addWidget(LabelVitesseEnrPerm, 0, 2);
@@ -208,10 +220,10 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
          {ShapePlaque, LabelDetectPlaque}}};
     for (std::size_t k = 0; k < genres.size(); ++k) {
         grille->addWidget(genres[k].first, 3 + int(k), 0);
-        grille->addWidget(genres[k].second, 3 + int(k), 1);
+        grille->addWidget(genres[k].second, 3 + int(k), 1, 1, 4);
     }
-    grille->addWidget(construitOptions(PanelAlarmes), 0, 6, 7, 1);
-    grille->setColumnStretch(7, 1);
+    grille->addWidget(construitOptions(PanelAlarmes), 7, 0, 1, 7);
+    grille->setColumnStretch(6, 1);
     return PanelAlarmes;
 }
 
@@ -254,38 +266,40 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     FichierUnique = coche(p, "FichierUnique", "fichier unique");
     DeplacerVers = coche(p, "DeplacerVers", "déplacer vers");
     CheminDeplacer = nomme(new QLineEdit(p), "CheminDeplacer");
-    int r = 0;
-    g->addWidget(cbExterne, r, 0);
-    g->addWidget(LstPeriphs, r++, 1, 1, 3);
-    g->addWidget(LabelAdresseIp, r, 0);
-    g->addWidget(EditAlExtIp, r, 1);
-    g->addWidget(EditSensIo, r, 2);
-    g->addWidget(EditAlExtIn, r++, 3);
-    g->addWidget(cbFtp, r, 0);
-    g->addWidget(LabelPrefixeFtp, r, 1);
-    g->addWidget(EditPrefixeFtp, r++, 2);
-    g->addWidget(cbTcp, r++, 0, 1, 2);
-    g->addWidget(LabelPostAlarme, r, 0);
-    g->addWidget(SpinDureeAlarme, r, 1);
-    g->addWidget(libelle(p, "LabelMinutes", "Min"), r++, 2);
-    g->addWidget(LabelVitesseAlarme, r, 0);
-    g->addWidget(SpinVitesseAlarme, r, 1);
-    g->addWidget(LabelFpsAlarme, r++, 2);
-    g->addWidget(cbZoomNumerique, r, 0);
-    g->addWidget(LstZoomNumerique, r, 1);
-    g->addWidget(DureeZoomNumerique, r, 2);
-    g->addWidget(libelle(p, "LabelSecondes", "s"), r++, 3);
-    g->addWidget(LabelRapportStockage, r, 0);
-    g->addWidget(RapportStockage, r++, 1);
-    g->addWidget(cbDoublerAvi, r, 0);
-    g->addWidget(DureeDoublerAvi, r, 1);
-    g->addWidget(LabelDureeAvi, r, 2);
-    g->addWidget(PeriodeDoublerAvi, r, 3);
-    g->addWidget(LabelPeriodeAvi, r++, 4);
-    g->addWidget(FichierMp4, r, 0);
-    g->addWidget(FichierUnique, r, 1);
-    g->addWidget(DeplacerVers, r, 2);
-    g->addWidget(CheminDeplacer, r++, 3, 1, 2);
+    g->setContentsMargins(0, 8, 0, 0);
+    g->setVerticalSpacing(2);
+    // First column: the alarm sources; second: durations, rates, zoom, storage and films.
+    g->addWidget(cbExterne, 0, 0);
+    g->addWidget(LstPeriphs, 0, 1, 1, 2);
+    g->addWidget(LabelAdresseIp, 1, 0);
+    g->addWidget(EditAlExtIp, 1, 1);
+    g->addWidget(EditSensIo, 1, 2);
+    g->addWidget(EditAlExtIn, 1, 3);
+    g->addWidget(cbFtp, 2, 0);
+    g->addWidget(LabelPrefixeFtp, 2, 1);
+    g->addWidget(EditPrefixeFtp, 2, 2);
+    g->addWidget(cbTcp, 3, 0, 1, 3);
+    g->addWidget(cbZoomNumerique, 4, 0);
+    g->addWidget(LstZoomNumerique, 4, 1);
+    g->addWidget(DureeZoomNumerique, 4, 2);
+    g->addWidget(libelle(p, "LabelSecondes", "s"), 4, 3);
+    g->addWidget(LabelPostAlarme, 0, 4);
+    g->addWidget(SpinDureeAlarme, 0, 5);
+    g->addWidget(libelle(p, "LabelMinutes", "Min"), 0, 6);
+    g->addWidget(LabelVitesseAlarme, 1, 4);
+    g->addWidget(SpinVitesseAlarme, 1, 5);
+    g->addWidget(LabelFpsAlarme, 1, 6, 1, 3);
+    g->addWidget(LabelRapportStockage, 2, 4);
+    g->addWidget(RapportStockage, 2, 5);
+    g->addWidget(cbDoublerAvi, 3, 4);
+    g->addWidget(DureeDoublerAvi, 3, 5);
+    g->addWidget(LabelDureeAvi, 3, 6);
+    g->addWidget(PeriodeDoublerAvi, 3, 7);
+    g->addWidget(LabelPeriodeAvi, 3, 8);
+    g->addWidget(FichierMp4, 4, 4);
+    g->addWidget(FichierUnique, 4, 5, 1, 2);
+    g->addWidget(DeplacerVers, 5, 4);
+    g->addWidget(CheminDeplacer, 5, 5, 1, 4);
     return PanelOptionsAlarme;
 }
 

@@ -1,6 +1,7 @@
 // The schedule page's day grids: cell drawing, the mouse, the hover texts, adding and removing
 // over a selection, the gap view and the cell width on resize.
 #include <QPainter>
+#include <QScrollArea>
 #include <QShowEvent>
 
 #include "platform/cp1252.h"
@@ -164,8 +165,11 @@ void TFormPlanning::showEvent(QShowEvent* evenement)
 
 void TFormPlanning::PlaceGrilles()
 {
+    // The grids fit in the visible part of the page (the page scrolls when they cannot).
     const int gauche = Grille[0]->mapTo(this, QPoint(0, 0)).x();
-    if (const auto w = LargeurCelluleQuiTient(gauche, width()))
+    const QWidget* vue = defilement_->viewport();
+    const int droite = vue->mapTo(this, QPoint(vue->width(), 0)).x();
+    if (const auto w = LargeurCelluleQuiTient(gauche, droite))
         LargeurCellule = *w;
     Entete->FixeDefaultColWidth(LargeurHeure(LargeurCellule));
     Entete->resize(LargeurGrilleJour(LargeurCellule), EnteteHeures::Hauteur);

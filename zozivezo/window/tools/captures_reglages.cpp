@@ -41,6 +41,7 @@
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
+#include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -140,6 +141,39 @@ QWidget* VueVoieCamera(TFormReglage& fenetre)
     return vue.isNull() ? (delete image, nullptr) : image;
 }
 
+// The demo's MJPEG camera CAM2 given a week: permanent recording on working days at 8 pictures a
+// second (12 over lunch), alarms in the evening, motion detection in the morning and plate
+// reading in the afternoon; its schedule page opened in a taller window.
+QWidget* VuePlanning(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[std::size_t(ChercheCamera(2))];
+    for (int d = 0; d < 5; ++d)
+        for (int q = 28; q < 76; ++q) {
+            const std::size_t i = std::size_t(d * NbQuartsJour + q);
+            c.FixePlanningPermanent(i, q >= 48 && q < 56 ? 12 : 8);
+            if (q < 48)
+                c.FixePlanningEnregistrement(i, 1);
+            else if (q >= 56 && q < 72)
+                c.FixePlanningPlaques(i, 4);
+        }
+    for (int d = 0; d < NbJoursPlanning; ++d)
+        for (int q = 76; q < 92; ++q) {
+            c.FixePlanningAlarmes(std::size_t(d * NbQuartsJour + q), 1);
+            c.FixePlanningAlarmesBis(std::size_t(d * NbQuartsJour + q), 1);
+        }
+    fenetre.resize(1400, 1080); // room for the grids, the legend and the options
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING");
+    return &fenetre;
+}
+
+// The same page with "Non surveillé" held: set quarters white, empty ones blue.
+QWidget* VuePlanningLacunes(TFormReglage& fenetre)
+{
+    if (auto* page = dynamic_cast<TFormPlanning*>(FicheDeClasse(ClasseFiche::TFormPlanning).Page))
+        page->BtnCheckMouseDown();
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -162,6 +196,8 @@ const std::vector<PriseDeVue>& prises()
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
+        {"planning.png", {}, 0, {}, VuePlanning, 1},
+        {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
     };
     return liste;
 }
@@ -281,6 +317,7 @@ int main(int argc, char** argv)
         EnregistrePageVoies(*fenetre.Hote);
         EnregistrePageCaisse(*fenetre.Hote);
         EnregistrePagePlaque(*fenetre.Hote);
+        EnregistrePagePlanning(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
