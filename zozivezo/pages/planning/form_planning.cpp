@@ -322,8 +322,8 @@ void TFormPlanning::LstTraitementChange()
 
 void TFormPlanning::ChoisitGenre(int index)
 {
-    LstTraitement->setCurrentIndex(index); // its change handler runs LstTraitementChange
-    LstTraitementChange();
+    LstTraitement->setCurrentIndex(index);
+    LstTraitementChange(); // also when the item was already chosen
 }
 
 void TFormPlanning::LstPeriphsChange()
