@@ -49,6 +49,35 @@ TEST_F(PagePlanning, AnMjpegRunShowsItsRateInItsFirstCellOnlyAndMpeg4PaintsNoRun
     }
 }
 
+TEST_F(PagePlanning, TheGapViewHeldPaintsSetQuartersWhiteAndEmptyOnesBlueOnEveryRow)
+{
+    std::string r = CameraAleatoire(1, 10, "CAM1", 1);
+    PoseOctet(r, OffPermanent + Quart(0, 10), 5);
+    PoseOctet(r, OffAlarmesBis + Quart(0, 11), 1);
+    PoseOctet(r, OffPlaques + Quart(0, 12), 4);
+    PoseCamera(0, r);
+    Ouvre(10);
+    ASSERT_TRUE(montre(*page));
+    GrilleJour& g = *page->Grille[0];
+    const auto couleur = [&](int q, int l) { return Couleur(g.grab().toImage(), g.RectangleCellule(q, l).center()); };
+    EXPECT_EQ(couleur(11, 1), 0x0000FFu) << "alarm red";
+    EXPECT_EQ(couleur(12, 2), 0xFFFF00u) << "plate cyan";
+    appuie(g, Cellule(g, 20, 0));
+    EXPECT_EQ(couleur(20, 0), 0x800000u) << "the selection is navy";
+    relache(g, Cellule(g, 20, 0));
+    for (TQJBouton* b : {page->BtnCheck, page->ButtonLacunes}) {
+        b->OnMouseDown(b, mbLeft, {}, 0, 0);
+        EXPECT_EQ(g.SelectionCourante().Top, -1) << "the gap view clears the selection";
+        EXPECT_EQ(couleur(10, 0), 0xFFFFFFu);
+        EXPECT_EQ(couleur(11, 1), 0xFFFFFFu);
+        EXPECT_EQ(couleur(12, 2), 0xFFFFFFu);
+        EXPECT_EQ(couleur(10, 1), 0xFF0000u);
+        EXPECT_EQ(couleur(40, 2), 0xFF0000u);
+        b->OnMouseUp(b, mbLeft, {}, 0, 0);
+        EXPECT_EQ(couleur(10, 1), 0xFFE8E8u) << "released: the grid's colour again";
+    }
+}
+
 TEST_F(PagePlanning, ATuesdaySelectionWithEveryDayTickedFillsTheSevenDays)
 {
     PoseCamera(0, CameraAleatoire(1, 10, "CAM1", 1));
