@@ -291,7 +291,7 @@ bool TFormPlanning::ControleDonneesPlanning()
         return true;
     std::string erreur;
     if (c.PeripheriqueManquant)
-        erreur = Message(57, ansi("Alarmes périphériques : choisissez le périphérique et son entrée"));
+        erreur = Message(57, ansi("Alarmes périphériques : choisissez le périphérique et son entrée")) + "\r\n";
     if (c.Doublon)
         erreur += Message(106, ansi("Préfixe déjà utilisé par")) + ": " + *c.Doublon + "\r\n";
     DemandeMessage d;

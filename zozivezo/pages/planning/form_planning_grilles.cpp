@@ -165,6 +165,8 @@ void TFormPlanning::showEvent(QShowEvent* evenement)
 
 void TFormPlanning::PlaceGrilles()
 {
+    if (!Grille[0] || !defilement_)
+        return; // still being built
     // The grids fit in the visible part of the page (the page scrolls when they cannot).
     const int gauche = Grille[0]->mapTo(this, QPoint(0, 0)).x();
     const QWidget* vue = defilement_->viewport();
