@@ -43,6 +43,7 @@
 #include "zozivezo/pages/plaque/form_plaque.h"
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
+#include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -173,6 +174,39 @@ QWidget* VueFeries(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's MJPEG camera CAM2 given a week: permanent recording on working days at 8 pictures a
+// second (12 over lunch), alarms in the evening, motion detection in the morning and plate
+// reading in the afternoon; its schedule page opened in a taller window.
+QWidget* VuePlanning(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[std::size_t(ChercheCamera(2))];
+    for (int d = 0; d < 5; ++d)
+        for (int q = 28; q < 76; ++q) {
+            const std::size_t i = std::size_t(d * NbQuartsJour + q);
+            c.FixePlanningPermanent(i, q >= 48 && q < 56 ? 12 : 8);
+            if (q < 48)
+                c.FixePlanningEnregistrement(i, 1);
+            else if (q >= 56 && q < 72)
+                c.FixePlanningPlaques(i, 4);
+        }
+    for (int d = 0; d < NbJoursPlanning; ++d)
+        for (int q = 76; q < 92; ++q) {
+            c.FixePlanningAlarmes(std::size_t(d * NbQuartsJour + q), 1);
+            c.FixePlanningAlarmesBis(std::size_t(d * NbQuartsJour + q), 1);
+        }
+    fenetre.resize(1400, 1080); // room for the grids, the legend and the options
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING");
+    return &fenetre;
+}
+
+// The same page with "Non surveillé" held: set quarters white, empty ones blue.
+QWidget* VuePlanningLacunes(TFormReglage& fenetre)
+{
+    if (auto* page = dynamic_cast<TFormPlanning*>(FicheDeClasse(ClasseFiche::TFormPlanning).Page))
+        page->BtnCheckMouseDown();
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -197,6 +231,8 @@ const std::vector<PriseDeVue>& prises()
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
         {"stockage.png", {}, 0, {}, VueStockage, 1},
         {"feries.png", {}, 0, {}, VueFeries, 1},
+        {"planning.png", {}, 0, {}, VuePlanning, 1},
+        {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
     };
     return liste;
 }
@@ -318,6 +354,7 @@ int main(int argc, char** argv)
         EnregistrePagePlaque(*fenetre.Hote);
         EnregistrePageStockage(*fenetre.Hote);
         EnregistrePageFerie(*fenetre.Hote);
+        EnregistrePagePlanning(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
