@@ -147,6 +147,8 @@ void ControleMagneto::ChoisitHeure(int heure, bool arret, bool raz)
     ModifiePositionMagneto([heure](PositionLecture& p) { p.Heure = heure; });
     if (liens_.ColoreMarqueursMinutes)
         liens_.ColoreMarqueursMinutes(heure);
+    else
+        ::ColoreMarqueursMinutes(heure);
     if (raz) {
         PlaceCurseur(CurseurLecture::Minute, 0);
         PlaceCurseur(CurseurLecture::Seconde, 0);

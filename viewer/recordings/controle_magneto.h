@@ -67,7 +67,7 @@ public:
 // What the controls call in other parts of the viewer; each may be left empty.
 struct LiensMagneto {
     std::function<void()> ColoreBarreHeures;
-    std::function<void(int heure)> ColoreMarqueursMinutes;
+    std::function<void(int heure)> ColoreMarqueursMinutes; // ColoreMarqueursMinutes when empty
     std::function<void()> RazJournee; // the hour-bar and marker caches, at a date change
     // Colours the hour bar of the position's date; with premiere selects its first hour that
     // has recordings. AfficheJourneeMagneto when empty.
