@@ -300,7 +300,7 @@ void ControleMagneto::DateVersPosition()
 }
 
 // The date is written before the day is looked at: the hour bar reads the position's date.
-void ControleMagneto::AllerAuPremierHeureDuJour()
+void ControleMagneto::AllerALaPremiereHeure()
 {
     Appelle(liens_.RazJournee);
     DateVersPosition();
@@ -313,7 +313,7 @@ void ControleMagneto::AllerAuPremierHeureDuJour()
 void ControleMagneto::DateMagnetoChange()
 {
     ArreteLecture();
-    AllerAuPremierHeureDuJour();
+    AllerALaPremiereHeure();
     Appelle(liens_.VideTicketsOMC);
     Rafraichit();
 }
@@ -339,7 +339,7 @@ void ControleMagneto::AvanceMinuteLecture()
         ModifiePositionMagneto([](PositionLecture& q) { q.Seconde = q.Minute = q.Heure = 0; });
         ArreteLecture();
         vue_.FixeDateMagneto(std::chrono::sys_days(vue_.DateMagneto()) + std::chrono::days(1));
-        AllerAuPremierHeureDuJour();
+        AllerALaPremiereHeure();
         DemarreLecture();
     }
     Rafraichit();

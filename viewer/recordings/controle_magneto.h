@@ -131,7 +131,7 @@ private:
     void Rafraichit() { vue_.Montre(etat_); }
     void PlaceCurseur(CurseurLecture c, int position);
     void DateVersPosition();
-    void AllerAuPremierHeureDuJour();
+    void AllerALaPremiereHeure();
     void TimerPhoto();
     void TimerBulle();
     void TimerPlayAuto();
