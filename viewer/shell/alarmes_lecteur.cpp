@@ -1,5 +1,7 @@
 #include "viewer/shell/alarmes_lecteur.h"
 
+#include "viewer/recordings/affichage_lecture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <ctime>
@@ -241,6 +243,7 @@ void ReactionsAlarmes::TimerPCPlanTimer()
 
 void ReactionsAlarmes::TimerAffichageTimer()
 {
+    EtapesLectureAffichage(); // new pictures, playback position and minute advance
     ticksAffichage_ = (ticksAffichage_ + 1) % TicksParMajBandeaux;
     if (ticksAffichage_ == 0 && Lecteur().ModeLive)
         MajCouleursBandeaux();

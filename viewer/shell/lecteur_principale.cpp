@@ -20,6 +20,7 @@
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/caisses_lecteur.h"
 #include "viewer/shell/choix_directx.h"
+#include "viewer/shell/commandes_magneto.h"
 #include "viewer/shell/demarrage_differe.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
@@ -97,6 +98,12 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     horloge_.BasculeLogon = [this] { BasculeLogon(*this); };
     connect(TimerHorloge, &QTimer::timeout, this, [this] { horloge_.Tick(); });
     TimerHorloge->start();
+    // The playback controls; in playback mode the clock keeps their cursors on the position.
+    Commandes = new CommandesMagneto(*this);
+    connect(TimerHorloge, &QTimer::timeout, this, [this] {
+        if (!Lecteur().ModeLive)
+            Commandes->TimerHorlogeMagneto();
+    });
     if (!options_.Moniteurs)
         options_.Moniteurs = EcransQt;
     if (!options_.FinProcessus)

@@ -70,6 +70,8 @@ public:
     BandeauEtats* Etats = nullptr;
     zr8::bus::Bus* Bus() const { return options_.Bus; }
 
+    // The playback controls of GroupeCmdMagneto (owned by that group).
+    class CommandesMagneto* Commandes = nullptr;
     EcouteConfiguration* UDPConfig = nullptr;
     // The hook of the registered messages, with the alarm reactions.
     CrochetMessages* ApplicationEvents1 = nullptr;
