@@ -116,6 +116,7 @@ int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur,
         GardeSectionUnitaire garde(a.Voie);
         TableVoies[static_cast<std::size_t>(a.Voie)].ImageAffichee = 1;
     }
-    Attends(a, ReposApresImage(genre, a.Vitesse));
+    if (const int64_t repos = ReposApresImage(genre, a.Vitesse); repos > 0)
+        Attends(a, repos);
     return 0;
 }
