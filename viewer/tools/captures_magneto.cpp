@@ -55,6 +55,7 @@ void Joue(int voie, const char* nom)
     GardeSectionUnitaire garde(voie);
     FicheVoie& f = TableVoies[static_cast<std::size_t>(voie)];
     CopieCameraVoie(*camera, f);
+    std::memcpy(f.RacineEnregistrement, camera->RacineEnregistrement, sizeof f.RacineEnregistrement);
     f.MinuteTerminee = 0;
     f.LectureActive = 1;
 }
