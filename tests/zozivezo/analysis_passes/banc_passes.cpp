@@ -35,7 +35,7 @@ const std::vector<Octets>& Clip(const std::string& dessin, int images)
 
 const std::vector<Octets>& BoiteMobile() { return Clip("x=30*n-20:y=100", 10); }
 
-const std::vector<Octets>& BoitePosee() { return Clip("x=150:y=100:enable='gte(n,3)'", 3); }
+const std::vector<Octets>& BoitePosee() { return Clip("x=150:y=100:enable='gte(n,2)'", 3); }
 
 BancPasses::BancPasses() : anciennesDonnees_(Etat().Dossiers.RepDonnees)
 {

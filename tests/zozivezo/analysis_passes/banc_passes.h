@@ -15,7 +15,7 @@
 namespace zr8::test {
 
 // The JPEG pictures of a clip made once per test program: `dessin` is ffmpeg's overlay options
-// placing the 30 x 30 box (n: picture number, from 1).
+// placing the 30 x 30 box.
 const std::vector<Octets>& Clip(const std::string& dessin, int images);
 // The box moving right along y = 100, its left edge at 10 + 30 n: the blob between pictures
 // n - 1 and n is centred at (10 + 30 n, 115).
