@@ -1,7 +1,8 @@
 // The detection passes in the whole preview: ffmpeg serves a white box moving over a still
 // grainy grey background (the grain gives camera-sized pictures) as motion-JPEG over HTTP on
 // 127.0.0.1 to the demo's MJPEG camera; the acquisition, the analysis loop with its passes and
-// the display thread run for real and the paint draws on a motion page. The red spots drawn follow the box; no result is set by hand.
+// the display thread run for real and the paint draws on a motion page. The red spots drawn
+// follow the box; no result is set by hand.
 #include <QPixmap>
 #include <chrono>
 #include <filesystem>
