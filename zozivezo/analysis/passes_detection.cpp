@@ -135,8 +135,8 @@ bool PassesDetection::cameraDeplacee(TH_RecupVideo& objet)
     return false;
 }
 
-// The picture becomes the camera's reference, on disk and, when one is held, in memory; the
-// composite work picture follows its length.
+// The picture becomes the camera's reference, on disk and in memory; the composite work picture
+// follows its length.
 void PassesDetection::renouvelleReference(const TH_RecupVideo& objet, int32_t h, int32_t w)
 {
     const int32_t longueur = o_.TailleImageAnalysee;
@@ -146,8 +146,6 @@ void PassesDetection::renouvelleReference(const TH_RecupVideo& objet, int32_t h,
     if (const auto fichier = FichierReference(Etat().Dossiers.RepDonnees, objet.LibelleCamera.str()))
         EcritImageBmp(*fichier, image, longueur, h, w);
     EcritEnteteBmp(image, h, w);
-    if (o_.ImageReference.empty())
-        return;
     o_.ImageReference.assign(image, image + longueur);
     o_.ImageComposite.assign(std::size_t(longueur), 0);
     o_.TailleImageReference = longueur;
