@@ -93,18 +93,19 @@ TEST_F(PassesObjets, AReferenceRequestTakesTheMotionCallAndSkipsTheReferencePass
 
 TEST_F(PassesObjets, AReferenceOfAnotherSizeSkipsThePassUntilANewOneIsTaken)
 {
-    const fs::path petite = b.Donnees() / "petite.ref";
-    std::vector<uint8_t> octets(54 + 160 * 120 * 3, 0x40);
-    {
-        std::ofstream(petite, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), long(octets.size()));
-    }
-    ChargeImageReference(b.Analyse(), petite);
-    ASSERT_EQ(b.Analyse().TailleImageReference, int32_t(octets.size()));
     b.Objet().DetectionObjets = 1;
-    for (int i = 0; i < 4; ++i)
-        b.Tour(BoitePosee()[2]);
-    EXPECT_EQ(b.Analyse().CompteurImagesObjet, 0);
-    EXPECT_FALSE(fs::exists(ImageObjets()));
+    // References of a smaller and of a larger picture than the camera's 320 x 240.
+    for (const int32_t pixels : {160 * 120, 640 * 480}) {
+        const fs::path autre = b.Donnees() / "autre.ref";
+        std::vector<uint8_t> octets(54 + size_t(pixels) * 3, 0x40);
+        std::ofstream(autre, std::ios::binary).write(reinterpret_cast<const char*>(octets.data()), long(octets.size()));
+        ChargeImageReference(b.Analyse(), autre);
+        ASSERT_EQ(b.Analyse().TailleImageReference, int32_t(octets.size()));
+        for (int i = 0; i < 4; ++i)
+            b.Tour(BoitePosee()[2]);
+        EXPECT_EQ(b.Analyse().CompteurImagesObjet, 0) << pixels;
+        EXPECT_FALSE(fs::exists(ImageObjets()));
+    }
 
     b.Objet().DemandeImageReference = 1;
     b.Tour(BoitePosee()[0]);
