@@ -10,7 +10,6 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/canaux_detecteur.h"
-#include "zozivezo/analysis/envoi_evenements.h"
 #include "zozivezo/analysis/fichiers_analyse.h"
 #include "zozivezo/analysis/image_reference.h"
 #include "zozivezo/analysis/tampons_analyse.h"
@@ -27,8 +26,8 @@ void PassesDetection::Passe(TH_RecupVideo& objet, int32_t hDecodee, int32_t wDec
     if (cameraDeplacee(objet) || appel.resultat != 0)
         return;
     TachesImage& t = appel.taches;
-    // A request that came after step one waits for the next pass, which takes the picture
-    // unchanged by the detector.
+    // A request that came during the detector call waits for the next pass, which takes the
+    // picture unchanged by the detector.
     if (demande && demandeReference(objet, true))
         renouvelleReference(objet, h, w);
     else if (preparation)

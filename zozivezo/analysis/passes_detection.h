@@ -9,7 +9,6 @@
 // The switches and values of the pass are one copy of the camera's settings taken under the
 // camera lock. The results are worked out on the pass's own record and published under the
 // camera lock (publication_resultats.h). Analysis thread only; no exception leaves a pass.
-#include <array>
 #include <cstdint>
 
 #include "zozivezo/analysis/publication_resultats.h"
