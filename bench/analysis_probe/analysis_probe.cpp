@@ -1,18 +1,24 @@
 // analysis_probe: runs the preview slot's acquisition object, fan-out and analysis object in
 // settings mode against a camera for a number of seconds, takes the decoded pictures as the
 // preview display does, and prints the pictures decoded and handed over per second, the
-// analysed size and the process's processor time on one line. Motion detection is switched on
-// so that every picture due is reduced and given to the detector channels.
+// analysed size and the process's processor time on one line. The detection switch chosen
+// (motion by default) is switched on, so that every picture due is reduced and goes through the
+// detection passes; each second a line gives the blobs, the passages and the objects held.
+// The passes' files go to a data folder of the probe's own program folder.
 //
 //   analysis_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS
 //                  [--rtp-base PORT] [--camera NUMBER]
+//                  [--detection motion|objects|counting|wrong-way]
 //
 // The arguments are camera_probe's; --output and --period are not used here.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "passes_sonde.h"
 #include "platform/clock.h"
 #include "sonde_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
@@ -20,6 +26,8 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/th_analyse.h"
+#include "zozivezo/store/dossiers.h"
+#include "zozivezo/store/etat_programme.h"
 
 namespace {
 
@@ -27,7 +35,8 @@ constexpr int64_t PeriodeAffichageMs = 10;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: analysis_probe %s\n", zr8::bench::UsageSonde);
+    std::fprintf(stderr, "usage: analysis_probe %s [--detection motion|objects|counting|wrong-way]\n",
+                 zr8::bench::UsageSonde);
     return 2;
 }
 
@@ -43,7 +52,9 @@ bool PrendImage(TH_analyse& a)
 int main(int argc, char** argv)
 {
     zr8::bench::OptionsSonde o;
-    if (!zr8::bench::LitOptionsSonde(std::vector<std::string>(argv + 1, argv + argc), o))
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const auto detection = ExtraitDetection(arguments);
+    if (!detection || !zr8::bench::LitOptionsSonde(arguments, o))
         return Usage();
     zr8::bench::ProgrammeSonde programme(o.devices);
     std::string erreur;
@@ -52,7 +63,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "analysis_probe: %s\n", programme.Pret() ? erreur.c_str() : "no program folder");
         return 1;
     }
-    acquisition->DetectionMouvement = 1;
+    if (const char* racine = std::getenv("ZR8_ROOT")) {
+        Etat().Dossiers = DossiersDe(racine);
+        std::filesystem::create_directories(Etat().Dossiers.RepDonnees);
+    }
+    ActiveDetection(*acquisition, *detection);
     MoteurAcquisition& moteur = Moteur();
     moteur.ThreadsRecupVideo[0] = acquisition.get();
     moteur.NombreThreadsRecupVideo = 1;
@@ -63,9 +78,11 @@ int main(int argc, char** argv)
     const int64_t debut = zr8::clock().nowMs();
     const int64_t fin = debut + static_cast<int64_t>(o.secondes * 1000);
     int64_t remises = 0;
+    ReleveSonde releve(debut);
     while (zr8::clock().nowMs() < fin) {
         zr8::clock().sleepMs(PeriodeAffichageMs);
         remises += PrendImage(*analyse) ? 1 : 0;
+        releve.Releve(*analyse, zr8::clock().nowMs());
     }
     const double secondes = double(zr8::clock().nowMs() - debut) / 1000;
     const int32_t decodees = analyse->NbImagesDecodees;

@@ -44,7 +44,7 @@ bool BoucleAnalyse::Demarre()
     o_.HauteurDetecteur = 0;
     o_.LargeurDetecteur = 0;
     o_.IgnoreImageSuivante = 1;
-    lignesPreparees_ = false;
+    passes_.LignesPreparees = false;
     return true;
 }
 
@@ -75,9 +75,9 @@ bool BoucleAnalyse::tour()
         return false;
     if (o_.DemandeReinitCodec.exchange(0))
         reinitialiseCodec();
-    const TH_RecupVideo* objet = objetAcquisition(o_);
+    TH_RecupVideo* objet = objetAcquisition(o_);
     if (!objet) {
-        lignesPreparees_ = false;
+        passes_.LignesPreparees = false;
         return true;
     }
     PrendEntree(o_);
@@ -183,7 +183,7 @@ bool BoucleAnalyse::analyseDue(const TH_RecupVideo& objet, const Decodage& d)
     return true;
 }
 
-void BoucleAnalyse::analyse(const TH_RecupVideo& objet, const Decodage& d)
+void BoucleAnalyse::analyse(TH_RecupVideo& objet, const Decodage& d)
 {
     const int32_t f = FacteurReduction(d.Largeur, d.Hauteur, objet.FamilleFlux, objet.DetectionObjets != 0);
     const ImageReduite r =
@@ -192,4 +192,5 @@ void BoucleAnalyse::analyse(const TH_RecupVideo& objet, const Decodage& d)
     if (r.Longueur == 0)
         return;
     PrepareCanaux(o_, r.Hauteur, r.Largeur);
+    passes_.Passe(objet, d.Hauteur, d.Largeur, r.Hauteur, r.Largeur);
 }

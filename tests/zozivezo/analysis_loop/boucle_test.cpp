@@ -305,15 +305,16 @@ TEST(BoucleAnalyse, SizeChangeAndReinitialiseAnalyseInitialiseBothChannelsAgain)
     std::fill(changee.begin() + 54, changee.begin() + 54 + 60 * 160 * 3, 0xF0);
     ASSERT_EQ(ZELVIDEO_NouvelleImage(CanalMouvement(a), 50, changee.data(), int32_t(changee.size()), &n, x, y, 0, 10, nullptr), 0);
     ASSERT_GT(n, 0);
-    // ... and after ReinitialiseAnalyse at the same size the channel starts afresh: its first
-    // picture gives no blob.
+    // ... and after ReinitialiseAnalyse at the same size the channel starts afresh: the pass of
+    // the next analysed picture is its first and gives no blob (against the changed picture it
+    // would give some).
     {
         VerrouCamera verrou(0);
         ReinitialiseAnalyse(a);
     }
     ASSERT_TRUE(analyse(FluxTest::Mjpeg(160, 120)));
-    ASSERT_EQ(ZELVIDEO_NouvelleImage(CanalMouvement(a), 50, petite.data(), int32_t(petite.size()), &n, x, y, 0, 10, nullptr), 0);
-    EXPECT_EQ(n, 0);
+    VerrouCamera verrou(0);
+    EXPECT_EQ(a.ResultatMouvement.NbPoints, 0);
 }
 
 TEST(BoucleAnalyse, ThirtyOneMpeg4FailuresCloseTheDecoderAndEmptyTheBuffer)

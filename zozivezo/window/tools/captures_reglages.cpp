@@ -37,6 +37,7 @@
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/tools/capture_apercu_analyse.h"
+#include "zozivezo/window/tools/capture_apercu_detection.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
@@ -361,6 +362,7 @@ int main(int argc, char** argv)
             ok &= capture(fenetre, dossier, p);
         ok &= captureApercu(fenetre, dossier);
         ok &= CaptureApercuAnalyse(dossier);
+        ok &= CaptureApercuDetection(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok ? 0 : 1;
