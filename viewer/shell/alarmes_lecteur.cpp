@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <ctime>
 
+#include "platform/bus/bus.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/copie_camera.h"
@@ -27,8 +28,6 @@
 #include "zozivezo/store/historique.h"
 
 namespace {
-
-constexpr int TicksParMajBandeaux = 5;
 
 QColor CouleurWindows(int32_t c)
 {
@@ -64,6 +63,7 @@ ReactionsAlarmes::ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes o
     TimerBipSonore = Minuteur(this, options_.IntervalleBipMs);
     TimerAffichage = Minuteur(this, options_.IntervalleAffichageMs);
     TimerPCPlan = Minuteur(this, options_.IntervallePlanMs, true);
+    Affichage = new TimerAffichageVisu(fenetre_, *TimerAffichage, OptionsTimerAffichage());
     connect(TimerBipSonore, &QTimer::timeout, this, [this] { TimerBipSonoreTimer(); });
     connect(TimerAffichage, &QTimer::timeout, this, [this] { TimerAffichageTimer(); });
     connect(TimerPCPlan, &QTimer::timeout, this, [this] { TimerPCPlanTimer(); });
@@ -241,9 +241,24 @@ void ReactionsAlarmes::TimerPCPlanTimer()
 
 void ReactionsAlarmes::TimerAffichageTimer()
 {
-    ticksAffichage_ = (ticksAffichage_ + 1) % TicksParMajBandeaux;
-    if (ticksAffichage_ == 0 && Lecteur().ModeLive)
-        MajCouleursBandeaux();
+    Affichage->TimerAffichageTimer();
+}
+
+// The display timer's own work, with the banner colours of this side and the thumbnail notice.
+OptionsAffichage ReactionsAlarmes::OptionsTimerAffichage()
+{
+    OptionsAffichage o;
+    o.Secondes = options_.Secondes;
+    o.MajCouleursBandeaux = [this] { MajCouleursBandeaux(); };
+    o.SignaleVignette = [this] {
+        zr8::bus::Bus* bus = fenetre_.Bus();
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (bus && (w->objectName() == "Vignette" || w->windowTitle() == "Vignette")) {
+                bus->post(Visu().Messages[MessageZr8::NEW_VIGNETTE], 0, 0);
+                return;
+            }
+    };
+    return o;
 }
 
 TitresBandeau ReactionsAlarmes::Titres()

@@ -15,6 +15,8 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
+#include "viewer/shell/boutons_detection.h"
+#include "viewer/shell/titres_groupes.h"
 #include "viewer/recordings/signets.h"
 #include "viewer/shell/afficheur_groupes.h"
 #include "viewer/shell/apparence.h"
@@ -115,6 +117,9 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
     surfaces_->Publie();
     ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
+    // The title bars of the panes and the motion display buttons.
+    new TitresGroupes(ZoneVoies, this, ListeAlarmes);
+    CreeBoutonsDetection(PanelDetection);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
@@ -338,7 +343,7 @@ void TLecteurPrincipale::TermineDemarrage()
     lecteur.ModeLive = 1;
     ArmeTimerInit(250);
     EcritLog("Etape 9", 0);
-    marqueurs_ = std::make_unique<MarqueursMinutes>(CurseurMagneto);
+    marqueurs_ = std::make_unique<MarqueursMinutes>(GroupeCmdMagneto, CurseurMagneto);
     AfficheOngletAlarmes(*this);
     for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
         panneau->SetRollMode(rmRoll);
