@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "controls/qj_panel.h"
 #include "fenetre_lecteur_test.h"
 #include "tables_alarmes.h"
 #include "viewer/live/commandes_enregistreur.h"
@@ -119,6 +120,16 @@ TEST_F(TimerAffichage, TheSelectedCameraNameShowsOnASinglePaneWithTheLookOption)
     LookVisu().MontrerCameraSelectionnee = 0;
     Tick(1000);
     EXPECT_TRUE(affichage->PanelChoixCam->isHidden());
+}
+
+TEST_F(TimerAffichage, TheMosaicPanelRollsUpMoreThanTenSecondsAfterTheLastChoice)
+{
+    ASSERT_EQ(fenetre->PanelMosaiques->RollMode(), rmUnroll);
+    Mosaique().DernierChangementMosaique = 1000;
+    Tick(1010);
+    EXPECT_EQ(fenetre->PanelMosaiques->RollMode(), rmUnroll);
+    Tick(1011);
+    EXPECT_EQ(fenetre->PanelMosaiques->RollMode(), rmRoll);
 }
 
 TEST_F(TimerAffichage, ADispatcherZoomEndsOnTheFirstTickAtItsDurationAHandZoomNever)
