@@ -25,20 +25,17 @@ void Peint(const std::array<QPointer<FormeRectangle>, N>& formes, const Drapeaux
     }
 }
 
-QWidget* Origine(QWidget* groupe, QWidget* curseur)
+// The cursor's top left corner in the panel's coordinates.
+QPoint Coin(QWidget* groupe, QWidget* curseur)
 {
-    if (auto* shape = groupe->findChild<QWidget*>("Shape1", Qt::FindDirectChildrenOnly))
-        return shape;
-    auto* shape = new FormeRectangle(groupe, "Shape1", QRect(curseur->x() + 8, curseur->y() - 7, 9, 7));
-    shape->hide();
-    return shape;
+    return curseur->parentWidget() == groupe ? curseur->pos() : curseur->mapTo(groupe, QPoint(0, 0));
 }
 
 QPoint OrigineHeures(QWidget* groupe, QWidget* curseur)
 {
-    if (const auto* h0 = groupe->findChild<QWidget*>("H0"))
-        return {h0->x(), h0->y() - HauteurHeure - 2};
-    return {curseur->x(), curseur->y() - 2 * HauteurHeure - 4};
+    if (auto* h0 = groupe->findChild<QWidget*>("H0"))
+        return Coin(groupe, h0) - QPoint(0, HauteurHeure + 2);
+    return Coin(groupe, curseur) - QPoint(0, 2 * HauteurHeure + 4);
 }
 
 } // namespace
@@ -69,22 +66,43 @@ int GaucheMarqueurMinute(int minute, int largeurCurseur, int gaucheOrigine)
     return minute * (largeurCurseur - 16) / 60 + gaucheOrigine + minute / 15;
 }
 
-MarqueursMinutes::MarqueursMinutes(QWidget* groupe, QWidget* curseur)
+MarqueursMinutes::MarqueursMinutes(QWidget* groupe, QWidget* curseur) : groupe_(groupe), curseur_(curseur)
 {
-    const QWidget* origine = Origine(groupe, curseur);
+    origine_ = groupe->findChild<QWidget*>("Shape1", Qt::FindDirectChildrenOnly);
+    if (!origine_) {
+        origine_ = new FormeRectangle(groupe, "Shape1", QRect(0, 0, 9, 7));
+        origine_->hide();
+        origineAlignee_ = true;
+    }
     for (int m = 0; m < NombreMarqueursMinutes; ++m) {
-        const int gauche = GaucheMarqueurMinute(m, curseur->width(), origine->x());
-        marqueurs_[m] = new FormeRectangle(groupe, QString("Minute%1").arg(m),
-                                           QRect(gauche, origine->y(), LargeurMarqueur, HauteurMarqueur));
+        marqueurs_[m] = new FormeRectangle(groupe, QString("Minute%1").arg(m), QRect(0, 0, LargeurMarqueur, HauteurMarqueur));
         marqueurs_[m]->show();
     }
-    const QPoint debut = OrigineHeures(groupe, curseur);
     for (int h = 0; h < NombreHeuresBarre; ++h) {
-        heures_[h] = new FormeRectangle(groupe, QString("I%1").arg(h),
-                                        QRect(debut.x() + h * PasHeure, debut.y(), LargeurHeure, HauteurHeure));
+        heures_[h] = new FormeRectangle(groupe, QString("I%1").arg(h), QRect(0, 0, LargeurHeure, HauteurHeure));
         heures_[h]->hide();
     }
+    Place();
     courants = this;
+}
+
+void MarqueursMinutes::Place()
+{
+    if (!groupe_ || !curseur_ || !origine_)
+        return;
+    if (origineAlignee_)
+        origine_->move(Coin(groupe_, curseur_) + QPoint(8, -HauteurHeure));
+    for (int m = 0; m < NombreMarqueursMinutes; ++m)
+        if (marqueurs_[m]) {
+            marqueurs_[m]->move(GaucheMarqueurMinute(m, curseur_->width(), origine_->x()), origine_->y());
+            marqueurs_[m]->raise();
+        }
+    const QPoint debut = OrigineHeures(groupe_, curseur_);
+    for (int h = 0; h < NombreHeuresBarre; ++h)
+        if (heures_[h]) {
+            heures_[h]->move(debut.x() + h * PasHeure, debut.y());
+            heures_[h]->raise();
+        }
 }
 
 MarqueursMinutes::~MarqueursMinutes()
@@ -95,6 +113,8 @@ MarqueursMinutes::~MarqueursMinutes()
         delete forme.data();
     for (auto& forme : heures_)
         delete forme.data();
+    if (origineAlignee_)
+        delete origine_.data();
 }
 
 MarqueursMinutes* MarqueursMinutes::Courants()
@@ -104,10 +124,12 @@ MarqueursMinutes* MarqueursMinutes::Courants()
 
 void MarqueursMinutes::PeintHeures(const Drapeaux24& drapeaux)
 {
+    Place();
     Peint(heures_, drapeaux);
 }
 
 void MarqueursMinutes::PeintMinutes(const Drapeaux60& drapeaux)
 {
+    Place();
     Peint(marqueurs_, drapeaux);
 }

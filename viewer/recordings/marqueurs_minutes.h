@@ -34,6 +34,7 @@ public:
     // CreeMarqueursMinutes: the shapes on `groupe` (the playback panel), the markers spread over
     // `curseur`'s width; Shape1 is made, hidden, when the panel has none. The hour bar sits above
     // the hour button "H0" when there is one, else above the cursor. Published as Courants().
+    // The panel's layout may move the cursor after the start: each paint places the shapes again.
     MarqueursMinutes(QWidget* groupe, QWidget* curseur);
     ~MarqueursMinutes();
     MarqueursMinutes(const MarqueursMinutes&) = delete;
@@ -47,7 +48,12 @@ public:
     void PeintHeures(const Drapeaux24& drapeaux);
     void PeintMinutes(const Drapeaux60& drapeaux);
 
+    // Places the shapes after the cursor's (and the hour buttons') current place.
+    void Place();
+
 private:
+    QPointer<QWidget> groupe_, curseur_, origine_;
+    bool origineAlignee_ = false; // Shape1 was made here: it follows the cursor
     std::array<QPointer<FormeRectangle>, NombreMarqueursMinutes> marqueurs_{};
     std::array<QPointer<FormeRectangle>, NombreHeuresBarre> heures_{};
 };

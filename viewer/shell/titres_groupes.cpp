@@ -5,10 +5,15 @@
 #include <QListWidget>
 
 #include "platform/qt/texte_qt.h"
+#include "viewer/shell/icones_titres.h"
 
 TitresGroupes::TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* listeAlarmes)
     : QObject(zone), zone_(zone), fenetre_(fenetre), liste_(listeAlarmes)
 {
+    for (const char* racine : {"Rec", "NoRec", "Alarme", "NoAlarme", "Son", "NoSon", "Photo", "Zoom"})
+        for (int s = 1; s <= 16; ++s)
+            if (auto* icone = zone_->findChild<QLabel*>(QString("%1%2").arg(racine).arg(s)); icone && icone->pixmap().isNull())
+                icone->setPixmap(ImageIconeTitre(racine));
     InstalleSurfaceTitres(this);
 }
 

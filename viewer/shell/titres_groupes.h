@@ -12,6 +12,7 @@ class QWidget;
 class TitresGroupes : public QObject, public SurfaceTitres {
 public:
     // zone holds the pane groups; fenetre the all-sound button "BoutonToutSon", when it has one.
+    // Icons without a picture get the drawn ones (icones_titres.h).
     TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* listeAlarmes);
     ~TitresGroupes() override;
 
