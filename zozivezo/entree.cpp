@@ -22,6 +22,9 @@
 #include "zozivezo/pages/rectangle2.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
+#include "zozivezo/pages/storage/form_stockage.h"
+#include "zozivezo/pages/holidays/form_ferie.h"
+#include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -133,6 +136,9 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageUtilisateur(*programme.formReglage->Hote);
     EnregistrePageCaisse(*programme.formReglage->Hote);
     EnregistrePagePlaque(*programme.formReglage->Hote);
+    EnregistrePageStockage(*programme.formReglage->Hote);
+    EnregistrePageFerie(*programme.formReglage->Hote);
+    EnregistrePagePlanning(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

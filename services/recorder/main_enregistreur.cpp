@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     parametres.gardeMs = options->gardeMs;
     parametres.disques = options->disques;
     parametres.donnees = options->racine / "DONNEES";
+    parametres.reception = options->racine / "RECEPTION";
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {

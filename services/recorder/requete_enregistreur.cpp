@@ -1,5 +1,6 @@
 #include "services/recorder/requete_enregistreur.h"
 
+#include "services/recorder/reception_configuration.h"
 #include "services/recorder/requete_ponctuelle.h"
 #include "viewer/recordings/requetes_controle.h"
 
@@ -41,6 +42,12 @@ Requete flux(std::string_view mot, std::string_view recu, bool fin)
 
 Requete AnalyseRequete(std::string_view recu, bool fin)
 {
+    if (recu.starts_with(MotPoussee)) {
+        bool refuse = false;
+        if (auto nom = NomPousse(recu, refuse))
+            return {GenreRequete::Poussee, {}, std::move(*nom)};
+        return refuse || fin ? rejet() : Requete{};
+    }
     if (const auto ponctuelle = AnalyseRequetePonctuelle(recu, fin))
         return {ponctuelle->etat, {}};
     if (const auto controle = AnalyseRequeteControle(recu, fin)) {

@@ -18,12 +18,14 @@ enum class GenreRequete {
     Ponctuelle,     // a one-shot request (requete_ponctuelle.h), whole once its fields are there
     Controle,       // a playback query (the viewer's requetes_controle.h): the connection stays
     Commande,       // any other text with a ';', whole
+    Poussee,        // "TRF_BDD;name;", the pushed file's bytes follow (reception_configuration.h)
     Rejetee,        // nothing usable: no camera name, no ';', or too long
 };
 
 struct Requete {
     GenreRequete genre = GenreRequete::Incomplete;
     std::string camera; // stream and sound requests: the name, at most LongueurMaxNom characters
+    std::string fichier; // a push: the file's name as sent
 };
 
 // `fin`: nothing more will come (the sender closed, the short wait ended or the buffer is full).

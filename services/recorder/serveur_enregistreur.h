@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "services/recorder/envoi_flux.h"
 #include "services/recorder/journal_enregistreur.h"
+#include "services/recorder/reception_configuration.h"
 
 struct ParametresServeur {
     std::string adresse = "127.0.0.1"; // the protocol has no log-on: loopback unless told otherwise
@@ -29,6 +30,7 @@ struct ParametresServeur {
     // (empty: the path helper's drives root); the users file is read in `donnees`.
     std::filesystem::path disques;
     std::filesystem::path donnees;
+    std::filesystem::path reception; // where pushed parameter files go; empty: refused
 };
 
 class ServeurEnregistreur {

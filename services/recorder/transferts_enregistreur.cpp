@@ -1,6 +1,7 @@
 #include "services/recorder/transferts_enregistreur.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -18,6 +19,19 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t TailleBloc = 65536;
+
+// The recorder's own event journal, asked by the viewer's journal button: the one relative path
+// served, from the data folder.
+bool EstHistoriqueEnregistreur(std::string_view chemin)
+{
+    constexpr std::string_view Journal = ".\\DONNEES\\historique.txt";
+    if (chemin.size() != Journal.size())
+        return false;
+    for (std::size_t i = 0; i < chemin.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(chemin[i])) != std::tolower(static_cast<unsigned char>(Journal[i])))
+            return false;
+    return true;
+}
 
 std::string entier32(int32_t valeur)
 {
@@ -42,6 +56,14 @@ public:
     // The served file of a request, or the end marker alone (and a log line) when there is none.
     std::optional<fs::path> Fichier(const std::string& chemin, const std::string& quoi)
     {
+        if (EstHistoriqueEnregistreur(chemin)) {
+            std::error_code ec;
+            const fs::path journal = c_.donnees / "historique.txt";
+            if (fs::is_regular_file(journal, ec))
+                return journal;
+            Refuse(quoi + " " + chemin + ": no journal");
+            return std::nullopt;
+        }
         const FichierServi f = TrouveFichierServi(chemin, racines_, c_.disques);
         if (!f.local) {
             Refuse(quoi + " " + chemin + ": " + f.motif);

@@ -6,13 +6,14 @@
                                                the given byte ranges; exit status 1 when they differ
 
 A parameter file is its records end to end; numbers are little-endian int32, texts are
-Windows-1252 up to their NUL. Page work adds its fields to RECORDS below.
+Windows-1252 up to their NUL, weekly schedules 7 days of 96 quarter-hour bytes (printed as
+runs "Lun 08H00-18H00=8"). Page work adds its fields to RECORDS below.
 """
 import struct
 import sys
 from pathlib import Path
 
-# File name: (record size, {field: (offset, kind, width)}); kinds: int, byte, text.
+# File name: (record size, {field: (offset, kind, width)}); kinds: int, uint, byte, text.
 RECORDS = {
     "enregistreurs_v1.dat": (7805, {
         "Id": (4, "int", 4), "NbVoies": (79, "int", 4), "PortConfiguration": (2807, "int", 4),
@@ -22,6 +23,21 @@ RECORDS = {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "Active": (39, "byte", 1),
         "Compression": (48, "int", 4), "Adresse": (52, "text", 40), "PortHttp": (134, "int", 4),
         "NbJoursStockage": (152, "int", 4), "Pilotable": (412, "byte", 1), "Audio": (413, "byte", 1),
+        "AlarmePeripheriques": (142, "byte", 1), "AlarmeFtp": (143, "byte", 1),
+        "DureeAlarmePlanning": (144, "int", 4), "CadenceAlarmePlanning": (148, "int", 4),
+        "PlanningPermanent": (1473, "planning", 672), "PlanningAlarmes": (2145, "planning", 672),
+        "PlanningAlarmesBis": (2817, "planning", 672), "PlanningMouvement": (3489, "planning", 672),
+        "PlanningObjets": (4161, "planning", 672), "PlanningSensInterdit": (4833, "planning", 672),
+        "Planning5505": (5505, "planning", 672), "PlanningPlaques": (6177, "planning", 672),
+        "IdPeripherique": (10525, "int", 4), "AdressePeripherique": (10529, "text", 41),
+        "EntreePeripherique": (10570, "byte", 1), "AlarmeContactFerme": (10571, "byte", 1),
+        "AlarmeTcpMaintenue": (11278, "byte", 1), "PrefixeFtp": (11283, "text", 21),
+        "ZoomNumeriqueAuto": (11376, "byte", 1), "ZoomNumerique": (11377, "int", 4),
+        "DureeZoomNumerique": (11381, "int", 4), "RapportStockage": (11399, "int", 4),
+        "DoublerAvi": (11404, "byte", 1), "DureeDoublerAvi": (11572, "int", 4),
+        "PeriodeDoublerAvi": (11576, "int", 4), "FichierMp4": (11580, "byte", 1),
+        "FichierUnique": (11581, "byte", 1), "DeplacerFilms": (11582, "byte", 1),
+        "DossierFilms": (11583, "text", 51),
     }),
     "utilisateurs_v1.dat": (7873, {
         "Id": (4, "int", 4), "Login": (8, "text", 22), "DroitAdministrer": (71, "byte", 1),
@@ -30,6 +46,10 @@ RECORDS = {
     "caisses_v1.dat": (5116, {
         "Id": (4, "int", 4), "Libelle": (8, "text", 21), "CodeCaisse": (29, "int", 4),
         "Modele": (117, "int", 4), "OuvertureAuto": (121, "byte", 1),
+    }),
+    "plaques_v1.dat": (573, {
+        "Id": (4, "int", 4), "Plaque": (8, "text", 21), "NbCameras": (29, "int", 4),
+        "Camera1": (33, "int", 4), "Camera2": (37, "int", 4), "NumeroWiegand": (73, "uint", 4),
     }),
 }
 
@@ -46,9 +66,35 @@ def records(path, size):
     return [data[i:i + size] for i in range(0, len(data) - size + 1, size)], len(data) % size
 
 
+DAYS = ["Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"]
+
+
+def hour(q):
+    return f"{(q // 4) % 24:02d}H{15 * (q % 4):02d}"
+
+
+def planning(table):
+    runs = []
+    for day in range(7):
+        row = table[96 * day:96 * day + 96]
+        q = 0
+        while q < 96:
+            end = q
+            while end + 1 < 96 and row[end + 1] == row[q]:
+                end += 1
+            if row[q]:
+                runs.append(f"{DAYS[day]} {hour(q)}-{hour(end + 1)}={row[q]}")
+            q = end + 1
+    return ", ".join(runs) or "empty"
+
+
 def value(record, offset, kind, width):
+    if kind == "planning":
+        return planning(record[offset:offset + width])
     if kind == "int":
         return struct.unpack_from("<i", record, offset)[0]
+    if kind == "uint":
+        return struct.unpack_from("<I", record, offset)[0]
     if kind == "byte":
         return record[offset]
     return record[offset:offset + width].split(b"\0", 1)[0].decode("cp1252", errors="replace")
@@ -62,7 +108,8 @@ def champs(path, names):
             sys.exit(f"{name}: unknown field of {Path(path).name}")
     recs, rest = records(path, size)
     for index, record in enumerate(recs):
-        shown = " ".join(f"{n}={value(record, *fields[n])!r}" for n in names)
+        shown = " ".join(f"{n}={value(record, *fields[n])!r}" for n in names
+                         if fields[n][1] != "planning" or len(names) < len(fields))
         print(f"[{index}] {shown}")
     if rest:
         print(f"({rest} bytes after the last whole record)")

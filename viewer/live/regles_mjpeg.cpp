@@ -64,6 +64,17 @@ int DiviseurJpeg(int32_t qualite, int32_t h, int32_t w, int32_t H, int32_t W)
     }
 }
 
+int DiviseurJpegLecture(int32_t h, int32_t H)
+{
+    if (h <= 0 || H <= 0)
+        return 1;
+    if (h / 5 > H)
+        return 8;
+    if (h / 3 > H)
+        return 4;
+    return H < 3 * h / 4 ? 2 : 1;
+}
+
 TailleBmp LitTailleBmp(const uint8_t* bmp, int32_t taille)
 {
     if (bmp == nullptr || taille < 24)

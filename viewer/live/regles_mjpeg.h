@@ -36,6 +36,10 @@ int32_t SeuilSautVisu(int32_t fluiditeMjpeg);
 // DCT divisor (1, 2, 4 or 8) for the quality 1..4 and the pane's height and width h, w against
 // the learned picture size H, W (0: not learned, full size).
 int DiviseurJpeg(int32_t qualite, int32_t h, int32_t w, int32_t H, int32_t W);
+// DCT divisor of a recorded JPEG picture of learned height h on a picture control of height H:
+// 8 when h / 5 > H, 4 when h / 3 > H, 2 when H < 3h / 4 (integer divisions), else 1; 1 while
+// either height is unknown (0 or less).
+int DiviseurJpegLecture(int32_t h, int32_t H);
 
 // Width and height of a BMP from the 16-bit values at bytes 18 and 22; 0 and 0 when too short.
 struct TailleBmp {

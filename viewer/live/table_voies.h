@@ -68,6 +68,7 @@ struct FicheVoie {
     int32_t LongueurSonVoie = 0;
     uint8_t ImageVisuPrete = 0;
     uint8_t ImageAffichee = 0;
+    int32_t ImagesParSeconde = 0; // the displayed rate last computed for the state list
     int32_t EmplacementAffichage = 0; // display slot 0..15
 
     // Marks drawn by the overlay.
@@ -161,6 +162,11 @@ struct FicheVoie {
     // The playback channel's pacing and its hand-off buffer.
     int32_t IntervalleImages = 0;       // ms between two pictures at the current speed
     uint8_t* ImageVisuSauvee = nullptr; // ImageVisu as it was when the channel started a turn
+    // Requests of the playback controls to the pane's playback threads.
+    uint8_t DemandeImagePrecedente = 0;  // one step back (PasLecture ms)
+    uint8_t DemandeTicketSuivant = 0;    // the data-source threads move to the next ticket
+    uint8_t Attente = 0;                 // hold: the pane is handed to another playback thread
+    uint8_t DemandeRafraichissement = 0; // the pane's display thread repaints
 
     int32_t CleCamera = -1;
     int32_t CleGlobale = -1;

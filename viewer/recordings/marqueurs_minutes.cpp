@@ -34,7 +34,7 @@ QPoint Coin(QWidget* groupe, QWidget* curseur)
 QPoint OrigineHeures(QWidget* groupe, QWidget* curseur)
 {
     if (auto* h0 = groupe->findChild<QWidget*>("H0"))
-        return Coin(groupe, h0) - QPoint(0, HauteurHeure + 2);
+        return Coin(groupe, h0) - QPoint(0, HauteurHeure + 1);
     return Coin(groupe, curseur) - QPoint(0, 2 * HauteurHeure + 4);
 }
 
@@ -86,6 +86,14 @@ MarqueursMinutes::MarqueursMinutes(QWidget* groupe, QWidget* curseur) : groupe_(
     courants = this;
 }
 
+// Above its own hour button when the panel has them, else 24 pixels after the previous one.
+QPoint MarqueursMinutes::PlaceHeure(int h, QPoint debut) const
+{
+    if (auto* bouton = groupe_->findChild<QWidget*>(QString("H%1").arg(h)))
+        return {Coin(groupe_, bouton).x(), debut.y()};
+    return {debut.x() + h * PasHeure, debut.y()};
+}
+
 void MarqueursMinutes::Place()
 {
     if (!groupe_ || !curseur_ || !origine_)
@@ -100,7 +108,7 @@ void MarqueursMinutes::Place()
     const QPoint debut = OrigineHeures(groupe_, curseur_);
     for (int h = 0; h < NombreHeuresBarre; ++h)
         if (heures_[h]) {
-            heures_[h]->move(debut.x() + h * PasHeure, debut.y());
+            heures_[h]->move(PlaceHeure(h, debut));
             heures_[h]->raise();
         }
 }

@@ -52,6 +52,8 @@ public:
     void Place();
 
 private:
+    QPoint PlaceHeure(int h, QPoint debut) const;
+
     QPointer<QWidget> groupe_, curseur_, origine_;
     bool origineAlignee_ = false; // Shape1 was made here: it follows the cursor
     std::array<QPointer<FormeRectangle>, NombreMarqueursMinutes> marqueurs_{};

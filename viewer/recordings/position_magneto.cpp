@@ -1,13 +1,17 @@
 #include "viewer/recordings/position_magneto.h"
 
 #include "viewer/recordings/arret_lecture.h"
+#include "viewer/recordings/controle_magneto.h"
 #include "viewer/shell/sections_critiques.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::size_t LargeurDate = 20;
 
 PositionLecture position;
+std::string motDePasse;
 
 template <class Action> void SousVerrouPrincipal(Action action)
 {
@@ -44,10 +48,34 @@ void FixeVoieSelectionnee(int32_t voie)
     SousVerrouPrincipal([voie] { position.VoieSelectionnee = voie; });
 }
 
-void ChoisitHeure(int heure, bool arret, bool)
+void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change)
+{
+    SousVerrouPrincipal([&change] {
+        change(position);
+        position.DateMagneto.resize(std::min(position.DateMagneto.size(), LargeurDate));
+    });
+}
+
+std::string MotDePasseLecture()
+{
+    std::string copie;
+    SousVerrouPrincipal([&copie] { copie = motDePasse; });
+    return copie;
+}
+
+void FixeMotDePasseLecture(const std::string& nouveau)
+{
+    SousVerrouPrincipal([&nouveau] { motDePasse = nouveau.substr(0, LargeurDate); });
+}
+
+void ChoisitHeure(int heure, bool arret, bool raz)
 {
     if (heure < 0 || heure > 23)
         return;
+    if (ControleMagneto* controle = ControleMagnetoCourant()) {
+        controle->ChoisitHeure(heure, arret, raz);
+        return;
+    }
     if (arret)
         ArreteLecture();
     SousVerrouPrincipal([heure] {

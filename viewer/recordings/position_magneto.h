@@ -2,6 +2,7 @@
 // The shared playback position of the panes, read and written under the main lock: the date
 // "dd-mm-yyyy", the hour, minute and second, and the speed factor.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct PositionLecture {
@@ -19,6 +20,13 @@ void FixePositionMagneto(const PositionLecture& nouvelle);
 void FixeDateMagneto(const std::string& date);
 // Sets the pane last clicked under the main lock.
 void FixeVoieSelectionnee(int32_t voie);
-// Selects the playback hour 0 to 23 and sets the position to hh:00:00; with arret the playback
-// of the panes stops first. Another hour changes nothing.
+// Changes fields of the position in one step under the main lock, so that a playback channel
+// never names a minute file from a new hour and an old minute.
+void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change);
+// The password of protected recordings copied at each Play (at most 20 characters), main lock.
+std::string MotDePasseLecture();
+void FixeMotDePasseLecture(const std::string& motDePasse);
+// Selects the playback hour 0 to 23 through the playback controls when they exist; without them
+// sets the position to hh:00:00, with arret the playback of the panes stopping first. Another
+// hour changes nothing.
 void ChoisitHeure(int heure, bool arret, bool raz);

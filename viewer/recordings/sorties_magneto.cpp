@@ -1,6 +1,9 @@
 #include "viewer/recordings/sorties_magneto.h"
 
+#include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/recordings/envoi_panneau_magneto.h"
+#include "viewer/recordings/image_jpeg_magneto.h"
 #include "viewer/shell/sections_critiques.h"
 
 namespace {
@@ -9,23 +12,18 @@ constexpr int NombreEmplacements = 16;
 
 SortiesImagesMagneto SortiesImagesMagneto::Defaut()
 {
-    SortiesImagesMagneto s;
-    s.AfficheImageGDI = [](AffichageMagneto&) {};
-    s.ExtraitImageMJPEG = [](AffichageMagneto&, const uint8_t*, int32_t, int32_t* consomme, int32_t*, int32_t*,
-                             bool) {
-        *consomme = 0;
-        return -1;
-    };
-    s.EnvoieImageDX = [](AffichageMagneto&, const uint8_t*, int32_t, int32_t* consomme, int) {
-        *consomme = 0;
-        return -1;
-    };
-    return s;
+    return {::AfficheImageGDI, ::ExtraitImageMJPEG, ::EnvoieImageDX};
 }
 
 FenetresMagneto FenetresMagneto::Defaut()
 {
-    return {[](int) -> SortiePanneau* { return nullptr; }, [] { return false; }};
+    FenetresMagneto f;
+    f.Panneau = [](int voie, int) { return SortieVoie(voie); };
+    f.RechercheDetectionVisible = [] { return false; };
+    f.PeintRecherche = [](const ImageRvb&) {};
+    f.AnalyseMagneto = [] { return false; };
+    f.EchantillonAnalyse = [](const ImageRvb&) {};
+    return f;
 }
 
 int LieAffichage(AffichageMagneto& a, const FenetresMagneto& fenetres)
@@ -49,6 +47,6 @@ int LieAffichage(AffichageMagneto& a, const FenetresMagneto& fenetres)
         return -1;
     }
     a.ImageCible = slot;
-    a.PanneauCible = fenetres.Panneau(slot);
+    a.PanneauCible = fenetres.Panneau(a.Voie, slot);
     return 0;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Where a playback channel puts its pictures: the pane's picture and video panel that
-// LieAffichage binds, and the routines that cut and show a JPEG picture and feed the panel.
-// Those routines belong to the picture-output module; until it is plugged in, the defaults show
-// nothing and report no picture.
+// LieAffichage binds, and the routines that cut and show a JPEG picture and feed the panel
+// (image_jpeg_magneto.h, envoi_panneau_magneto.h). All run on the channel's thread.
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "libs/codec/photo_jpeg.h"
 
 class SortiePanneau;
+struct FenetresMagneto;
 
 // The channel's drawing state that the output routines read and change.
 struct AffichageMagneto {
@@ -18,6 +21,12 @@ struct AffichageMagneto {
     int32_t CompteurMJPEG = 0;           // JPEG pictures seen since the last one shown
     uint8_t* TamponDX = nullptr;         // 1,048,576 bytes while a turn runs
     double Vitesse = 1.0;                // the speed of the turn's pictures
+    ImageRvb ImageJpeg;                  // the last JPEG picture decoded
+    // Set by the channel: its windows, its wait (false, early, once a stop byte is set) and its
+    // trace.
+    const FenetresMagneto* Fenetres = nullptr;
+    std::function<bool(int64_t ms)> Attends;
+    std::function<void(const std::string&)> Trace;
 };
 
 // Kinds of picture handed to the panel.
@@ -37,12 +46,17 @@ struct SortiesImagesMagneto {
     static SortiesImagesMagneto Defaut();
 };
 
-// What binding needs from the windows: the video panel of a display slot (none when the window
-// has no such panel) and whether the search dialog shows its motion re-analysis tab. Both are
-// called on the channel's thread.
+// What binding and the pictures need from the windows, called on the channel's thread: the video
+// panel of pane `voie` on display slot `slot` (none when the window has no such panel), whether
+// the search dialog shows its motion re-analysis tab, and that tab's part: its picture, whether a
+// re-analysis runs and pane 0's sample of it. The search dialog's part does nothing until the
+// dialog plugs in.
 struct FenetresMagneto {
-    std::function<SortiePanneau*(int slot)> Panneau;
+    std::function<SortiePanneau*(int voie, int slot)> Panneau;
     std::function<bool()> RechercheDetectionVisible;
+    std::function<void(const ImageRvb&)> PeintRecherche;
+    std::function<bool()> AnalyseMagneto;
+    std::function<void(const ImageRvb&)> EchantillonAnalyse;
 
     static FenetresMagneto Defaut();
 };

@@ -83,6 +83,9 @@ ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge
       TamponReserve(Alloue(TailleReserve))
 {
     affichage_.Voie = voie;
+    affichage_.Fenetres = &outils_.Fenetres;
+    affichage_.Attends = [this](int64_t ms) { return Attends(ms); };
+    affichage_.Trace = [this](const std::string& t) { Trace(t); };
     Etape(1);
     Demarre(createSuspended, "ThMagnetoVoie");
 }

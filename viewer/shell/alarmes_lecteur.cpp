@@ -1,5 +1,7 @@
 #include "viewer/shell/alarmes_lecteur.h"
 
+#include "viewer/recordings/affichage_lecture.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <ctime>
@@ -19,12 +21,14 @@
 #include "viewer/shell/alarmes_peripheriques.h"
 #include "viewer/shell/alarmes_voies.h"
 #include "viewer/shell/apparence.h"
+#include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/liste_alarmes.h"
+#include "viewer/shell/listes_etats.h"
 #include "zozivezo/store/historique.h"
 
 namespace {
@@ -250,6 +254,12 @@ OptionsAffichage ReactionsAlarmes::OptionsTimerAffichage()
     OptionsAffichage o;
     o.Secondes = options_.Secondes;
     o.MajCouleursBandeaux = [this] { MajCouleursBandeaux(); };
+    o.EtapesLecture = [] { EtapesLectureAffichage(); };
+    o.StatistiquesEtListe = [] { return ListesEtats().ModeEtatsAffichage && ListesEtats().ListeEtatsVisible; };
+    o.RafraichitListeEtats = [this] {
+        if (fenetre_.Etats)
+            fenetre_.Etats->RafraichitListeEtats();
+    };
     o.SignaleVignette = [this] {
         zr8::bus::Bus* bus = fenetre_.Bus();
         for (const QWidget* w : QApplication::topLevelWidgets())

@@ -126,9 +126,11 @@ void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
 
 void CreeCommandesMagneto(QWidget* bas, ControlesLecteur& c)
 {
-    c.GroupeCmdMagneto = Groupe(bas, "GroupeCmdMagneto");
-    QWidget* g = c.GroupeCmdMagneto;
-    c.CurseurMagneto = Curseur(g, "CurseurMagneto", 0, 23);
+    // Two rows: the cursors and buttons, then the date, hours and speed (commandes_magneto).
+    c.GroupeCmdMagneto = Groupe(bas, "GroupeCmdMagneto", true);
+    QWidget* g = Groupe(c.GroupeCmdMagneto, "LigneCmdMagneto");
+    c.CurseurMagneto = Curseur(g, "CurseurMagneto", 0, 3599);
+    c.CurseurMagneto->setMinimumWidth(240);
     c.CurseurSecondes = Curseur(g, "CurseurSecondes", 0, 59);
     c.Label6 = Cree<QLabel>(g, "Label6", "Heure");
     c.Label3 = Cree<QLabel>(g, "Label3", "Minute");

@@ -15,12 +15,12 @@
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/langues_message.h"
+#include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/minuteries_visu.h"
 #include "viewer/shell/programmes_lecteur.h"
 
 namespace {
-
-constexpr int TexteConfigurationChangee = 187;
 
 void FinProcessus()
 {
@@ -49,7 +49,7 @@ CrochetMessages::CrochetMessages(TLecteurPrincipale& fenetre, OptionsCrochet opt
     TimerDisplay = new QTimer(this);
     TimerDisplay->setSingleShot(true);
     TimerDisplay->setInterval(options_.IntervalleDisplayMs);
-    connect(TimerDisplay, &QTimer::timeout, this, [] { MessageLangue(TexteConfigurationChangee, zr8::BoiteOk); });
+    connect(TimerDisplay, &QTimer::timeout, this, [] { TimerDisplayTimer(); });
 }
 
 void CrochetMessages::Ecoute(zr8::bus::BusQt& bus)
@@ -101,8 +101,8 @@ void CrochetMessages::Traite(uint32_t id, uint32_t wParam, uint32_t lParam)
             Filtres.ListePeripheriquesModifiee = true;
         return;
     case MessageZr8::INFO_ENREG:
-        if (MajDebitsEnregistrement(wParam, lParam))
-            RafraichitListeEtats();
+        if (MajDebitsEnregistrement(wParam, lParam) && fenetre_.Etats)
+            fenetre_.Etats->RafraichitListeEtats();
         return;
     case MessageZr8::FIN_DE_VISU:
         if (Lecteur().FermetureSansQuestion)
@@ -162,27 +162,4 @@ void CrochetMessages::PlaceAlarmePlaque()
     const QRect zone = fenetre_.ZoneVoies->geometry();
     AlarmePlaque->setGeometry(QRect(fenetre_.ZoneVoies->mapToGlobal(QPoint(0, 0)), zone.size()));
     AlarmePlaque->show();
-}
-
-// The recording rate of every camera the recorder reports, and their total.
-void CrochetMessages::RafraichitListeEtats()
-{
-    QListWidget* liste = fenetre_.ListeEtats;
-    if (liste->isHidden())
-        return;
-    const int selection = liste->currentRow();
-    liste->clear();
-    int64_t total = 0;
-    for (int i = 0; i < std::clamp(NombreCameras, 0, MaxCameras); ++i) {
-        const FicheCamera& c = TableCameras[i];
-        if (c.DebitEnregistrement <= 0)
-            continue;
-        char ligne[64];
-        std::snprintf(ligne, sizeof ligne, "%.20s : rec %d fps", c.NomCamera, static_cast<int>(c.DebitEnregistrement));
-        liste->addItem(zr8::versQString(ligne));
-        total += c.DebitEnregistrement;
-    }
-    liste->addItem(QString());
-    liste->addItem(QString("TOTAL : %1 fps").arg(static_cast<int32_t>(total)));
-    liste->setCurrentRow(selection);
 }

@@ -44,7 +44,6 @@ private:
     void ArretDemande();
     void InfoAlarme(uint32_t wParam, uint32_t lParam);
     void AlarmePlaqueRecue(uint32_t lParam);
-    void RafraichitListeEtats();
     void PlaceAlarmePlaque();
 
     TLecteurPrincipale& fenetre_;

@@ -1,10 +1,18 @@
 #include "viewer/shell/ecoute_configuration.h"
 
-#include <QNetworkDatagram>
+#include <QCursor>
+#include <QGuiApplication>
 
-EcouteConfiguration::EcouteConfiguration(QObject* parent) : QObject(parent)
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+
+EcouteConfiguration::EcouteConfiguration(QObject* parent) : QObject(parent), TimerReload(new QTimer(this))
 {
-    connect(&socket_, &QUdpSocket::readyRead, this, [this] { Lit(); });
+    TimerReload->setObjectName("TimerReload");
+    TimerReload->setSingleShot(true);
+    TimerReload->setInterval(10);
+    connect(TimerReload, &QTimer::timeout, this, [this] { TimerReloadTimer(); });
+    connect(&socket_, &QUdpSocket::readyRead, this, [this] { UDPConfigDataAvailable(); });
 }
 
 bool EcouteConfiguration::Ecoute(int32_t port)
@@ -14,8 +22,32 @@ bool EcouteConfiguration::Ecoute(int32_t port)
     return socket_.bind(QHostAddress::LocalHost, static_cast<quint16>(port));
 }
 
-void EcouteConfiguration::Lit()
+void EcouteConfiguration::UDPConfigDataAvailable()
 {
-    while (socket_.hasPendingDatagrams())
-        socket_.receiveDatagram();
+    while (socket_.hasPendingDatagrams()) {
+        char octets[TailleMaxDatagrammeConfiguration];
+        const qint64 lus = socket_.readDatagram(octets, sizeof octets);
+        if (lus < 1)
+            continue;
+        if (!Visu().Mots.ModeMultiSites && EstOrdreRechargement(std::string_view(octets, std::size_t(lus))))
+            TimerReload->start();
+    }
+}
+
+void EcouteConfiguration::TimerReloadTimer()
+{
+    TimerReload->stop();
+    PousseeConfiguration p = Reglages;
+    p.DossierDonnees = Visu().Dossiers.DossierDonnees;
+    p.AdresseServeur = Lecteur().AdresseServeur;
+    p.PortServeur = Visu().PortServeur;
+    if (!p.Sablier)
+        p.Sablier = [] { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); };
+    if (!p.RemetCurseur)
+        p.RemetCurseur = [] { QGuiApplication::restoreOverrideCursor(); };
+    if (!PousseConfiguration(p))
+        return;
+    Lecteur().FermetureSansQuestion = 1;
+    if (Fermeture)
+        Fermeture();
 }

@@ -1,9 +1,14 @@
 #pragma once
 // The listener of the settings program's "Reload" datagram on a remote client. Only this
 // machine's settings program sends it, so the socket listens on the loopback address alone.
-// The push of the configuration to the recorder is not built yet: datagrams are read and dropped.
+// The order starts TimerReload, whose push sends the parameter files to the recorder
+// (poussee_configuration.h); a push that ended closes the viewer so that it restarts.
+#include <QTimer>
 #include <QUdpSocket>
 #include <cstdint>
+#include <functional>
+
+#include "viewer/shell/poussee_configuration.h"
 
 class EcouteConfiguration : public QObject {
 public:
@@ -12,7 +17,19 @@ public:
     bool Ecoute(int32_t port);
     QUdpSocket& Socket() { return socket_; }
 
+    // Reads one datagram of at most 300 bytes; "RELOAD" in any case starts TimerReload,
+    // outside multi-site mode.
+    void UDPConfigDataAvailable();
+    // The push to the recorder of the main window (AdresseServeur, PortServeur, DossierDonnees
+    // taken now, the waits, clock and cursor from Reglages: Qt's hourglass unless set); then
+    // Fermeture when it ended.
+    void TimerReloadTimer();
+
+    QTimer* TimerReload; // one shot, 10 ms
+    PousseeConfiguration Reglages;
+    // Sets the close without question and closes the main window.
+    std::function<void()> Fermeture;
+
 private:
-    void Lit();
     QUdpSocket socket_;
 };

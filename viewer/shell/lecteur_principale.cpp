@@ -22,6 +22,7 @@
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/caisses_lecteur.h"
 #include "viewer/shell/choix_directx.h"
+#include "viewer/shell/commandes_magneto.h"
 #include "viewer/shell/demarrage_differe.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
@@ -99,6 +100,12 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     horloge_.BasculeLogon = [this] { BasculeLogon(*this); };
     connect(TimerHorloge, &QTimer::timeout, this, [this] { horloge_.Tick(); });
     TimerHorloge->start();
+    // The playback controls; in playback mode the clock keeps their cursors on the position.
+    Commandes = new CommandesMagneto(*this);
+    connect(TimerHorloge, &QTimer::timeout, this, [this] {
+        if (!Lecteur().ModeLive)
+            Commandes->TimerHorlogeMagneto();
+    });
     if (!options_.Moniteurs)
         options_.Moniteurs = EcransQt;
     if (!options_.FinProcessus)
@@ -107,7 +114,11 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     tampons_.AlloueDepart();
     jeux_ = std::make_unique<JeuxThreads>(options_.Bascule);
     // The pane pictures and the MJPEG track bars.
-    afficheur_ = std::make_unique<AfficheurGroupes>(ZoneVoies, this);
+    // An expired zone mark rebuilds the alarm list, as the message hook does.
+    afficheur_ = std::make_unique<AfficheurGroupes>(ZoneVoies, this, [this] {
+        if (ApplicationEvents1)
+            ApplicationEvents1->Alarmes->RafraichitListeAlarmes();
+    });
     QMjpeg->setValue(3);
     FMjpeg->setValue(3);
     for (QSlider* curseur : {QMjpeg, FMjpeg})
@@ -115,7 +126,16 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     connect(QMjpeg, &QSlider::valueChanged, this, [this] { QMjpegChange(); });
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
+    surfaces_->Dimensionne = [this](int voie) { mosaiques_->AjusteTailleVoie(voie); };
     surfaces_->Publie();
+    if (!options_.Bandeau.Reglage.QuitteBoucle)
+        options_.Bandeau.Reglage.QuitteBoucle = [] { QCoreApplication::exit(0); };
+    if (!options_.Bandeau.RafraichitListeAlarmes)
+        options_.Bandeau.RafraichitListeAlarmes = [this] {
+            if (ApplicationEvents1)
+                ApplicationEvents1->Alarmes->RafraichitListeAlarmes();
+        };
+    Etats = new BandeauEtats(*this, options_.Bandeau);
     ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
     // The title bars of the panes and the motion display buttons.
     new TitresGroupes(ZoneVoies, this, ListeAlarmes);
@@ -193,6 +213,8 @@ void TLecteurPrincipale::FormCreate()
         MenuZoom->setVisible(false);
     if (!etat.Mots.EnregistreurLocal && etat.PortConfiguration > 0) {
         UDPConfig = new EcouteConfiguration(this);
+        UDPConfig->Reglages = options_.Poussee;
+        UDPConfig->Fermeture = [this] { close(); };
         UDPConfig->Ecoute(etat.PortConfiguration);
     }
     EcritLog("Etape 6", 0);
@@ -344,7 +366,7 @@ void TLecteurPrincipale::TermineDemarrage()
     ArmeTimerInit(250);
     EcritLog("Etape 9", 0);
     marqueurs_ = std::make_unique<MarqueursMinutes>(GroupeCmdMagneto, CurseurMagneto);
-    AfficheOngletAlarmes(*this);
+    Etats->AfficheListeAlarmes();
     for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
         panneau->SetRollMode(rmRoll);
     Live().MosaiqueCourante = 0;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "viewer/live/timer_horloge.h"
+#include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/bascule_threads.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/crochet_messages.h"
 #include "viewer/shell/ecrans.h"
 #include "viewer/shell/fin_connexion.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/poussee_configuration.h"
 #include "viewer/shell/tampons_lecteur.h"
 
 namespace zr8 {
@@ -31,6 +33,9 @@ class MosaiquesLecteur;
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
 struct OptionsLecteur {
+    // The state band's tabs and timers, and the configuration push's waits and clock.
+    OptionsBandeau Bandeau;
+    PousseeConfiguration Poussee;
     zr8::bus::Bus* Bus = nullptr;       // where the closing messages go; none: not sent
     int64_t AttenteFermetureMs = 250;   // each of the two waits around the stop byte
     DelaisFinConnexion FinConnexion;
@@ -61,8 +66,12 @@ public:
     std::vector<zr8::WorkerThread*> ThreadsJeu() const { return jeux_->Threads(); }
     JeuxThreads& Jeux() { return *jeux_; }
     FormesMode Formes;
+    // The band under the panes: alarm and state lists, journal, watchdog and settings timers.
+    BandeauEtats* Etats = nullptr;
     zr8::bus::Bus* Bus() const { return options_.Bus; }
 
+    // The playback controls of GroupeCmdMagneto (owned by that group).
+    class CommandesMagneto* Commandes = nullptr;
     EcouteConfiguration* UDPConfig = nullptr;
     // The hook of the registered messages, with the alarm reactions.
     CrochetMessages* ApplicationEvents1 = nullptr;

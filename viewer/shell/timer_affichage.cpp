@@ -93,11 +93,9 @@ bool TimerAffichageVisu::Tick(int64_t maintenant)
     for (int i = 0; i < nombre; ++i)
         FinZoomTemporise(i, maintenant);
     IconesPlan(maintenant);
-    if (Options.EtapeNouvellesImages)
-        Options.EtapeNouvellesImages();
+    if (Options.EtapesLecture)
+        Options.EtapesLecture();
     Vignette();
-    if (Options.EtapePositionLecture)
-        Options.EtapePositionLecture();
     if (Lecteur().ModeLive)
         EtapesLive();
     return true;

@@ -20,10 +20,9 @@ struct OptionsAffichage {
     std::function<bool()> StatistiquesEtListe;     // the statistics display and the state list are on
     std::function<void()> RafraichitListeEtats;
     std::function<void()> MajCouleursBandeaux;
-    // The playback steps: the panes' new pictures, then (after the thumbnail) the position and
-    // the minute advance. None: skipped.
-    std::function<void()> EtapeNouvellesImages;
-    std::function<void()> EtapePositionLecture;
+    // The playback steps: the panes' new pictures, the position and the minute advance, run
+    // together before the thumbnail. None: skipped.
+    std::function<void()> EtapesLecture;
     // Posts the new-thumbnail notice; none: nothing is posted.
     std::function<void()> SignaleVignette;
 };

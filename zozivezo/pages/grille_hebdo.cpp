@@ -91,7 +91,7 @@ void GrilleHebdo::creeGrilles()
         GrilleJour* g = new GrilleJour(d, this);
         g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
         g->move(GaucheGrilles, haut);
-        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, const QRect& r, bool s) {
+        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, int, const QRect& r, bool s) {
             dessineCellule(grille, p, c, r, s);
         };
         g->OnMouseDown = [this](GrilleJour& grille, Qt::MouseButton) { GrilleMouseDown(grille); };

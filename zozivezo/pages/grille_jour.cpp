@@ -13,11 +13,13 @@ const QColor CouleurBord(128, 128, 128);
 
 } // namespace
 
-GrilleJour::GrilleJour(int tag, QWidget* parent) : QWidget(parent), tag_(tag)
+GrilleJour::GrilleJour(int tag, QWidget* parent, int nbLignes, int hauteurLigne)
+    : QWidget(parent), tag_(tag), nbLignes_(std::max(nbLignes, 1)), hauteurLigne_(std::max(hauteurLigne, 1))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus); // not a tab stop
-    resize(LargeurGrilleJour(largeurCellule_), Hauteur);
+    const int hauteur = nbLignes_ == 1 ? Hauteur : 2 * Bord + nbLignes_ * (hauteurLigne_ + 1) - 1;
+    resize(LargeurGrilleJour(largeurCellule_), hauteur);
 }
 
 void GrilleJour::FixeDefaultColWidth(int largeur)
@@ -35,22 +37,33 @@ void GrilleJour::EffaceSelection()
 
 int GrilleJour::ColonneA(int x) const { return std::clamp(x / (largeurCellule_ + 1), 0, NbQuartsJour - 1); }
 
-QRect GrilleJour::rectangleCellule(int colonne) const
+int GrilleJour::LigneA(int y) const { return std::clamp(y / (hauteurLigne_ + 1), 0, nbLignes_ - 1); }
+
+QRect GrilleJour::RectangleCellule(int colonne, int ligne) const
 {
-    return QRect(Bord + colonne * (largeurCellule_ + 1), Bord, largeurCellule_, height() - 2 * Bord);
+    const int x = Bord + colonne * (largeurCellule_ + 1);
+    if (nbLignes_ == 1)
+        return QRect(x, Bord, largeurCellule_, height() - 2 * Bord);
+    return QRect(x, Bord + ligne * (hauteurLigne_ + 1), largeurCellule_, hauteurLigne_);
 }
 
 void GrilleJour::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), zr8::versQColor(Color));
-    for (int c = 0; c < NbQuartsJour; ++c) {
-        const QRect cellule = rectangleCellule(c);
-        const bool selectionnee = selection_.Top != -1 && c >= selection_.Left && c <= selection_.Right;
-        if (OnDrawCell)
-            OnDrawCell(*this, p, c, cellule, selectionnee);
-        p.fillRect(cellule.right() + 1, cellule.top(), 1, cellule.height(), CouleurLignes);
-    }
+    for (int l = 0; l < nbLignes_; ++l)
+        for (int c = 0; c < NbQuartsJour; ++c) {
+            const QRect cellule = RectangleCellule(c, l);
+            const bool selectionnee = selection_.Top != -1 && c >= selection_.Left && c <= selection_.Right &&
+                                      l >= selection_.Top && l <= selection_.Bottom;
+            if (OnDrawCell)
+                OnDrawCell(*this, p, c, l, cellule, selectionnee);
+            p.fillRect(cellule.right() + 1, cellule.top(), 1, cellule.height(), CouleurLignes);
+            if (l + 1 < nbLignes_)
+                p.fillRect(cellule.left(), cellule.bottom() + 1, cellule.width() + 1, 1, CouleurLignes);
+        }
+    if (OnDrawOver)
+        OnDrawOver(*this, p);
     p.setPen(CouleurBord);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
@@ -58,8 +71,10 @@ void GrilleJour::paintEvent(QPaintEvent*)
 void GrilleJour::mousePressEvent(QMouseEvent* evenement)
 {
     if (evenement->button() == Qt::LeftButton) {
-        ancre_ = ColonneA(evenement->position().toPoint().x() - Bord);
-        selection_ = {ancre_, 0, ancre_, 0};
+        const QPoint point = evenement->position().toPoint() - QPoint(Bord, Bord);
+        ancre_ = ColonneA(point.x());
+        ancreLigne_ = LigneA(point.y());
+        selection_ = {ancre_, ancreLigne_, ancre_, ancreLigne_};
         glisse_ = true;
         update();
     }
@@ -72,7 +87,8 @@ void GrilleJour::mouseMoveEvent(QMouseEvent* evenement)
     const QPoint point = evenement->position().toPoint() - QPoint(Bord, Bord);
     if (glisse_ && ancre_ >= 0) {
         const int c = ColonneA(point.x());
-        selection_ = {std::min(ancre_, c), 0, std::max(ancre_, c), 0};
+        const int l = LigneA(point.y());
+        selection_ = {std::min(ancre_, c), std::min(ancreLigne_, l), std::max(ancre_, c), std::max(ancreLigne_, l)};
         update();
     }
     if (OnMouseMove)

@@ -1,8 +1,8 @@
 #pragma once
-// The two kinds of grid of the weekly schedule editor. GrilleJour: one day, 96 quarter-hour
-// cells of DefaultColWidth pixels each followed by a 1-pixel grid line, with a range selection
-// of columns that follows a drag of the left button; the owner paints each cell and hears the
-// mouse. EnteteHeures: the hour ruler above the days, one column of four cells per hour.
+// The two kinds of grid of the weekly schedule editors. GrilleJour: one day, 96 quarter-hour
+// cells of DefaultColWidth pixels each followed by a 1-pixel grid line, in one row or in several
+// rows of a fixed height, with a range selection of columns (and rows) that follows a drag of the
+// left button; the owner paints each cell and hears the mouse. EnteteHeures: the hour ruler above the days, one column of four cells per hour.
 #include <QWidget>
 #include <functional>
 
@@ -12,8 +12,9 @@ class QPainter;
 
 class GrilleJour final : public QWidget {
 public:
-    // `tag`: the row of the weekly table this grid shows.
-    GrilleJour(int tag, QWidget* parent);
+    // `tag`: the row of the weekly table this grid shows. One row fills the grid's height; more
+    // rows are `hauteurLigne` pixels each, separated by grid lines.
+    GrilleJour(int tag, QWidget* parent, int nbLignes = 1, int hauteurLigne = Hauteur - 2 * Bord);
 
     static constexpr int Bord = 1;
     static constexpr int Hauteur = 14;
@@ -24,6 +25,8 @@ public:
     };
 
     int Tag() const { return tag_; }
+    int RowCount() const { return nbLignes_; }
+    int DefaultRowHeight() const { return hauteurLigne_; }
     int DefaultColWidth() const { return largeurCellule_; }
     void FixeDefaultColWidth(int largeur);
     const Selection& SelectionCourante() const { return selection_; }
@@ -31,9 +34,15 @@ public:
     void EffaceSelection();
     // Column under x (client coordinates, inside the border), within the day.
     int ColonneA(int x) const;
+    // Row under y (client coordinates), within the grid.
+    int LigneA(int y) const;
 
-    // Paints one cell: the owner fills `rectangle` for column `colonne`.
-    std::function<void(GrilleJour&, QPainter&, int colonne, const QRect& rectangle, bool selectionnee)> OnDrawCell;
+    // Paints one cell: the owner fills `rectangle` for column `colonne` of row `ligne`.
+    std::function<void(GrilleJour&, QPainter&, int colonne, int ligne, const QRect& rectangle, bool selectionnee)>
+        OnDrawCell;
+    // Paints over the finished cells (texts wider than a cell).
+    std::function<void(GrilleJour&, QPainter&)> OnDrawOver;
+    QRect RectangleCellule(int colonne, int ligne = 0) const;
     // Mouse in client coordinates (inside the border); the grid's own selection is already updated.
     std::function<void(GrilleJour&, Qt::MouseButton)> OnMouseDown;
     std::function<void(GrilleJour&, int x, int y)> OnMouseMove;
@@ -50,12 +59,13 @@ protected:
     void leaveEvent(QEvent* evenement) override;
 
 private:
-    QRect rectangleCellule(int colonne) const;
-
     int tag_;
+    int nbLignes_;
+    int hauteurLigne_;
     int largeurCellule_ = 7;
     Selection selection_;
     int ancre_ = -1;
+    int ancreLigne_ = 0;
     bool glisse_ = false;
 };
 

@@ -21,9 +21,10 @@ bool PlanningVide(const PlanningHebdo& planning)
     return std::all_of(planning.begin(), planning.end(), [](uint8_t v) { return v == 0; });
 }
 
-std::string TexteQuartHeure(int x, int largeurCellule)
+std::string TexteQuartHeure(int x, int largeurCellule) { return TexteHeureColonne(x / (largeurCellule + 1)); }
+
+std::string TexteHeureColonne(int q)
 {
-    const int q = x / (largeurCellule + 1);
     const int heure = q > NbQuartsJour - 1 ? 0 : q / 4;
     const int minute = (q * 15) % 60;
     char texte[16];

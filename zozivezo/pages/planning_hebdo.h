@@ -27,6 +27,9 @@ void AppliqueSelection(PlanningHebdo& planning, int jour, int gauche, int droite
 // True when all 672 bytes are 0.
 bool PlanningVide(const PlanningHebdo& planning);
 
+// The start of quarter-hour column `colonne` as "%02dH%02d"; past the last column of the day
+// the hour reads 00, so the end of the day is "00H00".
+std::string TexteHeureColonne(int colonne);
 // The quarter-hour at pixel x of a day grid whose cells are `largeurCellule` wide and separated
 // by a 1-pixel line, as "%02dH%02d"; past the last quarter of the day the hour reads 00.
 std::string TexteQuartHeure(int x, int largeurCellule);

@@ -293,7 +293,7 @@ TEST_F(CanalMagnetoTest, ThePanelRouteConnectsOnceAndLeavesOnStop)
     std::atomic<int> envois{0};
     std::atomic<bool> cleRequise{false};
     OutilsMagneto outils = Outils();
-    outils.Fenetres.Panneau = [&](int slot) { return slot == 0 ? &panneau : nullptr; };
+    outils.Fenetres.Panneau = [&](int, int slot) { return slot == 0 ? &panneau : nullptr; };
     // The picture-output module's part: one whole picture of the data to the panel.
     outils.Sorties.EnvoieImageDX = [&](AffichageMagneto& a, const uint8_t* d, int32_t n, int32_t* consomme, int genre) {
         EXPECT_EQ(genre, ImageDXH264);

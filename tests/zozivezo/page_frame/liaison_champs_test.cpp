@@ -80,6 +80,27 @@ TEST(LiaisonChamps, CompareExactOrIgnoringCaseAndLowerCaseLoad)
     EXPECT_EQ(lisChamp(octets(r), Taille, Libelle).texte, "Cam\xC9RA Nord");
 }
 
+TEST(LiaisonChamps, AWriteCapLeavesTheRestOfAWiderFieldAsLoaded)
+{
+    const ChampLie chemin256{156, 256, GenreChamp::Texte};
+    std::string r(Taille, char(0x5A));
+    ecritChamp(octets(r), Taille, chemin256, texte(std::string(250, 'x')), 200);
+    EXPECT_EQ(lisChamp(octets(r), Taille, chemin256).texte, std::string(200, 'x'));
+    EXPECT_EQ(r.substr(156 + 201), std::string(Taille - 156 - 201, char(0x5A)));
+    ecritChamp(octets(r), Taille, Libelle, texte(std::string(30, 'y')), 200); // a cap past the width
+    EXPECT_EQ(lisChamp(octets(r), Taille, Libelle).texte, std::string(20, 'y'));
+}
+
+TEST(LiaisonChamps, ALowerCaseLoadIsComparedWithTheStoredTextAsShown)
+{
+    std::string r(Taille, '\0');
+    PoseTexte(r, 8, "D:\\Rec");
+    EXPECT_TRUE(egalChamp(octets(r), Taille, Libelle, texte("d:\\rec"), Comparaison::Exacte, Chargement::Minuscules));
+    EXPECT_FALSE(egalChamp(octets(r), Taille, Libelle, texte("D:\\Rec"), Comparaison::Exacte, Chargement::Minuscules));
+    const std::vector<LiaisonChamp> liaisons = {{Libelle, Comparaison::Exacte, Chargement::Minuscules}};
+    EXPECT_TRUE(champsDifferents(octets(r), Taille, liaisons, {texte("d:\\rec")}).empty());
+}
+
 TEST(LiaisonChamps, DifferencesAreListedByBindingAndOtherBytesStayAsLoaded)
 {
     std::mt19937 alea(46);

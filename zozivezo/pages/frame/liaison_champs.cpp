@@ -1,5 +1,6 @@
 #include "zozivezo/pages/frame/liaison_champs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/casefold.h"
@@ -37,13 +38,14 @@ ValeurChamp lisChamp(const uint8_t* enregistrement, std::size_t taille, const Ch
     return v;
 }
 
-void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur)
+void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur,
+                std::size_t longueurMax)
 {
     verifieChamp(taille, champ);
     uint8_t* p = enregistrement + champ.offset;
     switch (champ.genre) {
     case GenreChamp::Texte:
-        ecritTexte(p, champ.largeur, valeur.texte);
+        ecritTexte(p, longueurMax > 0 ? std::min(champ.largeur, longueurMax + 1) : champ.largeur, valeur.texte);
         break;
     case GenreChamp::Entier:
         // The low 32 bits, as an int32 assignment keeps them.
@@ -56,9 +58,9 @@ void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& cha
 }
 
 bool egalChamp(const uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur,
-               Comparaison comparaison)
+               Comparaison comparaison, Chargement chargement)
 {
-    const ValeurChamp stocke = lisChamp(enregistrement, taille, champ);
+    const ValeurChamp stocke = lisChamp(enregistrement, taille, champ, chargement);
     if (champ.genre == GenreChamp::Entier)
         return stocke.nombre == int32_t(uint32_t(uint64_t(valeur.nombre)));
     if (champ.genre == GenreChamp::Octet)
@@ -76,7 +78,8 @@ std::vector<std::size_t> champsDifferents(const uint8_t* enregistrement, std::si
         throw std::invalid_argument("champsDifferents: one value per binding");
     std::vector<std::size_t> differents;
     for (std::size_t i = 0; i < liaisons.size(); ++i)
-        if (!egalChamp(enregistrement, taille, liaisons[i].champ, valeurs[i], liaisons[i].comparaison))
+        if (!egalChamp(enregistrement, taille, liaisons[i].champ, valeurs[i], liaisons[i].comparaison,
+                       liaisons[i].chargement))
             differents.push_back(i);
     return differents;
 }

@@ -37,18 +37,23 @@ struct ValeurChamp {
 };
 
 // Read, write and compare over one record's bytes (taille: its size; a field that would pass it
-// throws std::out_of_range, so a wrong table never writes outside the record).
+// throws std::out_of_range, so a wrong table never writes outside the record). A text is written
+// with at most `longueurMax` characters when that is above 0 ("%.200s" into a wider field: the
+// bytes after its NUL stay as they are). The comparison is with the stored value as the load
+// shows it (`chargement`), so that a control is unchanged right after its load.
 ValeurChamp lisChamp(const uint8_t* enregistrement, std::size_t taille, const ChampLie& champ,
                      Chargement chargement = Chargement::TelQuel);
-void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur);
+void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur,
+                std::size_t longueurMax = 0);
 bool egalChamp(const uint8_t* enregistrement, std::size_t taille, const ChampLie& champ, const ValeurChamp& valeur,
-               Comparaison comparaison = Comparaison::Exacte);
+               Comparaison comparaison = Comparaison::Exacte, Chargement chargement = Chargement::TelQuel);
 
 // One line of a page's table, without its control.
 struct LiaisonChamp {
     ChampLie champ;
     Comparaison comparaison = Comparaison::Exacte;
     Chargement chargement = Chargement::TelQuel;
+    std::size_t longueurMax = 0; // texts: characters written at most; 0: the field's width less its NUL
 };
 
 // The positions, in `liaisons`, of the fields whose value differs from the record.

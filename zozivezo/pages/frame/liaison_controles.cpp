@@ -135,7 +135,7 @@ std::vector<std::size_t> LiaisonsFiche::compare(const uint8_t* enregistrement, s
 void LiaisonsFiche::ecrit(uint8_t* enregistrement, std::size_t taille) const
 {
     for (const LiaisonControle& l : liaisons_)
-        ecritChamp(enregistrement, taille, l.champ.champ, valeurAEcrire(l));
+        ecritChamp(enregistrement, taille, l.champ.champ, valeurAEcrire(l), l.champ.longueurMax);
 }
 
 void LiaisonsFiche::surChangement(const std::function<void()>& rappel) const

@@ -85,6 +85,7 @@ std::map<ClasseFiche, PolitiqueFiche> politiques()
     t[C::TFormRecoFace] = mesures;
 
     t[C::TFormPlaques] = page(Simple, true, 17, Page);
+    t[C::TFormPlanning] = page(Simple, true, 25, Page);
     return t;
 }
 

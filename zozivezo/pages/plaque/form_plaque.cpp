@@ -106,10 +106,8 @@ bool TFormPlaque::VerifiePlaque()
     std::string lignes;
     if (c.TropDeCameras)
         lignes += std::to_string(NbCamerasPlaque) + ansi(" caméra(s) associée(s) au plus pour une plaque\r\n");
-    if (c.Doublon == DoublonPlaque::Plaque)
-        lignes += ansi("Plaque déjà saisie\r\n");
-    if (c.Doublon == DoublonPlaque::Wiegand)
-        lignes += ansi("Numéro Wiegand déjà utilisé\r\n");
+    if (c.Doublon != DoublonPlaque::Aucun)
+        lignes += TexteDoublonPlaque(c.Doublon) + "\r\n";
     const bool doublon = c.Doublon != DoublonPlaque::Aucun;
     const std::string titre = doublon ? Message(46, ansi("Saisie refusée")) : Message(39, "Champs obligatoires manquants");
     boite(doublon ? 46 : 39, titre + " :\r\n\r\n" + lignes, Message(18, "Erreur"));

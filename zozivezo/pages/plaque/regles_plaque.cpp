@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/casefold.h"
+#include "platform/cp1252.h"
 
 namespace {
 
@@ -60,10 +61,20 @@ ControlePlaque VerifieSaisiePlaque(std::span<const ParametresPlaque> utilisees, 
             break;
         }
         const uint32_t sien = autre.NumeroWiegand();
-        if (sien == numero || (nouveau && sien != 0 && bitsEmis(sien) == bitsEmis(numero))) {
+        if (numero != 0 && (sien == numero || (nouveau && sien != 0 && bitsEmis(sien) == bitsEmis(numero)))) {
             c.Doublon = DoublonPlaque::Wiegand;
             break;
         }
     }
     return c;
+}
+
+std::string TexteDoublonPlaque(DoublonPlaque doublon)
+{
+    switch (doublon) {
+    case DoublonPlaque::Plaque: return zr8::ansi("Plaque déjà saisie");
+    case DoublonPlaque::Wiegand: return zr8::ansi("Numéro Wiegand déjà utilisé");
+    case DoublonPlaque::Aucun: break;
+    }
+    return {};
 }

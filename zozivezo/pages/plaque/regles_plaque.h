@@ -7,6 +7,7 @@
 // another program) keep the plain check, so that their plates stay editable.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "zozivezo/store/enregistrements/parametres_plaque.h"
@@ -34,6 +35,10 @@ struct ControlePlaque {
 // The check against every other plate in use (`utilisees`; the one at `index` is the page's
 // own), in table order, stopping at the first plate equal to `plaque` (case ignored) or, failing
 // that, holding `numero`, or, when `numero` is not the page's stored number, a number with the
-// same low 16 bits.
+// same low 16 bits. A number of 0 stands for "none given yet" and meets no other.
 ControlePlaque VerifieSaisiePlaque(std::span<const ParametresPlaque> utilisees, int32_t index, std::string_view plaque,
                                    uint32_t numero, int nbCameras);
+
+// The line that reports a duplicate ("Plaque déjà saisie", "Numéro Wiegand déjà utilisé"), in
+// Windows-1252 without a line end; empty for none.
+std::string TexteDoublonPlaque(DoublonPlaque doublon);

@@ -17,14 +17,22 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_TEXTE(MotDePasse, 113, 21) // kept in clear
     ZR8_ENTIER(PortHttp, 134)
     ZR8_ENTIER(PortRtsp, 138)
+    ZR8_OCTET(AlarmePeripheriques, 142) // alarms from a device input are taken into account
+    ZR8_OCTET(AlarmeFtp, 143)
     ZR8_ENTIER(DureeAlarmePlanning, 144)
     ZR8_ENTIER(CadenceAlarmePlanning, 148)
     ZR8_ENTIER(NbJoursStockage, 152)
     ZR8_TEXTE(DossierStockage, 156, 256) // the recorder's text, kept as written
     ZR8_OCTET(Pilotable, 412)
     ZR8_OCTET(Audio, 413)
-    ZR8_OCTETS(PlanningEnregistrement, 3489, 7 * 96) // quarter-hours of the week, Monday first
-    ZR8_OCTETS(PlanningPlaques, 6177, 7 * 96)        // plate reading, same layout
+    // Weekly layers of the recording schedule, 96 quarter-hours a day, Monday first.
+    ZR8_OCTETS(PlanningPermanent, 1473, 7 * 96)     // permanent recording rate, 0 = none
+    ZR8_OCTETS(PlanningAlarmes, 2145, 7 * 96)       // 1: alarms taken into account
+    ZR8_OCTETS(PlanningAlarmesBis, 2817, 7 * 96)    // written equal to the first alarm layer
+    ZR8_OCTETS(PlanningEnregistrement, 3489, 7 * 96) // motion detection (1 where active)
+    ZR8_OCTETS(PlanningObjets, 4161, 7 * 96)        // suspect objects (2 where active)
+    ZR8_OCTETS(PlanningSensInterdit, 4833, 7 * 96)  // wrong way (3 where active)
+    ZR8_OCTETS(PlanningPlaques, 6177, 7 * 96)        // plate reading (4 where active)
     ZR8_ENTIER(SensibiliteObjets, 516)
     ZR8_ENTIER(ApparitionObjets, 520)
     ZR8_ENTIER(DisparitionObjets, 524)
@@ -58,18 +66,22 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(QualiteEncodage, 11274)
     ZR8_OCTET(AlarmeTcpMaintenue, 11278) // the motion indication stays until the alarm disappears
     ZR8_ENTIER(PortRtspUnicast, 11279)
+    ZR8_TEXTE(PrefixeFtp, 11283, 21)
     ZR8_ENTIER(PortTemperature, 11363)
     ZR8_ENTIER(Famille, 11367) // zone (camera family) chosen on the camera page, 0 = none
     ZR8_ENTIER(AmplificationSon, 11371) // 0..9 for x 1 .. x 10
     ZR8_OCTET(CarteSD, 11375)  // the camera keeps recordings on an SD card with its own page
-    ZR8_ENTIER(ZoomNumerique, 11377)
+    ZR8_OCTET(ZoomNumeriqueAuto, 11376) // automatic digital zoom on motion
+    ZR8_ENTIER(ZoomNumerique, 11377) // factor 2, 3 or 4; 0 = never set
     ZR8_ENTIER(DureeZoomNumerique, 11381) // seconds
     ZR8_ENTIER(VariableNVG, 11385)
     ZR8_OCTET(PrioritaireNVG, 11389)
     ZR8_ENTIER(RetardAudio, 11390) // milliseconds
     ZR8_ENTIER(CadenceH264, 11394)
     ZR8_OCTET(UltraRapide, 11398)
+    ZR8_ENTIER(RapportStockage, 11399) // 0..19: one picture in (value + 1) stored
     ZR8_OCTET(Rotation90, 11403)
+    ZR8_OCTET(DoublerAvi, 11404) // the recording is duplicated into film files
     ZR8_OCTET(Tourelle, 11405) // PTZ through a separate turret device
     ZR8_TEXTE(AdresseTourelle, 11406, 41)
     ZR8_TEXTE(LoginTourelle, 11447, 21)
@@ -86,6 +98,14 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(HauteurImagePlaques, 11537)
     ZR8_ENTIER(ZonePlaquesTailleY, 11541)
     ZR8_OCTET(FluxReduitStocke, 11566)
+    // Film files duplicating the recording: length and period in minutes, MP4 (1) or AVI (0),
+    // one single file, moved to a folder.
+    ZR8_ENTIER(DureeDoublerAvi, 11572)
+    ZR8_ENTIER(PeriodeDoublerAvi, 11576)
+    ZR8_OCTET(FichierMp4, 11580)
+    ZR8_OCTET(FichierUnique, 11581)
+    ZR8_OCTET(DeplacerFilms, 11582)
+    ZR8_TEXTE(DossierFilms, 11583, 51)
     // Where a known plate's Wiegand number is sent: a dotted IPv4 address and a UDP port.
     ZR8_TEXTE(AdresseWiegand, 11658, 21)
     ZR8_ENTIER(PortWiegand, 11679)

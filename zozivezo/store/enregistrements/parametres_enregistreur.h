@@ -27,6 +27,7 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(PortControleAcces, 2828)
     ZR8_OCTET(AccesAnonyme, 2832)
     ZR8_ENTIER(PortCaisseOmc, 2833)
+    ZR8_TEXTE(RepertoirePoolingFtp, 2837, 201)
     ZR8_OCTET(InterdireNonHeberges, 3093)
     ZR8_ENTIER(TailleMaxJournalKo, 3094)
     ZR8_OCTET(QualiteWebBonne, 3098) // with 3108: both 0 means low quality
@@ -41,11 +42,18 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_OCTET(FermetureAnnuelle, 3332)
     ZR8_DATE(DebutFermeture, 3333) // days since 30 December 1899
     ZR8_DATE(FinFermeture, 3341)
+    ZR8_OCTET(DetectionSimplifieeMp4, 3349) // hidden on the storage page, kept as loaded
     ZR8_OCTET(TransfertFichiersMinute, 3350)
     ZR8_OCTET(JournalDetections, 3351)
+    ZR8_OCTET(ForceRepertoireExport, 3373)
+    ZR8_TEXTE(RepertoireExport, 3374, 201) // the imposed export folder
     ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal
     ZR8_OCTET(MasqueSurchargeCpu, 3576) // the viewer never shows its CPU-overload icon
     ZR8_ENTIER(PotarPTZAxis, 3577) // PTZ control setting, 0 to 5
+    ZR8_TEXTE(RepertoireExportSnapshots, 3581, 201)
+    ZR8_TEXTE(RepertoireExportVideos, 3837, 201)
+    ZR8_OCTET(CrypterEnregistrements, 4093)
+    ZR8_TEXTE(MotDePasseEnregistrements, 4094, 21) // as typed: the recorder reads it
     ZR8_OCTET(RedemarrageJournalier, 4115)
     ZR8_OCTET(RedemarrageCamerasDemarrage, 4116)
     ZR8_OCTET(RedemarrageApresDeconnexionAdsl, 4117)
@@ -56,10 +64,14 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_ENTIER(PortFtp, 4129)
     ZR8_ENTIER(PortCaisseStrator, 4133)
     ZR8_ENTIER(PortDetectionSimplifiee, 4137)
+    ZR8_OCTET(StockageUsbExterne, 4141) // autonomous cameras: 0 internal SD card, 1 external USB disk
     ZR8_OCTET(RedemarrageAlerteDisque, 4142)
     ZR8_ENTIER(PortRecoFaces, 4143)
+    ZR8_ENTIER(HeurePurge, 4147) // 0 to 23
     ZR8_ENTIER(PortInfoPlaques, 4151)
     ZR8_ENTIER(PortCapteurs, 4155)
+    ZR8_OCTET(TransformerEnAvi, 4167)
+    ZR8_ENTIER(DureeFilmsAvi, 4168) // 0 to 5: films of 5, 10, 15, 20, 30 or 60 minutes
     ZR8_OCTET(AudioDoubleClic, 4172)
     ZR8_OCTET(BipLocalSeul, 4173)
     ZR8_OCTET(BasculeQualiteDoubleClic, 4174)

@@ -41,6 +41,9 @@
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
+#include "zozivezo/pages/storage/form_stockage.h"
+#include "zozivezo/pages/holidays/form_ferie.h"
+#include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -140,6 +143,70 @@ QWidget* VueVoieCamera(TFormReglage& fenetre)
     return vue.isNull() ? (delete image, nullptr) : image;
 }
 
+// The demo recorder's storage page with export folders, an August closure and the encryption
+// password set by the shot.
+QWidget* VueStockage(TFormReglage& fenetre)
+{
+    ParametresEnregistreur& r = Tables().ParametresEnregistreurs[0];
+    r.FixeRepertoireExport("d:\\export");
+    r.FixeForceRepertoireExport(1);
+    r.FixeRepertoireExportSnapshots("d:\\export\\snapshots");
+    r.FixeRepertoireExportVideos("d:\\export\\videos");
+    r.FixeFermetureAnnuelle(1);
+    r.FixeDebutFermeture(46235); // 1 to 21 August 2026
+    r.FixeFinFermeture(46255);
+    r.FixeCrypterEnregistrements(1);
+    r.FixeMotDePasseEnregistrements("demo");
+    r.FixeDureeFilmsAvi(3);
+    fenetre.RafraichitArbre("RECORDER", r.Id(), "STOCKAGE");
+    return &fenetre;
+}
+
+// The holidays page holding eight French public holidays.
+QWidget* VueFeries(TFormReglage& fenetre)
+{
+    const std::pair<int32_t, int32_t> feries[] = {{1, 1}, {1, 5}, {8, 5}, {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
+    for (std::size_t i = 0; i < std::size(feries); ++i) {
+        Tables().ParametresFeries[i].FixeJourDuMois(feries[i].first - 1);
+        Tables().ParametresFeries[i].FixeMois(feries[i].second);
+    }
+    fenetre.RafraichitArbre("FERIE", 0, "SETUP");
+    return &fenetre;
+}
+
+// The demo's MJPEG camera CAM2 given a week: permanent recording on working days at 8 pictures a
+// second (12 over lunch), alarms in the evening, motion detection in the morning and plate
+// reading in the afternoon; its schedule page opened in a taller window.
+QWidget* VuePlanning(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[std::size_t(ChercheCamera(2))];
+    for (int d = 0; d < 5; ++d)
+        for (int q = 28; q < 76; ++q) {
+            const std::size_t i = std::size_t(d * NbQuartsJour + q);
+            c.FixePlanningPermanent(i, q >= 48 && q < 56 ? 12 : 8);
+            if (q < 48)
+                c.FixePlanningEnregistrement(i, 1);
+            else if (q >= 56 && q < 72)
+                c.FixePlanningPlaques(i, 4);
+        }
+    for (int d = 0; d < NbJoursPlanning; ++d)
+        for (int q = 76; q < 92; ++q) {
+            c.FixePlanningAlarmes(std::size_t(d * NbQuartsJour + q), 1);
+            c.FixePlanningAlarmesBis(std::size_t(d * NbQuartsJour + q), 1);
+        }
+    fenetre.resize(1400, 1080); // room for the grids, the legend and the options
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING");
+    return &fenetre;
+}
+
+// The same page with "Non surveillé" held: set quarters white, empty ones blue.
+QWidget* VuePlanningLacunes(TFormReglage& fenetre)
+{
+    if (auto* page = dynamic_cast<TFormPlanning*>(FicheDeClasse(ClasseFiche::TFormPlanning).Page))
+        page->BtnCheckMouseDown();
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -162,6 +229,10 @@ const std::vector<PriseDeVue>& prises()
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
+        {"stockage.png", {}, 0, {}, VueStockage, 1},
+        {"feries.png", {}, 0, {}, VueFeries, 1},
+        {"planning.png", {}, 0, {}, VuePlanning, 1},
+        {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
     };
     return liste;
 }
@@ -281,6 +352,9 @@ int main(int argc, char** argv)
         EnregistrePageVoies(*fenetre.Hote);
         EnregistrePageCaisse(*fenetre.Hote);
         EnregistrePagePlaque(*fenetre.Hote);
+        EnregistrePageStockage(*fenetre.Hote);
+        EnregistrePageFerie(*fenetre.Hote);
+        EnregistrePagePlanning(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,93 @@
+#include "plates/apparence_plaques.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+
+#include "controls/qjv_bouton.h"
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+
+namespace {
+
+constexpr TColor BleuClair = 0xFFE8C8; // RGB 200, 232, 255
+constexpr TColor BleuFonce = 0x602000; // RGB 0, 32, 96
+
+void fond(QWidget* w, TColor couleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, zr8::versQColor(couleur));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+std::string TitreBoitesPlaques() { return zr8::ansi("Gestion des plaques d'immatriculation"); }
+
+int BoitePlaques(const std::string& texte, int style)
+{
+    zr8::DemandeMessage d;
+    d.texte = texte;
+    d.titre = TitreBoitesPlaques();
+    d.style = style;
+    return zr8::messageService().affiche(d);
+}
+
+void FondFormulairePlaques(QWidget* formulaire) { fond(formulaire, BleuClair); }
+
+QWidget* BarreBoutonsPlaques(QWidget* parent, int hauteur)
+{
+    auto* barre = new QWidget(parent);
+    barre->setObjectName("Panel1");
+    barre->setFixedHeight(hauteur);
+    fond(barre, BleuFonce);
+    return barre;
+}
+
+TQJBouton* BoutonPlaques(QWidget* parent, const QString& legende)
+{
+    auto* b = new TQJBouton(parent, VersionBouton::V1_2);
+    b->SetCaption(legende);
+    b->SetColorFrom(0xA05020);
+    b->SetColorTo(0xF0D0B0);
+    b->SetColorOverFrom(0xC07030);
+    b->SetColorOverTo(0xFFF0E0);
+    b->SetShadowColor(0x401000);
+    b->SetBorderColor(0x401000);
+    Police police = b->Font();
+    police.Color = clWhite;
+    police.Font.setBold(true);
+    b->SetFont(police);
+    b->SetOverFont(police);
+    b->setFixedSize(90, 30);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+void PrepareListePlaques(QListWidget* liste)
+{
+    liste->setTextElideMode(Qt::ElideNone);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste->setUniformItemSizes(true);
+    liste->setStyleSheet("QListWidget::item { height: 20px; }");
+}
+
+void MajusculesSaisies(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texte) {
+        const QString majuscules = texte.toUpper();
+        if (majuscules == texte)
+            return;
+        const int curseur = edit->cursorPosition();
+        edit->setText(majuscules);
+        edit->setCursorPosition(curseur);
+    });
+}
+
+std::string TexteLigne(const QListWidget* liste, int ligne)
+{
+    const QListWidgetItem* item = liste->item(ligne);
+    return item ? zr8::depuisQString(item->text()) : std::string();
+}

@@ -1,0 +1,318 @@
+// The plates editor's forms on Qt's offscreen platform, over byte-built data folders: the list
+// and its count, modify and delete on one record, the plate editor's modes, cameras and
+// "Emettre", the export, and the start on a missing or empty INI.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "controls/qjv_bouton.h"
+#include "platform/qt/texte_qt.h"
+#include "platform/udp_socket.h"
+#include "plates/cameras_plaque.h"
+#include "plates/entree_plaques.h"
+#include "plates/fixture_plaques.h"
+#include "plates/rp_detail.h"
+#include "plates/rp_lst_cameras.h"
+#include "plates/rp_principale.h"
+#include "support/dialogue_modal.h"
+#include "support/gui_app.h"
+#include "support/scripted_messages.h"
+
+namespace fs = std::filesystem;
+using namespace zr8::test;
+using zr8::depuisQString;
+
+namespace {
+
+constexpr char Titre[] = "Gestion des plaques d'immatriculation";
+
+class FenetresPlaques : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        guiApp();
+        session.RepProgramme = d.Programme();
+        session.TexteDonnees = "DONNEES";
+        session.RepDonnees = d.Donnees();
+    }
+    static std::string label(const TRP_Principale& f) { return depuisQString(f.LabelInfo->text()); }
+    static std::vector<std::string> lignes(const QListWidget* liste)
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < liste->count(); ++i)
+            v.push_back(depuisQString(liste->item(i)->text()));
+        return v;
+    }
+    static void selectionne(TRP_Principale& f, int32_t id)
+    {
+        for (std::size_t i = 0; i < f.Lignes().size(); ++i)
+            if (f.Lignes()[i].id == id)
+                f.Liste->setCurrentRow(int(i));
+    }
+    // The last box shown, checked for the editor's caption.
+    std::string derniereBoite() const
+    {
+        if (boites.shown.empty())
+            return "<none>";
+        EXPECT_EQ(boites.shown.back().titre, Titre);
+        return boites.shown.back().texte;
+    }
+    // Opens the editor through `ouvre` and runs `action` on it.
+    static void dansEditeur(const std::function<void()>& ouvre, std::function<void(TRP_Detail&)> action)
+    {
+        pendantDialogue<TRP_Detail>(std::move(action));
+        ouvre();
+    }
+
+    DossiersPlaques d;
+    SessionPlaques session;
+    ScriptedMessages boites;
+};
+
+TEST_F(FenetresPlaques, CountLabelFollowsTheFileAndAMissingFileLeavesItWithALogLine)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{}, "0 plaque"},
+        {{RecordPlaque(1, "A", 0)}, "1 plaque"},
+        {{RecordPlaque(1, "b", 0), RecordPlaque(2, "A", 0)}, "2 plaques"},
+    };
+    for (const auto& [records, attendu] : cas) {
+        d.EcritPlaques(records);
+        TRP_Principale f(session);
+        EXPECT_EQ(label(f), attendu);
+        EXPECT_EQ(f.Liste->count(), int(records.size()));
+    }
+    TRP_Principale f(session);
+    EXPECT_EQ(lignes(f.Liste), (std::vector<std::string>{"A", "b"}));
+    EXPECT_EQ(depuisQString(f.windowTitle()), "Gestion des plaques d'immatriculation (DONNEES)");
+    fs::remove(d.Plaques());
+    f.ChargeListePlaques();
+    EXPECT_EQ(f.Liste->count(), 0);
+    EXPECT_EQ(label(f), "2 plaques");
+    const std::string log = readFile(d.Programme() / "ZR8_ReglagePlaques.log");
+    EXPECT_NE(log.find(" Erreur DONNEES\\plaques_v1.dat 2\r\n"), std::string::npos) << log;
+}
+
+TEST_F(FenetresPlaques, ModifyAndDeleteActOnTheSelectedRecordOnly)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB123", 1000), RecordPlaque(2, "AB123", 1001), RecordPlaque(3, "ABCDEFGHIJKLMNOPQRST", 1002)});
+    const auto avant = d.RecordsPlaques();
+    TRP_Principale f(session);
+    ASSERT_EQ(lignes(f.Liste), (std::vector<std::string>{"AB123", "AB123", "ABCDEFGHIJKLMNOPQRST"}));
+
+    selectionne(f, 2);
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+        EXPECT_EQ(depuisQString(dl.windowTitle()), "Modification d'une plaque");
+        EXPECT_EQ(depuisQString(dl.Numero->text()), "1001");
+        dl.Numero->setText("5555");
+        dl.BoutonOKClick(); // the other AB123 holds the text: refused
+        dl.Plaque->setText("CD456");
+        dl.BoutonOKClick();
+    });
+    EXPECT_EQ(derniereBoite(), "Plaque d\xE9j\xE0 saisie");
+    auto apres = d.RecordsPlaques();
+    EXPECT_EQ(apres[0], avant[0]);
+    EXPECT_EQ(apres[1], RecordPlaque(2, "CD456", 5555));
+    EXPECT_EQ(apres[2], avant[2]);
+
+    selectionne(f, 1);
+    boites.answers = {zr8::ReponseAnnuler};
+    f.BoutonSupprClick();
+    EXPECT_EQ(derniereBoite(), "Veuillez confirmer la suppression de cette plaque");
+    EXPECT_EQ(boites.shown.back().style, zr8::BoiteOkAnnuler);
+    EXPECT_EQ(d.RecordsPlaques().size(), 3u);
+    boites.answers = {zr8::ReponseOk};
+    f.BoutonSupprClick();
+    EXPECT_EQ(d.RecordsPlaques(), (std::vector<std::string>{apres[1], apres[2]}));
+    EXPECT_EQ(label(f), "2 plaques");
+
+    // The 20-character plate is found by both commands.
+    selectionne(f, 3);
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+        EXPECT_EQ(depuisQString(dl.Plaque->text()), "ABCDEFGHIJKLMNOPQRST");
+        dl.BoutonAnnulerClick();
+    });
+    selectionne(f, 3);
+    f.BoutonSupprClick();
+    EXPECT_EQ(d.RecordsPlaques(), (std::vector<std::string>{apres[1]}));
+
+    f.Liste->clearSelection();
+    f.Liste->setCurrentRow(-1);
+    f.ModifiePlaqueSelectionnee();
+    EXPECT_EQ(derniereBoite(), "Veuillez s\xE9lectionner une plaque");
+}
+
+TEST_F(FenetresPlaques, NewPlateInAnEmptyFolderGets1000AndId1)
+{
+    TRP_Principale f(session);
+    dansEditeur([&] { f.BoutonAjoutClick(); }, [](TRP_Detail& dl) {
+        EXPECT_EQ(depuisQString(dl.windowTitle()), "Ajout d'une plaque");
+        EXPECT_EQ(depuisQString(dl.Numero->text()), "1000");
+        QTest::keyClicks(dl.Plaque, "ab 12");
+        dl.BoutonOKClick();
+    });
+    EXPECT_EQ(d.Contenu(), RecordPlaque(1, "AB 12", 1000).replace(300, 1, 1, '\0'));
+    EXPECT_EQ(lignes(f.Liste), (std::vector<std::string>{"AB 12"}));
+    EXPECT_EQ(label(f), "1 plaque");
+}
+
+TEST_F(FenetresPlaques, DuplicateIsRefusedInTheEditorWithNothingWritten)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB123", 1000)});
+    const std::string avant = d.Contenu();
+    TRP_Principale f(session);
+    for (const auto& [plaque, numero, attendu] : {std::tuple{"ab123", "2000", "Plaque d\xE9j\xE0 saisie"},
+                                                  std::tuple{"CD", "1000", "Num\xE9ro Wiegand d\xE9j\xE0 utilis\xE9"}}) {
+        bool resteOuvert = false;
+        dansEditeur([&] { f.BoutonAjoutClick(); }, [&](TRP_Detail& dl) {
+            dl.Plaque->setText(plaque);
+            dl.Numero->setText(numero);
+            dl.BoutonOKClick();
+            resteOuvert = dl.isVisible();
+            dl.BoutonAnnulerClick();
+        });
+        EXPECT_TRUE(resteOuvert);
+        EXPECT_EQ(derniereBoite(), attendu);
+        EXPECT_EQ(d.Contenu(), avant);
+    }
+}
+
+class CamerasPlaque : public FenetresPlaques {
+protected:
+    void SetUp() override
+    {
+        FenetresPlaques::SetUp();
+        std::vector<std::string> cameras;
+        for (int i = 1; i <= 12; ++i)
+            cameras.push_back(RecordCamera(100 + i, (i % 2 ? "cam" : "CAM") + std::to_string(i)));
+        d.EcritCameras(cameras);
+    }
+    // Opens plate `id` in the editor.
+    void modifie(TRP_Principale& f, int32_t id, std::function<void(TRP_Detail&)> action)
+    {
+        selectionne(f, id);
+        dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, std::move(action));
+    }
+    // Picks the camera line of `id` in the picker the next "Aj. Cam" opens.
+    static void choisit(int32_t id, std::vector<std::string>* vues = nullptr)
+    {
+        pendantDialogue<TRP_LstCameras>([id, vues](TRP_LstCameras& s) {
+            if (vues)
+                *vues = lignes(s.Liste);
+            for (int i = 0; i < s.Liste->count(); ++i)
+                if (IdLigneCamera(depuisQString(s.Liste->item(i)->text())) == id)
+                    s.Liste->setCurrentRow(i);
+            s.PrendCameraSelectionnee();
+        });
+    }
+};
+
+TEST_F(CamerasPlaque, RemovedCameraLeavesZeroEntriesAfterSave)
+{
+    d.EcritPlaques({RecordPlaque(1, "P", 1000, {101, 999, 102, 103})}); // 999 names no camera
+    TRP_Principale f(session);
+    modifie(f, 1, [](TRP_Detail& dl) {
+        ASSERT_EQ(dl.ListeCam->count(), 3);
+        dl.ListeCam->setCurrentRow(0);
+        dl.BoutonSupprClick();
+        dl.BoutonOKClick();
+    });
+    EXPECT_EQ(d.Contenu(), RecordPlaque(1, "P", 1000, {102, 103}));
+}
+
+TEST_F(CamerasPlaque, PickerAddsACameraOnceAndRefusesAnEleventh)
+{
+    d.EcritPlaques({RecordPlaque(1, "P", 1000, {101}),
+                    RecordPlaque(2, "Q", 1001, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110})});
+    TRP_Principale f(session);
+    std::vector<std::string> vues;
+    modifie(f, 1, [&](TRP_Detail& dl) {
+        choisit(101, &vues);
+        dl.BoutonAjoutClick();
+        EXPECT_EQ(dl.ListeCam->count(), 1); // already listed: nothing added, nothing said
+        choisit(112);
+        dl.BoutonAjoutClick();
+        dl.BoutonOKClick();
+    });
+    ASSERT_EQ(vues.size(), 12u);
+    EXPECT_EQ(vues[0], "cam1" + std::string(196, ' ') + "101");
+    EXPECT_EQ(vues[1].substr(0, 5), "CAM10"); // sorted by label without regard to case
+    EXPECT_EQ(d.RecordsPlaques()[0], RecordPlaque(1, "P", 1000, {101, 112}));
+    EXPECT_TRUE(boites.shown.empty());
+
+    const std::size_t avant = boites.shown.size();
+    modifie(f, 2, [&](TRP_Detail& dl) {
+        EXPECT_EQ(dl.ListeCam->count(), 10);
+        dl.BoutonAjoutClick(); // no picker opens: the dialogue helper would otherwise hang here
+        EXPECT_EQ(dl.ListeCam->count(), 10);
+        dl.BoutonAnnulerClick();
+    });
+    ASSERT_EQ(boites.shown.size(), avant + 1);
+    EXPECT_EQ(derniereBoite(), "Le nombre maximal de cam\xE9ras est atteint");
+}
+
+TEST_F(CamerasPlaque, PickerWithoutSelectionAsksForOne)
+{
+    TRP_LstCameras s(nullptr, d.Donnees());
+    s.PrendCameraSelectionnee();
+    EXPECT_EQ(derniereBoite(), "Veuillez s\xE9lectionner une cam\xE9ra");
+    EXPECT_FALSE(s.CameraChoisieValide);
+}
+
+TEST_F(FenetresPlaques, EmitWithAnEmptyNumberSendsZero)
+{
+    zr8::UdpSocket recepteur;
+    ASSERT_TRUE(recepteur.open());
+    ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    d.EcritCameras({RecordCamera(101, "CAM1", "127.0.0.1", recepteur.localPort()), RecordCamera(102, "CAM2", "nowhere", 9)});
+    d.EcritPlaques({RecordPlaque(1, "P", 1234, {102, 101})});
+    TRP_Principale f(session);
+    selectionne(f, 1);
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+        dl.Numero->clear();
+        dl.BoutonemettreClick();
+        dl.BoutonAnnulerClick();
+    });
+    uint8_t trame[16] = {};
+    ASSERT_EQ(recepteur.receive(trame, sizeof trame, 2000), 5);
+    EXPECT_EQ(std::vector<uint8_t>(trame, trame + 5), (std::vector<uint8_t>{0x23, 0x08, 0x00, 0x00, 0x24}));
+    EXPECT_EQ(recepteur.receive(trame, sizeof trame, 50), 0);
+    EXPECT_TRUE(boites.shown.empty());
+}
+
+TEST_F(FenetresPlaques, ExportWritesWholeEntriesOrSaysItCouldNot)
+{
+    d.EcritPlaques({RecordPlaque(1, "ABCDEFGHIJKLMNOPQRST", 123456), RecordPlaque(2, "aa", 0)});
+    TRP_Principale f(session);
+    f.BoutonExportClick();
+    EXPECT_EQ(readFile(d.Donnees() / "plaques.txt"), "aa\t0\r\nABCDEFGHIJKLMNOPQRST\t123456\r\n");
+    EXPECT_EQ(derniereBoite(), "Le fichier DONNEES\\plaques.txt a \xE9t\xE9 g\xE9n\xE9r\xE9");
+    fs::remove(d.Donnees() / "plaques.txt");
+    fs::create_directory(d.Donnees() / "plaques.txt");
+    f.BoutonExportClick();
+    EXPECT_EQ(derniereBoite(), "Erreur de cr\xE9" "ation de fichier");
+}
+
+TEST(DemarragePlaques, MissingOrEmptyIniEndsTheProgramWithItsBox)
+{
+    guiApp();
+    TempFolder racine;
+    ScopedEnv root("ZR8_ROOT", racine.path().string());
+    ScriptedMessages boites;
+    EXPECT_EQ(WinMain(), 1);
+    writeFile(racine / "ZR8_ReglagePlaques.ini", "");
+    EXPECT_EQ(WinMain(), 1);
+    ASSERT_EQ(boites.shown.size(), 2u);
+    const std::string dossier = racine.path().string();
+    EXPECT_EQ(boites.shown[0].texte, "Fichier " + dossier + "\\ZR8_ReglagePlaques.ini introuvable");
+    EXPECT_EQ(boites.shown[1].texte, "Fichier " + dossier + "\\ZR8_ReglagePlaques.ini incorrect");
+    for (const auto& b : boites.shown) {
+        EXPECT_EQ(b.titre, "ERREUR");
+        EXPECT_TRUE(b.sansProprietaire);
+    }
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+// Helper of the concurrency test: the settings program's save of its plate table, round after
+// round, into a data folder. Round r holds the plates "S<r>-1" to "S<r>-3" (ids 1 to 3).
+//   zr8_test_sauveur_plaques <data folder> <rounds>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "zozivezo/store/tables/sauveurs.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const std::filesystem::path rep = argv[1];
+    const int tours = std::atoi(argv[2]);
+    TablesParametres& t = Tables();
+    for (int r = 1; r <= tours; ++r) {
+        for (int k = 1; k <= 3; ++k) {
+            ParametresPlaque& p = t.ParametresPlaques[std::size_t(k - 1)];
+            p.FixeId(k);
+            p.FixePlaque("S" + std::to_string(r) + "-" + std::to_string(k));
+        }
+        t.NbPlaques = 3;
+        if (!SauveParametresPlaques(rep))
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,181 @@
+// Playback onto the main window's real pane groups and a real video panel (offscreen): the
+// channels of a 4-pane mosaic play fixture minutes with the viewer's own picture outputs, an
+// MJPEG camera on its pane's picture and, with the DirectX option, an H.264 camera on its video
+// panel, key pictures only at speed 4.
+#include <QApplication>
+#include <QScrollArea>
+
+#include "canal_magneto_fixture.h"
+#include "support/gui_app.h"
+#include "viewer/live/afficheur_voies.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/qj_directx2.h"
+#include "viewer/live/sortie_panneau.h"
+#include "viewer/recordings/remise_image_magneto.h"
+#include "viewer/shell/afficheur_groupes.h"
+#include "viewer/shell/groupe_voie.h"
+
+namespace magneto_test {
+namespace {
+
+// The pane's video panel over a real TQJDirectX2: what was pushed, and when on the channel's
+// clock.
+class PanneauHorodate final : public SortiePanneau {
+public:
+    PanneauHorodate(TQJDirectX2& panneau, zr8::Clock& horloge) : panneau_(panneau), horloge_(horloge) {}
+    bool SurPanneau() override { return devant.load(); }
+    void Montre(bool panneau) override { devant = panneau; }
+    void Pousse(const uint8_t* image, int32_t taille) override
+    {
+        {
+            std::lock_guard garde(verrou);
+            poussees.push_back({horloge_.nowMs(), std::string(reinterpret_cast<const char*>(image), taille)});
+        }
+        panneau_.SetPointeur(image, &taille);
+    }
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t) override { devant = true; }
+    void RetourImage(int32_t) override { devant = false; }
+    void Dimensionne() override {}
+    std::vector<std::pair<int64_t, std::string>> Poussees()
+    {
+        std::lock_guard garde(verrou);
+        return poussees;
+    }
+    std::atomic<bool> devant{false};
+
+private:
+    TQJDirectX2& panneau_;
+    zr8::Clock& horloge_;
+    std::mutex verrou;
+    std::vector<std::pair<int64_t, std::string>> poussees;
+};
+
+bool CleH264(const std::string& image)
+{
+    const bool longue = image.size() > 4 && image[2] == 0;
+    const std::size_t entete = longue ? 4 : 3;
+    const auto octet = static_cast<uint8_t>(image[entete]);
+    return image.size() > entete && ((octet & 0x0F) == 7 || (!longue && octet == 0x65));
+}
+
+class LectureImages : public CanalMagnetoTest {
+protected:
+    LectureImages()
+    {
+        zone.resize(800, 600);
+        CreeGroupesVoies(&zone);
+        for (int s = 1; s <= 16; ++s) {
+            auto* groupe = zone.findChild<QScrollArea*>(QString("Panel%1").arg(s));
+            groupe->setGeometry((s - 1) % 2 * 400, (s - 1) / 2 * 300, 400, 300);
+            groupe->widget()->resize(400, 300);
+        }
+        afficheur = std::make_unique<AfficheurGroupes>(&zone, &zone);
+        zone.show();
+        for (int s = 1; s <= 16; ++s)
+            zone.findChild<TImageVoie*>(QString("Image%1").arg(s))->setGeometry(0, 20, 400, 280);
+        QApplication::processEvents();
+        FenetrePrete = 1;
+        panneau.CreateGraph();
+        panneau.ConstruitGraph(ModeH264);
+        panneau.Play();
+    }
+    ~LectureImages() override
+    {
+        canaux.clear();
+        panneau.Stop();
+        afficheur.reset();
+        FenetrePrete = 0;
+    }
+    void MinutesMjpeg(const std::string& camera)
+    {
+        static zr8::test::TempFolder media;
+        static const bool fait = recorder_test::FaitMedia(media.path(), "MJPG", ".mjpeg");
+        ASSERT_TRUE(fait);
+        DescriptionFixture d;
+        d.racine = "c:\\rec\\" + camera;
+        d.codec = CodecFlux::Mjpeg;
+        d.flux = media.path() / "MJPG.mjpeg";
+        d.date = Date;
+        d.heure = Heure;
+        d.minutes = *LitMinutesFixture("F");
+        std::string erreur;
+        ASSERT_TRUE(EcritFixture(d, disques(), erreur)) << erreur;
+    }
+    OutilsMagneto OutilsPanneau()
+    {
+        OutilsMagneto o = Outils();
+        o.GraphesDirectXCrees = [] { return true; };
+        o.Fenetres.Panneau = [this](int, int slot) { return slot == 1 ? sortie.get() : nullptr; };
+        return o;
+    }
+    template <class F> bool Attends(F condition, int ms = AttenteMsGui)
+    {
+        return zr8::test::waitUntil(
+            [&] {
+                QApplication::processEvents();
+                return condition();
+            },
+            ms);
+    }
+    TImageVoie* Image(int s) { return zone.findChild<TImageVoie*>(QString("Image%1").arg(s)); }
+
+    static constexpr int AttenteMsGui = 20000;
+    QApplication& app_ = zr8::test::guiApp();
+    QWidget zone;
+    std::unique_ptr<AfficheurGroupes> afficheur;
+    TQJDirectX2 panneau;
+    std::unique_ptr<PanneauHorodate> sortie;
+};
+
+TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKeyPicturesOnlyAtSpeedFour)
+{
+    MinutesMjpeg("CAM2");
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 1;
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 4.0});
+    Voie(0, "CAM2", 1);
+    Voie(1, "CAM1", 2);
+    sortie = std::make_unique<PanneauHorodate>(panneau, Horloge(1));
+    const int avant = PeinturesRemises();
+    Demarre(0, OutilsPanneau());
+    Demarre(1, OutilsPanneau());
+
+    ASSERT_TRUE(Attends([&] { return PeinturesRemises() >= avant + 5 && sortie->Poussees().size() >= 4; }));
+    EXPECT_FALSE(Image(1)->Picture().isNull());
+    EXPECT_EQ(Image(1)->TaillePropre(), QSize(recorder_test::Largeur, recorder_test::Hauteur))
+        << "a picture smaller than its pane is decoded whole";
+    EXPECT_EQ(Image(1)->Picture().size(), Image(1)->size());
+    EXPECT_EQ(Lit(0, [](FicheVoie& f) { return f.HauteurImage; }), recorder_test::Hauteur);
+    EXPECT_TRUE(Image(2)->Picture().isNull()) << "nothing painted over the H.264 pane's panel";
+
+    const auto poussees = sortie->Poussees();
+    for (std::size_t i = 0; i < poussees.size(); ++i) {
+        EXPECT_TRUE(CleH264(poussees[i].second)) << i;
+        if (i > 0)
+            EXPECT_GE(poussees[i].first - poussees[i - 1].first, 600) << "the rest after each key picture";
+    }
+    int32_t l = 0, h = 0;
+    panneau.GetSize(&l, &h);
+    EXPECT_EQ(QSize(l, h), QSize(recorder_test::Largeur, recorder_test::Hauteur)) << "the panel decodes them";
+    canaux.clear();
+    EXPECT_NE(Trace(1).find("DX : Connexion => 1"), std::string::npos);
+}
+
+TEST_F(LectureImages, AtSpeedSixteenThePanelPaneDoesNotRest)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 1;
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
+    Voie(1, "CAM1", 2);
+    sortie = std::make_unique<PanneauHorodate>(panneau, Horloge(1));
+    Demarre(1, OutilsPanneau());
+    ASSERT_TRUE(Attends([&] { return sortie->Poussees().size() >= 4; }));
+    canaux.clear();
+    const auto poussees = sortie->Poussees();
+    for (std::size_t i = 1; i < poussees.size(); ++i)
+        EXPECT_LT(poussees[i].first - poussees[i - 1].first, 100) << i;
+}
+
+} // namespace
+} // namespace magneto_test

@@ -1,0 +1,195 @@
+// The state band under the panes in the main window on Qt's offscreen platform: the recording
+// and displayed rates, the tab colours, the band height, the zone counts; the watchdog heard on
+// the bus and the configuration notice.
+#include <gtest/gtest.h>
+
+#include "fenetre_etats_test.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/shell/bandeau_etats.h"
+#include "viewer/shell/listes_etats.h"
+
+namespace {
+
+std::vector<std::string> Lignes(const QListWidget* liste)
+{
+    std::vector<std::string> lignes;
+    for (int i = 0; i < liste->count(); ++i)
+        lignes.push_back(liste->item(i)->text().toStdString());
+    return lignes;
+}
+
+void Camera(int index, const char* nom, int32_t debit)
+{
+    TableCameras[index] = FicheCamera{};
+    std::snprintf(TableCameras[index].NomCamera, sizeof TableCameras[index].NomCamera, "%s", nom);
+    TableCameras[index].DebitEnregistrement = debit;
+}
+
+void Voie(int voie, const char* nom, int32_t images, uint32_t debut)
+{
+    FicheVoie& v = TableVoies[voie];
+    std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", nom);
+    v.CompteurImages = images;
+    v.DebutComptage = static_cast<int32_t>(debut);
+    v.ImagesParSeconde = -1;
+}
+
+class BandeauTest : public FenetreEtats {
+protected:
+    BandeauTest()
+    {
+        LookVisu().CouleurBoutonDe = 0x010101;
+        LookVisu().CouleurBoutonA = 0x020202;
+        LookVisu().CouleurSurvolDe = 0x030303;
+        LookVisu().CouleurSurvolA = 0x040404;
+        OptionsLecteur options;
+        options.Bus = bus.get();
+        options.Bandeau.TimerResize = [this] { ++redimensions; };
+        options.Bandeau.RafraichitListeAlarmes = [this] { ++listesAlarmes; };
+        fenetre = std::make_unique<TLecteurPrincipale>(options);
+        etats = fenetre->Etats;
+    }
+    ~BandeauTest() override
+    {
+        NombreCameras = 0;
+        NombreVoiesMosaique = 0;
+        for (FicheVoie& v : TableVoies) {
+            v.NomCamera[0] = '\0';
+            v.MarqueZone = v.CompteurImages = v.DebutComptage = v.ImagesParSeconde = 0;
+        }
+    }
+    bool Selectionne(const TQJBouton* b) const { return b->ColorFrom() == 0x030303 && b->ColorTo() == 0x040404; }
+    bool Normal(const TQJBouton* b) const { return b->ColorFrom() == 0x010101 && b->ColorTo() == 0x020202; }
+
+    BandeauEtats* etats = nullptr;
+    int redimensions = 0, listesAlarmes = 0;
+};
+
+TEST_F(BandeauTest, RecordingRatesTheirTabAndBackToTheAlarms)
+{
+    Visu().Mots.EnregistreurLocal = 1;
+    TLecteurPrincipale& f = *fenetre;
+    f.ListeEtats->hide();
+    etats->BoutonEtatCamClick();
+    EXPECT_EQ(Lignes(f.ListeEtats), (std::vector<std::string>{"", "TOTAL : 0 fps"})) << "no camera reports a rate";
+    EXPECT_FALSE(f.ListeEtats->isHidden());
+    EXPECT_TRUE(f.ListeAlarmes->isHidden());
+    EXPECT_TRUE(ListesEtats().ListeEtatsVisible);
+    EXPECT_FALSE(ListesEtats().ModeEtatsAffichage);
+    EXPECT_TRUE(Selectionne(f.BoutonEtatCam));
+    for (const TQJBouton* b : {f.BoutonAlarme, f.BoutonHistorique, f.BoutonAffichage})
+        EXPECT_TRUE(Normal(b)) << b->objectName().toStdString();
+
+    Camera(0, "ENTREE-NORD-PARKING-B", 12); // 21 characters: the name is cut at 20
+    Camera(1, "CAM2", 0);
+    Camera(2, "CAM3", 5);
+    NombreCameras = 3;
+    f.ListeEtats->setCurrentRow(1);
+    etats->RafraichitListeEtats();
+    EXPECT_EQ(Lignes(f.ListeEtats),
+              (std::vector<std::string>{"ENTREE-NORD-PARKING- : rec 12 fps", "CAM3 : rec 5 fps", "", "TOTAL : 17 fps"}));
+    EXPECT_EQ(f.ListeEtats->currentRow(), 1) << "the selected line stays";
+
+    f.GroupeAlarmes->setFixedHeight(HauteurBandeauAgrandie);
+    etats->BoutonAlarmeClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), HauteurBandeauNormale);
+    EXPECT_EQ(redimensions, 1);
+    EXPECT_EQ(listesAlarmes, 1);
+    EXPECT_TRUE(f.ListeEtats->isHidden());
+    EXPECT_FALSE(f.ListeAlarmes->isHidden());
+    EXPECT_FALSE(ListesEtats().ListeEtatsVisible);
+    EXPECT_TRUE(Selectionne(f.BoutonAlarme));
+    EXPECT_TRUE(Normal(f.BoutonEtatCam));
+    const int avant = f.ListeEtats->count();
+    Camera(1, "CAM2", 30);
+    etats->RafraichitListeEtats();
+    EXPECT_EQ(f.ListeEtats->count(), avant) << "a hidden list is not rebuilt";
+}
+
+TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
+{
+    const uint32_t maintenant = HorlogeComptageMs();
+    Voie(0, "CAM1", 250, maintenant - 10000);
+    Voie(1, "", 400, maintenant - 10000);   // no camera
+    Voie(2, "CAM3", 90, maintenant);        // counting starts now
+    Voie(3, "CAM4", 100, maintenant - 4000);
+    Voie(4, "CAM5", 100, maintenant - 1000); // outside the layout
+    NombreVoiesMosaique = 4;
+    ListesEtats().ModeEtatsAffichage = true;
+    etats->AfficheListeEtatsAffichage();
+    etats->RafraichitListeEtats();
+    EXPECT_EQ(Lignes(fenetre->ListeEtats),
+              (std::vector<std::string>{"CAM1 : 25 img/s", "CAM4 : 25 img/s", "", "TOTAL : 50 fps"}));
+    EXPECT_EQ(TableVoies[0].ImagesParSeconde, 25);
+    EXPECT_EQ(TableVoies[4].ImagesParSeconde, -1);
+    EXPECT_TRUE(Selectionne(fenetre->BoutonAffichage));
+    EXPECT_TRUE(Normal(fenetre->BoutonAlarme));
+
+    RedemarreComptages(4, maintenant);
+    EXPECT_EQ(TableVoies[0].CompteurImages, 0);
+    EXPECT_EQ(static_cast<uint32_t>(TableVoies[0].DebutComptage), maintenant);
+    EXPECT_EQ(TableVoies[4].CompteurImages, 100);
+}
+
+TEST(DebitAffiche, RoundedInUnsigned32BitArithmetic)
+{
+    struct Cas {
+        uint32_t images, debut, maintenant, attendu;
+    };
+    const Cas cas[] = {{250, 1000, 11000, 25}, {3, 0, 2000, 1}, {5, 0, 2000, 2}, {7, 0, 2000, 3},
+                       {100, 0xFFFFF000u, 0x00000FA0u, 12}, {10, 5, 5, 0}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(DebitAffiche(c.images, c.debut, c.maintenant), c.attendu) << c.images << " " << c.debut;
+}
+
+TEST_F(BandeauTest, DoubleClickOnEnregOnlyInLiveWithTheButtonsShown)
+{
+    TLecteurPrincipale& f = *fenetre;
+    Lecteur().ModeLive = 0;
+    etats->BoutonEtatCamDblClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), HauteurBandeauNormale) << "playback: nothing";
+    EXPECT_EQ(redimensions, 0);
+    Lecteur().ModeLive = 1;
+    etats->BoutonEtatCamDblClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), HauteurBandeauAgrandie);
+    f.GroupeAlarmes->setFixedHeight(120);
+    etats->BoutonEtatCamDblClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), HauteurBandeauNormale) << "any other height becomes 68";
+    EXPECT_EQ(redimensions, 2);
+    f.GroupeBoutons->hide();
+    etats->BoutonEtatCamDblClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), HauteurBandeauNormale);
+}
+
+TEST_F(BandeauTest, DoubleClickOnTheAlarmListClearsTheZoneCountsOfTheLayout)
+{
+    for (int voie : {0, 1, 2})
+        TableVoies[voie].MarqueZone = 5;
+    NombreVoiesMosaique = 2;
+    etats->ListeAlarmesDblClick();
+    EXPECT_EQ(TableVoies[0].MarqueZone, 0);
+    EXPECT_EQ(TableVoies[1].MarqueZone, 0);
+    EXPECT_EQ(TableVoies[2].MarqueZone, 5);
+    EXPECT_EQ(listesAlarmes, 1);
+}
+
+TEST_F(BandeauTest, TheWatchdogIsHeardEverySecondAndTheReloadNoticeShowsOnce)
+{
+    EXPECT_EQ(fenetre->TimerWATCHDOG->interval(), 1000);
+    fenetre->TimerWATCHDOG->setInterval(1); // three ticks without waiting three seconds
+    fenetre->TimerWATCHDOG->start();
+    std::size_t entendus = 0;
+    EXPECT_TRUE(AttendQt([&] {
+        while (auto m = bus->take())
+            if (Visu().Messages.trouve(m->id) == MessageZr8::WATCHDOG_VISU && m->wParam == 0 && m->lParam == 0)
+                ++entendus;
+        return entendus >= 3;
+    }));
+    fenetre->TimerWATCHDOG->stop();
+    TimerDisplayTimer();
+    EXPECT_EQ(Boites(), std::vector<int>{TexteConfigurationModifiee});
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The configuration push of a started client viewer against the recorder stand-in on loopback:
+// the "Reload" datagram to the listener pushes the sixteen files, the stand-in keeps them byte
+// for byte and logs the end message, and the viewer closes itself; the datagrams that do not
+// order a push.
+#include <gtest/gtest.h>
+
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include "fenetre_etats_test.h"
+#include "platform/fichier_octets.h"
+#include "services/recorder/serveur_enregistreur.h"
+#include "support/loopback_port.h"
+#include "viewer/shell/ecoute_configuration.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReloadTest : public FenetreEtats {
+protected:
+    ReloadTest()
+    {
+        ParametresServeur p;
+        p.donnees = racine / "recorder";
+        p.reception = racine / "recorder" / "RECEPTION";
+        serveur = std::make_unique<ServeurEnregistreur>(p, std::vector<CameraServie>{}, journal, systeme);
+        serveur->Demarre();
+        Enregistreur.FixeAdresseServeur("127.0.0.1");
+        Enregistreur.FixePortRedistributionVideo(serveur->Port());
+        Visu().PortConfiguration = zr8::test::freeLoopbackPort();
+    }
+
+    // Sends the datagram to the listener and lets it read it, without the event loop.
+    bool Ordonne(const QByteArray& datagramme)
+    {
+        QUdpSocket emetteur;
+        emetteur.writeDatagram(datagramme, QHostAddress::LocalHost, quint16(Visu().PortConfiguration));
+        QUdpSocket& ecoute = fenetre->UDPConfig->Socket();
+        for (int i = 0; i < 2000 && !ecoute.hasPendingDatagrams(); ++i)
+            ecoute.waitForReadyRead(5);
+        fenetre->UDPConfig->UDPConfigDataAvailable();
+        const bool ordonne = fenetre->UDPConfig->TimerReload->isActive();
+        fenetre->UDPConfig->TimerReload->stop();
+        return ordonne;
+    }
+    std::string Journal() const { return zr8::readFileBytes(journalFichier).value_or(""); }
+
+    zr8::SystemClock systeme;
+    fs::path journalFichier = racine / "zr8_recorder.log";
+    JournalEnregistreur journal{journalFichier};
+    std::unique_ptr<ServeurEnregistreur> serveur;
+};
+
+TEST_F(ReloadTest, OnlyTheSixLettersOrderAPushAndNeverInMultiSiteMode)
+{
+    Demarre();
+    ASSERT_NE(fenetre->UDPConfig, nullptr);
+    EXPECT_TRUE(Ordonne("reload"));
+    EXPECT_TRUE(Ordonne("RELOAD"));
+    EXPECT_TRUE(Ordonne(QByteArray("Reload\0;", 8)));
+    EXPECT_FALSE(Ordonne("RELOAD;"));
+    EXPECT_FALSE(Ordonne("RELOAD "));
+    Visu().Mots.ModeMultiSites = 1;
+    EXPECT_FALSE(Ordonne("Reload"));
+    EXPECT_EQ(Journal().find("push"), std::string::npos) << "nothing was sent";
+}
+
+TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
+{
+    const fs::path donnees = racine / "DONNEES";
+    for (const char* nom : FichiersPousses)
+        if (std::string_view(nom) != "mesures_v1.dat" && std::string_view(nom) != "enregistreurs_v1.dat")
+            zr8::test::writeFile(donnees / nom, std::string("contenu de ") + nom + std::string(3, '\0'));
+    TLecteurPrincipale& f = Demarre();
+    ASSERT_NE(f.UDPConfig, nullptr);
+    std::map<std::string, std::string> attendus;
+    for (const char* nom : FichiersPousses)
+        attendus[nom] = zr8::readFileBytes(donnees / nom).value_or("");
+
+    QUdpSocket emetteur;
+    emetteur.writeDatagram("Reload", QHostAddress::LocalHost, quint16(Visu().PortConfiguration));
+    ASSERT_TRUE(AttendQt([&] { return FinApplication == 1; })) << "the viewer closed";
+    EXPECT_EQ(Lecteur().FermetureSansQuestion, 1);
+    ASSERT_TRUE(AttendQt([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }));
+    const std::string j = Journal();
+    for (const char* nom : FichiersPousses) {
+        const fs::path recu = racine / "recorder" / "RECEPTION" / nom;
+        EXPECT_TRUE(zr8::readFileBytes(recu) == attendus[nom]) << nom;
+        EXPECT_NE(j.find(std::string("push ") + nom + " ("), std::string::npos) << nom;
+    }
+    EXPECT_FALSE(fs::exists(donnees / "filemanager.txt"));
+    EXPECT_FALSE(fs::exists(racine / "recorder" / "RECEPTION" / "telecommandes_v1.dat"));
+    EXPECT_EQ(Boites(), std::vector<int>{TexteTransfertTermine});
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "viewer/recordings/envoi_panneau_magneto.h"
+
+#include <cstring>
+
+#include "platform/texte_formate.h"
+#include "viewer/live/cherche_paquets.h"
+#include "viewer/live/sortie_panneau.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/th_cpu_visu.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+constexpr int64_t PasAttenteCharge = 10;
+
+bool Attends(const AffichageMagneto& a, int64_t ms)
+{
+    return !a.Attends || a.Attends(ms);
+}
+
+bool LectureActive(int voie)
+{
+    GardeSectionUnitaire garde(voie);
+    return TableVoies[static_cast<std::size_t>(voie)].LectureActive != 0;
+}
+
+// Waits in 10 ms steps while the processor is loaded; ends when the pane stops playing or a stop
+// byte is set.
+void AttendCharge(const AffichageMagneto& a)
+{
+    while (ChargeExcessive(ChargeProcessus.load(), ChargeSysteme.load(), NombreVoiesMosaique.load())) {
+        if (!LectureActive(a.Voie) || !Attends(a, PasAttenteCharge))
+            return;
+    }
+}
+
+bool Lie(AffichageMagneto& a)
+{
+    return a.Fenetres != nullptr && LieAffichage(a, *a.Fenetres) == 0 && a.PanneauCible != nullptr
+        && a.PanneauCible->SurPanneau() && a.TamponDX != nullptr;
+}
+
+} // namespace
+
+ImageDX ChercheImageDX(const uint8_t* d, int32_t n, int genre, double vitesse, bool cleRequise)
+{
+    const bool rapide = vitesse >= 2;
+    ImageDX i;
+    if (genre == ImageDXMpeg4) {
+        i.debut = CherchePaquetMP4(d, n, rapide || cleRequise, &i.fin);
+    } else if (genre == ImageDXH264) {
+        bool suivanteCle = false;
+        i.debut = CherchePaquetH264(d, n, rapide, &i.fin, &suivanteCle);
+    } else {
+        i.debut = CherchePaquetMJPEG(d, n, &i.fin);
+    }
+    return i;
+}
+
+std::optional<CadreZoom> ZoomLecture(FicheVoie& v)
+{
+    if (v.ZoomRaz) {
+        v.ZoomRaz = 0;
+        v.ZoomManuel = 0;
+        return CadreZoom{};
+    }
+    if (!v.ZoomActif || v.ZoomApplique)
+        return std::nullopt;
+    v.ZoomApplique = 1;
+    if (v.ZoomManuel)
+        return CadreZoom{v.ZoomX, v.ZoomY, v.ZoomLargeur, v.ZoomHauteur};
+    v.ZoomActif = 0;
+    return std::nullopt;
+}
+
+bool ChargeExcessive(double chargeProcessus, double chargeSysteme, int32_t voiesMosaique)
+{
+    return chargeProcessus > (voiesMosaique > 1 ? 50.0 : 80.0) || chargeSysteme > 90.0;
+}
+
+int64_t ReposApresImage(int genre, double vitesse)
+{
+    if (genre == ImageDXJpeg || vitesse < 2)
+        return 0;
+    return static_cast<int64_t>((16 - vitesse) * 50);
+}
+
+int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur, int32_t* consomme, int genre)
+{
+    *consomme = 0;
+    if (!Lie(a))
+        return -1;
+    const ImageDX image = ChercheImageDX(donnees, longueur, genre, a.Vitesse, a.CleRequise);
+    if (image.debut < 0)
+        return -1;
+    const int32_t taille = image.fin - image.debut;
+    if (taille > TailleTamponDX) {
+        if (a.Trace)
+            a.Trace(zr8::formatText("Image trop grande pour le panneau : %d", taille));
+        return -1;
+    }
+    a.CleRequise = false;
+    std::optional<CadreZoom> zoom;
+    {
+        GardeSectionUnitaire garde(a.Voie);
+        zoom = ZoomLecture(TableVoies[static_cast<std::size_t>(a.Voie)]);
+    }
+    if (zoom)
+        a.PanneauCible->Zoom(zoom->gauche, zoom->haut, zoom->largeur, zoom->hauteur);
+    std::memcpy(a.TamponDX, donnees + image.debut, static_cast<std::size_t>(taille));
+    a.PanneauCible->Pousse(a.TamponDX, taille);
+    AttendCharge(a);
+    *consomme = image.fin;
+    {
+        GardeSectionUnitaire garde(a.Voie);
+        TableVoies[static_cast<std::size_t>(a.Voie)].ImageAffichee = 1;
+    }
+    if (const int64_t repos = ReposApresImage(genre, a.Vitesse); repos > 0)
+        Attends(a, repos);
+    return 0;
+}

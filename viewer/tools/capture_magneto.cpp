@@ -1,0 +1,93 @@
+// Writes a screenshot (PNG) of the viewer playing the demo's recordings in step on four panes:
+// the viewer's own entry runs (started with the word MAGNETO), then, once its start has ended,
+// "auto-sél. depuis" from 1, the 4-pane button, the hour 10 (the demo's recorded hour), the
+// speed "x 4" and Play are driven in process; the picture goes to the path in ZR8_CAPTURE after
+// ZR8_CAPTURE_SECONDS (20 by default), then the window closes.
+// Started by scripts/capture-playback beside the recorder stand-in.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "controls/qj_panel.h"
+#include "controls/qjv_bouton.h"
+#include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/shell/application_visu.h"
+#include "viewer/shell/droits_visu.h"
+
+namespace {
+
+QWidget* FenetreVisible()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
+            return fenetre;
+    return nullptr;
+}
+
+void Clique(QWidget& fenetre, const char* nom)
+{
+    if (auto* bouton = fenetre.findChild<TQJBouton*>(nom); bouton && bouton->OnClick)
+        bouton->OnClick(bouton);
+}
+
+// Without a window manager the window keeps its size: it is given the screen's.
+void QuatreVoies(QWidget& fenetre)
+{
+    fenetre.setGeometry(fenetre.screen()->geometry());
+    fenetre.findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
+    fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
+    fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
+    fenetre.findChild<QToolButton*>("BoutonMosaique4")->click();
+}
+
+void Lecture(QWidget& fenetre)
+{
+    Clique(fenetre, "H10");
+    fenetre.findChild<QSlider*>("JaugeVitesse")->setValue(8); // "x 4"
+    Clique(fenetre, "BoutonPlay");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplicationVisu application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "playback-4.png");
+    const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    std::vector<std::string> arguments;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        arguments.push_back(zr8::depuisQString(liste[i]));
+
+    QTimer pilote;
+    int etape = 0;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        QWidget* fenetre = FenetreVisible();
+        if (!fenetre || !Droits().InitTerminee)
+            return;
+        switch (etape++) {
+        case 0:
+            QuatreVoies(*fenetre);
+            pilote.setInterval(2000);
+            return;
+        case 1:
+            Lecture(*fenetre);
+            pilote.setInterval((secondes > 0 ? secondes : 20) * 1000);
+            return;
+        default:
+            pilote.stop();
+            if (!fenetre->grab().save(sortie))
+                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            fenetre->close();
+        }
+    });
+    pilote.start(500);
+    return WinMain(arguments);
+}

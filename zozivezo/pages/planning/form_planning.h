@@ -1,0 +1,196 @@
+#pragma once
+// TFormPlanning, the recording schedule page of a camera ("CAMERA" / "PLANNING"): per day three
+// rows of quarter-hours (permanent recording rate, alarms, software detection) and the recording
+// and alarm options that go with them. The plain options go through the frame's binding; the
+// schedule, the device link, the zoom factor, the film group and the FTP prefix are the page's
+// own parts. With cbToutesCams ticked the save gives every camera the schedule and options.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/grille_jour.h"
+#include "zozivezo/pages/planning/forme_legende.h"
+#include "zozivezo/pages/planning/grille_planning.h"
+
+class HoteFiches;
+class QAction;
+class QMenu;
+class QScrollArea;
+
+class TFormPlanning final : public CadreFiche {
+public:
+    explicit TFormPlanning(QWidget* proprietaire);
+
+    // The schedule.
+    QLabel* LabelVoieNom;
+    std::array<QLabel*, NbJoursPlanning> LabelJour{};
+    std::array<GrilleJour*, NbJoursPlanning> Grille{}; // Grille1 .. Grille7, Tag = day + 1
+    EnteteHeures* Entete;
+    QLabel* Status;
+    QLabel* BulleInfoVitesse;
+    TPanel* PanelSelection;
+    QLabel* LabelAppliquerBis;
+    QCheckBox* cbTousJours;
+    TQJBouton* BtnPaint;
+    TQJBouton* BtnErase;
+    TQJBouton* BtnCheck;
+    QMenu* PopupMenuGrid;
+    QAction* MenuGridAjouter;
+    QAction* MenuGridSupprimer;
+
+    // Legend and options.
+    TPanel* PanelAlarmes;
+    FormeLegende* ShapePermanent;
+    FormeLegende* ShapeAlarme;
+    FormeLegende* ShapeMouvement;
+    FormeLegende* ShapeObjet;
+    FormeLegende* ShapeCirculation;
+    FormeLegende* ShapePlaque;
+    FormeLegende* ShapeTraitement;
+    QLabel* LabelPermanent;
+    QLabel* LabelAlarmesExternes;
+    QLabel* LabelDetectSoft;
+    QLabel* LabelDetectMvt;
+    QLabel* LabelDetectObjet;
+    QLabel* LabelDetectSens;
+    QLabel* LabelDetectPlaque;
+    QLabel* LabelVitesseEnrPerm;
+    QSpinBox* SpinNbImages;
+    QLabel* LabelFpsEnrPerm;
+    QComboBox* LstTraitement;
+    QLabel* ImageTiret;
+    QLabel* ImageAccolade;
+    TPanel* PanelOptionsAlarme;
+    QCheckBox* cbExterne;
+    QComboBox* LstPeriphs;
+    QLabel* LabelAdresseIp;
+    QLineEdit* EditAlExtIp;
+    QLineEdit* EditAlExtIn;
+    QLineEdit* EditSensIo;
+    QCheckBox* cbFtp;
+    QLabel* LabelPrefixeFtp;
+    QLineEdit* EditPrefixeFtp;
+    QCheckBox* cbTcp;
+    QLabel* LabelPostAlarme;
+    QSpinBox* SpinDureeAlarme;
+    QLabel* LabelVitesseAlarme;
+    QSpinBox* SpinVitesseAlarme;
+    QLabel* LabelFpsAlarme;
+    QCheckBox* cbZoomNumerique;
+    QComboBox* LstZoomNumerique;
+    QSpinBox* DureeZoomNumerique;
+    QLabel* LabelRapportStockage;
+    QComboBox* RapportStockage;
+    QCheckBox* cbDoublerAvi;
+    QSpinBox* DureeDoublerAvi;
+    QLabel* LabelDureeAvi;
+    QSpinBox* PeriodeDoublerAvi;
+    QLabel* LabelPeriodeAvi;
+    QCheckBox* FichierMp4;
+    QCheckBox* FichierUnique;
+    QCheckBox* DeplacerVers;
+    QLineEdit* CheminDeplacer;
+
+    // Picture series (compression 3): shown, neither loaded nor saved.
+    TPanel* PanelIntervallometre;
+    QLabel* LabelPhotosNb;
+    QSpinBox* SpinPhotosNb;
+    QLabel* LabelPhotosTempo;
+    QSpinBox* SpinPhotosTempo;
+
+    // Button bar and hidden controls.
+    QCheckBox* cbToutesCams;
+    TQJBouton* ButtonAjouter;
+    TQJBouton* ButtonSuppr;
+    TQJBouton* ButtonLacunes;
+    QPlainTextEdit* MemoAide;
+
+    // Page state.
+    QString GrilleCourante; // name of the day grid pressed last, empty before any
+    uint8_t SourisEnfoncee = 0;
+    uint8_t AfficheLacunes = 0;
+    int32_t LargeurCellule = 7;
+    int32_t IdPeripherique = 0;
+    int32_t EntreePeripherique = 1;
+    uint8_t SensPeripherique = 1;
+    const GrillePlanning& Edition() const { return edition_; }
+    const GrillePlanning& Reference() const { return reference_; }
+    int32_t CompressionCourante() const { return compression_; }
+
+    // Operations.
+    bool AfficheDonneesPlanning() { return AfficheDonnees(); }
+    bool ValideDonneesPlanning(bool demande) { return ValideDonnees(demande); }
+    void VerifieModificationsPlanning() { VerifieModifications(); }
+    bool ControleDonneesPlanning();
+    void AjusteVisibilitePlanning();
+    void InitialiseListesPlanning();
+    void AfficheInfoCellulePlanning(GrilleJour& grille, int x, int y);
+    int ChercheEntreePeripherique(int32_t id, int32_t entree) const;
+    void ActiveBoutonsSelection(bool actifs);
+    void LstTraitementChange();
+    void LstPeriphsChange();
+    void ChoisitGenre(int index); // the legend shapes: item `index` of LstTraitement
+    void BtnPaintClick() { appliqueSelection(false); }
+    void BtnEraseClick() { appliqueSelection(true); }
+    void BtnCheckMouseDown() { fixeLacunes(1); }
+    void BtnCheckMouseUp() { fixeLacunes(0); }
+    void FormActivate();
+    void PlaceGrilles();
+    void GrilleMouseDown(GrilleJour& grille);
+    void GrilleMouseMove(GrilleJour& grille, int x, int y) { AfficheInfoCellulePlanning(grille, x, y); }
+    void GrilleMouseUp(GrilleJour& grille);
+    // The film group is shown (H.264 with the reduced stream stored).
+    bool GroupeFilmsVisible() const { return groupeFilms_; }
+
+protected:
+    void ChargePage(const uint8_t* enregistrement) override;
+    bool PageModifiee(const uint8_t* enregistrement) const override;
+    void EcritPage(uint8_t* enregistrement) override;
+    bool VerifieSaisie() override { return ControleDonneesPlanning(); }
+    void ApresEcriturePage() override;
+    void resizeEvent(QResizeEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void construitControles();
+    QWidget* construitGrilles(QWidget* parent);
+    void construitSelection(QWidget* parent);
+    TPanel* construitLegende(QWidget* parent);
+    TPanel* construitOptions(QWidget* parent);
+    TPanel* construitIntervallometre(QWidget* parent);
+    void construitBoutons();
+    void construitLiaisons();
+    void connecteGestionnaires();
+    void dessineCellule(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r, bool selectionnee);
+    void dessineNumeros(GrilleJour& grille, QPainter& p);
+    void chargeFilms(const ParametresCamera& camera);
+    void chargePeripherique(const ParametresCamera& camera);
+    void ecritOptions(ParametresCamera& camera) const;
+    void appliqueSelection(bool efface);
+    void fixeLacunes(uint8_t lacunes);
+    void effaceSelections();
+    void rafraichitGrilles();
+    GrilleJour* grilleNommee(const QString& nom) const;
+    std::vector<QWidget*> groupeFilms() const;
+
+    QWidget* zoneGrilles_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
+    GrillePlanning edition_;
+    GrillePlanning reference_;
+    int32_t compression_ = 0;
+    bool groupeFilms_ = false;
+    bool boutonsActifs_ = true;
+    bool ecriture_ = false;
+    std::vector<std::string> itemsPeripheriques_;
+};
+
+// Registers the page for the tree node "CAMERA" / "PLANNING".
+void EnregistrePagePlanning(HoteFiches& hote);

@@ -1,0 +1,341 @@
+// The schedule page's controls: the day grids with their hour ruler and hover texts, the
+// selection bar, the legend and options panel, the picture-series panel and the button bar.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/planning/form_planning.h"
+
+namespace {
+
+// Design places of the schedule: day labels left of the grids, the ruler above them, the grids
+// stacked 6 pixels apart, the selection bar below them.
+constexpr int GaucheGrilles = 64;
+constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
+constexpr int HauteurLigne = 10;
+constexpr int HauteurGrille = 2 * GrilleJour::Bord + NbLignesPlanning * (HauteurLigne + 1) - 1;
+constexpr int PasGrilles = HauteurGrille + 5;
+constexpr int HautSelection = HautGrilles + NbJoursPlanning * PasGrilles;
+constexpr int HauteurSelection = 30;
+constexpr TColor CouleurBulle = 8454143; // RGB (255, 255, 128)
+
+const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim Férié"};
+
+QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const char* utf8) { return nomme(new QLabel(texte(utf8), parent), nom); }
+
+QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
+{
+    auto* s = nomme(new QSpinBox(parent), nom);
+    s->setRange(min, max);
+    s->setValue(valeur);
+    return s;
+}
+
+QCheckBox* coche(QWidget* parent, const char* nom, const char* utf8)
+{
+    return nomme(new QCheckBox(texte(utf8), parent), nom);
+}
+
+QLabel* bulle(QWidget* parent, const char* nom)
+{
+    QLabel* l = libelle(parent, nom, nom);
+    l->setAutoFillBackground(true);
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::Window, zr8::versQColor(CouleurBulle));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(palette);
+    l->hide();
+    return l;
+}
+
+QImage imageBouton(TColor gauche, TColor droite)
+{
+    QImage image(14, 14, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillRect(0, 0, 7, 14, zr8::versQColor(gauche));
+    p.fillRect(7, 0, 7, 14, zr8::versQColor(droite));
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 13, 13);
+    return image;
+}
+
+TQJBouton* boutonSelection(QWidget* parent, const char* nom, const char* bulle, const QImage& image)
+{
+    auto* b = nomme(new TQJBouton(parent), nom);
+    b->setToolTip(texte(bulle));
+    b->setFixedSize(26, 24);
+    b->SetImage(image);
+    return b;
+}
+
+// The dash and the brace between the rate spins and the storage ratio (MJPEG only).
+QLabel* image(QWidget* parent, const char* nom, const char* dessin)
+{
+    QLabel* l = libelle(parent, nom, dessin);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+TPanel* panneau(QWidget* parent, const char* nom)
+{
+    auto* p = nomme(new TPanel(parent), nom);
+    p->SetParentColor(true);
+    return p;
+}
+
+} // namespace
+
+void TFormPlanning::construitControles()
+{
+    auto* defilement = defilement_ = new QScrollArea(PanelFenetreSaisie);
+    defilement->setWidgetResizable(true);
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    defilement->viewport()->setAutoFillBackground(false); // the skin's colour shows through
+    contenu->setAutoFillBackground(false);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    LabelVoieNom = libelle(contenu, "LabelVoieNom", "");
+    QFont gras = LabelVoieNom->font();
+    gras.setBold(true);
+    LabelVoieNom->setFont(gras);
+    colonne->addWidget(LabelVoieNom);
+    colonne->addWidget(construitGrilles(contenu));
+    colonne->addWidget(construitLegende(contenu));
+    colonne->addWidget(construitIntervallometre(contenu));
+    colonne->addStretch(1);
+    PlaceContenu(defilement);
+    // The schedule takes the whole height between the title and the buttons.
+    if (auto* pile = qobject_cast<QBoxLayout*>(PanelFenetreSaisie->layout()))
+        pile->setStretch(pile->indexOf(defilement) + 1, 0);
+    construitBoutons();
+}
+
+QWidget* TFormPlanning::construitGrilles(QWidget* parent)
+{
+    zoneGrilles_ = new QWidget(parent);
+    zoneGrilles_->setMinimumHeight(HautSelection + HauteurSelection);
+    zoneGrilles_->installEventFilter(this); // placed by the layout: the cell width follows
+    Entete = nomme(new EnteteHeures(zoneGrilles_), "Entete");
+    Entete->move(GaucheGrilles, 0);
+    for (int d = 0; d < NbJoursPlanning; ++d) {
+        const int haut = HautGrilles + d * PasGrilles;
+        LabelJour[d] = new QLabel(texte(JoursSemaine[d]), zoneGrilles_);
+        LabelJour[d]->setObjectName(QStringLiteral("LabelJour%1").arg(d + 1));
+        LabelJour[d]->setGeometry(0, haut, GaucheGrilles - 4, HauteurGrille);
+        auto* g = new GrilleJour(d + 1, zoneGrilles_, NbLignesPlanning, HauteurLigne);
+        g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
+        g->move(GaucheGrilles, haut);
+        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, int l, const QRect& r, bool s) {
+            dessineCellule(grille, p, c, l, r, s);
+        };
+        g->OnDrawOver = [this](GrilleJour& grille, QPainter& p) { dessineNumeros(grille, p); };
+        g->OnMouseDown = [this](GrilleJour& grille, Qt::MouseButton) { GrilleMouseDown(grille); };
+        g->OnMouseMove = [this](GrilleJour& grille, int x, int y) { GrilleMouseMove(grille, x, y); };
+        g->OnMouseUp = [this](GrilleJour& grille) { GrilleMouseUp(grille); };
+        g->installEventFilter(this); // mouse enter and leave show and hide the hover texts
+        Grille[std::size_t(d)] = g;
+    }
+    Status = bulle(zoneGrilles_, "Status");
+    BulleInfoVitesse = bulle(zoneGrilles_, "BulleInfoVitesse");
+    construitSelection(zoneGrilles_);
+    return zoneGrilles_;
+}
+
+void TFormPlanning::construitSelection(QWidget* parent)
+{
+    PanelSelection = panneau(parent, "PanelSelection");
+    PanelSelection->SetBevelOuter(bvNone);
+    LabelAppliquerBis = libelle(PanelSelection, "LabelAppliquerBis", "Appliquer à la sélection:");
+    cbTousJours = coche(PanelSelection, "cbTousJours", "Tous les jours");
+    BtnPaint = boutonSelection(PanelSelection, "BtnPaint", "Ajouter la sélection",
+                               imageBouton(CouleurPermanent, CouleurAlarme));
+    BtnErase = boutonSelection(PanelSelection, "BtnErase", "Supprimer la sélection",
+                               imageBouton(CouleurVidePlanning, CouleurVidePlanning));
+    BtnCheck = boutonSelection(PanelSelection, "BtnCheck", "Non surveillé", imageBouton(CouleurBlanche, CouleurLacunePlanning));
+    auto* ligne = new QHBoxLayout(PanelSelection);
+    ligne->setContentsMargins(2, 2, 2, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquerBis, cbTousJours, BtnPaint, BtnErase, BtnCheck})
+        ligne->addWidget(w);
+    PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
+    PopupMenuGrid = nomme(new QMenu(this), "PopupMenuGrid");
+    MenuGridAjouter = nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
+    MenuGridSupprimer = nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
+}
+
+TPanel* TFormPlanning::construitLegende(QWidget* parent)
+{
+    PanelAlarmes = panneau(parent, "PanelAlarmes");
+    auto* grille = new QGridLayout(PanelAlarmes);
+    ShapePermanent = new FormeLegende("ShapePermanent", PanelAlarmes);
+    ShapeAlarme = new FormeLegende("ShapeAlarme", PanelAlarmes);
+    ShapeMouvement = new FormeLegende("ShapeMouvement", PanelAlarmes);
+    ShapeObjet = new FormeLegende("ShapeObjet", PanelAlarmes);
+    ShapeCirculation = new FormeLegende("ShapeCirculation", PanelAlarmes);
+    ShapePlaque = new FormeLegende("ShapePlaque", PanelAlarmes);
+    ShapeTraitement = new FormeLegende("ShapeTraitement", PanelAlarmes);
+    LabelPermanent = libelle(PanelAlarmes, "LabelPermanent", "Permanent");
+    LabelAlarmesExternes = libelle(PanelAlarmes, "LabelAlarmesExternes", "Alarmes externes");
+    LabelDetectSoft = libelle(PanelAlarmes, "LabelDetectSoft", "Détection logicielle");
+    LabelDetectMvt = libelle(PanelAlarmes, "LabelDetectMvt", "Détection de mouvement");
+    LabelDetectObjet = libelle(PanelAlarmes, "LabelDetectObjet", "Objets suspects");
+    LabelDetectSens = libelle(PanelAlarmes, "LabelDetectSens", "Sens interdit");
+    LabelDetectPlaque = libelle(PanelAlarmes, "LabelDetectPlaque", "Lecture de plaque");
+    LabelVitesseEnrPerm = libelle(PanelAlarmes, "LabelVitesseEnrPerm", "Vitesse permanente");
+    SpinNbImages = spin(PanelAlarmes, "SpinNbImages", 1, 25, 10);
+    LabelFpsEnrPerm = libelle(PanelAlarmes, "LabelFpsEnrPerm", "im./sec");
+    LstTraitement = nomme(new QComboBox(PanelAlarmes), "LstTraitement");
+    ImageTiret = image(PanelAlarmes, "ImageTiret", "—");
+    ImageAccolade = image(PanelAlarmes, "ImageAccolade", "}");
+    // The legend (the three rows, then the four kinds), the options below it.
+    grille->addWidget(ShapePermanent, 0, 0);
+    grille->addWidget(LabelPermanent, 0, 1);
+    grille->addWidget(LabelVitesseEnrPerm, 0, 2);
+    grille->addWidget(SpinNbImages, 0, 3);
+    grille->addWidget(LabelFpsEnrPerm, 0, 4);
+    grille->addWidget(ImageTiret, 0, 5);
+    grille->addWidget(ShapeAlarme, 1, 0);
+    grille->addWidget(LabelAlarmesExternes, 1, 1);
+    grille->addWidget(ImageAccolade, 1, 5);
+    grille->addWidget(ShapeTraitement, 2, 0);
+    grille->addWidget(LabelDetectSoft, 2, 1);
+    grille->addWidget(LstTraitement, 2, 2, 1, 3);
+    const std::array<std::pair<FormeLegende*, QLabel*>, NbGenresDetection> genres{
+        {{ShapeMouvement, LabelDetectMvt}, {ShapeObjet, LabelDetectObjet}, {ShapeCirculation, LabelDetectSens},
+         {ShapePlaque, LabelDetectPlaque}}};
+    for (std::size_t k = 0; k < genres.size(); ++k) {
+        grille->addWidget(genres[k].first, 3 + int(k), 0);
+        grille->addWidget(genres[k].second, 3 + int(k), 1, 1, 4);
+    }
+    grille->addWidget(construitOptions(PanelAlarmes), 7, 0, 1, 7);
+    grille->setColumnStretch(6, 1);
+    return PanelAlarmes;
+}
+
+TPanel* TFormPlanning::construitOptions(QWidget* parent)
+{
+    PanelOptionsAlarme = panneau(parent, "PanelOptionsAlarme");
+    QWidget* p = PanelOptionsAlarme;
+    auto* g = new QGridLayout(p);
+    cbExterne = coche(p, "cbExterne", "Alarme périphériques");
+    LstPeriphs = nomme(new QComboBox(p), "LstPeriphs");
+    LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    LstPeriphs->setMinimumContentsLength(32);
+    LabelAdresseIp = libelle(p, "LabelAdresseIp", "Sortie/Adresse");
+    EditAlExtIp = nomme(new QLineEdit(p), "EditAlExtIp");
+    EditAlExtIn = nomme(new QLineEdit(p), "EditAlExtIn");
+    EditSensIo = nomme(new QLineEdit(p), "EditSensIo");
+    for (QLineEdit* e : {EditAlExtIp, EditAlExtIn, EditSensIo})
+        e->setReadOnly(true);
+    EditAlExtIn->hide();
+    cbFtp = coche(p, "cbFtp", "Alarme FTP");
+    LabelPrefixeFtp = libelle(p, "LabelPrefixeFtp", "Préfixe FTP");
+    EditPrefixeFtp = nomme(new QLineEdit(p), "EditPrefixeFtp");
+    cbTcp = coche(p, "cbTcp", "Gère disparition Alarme TCP");
+    LabelPostAlarme = libelle(p, "LabelPostAlarme", "Post-alarme");
+    SpinDureeAlarme = spin(p, "SpinDureeAlarme", 1, 999, 1);
+    LabelVitesseAlarme = libelle(p, "LabelVitesseAlarme", "Vitesse en alarme");
+    SpinVitesseAlarme = spin(p, "SpinVitesseAlarme", 1, 25, 10);
+    LabelFpsAlarme = libelle(p, "LabelFpsAlarme", "im./sec");
+    cbZoomNumerique = coche(p, "cbZoomNumerique", "Zoom numérique automatique");
+    LstZoomNumerique = nomme(new QComboBox(p), "LstZoomNumerique");
+    DureeZoomNumerique = spin(p, "DureeZoomNumerique", 0, 3600, 10);
+    LabelRapportStockage = libelle(p, "LabelRapportStockage", "Rapport de stockage");
+    RapportStockage = nomme(new QComboBox(p), "RapportStockage");
+    cbDoublerAvi = coche(p, "cbDoublerAvi", "Doubler en films AVI de ");
+    DureeDoublerAvi = spin(p, "DureeDoublerAvi", 1, 60, 10);
+    LabelDureeAvi = libelle(p, "LabelDureeAvi", "min toutes les");
+    PeriodeDoublerAvi = spin(p, "PeriodeDoublerAvi", 1, 60, 30);
+    LabelPeriodeAvi = libelle(p, "LabelPeriodeAvi", "min");
+    FichierMp4 = coche(p, "FichierMp4", "fichier MP4");
+    FichierUnique = coche(p, "FichierUnique", "fichier unique");
+    DeplacerVers = coche(p, "DeplacerVers", "déplacer vers");
+    CheminDeplacer = nomme(new QLineEdit(p), "CheminDeplacer");
+    g->setContentsMargins(0, 8, 0, 0);
+    g->setVerticalSpacing(2);
+    // First column: the alarm sources; second: durations, rates, zoom, storage and films.
+    g->addWidget(cbExterne, 0, 0);
+    g->addWidget(LstPeriphs, 0, 1, 1, 2);
+    g->addWidget(LabelAdresseIp, 1, 0);
+    g->addWidget(EditAlExtIp, 1, 1);
+    g->addWidget(EditSensIo, 1, 2);
+    g->addWidget(EditAlExtIn, 1, 3);
+    g->addWidget(cbFtp, 2, 0);
+    g->addWidget(LabelPrefixeFtp, 2, 1);
+    g->addWidget(EditPrefixeFtp, 2, 2);
+    g->addWidget(cbTcp, 3, 0, 1, 3);
+    g->addWidget(cbZoomNumerique, 4, 0);
+    g->addWidget(LstZoomNumerique, 4, 1);
+    g->addWidget(DureeZoomNumerique, 4, 2);
+    g->addWidget(libelle(p, "LabelSecondes", "s"), 4, 3);
+    g->addWidget(LabelPostAlarme, 0, 4);
+    g->addWidget(SpinDureeAlarme, 0, 5);
+    g->addWidget(libelle(p, "LabelMinutes", "Min"), 0, 6);
+    g->addWidget(LabelVitesseAlarme, 1, 4);
+    g->addWidget(SpinVitesseAlarme, 1, 5);
+    g->addWidget(LabelFpsAlarme, 1, 6, 1, 3);
+    g->addWidget(LabelRapportStockage, 2, 4);
+    g->addWidget(RapportStockage, 2, 5);
+    g->addWidget(cbDoublerAvi, 3, 4);
+    g->addWidget(DureeDoublerAvi, 3, 5);
+    g->addWidget(LabelDureeAvi, 3, 6);
+    g->addWidget(PeriodeDoublerAvi, 3, 7);
+    g->addWidget(LabelPeriodeAvi, 3, 8);
+    g->addWidget(FichierMp4, 4, 4);
+    g->addWidget(FichierUnique, 4, 5, 1, 2);
+    g->addWidget(DeplacerVers, 5, 4);
+    g->addWidget(CheminDeplacer, 5, 5, 1, 4);
+    return PanelOptionsAlarme;
+}
+
+TPanel* TFormPlanning::construitIntervallometre(QWidget* parent)
+{
+    PanelIntervallometre = panneau(parent, "PanelIntervallometre");
+    auto* g = new QGridLayout(PanelIntervallometre);
+    LabelPhotosNb = libelle(PanelIntervallometre, "LabelPhotosNb", "Nb. photos par 1/4 d'heure");
+    SpinPhotosNb = spin(PanelIntervallometre, "SpinPhotosNb", 1, 25, 1);
+    LabelPhotosTempo = libelle(PanelIntervallometre, "LabelPhotosTempo", "Tempo entre photos");
+    SpinPhotosTempo = spin(PanelIntervallometre, "SpinPhotosTempo", 1, 999, 1);
+    g->addWidget(LabelPhotosNb, 0, 0);
+    g->addWidget(SpinPhotosNb, 0, 1);
+    g->addWidget(LabelPhotosTempo, 1, 0);
+    g->addWidget(SpinPhotosTempo, 1, 1);
+    g->addWidget(libelle(PanelIntervallometre, "LabelS", "S"), 1, 2);
+    g->setColumnStretch(3, 1);
+    PanelIntervallometre->hide();
+    return PanelIntervallometre;
+}
+
+void TFormPlanning::construitBoutons()
+{
+    cbToutesCams = coche(PanelBoutons, "cbToutesCams", "Appliquer à toutes les caméras lors de la sauvegarde");
+    cbToutesCams->adjustSize();
+    cbToutesCams->move(8, (PanelBoutons->height() - cbToutesCams->height()) / 2);
+    cbToutesCams->hide();
+    ButtonAjouter = nomme(new TQJBouton(PanelBoutons), "ButtonAjouter");
+    ButtonAjouter->SetCaption(texte("Ajouter"));
+    ButtonSuppr = nomme(new TQJBouton(PanelBoutons), "ButtonSuppr");
+    ButtonSuppr->SetCaption(texte("Supprimer"));
+    ButtonLacunes = nomme(new TQJBouton(PanelBoutons), "ButtonLacunes");
+    ButtonLacunes->SetCaption(texte("Non surveillé"));
+    for (TQJBouton* b : {ButtonAjouter, ButtonSuppr, ButtonLacunes})
+        b->hide();
+    MemoAide = nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
+    MemoAide->setReadOnly(true); // MemoAideKeyPress: every key is discarded
+    MemoAide->hide();
+}

@@ -1,0 +1,86 @@
+// The storage page's own parts: the closure dates, the folders in lower case, the restart
+// caption and the folder picks under the recorder's drives.
+#include <QEvent>
+
+#include "platform/casefold.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/d_choix_dossier.h"
+#include "zozivezo/pages/storage/dates_fermeture.h"
+#include "zozivezo/pages/storage/form_stockage.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "zozivezo/store/messages.h"
+
+namespace {
+
+using E = ParametresEnregistreur;
+
+const E& enregistreur(const uint8_t* octets) { return *reinterpret_cast<const E*>(octets); }
+
+// The five folder fields, in the order of the page.
+const zr8::ChampLie ChampsDossiers[] = {
+    zr8::champLie(E::ChampRepertoireStockage),        zr8::champLie(E::ChampRepertoirePoolingFtp),
+    zr8::champLie(E::ChampRepertoireExport),          zr8::champLie(E::ChampRepertoireExportSnapshots),
+    zr8::champLie(E::ChampRepertoireExportVideos),
+};
+
+} // namespace
+
+void TFormStockage::ChargePage(const uint8_t* octets)
+{
+    const E& e = enregistreur(octets);
+    const auto [debut, fin] = JoursAffiches(e.DebutFermeture(), e.FinFermeture(), Aujourdhui());
+    DateDeb->setDate(debut);
+    DateFin->setDate(fin);
+    afficheLegendeRedemarrage();
+}
+
+bool TFormStockage::PageModifiee(const uint8_t* octets) const
+{
+    const E& e = enregistreur(octets);
+    return DateDuSelecteur(DateDeb->date(), e.DebutFermeture()) != e.DebutFermeture() ||
+           DateDuSelecteur(DateFin->date(), e.FinFermeture()) != e.FinFermeture();
+}
+
+void TFormStockage::EcritPage(uint8_t* octets)
+{
+    E& e = *reinterpret_cast<E*>(octets);
+    e.FixeDebutFermeture(DateDuSelecteur(DateDeb->date(), e.DebutFermeture()));
+    e.FixeFinFermeture(DateDuSelecteur(DateFin->date(), e.FinFermeture()));
+    // The binding wrote the edits as they stand; the record keeps the folders in lower case.
+    for (const zr8::ChampLie& champ : ChampsDossiers) {
+        uint8_t* p = octets + champ.offset;
+        const std::string minuscules = zr8::foldCase(zr8::vueTexte(p, champ.largeur));
+        zr8::ecritTexte(p, std::min(champ.largeur, LongueurDossier + 1), minuscules);
+    }
+    EditRep->setText(zr8::versQString(e.RepertoireStockage()));
+}
+
+void TFormStockage::metEnMinuscules(QLineEdit* edit)
+{
+    const QString minuscules = zr8::versQString(zr8::foldCase(zr8::depuisQString(edit->text())));
+    if (minuscules != edit->text())
+        edit->setText(minuscules);
+}
+
+void TFormStockage::choisitDossier(QLineEdit* edit)
+{
+    const ChoixDossier choix = ChoisitDossierEnregistreur(this, zr8::depuisQString(edit->text()));
+    if (choix.Resultat == ResultatChoixDossier::Choisi)
+        edit->setText(zr8::versQString(choix.Texte));
+    else if (choix.Resultat == ResultatChoixDossier::Refuse)
+        AfficheMessage("BtnSelRepClick", "", 0, false);
+    VerifieModifications();
+}
+
+void TFormStockage::afficheLegendeRedemarrage()
+{
+    cbRedemarrageAlerteDisque->setText(LegendeRedemarrage(SpinDisqueMin->value()));
+}
+
+bool TFormStockage::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() == QEvent::FocusOut)
+        if (auto* edit = qobject_cast<QLineEdit*>(objet))
+            metEnMinuscules(edit);
+    return CadreFiche::eventFilter(objet, evenement);
+}
