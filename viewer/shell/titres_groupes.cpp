@@ -14,6 +14,10 @@ TitresGroupes::TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* liste
         for (int s = 1; s <= 16; ++s)
             if (auto* icone = zone_->findChild<QLabel*>(QString("%1%2").arg(racine).arg(s)); icone && icone->pixmap().isNull())
                 icone->setPixmap(ImageIconeTitre(racine));
+    for (const char* libelle : {"P", "CPU"})
+        for (int s = 1; s <= 16; ++s)
+            if (auto* l = zone_->findChild<QLabel*>(QString("%1%2").arg(libelle).arg(s)); l && l->text().isEmpty())
+                l->setText(libelle);
     InstalleSurfaceTitres(this);
 }
 

@@ -12,7 +12,8 @@ class QWidget;
 class TitresGroupes : public QObject, public SurfaceTitres {
 public:
     // zone holds the pane groups; fenetre the all-sound button "BoutonToutSon", when it has one.
-    // Icons without a picture get the drawn ones (icones_titres.h).
+    // Icons without a picture get the drawn ones (icones_titres.h), the labels P and CPU their
+    // captions.
     TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* listeAlarmes);
     ~TitresGroupes() override;
 
