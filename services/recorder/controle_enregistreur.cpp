@@ -48,6 +48,7 @@ void ServeControle(int fd, std::string texte, const ContexteTransferts& c)
                 return;
             continue;
         }
+        c.journal.Ecrit("control " + texte.substr(0, q->longueur));
         texte.erase(0, q->longueur);
         const ReponseControleServie r = RepondControle(*q, c.cameras, c.disques);
         for (const std::string& envoi : r.envois)

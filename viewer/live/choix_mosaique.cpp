@@ -195,6 +195,8 @@ void ChoisitMosaique(int code, int restaurer, int)
     zr8::clock().sleepMs(AttenteInactivesMs);
     Live().MosaiqueCourante = code;
     NombreVoiesMosaique = NombreVoiesCodeMosaique(code);
+    OublieJourneeChargee();
+    Mosaique().DernierChangementMosaique = static_cast<int64_t>(std::time(nullptr));
     // Live panes lose their camera before the restart makes them active again, so that no pane
     // thread asks the recorder once more for the camera it is about to lose.
     if (ModeLive())

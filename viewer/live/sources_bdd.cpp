@@ -1,5 +1,6 @@
 #include "viewer/live/sources_bdd.h"
 
+#include "viewer/live/titres_voies.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/reseau.h"
 
@@ -25,6 +26,16 @@ const std::vector<T>* LitUneFois(std::optional<std::optional<std::vector<T>>>& c
     return *cache ? &**cache : nullptr;
 }
 
+// The register kinds of the installation's own register file, for the title-bar labels.
+void NoteTypesCaisses(const FichiersSite& site)
+{
+    std::vector<int32_t> modeles;
+    if (site.Caisses)
+        for (const ParametresCaisse& caisse : *site.Caisses)
+            modeles.push_back(caisse.Modele());
+    TypesCaisses() = TypesCaissesDe(modeles);
+}
+
 } // namespace
 
 SourcesBdd::SourcesBdd(const ContexteBdd& contexte) : contexte_(contexte) {}
@@ -44,6 +55,7 @@ const FichiersSite& SourcesBdd::Site(int s)
     if (!contexte_.MultiSite) {
         site.Nom = liste.empty() ? std::string() : liste.front().Nom;
         LitFichiersSite(contexte_.Donnees, site);
+        NoteTypesCaisses(site);
     } else if (s >= 0 && s < static_cast<int>(liste.size())) {
         site.Nom = liste[s].Nom;
         site.Adresse = liste[s].Adresse;

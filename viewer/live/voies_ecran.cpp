@@ -21,10 +21,6 @@ void ReinitialiseVoie(int voie, bool effacePlan)
     });
 }
 
-// The pane groups, their logo and their title bars come with the main window's panes.
-void AfficheIconesTitres() {}
-void EffaceAlarmesTitres() {}
-
 void FermeVignette(zr8::bus::Bus* bus)
 {
     Live().VignetteActive = 0;

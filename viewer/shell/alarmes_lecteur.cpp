@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <ctime>
 
+#include "platform/bus/bus.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/copie_camera.h"
@@ -20,17 +21,17 @@
 #include "viewer/shell/alarmes_peripheriques.h"
 #include "viewer/shell/alarmes_voies.h"
 #include "viewer/shell/apparence.h"
+#include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/liste_alarmes.h"
+#include "viewer/shell/listes_etats.h"
 #include "zozivezo/store/historique.h"
 
 namespace {
-
-constexpr int TicksParMajBandeaux = 5;
 
 QColor CouleurWindows(int32_t c)
 {
@@ -66,6 +67,7 @@ ReactionsAlarmes::ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes o
     TimerBipSonore = Minuteur(this, options_.IntervalleBipMs);
     TimerAffichage = Minuteur(this, options_.IntervalleAffichageMs);
     TimerPCPlan = Minuteur(this, options_.IntervallePlanMs, true);
+    Affichage = new TimerAffichageVisu(fenetre_, *TimerAffichage, OptionsTimerAffichage());
     connect(TimerBipSonore, &QTimer::timeout, this, [this] { TimerBipSonoreTimer(); });
     connect(TimerAffichage, &QTimer::timeout, this, [this] { TimerAffichageTimer(); });
     connect(TimerPCPlan, &QTimer::timeout, this, [this] { TimerPCPlanTimer(); });
@@ -243,10 +245,30 @@ void ReactionsAlarmes::TimerPCPlanTimer()
 
 void ReactionsAlarmes::TimerAffichageTimer()
 {
-    EtapesLectureAffichage(); // new pictures, playback position and minute advance
-    ticksAffichage_ = (ticksAffichage_ + 1) % TicksParMajBandeaux;
-    if (ticksAffichage_ == 0 && Lecteur().ModeLive)
-        MajCouleursBandeaux();
+    Affichage->TimerAffichageTimer();
+}
+
+// The display timer's own work, with the banner colours of this side and the thumbnail notice.
+OptionsAffichage ReactionsAlarmes::OptionsTimerAffichage()
+{
+    OptionsAffichage o;
+    o.Secondes = options_.Secondes;
+    o.MajCouleursBandeaux = [this] { MajCouleursBandeaux(); };
+    o.EtapesLecture = [] { EtapesLectureAffichage(); };
+    o.StatistiquesEtListe = [] { return ListesEtats().ModeEtatsAffichage && ListesEtats().ListeEtatsVisible; };
+    o.RafraichitListeEtats = [this] {
+        if (fenetre_.Etats)
+            fenetre_.Etats->RafraichitListeEtats();
+    };
+    o.SignaleVignette = [this] {
+        zr8::bus::Bus* bus = fenetre_.Bus();
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (bus && (w->objectName() == "Vignette" || w->windowTitle() == "Vignette")) {
+                bus->post(Visu().Messages[MessageZr8::NEW_VIGNETTE], 0, 0);
+                return;
+            }
+    };
+    return o;
 }
 
 TitresBandeau ReactionsAlarmes::Titres()

@@ -12,6 +12,7 @@
 #include "viewer/shell/couleurs_bandeau.h"
 #include "viewer/shell/notifications_alarmes.h"
 #include "viewer/shell/reactions_alarme.h"
+#include "viewer/shell/timer_affichage.h"
 
 class TLecteurPrincipale;
 class TDConsigne;
@@ -48,6 +49,7 @@ public:
     QTimer* TimerBipSonore;
     QTimer* TimerAffichage;
     QTimer* TimerPCPlan;
+    TimerAffichageVisu* Affichage; // the display timer's tick
     BipsAlarme Bips;
     std::string PlanAAfficher; // 20 characters
     zr8::WavPlayer Son;
@@ -58,9 +60,9 @@ private:
     void MontrePlan(uint32_t lParam);
     void AfficheConsigne();
     TitresBandeau Titres();
+    OptionsAffichage OptionsTimerAffichage();
 
     TLecteurPrincipale& fenetre_;
     OptionsAlarmes options_;
     FiltresNotifications filtres_;
-    int ticksAffichage_ = 0;
 };

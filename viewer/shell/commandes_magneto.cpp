@@ -7,6 +7,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
+#include "viewer/recordings/barre_heures.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -69,6 +70,8 @@ CommandesMagneto::CommandesMagneto(ControlesLecteur& c) : QObject(c.GroupeCmdMag
     };
     LiensMagneto liens;
     liens.ModeLocal = [] { return Visu().Mots.EnregistreurLocal != 0; };
+    liens.ColoreBarreHeures = [] { ColoreBarreHeures(); };
+    liens.RazJournee = [] { OublieJourneeChargee(); };
     controle_ = std::make_unique<ControleMagneto>(*this, fabrique, *horloge_, zr8::clock(), std::move(liens));
     Relie();
     Montre(controle_->Etat());

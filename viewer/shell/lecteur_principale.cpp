@@ -15,6 +15,8 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
+#include "viewer/shell/boutons_detection.h"
+#include "viewer/shell/titres_groupes.h"
 #include "viewer/recordings/signets.h"
 #include "viewer/shell/afficheur_groupes.h"
 #include "viewer/shell/apparence.h"
@@ -135,6 +137,9 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
         };
     Etats = new BandeauEtats(*this, options_.Bandeau);
     ApplicationEvents1 = new CrochetMessages(*this, options_.Crochet);
+    // The title bars of the panes and the motion display buttons.
+    new TitresGroupes(ZoneVoies, this, ListeAlarmes);
+    CreeBoutonsDetection(PanelDetection);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
@@ -360,7 +365,7 @@ void TLecteurPrincipale::TermineDemarrage()
     lecteur.ModeLive = 1;
     ArmeTimerInit(250);
     EcritLog("Etape 9", 0);
-    marqueurs_ = std::make_unique<MarqueursMinutes>(CurseurMagneto);
+    marqueurs_ = std::make_unique<MarqueursMinutes>(GroupeCmdMagneto, CurseurMagneto);
     Etats->AfficheListeAlarmes();
     for (TQJPanel* panneau : {PanelMosaiques, PanelAudio, PanelApparence})
         panneau->SetRollMode(rmRoll);

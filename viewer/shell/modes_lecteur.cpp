@@ -245,6 +245,7 @@ void InitModeMagneto(TLecteurPrincipale& form)
     VideVoiesMagneto();
     form.FlagCycle->setEnabled(false);
     FixeDateMagneto(DateDuJour());
+    OublieJourneeChargee();
     ChoisitHeure(0, false, false);
     ChoisitMosaique(MosaiqueMagneto, 0, 0);
     const int heure = AfficheJourneeMagneto(true);

@@ -1,17 +1,29 @@
 // Writes screenshots (PNG) of the viewer's main window into the folder given, on Qt's offscreen
 // platform in a temporary program folder: the state band showing the displayed rate of four
-// panes ("liste_etats.png").
+// panes ("liste_etats.png"), the title bars of four live panes ("titres_voies.png") and the
+// playback panel with the hour bar and minute markers of a small recorded day
+// ("barre_heures.png").
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/folders.h"
 #include "support/temp_folder.h"
+#include "viewer/live/copie_camera.h"
+#include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/titres_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_ecran.h"
 #include "viewer/live/voies_mosaique.h"
+#include "viewer/recordings/barre_heures.h"
+#include "viewer/recordings/marqueurs_minutes.h"
+#include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/bandeau_etats.h"
+#include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/habillage_lecteur.h"
@@ -50,6 +62,79 @@ bool CaptureListeEtats(TLecteurPrincipale& fenetre, const fs::path& dossier)
     return fenetre.GroupeAlarmes->grab().save(QString::fromStdString((dossier / "liste_etats.png").string()));
 }
 
+// Four live panes whose title bars show sound, PTZ and data-source icons.
+bool CaptureTitresVoies(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    Lecteur().ModeLive = 1;
+    ChoisitMosaique(2, 0, 0);
+    const char* noms[] = {"CAM1", "CAISSE-2", "PARKING", "ENTREE"};
+    for (int voie = 0; voie < 4; ++voie)
+        SousVerrouVoie(voie, [&](FicheVoie& v) {
+            std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", noms[voie]);
+            v.CleCamera = voie + 1;
+            v.SonAutorise = voie % 2 == 0;
+            v.SonActif = voie == 0;
+            v.PtzAutorise = voie == 2;
+        });
+    SousVerrouVoie(1, [](FicheVoie& v) { v.LiensCaisses.NombreCaisses = 1; });
+    SousVerrouVoie(2, [](FicheVoie& v) { v.LecturePlaques = 1; });
+    TypesCaisses() = {true, false};
+    AfficheTitresVoies();
+    EffaceAlarmesTitres();
+    AfficheIconesTitres();
+    QApplication::processEvents();
+    return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "titres_voies.png").string()));
+}
+
+// A recorded day in place (local mode): CAM1 records from 10:00 to 10:29 with motion from 10:12
+// to 10:17 and at 15:40; CAM2 records from 14:00 to 14:44.
+void JourEnregistre(const fs::path& disques, const std::string& date)
+{
+    const auto minute = [&](const char* camera, int h, int m, const char* extension) {
+        char nom[64];
+        std::snprintf(nom, sizeof nom, "%02d/%s-%02d-%02d%s", h, date.c_str(), h, m, extension);
+        const fs::path f = disques / "c/rec" / camera / date / nom;
+        fs::create_directories(f.parent_path());
+        std::ofstream(f) << "v";
+    };
+    for (int m = 0; m < 30; ++m)
+        minute("cam1", 10, m, ".264");
+    for (int m = 12; m < 18; ++m)
+        minute("cam1", 10, m, ".mvt");
+    minute("cam1", 15, 40, ".264");
+    minute("cam1", 15, 40, ".mvt");
+    for (int m = 0; m < 45; ++m)
+        minute("cam2", 14, m, ".264");
+}
+
+bool CaptureBarreHeures(TLecteurPrincipale& fenetre, const fs::path& dossier, const fs::path& racine)
+{
+    const std::string date = "14-12-2026";
+    setenv("ZR8_DRIVES", (racine / "drives").c_str(), 1);
+    JourEnregistre(racine / "drives", date);
+    Visu().Mots.EnregistreurLocal = 1;
+    NombreCameras = 0;
+    for (const char* nom : {"CAM1", "CAM2"}) {
+        FicheCamera& c = TableCameras[static_cast<std::size_t>(NombreCameras)];
+        std::snprintf(c.NomCamera, sizeof c.NomCamera, "%s", nom);
+        std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+        std::snprintf(c.RacineEnregistrement, sizeof c.RacineEnregistrement, "c:\\rec\\%s", nom);
+        c.CodecEnregistre = 2;
+        SousVerrouVoie(NombreCameras, [&c](FicheVoie& v) { CopieCameraVoie(c, v); });
+        ++NombreCameras;
+    }
+    Lecteur().ModeLive = 0;
+    fenetre.resize(1600, 768);
+    fenetre.GroupeCmdMagneto->show();
+    QApplication::processEvents();
+    MarqueursMinutes formes(fenetre.GroupeCmdMagneto, fenetre.CurseurMagneto);
+    FixeDateMagneto(date);
+    OublieJourneeChargee();
+    ColoreMarqueursMinutes(AfficheJourneeMagneto(true));
+    QApplication::processEvents();
+    return fenetre.GroupeCmdMagneto->grab().save(QString::fromStdString((dossier / "barre_heures.png").string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,9 +164,11 @@ int main(int argc, char** argv)
         fenetre.resize(1024, 768);
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
+        reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
+        reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         fenetre.hide();
     }
     FermeSemaphores();
-    std::printf("%s liste_etats.png\n", reussi ? "wrote" : "could not write");
+    std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
     return reussi ? 0 : 1;
 }
