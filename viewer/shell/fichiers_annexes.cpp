@@ -67,7 +67,7 @@ std::string NomEcranChoisi(const std::string& texte)
 std::optional<fs::path> FichierEcran(const fs::path& donnees, const std::string& nom)
 {
     const auto fichier = zr8::fileNameFromLabel(nom.substr(0, LongueurNomEcran), ".moz");
-    if (!fichier)
+    if (nom.empty() || !fichier)
         return std::nullopt;
     return zr8::entryNoCase(donnees, *fichier);
 }

@@ -30,8 +30,8 @@ int EcritPositionAlarmes(const std::filesystem::path& base, const Rectangle& r);
 std::vector<std::string> ListeEcrans(const std::filesystem::path& donnees);
 // The name typed or chosen: at most 200 characters, a ".moz" ending cut when longer than 4.
 std::string NomEcranChoisi(const std::string& texte);
-// The file of the screen named `nom` (cut to 20 characters) in DONNEES; none for a name that
-// makes no plain file name.
+// The file of the screen named `nom` (cut to 20 characters) in DONNEES; none for an empty name or
+// one that makes no plain file name.
 std::optional<std::filesystem::path> FichierEcran(const std::filesystem::path& donnees, const std::string& nom);
 
 // One "%.20s@%.20s" line (camera label, site) per full camera record of each site's
