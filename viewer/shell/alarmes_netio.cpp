@@ -34,8 +34,11 @@ TDAlarmesNetio::TDAlarmesNetio(const ControlesLecteur* principale, FiltresMessag
     Liste->setStyleSheet(QString("QListWidget { background: %1; color: red; } QListWidget::item { height: %2px; }")
                              .arg(zr8::versQColor(BleuClair).name())
                              .arg(HauteurLigne));
-    (new QVBoxLayout(this))->addWidget(Liste);
-    layout()->setContentsMargins(0, 0, 0, 0);
+    Liste->setMinimumSize(0, 0);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(Liste);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSizeConstraint(QLayout::SetNoConstraint);
     if (principale_)
         PlaceSurPanel1(*this, *principale_);
     TimerExploit = new QTimer(this);
