@@ -1,6 +1,6 @@
 // Writes screenshots (PNG) of the viewer's main window into the folder given, on Qt's offscreen
 // platform in a temporary program folder: the state band showing the displayed rate of four
-// panes ("liste_etats.png").
+// panes ("liste_etats.png"), then the side windows and small dialogs.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/sections_critiques.h"
+#include "captures_annexes.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     CreeSemaphores();
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
     ChargeLangues(0, racine.path());
-    bool reussi;
+    bool reussi, annexes;
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
@@ -79,9 +80,10 @@ int main(int argc, char** argv)
         fenetre.resize(1024, 768);
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
+        annexes = CapturesAnnexes(fenetre, dossier);
         fenetre.hide();
     }
     FermeSemaphores();
     std::printf("%s liste_etats.png\n", reussi ? "wrote" : "could not write");
-    return reussi ? 0 : 1;
+    return reussi && annexes ? 0 : 1;
 }
