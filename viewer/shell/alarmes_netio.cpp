@@ -109,7 +109,8 @@ void PlaceSurPanel1(QWidget& fenetre, const ControlesLecteur& principale)
 
 int SauvePositionAlarmes(const QWidget& fenetre)
 {
-    return EcritPositionAlarmes(Visu().Dossiers.DossierBase, {fenetre.y(), fenetre.x(), fenetre.width(), fenetre.height()});
+    const Rectangle r{fenetre.y(), fenetre.x(), fenetre.width(), fenetre.height()};
+    return EcritPositionAlarmes(Visu().Dossiers.DossierBase, r);
 }
 
 void PlaceAlarmesNetio(const ControlesLecteur& principale)

@@ -76,7 +76,14 @@ TDConsigne::TDConsigne() : FormeAnnexe("DConsigne")
     bas->addWidget(BoutonAcquitter);
     colonne->addLayout(bas);
     resize(480, 300);
-    CentreSurPrincipale(*this);
+}
+
+void TDConsigne::showEvent(QShowEvent* evenement)
+{
+    if (!centree_)
+        CentreSurPrincipale(*this);
+    centree_ = true;
+    FormeAnnexe::showEvent(evenement);
 }
 
 TPhotoMagneto::TPhotoMagneto() : FormeAnnexe("PhotoMagneto")
@@ -119,4 +126,11 @@ void TFenetreInfo::AfficheInfo(const std::string& texte)
     Timer1->start();
     CentreSurPrincipale(*this);
     show();
+}
+
+void AfficheFenetreInfo(const std::string& texte)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* info = dynamic_cast<TFenetreInfo*>(fenetre))
+            info->AfficheInfo(texte);
 }

@@ -36,6 +36,12 @@ public:
     TDConsigne();
     QPlainTextEdit* Memo;
     TQJBouton* BoutonAcquitter;
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+
+private:
+    bool centree_ = false;
 };
 
 // The picture of a pane taken during playback, stretched over the window.
@@ -98,3 +104,5 @@ public:
     // Sets the text (Windows-1252), starts the timer and shows the window.
     void AfficheInfo(const std::string& texte);
 };
+// The same on the viewer's information window, when it exists.
+void AfficheFenetreInfo(const std::string& texte);

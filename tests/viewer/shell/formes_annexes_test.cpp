@@ -113,7 +113,8 @@ TEST_F(AlarmesNetio, ADefectAloneShowsTheDefectLine)
     filtres->ListePeripheriquesModifiee = true;
     alarmes->TimerExploitTimer();
     EXPECT_TRUE(alarmes->isVisible());
-    EXPECT_EQ(Lignes(), QStringList{QString::fromUtf8("Au moins un périphérique en Défaut, consulter l'historique")});
+    const QString defaut = QString::fromUtf8("Au moins un périphérique en Défaut, consulter l'historique");
+    EXPECT_EQ(Lignes(), QStringList{defaut});
 }
 
 TEST_F(AlarmesNetio, PlaybackHidesAndTheLocalBeepOptionHidesOffTheLocalMonitor)
@@ -161,7 +162,7 @@ TEST_F(Annexes, TheNoticeHidesWhenItsTimerEnds)
     EXPECT_EQ(TFenetreInfo().Timer1->interval(), 5000);
     TFenetreInfo info(20);
     EXPECT_FALSE(info.Timer1->isActive());
-    info.AfficheInfo("photo.jpg a \xE9t\xE9 cr\xE9\xE9");
+    AfficheFenetreInfo("photo.jpg a \xE9t\xE9 cr\xE9\xE9");
     EXPECT_TRUE(info.isVisible());
     EXPECT_EQ(info.Label1->text(), QString::fromUtf8("photo.jpg a été créé"));
     EXPECT_TRUE(attend([&] { return info.isHidden(); }));
