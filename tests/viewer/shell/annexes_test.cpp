@@ -29,14 +29,14 @@ std::string Camera(const std::string& libelle)
     return r;
 }
 
-class Annexes : public ::testing::Test {
+class FichiersAnnexes : public ::testing::Test {
 protected:
-    Annexes() { fs::create_directories(donnees); }
+    FichiersAnnexes() { fs::create_directories(donnees); }
     TempFolder racine;
     fs::path donnees = racine / "DONNEES";
 };
 
-TEST_F(Annexes, InputAndOutputLabels)
+TEST_F(FichiersAnnexes, InputAndOutputLabels)
 {
     writeFile(donnees / "Porte.csv", "l1\tm1\t\r\nsans tab\r\nA\tB\t\r\nseul\tsortie\r\n");
     writeFile(donnees / "Deux.csv", "a\tb\t\r\nc\td\t\r\n");
@@ -64,14 +64,14 @@ TEST_F(Annexes, InputAndOutputLabels)
         EXPECT_EQ(LibelleEntreeSortie(donnees, c.nom, c.entree, c.numero), c.attendu) << c.nom << " " << c.numero;
 }
 
-TEST_F(Annexes, LabelsLongerThanFiftyAreCut)
+TEST_F(FichiersAnnexes, LabelsLongerThanFiftyAreCut)
 {
     writeFile(donnees / "Long.csv", std::string(60, 'x') + "\t" + std::string(70, 'y') + "\t\r\n");
     EXPECT_EQ(LibelleEntreeSortie(donnees, "Long", true, 1), std::string(50, 'x'));
     EXPECT_EQ(LibelleEntreeSortie(donnees, "Long", false, 1), std::string(50, 'y'));
 }
 
-TEST_F(Annexes, ALabelNeverReadsOutsideDonnees)
+TEST_F(FichiersAnnexes, ALabelNeverReadsOutsideDonnees)
 {
     writeFile(racine / "x.csv", "dehors\tdehors\t\r\n");
     writeFile(donnees / ".._x.csv", "dedans\tdedans\t\r\n");
@@ -80,7 +80,7 @@ TEST_F(Annexes, ALabelNeverReadsOutsideDonnees)
     EXPECT_EQ(LibelleEntreeSortie(donnees, "..", true, 1), ".. (e1)");
 }
 
-TEST_F(Annexes, DeviceLabelsThroughTheDeviceFile)
+TEST_F(FichiersAnnexes, DeviceLabelsThroughTheDeviceFile)
 {
     writeFile(donnees / "peripheriques_v2.dat", Peripherique(3, "Hall") + Peripherique(7, "Quai") + "court");
     writeFile(donnees / "Quai.csv", "e1\ts1\t\r\n");
@@ -91,7 +91,7 @@ TEST_F(Annexes, DeviceLabelsThroughTheDeviceFile)
     EXPECT_EQ(NomEntreeSortie(racine / "vide", 7, 1, 1), ""); // no device file
 }
 
-TEST_F(Annexes, GeometryFileIsRewrittenWithCrLf)
+TEST_F(FichiersAnnexes, GeometryFileIsRewrittenWithCrLf)
 {
     ASSERT_EQ(EcritPositionAlarmes(racine.path(), {10, 20, 300, 400}), 0);
     ASSERT_EQ(EcritPositionAlarmes(racine.path(), {1, 2, 3, 4}), 0);
@@ -99,12 +99,12 @@ TEST_F(Annexes, GeometryFileIsRewrittenWithCrLf)
     EXPECT_EQ(EcritPositionAlarmes(racine / "absent", {1, 2, 3, 4}), -1);
 }
 
-TEST_F(Annexes, PaneOnePictureArea)
+TEST_F(FichiersAnnexes, PaneOnePictureArea)
 {
     EXPECT_EQ(RectangleSurPanel1(100, 50, {4, 6, 320, 240}, 18), (Rectangle{72, 106, 320, 222}));
 }
 
-TEST_F(Annexes, ScreenNames)
+TEST_F(FichiersAnnexes, ScreenNames)
 {
     for (const char* f : {"Hall.moz", "Parking.MOZ", "UnTresLongNomDEcran123.moz", "autre.txt"})
         writeFile(donnees / f, "x");
@@ -118,7 +118,7 @@ TEST_F(Annexes, ScreenNames)
     EXPECT_EQ(FichierEcran(donnees, ""), std::nullopt);
 }
 
-TEST_F(Annexes, CameraLinesOfEverySite)
+TEST_F(FichiersAnnexes, CameraLinesOfEverySite)
 {
     fs::create_directories(donnees / "Nord");
     fs::create_directories(donnees / "Sud");
@@ -131,7 +131,7 @@ TEST_F(Annexes, CameraLinesOfEverySite)
     EXPECT_TRUE(LignesCamerasSites(donnees, aucun).empty());
 }
 
-TEST_F(Annexes, CameraLineSplitAtTheFirstAt)
+TEST_F(FichiersAnnexes, CameraLineSplitAtTheFirstAt)
 {
     const auto c = DecoupeLigneCamera("Cam@Site@2");
     ASSERT_TRUE(c);
@@ -140,7 +140,7 @@ TEST_F(Annexes, CameraLineSplitAtTheFirstAt)
     EXPECT_FALSE(DecoupeLigneCamera("sans arobase"));
 }
 
-TEST_F(Annexes, MaintenanceLines)
+TEST_F(FichiersAnnexes, MaintenanceLines)
 {
     const auto lignes = LignesMaintenance([](int voie) {
         EtatThreadsVoie e;
@@ -153,7 +153,7 @@ TEST_F(Annexes, MaintenanceLines)
     EXPECT_EQ(lignes[15], "16     00        00     00      00                 0          0          0          0");
 }
 
-TEST_F(Annexes, AdvertisingSettings)
+TEST_F(FichiersAnnexes, AdvertisingSettings)
 {
     const fs::path pub = racine / "PUB";
     fs::create_directories(pub / "Images");
@@ -189,7 +189,7 @@ TEST_F(Annexes, AdvertisingSettings)
     }
 }
 
-TEST_F(Annexes, AdvertisingShowsAndHidesAtItsBounds)
+TEST_F(FichiersAnnexes, AdvertisingShowsAndHidesAtItsBounds)
 {
     ReglagePublicite r;
     r.PubIntervalle = 2;
