@@ -1,14 +1,16 @@
 #include "viewer/shell/masque_couleur.h"
 
 #include <QRegion>
+#include <vector>
 
 namespace {
 
-// The pixels of `image` that differ from `cle`, as runs of each row.
+// The pixels of `image` that differ from `cle`, as runs of each row: one band per row, so the
+// runs are already in the order a region keeps them.
 QRegion RegionHorsCle(const QImage& image, QRgb cle)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QRegion region;
+    std::vector<QRect> runs;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         for (int x = 0; x < rgb.width();) {
@@ -19,9 +21,11 @@ QRegion RegionHorsCle(const QImage& image, QRgb cle)
             const int debut = x;
             while (x < rgb.width() && (ligne[x] & 0xFFFFFF) != (cle & 0xFFFFFF))
                 ++x;
-            region += QRect(debut, y, x - debut, 1);
+            runs.emplace_back(debut, y, x - debut, 1);
         }
     }
+    QRegion region;
+    region.setRects(runs.data(), static_cast<int>(runs.size()));
     return region;
 }
 
@@ -29,5 +33,8 @@ QRegion RegionHorsCle(const QImage& image, QRgb cle)
 
 void MasqueCouleurCle(QWidget& fenetre, const QImage& image, QColor cle)
 {
-    fenetre.setMask(RegionHorsCle(image, cle.rgb()));
+    const QRegion region = RegionHorsCle(image, cle.rgb());
+    // An empty mask would remove the mask and show every pixel: a picture all of the key colour
+    // gets a mask outside the window instead, which shows none.
+    fenetre.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
 }

@@ -20,6 +20,7 @@
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/maintenance_visu.h"
+#include "viewer/shell/masque_couleur.h"
 #include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/publicite.h"
 #include "viewer/shell/repere.h"
@@ -409,6 +410,15 @@ TEST_F(Repere, ADragMovesItByTheMousesDistanceAndADoubleClickHidesIt)
     EXPECT_EQ(repere.pos(), depart + QPoint(25, -20));
     souris(QEvent::MouseButtonDblClick, repere.pos() + QPoint(5, 5));
     EXPECT_TRUE(repere.isHidden());
+}
+
+TEST_F(Repere, APictureAllOfTheKeyColourShowsNothing)
+{
+    QImage jaune(40, 30, QImage::Format_RGB32);
+    jaune.fill(Qt::yellow);
+    MasqueCouleurCle(repere, jaune, Qt::yellow);
+    EXPECT_FALSE(repere.mask().isEmpty()) << "an empty mask would show the whole window";
+    EXPECT_FALSE(repere.mask().intersects(repere.rect()));
 }
 
 // ---- the advertising window ----
