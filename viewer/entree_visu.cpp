@@ -127,7 +127,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.publicite = std::make_unique<TPublicite>();
     p.alarmePlaque = std::make_unique<TDAlarmePlaque>();
     p.rechercheMagneto = std::make_unique<TDRechercheMagneto>();
-    p.alarmesNetio = std::make_unique<TDAlarmesNetio>();
+    p.alarmesNetio = std::make_unique<TDAlarmesNetio>(p.lecteur.get(), &p.lecteur->ApplicationEvents1->Filtres);
     p.fenetreInfo = std::make_unique<TFenetreInfo>();
     for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
         p.ThreadsSon[voie] = std::make_unique<TH_Son>(false, voie);

@@ -26,17 +26,6 @@ void FinZoomTemporise(int voie, int64_t maintenant)
     });
 }
 
-BasculePublicite ChoixPublicite(bool visible, int64_t maintenant, int64_t derniere, int32_t intervalle,
-                                int32_t duree)
-{
-    if (intervalle <= 0 || duree <= 0)
-        return BasculePublicite::Aucune;
-    if (visible)
-        return maintenant - derniere >= duree ? BasculePublicite::Cache : BasculePublicite::Aucune;
-    return maintenant - derniere >= 60 * static_cast<int64_t>(intervalle) ? BasculePublicite::Montre
-                                                                          : BasculePublicite::Aucune;
-}
-
 std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int64_t maintenant)
 {
     nombre = std::clamp(nombre, 0, MaxIconesPlan);

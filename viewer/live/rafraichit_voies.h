@@ -12,12 +12,6 @@ struct FichePlan;
 // start; a zoom drawn by hand never ends. Read and changed in one go under the pane lock.
 void FinZoomTemporise(int voie, int64_t maintenant);
 
-// The advertising window in playback mode, `intervalle` minutes hidden then `duree` seconds
-// shown, counted from `derniere`, its last change; either value 0: never.
-enum class BasculePublicite { Aucune, Montre, Cache };
-BasculePublicite ChoixPublicite(bool visible, int64_t maintenant, int64_t derniere, int32_t intervalle,
-                                int32_t duree);
-
 // A plan icon whose drawn state must change: its index and whether it shows an alarm.
 struct ChangementIcone {
     int Icone = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "viewer/shell/familles_donnees.h"
+#include "viewer/shell/repere.h"
 
 class FenetreDonnees : public QWidget {
 public:
@@ -24,7 +25,6 @@ ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
 ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
 ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
 ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
-ZR8_FENETRE_DONNEES(TDRepere, "DRepere")
 ZR8_FENETRE_DONNEES(TCmdPlaque, "CmdPlaque")
 #undef ZR8_FENETRE_DONNEES
 

@@ -21,6 +21,7 @@
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/sections_critiques.h"
 
@@ -204,6 +205,7 @@ void MosaiquesLecteur::LayoutPanes()
             panneau->setVisible(s <= nombre);
     for (int voie = 0; voie < NombreVoiesEcran; ++voie)
         AjusteTailleVoie(voie);
+    PlaceAlarmesNetio(c_);
 }
 
 void MosaiquesLecteur::AjusteTailleVoie(int voie)

@@ -21,6 +21,7 @@
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/modes_lecteur.h"
 
 namespace {
@@ -116,22 +117,7 @@ void TimerAffichageVisu::NomCameraChoisie()
 
 void TimerAffichageVisu::Publicite(int64_t maintenant)
 {
-    QWidget* publicite = fenetre_.Formes.Publicite;
-    if (Lecteur().ModeLive || !publicite)
-        return;
-    EtatModes& modes = Modes();
-    switch (ChoixPublicite(publicite->isVisible(), maintenant, modes.DerniereBasculePublicite, IntervallePublicite,
-                           DureePublicite)) {
-    case BasculePublicite::Aucune:
-        return;
-    case BasculePublicite::Montre:
-        publicite->show();
-        break;
-    case BasculePublicite::Cache:
-        publicite->hide();
-        break;
-    }
-    modes.DerniereBasculePublicite = maintenant;
+    MajPublicite(fenetre_.Formes.Publicite, maintenant);
 }
 
 void TimerAffichageVisu::ListeEtats()

@@ -37,8 +37,6 @@ public:
     OptionsAffichage Options;
     int32_t CompteurEtats = 0;
     int32_t CompteurBandeaux = 0;
-    int32_t IntervallePublicite = 0; // minutes between showings of the advertising window
-    int32_t DureePublicite = 0;      // seconds shown
     // The camera icons of the plan shown in a pane, icon j over the plan; set by the plan controls.
     std::vector<QLabel*> ImagesIcones;
     std::vector<uint8_t> ImageVignette; // the last thumbnail picture taken from the preview pane

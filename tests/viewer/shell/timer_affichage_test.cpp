@@ -23,6 +23,7 @@
 #include "viewer/shell/alarmes_voies.h"
 #include "viewer/shell/crochet_messages.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/publicite.h"
 #include "viewer/shell/timer_affichage.h"
 #include "viewer/shell/titres_groupes.h"
 
@@ -169,8 +170,8 @@ TEST_F(TimerAffichage, TheAdvertisingWindowComesEveryIntervalForItsDurationInPla
     for (const Cas& c : cas) {
         publicite.hide();
         Modes().DerniereBasculePublicite = 1000;
-        affichage->IntervallePublicite = c.intervalle;
-        affichage->DureePublicite = c.duree;
+        Publicite().PubIntervalle = c.intervalle;
+        Publicite().PubDuree = c.duree;
         for (auto [t, montree] : c.ticks) {
             Tick(1000 + t);
             EXPECT_EQ(publicite.isVisible(), montree) << c.intervalle << "/" << c.duree << " at " << t;

@@ -1,8 +1,8 @@
 // Writes screenshots (PNG) of the viewer's main window into the folder given, on Qt's offscreen
 // platform in a temporary program folder: the state band showing the displayed rate of four
-// panes ("liste_etats.png"), the title bars of four live panes ("titres_voies.png") and the
+// panes ("liste_etats.png"), the title bars of four live panes ("titres_voies.png"), the
 // playback panel with the hour bar and minute markers of a small recorded day
-// ("barre_heures.png").
+// ("barre_heures.png"), then the side windows and small dialogs.
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -31,6 +31,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/sections_critiques.h"
+#include "captures_annexes.h"
 
 namespace fs = std::filesystem;
 
@@ -156,7 +157,7 @@ int main(int argc, char** argv)
     CreeSemaphores();
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
     ChargeLangues(0, racine.path());
-    bool reussi;
+    bool reussi, annexes;
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
@@ -166,9 +167,10 @@ int main(int argc, char** argv)
         reussi = CaptureListeEtats(fenetre, dossier);
         reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
+        annexes = CapturesAnnexes(fenetre, dossier);
         fenetre.hide();
     }
     FermeSemaphores();
     std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
-    return reussi ? 0 : 1;
+    return reussi && annexes ? 0 : 1;
 }

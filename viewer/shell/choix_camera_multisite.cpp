@@ -1,0 +1,71 @@
+#include "viewer/shell/choix_camera_multisite.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "platform/qt/texte_qt.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fichiers_annexes.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/resultats_choix.h"
+
+TDChoixCameraMultiSite::TDChoixCameraMultiSite(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("DChoixCameraMultiSite");
+    setWindowTitle(zr8::versQString("Choix d'une cam\xE9ra"));
+    ListeCameras = new QComboBox(this);
+    ListeCameras->setObjectName("ListeCameras");
+    ListeCameras->setMaxVisibleItems(25);
+    const EtatVisualisateur& etat = Visu();
+    for (const std::string& ligne : LignesCamerasSites(etat.Dossiers.DossierDonnees, etat.Sites))
+        ListeCameras->addItem(zr8::versQString(ligne));
+    ListeCameras->setCurrentIndex(ListeCameras->count() > 0 ? 0 : -1);
+    BoutonOK = new TQJBouton(this);
+    BoutonOK->SetCaption("OK");
+    BoutonAnnuler = new TQJBouton(this);
+    BoutonAnnuler->SetCaption("Annuler");
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(ListeCameras);
+    auto* boutons = new QHBoxLayout;
+    for (TQJBouton* b : {BoutonOK, BoutonAnnuler}) {
+        b->setMinimumSize(90, 26);
+        AppliqueApparenceBouton(b);
+        boutons->addWidget(b);
+    }
+    colonne->addLayout(boutons);
+    AppliqueCouleursLook(*this);
+    BoutonOK->OnClick = [this](QObject*) { BoutonOKClick(); };
+    BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
+    resize(360, 100);
+    CentreSurPrincipale(*this);
+}
+
+void TDChoixCameraMultiSite::BoutonOKClick()
+{
+    if (ListeCameras->currentIndex() < 0)
+        return;
+    const auto choix = DecoupeLigneCamera(zr8::depuisQString(ListeCameras->currentText()));
+    if (!choix)
+        return;
+    ResultatsChoix& r = Choix();
+    r.CameraChoisie = choix->Camera;
+    r.SiteChoisi = choix->Site;
+    r.CameraChoisieValide = true;
+    accept();
+}
+
+void TDChoixCameraMultiSite::BoutonAnnulerClick()
+{
+    Choix().CameraChoisieValide = false;
+    reject();
+}
+
+void TDChoixCameraMultiSite::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter)
+        BoutonOKClick();
+    else
+        QDialog::keyPressEvent(evenement);
+}

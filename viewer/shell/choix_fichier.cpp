@@ -1,0 +1,90 @@
+#include "viewer/shell/choix_fichier.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fichiers_annexes.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/langues_message.h"
+#include "viewer/shell/resultats_choix.h"
+#include "viewer/shell/textes_lecteur.h"
+
+namespace {
+
+std::optional<QString> Texte(int numero)
+{
+    std::string texte;
+    if (TexteLangue(numero, texte) != 0)
+        return std::nullopt;
+    return zr8::versQString(texte);
+}
+
+bool EcraseAccepte()
+{
+    zr8::DemandeMessage d;
+    d.texte = "Le fichier existe d\xE9j\xE0.\nVoulez-vous \xE9" "craser ?";
+    d.titre = TitreBoitesVisualisateur;
+    d.style = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion;
+    return zr8::messageService().affiche(d) == zr8::ReponseOui;
+}
+
+} // namespace
+
+TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("DChoixFichier");
+    setWindowTitle(Texte(137).value_or(zr8::versQString("Choix de l'\xE9" "cran")));
+    const bool sauvegarde = Choix().ChoixFichierSauvegarde;
+    LabelInfo = new QLabel(this);
+    ChoixEcran = new QComboBox(this);
+    ChoixEcran->setObjectName("ChoixEcran");
+    ChoixEcran->setEditable(sauvegarde);
+    for (const std::string& nom : ListeEcrans(Visu().Dossiers.DossierDonnees))
+        ChoixEcran->addItem(zr8::versQString(nom));
+    if (auto t = Texte(sauvegarde ? 124 : 197))
+        LabelInfo->setText(*t);
+    BoutonOK = new TQJBouton(this);
+    BoutonOK->SetCaption(Texte(124).value_or("OK"));
+    BoutonAnnuler = new TQJBouton(this);
+    BoutonAnnuler->SetCaption(Texte(120).value_or("Annuler"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(LabelInfo);
+    colonne->addWidget(ChoixEcran);
+    auto* boutons = new QHBoxLayout;
+    for (TQJBouton* b : {BoutonOK, BoutonAnnuler}) {
+        b->setMinimumSize(90, 26);
+        AppliqueApparenceBouton(b);
+        boutons->addWidget(b);
+    }
+    colonne->addLayout(boutons);
+    AppliqueCouleursLook(*this);
+    BoutonOK->OnClick = [this](QObject*) { BoutonOKClick(); };
+    BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
+    resize(320, 120);
+    CentreSurPrincipale(*this);
+}
+
+void TDChoixFichier::BoutonOKClick()
+{
+    ResultatsChoix& r = Choix();
+    r.ChoixFichierNom = NomEcranChoisi(zr8::depuisQString(ChoixEcran->currentText()));
+    if (r.ChoixFichierSauvegarde) {
+        std::error_code erreur;
+        const auto fichier = FichierEcran(Visu().Dossiers.DossierDonnees, r.ChoixFichierNom);
+        if (fichier && std::filesystem::exists(*fichier, erreur) && !EcraseAccepte())
+            return;
+    }
+    r.ChoixFichierValide = true;
+    accept();
+}
+
+void TDChoixFichier::BoutonAnnulerClick()
+{
+    Choix().ChoixFichierValide = false;
+    reject();
+}
