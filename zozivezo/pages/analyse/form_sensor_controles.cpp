@@ -42,7 +42,7 @@ void TFormSensor::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(1040, 470);
+    contenu->setMinimumSize(710, 590);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbDetection = controle<QCheckBox>(contenu, "cbDetection", {10, 38, 200, 22});
     cbDetection->setText("Actif");
@@ -101,7 +101,7 @@ void TFormSensor::construitImages(QWidget* contenu)
     Cellules->move(380, 65);
     PanelImageReference = controle<TPanel>(contenu, "PanelImageReference", {380, 65, 321, 245});
     ImageFeedback = controle<QLabel>(PanelImageReference, "ImageFeedback", {2, 2, 317, 241});
-    PanelImage = controle<TPanel>(contenu, "PanelImage", {710, 65, 321, 245});
+    PanelImage = controle<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
     Image = controle<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
     for (QLabel* image : {Image, ImageFeedback}) {
         image->setScaledContents(true);
@@ -109,13 +109,13 @@ void TFormSensor::construitImages(QWidget* contenu)
     }
     Image->setEnabled(false);
     Image->installEventFilter(this);
-    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {380, 318, 120, 24});
+    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
     LabelDetection->setAlignment(Qt::AlignCenter);
     LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
     LabelDetection->hide();
-    ImageModeTrace = libelle(contenu, "ImageModeTrace", QString::fromUtf8("\xE2\x9C\x8E"), {710, 318, 20, 20});
+    ImageModeTrace = libelle(contenu, "ImageModeTrace", QString::fromUtf8("\xE2\x9C\x8E"), {380, 564, 20, 20});
     LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
-                              {734, 318, 290, 20});
+                              {404, 564, 297, 20});
     QFont italique = LabelTraceZones->font();
     italique.setItalic(true);
     LabelTraceZones->setFont(italique);

@@ -54,7 +54,7 @@ void TFormTracking::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(1040, 330);
+    contenu->setMinimumSize(720, 570);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbTracking = new QCheckBox("Actif", contenu);
     cbTracking->setObjectName("cbTracking");
@@ -82,7 +82,7 @@ void TFormTracking::construitControles()
                 {0, 0, 380, 40});
     LabelAsterisque->setWordWrap(true);
     ImageFeedback = image(contenu, "ImageFeedback", {400, 65, 317, 241});
-    Image = image(contenu, "Image", {722, 65, 317, 241});
+    Image = image(contenu, "Image", {400, 315, 317, 241});
     PlaceContenu(contenu);
 }
 
