@@ -188,7 +188,8 @@ void TFormSensor::TimerDetectionTimer()
 
 bool TFormSensor::event(QEvent* evenement)
 {
-    if (evenement->type() == QEvent::WindowActivate)
+    // Qt tells the children of a window of its activation by ActivationChange.
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
     return CadreFiche::event(evenement);
 }
