@@ -30,8 +30,8 @@ void ActiveDetection(TH_RecupVideo& objet, DetectionSonde detection)
 {
     VerrouCamera verrou(objet.IndexCamera);
     ReglagesAnalyse& r = objet.ZozivezoAnalyse;
-    r.Sensibilite1 = r.Sensibilite2 = r.Sensibilite3 = 50;
-    r.Complement1 = 100;
+    r.SensibiliteMouvement = r.Sensibilite2 = r.Sensibilite3 = 50;
+    r.SeuilMouvement = 100;
     r.Complement2A = 5;
     r.Complement2B = 30;
     r.TaillePersonne = 80;

@@ -54,6 +54,7 @@ void cameras(TablesParametres& t)
         t.ParametresCameras[size_t(i)].FixeDossierStockage("c:\\zr8\\enregistrements\\" + t.ParametresCameras[size_t(i)].Libelle());
     for (int index : CamerasDemoAvecSon)
         t.ParametresCameras[size_t(index)].FixeAudio(1);
+    t.ParametresCameras[size_t(CameraDemoPtz)].FixePilotable(1);
     // The values the settings program would correct at load are written corrected.
     for (int i = 0; i < t.NbCameras; ++i)
         CorrigeCamera(t.ParametresCameras[size_t(i)]);

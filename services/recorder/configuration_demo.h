@@ -1,10 +1,10 @@
 #pragma once
 // The demo configuration that the settings program and the viewer open: 16 cameras CAM1 to
 // CAM16 (H.264 on the demo H.264 model at 127.0.0.1, but CAM2, MJPEG on the demo MJPEG model at
-// 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound), one recorder at 127.0.0.1 on
-// the recorder stand-in's port with every camera on a channel and anonymous access, and one
-// record of every other table (the plate read by CAM1, which sends Wiegand frames to
-// 127.0.0.1). Without users no users file is written, so both programs log on
+// 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound; CAM5 a PTZ camera), one recorder
+// at 127.0.0.1 on the recorder stand-in's port with every camera on a channel and anonymous
+// access, and one record of every other table (the plate read by CAM1, which sends Wiegand
+// frames to 127.0.0.1). Without users no users file is written, so both programs log on
 // at once (the viewer in open access).
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +17,8 @@ inline constexpr int CamerasDemoAvecSon[] = {0, 3, 4};
 // port; the demo plate lists it.
 inline constexpr int CameraDemoWiegand = 0;
 inline constexpr int32_t PortWiegandDemo = 9100;
+// The demo's PTZ camera (CAM<index + 1>): its tree offers the tracking page.
+inline constexpr int CameraDemoPtz = 4;
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

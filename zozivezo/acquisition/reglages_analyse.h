@@ -28,8 +28,8 @@ struct LignePorte {
 constexpr int32_t TypeLigneTraitee = 3;
 
 struct ReglagesAnalyse {
-    int32_t Sensibilite1 = 0; // stored in the object as 100 - value, at least 1
-    int32_t Complement1 = 0;
+    int32_t SensibiliteMouvement = 0; // stored in the object as 100 - value, at least 1
+    int32_t SeuilMouvement = 0;
     int32_t Sensibilite2 = 0; // same rule
     int32_t Complement2A = 0;
     int32_t Complement2B = 0;
@@ -37,9 +37,9 @@ struct ReglagesAnalyse {
     int32_t TaillePersonne = 0; // pixels: the size of one person for counting
     uint8_t OctetA = 0;
     uint8_t OctetB = 0;
-    uint8_t Suivi = 0; // tracking wanted; also asks the fan-out for analysis copies
-    int32_t Suivi1 = 0;
-    int32_t Suivi2 = 0;
+    uint8_t TrackingActif = 0; // tracking wanted; also asks the fan-out for analysis copies
+    int32_t ZoomMaxTracking = 0;
+    int32_t DureeTracking = 0;
     // Regions in percent of the picture; ZonesActives makes them filter motion blobs,
     // ZonesExclusion makes them exclusion (not inclusion) regions.
     std::array<int32_t, NombreZonesAnalyse> NbPointsZone{};

@@ -28,7 +28,7 @@ bool MoniteurVeutAnalyse(const TH_RecupVideo& o)
 bool AnalyseVoulue(const TH_RecupVideo& o, bool modeReglage)
 {
     const bool detection = (o.DetectionMouvement && !o.AnalyseSimplifiee) || modeReglage ||
-                           o.ZozivezoAnalyse.Suivi != 0 || o.DetectionObjets || o.AnalyseCirculation;
+                           o.ZozivezoAnalyse.TrackingActif != 0 || o.DetectionObjets || o.AnalyseCirculation;
     return (detection && o.TamponAnalyse.Existe() && o.LongueurAnalyse >= 0) || MoniteurVeutAnalyse(o);
 }
 

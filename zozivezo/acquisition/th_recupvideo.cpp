@@ -88,7 +88,7 @@ void TH_RecupVideo::copieEnregistrement(const ParametresAcquisition& r)
         IndexAdresseMoniteur[i] = 0;
     }
     ZozivezoAnalyse = r.ZozivezoAnalyse;
-    ZozivezoAnalyse.Sensibilite1 = SensibiliteInterne(r.ZozivezoAnalyse.Sensibilite1);
+    ZozivezoAnalyse.SensibiliteMouvement = SensibiliteInterne(r.ZozivezoAnalyse.SensibiliteMouvement);
     ZozivezoAnalyse.Sensibilite2 = SensibiliteInterne(r.ZozivezoAnalyse.Sensibilite2);
     ZozivezoAnalyse.Sensibilite3 = SensibiliteInterne(r.ZozivezoAnalyse.Sensibilite3);
     PortHttp = r.PortHttp;

@@ -105,8 +105,8 @@ PassesDetection::Appel PassesDetection::detecte(const ReglagesImage& r, uint8_t*
         a.resultat = ZELVIDEO_NouvelleImage(canal, r.Analyse.Sensibilite3, image, longueur, &n, t.X.data(), t.Y.data(),
                                             vue, r.Analyse.TaillePersonne, nullptr);
     else
-        a.resultat = ZELVIDEO_NouvelleImage(canal, r.Analyse.Sensibilite1, image, longueur, &n, t.X.data(), t.Y.data(),
-                                            vue, r.Analyse.Complement1, nullptr);
+        a.resultat = ZELVIDEO_NouvelleImage(canal, r.Analyse.SensibiliteMouvement, image, longueur, &n, t.X.data(), t.Y.data(),
+                                            vue, r.Analyse.SeuilMouvement, nullptr);
     t.n = std::clamp(n, 0, NombreTaches);
     return a;
 }

@@ -12,14 +12,14 @@ using C = ParametresCamera;
 
 void copieAnalyse(const ParametresCamera& c, ReglagesAnalyse& a)
 {
-    a.Sensibilite1 = c.SensibiliteMouvement();
+    a.SensibiliteMouvement = c.SensibiliteMouvement();
     a.Sensibilite2 = c.SensibiliteObjets();
     a.Complement2A = c.ApparitionObjets();
     a.Complement2B = c.DisparitionObjets();
     a.Sensibilite3 = c.SensibiliteComptage();
-    a.Suivi = c.SuiviActif();
-    a.Suivi1 = c.ZoomSuivi();
-    a.Suivi2 = c.DureeSuivi();
+    a.TrackingActif = c.SuiviActif();
+    a.ZoomMaxTracking = c.ZoomSuivi();
+    a.DureeTracking = c.DureeSuivi();
     for (std::size_t z = 0; z < ParametresCamera::NbRegions; ++z) {
         a.NbPointsZone[z] = c.NbPointsRegions(z);
         for (std::size_t p = 0; p < ParametresCamera::NbPointsMaxRegion; ++p)
@@ -36,6 +36,13 @@ ThreadsAnalyseProgramme& ThreadsAnalyse()
 {
     static ThreadsAnalyseProgramme threads;
     return threads;
+}
+
+Th_ana_simplifiee* AnaSimplifieeDeVoie(int indexCamera)
+{
+    if (indexCamera < 0 || indexCamera >= NombreMaxVoies)
+        return nullptr;
+    return ThreadsAnalyse().ThreadsAnaSimplifiee[std::size_t(indexCamera)].load();
 }
 
 ParametresAcquisition ParametresAcquisitionCamera(const ParametresCamera& c, int32_t indexCamera)
@@ -83,6 +90,7 @@ PipelineApercu::PipelineApercu(const ParametresCamera& camera0)
 
     anaSimplifiee_ = std::make_unique<Th_ana_simplifiee>(true, idCamera, voie);
     moteur.ThreadsAnaSimplifiee[voie] = &anaSimplifiee_->Entree;
+    analyses.ThreadsAnaSimplifiee[voie] = anaSimplifiee_.get();
     ++moteur.NombreThreadsAnaSimplifiee;
 
     distrib_ = std::make_unique<TH_Distrib>(false, true, voie);
@@ -102,6 +110,7 @@ PipelineApercu::~PipelineApercu()
     analyses.ThreadAffichageReglage = nullptr;
     moteur.ThreadRecupVideoReglage = nullptr;
     moteur.ThreadsAnaSimplifiee[voie_] = nullptr;
+    analyses.ThreadsAnaSimplifiee[voie_] = nullptr;
     moteur.NombreThreadsAnaSimplifiee = 0;
     analyses.ThreadsAnalyse[voie_] = nullptr;
     analyses.NombreThreadsAnalyse = 0;

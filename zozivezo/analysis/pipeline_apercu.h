@@ -27,8 +27,12 @@ struct ThreadsAnalyseProgramme {
     std::array<std::atomic<TH_analyse*>, NombreMaxVoies> ThreadsAnalyse{};
     std::atomic<int32_t> NombreThreadsAnalyse{0};
     std::atomic<TH_AffichageReglage*> ThreadAffichageReglage{nullptr};
+    // The simplified analysis objects by slot, whose grid and thresholds the motion page uses.
+    std::array<std::atomic<Th_ana_simplifiee*>, NombreMaxVoies> ThreadsAnaSimplifiee{};
 };
 ThreadsAnalyseProgramme& ThreadsAnalyse();
+// The simplified analysis object of a slot; null when the slot is out of range or empty.
+Th_ana_simplifiee* AnaSimplifieeDeVoie(int indexCamera);
 
 // The acquisition record of a camera record, every field that is not copied left 0.
 ParametresAcquisition ParametresAcquisitionCamera(const ParametresCamera& camera, int32_t indexCamera);

@@ -80,14 +80,14 @@ void TrackingPTZ(TH_analyse& o, const ReglagesAnalyse& r, int n, const int32_t x
                  int32_t w)
 {
     TH_RecupVideo* objet = ObjetDeVoie(o.IndexCamera);
-    if (!objet || r.Suivi == 0)
+    if (!objet || r.TrackingActif == 0)
         return;
     n = std::min(n, NbPointsAnalyse);
     try {
         if (n >= 1) {
             const int i = cibleLaPlusProche(n, x, y, h, w);
-            suitCible(o, *objet, r.Suivi1, x[i], y[i], h, w);
-        } else if (objet->TrackingEnCours && calmeEcoule(*objet, r.Suivi2)) {
+            suitCible(o, *objet, r.ZoomMaxTracking, x[i], y[i], h, w);
+        } else if (objet->TrackingEnCours && calmeEcoule(*objet, r.DureeTracking)) {
             revient(o, *objet);
         }
     } catch (...) {

@@ -10,8 +10,8 @@ struct ReglagesAnalyse;
 class TH_analyse;
 
 // n blobs x[], y[] of the pass in a picture of h x w pixels. r is the pass's copy of the camera's
-// detection settings (taken under the camera lock): Suivi switches the tracking on, Suivi1 is the
-// zoom limit and Suivi2 the quiet period in seconds. Nothing happens while tracking is off or
+// detection settings (taken under the camera lock): TrackingActif switches the tracking on, ZoomMaxTracking is the
+// zoom limit and DureeTracking the quiet period in seconds. Nothing happens while tracking is off or
 // when the slot has no acquisition object; no exception leaves the step.
 void TrackingPTZ(TH_analyse& o, const ReglagesAnalyse& r, int n, const int32_t x[], const int32_t y[], int32_t h,
                  int32_t w);

@@ -77,7 +77,7 @@ TEST_F(Distribution, WhoAsksForAnalysisCopiesOutsideSettingsMode)
         {"motion with the simplified analysis", [&] { o->DetectionMouvement = 1; o->AnalyseSimplifiee = 1; }, 0},
         {"objects", [&] { o->DetectionObjets = 1; }, 1},
         {"traffic", [&] { o->AnalyseCirculation = 1; }, 1},
-        {"tracking", [&] { o->ZozivezoAnalyse.Suivi = 1; }, 1},
+        {"tracking", [&] { o->ZozivezoAnalyse.TrackingActif = 1; }, 1},
         {"monitor wanting analysis", [&] { o->MoniteurLibre[3] = 0; o->IndexAdresseMoniteur[3] = 7; o->AnalyseMoniteur[7] = 1; }, 1},
         {"free monitor slot", [&] { o->IndexAdresseMoniteur[3] = 7; o->AnalyseMoniteur[7] = 1; }, 0},
         {"monitor slot with a wild index", [&] { o->MoniteurLibre[3] = 0; o->IndexAdresseMoniteur[3] = 5000; }, 0},
@@ -90,7 +90,7 @@ TEST_F(Distribution, WhoAsksForAnalysisCopiesOutsideSettingsMode)
                         &o->FluxSecondaire})
             *b = 0;
         o->VarianteFlux = 0;
-        o->ZozivezoAnalyse.Suivi = 0;
+        o->ZozivezoAnalyse.TrackingActif = 0;
         o->MoniteurLibre[3] = 1;
         o->AnalyseMoniteur[7] = 0;
         o->NombreCopiesAnalyse = 0;

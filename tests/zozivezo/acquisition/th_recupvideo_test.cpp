@@ -82,10 +82,10 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     r.PortHttp = 8080;
     r.RotationActive = 1;
     r.DetectionObjets = 1;
-    r.ZozivezoAnalyse.Sensibilite1 = 30;
+    r.ZozivezoAnalyse.SensibiliteMouvement = 30;
     r.ZozivezoAnalyse.Sensibilite2 = 100;
     r.ZozivezoAnalyse.Sensibilite3 = 150;
-    r.ZozivezoAnalyse.Complement1 = 77;
+    r.ZozivezoAnalyse.SeuilMouvement = 77;
     r.ZozivezoAnalyse.PointsZone[2][5] = {12, 34};
     auto o = ObjetSuspendu(r, 17);
     EXPECT_EQ(o->NumeroCamera, 17);
@@ -97,10 +97,10 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     EXPECT_EQ(o->Utilisateur, "admin");
     EXPECT_EQ(o->PortHttp, 8080);
     EXPECT_EQ(o->DetectionObjets, 1);
-    EXPECT_EQ(o->ZozivezoAnalyse.Sensibilite1, 70);
+    EXPECT_EQ(o->ZozivezoAnalyse.SensibiliteMouvement, 70);
     EXPECT_EQ(o->ZozivezoAnalyse.Sensibilite2, 1);
     EXPECT_EQ(o->ZozivezoAnalyse.Sensibilite3, 1);
-    EXPECT_EQ(o->ZozivezoAnalyse.Complement1, 77);
+    EXPECT_EQ(o->ZozivezoAnalyse.SeuilMouvement, 77);
     EXPECT_EQ(o->ZozivezoAnalyse.PointsZone[2][5].y, 34);
     EXPECT_EQ(o->SequenceRtsp, 5);
     EXPECT_FALSE(o->SocketPush.valid());

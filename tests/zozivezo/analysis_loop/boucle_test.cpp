@@ -246,7 +246,7 @@ TEST(BoucleAnalyse, AnalysisIsPacedAndWantsADetectionSwitch)
     const Octets& flux = FluxTest::H264(320, 240);
     BancAnalyse b(FamilleH264);
     TH_analyse& a = b.Analyse();
-    b.Objet().ZozivezoAnalyse.Suivi = 1; // tracking alone
+    b.Objet().ZozivezoAnalyse.TrackingActif = 1; // tracking alone
     b.Objet().DetectionMouvement = 1;
     b.Objet().AnalyseSimplifiee = 1; // motion left to the simplified analysis
     b.Ajoute(flux);

@@ -147,8 +147,8 @@ TEST_F(PassesPairs, TheSpotsOfTheMotionPageFollowTheMovingBox)
     ASSERT_NE(objet, nullptr);
     {
         VerrouCamera verrou(Etat().IndexVoieApercu);
-        objet->ZozivezoAnalyse.Sensibilite1 = 50;
-        objet->ZozivezoAnalyse.Complement1 = 20;
+        objet->ZozivezoAnalyse.SensibiliteMouvement = 50;
+        objet->ZozivezoAnalyse.SeuilMouvement = 20;
         objet->DetectionMouvement = 1;
     }
     std::set<int> positions;

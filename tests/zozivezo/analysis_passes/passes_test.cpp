@@ -25,8 +25,8 @@ protected:
     {
         b.Objet().DetectionMouvement = 1;
         b.Regle([](ReglagesAnalyse& r) {
-            r.Sensibilite1 = 50;
-            r.Complement1 = 100;
+            r.SensibiliteMouvement = 50;
+            r.SeuilMouvement = 100;
         });
     }
     void SetUp() override { ASSERT_GE(BoiteMobile().size(), 10u) << "ffmpeg is a declared test dependency"; }
@@ -112,9 +112,9 @@ TEST_F(PassesMouvement, AMovedCameraIsNotAnalysedForTwoSeconds)
 {
     const auto& images = BoiteMobile();
     b.Regle([](ReglagesAnalyse& r) {
-        r.Suivi = 1;
-        r.Suivi1 = 3;
-        r.Suivi2 = 10;
+        r.TrackingActif = 1;
+        r.ZoomMaxTracking = 3;
+        r.DureeTracking = 10;
     });
     b.Tours({images[0], images[1]});
     BlocDemandePTZ& ptz = b.Objet().DemandePTZ;

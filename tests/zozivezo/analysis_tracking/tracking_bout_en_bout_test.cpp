@@ -36,9 +36,9 @@ protected:
         o.TypePtz = 1;
         o.Canal = 1;
         VerrouCamera verrou(0);
-        o.ZozivezoAnalyse.Suivi = 1;
-        o.ZozivezoAnalyse.Suivi1 = 3;
-        o.ZozivezoAnalyse.Suivi2 = 10;
+        o.ZozivezoAnalyse.TrackingActif = 1;
+        o.ZozivezoAnalyse.ZoomMaxTracking = 3;
+        o.ZozivezoAnalyse.DureeTracking = 10;
     }
 
     // One analysis pass's tracking step, then three turns of the acquisition thread's sender.

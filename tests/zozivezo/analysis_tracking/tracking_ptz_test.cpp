@@ -24,9 +24,9 @@ class Tracking : public ::testing::Test {
 protected:
     Tracking()
     {
-        r_.Suivi = 1;
-        r_.Suivi1 = 5;
-        r_.Suivi2 = 10;
+        r_.TrackingActif = 1;
+        r_.ZoomMaxTracking = 5;
+        r_.DureeTracking = 10;
     }
 
     TH_RecupVideo& objet() { return banc_.Objet(); }
@@ -123,7 +123,7 @@ TEST_F(Tracking, ZoomStepsUpToTheLimitThenOneZoomOutPerQuietPassThenPreset1)
 
 TEST_F(Tracking, ABlobDuringTheReturnFollowsAgainAndRestartsThePeriod)
 {
-    r_.Suivi1 = 3;
+    r_.ZoomMaxTracking = 3;
     Passe({{100, 100}});
     Passe({{100, 100}});
     Demandes();
@@ -144,7 +144,7 @@ TEST_F(Tracking, ABlobDuringTheReturnFollowsAgainAndRestartsThePeriod)
 
 TEST_F(Tracking, TrackingOffRaisesNothing)
 {
-    r_.Suivi = 0;
+    r_.TrackingActif = 0;
     Passe({{100, 100}});
     objet().TrackingEnCours = 1;
     objet().PasZoomTracking = 2;

@@ -73,14 +73,14 @@ TEST(ParametresAcquisition, TakenFromTheCameraRecordAtItsOffsets)
     EXPECT_EQ(p.AnalyseSimplifiee, 1);
     EXPECT_EQ(p.ModeReglage, 1);
     const ReglagesAnalyse& a = p.ZozivezoAnalyse;
-    EXPECT_EQ(a.Sensibilite1, 36);
+    EXPECT_EQ(a.SensibiliteMouvement, 36);
     EXPECT_EQ(a.Sensibilite2, 31);
     EXPECT_EQ(a.Complement2A, 32);
     EXPECT_EQ(a.Complement2B, 33);
     EXPECT_EQ(a.Sensibilite3, 37);
-    EXPECT_EQ(a.Suivi, 1);
-    EXPECT_EQ(a.Suivi1, 34);
-    EXPECT_EQ(a.Suivi2, 35);
+    EXPECT_EQ(a.TrackingActif, 1);
+    EXPECT_EQ(a.ZoomMaxTracking, 34);
+    EXPECT_EQ(a.DureeTracking, 35);
     EXPECT_EQ(a.ZonesExclusion, 1);
     EXPECT_EQ(a.ZonesActives, 1);
     for (std::size_t z = 0; z < 4; ++z) {
@@ -92,7 +92,7 @@ TEST(ParametresAcquisition, TakenFromTheCameraRecordAtItsOffsets)
         }
     }
     // Fields that stay 0.
-    EXPECT_EQ(a.Complement1, 0);
+    EXPECT_EQ(a.SeuilMouvement, 0);
     EXPECT_EQ(a.TaillePersonne, 0);
     EXPECT_EQ(a.OctetA, 0);
     EXPECT_EQ(a.OctetB, 0);

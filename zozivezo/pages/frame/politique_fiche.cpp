@@ -86,6 +86,8 @@ std::map<ClasseFiche, PolitiqueFiche> politiques()
 
     t[C::TFormPlaques] = page(Simple, true, 17, Page);
     t[C::TFormPlanning] = page(Simple, true, 25, Page);
+    t[C::TFormSensor] = page(Simple, true, 25, Page);
+    t[C::TFormTracking] = page(Simple, true, 17, Page);
     return t;
 }
 

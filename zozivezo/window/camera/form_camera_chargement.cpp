@@ -40,7 +40,7 @@ void TFormCamera::SuspendAnalyseApercu()
         objet->DetectionMouvement = 0;
         objet->DetectionObjets = 0;
         objet->AnalyseCirculation = 0;
-        objet->ZozivezoAnalyse.Suivi = 0;
+        objet->ZozivezoAnalyse.TrackingActif = 0;
     }
     if (tenu)
         QuitteSectionCritique();

@@ -61,8 +61,8 @@ void activeMouvement()
     if (!objet)
         return;
     VerrouCamera verrou(voie);
-    objet->ZozivezoAnalyse.Sensibilite1 = 50;
-    objet->ZozivezoAnalyse.Complement1 = 20;
+    objet->ZozivezoAnalyse.SensibiliteMouvement = 50;
+    objet->ZozivezoAnalyse.SeuilMouvement = 20;
     objet->DetectionMouvement = 1;
 }
 

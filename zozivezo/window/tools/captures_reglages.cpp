@@ -45,6 +45,8 @@
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
+#include "zozivezo/pages/analyse/form_sensor.h"
+#include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -208,6 +210,32 @@ QWidget* VuePlanningLacunes(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// CAM1's motion page in per-region mode, outside two regions the shot traces: a triangle
+// (region 1) and a four-sided one (region 2, current).
+QWidget* VueSensor(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[0];
+    c.FixeDetectionParRegion(1);
+    c.FixeDetectionHorsRegions(1);
+    const std::vector<std::vector<std::pair<int, int>>> regions = {{{10, 10}, {45, 15}, {20, 60}},
+                                                                   {{55, 50}, {90, 45}, {95, 90}, {60, 85}}};
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        c.FixeRegionsActives(k, 1);
+        c.FixeNbPointsRegions(k, int32_t(regions[k].size()));
+        for (std::size_t j = 0; j < regions[k].size(); ++j)
+            c.FixePointRegion(k, j, regions[k][j].first, regions[k][j].second);
+    }
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "SENSOR");
+    return &fenetre;
+}
+
+// The tracking page of the demo's PTZ camera.
+QWidget* VueTracking(TFormReglage& fenetre)
+{
+    fenetre.RafraichitArbre("CAMERA", Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id(), "TRACKING");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -234,6 +262,8 @@ const std::vector<PriseDeVue>& prises()
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
+        {"sensor.png", {}, 0, {}, VueSensor, 1},
+        {"tracking.png", {}, 0, {}, VueTracking, 1},
     };
     return liste;
 }
@@ -356,6 +386,8 @@ int main(int argc, char** argv)
         EnregistrePageStockage(*fenetre.Hote);
         EnregistrePageFerie(*fenetre.Hote);
         EnregistrePagePlanning(*fenetre.Hote);
+        EnregistrePageSensor(*fenetre.Hote);
+        EnregistrePageTracking(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,170 @@
+// The controls of the motion page, placed as on its form.
+#include <QFont>
+
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/analyse/curseurs_analyse.h"
+#include "zozivezo/pages/analyse/form_sensor.h"
+#include "zozivezo/pages/analyse/pastille_region.h"
+#include "zozivezo/window/apercu/controles_pages.h"
+
+using zr8::ansi;
+using zr8::versQString;
+
+namespace {
+
+QString texte(const char* cp1252) { return versQString(ansi(cp1252)); }
+
+QColor couleurZone(int i)
+{
+    const int32_t c = CouleursZones[std::size_t(i)];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+template <class W> W* controle(QWidget* parent, const char* nom, QRect geometrie)
+{
+    auto* w = new W(parent);
+    w->setObjectName(nom);
+    w->setGeometry(geometrie);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
+{
+    auto* l = controle<QLabel>(parent, nom, geometrie);
+    l->setText(texte);
+    return l;
+}
+
+} // namespace
+
+void TFormSensor::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    contenu->setObjectName("PanelContenu");
+    contenu->setMinimumSize(710, 590);
+    LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
+    cbDetection = controle<QCheckBox>(contenu, "cbDetection", {10, 38, 200, 22});
+    cbDetection->setText("Actif");
+    cbDetectionSimplifiee = controle<QCheckBox>(contenu, "cbDetectionSimplifiee", {10, 62, 250, 22});
+    cbDetectionSimplifiee->setText(texte("Détection simplifiée"));
+    PanelPotars = controle<TPanel>(contenu, "PanelPotars", {10, 92, 360, 70});
+    LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité (*)"), {0, 4, 100, 20});
+    const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
+    LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
+    const CurseurAnalyse seuil = CreeCurseurAnalyse(PanelPotars, "Seuil", 100, 36, 1, 100);
+    PotarSensibilite = sensibilite.curseur;
+    EditSensibilite = sensibilite.edit;
+    PotarSeuil = seuil.curseur;
+    EditSeuil = seuil.edit;
+    PanelGlobalOuRegion = controle<TPanel>(contenu, "PanelGlobalOuRegion", {10, 170, 360, 50});
+    rbGlobale = controle<QRadioButton>(PanelGlobalOuRegion, "rbGlobale", {0, 0, 300, 22});
+    rbGlobale->setText(texte("Détection globale"));
+    rbParRegions = controle<QRadioButton>(PanelGlobalOuRegion, "rbParRegions", {0, 24, 300, 22});
+    rbParRegions->setText(texte("Détection par région"));
+    construitRegions(contenu);
+    construitImages(contenu);
+    LabelAsterisquePtz = libelle(contenu, "LabelAsterisquePtz",
+                                 texte("(*) REM: Ces valeurs sont aussi utilisées par la fonction Tracking"),
+                                 {10, 440, 600, 20});
+    PlaceContenu(contenu);
+}
+
+void TFormSensor::construitRegions(QWidget* contenu)
+{
+    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
+    for (int i = 0; i < 4; ++i) {
+        auto* pastille = new PastilleRegion(PanelRegions, couleurZone(i));
+        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
+        pastille->move(0, 4 + 26 * i);
+        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
+        ShapeTrace[std::size_t(i)] = pastille;
+        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
+        c->setText(texte("Région %1").arg(i + 1));
+        cbRegion[std::size_t(i)] = c;
+    }
+    rbInclusion = controle<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
+    rbInclusion->setText(texte("Intérieur des régions"));
+    rbExclusion = controle<QRadioButton>(PanelRegions, "rbExclusion", {190, 30, 170, 22});
+    rbExclusion->setText(texte("Extérieur des régions"));
+    LabelAsterisqueRegions =
+        libelle(PanelRegions, "LabelAsterisqueRegions",
+                texte("Clics gauche successifs pour définir les contours d'une région de détection.\n"
+                      "Double-clic pour fermer le contour (10 sommets maximum)."),
+                {0, 112, 360, 60});
+    LabelAsterisqueRegions->setWordWrap(true);
+}
+
+void TFormSensor::construitImages(QWidget* contenu)
+{
+    Cellules = new GrilleCellules(contenu);
+    Cellules->move(380, 65);
+    PanelImageReference = controle<TPanel>(contenu, "PanelImageReference", {380, 65, 321, 245});
+    ImageFeedback = controle<QLabel>(PanelImageReference, "ImageFeedback", {2, 2, 317, 241});
+    PanelImage = controle<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
+    Image = controle<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
+    for (QLabel* image : {Image, ImageFeedback}) {
+        image->setScaledContents(true);
+        image->setStyleSheet("background: black");
+    }
+    Image->setEnabled(false);
+    Image->installEventFilter(this);
+    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
+    LabelDetection->setAlignment(Qt::AlignCenter);
+    LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
+    LabelDetection->hide();
+    ImageModeTrace = libelle(contenu, "ImageModeTrace", QString::fromUtf8("\xE2\x9C\x8E"), {380, 564, 20, 20});
+    LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
+                              {404, 564, 297, 20});
+    QFont italique = LabelTraceZones->font();
+    italique.setItalic(true);
+    LabelTraceZones->setFont(italique);
+    LabelTraceZones->hide();
+    ImageModeTrace->hide();
+}
+
+void TFormSensor::construitTimers()
+{
+    TimerInit = new QTimer(this);
+    TimerInit->setInterval(100);
+    connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
+    TimerDetectionSimplifiee = new QTimer(this);
+    TimerDetectionSimplifiee->setInterval(100);
+    connect(TimerDetectionSimplifiee, &QTimer::timeout, this, [this] { TimerDetectionSimplifieeTimer(); });
+    TimerDetection = new QTimer(this);
+    TimerDetection->setInterval(1000);
+    connect(TimerDetection, &QTimer::timeout, this, [this] { TimerDetectionTimer(); });
+    TimerInit->start(); // enabled at design
+}
+
+void TFormSensor::relieControles()
+{
+    PotarSensibilite->OnChange = PotarSensibilite->OnChanged = [this](QObject*) { PotarChange(); };
+    PotarSeuil->OnChange = PotarSeuil->OnChanged = [this](QObject*) { PotarChange(); };
+    connect(cbDetection, &QCheckBox::toggled, this, [this] { cbDetectionClick(); });
+    connect(cbDetectionSimplifiee, &QCheckBox::toggled, this, [this] { cbDetectionSimplifieeClick(); });
+    connect(rbGlobale, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche)
+            rbGlobaleClick();
+    });
+    connect(rbParRegions, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche)
+            rbParRegionsClick();
+    });
+    for (QRadioButton* rb : {rbInclusion, rbExclusion})
+        connect(rb, &QRadioButton::toggled, this, [this, rb](bool coche) {
+            if (coche)
+                rbInclusionExclusionClick(rb);
+        });
+    for (int i = 0; i < 4; ++i)
+        connect(cbRegion[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { cbRegionClick(i); });
+    ButtonOk->OnClick = [this](QObject*) {
+        TraceEnCours = 0;
+        AfficheModeTrace();
+        ButtonOkClick();
+    };
+    ButtonCancel->OnClick = [this](QObject*) {
+        TraceEnCours = 0;
+        ButtonCancelClick();
+    };
+}
