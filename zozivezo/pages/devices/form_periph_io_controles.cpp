@@ -158,6 +158,7 @@ void TFormPeriphIO::construitControles()
     ScrollBoxEntrees = nomme(new QScrollArea(contenu), "ScrollBoxEntrees");
     ScrollBoxEntrees->setWidgetResizable(false);
     ScrollBoxEntrees->setBackgroundRole(QPalette::Base);
+    ScrollBoxEntrees->setMinimumHeight(400);
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addLayout(champs);
     disposition->addLayout(boutons);
@@ -229,7 +230,7 @@ void TFormPeriphIO::construitLignes()
         l.DynBtnMsgEntree->SetImageTop(3);
         CopieStyleBouton(ButtonOk, l.DynBtnMsgEntree);
         const std::pair<QWidget*, std::pair<int, int>> places[] = {
-            {l.DynLabelEntree, {0, 40}},     {l.DynLabelEtatIn, {85, 80}},     {l.DynEtatIn, {170, 90}},
+            {l.DynLabelEntree, {0, 80}},     {l.DynLabelEtatIn, {85, 80}},     {l.DynEtatIn, {170, 90}},
             {l.DynLabelTxtEntree, {265, 70}}, {l.DynEditTxtEntree, {340, 170}}, {l.DynLabelMsgEntree, {515, 70}},
             {l.DynEditMsgEntree, {590, 170}}, {l.DynBtnMsgEntree, {765, 22}},
         };

@@ -45,6 +45,7 @@
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
+#include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -208,6 +209,19 @@ QWidget* VuePlanningLacunes(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's device set to "NetIO-SX" with 24 inputs and an address, its page opened.
+QWidget* VuePeripherique(TFormReglage& fenetre)
+{
+    ParametresPeripherique& p = Tables().ParametresPeripheriques[0];
+    p.FixeTypePeripherique(2);
+    p.FixeNbEntrees(24);
+    p.FixeNbSorties(20);
+    p.FixeAdresseIp("127.0.0.20");
+    p.FixeMessageTexte(0, "Porte du hall ouverte");
+    fenetre.RafraichitArbre("PERIPHERIQUE", p.Id(), "SETUP");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -234,6 +248,7 @@ const std::vector<PriseDeVue>& prises()
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
+        {"peripherique.png", {}, 0, {}, VuePeripherique},
     };
     return liste;
 }
@@ -356,6 +371,7 @@ int main(int argc, char** argv)
         EnregistrePageStockage(*fenetre.Hote);
         EnregistrePageFerie(*fenetre.Hote);
         EnregistrePagePlanning(*fenetre.Hote);
+        EnregistrePagePeripherique(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
