@@ -209,7 +209,8 @@ QWidget* VuePlanningLacunes(TFormReglage& fenetre)
     return &fenetre;
 }
 
-// The demo's device set to "NetIO-SX" with 24 inputs and an address, its page opened.
+// The demo's device set to "NetIO-SX" with 24 inputs, an address and a password, its page
+// opened.
 QWidget* VuePeripherique(TFormReglage& fenetre)
 {
     ParametresPeripherique& p = Tables().ParametresPeripheriques[0];
@@ -218,6 +219,7 @@ QWidget* VuePeripherique(TFormReglage& fenetre)
     p.FixeNbSorties(20);
     p.FixeAdresseIp("127.0.0.20");
     p.FixeMessageTexte(0, "Porte du hall ouverte");
+    p.FixeMotDePasse("demo");
     fenetre.RafraichitArbre("PERIPHERIQUE", p.Id(), "SETUP");
     return &fenetre;
 }
