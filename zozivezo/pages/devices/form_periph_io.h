@@ -103,6 +103,8 @@ protected:
     void EcritPage(uint8_t* enregistrement) override;
     bool VerifieSaisie() override { return VerifiePeripherique(); }
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // FormShow: the page fills its host panel.
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     void construitControles();

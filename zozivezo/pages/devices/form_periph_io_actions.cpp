@@ -50,6 +50,13 @@ bool TFormPeriphIO::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
+void TFormPeriphIO::showEvent(QShowEvent* evenement)
+{
+    CadreFiche::showEvent(evenement);
+    if (parentWidget())
+        resize(parentWidget()->size());
+}
+
 void TFormPeriphIO::BtnSelCamClick()
 {
     TFormListeCams picker(this);
