@@ -153,6 +153,29 @@ TEST_F(PagePeripherique, ADuplicateLabelIsRefusedUnderMessage46)
     EXPECT_NE(Texte(0).find("\r\n\r\n"), std::string::npos);
 }
 
+TEST_F(PagePeripherique, TypingLimitsDoNotCutTextsThePageSets)
+{
+    Tables().ParametresCameras[0].FixeAdresse("camera-nord.example");
+    Tables().ParametresCameras[0].FixePortHttp(80);
+    D(1).FixeTypePeripherique(4);
+    D(1).FixeIdCamera(10);
+    D(1).FixeAdresseIp("camera-nord.example");
+    D(1).FixeNbEntrees(1);
+    D(1).FixeNbSorties(1);
+    D(1).FixeSeuil1(123456);
+    Ouvre(1);
+    EXPECT_EQ(page->EditIp->text(), "camera-nord.example");
+    EXPECT_EQ(page->SeuilTemp1->text(), "123456");
+    EXPECT_FALSE(page->DonneesModifiees);
+    page->cbDistant->click();
+    QTest::keyClicks(page->EditIpBis, "1a.2 b");
+    EXPECT_EQ(page->EditIpBis->text(), "1.2") << "digits and dots only";
+    page->EditIp->setEnabled(true);
+    page->EditIp->clear();
+    QTest::keyClicks(page->EditIp, "192.168.100.2000");
+    EXPECT_EQ(page->EditIp->text(), "192.168.100.200") << "15 typed characters";
+}
+
 TEST_F(PagePeripherique, DeleteInASoundEditEmptiesItAndShowsOk)
 {
     D(1).FixeMessageAudio(2, "porte.wav");

@@ -165,23 +165,25 @@ void TFormPeriphIO::construitControles()
     disposition->addWidget(ScrollBoxEntrees, 1);
     PlaceContenu(contenu);
 
-    const auto filtreIp = [](QLineEdit* e) {
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), e));
+    // Typing is limited by validators: a text the page sets (a camera's longer address, a
+    // stored threshold of more digits) is shown whole and saved as it stands.
+    const auto filtre = [](QLineEdit* e, const char* motif) {
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(motif), e));
     };
-    filtreIp(EditIp);
-    filtreIp(EditIpBis);
+    filtre(EditIp, "[0-9.]{0,15}");
+    filtre(EditIpBis, "[0-9.]*");
+    filtre(SeuilTemp1, ".{0,4}");
+    filtre(SeuilTemp2, ".{0,4}");
     for (QWidget* w : {static_cast<QWidget*>(EditLibelle), static_cast<QWidget*>(EditIp),
                        static_cast<QWidget*>(EditIpBis), static_cast<QWidget*>(EditUser),
                        static_cast<QWidget*>(EditMdp), static_cast<QWidget*>(EditLibelleCam),
                        static_cast<QWidget*>(SeuilTemp1), static_cast<QWidget*>(SeuilTemp2)})
         couleursSaisie(w);
     EditLibelle->setMaxLength(20);
-    EditIp->setMaxLength(15);
+    EditIp->setMaxLength(39);
     EditIpBis->setMaxLength(39);
     EditUser->setMaxLength(20);
     EditMdp->setMaxLength(20);
-    SeuilTemp1->setMaxLength(4);
-    SeuilTemp2->setMaxLength(4);
     SpinPort->setRange(1, 65535);
 
     connect(LstModeles, &QComboBox::currentIndexChanged, this, [this] { LstModelesChange(); });
