@@ -43,6 +43,7 @@
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/pages/devices/form_periph_io.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePlanning(*programme.formReglage->Hote);
     EnregistrePageSensor(*programme.formReglage->Hote);
     EnregistrePageTracking(*programme.formReglage->Hote);
+    EnregistrePagePeripherique(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

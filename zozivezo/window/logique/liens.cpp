@@ -20,7 +20,9 @@ bool lanceParDefaut(const std::vector<std::string>& argv)
     std::erase_if(lances, [](const auto& p) { return !p->running(); });
     if (argv.empty())
         return false;
-    const auto programme = zr8::findProgram(argv[0]);
+    // A path the settings map onto this machine is started as it is; a name is looked up.
+    const std::filesystem::path chemin(argv[0]);
+    const auto programme = chemin.is_absolute() ? std::optional(chemin) : zr8::findProgram(argv[0]);
     if (!programme)
         return false;
     auto p = std::make_unique<zr8::ChildProgram>(*programme, std::vector<std::string>(argv.begin() + 1, argv.end()),

@@ -47,6 +47,7 @@
 #include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
+#include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
 
@@ -236,6 +237,21 @@ QWidget* VueTracking(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's device set to "NetIO-SX" with 24 inputs, an address and a password, its page
+// opened.
+QWidget* VuePeripherique(TFormReglage& fenetre)
+{
+    ParametresPeripherique& p = Tables().ParametresPeripheriques[0];
+    p.FixeTypePeripherique(2);
+    p.FixeNbEntrees(24);
+    p.FixeNbSorties(20);
+    p.FixeAdresseIp("127.0.0.20");
+    p.FixeMessageTexte(0, "Porte du hall ouverte");
+    p.FixeMotDePasse("demo");
+    fenetre.RafraichitArbre("PERIPHERIQUE", p.Id(), "SETUP");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -264,6 +280,7 @@ const std::vector<PriseDeVue>& prises()
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
         {"sensor.png", {}, 0, {}, VueSensor, 1},
         {"tracking.png", {}, 0, {}, VueTracking, 1},
+        {"peripherique.png", {}, 0, {}, VuePeripherique},
     };
     return liste;
 }
@@ -388,6 +405,7 @@ int main(int argc, char** argv)
         EnregistrePagePlanning(*fenetre.Hote);
         EnregistrePageSensor(*fenetre.Hote);
         EnregistrePageTracking(*fenetre.Hote);
+        EnregistrePagePeripherique(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
