@@ -38,6 +38,7 @@
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/tools/capture_apercu_analyse.h"
 #include "zozivezo/window/tools/capture_apercu_detection.h"
+#include "zozivezo/window/tools/capture_menu_fichier.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
@@ -234,6 +235,7 @@ const std::vector<PriseDeVue>& prises()
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
+        {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
     };
     return liste;
 }
