@@ -27,26 +27,26 @@ const GenreObjet& GenreUtilisateur()
 {
     static const GenreObjet g = genre(&T::NbUtilisateurs, CapaciteUtilisateurs, InitialiseUtilisateur,
                                       TrieUtilisateurs, ChercheUtilisateur, RetireUtilisateur, "UTILISATEUR",
-                                      "Utilisateur", 75);
+                                      "Utilisateur", 75, "Sélectionnez d'abord un utilisateur");
     return g;
 }
 const GenreObjet& GenreCamera()
 {
     static const GenreObjet g = genre(&T::NbCameras, CapaciteCameras, InitialiseCamera, TrieCameras, ChercheCamera,
-                                      RetireCamera, "CAMERA", "Camera", 73);
+                                      RetireCamera, "CAMERA", "Camera", 73, "Sélectionnez une caméra");
     return g;
 }
 const GenreObjet& GenrePlan()
 {
     static const GenreObjet g =
-        genre(&T::NbPlans, CapacitePlans, InitialisePlan, TriePlans, CherchePlan, RetirePlan, "PLAN", "Plan", 76);
+        genre(&T::NbPlans, CapacitePlans, InitialisePlan, TriePlans, CherchePlan, RetirePlan, "PLAN", "Plan", 76, "Sélectionnez d'abord un plan");
     return g;
 }
 const GenreObjet& GenrePeripherique()
 {
     static const GenreObjet g = genre(&T::NbPeripheriques, CapacitePeripheriques, InitialisePeripherique,
                                       TriePeripheriques, CherchePeripherique, RetirePeripherique, "PERIPHERIQUE",
-                                      "Peripherique", 77);
+                                      "Peripherique", 77, "Sélectionnez d'abord un périphérique");
     return g;
 }
 const GenreObjet& GenreTelecommande()
@@ -60,7 +60,8 @@ const GenreObjet& GenreDestinataire()
 {
     static const GenreObjet g = [] {
         GenreObjet d = genre(&T::NbDestinataires, CapaciteDestinataires, InitialiseDestinataire, TrieDestinataires,
-                             ChercheDestinataire, RetireDestinataire, "ENVOIALARME", "Destinataire", 78);
+                             ChercheDestinataire, RetireDestinataire, "ENVOIALARME", "Destinataire", 78,
+                             "Sélectionnez d'abord un destinataire");
         d.Propriete = "DESTINATAIRE";
         d.ColonneDernier = d.ColonneSelection = ColonnePropriete;
         d.MotsDernier = {"DESTINATAIRE", "DESTINATAIRES"};
@@ -73,7 +74,7 @@ const GenreObjet& GenreAlarme()
 {
     static const GenreObjet g = [] {
         GenreObjet a = genre(&T::NbAlarmes, CapaciteAlarmes, InitialiseAlarme, TrieAlarmes, ChercheAlarme,
-                             RetireAlarme, "ENVOIALARME", "Alarme", 79);
+                             RetireAlarme, "ENVOIALARME", "Alarme", 79, "Sélectionnez d'abord une alarme");
         a.Propriete = "ACTION";
         a.ColonneDernier = a.ColonneSelection = ColonnePropriete;
         a.MotsDernier = {"ACTION", "ACTIONS"};

@@ -30,7 +30,8 @@ struct GenreObjet {
     // The selected node a delete needs: this column holds this keyword.
     int ColonneSelection;
     std::string MotSelection;
-    // Refusal of a wrong selection: message number (0: the fixed text, Windows-1252).
+    // Refusal of a wrong selection: message number (0: none) and the text without language file
+    // (Windows-1252).
     int MessageRefus;
     std::string TexteRefus;
     std::string ContexteAjout;
