@@ -1,18 +1,18 @@
 // The add commands of the settings tree.
 #include <exception>
 
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "zozivezo/store/langue.h"
 #include "zozivezo/store/messages.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/recherche.h"
 #include "zozivezo/store/tables/tris.h"
+#include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/commandes/cadre_commande.h"
 #include "zozivezo/window/commandes/genres_objets.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/store/langue.h"
-#include "platform/cp1252.h"
-#include "platform/message_service.h"
-#include "zozivezo/window/arbre_reglage.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void ajoute(TFormReglage& f, const GenreObjet& g)
         if (id >= 1)
             ++nb;
         else if (&g == &GenreCamera())
-            return;
+            return; // a camera that could not be made: nothing more
         g.Trie();
         f.RafraichitArbre(g.Objet, id, g.Propriete);
     } catch (const std::exception& e) {
