@@ -3,6 +3,7 @@
 
 #include "commandes_test.h"
 #include "platform/cp1252.h"
+#include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/commandes/genres_objets.h"
@@ -204,6 +205,45 @@ TEST_F(Suppressions, ScreensNeedTheMonitoringRecordAndItsOpenPage)
     fenetre->SupprimeEcran();
     EXPECT_EQ(numeros(), std::vector<int>{11});
     EXPECT_EQ(Tables().ParametresMonitorings[0].NbEcrans(), 1);
+}
+
+// A monitoring page holding a screen, as the page host leaves it.
+class PageMonitoring final : public FicheReglage {
+public:
+    PageMonitoring() : FicheReglage(ClasseFiche::TFormMonitoring, nullptr) {}
+    bool AfficheDonnees() override { return true; }
+    bool ValideDonnees(bool) override { return true; }
+};
+
+TEST_F(Suppressions, TheScreenOfTheMonitoringPageGoes)
+{
+    ParametresMonitoring& m = Tables().ParametresMonitorings[0];
+    m.FixeId(1);
+    for (int s = 0; s < 3; ++s) {
+        m.Ecran(size_t(s)).FixeId(s + 1);
+        m.Ecran(size_t(s)).FixeLibelle("E" + std::to_string(s + 1));
+    }
+    m.FixeNbEcrans(3);
+    Tables().NbMonitorings = 1;
+    Tables().ParametresDestinataires[0].FixeId(1);
+    Tables().ParametresDestinataires[0].FixeIdEcran(2);
+    Tables().NbDestinataires = 1;
+    ouvre().Hote->IdMonitoringCourant = 1;
+    selectionne(ChercheNoeudPropriete(fenetre->Arbre->ListBoxTreeData, "MONITORING", "1\t2", "ECRAN"));
+    PageMonitoring page;
+    page.IdDonnees = 1;
+    page.IdDonnees2 = 2;
+
+    boites.answers = {ReponseNon};
+    fenetre->SupprimeEcran();
+    EXPECT_EQ(m.NbEcrans(), 3);
+    boites.answers = {ReponseOui};
+    fenetre->SupprimeEcran();
+    EXPECT_EQ(numeros(), (std::vector<int>{7, 7}));
+    EXPECT_EQ(m.NbEcrans(), 2);
+    EXPECT_EQ(m.Ecran(1).Id(), 3);
+    EXPECT_EQ(Tables().ParametresDestinataires[0].IdEcran(), 0);
+    EXPECT_EQ(colonneSelection(ColonneId), "1\t3") << "the node that took the deleted one's place";
 }
 
 } // namespace
