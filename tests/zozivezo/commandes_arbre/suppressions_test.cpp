@@ -207,6 +207,26 @@ TEST_F(Suppressions, ScreensNeedTheMonitoringRecordAndItsOpenPage)
     EXPECT_EQ(Tables().ParametresMonitorings[0].NbEcrans(), 1);
 }
 
+TEST_F(Suppressions, ADeviceGoesWithItsRecipientsOutputs)
+{
+    Tables().ParametresPeripheriques[0].FixeId(8);
+    Tables().NbPeripheriques = 1;
+    ParametresDestinataire& d = Tables().ParametresDestinataires[0];
+    d.FixeId(1);
+    d.FixeIdPeripheriqueSortie(8);
+    d.FixeNumeroSortie(3);
+    d.FixeDureeImpulsionSortie(10);
+    Tables().NbDestinataires = 1;
+    ouvre();
+    selectionne(noeud("PERIPHERIQUE", 8, "SETUP"));
+    boites.answers = {ReponseOui};
+    fenetre->SupprimePeripherique();
+    EXPECT_EQ(Tables().NbPeripheriques, 0);
+    EXPECT_EQ(d.IdPeripheriqueSortie(), 0);
+    EXPECT_EQ(d.NumeroSortie(), 0);
+    EXPECT_EQ(d.DureeImpulsionSortie(), 2);
+}
+
 // A monitoring page holding a screen, as the page host leaves it.
 class PageMonitoring final : public FicheReglage {
 public:
