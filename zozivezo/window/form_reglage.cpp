@@ -1,4 +1,5 @@
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/commandes/menus_objets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -174,6 +175,7 @@ void TFormReglage::construitMenus()
     MenuFichierEnvoi->setObjectName("MenuFichierEnvoi");
     MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
     MenuQuitter->setObjectName("MenuQuitter");
+    ConstruitMenusObjets(*this, MenuFichier, MenuQuitter);
     MenuLangues = menuBar()->addMenu(QStringLiteral("Langue"));
     MenuLangues->setObjectName("MenuLangues");
     const QString noms[] = {QString::fromUtf8("Français"), QStringLiteral("English"), QStringLiteral("Deutsch")};

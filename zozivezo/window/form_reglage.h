@@ -94,6 +94,37 @@ public:
     bool DemandeSauvegarde();
     void ChargeJournal();
 
+    // Object commands of the tree, run by the File submenus and the tree's popups: add and
+    // delete one object of each kind, in memory; the configuration is marked modified.
+    void AjouteUtilisateur();
+    void AjouteCamera();
+    void AjoutePlan();
+    void AjoutePeripherique();
+    void AjouteTelecommande();
+    void AjouteDestinataire();
+    void AjouteAlarme();
+    void AjouteCaisse();
+    void AjoutePlaque();
+    void AjouteAcces();
+    void AjouteMesures();
+    void AjouteRecoFaces();
+    void AjouteEcran(); // a screen of the monitoring record shown last
+    void SupprimeUtilisateur();
+    void SupprimeCamera();
+    void SupprimePlan();
+    void SupprimePeripherique();
+    void SupprimeTelecommande();
+    void SupprimeDestinataire();
+    void SupprimeAlarme();
+    void SupprimeCaisses();
+    void SupprimePlaque();
+    void SupprimeAcces();
+    void SupprimeMesures();
+    void SupprimeRecoFaces();
+    void SupprimeEcran(); // the screen the monitoring page shows
+    // The last node whose column (1 object, 3 property) is one of the keywords; -1 when none.
+    int IndexDernierNoeud(int colonne, const std::vector<std::string>& motsCles) const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -219,3 +219,5 @@ bool HoteFiches::eventFilter(QObject* objet, QEvent* evenement)
         pourChaqueFicheOuverte([this](FicheReglage* f) { f->setGeometry(panelForm_->rect()); });
     return QObject::eventFilter(objet, evenement);
 }
+
+bool HoteFiches::DeconnecteCamera(int32_t idCamera) { return apercu().DeconnecteCamera(idCamera); }

@@ -62,6 +62,8 @@ public:
     void LibereFiches();
     // The open page, or null.
     FicheReglage* FicheCourante() const;
+    // Stops the preview of that camera (a camera being deleted).
+    bool DeconnecteCamera(int32_t idCamera);
 
     // The tree's selection events: the veto, and the opening of the new node's page.
     bool TreeViewRecChanging(QTreeWidgetItem* noeud);

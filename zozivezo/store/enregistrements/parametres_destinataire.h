@@ -14,5 +14,6 @@ struct ParametresDestinataire : zr8::Enregistrement<5368> {
     ZR8_ENTIER(IdCameraPreset, 356)
     ZR8_ENTIER(NumeroPreset, 360)
     ZR8_ENTIER(DureePreset, 364)
+    ZR8_ENTIER(IdEcran, 369) // monitoring screen shown on an alarm, 0 = none
 };
 ZR8_TAILLE_ENREGISTREMENT(ParametresDestinataire, 5368);

@@ -38,6 +38,7 @@
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/tools/capture_apercu_analyse.h"
 #include "zozivezo/window/tools/capture_apercu_detection.h"
+#include "zozivezo/window/tools/capture_menu_fichier.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
@@ -281,6 +282,7 @@ const std::vector<PriseDeVue>& prises()
         {"sensor.png", {}, 0, {}, VueSensor, 1},
         {"tracking.png", {}, 0, {}, VueTracking, 1},
         {"peripherique.png", {}, 0, {}, VuePeripherique},
+        {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
     };
     return liste;
 }

@@ -1,0 +1,39 @@
+#include "zozivezo/window/commandes/cadre_commande.h"
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/logique/operation_interdite.h"
+
+bool CadreCommande(TFormReglage& fenetre, bool (*avantRefus)())
+{
+    if (!fenetre.ValideFicheCourante())
+        return false;
+    if (avantRefus && !avantRefus())
+        return false;
+    if (Etat().ModeLimite) {
+        AfficheOperationInterdite();
+        return false;
+    }
+    return true;
+}
+
+int BoiteCommande(int numero, const std::string& texte, const std::string& titre, int style)
+{
+    zr8::DemandeMessage d;
+    d.texte = texte;
+    d.titre = titre;
+    d.style = style;
+    d.numeroMessage = numero > 0 ? numero : -1;
+    return zr8::messageService().affiche(d);
+}
+
+void AfficheTablePleine() { BoiteCommande(13, Message(13, "Nombre maximal atteint"), Message(18, "Erreur"), zr8::BoiteOk); }
+
+bool DemandeSuppression(int numero, const std::string& defaut)
+{
+    return BoiteCommande(numero, Message(numero, defaut), Message(8, "Confirmation"),
+                         zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) == zr8::ReponseOui;
+}
