@@ -83,11 +83,12 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
     ASSERT_TRUE(AttendQt([&] { return FinApplication == 1; })) << "the viewer closed";
     EXPECT_EQ(Lecteur().FermetureSansQuestion, 1);
     ASSERT_TRUE(AttendQt([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }));
-    const std::string j = Journal();
+    // The stand-in serves each connection on a thread of its own: its lines come in any order.
     for (const char* nom : FichiersPousses) {
+        EXPECT_TRUE(AttendQt([&] { return Journal().find(std::string("push ") + nom + " (") != std::string::npos; }))
+            << nom;
         const fs::path recu = racine / "recorder" / "RECEPTION" / nom;
         EXPECT_TRUE(zr8::readFileBytes(recu) == attendus[nom]) << nom;
-        EXPECT_NE(j.find(std::string("push ") + nom + " ("), std::string::npos) << nom;
     }
     EXPECT_FALSE(fs::exists(donnees / "filemanager.txt"));
     EXPECT_FALSE(fs::exists(racine / "recorder" / "RECEPTION" / "telecommandes_v1.dat"));
