@@ -6,10 +6,14 @@
 
 #include "ecrans_utilisateur.h"
 #include "fenetre_lecteur_test.h"
+#include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/fichiers_ecran.h"
+#include "viewer/shell/modes_lecteur.h"
+#include "viewer/live/voies_ecran.h"
 
 namespace fs = std::filesystem;
 using namespace ecrans_test;
@@ -290,6 +294,37 @@ TEST_F(EcranUtilisateur_, ALoginCannotWriteOutsideTheDataFolder)
         noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, (std::vector<std::string>{".._x.ecr", ".._x.ini"}));
+}
+
+TEST_F(EcranUtilisateur_, ARestartRestoresTheWindowsPlaceAndMosaic)
+{
+    zr8::test::FakeClock horloge;
+    zr8::setClock(&horloge);
+    Droits().FicheUtilisateur.FixeLogin("agent");
+    Droits().UtilisateurIdentifie = 1;
+    {
+        TLecteurPrincipale& f = Fenetre();
+        InitModeLive(f, 1, true);
+        ChoisitMosaique(3, 0, 0);
+        f.setWindowState(Qt::WindowNoState);
+        f.setGeometry(30, 40, 1300, 700);
+        f.FormClose();
+    }
+    EXPECT_EQ(readFile(Donnees("agent.ecr")), "0\r\n40\r\n30\r\n1300\r\n700\r\n");
+    FinApplication = 0;
+    Live().MosaiqueCourante = 0;
+    Live().MosaiqueMemorisee = 0;
+    Mosaique().FenetreNormale = 0;
+
+    TLecteurPrincipale& g = Fenetre();
+    g.setGeometry(0, 0, 300, 200);
+    ChargeEcranUtilisateur(&g, "agent", true);
+    InitModeLive(g, 1, true);
+    EXPECT_EQ(Live().MosaiqueCourante, 3);
+    EXPECT_EQ(Mosaique().FenetreNormale, 1);
+    EXPECT_FALSE(g.windowState() & Qt::WindowMaximized) << "the window was normal when it closed";
+    EXPECT_EQ(g.geometry(), QRect(30, 40, 1300, 700));
+    zr8::setClock(nullptr);
 }
 
 } // namespace
