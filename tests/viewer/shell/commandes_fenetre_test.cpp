@@ -19,6 +19,7 @@
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/listes_etats.h"
 #include "viewer/shell/modes_lecteur.h"
 #include "zozivezo/store/historique.h"
 
@@ -188,7 +189,7 @@ TEST_F(Commandes_, MonitoringBringsBackTheMosaicOfTheUser)
 TEST_F(Commandes_, StartedForPlaybackOnlyMonitoringEndsTheViewerAndItsDispatcher)
 {
     Visu().Mots.DemarrageMagneto = 1;
-    Stub("zr8_dis", "sleep 60\n");
+    Stub("zr8_dis", "exec sleep 60\n");
     Lecteur().ProcessusDispatcheur = std::make_unique<zr8::ChildProgram>(racine / "zr8_dis", std::vector<std::string>{});
     const pid_t dispatcheur = Lecteur().ProcessusDispatcheur->pid();
     int fins = 0;
@@ -363,6 +364,26 @@ TEST_F(Commandes_, AMissingNamedScreenLeavesEveryPaneStopped)
     nomChoisi.clear();
     f.CommandesPrincipales->BoutonSauveEcranClick();
     EXPECT_EQ(boites.shown.size(), 2u) << "a cancelled chooser does nothing";
+}
+
+TEST_F(Commandes_, TheOptionBoxesAndTheDisplayTabAct)
+{
+    TLecteurPrincipale& f = FenetreCommandes();
+    f.CbToujoursVisible->setChecked(true);
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    f.CbToujoursVisible->setChecked(false);
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    f.cbFlagGestionJoystick->setChecked(true);
+    f.cbFlagGestionJoystick->setChecked(false);
+    EXPECT_EQ(Droits().GestionJoystick, 0);
+
+    f.GroupeAlarmes->setFixedHeight(200);
+    ListesEtats().ModeEtatsAffichage = false;
+    f.CommandesPrincipales->BoutonAffichageClick();
+    EXPECT_EQ(f.GroupeAlarmes->maximumHeight(), 68);
+    EXPECT_TRUE(ListesEtats().ModeEtatsAffichage);
+    EXPECT_FALSE(f.ListeEtats->isHidden());
+    EXPECT_TRUE(f.ListeAlarmes->isHidden());
 }
 
 } // namespace
