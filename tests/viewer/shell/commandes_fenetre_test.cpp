@@ -9,6 +9,9 @@
 
 #include "ecrans_utilisateur.h"
 #include "fenetre_lecteur_test.h"
+#include "services/recorder/configuration_demo.h"
+#include "viewer/live/copie_camera.h"
+#include "viewer/live/verrou_voie.h"
 #include "platform/clock.h"
 #include "support/attente.h"
 #include "support/fake_clock.h"
@@ -384,6 +387,39 @@ TEST_F(Commandes_, TheOptionBoxesAndTheDisplayTabAct)
     EXPECT_TRUE(ListesEtats().ModeEtatsAffichage);
     EXPECT_FALSE(f.ListeEtats->isHidden());
     EXPECT_TRUE(f.ListeAlarmes->isHidden());
+}
+
+TEST_F(Commandes_, OnAMultiSiteRootTheSavedScreenBringsBackTheOtherSitesCamera)
+{
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
+    const fs::path donnees = racine / "DONNEES";
+    for (const char* site : {"SITE1", "SITE2"}) {
+        fs::create_directories(donnees / site);
+        for (const char* fichier : {"cameras_v1.dat", "enregistreurs_v1.dat"})
+            fs::copy_file(donnees / fichier, donnees / site / fichier);
+    }
+    writeFile(donnees / "sites_v2.ini", "0\r\n\r\n12500\r\n2\r\nSITE1\r\n127.0.0.1\r\n6000\r\nSITE2\r\n127.0.0.2\r\n6000\r\n");
+    ChargeSites();
+    Visu().Mots.ModeMultiSites = 1;
+    Droits().AccesLibre = 1;
+    TLecteurPrincipale& f = FenetreCommandes();
+    InitModeLive(f, 1, true);
+    ASSERT_EQ(NombreCameras, 32);
+    const FicheCamera camera = TableCameras[5];
+    ASSERT_STREQ(camera.NomSite, "SITE2");
+    ChoisitMosaique(2, 0, 0);
+    SousVerrouVoie(1, [&camera](FicheVoie& v) { CopieCameraVoie(camera, v); });
+    nomChoisi = "ronde";
+    f.CommandesPrincipales->BoutonSauveEcranClick();
+
+    ChoisitMosaique(0, 0, 0);
+    ASSERT_EQ(TableVoies[1].CleCamera, -1);
+    f.CommandesPrincipales->BoutonChoixEcranClick();
+    EXPECT_EQ(Live().MosaiqueCourante, 2);
+    EXPECT_STREQ(TableVoies[1].NomSite, "SITE2");
+    EXPECT_STREQ(TableVoies[1].NomCamera, camera.NomCamera);
+    EXPECT_EQ(TableVoies[1].CleCamera, camera.CleCamera);
+    EXPECT_EQ(TableVoies[0].CleCamera, -1) << "an empty pane stays empty";
 }
 
 } // namespace
