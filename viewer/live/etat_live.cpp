@@ -17,5 +17,6 @@ void InitialiseEtatLive(int32_t heure)
     InitialiseGraphes();
     etat.MemoireMosaique.fill(-1);
     etat.MosaiqueCourante = 0;
+    etat.MosaiqueMemorisee = 0;
     etat.HeureDerniereDisposition = heure;
 }

@@ -14,6 +14,7 @@ struct EtatLive {
     std::array<int32_t, NombrePanneauxVideo> MemoireMosaique{}; // -1 empty
     std::array<std::array<char, 21>, NombrePanneauxVideo> MemoireSites{}; // site of each remembered camera
     std::atomic<int32_t> MosaiqueCourante{0}; // written by the main thread, read by the playback channels
+    int32_t MosaiqueMemorisee = 0; // the mosaic code the next live switch chooses again
     int32_t HeureDerniereDisposition = 0; // seconds since 1970
     // The MJPEG track bars: written under the main lock, read by the pane threads without it.
     std::atomic<int32_t> QualiteMjpeg{3};

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -218,7 +219,15 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     CreeMenu(fenetre, c);
     c.TimerInit = Minuterie(fenetre, "TimerInit", 250, true);
     c.TimerHorloge = Minuterie(fenetre, "TimerHorloge", 250, false);
-    c.TimerLEO = Minuterie(fenetre, "TimerLEO", 100, true);
+    c.TimerLEO = Minuterie(fenetre, "TimerLEO", 250, true);
     c.TimerInitTaille = Minuterie(fenetre, "TimerInitTaille", 10, true);
     c.TimerWATCHDOG = Minuterie(fenetre, "TimerWATCHDOG", 1000, false);
+    c.TimerPleinEcran = Minuterie(fenetre, "TimerPleinEcran", 250, true);
+    c.TimerNettoie = Minuterie(fenetre, "TimerNettoie", 750, false);
+    c.TimerInitMonitoring = Minuterie(fenetre, "TimerInitMonitoring", 250, true);
+    c.TimerIniTLMDPanelFill = Minuterie(fenetre, "TimerIniTLMDPanelFill", 10, true);
+    c.PopupMenu1 = new QMenu(&fenetre);
+    c.PopupMenu1->setObjectName("PopupMenu1");
+    c.DureeCycle = Cree<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");
+    c.DureeCycle->setMaximumWidth(40);
 }

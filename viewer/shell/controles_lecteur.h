@@ -16,6 +16,7 @@
 #include "controls/qjv_bouton.h"
 
 class QMainWindow;
+class QMenu;
 
 inline constexpr int NombreVoiesEcran = 16;
 
@@ -51,6 +52,15 @@ struct ControlesLecteur {
     QTimer* TimerLEO;        // one shot: the overlay opacity
     QTimer* TimerInitTaille; // one shot: the first pane sizing
     QTimer* TimerWATCHDOG;
+
+    // The main window's commands: the timers they enable (TimerPleinEcran, TimerNettoie and
+    // TimerIniTLMDPanelFill run the live panes' handlers) and the pop-up menu of the window.
+    QTimer* TimerPleinEcran;       // 250 ms, one shot: the panes go full screen
+    QTimer* TimerNettoie;          // 750 ms: clean-up of idle panes
+    QTimer* TimerInitMonitoring;   // 250 ms, one shot: the panes restart
+    QTimer* TimerIniTLMDPanelFill; // 10 ms, one shot
+    QMenu* PopupMenu1;             // "TaskManager", "Explorer", "Aide", "Clavier virtuel"
+    QLineEdit* DureeCycle;         // the camera cycle's duration in seconds, beside FlagCycle
 };
 
 // Builds every control on `fenetre` (its central widget and menu) into `c`.

@@ -1,12 +1,26 @@
 #pragma once
-// The user screen files: the mosaic and window of each user, saved when the window closes in
-// live mode, and loaded at log-on. Not written yet: the screen files come with the mosaics.
+// Each user's screen: the main window's place (the window file), the display options, the mosaic
+// and the pane contents (the display file), read and written through fichiers_ecran.h and
+// applied to the main window here. The empty name stands for the shared "all_visu" files.
+#include <array>
+#include <optional>
 #include <string>
 
-class QWidget;
+#include "viewer/shell/fichiers_ecran.h"
 
-// Saves the screen of user `nom` (empty in open access); `fenetreNormale`: the window was neither
-// maximised nor minimised.
-void SauveEcranUtilisateur(QWidget* fenetre, const std::string& nom, bool fenetreNormale);
-// Loads the screen of user `nom` (empty: the shared screen files), with its window when `fenetre`.
-void ChargeEcranUtilisateur(QWidget* fenetre, const std::string& nom, bool avecFenetre);
+class TLecteurPrincipale;
+
+// The window file: a missing file changes nothing. WriteScreenFile gives 0, or -1 when the file
+// cannot be written.
+void ReadScreenFile(TLecteurPrincipale* form, const std::string& utilisateur);
+int WriteScreenFile(TLecteurPrincipale* form, const std::string& utilisateur);
+// The window file first when `fenetre`, then the display file. A check box the file changes
+// runs its click handler; the mosaic and panes go to the memory the next live switch restores.
+void ChargeEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisateur, bool fenetre);
+void SauveEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisateur, bool fenetre);
+
+// The pane line of each of the 16 panes, from their records.
+std::array<std::string, 16> LignesVoiesEcran();
+// The pane lines read into the mosaic memory; a line without a recorder name keeps the name
+// remembered for its pane.
+void MemoriseVoies(const std::array<std::optional<LigneVoieLue>, VoiesMemoire>& voies);

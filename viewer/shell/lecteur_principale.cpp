@@ -12,6 +12,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/graphes_directx.h"
+#include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
@@ -140,6 +141,9 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     // The title bars of the panes and the motion display buttons.
     new TitresGroupes(ZoneVoies, this, ListeAlarmes);
     CreeBoutonsDetection(PanelDetection);
+    if (!options_.CommandesPrincipales.FinProcessus)
+        options_.CommandesPrincipales.FinProcessus = FinImmediate;
+    CommandesPrincipales = new CommandesFenetre(*this, options_.CommandesPrincipales);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
@@ -443,9 +447,9 @@ void TLecteurPrincipale::FormClose()
     EtatLecteur& lecteur = Lecteur();
     ArreteDispatcheur();
     SauveSignets();
-    const bool normale = !isMaximized() && !isMinimized();
+    Mosaique().FenetreNormale = !isMaximized() && !isMinimized() ? 1 : 0;
     if (lecteur.ModeLive)
-        SauveEcranUtilisateur(this, Droits().AccesLibre ? std::string() : UtilisateurCourant(), normale);
+        SauveEcranUtilisateur(this, Droits().AccesLibre ? std::string() : UtilisateurCourant(), true);
     else
         ArreteLecture();
     for (int voie = 0; voie < NombreVoies; ++voie)

@@ -10,6 +10,7 @@
 #include "viewer/live/timer_horloge.h"
 #include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/bascule_threads.h"
+#include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/crochet_messages.h"
 #include "viewer/shell/ecrans.h"
@@ -45,6 +46,7 @@ struct OptionsLecteur {
     std::function<void()> FinProcessus;
     OptionsBascule Bascule; // the stop of a thread set
     OptionsCrochet Crochet; // the message hook and the alarm reactions
+    OptionsCommandes CommandesPrincipales; // the window's commands and screen buttons
 };
 
 class TLecteurPrincipale : public QMainWindow, public ControlesLecteur {
@@ -75,6 +77,8 @@ public:
     EcouteConfiguration* UDPConfig = nullptr;
     // The hook of the registered messages, with the alarm reactions.
     CrochetMessages* ApplicationEvents1 = nullptr;
+    // The window's commands: settings, playback and live switches, kiosk tools, screen buttons.
+    CommandesFenetre* CommandesPrincipales = nullptr;
     const TamponsLecteur& Tampons() const { return tampons_; }
     // The pane surfaces published for the pane switch, the logo and the decode threads.
     SurfacesLecteur& Surfaces() { return *surfaces_; }

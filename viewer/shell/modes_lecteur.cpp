@@ -209,7 +209,7 @@ void InitModeLive(TLecteurPrincipale& form, int mosaique, bool reconstruit)
         ReconstruitCameras();
     EffaceAlarmesTitres();
     AfficheIconesTitres();
-    ChoisitMosaique(Live().MosaiqueCourante, mosaique, 0);
+    ChoisitMosaique(Live().MosaiqueMemorisee, mosaique, 0);
     TitresVoies();
     EcritLog("InitModeLive 5", 0);
     form.BoutonComparer->hide();

@@ -64,13 +64,13 @@ TEST_F(Modes_, TwoLiveSwitchesKeepOneSetAndRebuildTheControlsEachTime)
     const std::vector<zr8::WorkerThread*> premiers = f.ThreadsJeu();
     f.BoutonLive->show();
     f.GroupeAlarmes->setFixedHeight(10);
-    Live().MosaiqueCourante = 3;
+    Live().MosaiqueMemorisee = 3;
     InitModeLive(f, 1, true);
     EXPECT_EQ(f.ThreadsJeu(), premiers) << "the live set exists: nothing is created";
     EXPECT_EQ(premiers.size(), 50u);
     EXPECT_TRUE(f.BoutonLive->isHidden());
     EXPECT_EQ(f.GroupeAlarmes->height(), 68);
-    EXPECT_EQ(Live().MosaiqueCourante, 3);
+    EXPECT_EQ(Live().MosaiqueCourante, 3) << "the remembered mosaic is chosen again";
     EXPECT_EQ(Lecteur().ModeLive, 1);
     for (const char* ligne : {"InitModeLive 1", "InitModeLive 2", "InitModeLive 3", "InitModeLive 4",
                               "InitModeLive 5", "InitModeLive 6"})

@@ -88,3 +88,15 @@ TEST(FichierIni, AFolderInPlaceOfTheFileIsUnreadable)
     FichierIni ini(dossier / "dir.INI");
     EXPECT_FALSE(ini.Lisible());
 }
+
+TEST(FichierIni, RemovesOneKeyOfItsSectionOnly)
+{
+    TempFolder dossier;
+    writeFile(dossier / "r.ini", "[A]\r\nCle=1\r\nAutre=2\r\n[B]\r\nCle=3\r\n");
+    FichierIni ini(dossier / "r.ini");
+    EXPECT_TRUE(ini.SupprimeCle("a", "CLE"));
+    EXPECT_FALSE(ini.SupprimeCle("A", "Cle")) << "already gone";
+    EXPECT_FALSE(ini.SupprimeCle("C", "Cle"));
+    ASSERT_TRUE(ini.Enregistre());
+    EXPECT_EQ(readFile(dossier / "r.ini"), "[A]\r\nAutre=2\r\n[B]\r\nCle=3\r\n");
+}

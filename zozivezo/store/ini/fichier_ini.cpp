@@ -148,6 +148,16 @@ void FichierIni::EcritEntier(const std::string& section, const std::string& cle,
     EcritTexte(section, cle, std::to_string(valeur));
 }
 
+bool FichierIni::SupprimeCle(const std::string& section, const std::string& cle)
+{
+    const auto position = chercheSection(section);
+    const auto ligne = position ? chercheCle(*position, cle) : std::nullopt;
+    if (!ligne)
+        return false;
+    lignes_.erase(lignes_.begin() + std::ptrdiff_t(*ligne));
+    return true;
+}
+
 bool FichierIni::Enregistre() const
 {
     std::string contenu;

@@ -29,6 +29,8 @@ public:
     // the end of the file. A value stops at its first line end.
     void EcritTexte(const std::string& section, const std::string& cle, const std::string& valeur);
     void EcritEntier(const std::string& section, const std::string& cle, int32_t valeur);
+    // Removes the key's line from its section; false when there was none.
+    bool SupprimeCle(const std::string& section, const std::string& cle);
 
     // Writes the lines back with CR LF, replacing the file in one step. False on failure.
     bool Enregistre() const;
