@@ -25,6 +25,8 @@
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
+#include "zozivezo/pages/alarms/form_destinataire.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -139,6 +141,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageStockage(*programme.formReglage->Hote);
     EnregistrePageFerie(*programme.formReglage->Hote);
     EnregistrePagePlanning(*programme.formReglage->Hote);
+    EnregistrePageDestinataire(*programme.formReglage->Hote);
+    EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -47,6 +47,8 @@
 #include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/pages/alarms/form_destinataire.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme.h"
 
 namespace fs = std::filesystem;
 
@@ -208,6 +210,58 @@ QWidget* VuePlanningLacunes(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's recipient given an address, a UDP notification, the second output of the demo
+// device for 5 seconds, CAM1's third preset with a colour and the first screen; its page opened.
+QWidget* VueDestinataire(TFormReglage& fenetre)
+{
+    TablesParametres& t = Tables();
+    ParametresDestinataire& d = t.ParametresDestinataires[0];
+    d.FixeEmail("astreinte@example.org");
+    d.FixeTelephone("0102030405");
+    d.FixeAdresseNotification("127.0.0.2");
+    d.FixePortNotification(6100);
+    d.FixeProtocoleNotification(1);
+    d.FixeMessageNotification("ALARME;ENTREE");
+    if (t.NbPeripheriques > 0) {
+        d.FixeIdPeripheriqueSortie(t.ParametresPeripheriques[0].Id());
+        d.FixeNumeroSortie(2);
+        d.FixeDureeImpulsionSortie(5);
+    }
+    d.FixeIdCameraPreset(t.ParametresCameras[0].Id());
+    d.FixeNumeroPreset(2);
+    d.FixeDureePreset(30);
+    d.FixeCouleurCamera(0x0080FF); // orange
+    d.FixeIdEcran(t.ParametresMonitorings[0].Ecran(0).Id());
+    fenetre.RafraichitArbre("ENVOIALARME", d.Id(), "DESTINATAIRE");
+    return &fenetre;
+}
+
+// The demo's rule given motion on the first two cameras, a mail to the demo recipient and a
+// working-days schedule; its page opened in a taller window.
+QWidget* VueRegleAlarme(TFormReglage& fenetre)
+{
+    TablesParametres& t = Tables();
+    ParametresAlarme& a = t.ParametresAlarmes[0];
+    a.FixeSurAlarmeMvt(1);
+    a.FixeEnvoiMail(1);
+    a.FixeBipSonore(1);
+    auto cameras = a.ListeCameras();
+    for (int i = 0; i < 2 && i < t.NbCameras; ++i)
+        cameras.fixeEntier(std::size_t(i), 0, t.ParametresCameras[std::size_t(i)].Id());
+    cameras.fixeCompte(std::min<int32_t>(2, t.NbCameras));
+    a.ListeDestinataires().fixeEntier(0, 0, t.ParametresDestinataires[0].Id());
+    a.ListeDestinataires().fixeCompte(1);
+    PlanningHebdo planning{};
+    AppliqueSelection(planning, 0, 28, 75, true, 1);
+    AppliqueSelection(planning, 5, 0, 95, false, 0);
+    AppliqueSelection(planning, 6, 0, 95, false, 0);
+    for (std::size_t q = 0; q < planning.size(); ++q)
+        a.FixePlanning(q, planning[q]);
+    fenetre.resize(1400, 1000);
+    fenetre.RafraichitArbre("ENVOIALARME", a.Id(), "ACTION");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -234,6 +288,8 @@ const std::vector<PriseDeVue>& prises()
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
+        {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
+        {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
     };
     return liste;
 }
@@ -356,6 +412,8 @@ int main(int argc, char** argv)
         EnregistrePageStockage(*fenetre.Hote);
         EnregistrePageFerie(*fenetre.Hote);
         EnregistrePagePlanning(*fenetre.Hote);
+        EnregistrePageDestinataire(*fenetre.Hote);
+        EnregistrePageEnvoiAlarme(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
