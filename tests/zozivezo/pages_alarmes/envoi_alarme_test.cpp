@@ -263,6 +263,7 @@ TEST_F(PageRegle, ThePickerOffersCamerasOnAChannelAndAddsWithoutDuplicates)
     p.cbEnvoiMail->setChecked(true);
     p.ButtonOkClick();
     ASSERT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(p.DonneesModifiees);
     const std::string o = octetsDe(R(1));
     EXPECT_EQ(LitEntier(o, 719), 11);
     EXPECT_EQ(LitEntier(o, 727), 12);
@@ -402,6 +403,7 @@ TEST_F(PageRegle, GoldenRoundTripOfARule)
     PoseEntier(o, 2019, 1);
     PoseTexte(o, 2028, ansi("consignes_très_longues_nuit_hi"));
     EXPECT_EQ(octetsDe(R(1)), o);
+    EXPECT_TRUE(p.DonneesModifiees) << "the file name shown is longer than the one stored";
 }
 
 } // namespace
