@@ -1,6 +1,6 @@
 #include "zozivezo/pages/alarms/controles_alarmes.h"
 
-RefusAlarme VerifieSaisieAlarme(std::span<const ParametresAlarme> table, int32_t index, const SaisieAlarme& s)
+RefusAlarme VerifieRegleAlarme(const SaisieAlarme& s)
 {
     using enum RefusAlarme;
     if (!s.DeclencheurCamera && !s.SurAlarmeIo && !s.SurAlarmeSysteme)
@@ -18,10 +18,17 @@ RefusAlarme VerifieSaisieAlarme(std::span<const ParametresAlarme> table, int32_t
         return DeuxEcrans;
     if (!s.TousDestinataires && s.NbDestinataires <= 0 && s.ActionAvecDestinataires)
         return SansDestinataire;
+    return Aucun;
+}
+
+RefusAlarme VerifieSaisieAlarme(std::span<const ParametresAlarme> table, int32_t index, const SaisieAlarme& s)
+{
+    if (const RefusAlarme r = VerifieRegleAlarme(s); r != RefusAlarme::Aucun)
+        return r;
     switch (VerifieLibelle(table, index, s.Libelle)) {
-    case ControleLibelle::Double: return LibelleDouble;
-    case ControleLibelle::Vide: return LibelleVide;
+    case ControleLibelle::Double: return RefusAlarme::LibelleDouble;
+    case ControleLibelle::Vide: return RefusAlarme::LibelleVide;
     case ControleLibelle::Valide: break;
     }
-    return Aucun;
+    return RefusAlarme::Aucun;
 }

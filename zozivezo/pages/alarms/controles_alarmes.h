@@ -52,4 +52,8 @@ enum class RefusAlarme {
     LibelleVide = 39,
 };
 
+// Steps 1 to 7: triggers, actions, lists, schedule, screens and recipients (the label aside).
+RefusAlarme VerifieRegleAlarme(const SaisieAlarme& s);
+// The whole check: the steps above, then the label against the other rules of `table` (the one
+// at `index` is the page's own).
 RefusAlarme VerifieSaisieAlarme(std::span<const ParametresAlarme> table, int32_t index, const SaisieAlarme& s);

@@ -219,29 +219,28 @@ bool TFormEnvoiAlarme::VerifieDonnees()
     s.NbDestinataires = NbDestinataires;
     s.PlanningVide = PanelPlanning->PlanningVide();
     // The label is trimmed in its edit only once the earlier steps pass.
-    const RefusAlarme avant = VerifieSaisieAlarme(reglesUtilisees(), IndexDonnees, s);
-    if (avant != RefusAlarme::LibelleDouble && avant != RefusAlarme::LibelleVide && avant != RefusAlarme::Aucun) {
-        const int n = int(avant);
-        if (avant == RefusAlarme::DeuxEcrans)
+    if (const RefusAlarme refus = VerifieRegleAlarme(s); refus != RefusAlarme::Aucun) {
+        const int n = int(refus);
+        if (refus == RefusAlarme::DeuxEcrans)
             boite(n, depuisQString(cbMonitoringPlan->text()) + " et " + depuisQString(cbMonitoringPleinEcran->text()) +
                          "\r\n" + Message(n, ansi("Un seul écran possible")) + "\r\n");
         else
-            boite(n, Message(n, "Saisie incomplète"));
+            boite(n, Message(n, ansi("Saisie incomplète")));
         return false;
     }
     EditLibelle->setText(EditLibelle->text().trimmed());
-    s.Libelle = depuisQString(EditLibelle->text());
-    switch (VerifieSaisieAlarme(reglesUtilisees(), IndexDonnees, s)) {
-    case RefusAlarme::LibelleDouble:
+    switch (VerifieLibelle(reglesUtilisees(), IndexDonnees, depuisQString(EditLibelle->text()))) {
+    case ControleLibelle::Double:
         boite(46, Message(46, ansi("Saisie refusée")) + "\r\n\r\n" + Message(48, ansi("Libellé déjà utilisé")));
         return false;
-    case RefusAlarme::LibelleVide:
+    case ControleLibelle::Vide:
         boite(39, Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + depuisQString(LabelLibelle->text()) +
                       "\r\n");
         return false;
-    default:
-        return true;
+    case ControleLibelle::Valide:
+        break;
     }
+    return true;
 }
 
 void EnregistrePageEnvoiAlarme(HoteFiches& hote)
