@@ -27,6 +27,8 @@
 #include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
+#include "zozivezo/pages/alarms/form_destinataire.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -145,6 +147,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageSensor(*programme.formReglage->Hote);
     EnregistrePageTracking(*programme.formReglage->Hote);
     EnregistrePagePeripherique(*programme.formReglage->Hote);
+    EnregistrePageDestinataire(*programme.formReglage->Hote);
+    EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -51,6 +51,8 @@
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/pages/alarms/form_destinataire.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme.h"
 
 namespace fs = std::filesystem;
 
@@ -253,6 +255,58 @@ QWidget* VuePeripherique(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's recipient given an address, a UDP notification, the second output of the demo
+// device for 5 seconds, CAM1's third preset with a colour and the first screen; its page opened.
+QWidget* VueDestinataire(TFormReglage& fenetre)
+{
+    TablesParametres& t = Tables();
+    ParametresDestinataire& d = t.ParametresDestinataires[0];
+    d.FixeEmail("astreinte@example.org");
+    d.FixeTelephone("0102030405");
+    d.FixeAdresseNotification("127.0.0.2");
+    d.FixePortNotification(6100);
+    d.FixeProtocoleNotification(1);
+    d.FixeMessageNotification("ALARME;ENTREE");
+    if (t.NbPeripheriques > 0) {
+        d.FixeIdPeripheriqueSortie(t.ParametresPeripheriques[0].Id());
+        d.FixeNumeroSortie(2);
+        d.FixeDureeImpulsionSortie(5);
+    }
+    d.FixeIdCameraPreset(t.ParametresCameras[0].Id());
+    d.FixeNumeroPreset(2);
+    d.FixeDureePreset(30);
+    d.FixeCouleurCamera(0x0080FF); // orange
+    d.FixeIdEcran(t.ParametresMonitorings[0].Ecran(0).Id());
+    fenetre.RafraichitArbre("ENVOIALARME", d.Id(), "DESTINATAIRE");
+    return &fenetre;
+}
+
+// The demo's rule given motion on the first two cameras, a mail to the demo recipient and a
+// working-days schedule; its page opened in a taller window.
+QWidget* VueRegleAlarme(TFormReglage& fenetre)
+{
+    TablesParametres& t = Tables();
+    ParametresAlarme& a = t.ParametresAlarmes[0];
+    a.FixeSurAlarmeMvt(1);
+    a.FixeEnvoiMail(1);
+    a.FixeBipSonore(1);
+    auto cameras = a.ListeCameras();
+    for (int i = 0; i < 2 && i < t.NbCameras; ++i)
+        cameras.fixeEntier(std::size_t(i), 0, t.ParametresCameras[std::size_t(i)].Id());
+    cameras.fixeCompte(std::min<int32_t>(2, t.NbCameras));
+    a.ListeDestinataires().fixeEntier(0, 0, t.ParametresDestinataires[0].Id());
+    a.ListeDestinataires().fixeCompte(1);
+    PlanningHebdo planning{};
+    AppliqueSelection(planning, 0, 28, 75, true, 1);
+    AppliqueSelection(planning, 5, 0, 95, false, 0);
+    AppliqueSelection(planning, 6, 0, 95, false, 0);
+    for (std::size_t q = 0; q < planning.size(); ++q)
+        a.FixePlanning(q, planning[q]);
+    fenetre.resize(1400, 1000);
+    fenetre.RafraichitArbre("ENVOIALARME", a.Id(), "ACTION");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -283,6 +337,8 @@ const std::vector<PriseDeVue>& prises()
         {"tracking.png", {}, 0, {}, VueTracking, 1},
         {"peripherique.png", {}, 0, {}, VuePeripherique},
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
+        {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
+        {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
     };
     return liste;
 }
@@ -408,6 +464,8 @@ int main(int argc, char** argv)
         EnregistrePageSensor(*fenetre.Hote);
         EnregistrePageTracking(*fenetre.Hote);
         EnregistrePagePeripherique(*fenetre.Hote);
+        EnregistrePageDestinataire(*fenetre.Hote);
+        EnregistrePageEnvoiAlarme(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,189 @@
+// The alarm-rule page's controls and their layout: the weekly grid on top, the label, then the
+// camera, input and system triggers beside the actions and their recipients.
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/grille_hebdo.h"
+
+namespace {
+
+constexpr int LargeurBouton = 80, HauteurBouton = 25;
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+QCheckBox* caseACocher(QWidget* parent, const char* nom, const char* texte)
+{
+    return nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
+}
+
+TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+{
+    auto* b = nomme(new TQJBouton(parent), nom);
+    b->SetCaption(QString::fromUtf8(texte));
+    b->setFixedSize(LargeurBouton, HauteurBouton);
+    return b;
+}
+
+} // namespace
+
+TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const char* nomGrille, const char* nomOn,
+                                         const char* textOn, const char* nomOff, const char* textOff,
+                                         const char* nomAjout, const char* nomRetrait, QRadioButton*& on,
+                                         QRadioButton*& off, QTableWidget*& grille, TQJBouton*& ajout,
+                                         TQJBouton*& retrait)
+{
+    auto* p = nomme(new TPanel(parent), nom);
+    on = nomme(new QRadioButton(QString::fromUtf8(textOn), p), nomOn);
+    off = nomme(new QRadioButton(QString::fromUtf8(textOff), p), nomOff);
+    auto* groupe = new QButtonGroup(p);
+    groupe->addButton(on);
+    groupe->addButton(off);
+    grille = nomme(new QTableWidget(p), nomGrille);
+    grille->horizontalHeader()->hide();
+    grille->verticalHeader()->hide();
+    grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grille->setSelectionMode(QAbstractItemView::SingleSelection);
+    grille->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grille->setMinimumHeight(110);
+    ajout = bouton(p, nomAjout, "Ajouter");
+    retrait = bouton(p, nomRetrait, "Supprimer");
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(ajout);
+    boutons->addWidget(retrait);
+    boutons->addStretch(1);
+    auto* colonne = new QVBoxLayout(p);
+    colonne->addWidget(on);
+    colonne->addWidget(off);
+    colonne->addWidget(grille, 1);
+    colonne->addLayout(boutons);
+    // Every switch of a mode runs the modification test, which asks before emptying a list.
+    connect(on, &QRadioButton::toggled, this, [this](bool) { VerifieModifications(); });
+    return p;
+}
+
+void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
+{
+    PanelAlarmesCams = nomme(new TPanel(contenu), "PanelAlarmesCams");
+    LabelAlarmesCameras = nomme(new QLabel(QString::fromUtf8("Alarmes caméras"), PanelAlarmesCams),
+                                "LabelAlarmesCameras");
+    cbSurAlarmeMvt = caseACocher(PanelAlarmesCams, "cbSurAlarmeMvt", "Détection Mouvement");
+    cbSurAlarmeObjet = caseACocher(PanelAlarmesCams, "cbSurAlarmeObjet", "Détection Objet suspect");
+    cbSurAlarmeSens = caseACocher(PanelAlarmesCams, "cbSurAlarmeSens", "Détection Sens interdit");
+    cbSurDefautVideo = caseACocher(PanelAlarmesCams, "cbSurDefautVideo", "Défaut vidéo");
+    cbSurInactivite = caseACocher(PanelAlarmesCams, "cbSurInactivite", "Inactivité");
+    cbSurAlarmeFtp = caseACocher(PanelAlarmesCams, "cbSurAlarmeFtp", "Alarme FTP");
+    PanelCam = construitListe(PanelAlarmesCams, "PanelCam", "GridCameras", "rbCamGeneralOn",
+                              "Depuis Toutes les caméras", "rbCamGeneralOff", "Depuis celles de la liste", "BtnCamAjt",
+                              "BtnCamSuppr", rbCamGeneralOn, rbCamGeneralOff, GridCameras, BtnCamAjt, BtnCamSuppr);
+    auto* cams = new QVBoxLayout(PanelAlarmesCams);
+    cams->addWidget(LabelAlarmesCameras);
+    for (QCheckBox* c : declencheursCameras())
+        cams->addWidget(c);
+    cams->addWidget(PanelCam, 1);
+
+    PanelAlarmesPeriphs = nomme(new TPanel(contenu), "PanelAlarmesPeriphs");
+    cbSurAlarmeIo = caseACocher(PanelAlarmesPeriphs, "cbSurAlarmeIo", "Alarme périphériques");
+    PanelPeriph = construitListe(PanelAlarmesPeriphs, "PanelPeriph", "GridPeriphs", "rbIoGeneralOn",
+                                 "Depuis tous les périphériques", "rbIoGeneralOff", "Depuis ceux de la liste",
+                                 "BtnPeriphAjt", "BtnPeriphSuppr", rbIoGeneralOn, rbIoGeneralOff, GridPeriphs,
+                                 BtnPeriphAjt, BtnPeriphSuppr);
+    auto* periphs = new QVBoxLayout(PanelAlarmesPeriphs);
+    periphs->addWidget(cbSurAlarmeIo);
+    periphs->addWidget(PanelPeriph, 1);
+
+    PanelAlarmesSysteme = nomme(new TPanel(contenu), "PanelAlarmesSysteme");
+    cbSurAlarmeSysteme = caseACocher(PanelAlarmesSysteme, "cbSurAlarmeSysteme", "Alarme système");
+    LabelConsignes = nomme(new QLabel(QStringLiteral("Fichier de consignes"), PanelAlarmesSysteme), "LabelConsignes");
+    EditFichierConsignes = nomme(new QLineEdit(PanelAlarmesSysteme), "EditFichierConsignes");
+    EditFichierConsignes->setReadOnly(true);
+    BtnMsgAudioAlarmeSys = nomme(new TQJBouton(PanelAlarmesSysteme), "BtnMsgAudioAlarmeSys");
+    BtnMsgAudioAlarmeSys->SetCaption("...");
+    BtnMsgAudioAlarmeSys->setFixedSize(25, 21);
+    auto* systeme = new QGridLayout(PanelAlarmesSysteme);
+    systeme->addWidget(cbSurAlarmeSysteme, 0, 0, 1, 2);
+    systeme->addWidget(LabelConsignes, 1, 0, 1, 2);
+    systeme->addWidget(EditFichierConsignes, 2, 0);
+    systeme->addWidget(BtnMsgAudioAlarmeSys, 2, 1);
+}
+
+void TFormEnvoiAlarme::construitActions(QWidget* contenu)
+{
+    PanelMedia = nomme(new TPanel(contenu), "PanelMedia");
+    LabelActions = nomme(new QLabel(QString::fromUtf8("Action(s) à effectuer"), PanelMedia), "LabelActions");
+    const std::pair<QCheckBox**, std::pair<const char*, const char*>> cases[] = {
+        {&cbEnvoiMail, {"cbEnvoiMail", "Envoi Mail"}},
+        {&cbEnvoiSms, {"cbEnvoiSms", "Envoi SMS"}},
+        {&cbBipSonore, {"cbBipSonore", "Bip sonore (haut-parleur PC)"}},
+        {&cbMonitoringPlan, {"cbMonitoringPlan", "Ecran prédéfini"}},
+        {&cbMonitoringPleinEcran, {"cbMonitoringPleinEcran", "Alarme Plein écran"}},
+        {&cbPresetCamera, {"cbPresetCamera", "Preset Caméra"}},
+        {&cbAlCamera, {"cbAlCamera", "Alarme Caméra (périph)"}},
+        {&cbSortieIo, {"cbSortieIo", "Sortie périphérique"}},
+        {&cbMsgVocalTel, {"cbMsgVocalTel", "Téléalarme (option)"}},
+        {&cbPrendreInstantane, {"cbPrendreInstantane", "SnapShot (instantané)"}},
+        {&cbEnvoiFtp, {"cbEnvoiFtp", "Transmission via FTP"}},
+        {&cbMsgHpPc, {"cbMsgHpPc", "Hauts-parleurs PC"}},
+        {&cbConsigne, {"cbConsigne", "Consigne"}},
+        {&cbTaIp, {"cbTaIp", "TéléAlarme IP (module externe)"}},
+        {&cbNVG, {"cbNVG", "NVG (module externe)"}},
+    };
+    auto* grille = new QGridLayout;
+    int i = 0;
+    for (const auto& [membre, noms] : cases) {
+        *membre = caseACocher(PanelMedia, noms.first, noms.second);
+        grille->addWidget(*membre, i / 2, i % 2);
+        ++i;
+    }
+    cbEnvoiFtp->setEnabled(false);
+    PanelDest = construitListe(PanelMedia, "PanelDest", "GridDestinataires", "rbDestGeneralOn",
+                               "Vers tous les destinataires", "rbDestGeneralOff", "Vers ceux la liste", "BtnDestAjt",
+                               "BtnDestSuppr", rbDestGeneralOn, rbDestGeneralOff, GridDestinataires, BtnDestAjt,
+                               BtnDestSuppr);
+    auto* media = new QVBoxLayout(PanelMedia);
+    media->addWidget(LabelActions);
+    media->addLayout(grille);
+    media->addWidget(PanelDest, 1);
+}
+
+void TFormEnvoiAlarme::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    PanelPlanning = nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
+    PanelPlanning->TestModifications = [this] { VerifieModifications(); };
+    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle->setMaximumWidth(200);
+    construitDeclencheurs(contenu);
+    construitActions(contenu);
+    auto* libelle = new QHBoxLayout;
+    libelle->addWidget(LabelLibelle);
+    libelle->addWidget(EditLibelle);
+    libelle->addStretch(1);
+    auto* milieu = new QVBoxLayout;
+    milieu->addWidget(PanelAlarmesPeriphs, 1);
+    milieu->addWidget(PanelAlarmesSysteme);
+    auto* panneaux = new QHBoxLayout;
+    panneaux->addWidget(PanelAlarmesCams, 1);
+    panneaux->addLayout(milieu, 1);
+    panneaux->addWidget(PanelMedia, 1);
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addWidget(PanelPlanning);
+    disposition->addLayout(libelle);
+    disposition->addLayout(panneaux, 1);
+    PlaceContenu(contenu);
+    BtnCamAjt->OnClick = [this](QObject*) { BtnCamAjtClick(); };
+    BtnPeriphAjt->OnClick = [this](QObject*) { BtnPeriphAjtClick(); };
+    BtnDestAjt->OnClick = [this](QObject*) { BtnDestAjtClick(); };
+    BtnCamSuppr->OnClick = [this](QObject*) { BtnCamSupprClick(); };
+    BtnPeriphSuppr->OnClick = [this](QObject*) { BtnPeriphSupprClick(); };
+    BtnDestSuppr->OnClick = [this](QObject*) { BtnDestSupprClick(); };
+    BtnMsgAudioAlarmeSys->OnClick = [this](QObject*) { BtnMsgAudioAlarmeSysClick(); };
+}
