@@ -17,6 +17,10 @@ inline constexpr int CamerasDemoAvecSon[] = {0, 3, 4};
 // port; the demo plate lists it.
 inline constexpr int CameraDemoWiegand = 0;
 inline constexpr int32_t PortWiegandDemo = 9100;
+// Three monitoring screens (the third, the plan alone, out of the camera cycle) and the plan's
+// picture in the plans folder, with CAM1 and CAM4 among its icons.
+inline constexpr int NbEcransDemo = 3;
+inline constexpr const char* PlanDemo = "plan_demo.bmp";
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

@@ -40,6 +40,7 @@ TVignette::TVignette(zr8::bus::Bus* bus, zr8::Clock* horloge, QWidget* parent)
     Image1 = new QLabel(Panel1);
     Image1->setObjectName("Image1");
     Image1->setScaledContents(true);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored); // the picture never sizes the window
     LabelPasImage = new QLabel("Pas de vignette", Panel1);
     LabelPasImage->setObjectName("LabelPasImage");
     LabelPasImage->setWordWrap(true);
@@ -57,7 +58,7 @@ TVignette::TVignette(zr8::bus::Bus* bus, zr8::Clock* horloge, QWidget* parent)
 
 void TVignette::FormCreate()
 {
-    resize(LargeurVignette, HauteurVignette);
+    setFixedSize(LargeurVignette, HauteurVignette);
     GlisserVignette = 0;
     Live().VignetteActive = 1;
     AfficheVignette();

@@ -25,7 +25,7 @@ namespace {
 
 std::vector<uint8_t> Bmp(QColor couleur)
 {
-    QImage image(8, 6, QImage::Format_RGB32);
+    QImage image(320, 180, QImage::Format_RGB32);
     image.fill(couleur);
     QByteArray octets;
     QBuffer tampon(&octets);
@@ -79,7 +79,7 @@ TEST_F(Vignette_, CreatedShownThenHiddenTenMillisecondsLater)
 TEST_F(Vignette_, PictureOrNoThumbnailText)
 {
     TVignette v(&*bus, &horloge);
-    v.resize(120, 90);
+    v.FormCreate();
     Vignette().VignetteGauche = 40;
     Vignette().VignetteHaut = 50;
     v.AfficheVignette();
@@ -94,6 +94,9 @@ TEST_F(Vignette_, PictureOrNoThumbnailText)
     EXPECT_FALSE(v.LabelPasImage->isVisibleTo(&v));
     ASSERT_TRUE(v.Image1->isVisibleTo(&v));
     EXPECT_EQ(v.Image1->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(v.size(), QSize(120, 90)) << "a larger picture is scaled into the window";
 
     Vignette().ImageVignette = {'B', 'M', 0, 1, 2}; // a broken picture leaves the last one
     v.AfficheVignette();
