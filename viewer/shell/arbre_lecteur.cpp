@@ -14,8 +14,11 @@
 #include "viewer/live/vignette.h"
 #include "viewer/live/vignette_partagee.h"
 #include "viewer/live/voies_ecran.h"
+#include "viewer/recordings/controle_magneto.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/programmes_lecteur.h"
 
 namespace {
@@ -99,6 +102,9 @@ void ArbreLecteur::Relie()
     connect(c_.MenuChoixCamera, &QAction::triggered, this, [this] { MenuChoixCameraClick(); });
     if (MenuCarteSD)
         connect(MenuCarteSD, &QAction::triggered, this, [this] { MenuCarteSDClick(); });
+    const TriZones tris[] = {TriZones::ParCamera, TriZones::ParServeur, TriZones::ParZone};
+    for (std::size_t i = 0; i < c_.CasesTriArbre.size(); ++i)
+        connect(c_.CasesTriArbre[i], &QCheckBox::clicked, this, [this, tri = tris[i]] { FlagTriParCamClick(tri); });
     for (int s = 1; s <= NombreVoiesEcran; ++s)
         if (auto* panneau = c_.ZoneVoies->findChild<QWidget*>(QString("Panel%1").arg(s)))
             panneau->installEventFilter(this);
@@ -118,6 +124,10 @@ void ArbreLecteur::DonneLiens()
     liens.ArmeTimerInitMonitoring = [this] { TimerInitMonitoring->start(); };
     liens.ArmeTimerVignette = [this] { TimerVignette->start(); };
     liens.FermeVignette = [this] { FermeVignette(bus_); };
+    liens.LectureEnCours = [] {
+        const ControleMagneto* controle = ControleMagnetoCourant();
+        return controle && controle->EnLecture();
+    };
 }
 
 void ArbreLecteur::Remplit()
@@ -223,6 +233,16 @@ void ArbreLecteur::FlagCycleClick()
 void ArbreLecteur::DureeCycleChange()
 {
     Cycle->DureeCycleChange(DureeCycle->text().toStdString());
+}
+
+// The sort of the multi-zone tree: the tree rebuilt through the playback switch.
+void ArbreLecteur::FlagTriParCamClick(TriZones tri)
+{
+    if (!Bdd().ModeMultiZones)
+        return;
+    Bdd().Tri = tri;
+    if (auto* form = dynamic_cast<TLecteurPrincipale*>(&fenetre_))
+        InitModeMagneto(*form);
 }
 
 void ArbreLecteur::SelectionneRacineCameras()

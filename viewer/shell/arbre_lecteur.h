@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "viewer/live/contexte_bdd.h"
 #include "viewer/live/cycle_ecrans.h"
 #include "viewer/live/noeuds_arbre.h"
 
@@ -45,6 +46,8 @@ public:
     void TimerInitMonitoringTimer();
     void FlagCycleClick();
     void DureeCycleChange();
+    // The sort boxes of the tree (cameras, recorders, zones), in multi-zone mode only.
+    void FlagTriParCamClick(TriZones tri);
 
     static NoeudChoisi Noeud(QTreeWidgetItem* noeud);
 

@@ -4,6 +4,7 @@
 
 #include "arbre_fixture.h"
 #include "viewer/live/affecte_camera.h"
+#include "viewer/live/init_bdd.h"
 #include "viewer/live/noeuds_arbre.h"
 
 namespace {
@@ -279,6 +280,38 @@ TEST_F(Noeuds, StillPicturePathStaysInsideTheDataFolder)
         EXPECT_EQ(complet.string().rfind(racine.string() + "/", 0), 0u) << c.camera << " -> " << complet;
     }
     EXPECT_EQ(CheminImageCamera(donnees, false, "", "C1"), donnees / "C1.bmp");
+}
+
+} // namespace
+
+namespace {
+
+// The multi-zone tree: a camera node's index is counted from its group's first camera unless
+// the tree is sorted by camera; the thumbnail is asked for with no picture.
+TEST_F(Noeuds, MultiZoneNodeIndexesFromTheGroupsFirstCamera)
+{
+    EtatBdd& bdd = Bdd();
+    const EtatBdd garde = bdd;
+    bdd.ModeMultiZones = 1;
+    bdd.Resultat.PremiereCameraGroupe = {0, 1};
+    struct Cas {
+        TriZones tri;
+        NoeudChoisi noeud;
+        int vignettes;
+    } cas[] = {{TriZones::ParServeur, {1, 1, 0}, 1}, {TriZones::ParServeur, {1, 1, 1}, 0},
+               {TriZones::ParCamera, {1, 1, 1}, 1}, {TriZones::ParZone, {1, 7, 1}, 1}};
+    for (const Cas& c : cas) {
+        bdd.Tri = c.tri;
+        vignettes = initTaille = 0;
+        TableVoies[VoieApercu].VoieActive = 1;
+        ActivateTreeNode(c.noeud);
+        Selections(-1, -1, -1, "multi-zone");
+        EXPECT_EQ(vignettes, c.vignettes) << c.noeud.Parent << "," << c.noeud.Index;
+        EXPECT_EQ(TableVoies[VoieApercu].VoieActive, c.vignettes ? 0 : 1);
+        EXPECT_TRUE(Vignette().VignetteDemandeImage.empty());
+        EXPECT_EQ(initTaille, 1);
+    }
+    bdd = garde;
 }
 
 } // namespace
