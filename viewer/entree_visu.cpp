@@ -121,7 +121,9 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     FermeSurSignal(p.lecteur.get());
     p.vignette = std::make_unique<TVignette>(&bus);
     QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, p.vignette.get(),
-                     [v = p.vignette.get()](quint32 id, quint32 w, quint32 l) { v->ApplicationEvents1Message(id, w, l); });
+                     [v = p.vignette.get()](quint32 id, quint32 w, quint32 l) {
+                         v->ApplicationEvents1Message(id, w, l);
+                     });
     p.vignette->FormCreate();
     p.consigne = std::make_unique<TDConsigne>();
     p.rectangle = std::make_unique<TDRectangle>();

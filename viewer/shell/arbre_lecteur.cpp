@@ -259,7 +259,8 @@ void ArbreLecteur::SelectionneRacineCameras()
 bool ArbreLecteur::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseMove && objet == Tree->viewport()) {
-        const QPoint point = Tree->viewport()->mapTo(&fenetre_, static_cast<QMouseEvent*>(evenement)->position().toPoint());
+        const QPoint souris = static_cast<QMouseEvent*>(evenement)->position().toPoint();
+        const QPoint point = Tree->viewport()->mapTo(&fenetre_, souris);
         Arbre().SourisArbreX = point.x();
         Arbre().SourisArbreY = point.y();
     } else if (evenement->type() == QEvent::MouseButtonPress) {

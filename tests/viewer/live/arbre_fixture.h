@@ -29,7 +29,8 @@ protected:
         Ecrit("enregistreurs_v1.dat",
               {RecordEnregistreur({.Id = 7, .Adresse = "127.0.0.1", .Port = 6100, .Voies = {1, 2}})});
         Ecrit("cameras_v1.dat",
-              {RecordCamera({.Id = 1, .Libelle = "C1", .Codec = 2}), RecordCamera({.Id = 2, .Libelle = "C2", .Codec = 1})});
+              {RecordCamera({.Id = 1, .Libelle = "C1", .Codec = 2}),
+               RecordCamera({.Id = 2, .Libelle = "C2", .Codec = 1})});
         Ecrit("plans_v1.dat", {RecordPlan({.Id = 4, .Libelle = "Hall", .Image = "Hall.bmp", .Cameras = {{.Id = 1}}})});
         Ecrit("monitorings_v1.dat",
               {RecordMonitoring({{.Libelle = "Entree",

@@ -45,7 +45,8 @@ protected:
                                                   RecordCamera({.Id = 2, .Libelle = "C2"})});
         EcritRecords(donnees / "monitorings_v1.dat",
                      {RecordMonitoring({{.Libelle = "Duo", .Mosaique = 14,
-                                         .Volets = {{.Enregistreur = 7, .Camera = 2}, {.Enregistreur = 7, .Camera = 1}}},
+                                         .Volets = {{.Enregistreur = 7, .Camera = 2},
+                                                    {.Enregistreur = 7, .Camera = 1}}},
                                         {.Libelle = "Seule", .Mosaique = 5,
                                          .Volets = {{.Enregistreur = 7, .Camera = 1}}}})});
         writeFile(donnees / "C1.bmp", Bmp());
@@ -72,7 +73,9 @@ TEST_F(ArbreLecteur_, CameraPickedShowsThumbnailAndStartsThePreview)
     vignette = std::make_unique<TVignette>(bus.get(), &horloge);
     zr8::bus::BusQt busQt(*bus);
     QObject::connect(&busQt, &zr8::bus::BusQt::messageRecu, vignette.get(),
-                     [v = vignette.get()](quint32 id, quint32 w, quint32 l) { v->ApplicationEvents1Message(id, w, l); });
+                     [v = vignette.get()](quint32 id, quint32 w, quint32 l) {
+                         v->ApplicationEvents1Message(id, w, l);
+                     });
     vignette->FormCreate();
     InitModeLive(f, 5, true);
     QTreeWidget* arbre = f.ArbreCameras->Tree;
