@@ -119,7 +119,12 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.lecteur = std::make_unique<TLecteurPrincipale>(options);
     p.lecteur->FormCreate();
     FermeSurSignal(p.lecteur.get());
-    p.vignette = std::make_unique<TVignette>();
+    p.vignette = std::make_unique<TVignette>(&bus);
+    QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, p.vignette.get(),
+                     [v = p.vignette.get()](quint32 id, quint32 w, quint32 l) {
+                         v->ApplicationEvents1Message(id, w, l);
+                     });
+    p.vignette->FormCreate();
     p.consigne = std::make_unique<TDConsigne>();
     p.rectangle = std::make_unique<TDRectangle>();
     p.rechercheZone = std::make_unique<TDRechercheMagZone>();

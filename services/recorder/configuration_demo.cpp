@@ -60,6 +60,50 @@ void cameras(TablesParametres& t)
         CorrigeCamera(t.ParametresCameras[size_t(i)]);
 }
 
+// Three monitoring screens for the camera tree and the cycle: two cameras, four cameras, and the
+// plan alone (out of the cycle); the plan shows CAM1 among its icons on its picture.
+void ecransEtPlan(TablesParametres& t)
+{
+    ParametresMonitoring& m = t.ParametresMonitorings[0];
+    m = ParametresMonitoring{};
+    CorrigeMonitoring(m, 0);
+    m.FixeId(1);
+    const struct {
+        int32_t mosaique;
+        std::vector<int> cameras; // indexes of the demo cameras; -1 the plan
+        uint8_t horsCycle;
+    } ecrans[] = {{14, {0, 1}, 0}, {2, {2, 3, 4, 5}, 0}, {5, {-1}, 1}};
+    m.FixeNbEcrans(3);
+    ParametresPlan& plan = t.ParametresPlans[0];
+    for (int k = 0; k < 3; ++k) {
+        InitialiseEcran(0, k);
+        VueEcran e = m.Ecran(std::size_t(k));
+        e.FixeMosaique(ecrans[k].mosaique);
+        e.FixeHorsCycle(ecrans[k].horsCycle);
+        auto volets = e.Volets();
+        for (std::size_t j = 0; j < ecrans[k].cameras.size(); ++j) {
+            const int camera = ecrans[k].cameras[j];
+            if (camera < 0) {
+                volets.fixeEntier(j, VueEcran::VoletPlan, plan.Id());
+                continue;
+            }
+            volets.fixeEntier(j, VueEcran::VoletEnregistreur, t.ParametresEnregistreurs[0].Id());
+            volets.fixeEntier(j, VueEcran::VoletCamera, t.ParametresCameras[size_t(camera)].Id());
+        }
+    }
+    t.NbMonitorings = 1;
+    plan.FixeImagePlan(PlanDemo);
+    auto icones = plan.IconesCameras();
+    const int32_t positions[][2] = {{25, 30}, {70, 60}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        icones.fixeEntier(k, ParametresPlan::IconeX, positions[k][0]);
+        icones.fixeEntier(k, ParametresPlan::IconeY, positions[k][1]);
+        icones.fixeEntier(k, ParametresPlan::IconeId, t.ParametresCameras[k * 3].Id());
+        icones.fixeEntier(k, ParametresPlan::IconeEnregistreur, t.ParametresEnregistreurs[0].Id());
+    }
+    icones.fixeCompte(2);
+}
+
 // One record of each table that has an add command.
 void autres(TablesParametres& t)
 {
@@ -82,13 +126,7 @@ void autres(TablesParametres& t)
     CorrigeTransmetteur(t.ParametresTransmetteurs[0]);
     t.ParametresTransmetteurs[0].FixeId(1);
     t.NbTransmetteurs = 1;
-    ParametresMonitoring& m = t.ParametresMonitorings[0];
-    m = ParametresMonitoring{};
-    CorrigeMonitoring(m, 0);
-    m.FixeId(1);
-    m.FixeNbEcrans(1);
-    InitialiseEcran(0, 0);
-    t.NbMonitorings = 1;
+    ecransEtPlan(t);
 }
 
 void utilisateurs(TablesParametres& t)

@@ -19,6 +19,10 @@ inline constexpr int CameraDemoWiegand = 0;
 inline constexpr int32_t PortWiegandDemo = 9100;
 // The demo's PTZ camera (CAM<index + 1>): its tree offers the tracking page.
 inline constexpr int CameraDemoPtz = 4;
+// Three monitoring screens (the third, the plan alone, out of the camera cycle) and the plan's
+// picture in the plans folder, with CAM1 and CAM4 among its icons.
+inline constexpr int NbEcransDemo = 3;
+inline constexpr const char* PlanDemo = "plan_demo.bmp";
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

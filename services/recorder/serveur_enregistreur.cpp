@@ -162,6 +162,7 @@ void ServeurEnregistreur::Sert(int fd)
         journal_.Ecrit("request dropped (" + std::to_string(texte.size()) + " bytes)");
         return;
     }
+    journal_.Ecrit("request " + texte);
     const bool son = r.genre == GenreRequete::Son;
     const Cadence cadence(horloge_, debutMs_, son ? 8000 : parametres_.imagesParSeconde);
     const CameraServie* camera = Camera(r.camera);

@@ -36,6 +36,7 @@
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/logon.h"
 #include "viewer/shell/mosaiques_lecteur.h"
+#include "viewer/shell/arbre_lecteur.h"
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -91,6 +92,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     setWindowTitle("Monitoring");
     CreeControlesLecteur(*this, *this);
     mosaiques_ = new MosaiquesLecteur(*this, *this);
+    ArbreCameras = new ArbreLecteur(*this, *this, options_.Bus);
     connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
     BoutonLogon->OnClick = [this](QObject*) { BasculeLogon(*this); };
     horloge_.PlanningApplicable = [] {

@@ -30,6 +30,7 @@ class EcouteConfiguration;
 class MarqueursMinutes;
 class SurfacesLecteur;
 class MosaiquesLecteur;
+class ArbreLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -82,6 +83,8 @@ public:
     const TamponsLecteur& Tampons() const { return tampons_; }
     // The pane surfaces published for the pane switch, the logo and the decode threads.
     SurfacesLecteur& Surfaces() { return *surfaces_; }
+    // The camera tree, its timers, the camera cycle and the camera choices (owned by the window).
+    ArbreLecteur* ArbreCameras = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

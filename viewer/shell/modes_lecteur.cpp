@@ -19,6 +19,7 @@
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/arbre_lecteur.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/trace_visu.h"
@@ -75,6 +76,7 @@ void ReconstruitCameras()
 {
     Live().ArbreEnConstruction = 1;
     InitBdd();
+    RemplitArbreLecteur();
     Live().ArbreEnConstruction = 0;
 }
 

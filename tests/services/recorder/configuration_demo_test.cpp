@@ -75,7 +75,13 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     for (int32_t n : {t.NbPlans, t.NbPeripheriques, t.NbDestinataires, t.NbAlarmes, t.NbCaisses, t.NbPlaques, t.NbAcces,
                       t.NbMesures, t.NbRecoFaces, t.NbTelecommandes, t.NbTransmetteurs, t.NbMonitorings})
         EXPECT_EQ(n, 1);
-    EXPECT_EQ(t.ParametresMonitorings[0].NbEcrans(), 1);
+    const ParametresMonitoring& m = t.ParametresMonitorings[0];
+    ASSERT_EQ(m.NbEcrans(), NbEcransDemo);
+    EXPECT_EQ(m.Ecran(0).HorsCycle() + m.Ecran(1).HorsCycle(), 0);
+    EXPECT_EQ(m.Ecran(2).HorsCycle(), 1) << "the plan screen is out of the cycle";
+    EXPECT_EQ(m.Ecran(2).Volets().entier(0, VueEcran::VoletPlan), t.ParametresPlans[0].Id());
+    EXPECT_EQ(t.ParametresPlans[0].ImagePlan(), PlanDemo);
+    EXPECT_EQ(t.ParametresPlans[0].IconesCameras().entier(0, ParametresPlan::IconeId), camera("CAM1").Id());
 }
 
 TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)

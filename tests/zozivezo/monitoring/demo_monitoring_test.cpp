@@ -1,7 +1,7 @@
 // The settings program on the demo configuration, in this process with scripted boxes and
-// pickers: the demo's screen opened from the tree, a camera put in pane 1 and dragged to pane 2,
-// the 2 x 2 mosaic picked, Ok, then the monitoring file written: only the layout and the two
-// panes' values differ from the file as it was.
+// pickers: the demo's first screen opened from the tree, a camera put in pane 1 and dragged to
+// pane 2 (the two panes swap), the 2 x 2 mosaic picked, Ok, then the monitoring file written: only
+// the layout and the two panes' values differ from the file as it was.
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -65,6 +65,11 @@ TEST(DemoMonitoring, ACameraDraggedAndAnotherLayoutChangeOnlyThoseBytesOfTheMoni
     ParametresMonitoring attendu = (*avant)[0];
     VueEcran ecran = attendu.Ecran(0);
     ecran.FixeMosaique(2);
+    // The drag swaps the two panes: pane 0 takes what pane 1 held.
+    const VueEcranConst ecranAvant = (*avant)[0].Ecran(0);
+    for (const std::size_t champ : {ParametresEcran::VoletEnregistreur, ParametresEcran::VoletCamera,
+                                    ParametresEcran::VoletPlan})
+        ecran.Volets().fixeEntier(0, champ, ecranAvant.Volets().entier(1, champ));
     ecran.Volets().fixeEntier(1, ParametresEcran::VoletEnregistreur, Tables().ParametresEnregistreurs[0].Id());
     ecran.Volets().fixeEntier(1, ParametresEcran::VoletCamera, idCamera);
     EXPECT_NE(idCamera, 0);

@@ -2,14 +2,24 @@
 // platform in a temporary program folder: the state band showing the displayed rate of four
 // panes ("liste_etats.png"), the title bars of four live panes ("titres_voies.png"), the
 // playback panel with the hour bar and minute markers of a small recorded day
-// ("barre_heures.png"), then the side windows and small dialogs.
+// ("barre_heures.png"), the side windows and small dialogs, and the camera tree of the demo
+// configuration with the thumbnail of CAM3's still picture beside it ("arbre_vignette.png").
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
+#include <QElapsedTimer>
+#include <QPainter>
+
 #include "platform/folders.h"
+#include "services/recorder/configuration_demo.h"
+#include "viewer/live/liens_arbre.h"
+#include "viewer/live/vignette.h"
+#include "viewer/shell/arbre_lecteur.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "support/temp_folder.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/table_cameras.h"
@@ -136,6 +146,52 @@ bool CaptureBarreHeures(TLecteurPrincipale& fenetre, const fs::path& dossier, co
     return fenetre.GroupeCmdMagneto->grab().save(QString::fromStdString((dossier / "barre_heures.png").string()));
 }
 
+// A still picture as the demo's cameras show: the test pattern's colour bars and the name.
+void EcritImageFixe(const fs::path& fichier, const char* nom)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    const QColor barres[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    for (int i = 0; i < 7; ++i)
+        peintre.fillRect(i * 320 / 7, 0, 320 / 7 + 1, 180, barres[i]);
+    peintre.fillRect(10, 10, 110, 40, QColor(0, 0, 0, 160));
+    peintre.setPen(Qt::white);
+    peintre.setFont(QFont("DejaVu Sans", 22));
+    peintre.drawText(QRect(10, 10, 110, 40), Qt::AlignCenter, nom);
+    peintre.end();
+    image.save(QString::fromStdString(fichier.string()), "BMP");
+}
+
+// The demo configuration in live mode; CAM3 picked in the tree, its thumbnail drawn where the
+// thumbnail window stands.
+bool CaptureArbreVignette(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
+{
+    EcritConfigurationDemo(racine, {});
+    EcritImageFixe(racine / "DONNEES" / "CAM3.bmp", "CAM3");
+    Droits().AccesLibre = 1;
+    TVignette vignette;
+    vignette.FormCreate();
+    InitModeLive(fenetre, 5, true);
+    QTreeWidget* arbre = fenetre.ArbreCameras->Tree;
+    QTreeWidgetItem* cam3 = arbre->topLevelItem(1) ? arbre->topLevelItem(1)->child(2) : nullptr;
+    if (!cam3)
+        return false;
+    arbre->scrollToItem(cam3);
+    const QPoint souris = arbre->viewport()->mapTo(&fenetre, arbre->visualItemRect(cam3).center());
+    Arbre().SourisArbreX = souris.x() + 40;
+    Arbre().SourisArbreY = souris.y() - 30;
+    arbre->setCurrentItem(cam3);
+    QElapsedTimer attente;
+    attente.start();
+    while (!(vignette.isVisible() && vignette.Image1->isVisibleTo(&vignette)) && attente.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QPixmap ecran = fenetre.grab();
+    QPainter peintre(&ecran);
+    peintre.drawPixmap(vignette.pos() - fenetre.geometry().topLeft(), vignette.grab());
+    peintre.end();
+    return ecran.save(QString::fromStdString((dossier / "arbre_vignette.png").string()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,7 +226,18 @@ int main(int argc, char** argv)
         annexes = CapturesAnnexes(fenetre, dossier);
         fenetre.hide();
     }
-    FermeSemaphores();
     std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
-    return reussi && annexes ? 0 : 1;
+    bool arbre;
+    {
+        TLecteurPrincipale fenetre;
+        LookVisu() = Apparence{};
+        ApplyLook(fenetre, fenetre);
+        fenetre.resize(1024, 768);
+        fenetre.show();
+        arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
+        fenetre.hide();
+    }
+    FermeSemaphores();
+    std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
+    return reussi && annexes && arbre ? 0 : 1;
 }

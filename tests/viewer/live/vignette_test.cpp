@@ -1,0 +1,163 @@
+// The thumbnail window on Qt's offscreen platform: its start, the picture or "Pas de vignette",
+// the refresh pace on a fake clock, and the drop broadcast on a real bus.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "platform/bus/bus.h"
+#include "support/attente_qt.h"
+#include "support/fake_clock.h"
+#include "support/gui_app.h"
+#include "support/souris.h"
+#include "support/temp_folder.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/vignette.h"
+#include "viewer/live/vignette_partagee.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+std::vector<uint8_t> Bmp(QColor couleur)
+{
+    QImage image(320, 180, QImage::Format_RGB32);
+    image.fill(couleur);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "BMP");
+    return {octets.begin(), octets.end()};
+}
+
+class Vignette_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zr8::test::guiApp();
+        CreeSemaphores();
+        options.folder = dossier.path() / "bus";
+        bus.emplace(std::span<const zr8::bus::FallbackId>{}, options);
+        Visu().Messages = EnregistreMessages(*bus);
+        Vignette() = {};
+        Live().VignetteActive = 0;
+        TableVoies[VoieApercu].ImageVisuPrete = 1;
+    }
+    void TearDown() override { FermeSemaphores(); }
+    uint32_t Id(MessageZr8 m) const { return Visu().Messages[m]; }
+    bool Rafraichie()
+    {
+        const bool oui = TableVoies[VoieApercu].ImageVisuPrete == 0;
+        TableVoies[VoieApercu].ImageVisuPrete = 1;
+        return oui;
+    }
+
+    zr8::test::TempFolder dossier;
+    zr8::bus::Options options;
+    std::optional<zr8::bus::Bus> bus;
+    zr8::test::FakeClock horloge;
+};
+
+TEST_F(Vignette_, CreatedShownThenHiddenTenMillisecondsLater)
+{
+    TVignette v(&*bus, &horloge);
+    EXPECT_EQ(v.windowTitle(), "Vignette");
+    EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(v.windowFlags() & Qt::WindowStaysOnTopHint);
+    v.show();
+    v.FormCreate();
+    EXPECT_EQ(v.size(), QSize(120, 90));
+    EXPECT_EQ(Live().VignetteActive, 1);
+    EXPECT_TRUE(zr8::test::attend([&] { return !v.isVisible(); }));
+    EXPECT_EQ(Live().VignetteActive, 0);
+}
+
+TEST_F(Vignette_, PictureOrNoThumbnailText)
+{
+    TVignette v(&*bus, &horloge);
+    v.FormCreate();
+    Vignette().VignetteGauche = 40;
+    Vignette().VignetteHaut = 50;
+    v.AfficheVignette();
+    EXPECT_TRUE(v.LabelPasImage->isVisibleTo(&v));
+    EXPECT_FALSE(v.Image1->isVisibleTo(&v));
+    EXPECT_EQ(v.LabelPasImage->text(), "Pas de vignette");
+    EXPECT_EQ(v.pos(), QPoint(40, 50));
+    EXPECT_TRUE(Rafraichie());
+
+    Vignette().ImageVignette = Bmp(Qt::red);
+    v.AfficheVignette();
+    EXPECT_FALSE(v.LabelPasImage->isVisibleTo(&v));
+    ASSERT_TRUE(v.Image1->isVisibleTo(&v));
+    EXPECT_EQ(v.Image1->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    v.show();
+    QApplication::processEvents();
+    EXPECT_EQ(v.size(), QSize(120, 90)) << "a larger picture is scaled into the window";
+
+    Vignette().ImageVignette = {'B', 'M', 0, 1, 2}; // a broken picture leaves the last one
+    v.AfficheVignette();
+    EXPECT_EQ(v.Image1->pixmap().toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_TRUE(Rafraichie());
+}
+
+TEST_F(Vignette_, NewPictureMessagesRefreshAtMostFiveTimesASecondAndNotWhileDragging)
+{
+    TVignette v(&*bus, &horloge);
+    int rafraichissements = 0;
+    for (int i = 0; i < 20; ++i) {
+        v.ApplicationEvents1Message(Id(MessageZr8::NEW_VIGNETTE), 0, 0);
+        rafraichissements += Rafraichie();
+        horloge.advance(50);
+    }
+    EXPECT_EQ(rafraichissements, 5);
+    v.GlisserVignette = 1;
+    for (int i = 0; i < 10; ++i) {
+        v.ApplicationEvents1Message(Id(MessageZr8::NEW_VIGNETTE), 1, 0);
+        EXPECT_FALSE(Rafraichie());
+        horloge.advance(250);
+    }
+    EXPECT_EQ(Vignette().VignetteFichier, 1);
+}
+
+TEST_F(Vignette_, EndMessageHidesTheWindow)
+{
+    TVignette v(&*bus, &horloge);
+    v.show();
+    Live().VignetteActive = 1;
+    v.ApplicationEvents1Message(Id(MessageZr8::FIN_DE_VIGNETTE), 0, 0);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(Live().VignetteActive, 0);
+}
+
+// Dragged by 20, 30 from (100, 200): the drop names the window's centre, not the mouse.
+TEST_F(Vignette_, DropBroadcastsTheWindowCentre)
+{
+    zr8::bus::Bus ecoute({}, options);
+    const auto lache = ecoute.registerName("QuelvoZr8WM_LACHE_VIGNETTE");
+    ASSERT_TRUE(ecoute.openEndpoint());
+    TVignette v(&*bus, &horloge);
+    v.setGeometry(100, 200, 120, 90);
+    ASSERT_TRUE(zr8::test::montre(v));
+    Live().VignetteActive = 1;
+    zr8::test::appuie(*v.Image1, {10, 10});
+    EXPECT_EQ(v.GlisserVignette, 1);
+    zr8::test::survole(*v.Image1, {30, 40});
+    EXPECT_EQ(v.pos(), QPoint(120, 230));
+    // The window followed the mouse: the pointer is over the point it was pressed on.
+    zr8::test::relache(*v.Image1, {10, 10});
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(Live().VignetteActive, 0);
+    std::optional<zr8::bus::Message> recu;
+    for (int i = 0; i < 1000 && !(recu = ecoute.take()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(recu);
+    EXPECT_EQ(recu->id, lache);
+    EXPECT_EQ(recu->wParam, 120u + 60u);
+    EXPECT_EQ(recu->lParam, 230u + 45u);
+}
+
+} // namespace

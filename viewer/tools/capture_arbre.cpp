@@ -1,0 +1,95 @@
+// Drives the camera tree of the viewer on the demo and writes a screenshot (PNG) of the whole
+// screen with the thumbnail beside the tree: the viewer's own entry runs, then, once its start
+// has ended, CAM3 is picked in the tree (its thumbnail shows and pane 16 asks the recorder for
+// its stream), the picture goes to the path in ZR8_CAPTURE, the first screen is picked, and
+// "Permuter tt" runs at "2" seconds for ZR8_CAPTURE_SECONDS (6 by default) before the window
+// closes. Started by scripts/capture-tree beside the recorder stand-in.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/live/liens_arbre.h"
+#include "viewer/shell/application_visu.h"
+#include "viewer/shell/droits_visu.h"
+
+namespace {
+
+QWidget* FenetreVisible()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
+            return fenetre;
+    return nullptr;
+}
+
+QTreeWidgetItem* Noeud(QWidget& fenetre, int branche, int enfant)
+{
+    auto* arbre = fenetre.findChild<QTreeWidget*>("Tree");
+    QTreeWidgetItem* racine = arbre ? arbre->topLevelItem(branche) : nullptr;
+    return racine ? racine->child(enfant) : nullptr;
+}
+
+// The node picked as a click does: the mouse over it first, then the selection.
+void Choisit(QWidget& fenetre, int branche, int enfant)
+{
+    QTreeWidgetItem* noeud = Noeud(fenetre, branche, enfant);
+    if (!noeud)
+        return;
+    auto* arbre = noeud->treeWidget();
+    const QPoint souris = arbre->viewport()->mapTo(&fenetre, arbre->visualItemRect(noeud).center());
+    Arbre().SourisArbreX = souris.x() + 40;
+    Arbre().SourisArbreY = souris.y() - 30;
+    arbre->setCurrentItem(noeud);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplicationVisu application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "arbre.png");
+    const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    std::vector<std::string> arguments;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        arguments.push_back(zr8::depuisQString(liste[i]));
+
+    QTimer pilote;
+    int etape = 0;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        QWidget* fenetre = FenetreVisible();
+        if (!fenetre || !Droits().InitTerminee)
+            return;
+        switch (etape++) {
+        case 0:
+            fenetre->setGeometry(fenetre->screen()->geometry());
+            Choisit(*fenetre, 1, 2);
+            pilote.setInterval(3000);
+            return;
+        case 1:
+            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
+                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            Choisit(*fenetre, 0, 0);
+            return;
+        case 2:
+            fenetre->findChild<QLineEdit*>("DureeCycle")->setText("2");
+            fenetre->findChild<QCheckBox*>("FlagCycle")->click();
+            pilote.setInterval((secondes > 0 ? secondes : 6) * 1000);
+            return;
+        default:
+            pilote.stop();
+            fenetre->close();
+        }
+    });
+    pilote.start(500);
+    return WinMain(arguments);
+}
