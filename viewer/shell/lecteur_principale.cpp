@@ -37,6 +37,8 @@
 #include "viewer/shell/logon.h"
 #include "viewer/shell/mosaiques_lecteur.h"
 #include "viewer/shell/arbre_lecteur.h"
+#include "viewer/shell/choix_camera_multisite.h"
+#include "viewer/shell/resultats_choix.h"
 #include "viewer/shell/onglet_alarmes.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -93,6 +95,15 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     CreeControlesLecteur(*this, *this);
     mosaiques_ = new MosaiquesLecteur(*this, *this);
     ArbreCameras = new ArbreLecteur(*this, *this, options_.Bus);
+    if (!ArbreCameras->ChoixCameraMultiSite)
+        ArbreCameras->ChoixCameraMultiSite = [this]() -> std::optional<std::pair<std::string, std::string>> {
+            Choix().CameraChoisieValide = false;
+            TDChoixCameraMultiSite dialogue(this);
+            dialogue.exec();
+            if (!Choix().CameraChoisieValide)
+                return std::nullopt;
+            return std::make_pair(Choix().SiteChoisi, Choix().CameraChoisie);
+        };
     connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
     BoutonLogon->OnClick = [this](QObject*) { BasculeLogon(*this); };
     horloge_.PlanningApplicable = [] {

@@ -15,6 +15,7 @@
 #include "viewer/live/table_plans.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
+#include "viewer/live/vignette_partagee.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/apparence.h"
@@ -168,7 +169,10 @@ void TimerAffichageVisu::DessineIcone(int j, bool alarme)
 void TimerAffichageVisu::Vignette()
 {
     try {
-        if (PrendImageVignette(ImageVignette) && Options.SignaleVignette)
+        if (!PrendImageVignette(ImageVignette))
+            return;
+        DonneImageApercu(ImageVignette.data(), ImageVignette.size());
+        if (Options.SignaleVignette)
             Options.SignaleVignette();
     } catch (...) {
     }
