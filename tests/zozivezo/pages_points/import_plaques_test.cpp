@@ -1,4 +1,4 @@
-// The plate import on the table, without a window: the line pieces, the normalisation, the
+// The plate import on the table, without a window: the line chunks, the normalisation, the
 // skipped duplicates (after normalisation, case ignored), the ids, the cameras and a full table.
 #include <gtest/gtest.h>
 #include <sstream>
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST(LignesImport, PiecesLineEndsAndLastLine)
+TEST(LignesImport, ChunksLineEndsAndLastLine)
 {
     const std::string longue(299, 'a');
     const struct {
@@ -66,8 +66,8 @@ TEST(LignesImport, PiecesLineEndsAndLastLine)
         std::vector<std::string> lignes;
     } cas[] = {
         {"a\r\nb\n\r\nc", {"a", "b", "", "c"}},   // CR LF, LF, a blank line, a last line without end
-        {longue + "bc\r\n", {longue, "bc"}},       // a longer line in pieces
-        {longue + "\r\nd\n", {longue, "d"}},      // a line end after a full piece makes no empty line
+        {longue + "bc\r\n", {longue, "bc"}},       // a longer line in chunks
+        {longue + "\r\nd\n", {longue, "d"}},      // a line end after a full chunk makes no empty line
         {"x\ry\n", {"x\ry"}},                     // a lone CR is a character
         {"", {}},
     };

@@ -66,7 +66,7 @@ bool LitLigneImport(std::istream& fichier, std::string& ligne)
         }
         ligne.push_back(T::to_char_type(c));
     }
-    // A line end right after a full piece ends that line rather than making an empty one.
+    // A line end right after a full chunk ends that line rather than making an empty one.
     if (fichier.peek() == '\n')
         fichier.get();
     else if (fichier.peek() == '\r') {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-inline constexpr std::size_t LongueurLigneImport = 299; // a longer line is read in pieces
+inline constexpr std::size_t LongueurLigneImport = 299; // a longer line is read in chunks
 inline constexpr std::size_t NbCamerasImport = 10;
 
 // Rewrites `texte` in place: upper case, then only "0" to "9" and "A" to "Z" kept, in order.
 void NormalisePlaqueImport(char* texte);
 
-// The next line of `fichier` without its line end (CR LF or LF), or its next piece of 299
+// The next line of `fichier` without its line end (CR LF or LF), or its next chunk of 299
 // characters; false at the end of the file. A last line without a line end is read whole.
 bool LitLigneImport(std::istream& fichier, std::string& ligne);
 
