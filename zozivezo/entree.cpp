@@ -29,6 +29,9 @@
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/points/form_acces.h"
+#include "zozivezo/pages/points/form_mesures.h"
+#include "zozivezo/pages/import_plaques/d_import_plaques.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -149,6 +152,12 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePeripherique(*programme.formReglage->Hote);
     EnregistrePageDestinataire(*programme.formReglage->Hote);
     EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
+    EnregistrePageAcces(*programme.formReglage->Hote);
+    EnregistrePagesMesuresRecoFace(*programme.formReglage->Hote);
+    {
+        TFormReglage& f = *programme.formReglage;
+        AjouteMenuImportPlaques(f.MenuFichier, f.MenuQuitter, &f, [&f] { f.RemplitArbre(0); });
+    }
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

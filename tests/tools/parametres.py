@@ -76,6 +76,18 @@ RECORDS = {
         "Id": (4, "int", 4), "Plaque": (8, "text", 21), "NbCameras": (29, "int", 4),
         "Camera1": (33, "int", 4), "Camera2": (37, "int", 4), "NumeroWiegand": (73, "uint", 4),
     }),
+    "acces_v1.dat": (5072, {
+        "Id": (4, "int", 4), "Libelle": (8, "text", 21), "NbCameras": (29, "int", 4),
+        "Camera1": (33, "int", 4), "Camera2": (37, "int", 4), "Code": (73, "int", 4),
+    }),
+    "mesures_v1.dat": (5072, {
+        "Id": (4, "int", 4), "Libelle": (8, "text", 21), "NbCameras": (29, "int", 4),
+        "Camera1": (33, "int", 4), "Camera2": (37, "int", 4),
+    }),
+    "recofaces_v1.dat": (5072, {
+        "Id": (4, "int", 4), "Libelle": (8, "text", 21), "NbCameras": (29, "int", 4),
+        "Camera1": (33, "int", 4), "Camera2": (37, "int", 4),
+    }),
 }
 
 

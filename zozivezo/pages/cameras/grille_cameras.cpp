@@ -131,9 +131,18 @@ bool GrilleCameras::ajouteCamera(int32_t id, const OptionsAjoutCameras& options,
     if (std::find(debut, debut + limite, id) != debut + limite)
         return true; // already listed: nothing to say
     if (NbLignesCameras() >= limite) {
-        boite(13, Message(13, "Nombre maximal atteint") + " : " + std::to_string(limite) + options.finTexteLimite,
-              titreCameras());
+        std::string texte = Message(13, "Nombre maximal atteint");
+        if (!options.refusParCameraPuisSuivante)
+            texte += " : " + std::to_string(limite) + options.finTexteLimite;
+        boite(13, texte, titreCameras());
         return false;
+    }
+    if (options.compteAutres && options.refusParCameraPuisSuivante) {
+        if (options.compteAutres(id, options.maxParCamera) >= options.maxParCamera)
+            boite(-1, options.texteParCamera, titreCameras());
+        else
+            ajouteLigne(id);
+        return true;
     }
     if (options.compteAutres) {
         const int autres = options.compteAutres(id, options.maxParCamera);
@@ -144,11 +153,16 @@ bool GrilleCameras::ajouteCamera(int32_t id, const OptionsAjoutCameras& options,
             return false;
         }
     }
+    ajouteLigne(id);
+    return true;
+}
+
+void GrilleCameras::ajouteLigne(int32_t id)
+{
     const int ligne = GridCams->rowCount();
     GridCams->setRowCount(ligne + 1);
     Travail[std::size_t(ligne - 1)] = id;
     AfficheLigneCamera(ligne);
-    return true;
 }
 
 void GrilleCameras::AjouteCameras(const OptionsAjoutCameras& options)

@@ -22,6 +22,9 @@ struct OptionsAjoutCameras {
     int maxParCamera = 0;
     // The first box when a camera is on more than maxParCamera other records.
     std::string texteParCamera;
+    // Point pages: the limit box says message 13 alone, and a camera already on maxParCamera
+    // other records gets texteParCamera only, is not added, and the next chosen camera follows.
+    bool refusParCameraPuisSuivante = false;
 };
 
 class GrilleCameras {
@@ -61,6 +64,7 @@ private:
     void choisitCameras();
     // False when the handling of the picker's result stops at this camera.
     bool ajouteCamera(int32_t id, const OptionsAjoutCameras& options, int limite);
+    void ajouteLigne(int32_t id);
     void testModifications() const;
 
     QWidget* page_;

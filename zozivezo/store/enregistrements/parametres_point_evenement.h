@@ -10,7 +10,9 @@ struct ParametresPointEvenement : zr8::Enregistrement<5072> {
 };
 
 // "acces_v1.dat"
-struct ParametresControleAcces : ParametresPointEvenement {};
+struct ParametresControleAcces : ParametresPointEvenement {
+    ZR8_ENTIER(Code, 73) // the control's code, 0 to 65535; its label is made from it
+};
 // "mesures_v1.dat"
 struct ParametresMesure : ParametresPointEvenement {};
 // "recofaces_v1.dat"

@@ -43,6 +43,9 @@
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
+#include "zozivezo/pages/points/form_acces.h"
+#include "zozivezo/pages/points/form_mesures.h"
+#include "zozivezo/window/tools/capture_points.h"
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
@@ -339,6 +342,10 @@ const std::vector<PriseDeVue>& prises()
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
         {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
         {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
+        {"acces.png", {}, 0, {}, VueAcces, 1},
+        {"mesures.png", {}, 0, {}, VueMesures, 1},
+        {"reco_faces.png", {}, 0, {}, VueRecoFaces, 1},
+        {"import_plaques.png", {}, 0, {}, VueImportPlaques, 1},
     };
     return liste;
 }
@@ -466,6 +473,8 @@ int main(int argc, char** argv)
         EnregistrePagePeripherique(*fenetre.Hote);
         EnregistrePageDestinataire(*fenetre.Hote);
         EnregistrePageEnvoiAlarme(*fenetre.Hote);
+        EnregistrePageAcces(*fenetre.Hote);
+        EnregistrePagesMesuresRecoFace(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -1,0 +1,142 @@
+#include "zozivezo/pages/points/form_point.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/store/langue.h"
+
+using namespace zr8;
+
+namespace {
+
+using P = ParametresPointEvenement;
+
+constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
+
+const P& point(const uint8_t* enregistrement) { return *reinterpret_cast<const P*>(enregistrement); }
+P& point(uint8_t* enregistrement) { return *reinterpret_cast<P*>(enregistrement); }
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+} // namespace
+
+FichePointCameras::FichePointCameras(ClasseFiche classe, QWidget* proprietaire, TablePoints table, const char* titre,
+                                     const char* notaBene)
+    : CadreFiche(classe, proprietaire), table_(std::move(table))
+{
+    LabelForm->setText(QString::fromUtf8(titre));
+    setWindowTitle(LabelForm->text());
+    Source = table_.source;
+    construitControles(notaBene);
+    construitBoutons();
+}
+
+void FichePointCameras::construitControles(const char* notaBene)
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    auto* champs = new QGridLayout;
+    champs_ = champs;
+    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle->setMaxLength(20);
+    champs->addWidget(LabelLibelle, 1, 0);
+    champs->addWidget(EditLibelle, 1, 1);
+    champs->setColumnStretch(2, 1);
+    LabelCameras = nomme(new QLabel(QString::fromUtf8("Caméras"), contenu), "LabelCameras");
+    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
+    GridCams = cameras_->GridCams;
+    cameras_->TestModifications = [this] { VerifieModifications(); };
+    (new QVBoxLayout(PanelCams))->addWidget(GridCams);
+    LabelNotaBene = nomme(new QLabel(QString::fromUtf8(notaBene), contenu), "LabelNotaBene");
+    LabelNotaBene->setVisible(*notaBene != '\0');
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addLayout(champs);
+    disposition->addWidget(LabelCameras);
+    disposition->addWidget(PanelCams, 1);
+    disposition->addWidget(LabelNotaBene);
+    PlaceContenu(contenu);
+}
+
+void FichePointCameras::construitBoutons()
+{
+    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
+        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
+        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
+    };
+    int x = EcartBoutons;
+    for (const auto& [membre, noms] : boutons) {
+        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
+        b->SetCaption(QString::fromUtf8(noms.second));
+        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
+        x += LargeurBouton + EcartBoutons;
+    }
+    ButtonSelect->OnClick = [this](QObject*) { ButtonSelectClick(); };
+    ButtonSuppr->OnClick = [this](QObject*) { ButtonSupprClick(); };
+}
+
+void FichePointCameras::Termine()
+{
+    LiaisonControle libelle{{champLie(P::ChampLibelle), Comparaison::SansCasse, Chargement::Minuscules, 20},
+                            adapte(EditLibelle)};
+    libelle.libelle = true;
+    Liaisons.ajoute(libelle);
+    FormCreate(PanelCams);
+    CopieStyleBouton(ButtonOk, ButtonSelect);
+    CopieStyleBouton(ButtonOk, ButtonSuppr);
+}
+
+void FichePointCameras::ChargePage(const uint8_t* enregistrement)
+{
+    cameras_->PrepareGrilleCameras();
+    cameras_->Charge(point(enregistrement).ListeCameras());
+}
+
+bool FichePointCameras::PageModifiee(const uint8_t* enregistrement) const
+{
+    return cameras_->Modifiee(point(enregistrement).ListeCameras());
+}
+
+void FichePointCameras::EcritPage(uint8_t* enregistrement) { cameras_->Ecrit(point(enregistrement).ListeCameras()); }
+
+bool FichePointCameras::VerifiePoint()
+{
+    EditLibelle->setText(EditLibelle->text().trimmed());
+    const ControlePoint c = table_.verifie(IndexDonnees, depuisQString(EditLibelle->text()), CodeSaisi());
+    if (!c.Refuse())
+        return true;
+    std::string lignes;
+    if (c.LibelleVide)
+        lignes += depuisQString(LabelLibelle->text()) + "\r\n";
+    if (c.Doublon == DoublonPoint::Libelle)
+        lignes += Message(48, ansi("Libellé déjà utilisé")) + "\r\n";
+    if (c.Doublon == DoublonPoint::Code)
+        lignes += ansi("Code déjà utilisé") + "\r\n";
+    const bool doublon = c.Doublon != DoublonPoint::Aucun;
+    DemandeMessage d;
+    d.numeroMessage = doublon ? 46 : 39;
+    d.texte = (doublon ? Message(46, ansi("Saisie refusée")) : Message(39, "Champs obligatoires manquants")) +
+              " :\r\n\r\n" + lignes;
+    d.titre = Message(18, "Erreur");
+    d.style = BoiteOk;
+    messageService().affiche(d);
+    return false;
+}
+
+void FichePointCameras::ButtonSelectClick()
+{
+    OptionsAjoutCameras o;
+    o.refusParCameraPuisSuivante = true;
+    o.maxParCamera = MaxPointsParCamera;
+    o.texteParCamera = table_.texteParCamera;
+    o.compteAutres = [this](int32_t id, int plafond) { return table_.compteAvecCamera(IndexDonnees, id, plafond); };
+    cameras_->AjouteCameras(o);
+}
