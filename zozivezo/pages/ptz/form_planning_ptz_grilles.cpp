@@ -34,6 +34,7 @@ template <class W> W* nomme(W* w, const char* nom)
 QLabel* bulle(QWidget* parent, const char* nom)
 {
     auto* l = nomme(new QLabel(parent), nom);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents); // the grid under it keeps the mouse
     l->setAutoFillBackground(true);
     QPalette palette = l->palette();
     palette.setColor(QPalette::Window, versQColor(CouleurBulle));
