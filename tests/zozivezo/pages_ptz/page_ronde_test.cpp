@@ -122,4 +122,26 @@ TEST_F(PageRonde, ARoundOutsideTheFourIsALoadErrorAndWritesNothing)
     EXPECT_EQ(OctetsCamera(0), avant);
 }
 
+TEST_F(PageRonde, AMissingControlIsReportedByNameAndTheCheckRefusesTheSave)
+{
+    const std::string avant = CameraRondes();
+    PoseCamera(0, avant);
+    Ouvre(7, 0);
+    delete page->LabelPreset(5);
+    page->AfficheDonneesRonde();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown[0].texte, ansi("Ne trouve pas le contrôle LabelPreset5"));
+    EXPECT_EQ(messages.shown[0].titre, "FormRonde");
+    messages.shown.clear();
+    page->EditPreset(1)->setValue(1);
+    delete page->EditPreset(9);
+    messages.shown.clear();
+    messages.answers = {ReponseOui};
+    EXPECT_FALSE(page->ValideDonneesRonde(true));
+    EXPECT_EQ(OctetsCamera(0), avant);
+    ASSERT_EQ(messages.shown.size(), 1u) << "no save question after a refused check";
+    EXPECT_EQ(messages.shown[0].titre, "Erreur");
+    EXPECT_EQ(messages.shown[0].texte, ansi("Ne trouve pas le contrôle EditPreset9\r\n"));
+}
+
 } // namespace

@@ -157,11 +157,9 @@ void TFormPlanningPtz::dessineDebuts(GrilleJour& grille, QPainter& p)
     police.setPixelSize(9);
     p.setFont(police);
     p.setPen(Qt::black);
-    const GrilleJour::Selection& s = grille.SelectionCourante();
     for (int q = 0; q < NbQuartsJour; ++q) {
         const uint8_t v = edition_[std::size_t(jour * NbQuartsJour + q)];
-        const bool selectionnee = s.Top != -1 && q >= s.Left && q <= s.Right;
-        if (v == 0 || selectionnee || !DebutSeriePtz(edition_, jour, q))
+        if (v == 0 || !DebutSeriePtz(edition_, jour, q))
             continue;
         const QRect r = grille.RectangleCellule(q);
         p.drawText(QRect(r.left(), r.top(), 4 * r.width(), r.height()), Qt::AlignLeft | Qt::AlignTop,

@@ -1,6 +1,7 @@
 #include "zozivezo/pages/ptz/form_ronde.h"
 
 #include <QGridLayout>
+#include <algorithm>
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
@@ -154,7 +155,7 @@ void TFormRonde::EcritPage(uint8_t* enregistrement)
     ParametresCamera& c = camera(enregistrement);
     for (int n = 1; n <= NbPresetsRonde; ++n) {
         if (const QSpinBox* s = EditPreset(n)) {
-            c.FixeRondes(IndexPause(IdDonnees2, n), uint8_t(PauseDeTexte(std::to_string(s->value()))));
+            c.FixeRondes(IndexPause(IdDonnees2, n), uint8_t(std::clamp(s->value(), 0, PauseMax)));
         } else {
             signaleManquant(nomControle("EditPreset", n));
             ++erreursEcriture_;
