@@ -49,6 +49,8 @@
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
+#include "zozivezo/pages/ptz/form_planning_ptz.h"
+#include "zozivezo/pages/ptz/form_ronde.h"
 
 namespace {
 
@@ -158,6 +160,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
         TFormReglage& f = *programme.formReglage;
         AjouteMenuImportPlaques(f.MenuFichier, f.MenuQuitter, &f, [&f] { f.RemplitArbre(0); });
     }
+    EnregistrePageRonde(*programme.formReglage->Hote);
+    EnregistrePagePlanningPtz(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -111,6 +111,12 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(PortWiegand, 11679)
     ZR8_OCTET(StockageBis, 11687)
     ZR8_TEXTE(DossierStockageBis, 11688, 256)
+    // PTZ rounds: round r (0..3), preset n (1..16) at byte 16 r + n - 1, the pause there in
+    // seconds, 0 = preset skipped.
+    ZR8_OCTETS(Rondes, 737, 4 * 16)
+    // PTZ patrol schedule, 96 quarter-hours a day, Monday first: 0 nothing, 1..16 go to that
+    // preset, 17..20 run round 1..4.
+    ZR8_OCTETS(PlanningPtz, 801, 7 * 96)
 
     // Preset names 1..16 at 10932, 21 bytes each (entry i for preset i + 1).
     static constexpr std::size_t NbPresets = 16, OffsetNomsPresets = 10932, LargeurNomPreset = 21;

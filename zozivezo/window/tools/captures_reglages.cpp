@@ -49,6 +49,8 @@
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
+#include "zozivezo/pages/ptz/form_planning_ptz.h"
+#include "zozivezo/pages/ptz/form_ronde.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
@@ -310,6 +312,43 @@ QWidget* VueRegleAlarme(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// Round 2 of the demo's PTZ camera given pauses at its first presets, two of them named; its
+// round page opened.
+QWidget* VueRonde(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    c.FixeNomPreset(0, "Portail");
+    c.FixeNomPreset(2, "Parking");
+    const uint8_t pauses[] = {10, 0, 20, 15, 0, 30};
+    for (std::size_t n = 0; n < std::size(pauses); ++n)
+        c.FixeRondes(16 + n, pauses[n]);
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "RONDE");
+    if (auto* page = dynamic_cast<TFormRonde*>(FicheDeClasse(ClasseFiche::TFormRonde).Page)) {
+        page->IdDonnees2 = 1;
+        page->AfficheDonneesRonde();
+    }
+    return &fenetre;
+}
+
+// The demo's PTZ camera given a week of patrols: round 2 on working days from 08H00 to 12H00,
+// preset 3 over lunch, round 1 in the afternoon and preset 1 at night; its schedule page opened.
+QWidget* VuePlanningPtz(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    PlanningHebdo planning{};
+    AppliqueSelection(planning, 0, 32, 47, true, 18);
+    AppliqueSelection(planning, 0, 48, 55, true, 3);
+    AppliqueSelection(planning, 0, 56, 75, true, 17);
+    AppliqueSelection(planning, 0, 0, 23, true, 1);
+    for (int d = 5; d < NbJoursPlanning; ++d)
+        AppliqueSelection(planning, d, 32, 75, false, 20);
+    for (std::size_t q = 0; q < planning.size(); ++q)
+        c.FixePlanningPtz(q, planning[q]);
+    fenetre.resize(1400, 800);
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING_PTZ");
+    return &fenetre;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -346,6 +385,8 @@ const std::vector<PriseDeVue>& prises()
         {"mesures.png", {}, 0, {}, VueMesures, 1},
         {"reco_faces.png", {}, 0, {}, VueRecoFaces, 1},
         {"import_plaques.png", {}, 0, {}, VueImportPlaques, 1},
+        {"ronde.png", {}, 0, {}, VueRonde, 1},
+        {"planning_ptz.png", {}, 0, {}, VuePlanningPtz, 1},
     };
     return liste;
 }
@@ -475,6 +516,8 @@ int main(int argc, char** argv)
         EnregistrePageEnvoiAlarme(*fenetre.Hote);
         EnregistrePageAcces(*fenetre.Hote);
         EnregistrePagesMesuresRecoFace(*fenetre.Hote);
+        EnregistrePageRonde(*fenetre.Hote);
+        EnregistrePagePlanningPtz(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

@@ -64,6 +64,8 @@ TEST(ChampsEnregistrements, CameraFieldsSitAtTheirOffsets)
         {"DoubleFlux", 11268, 1, [](C& c) { c.FixeDoubleFlux(1); }},
         {"PortTemperature", 11363, 4, [](C& c) { c.FixePortTemperature(Entier); }},
         {"Famille", 11367, 4, [](C& c) { c.FixeFamille(Entier); }},
+        {"Rondes round 3 preset 16", 737 + 63, 1, [](C& c) { c.FixeRondes(63, 1); }},
+        {"PlanningPtz Sunday 23H45", 801 + 671, 1, [](C& c) { c.FixePlanningPtz(671, 1); }},
     });
 }
 

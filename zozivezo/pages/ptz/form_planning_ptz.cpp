@@ -1,0 +1,195 @@
+#include "zozivezo/pages/ptz/form_planning_ptz.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QShowEvent>
+
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/ptz/regles_ptz.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/hote_fiches.h"
+
+using namespace zr8;
+
+namespace {
+
+const ParametresCamera& camera(const uint8_t* e) { return *reinterpret_cast<const ParametresCamera*>(e); }
+ParametresCamera& camera(uint8_t* e) { return *reinterpret_cast<ParametresCamera*>(e); }
+
+} // namespace
+
+TFormPlanningPtz::TFormPlanningPtz(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlanningPtz, proprietaire)
+{
+    setObjectName("FormPlanningPtz");
+    setWindowTitle("Planning de rondes");
+    LabelForm->setText("Planning de ronde");
+    construitControles();
+    Source = SourceDe(Tables().ParametresCameras, ChercheCamera);
+    FormCreate();
+    PanelSelection->SetColor(PanelFenetreSaisie->Color());
+    for (TQJBouton* b : {BtnPaint, BtnErase, BtnCheck})
+        CopieStyleBouton(ButtonOk, b);
+    connecteGestionnaires();
+    InitialiseListePresets();
+}
+
+void TFormPlanningPtz::connecteGestionnaires()
+{
+    BtnPaint->OnClick = [this](QObject*) { BtnPaintClick(); };
+    ButtonAjouter->OnClick = [this](QObject*) { BtnPaintClick(); };
+    BtnErase->OnClick = [this](QObject*) { BtnEraseClick(); };
+    ButtonSuppr->OnClick = [this](QObject*) { BtnEraseClick(); };
+    connect(MenuGridAjouter, &QAction::triggered, this, [this] { BtnPaintClick(); });
+    connect(MenuGridSupprimer, &QAction::triggered, this, [this] { BtnEraseClick(); });
+    BtnCheck->OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseDown(); };
+    BtnCheck->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseUp(); };
+    for (GrilleJour* g : Grille) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint& point) { PopupMenuGrid->popup(g->mapToGlobal(point)); });
+    }
+    PanelFenetreSaisie->setMouseTracking(true);
+    PanelFenetreSaisie->installEventFilter(this);
+}
+
+void TFormPlanningPtz::InitialiseListePresets()
+{
+    NbImage->clear();
+    for (const std::string& item : ItemsChoixPtz(Libelle(241, "Preset"), Libelle(232, "Ronde")))
+        NbImage->addItem(versQString(item));
+    NbImage->setCurrentIndex(0);
+    cacheBulles();
+    ActiveBoutonsSelectionPtz(false);
+}
+
+void TFormPlanningPtz::ChargePage(const uint8_t* enregistrement)
+{
+    const ParametresCamera& c = camera(enregistrement);
+    LabelVoieNom->setText(versQString(c.Libelle()));
+    edition_ = ChargePlanningPtz(c);
+    cacheBulles();
+    effaceSelections();
+    rafraichitGrilles();
+}
+
+bool TFormPlanningPtz::PageModifiee(const uint8_t* enregistrement) const
+{
+    return edition_ != ChargePlanningPtz(camera(enregistrement));
+}
+
+void TFormPlanningPtz::EcritPage(uint8_t* enregistrement) { EcritPlanningPtz(edition_, camera(enregistrement)); }
+
+GrilleJour* TFormPlanningPtz::grilleNommee(const QString& nom) const
+{
+    for (GrilleJour* g : Grille)
+        if (g->objectName() == nom)
+            return g;
+    return nullptr;
+}
+
+void TFormPlanningPtz::rafraichitGrilles()
+{
+    for (GrilleJour* g : Grille)
+        g->update();
+}
+
+void TFormPlanningPtz::effaceSelections()
+{
+    for (GrilleJour* g : Grille)
+        g->EffaceSelection();
+    ActiveBoutonsSelectionPtz(false);
+}
+
+void TFormPlanningPtz::cacheBulles()
+{
+    Status->hide();
+    Preset->hide();
+}
+
+void TFormPlanningPtz::ActiveBoutonsSelectionPtz(bool actifs)
+{
+    if (actifs && boutonsActifs_)
+        return;
+    for (TQJBouton* b : {ButtonAjouter, ButtonSuppr, BtnPaint, BtnErase})
+        b->SetEnabled(actifs);
+    boutonsActifs_ = actifs;
+}
+
+void TFormPlanningPtz::GrilleMouseDown(GrilleJour& grille)
+{
+    if (!GrilleCourante.isEmpty() && GrilleCourante != grille.objectName())
+        if (GrilleJour* avant = grilleNommee(GrilleCourante)) {
+            avant->EffaceSelection();
+            ActiveBoutonsSelectionPtz(false);
+        }
+    GrilleCourante = grille.objectName();
+    SourisEnfoncee = 1;
+}
+
+void TFormPlanningPtz::GrilleMouseUp(GrilleJour& grille)
+{
+    SourisEnfoncee = 0;
+    grille.update();
+}
+
+void TFormPlanningPtz::appliqueSelection(bool efface)
+{
+    if (GrilleCourante.isEmpty())
+        return;
+    GrilleJour* g = grilleNommee(GrilleCourante);
+    if (!g || g->SelectionCourante().Top == -1)
+        return;
+    const GrilleJour::Selection& s = g->SelectionCourante();
+    const uint8_t valeur = efface ? 0 : uint8_t(NbImage->currentIndex() + 1);
+    AppliqueSelection(edition_, g->Tag(), s.Left, s.Right, cbTousJours->isChecked(), valeur);
+    effaceSelections();
+    rafraichitGrilles();
+    VerifieModifications();
+}
+
+void TFormPlanningPtz::fixeLacunes(uint8_t lacunes)
+{
+    AfficheLacunes = lacunes;
+    effaceSelections();
+    rafraichitGrilles();
+}
+
+void TFormPlanningPtz::PanelFenetreSaisieMouseMove() { cacheBulles(); }
+
+void TFormPlanningPtz::FormActivate()
+{
+    cacheBulles();
+    effaceSelections();
+    rafraichitGrilles();
+}
+
+void TFormPlanningPtz::showEvent(QShowEvent* evenement)
+{
+    CadreFiche::showEvent(evenement);
+    if (!evenement->spontaneous())
+        FormActivate();
+}
+
+void TFormPlanningPtz::resizeEvent(QResizeEvent* evenement)
+{
+    CadreFiche::resizeEvent(evenement);
+    PlaceGrilles();
+}
+
+bool TFormPlanningPtz::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == PanelFenetreSaisie && evenement->type() == QEvent::MouseMove)
+        PanelFenetreSaisieMouseMove();
+    if (objet == zoneGrilles_ && evenement->type() == QEvent::Move)
+        PlaceGrilles();
+    return CadreFiche::eventFilter(objet, evenement);
+}
+
+void EnregistrePagePlanningPtz(HoteFiches& hote)
+{
+    hote.EnregistreFiche(ClasseFiche::TFormPlanningPtz,
+                         [](QWidget* proprietaire) { return new TFormPlanningPtz(proprietaire); });
+}
