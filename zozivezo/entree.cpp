@@ -46,6 +46,7 @@
 #include "zozivezo/window/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
 
 namespace {
 
@@ -149,6 +150,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePeripherique(*programme.formReglage->Hote);
     EnregistrePageDestinataire(*programme.formReglage->Hote);
     EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
+    TFormPeriphIO::OuvreLibellesES() = OuvreLibellesES;
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());
