@@ -70,8 +70,10 @@ TEST(LitLibellesES, LinesFillTheRowsByTheReadingRules)
                           + long120 + "\t" + long120 + "\t\r\n"
                           "unix\tfin\t\n"
                           "\t\t\r\n";
-    for (int n = 7; n <= 140; ++n)
-        contenu += "e" + std::to_string(n) + "\ts" + std::to_string(n) + "\t\r\n";
+    for (int n = 7; n <= 140; ++n) {
+        const std::string numero = std::to_string(n);
+        contenu.append("e").append(numero).append("\ts").append(numero).append("\t\r\n");
+    }
     writeFile(fichier, contenu);
 
     const LibellesES l = LitLibellesES(fichier);
