@@ -1,5 +1,6 @@
 #include "zozivezo/pages/sons/d_libelles_es.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@ QTableWidgetItem* celluleFixe(const QString& texte)
 {
     auto* c = new QTableWidgetItem(texte);
     c->setFlags(Qt::ItemIsEnabled);
+    c->setBackground(QApplication::palette().button()); // fixed cells look apart from the names
     return c;
 }
 

@@ -339,6 +339,8 @@ const std::vector<PriseDeVue>& prises()
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
         {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
         {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
+        {"message_audio.png", {}, 0, {}, VueMessageAudio, 1},
+        {"libelles_es.png", {}, 0, {}, VueLibellesES, 1},
     };
     return liste;
 }
