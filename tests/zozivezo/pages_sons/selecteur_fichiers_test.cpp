@@ -7,6 +7,7 @@
 
 #include "sons_test.h"
 #include "support/attente.h"
+#include "support/dialogue_modal.h"
 #include "support/selections_scriptees.h"
 #include "support/souris.h"
 #include "zozivezo/pages/form_liste_fic.h"
@@ -134,6 +135,26 @@ TEST_F(SelecteurFichiersTest, AjouterCreatesAMessageOverThePickerWhichStaysOpenA
     EXPECT_EQ(placeDialogue, QPoint(f->x() - TFormMsgAudio(nullptr).width() / 4, f->y() + 50));
     EXPECT_EQ(lignes(*f), (QStringList{"accueil.wav", "alarme.wav"}));
     EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ChoixFichier, "");
+}
+
+// Shown for real, the sound-message dialog takes the activation from the picker: that loss of
+// activation does not end the picker.
+TEST_F(SelecteurFichiersTest, ThePickerOutlivesItsShownSoundMessageDialog)
+{
+    auto f = ouvre(Etat().Dossiers.RepMessages, "*.wav");
+    f->activateWindow();
+    bool vu = false;
+    pendantDialogue<TFormMsgAudio>([&](TFormMsgAudio& d) {
+        vu = true;
+        QTest::keyClicks(d.EditNomFichier, "Sortie");
+        QTest::keyClick(d.EditNomFichier, Qt::Key_Return);
+    });
+    cliqueCentre(*f->BtnAjout);
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(lignes(*f), QStringList{"sortie.wav"});
+    cliqueCentre(*f->ButtonOk); // nothing chosen yet: ends without a choice
     EXPECT_EQ(f->ChoixFichier, "");
 }
 
