@@ -6,6 +6,7 @@
 
 #include "support/temp_folder.h"
 #include "zozivezo/pages/sons/fichiers_masques.h"
+#include "viewer/shell/libelles_es.h"
 #include "zozivezo/pages/sons/libelles_es.h"
 
 namespace fs = std::filesystem;
@@ -120,4 +121,20 @@ TEST(FormateLibellesES, AllLinesWrittenWithNamesCutAndSeparatorsBlanked)
     EXPECT_EQ(relu[1].Sortie, "c  d");
     EXPECT_EQ(relu[2].Entree, "") << "a pasted line end shifts no later row";
     EXPECT_EQ(relu[135].Entree, "dernier");
+}
+
+// The viewer reads the file the dialog writes, under the device's label as the viewer has it.
+TEST(FormateLibellesES, TheViewerReadsTheWrittenNames)
+{
+    TempFolder donnees;
+    LibellesES l{};
+    l[1] = {"Porte\tquai", "Sirene"};
+    l[135] = {"", "Derniere"};
+    const auto fichier = FichierLibellesES(donnees.path(), "Quai/1");
+    ASSERT_TRUE(fichier.has_value());
+    writeFile(*fichier, FormateLibellesES(l));
+    EXPECT_EQ(LibelleEntreeSortie(donnees.path(), "QUAI/1", true, 2), "Porte quai");
+    EXPECT_EQ(LibelleEntreeSortie(donnees.path(), "QUAI/1", false, 2), "Sirene");
+    EXPECT_EQ(LibelleEntreeSortie(donnees.path(), "QUAI/1", false, 136), "Derniere");
+    EXPECT_EQ(LibelleEntreeSortie(donnees.path(), "QUAI/1", true, 1), "");
 }
