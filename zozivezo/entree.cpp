@@ -51,6 +51,7 @@
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/form_ronde.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     }
     EnregistrePageRonde(*programme.formReglage->Hote);
     EnregistrePagePlanningPtz(*programme.formReglage->Hote);
+    TFormPeriphIO::OuvreLibellesES() = OuvreLibellesES;
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

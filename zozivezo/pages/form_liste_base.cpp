@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -181,6 +182,14 @@ int FormListeBase::Boite(const std::string& texte, const std::string& titre)
     const int reponse = zr8::messageService().affiche(demande);
     boiteOuverte_ = false;
     return reponse;
+}
+
+int FormListeBase::ExecuteAuDessus(ClasseFiche classe, QDialog& dialogue)
+{
+    boiteOuverte_ = true;
+    const int resultat = ExecuteModal(classe, dialogue);
+    boiteOuverte_ = false;
+    return resultat;
 }
 
 void FormListeBase::FormResize()

@@ -70,6 +70,8 @@ protected:
     bool PrendLigneCourante(ListeLignes& liste);
     // A box over the popup: its loss of activation while the box is up does not close it.
     int Boite(const std::string& texte, const std::string& titre);
+    // A dialog of the popup run over it through ExecuteModal, kept open the same way.
+    int ExecuteAuDessus(ClasseFiche classe, QDialog& dialogue);
 
     virtual void FormShow() = 0;
     virtual void ButtonOkClick() = 0;

@@ -1,29 +1,26 @@
 #include "zozivezo/pages/form_liste_fic.h"
 
-#include <fnmatch.h>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
 
 #include "platform/cp1252.h"
-#include "zozivezo/skin/applique_skin.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/sons/enregistreur_son.h"
+#include "zozivezo/pages/sons/fichiers_masques.h"
+#include "zozivezo/pages/sons/form_msg_audio.h"
+#include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/store/langue.h"
-#include "zozivezo/store/textes.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int LargeurFic = 240;
 constexpr int HauteurFic = 300;
 constexpr int EcartBoutons = 4;
-constexpr const char* ModeleSon = "system.wav";
+constexpr int CoteRefresh = 20;
+constexpr int DecalageHautAjout = 50;
 
-std::string sansBlancs(const std::string& s) { return zr8::depuisQString(zr8::versQString(s).trimmed()); }
-
-// Windows masks ignore case.
-bool correspond(const std::string& masque, const std::string& nom)
-{
-    return ::fnmatch(masque.c_str(), nom.c_str(), FNM_CASEFOLD) == 0;
-}
+std::string sansBlancs(const QString& s) { return zr8::depuisQString(s.trimmed()); }
 
 } // namespace
 
@@ -35,29 +32,28 @@ TFormListeFic::TFormListeFic(QWidget* proprietaire) : FormListeBase(ClasseFiche:
     BtnAjout->setObjectName("BtnAjout");
     BtnAjout->resize(ButtonOk->size());
     BtnAjout->hide();
+    BtnRefresh = new TQJBouton(PanelTitre);
+    BtnRefresh->setObjectName("BtnRefresh");
+    BtnRefresh->setToolTip(QStringLiteral("Refresh"));
+    BtnRefresh->SetCaption(QString(QChar(0x21BB)));
+    BtnRefresh->setFixedSize(CoteRefresh, CoteRefresh);
+    PanelTitre->layout()->addWidget(BtnRefresh);
+    PanelTitre->layout()->setAlignment(BtnRefresh, Qt::AlignRight);
     resize(LargeurFic, HauteurFic);
     HabilleFormulaire();
     CopieStyleBouton(ButtonOk, BtnAjout);
+    CopieStyleBouton(ButtonOk, BtnRefresh);
     BtnAjout->SetCaption(zr8::versQString(Libelle(19, "Ajouter")));
     LabelListe->setText(zr8::versQString(Message(12, "Fichiers")));
+    BtnAjout->OnClick = [this](QObject*) { BtnAjoutClick(); };
+    BtnRefresh->OnClick = [this](QObject*) { BtnRefreshClick(); };
 }
 
 bool TFormListeFic::RemplitListe()
 {
     ListBoxFic->clear();
-    std::vector<std::string> noms;
-    std::error_code ec;
-    for (const auto& entree : fs::directory_iterator(Repertoire, ec))
-        noms.push_back(entree.path().filename().string());
-    std::string masque = sansBlancs(ExtraitChamp(Masques, ";", 1));
-    if (masque.empty())
-        masque = "*.wav";
-    for (int champ = 2; !masque.empty(); ++champ) {
-        for (const std::string& nom : noms)
-            if (nom != ModeleSon && correspond(masque, nom))
-                ListBoxFic->Ajoute(nom);
-        masque = sansBlancs(ExtraitChamp(Masques, ";", champ));
-    }
+    for (const std::string& nom : ListeFichiersMasques(Repertoire, Masques))
+        ListBoxFic->Ajoute(nom);
     return true;
 }
 
@@ -88,6 +84,12 @@ void TFormListeFic::PanelBoutonsResize()
 
 void TFormListeFic::FormShow() { PlaceSurBureau(LargeurFic); }
 
+void TFormListeFic::ChoixCourant()
+{
+    if (ListBoxFic->AUneLigneCourante())
+        PrendSelection(*ListBoxFic);
+}
+
 void TFormListeFic::ButtonOkClick()
 {
     setFocus();
@@ -98,5 +100,40 @@ void TFormListeFic::ButtonOkClick()
 void TFormListeFic::PrendSelection(ListeLignes& liste)
 {
     if (QListWidgetItem* ligne = liste.currentItem())
-        ChoixFichier = sansBlancs(zr8::depuisQString(ligne->text()));
+        ChoixFichier = sansBlancs(ligne->text());
+}
+
+void TFormListeFic::BtnAjoutClick()
+{
+    TFormMsgAudio dialogue(this);
+    dialogue.PositionHaut = y() + DecalageHautAjout;
+    dialogue.PositionGauche = x() - dialogue.width() / 4;
+    ExecuteAuDessus(ClasseFiche::TFormMsgAudio, dialogue);
+    RemplitListe();
+}
+
+// The recorder opens the listed file: its working folder is the folder listed.
+void TFormListeFic::JoueLigne(QPoint point)
+{
+    const QListWidgetItem* ligne = ListBoxFic->itemAt(point);
+    const std::string nom = ligne ? sansBlancs(ligne->text()) : std::string();
+    if (!nom.empty())
+        LanceEnregistreurSon(nom, Repertoire);
+}
+
+bool TFormListeFic::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == ListBoxFic && evenement->type() == QEvent::KeyRelease
+        && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F5) {
+        RemplitListe();
+        return true;
+    }
+    if (objet == ListBoxFic->viewport() && evenement->type() == QEvent::MouseButtonRelease) {
+        auto* souris = static_cast<QMouseEvent*>(evenement);
+        if (souris->button() == Qt::RightButton) {
+            JoueLigne(souris->position().toPoint());
+            return true;
+        }
+    }
+    return FormListeBase::eventFilter(objet, evenement);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // TFormListeFic: the file picker. The caller sets its place (PositionGauche, PositionHaut),
 // Repertoire and the ";"-separated Masques, fills it (RemplitListe) and runs it modally; the
-// chosen file name, without folder and trimmed, is then in ChoixFichier, empty when none.
-// The sound template "system.wav" is never listed.
+// chosen file name, without folder and trimmed, is then in ChoixFichier, empty when none (a
+// play by the right button never becomes the result). The sound template "system.wav" is never
+// listed. F5 and BtnRefresh reload the list; a right click plays the item with the outside
+// sound recorder, in Repertoire; "Ajouter" (when shown) creates a sound message over the
+// picker, which stays open and lists it.
 #include <filesystem>
 #include <string>
 
@@ -19,18 +22,24 @@ public:
     QLabel* LabelListe;
     ListeLignes* ListBoxFic;
     TQJBouton* BtnAjout;
+    TQJBouton* BtnRefresh;
 
     void MontreBoutonAjout(bool montre);
-    // The entries of Repertoire matching each mask in turn (an empty first mask is "*.wav";
-    // an empty later field ends the listing); always true.
+    // The entries of Repertoire matching each mask in turn (see ListeFichiersMasques); always true.
     bool RemplitListe();
+    void ChoixCourant();
 
     void ButtonOkClick() override;
+    void BtnRefreshClick() { RemplitListe(); }
+    void BtnAjoutClick();
+    // Right button on the list: the item at `point` (list coordinates) is played.
+    void JoueLigne(QPoint point);
     void PrendSelection(ListeLignes& liste) override;
     void PanelBoutonsResize() override;
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void placeBoutons();

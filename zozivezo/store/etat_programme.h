@@ -41,6 +41,10 @@ struct EtatProgramme {
     // Passages the preview counted on the circulation page since the page last reset it
     // (main thread only).
     int32_t TotalPassagesApercu = 0;
+
+    // Label of the device whose input/output names the labels dialog edits, as the device
+    // page's label edit holds it (main thread only).
+    std::string LibellePeripheriqueES;
 };
 
 EtatProgramme& Etat();

@@ -15,6 +15,8 @@
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/grille_jour.h"
 #include "zozivezo/pages/selections.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
+#include "zozivezo/pages/sons/form_msg_audio.h"
 
 namespace {
 
@@ -119,4 +121,23 @@ QWidget* VueListeFichiers(QWidget& fenetre)
     montre(f);
     choisit(*f->ListBoxFic, 0);
     return f;
+}
+
+QWidget* VueMessageAudio(QWidget& fenetre)
+{
+    auto* f = new TFormMsgAudio(&fenetre);
+    f->EditNomFichier->setText("accueil visiteurs");
+    return montre(f);
+}
+
+QWidget* VueLibellesES(QWidget& fenetre)
+{
+    Etat().LibellePeripheriqueES = "PERIPH 1";
+    auto* f = new TD_LibellesES(&fenetre);
+    const char* noms[][2] = {{"Porte principale", "Sirène"}, {"Issue de secours", "Flash"}, {"Radar parking", "Gâche"}};
+    for (int n = 1; n <= 3; ++n) {
+        f->FixeCellule(1, n, QString::fromUtf8(noms[n - 1][0]));
+        f->FixeCellule(2, n, QString::fromUtf8(noms[n - 1][1]));
+    }
+    return montre(f);
 }

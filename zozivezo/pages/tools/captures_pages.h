@@ -15,3 +15,7 @@ QWidget* VueGrilleHebdo(QWidget& fenetre);
 QWidget* VueTourelle(QWidget& fenetre);
 // TFormListeFic on the messages folder holding two sound files, the first chosen.
 QWidget* VueListeFichiers(QWidget& fenetre);
+// TFormMsgAudio with a message name typed.
+QWidget* VueMessageAudio(QWidget& fenetre);
+// TD_LibellesES for the device "PERIPH 1", a few inputs and outputs named.
+QWidget* VueLibellesES(QWidget& fenetre);

@@ -387,6 +387,8 @@ const std::vector<PriseDeVue>& prises()
         {"import_plaques.png", {}, 0, {}, VueImportPlaques, 1},
         {"ronde.png", {}, 0, {}, VueRonde, 1},
         {"planning_ptz.png", {}, 0, {}, VuePlanningPtz, 1},
+        {"message_audio.png", {}, 0, {}, VueMessageAudio, 1},
+        {"libelles_es.png", {}, 0, {}, VueLibellesES, 1},
     };
     return liste;
 }

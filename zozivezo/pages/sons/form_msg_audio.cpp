@@ -1,0 +1,197 @@
+#include "zozivezo/pages/sons/form_msg_audio.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/sons/enregistreur_son.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/polices_skin.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/fichier_atomique.h"
+#include "zozivezo/store/langue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int LongueurNomMin = 2;
+constexpr int LongueurNomMax = 26;
+constexpr const char* ModeleSon = "system.wav";
+// Characters a file name cannot hold: typed, they become a blank.
+const QString CaracteresRefuses = QStringLiteral("\\/:*?'\"<>|");
+
+TPanel* panneau(QWidget* parent, const char* nom)
+{
+    auto* p = new TPanel(parent);
+    p->setObjectName(nom);
+    return p;
+}
+
+TQJBouton* bouton(QWidget* parent, const char* nom, const QString& legende)
+{
+    auto* b = new TQJBouton(parent);
+    b->setObjectName(nom);
+    b->SetCaption(legende);
+    b->setFixedSize(75, 25);
+    return b;
+}
+
+// The name without any folder part, trimmed.
+QString nomSansDossier(const QString& texte)
+{
+    const QString t = texte.trimmed();
+    return t.mid(int(t.lastIndexOf(QRegularExpression(QStringLiteral("[\\\\/]")))) + 1).trimmed();
+}
+
+} // namespace
+
+TFormMsgAudio::TFormMsgAudio(QWidget* proprietaire) : QDialog(proprietaire, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("FormMsgAudio");
+    PanelFenetreSaisie = panneau(this, "PanelFenetreSaisie");
+    PanelTitre = panneau(PanelFenetreSaisie, "PanelTitre");
+    LabelForm = new QLabel(PanelTitre);
+    LabelForm->setObjectName("LabelForm");
+    (new QVBoxLayout(PanelTitre))->addWidget(LabelForm);
+    LabelFichier = new QLabel(PanelFenetreSaisie);
+    LabelFichier->setObjectName("LabelFichier");
+    EditNomFichier = new QLineEdit(PanelFenetreSaisie);
+    EditNomFichier->setObjectName("EditNomFichier");
+    EditNomFichier->installEventFilter(this);
+    LabelAide = new QLabel(PanelFenetreSaisie);
+    LabelAide->setObjectName("LabelAide");
+    LabelAide->setWordWrap(true);
+    PanelBoutons = panneau(PanelFenetreSaisie, "PanelBoutons");
+    ButtonOk = bouton(PanelBoutons, "ButtonOk", QStringLiteral("Ok"));
+    ButtonAnnuler = bouton(PanelBoutons, "ButtonAnnuler", QStringLiteral("Annuler"));
+    auto* boutons = new QHBoxLayout(PanelBoutons);
+    boutons->addStretch();
+    boutons->addWidget(ButtonOk);
+    boutons->addWidget(ButtonAnnuler);
+    boutons->addStretch();
+    auto* nom = new QHBoxLayout;
+    nom->addWidget(LabelFichier);
+    nom->addWidget(EditNomFichier, 1);
+    auto* saisie = new QVBoxLayout(PanelFenetreSaisie);
+    saisie->addWidget(PanelTitre);
+    saisie->addLayout(nom);
+    saisie->addWidget(LabelAide, 1);
+    saisie->addWidget(PanelBoutons);
+    (new QVBoxLayout(this))->addWidget(PanelFenetreSaisie);
+    ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
+    ButtonAnnuler->OnClick = [this](QObject*) { ButtonAnnulerClick(); };
+    resize(420, 240);
+    FormCreate();
+}
+
+void TFormMsgAudio::FormCreate()
+{
+    AppliqueSkinFormulaire(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons);
+    AppliquePolice(this, PoliceFormulaire());
+    EditNomFichier->setMaxLength(LongueurNomMax);
+    LabelForm->setText(zr8::versQString(Libelle(45, "Message Audio")));
+    LabelFichier->setText(zr8::versQString(Libelle(14, "Fichier")));
+    LabelAide->setText(zr8::versQString(Message(
+        63, zr8::ansi("Veuillez indiquer le nom du fichier (pas de chemin ni d'extension)\r\npuis validez pour ouvrir "
+                      "le programme d'enregistrement audio.\r\n\r\nN'oubliez pas de sauvegarder votre "
+                      "enregistrement avant de quitter."))));
+    ButtonOk->SetCaption(zr8::versQString(Libelle(238, "Ok")));
+    ButtonAnnuler->SetCaption(zr8::versQString(Libelle(239, "Annuler")));
+}
+
+void TFormMsgAudio::FormShow()
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int64_t bureau = ecran ? ecran->virtualGeometry().width() : 0;
+    int64_t gauche = PositionGauche;
+    if (bureau > 0 && gauche + width() > bureau)
+        gauche = bureau - width();
+    move(int(std::max<int64_t>(gauche, 0)), PositionHaut);
+}
+
+void TFormMsgAudio::showEvent(QShowEvent* evenement)
+{
+    if (!evenement->spontaneous())
+        FormShow();
+    QDialog::showEvent(evenement);
+}
+
+int TFormMsgAudio::boite(const std::string& texte, const std::string& titre, int style)
+{
+    zr8::DemandeMessage demande;
+    demande.texte = texte;
+    demande.titre = titre;
+    demande.style = style;
+    return zr8::messageService().affiche(demande);
+}
+
+void TFormMsgAudio::ButtonOkClick()
+{
+    setFocus();
+    const fs::path modele = Etat().Dossiers.RepProgramme / ModeleSon;
+    std::error_code ec;
+    if (!fs::is_regular_file(modele, ec)) {
+        boite("Impossible de trouver le fichier system.wav", zr8::ansi("Fichier référence absent"), zr8::BoiteOk);
+        return;
+    }
+    QString nom = nomSansDossier(EditNomFichier->text());
+    if (nom.size() < LongueurNomMin || nom.size() > LongueurNomMax) {
+        boite("Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)",
+              zr8::ansi("Saisie erronnée"), zr8::BoiteOk);
+        return;
+    }
+    nom = nom.toLower();
+    EditNomFichier->setText(nom);
+    const fs::path dossier = Etat().Dossiers.RepMessages;
+    const fs::path cible = dossier / (zr8::depuisQString(nom) + ".wav");
+    if (fs::exists(cible, ec)) {
+        const std::string question = "Le fichier " + cible.string() + zr8::ansi(" existe déjà. Voulez-vous le remplacer ?");
+        if (boite(question, Message(8, "Confirmation"), zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) != zr8::ReponseOui)
+            return;
+    }
+    if (!CopieFichierRemplace(modele, cible)) {
+        boite(zr8::ansi("Impossible de créer le fichier ") + cible.string(), "Echec", zr8::BoiteOk);
+        return;
+    }
+    LanceEnregistreurSon(cible.string(), dossier);
+    accept();
+}
+
+void TFormMsgAudio::keyPressEvent(QKeyEvent* evenement)
+{
+    if (evenement->key() == Qt::Key_Escape) {
+        ButtonAnnulerClick();
+        return;
+    }
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter)
+        return; // no default button: only the name's Enter creates the message
+    QDialog::keyPressEvent(evenement);
+}
+
+bool TFormMsgAudio::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet != EditNomFichier || evenement->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objet, evenement);
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
+        ButtonOkClick();
+        return true;
+    }
+    if (touche->key() == Qt::Key_Escape) {
+        ButtonAnnulerClick();
+        return true;
+    }
+    if (touche->text().size() == 1 && CaracteresRefuses.contains(touche->text())) {
+        EditNomFichier->insert(QStringLiteral(" "));
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
