@@ -28,6 +28,7 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_decode_client.h"
 #include "viewer/live/th_transport_client.h"
 #include "viewer/live/transports_voies.h"
@@ -108,7 +109,7 @@ struct Mesure {
     explicit Mesure(CompteurPeintures& p, int nombre) : peintures(p), voies(size_t(nombre)) {}
     CompteurPeintures& peintures;
     std::vector<SuiviVoie> voies;
-    std::vector<double> retardsMs, attentesS;
+    std::vector<double> retardsMs, attentesS, chargesProcessus, chargesSysteme;
     QElapsedTimer chrono;
     int64_t attenduMs = 0;
     double cpuDebut = 0;
@@ -137,6 +138,10 @@ struct Mesure {
         retardsMs.push_back(double(std::max<int64_t>(0, maintenant - attenduMs)));
         attenduMs = std::max(attenduMs, maintenant);
         const int32_t heure = int32_t(zr8::clock().nowMs() / 1000);
+        if (seconde) {
+            chargesProcessus.push_back(ChargeProcessus.load());
+            chargesSysteme.push_back(ChargeSysteme.load());
+        }
         for (size_t v = 0; v < voies.size(); ++v) {
             SuiviVoie& s = voies[v];
             int32_t compteur = 0, delestage = 0, enAttente = 0;
@@ -218,7 +223,7 @@ void Ecrit(const char* nom, const std::vector<double>& v)
     std::printf(" %s=%.2f/%.2f/%.2f", nom, v.empty() ? 0 : *mini, Mediane(v), v.empty() ? 0 : *maxi);
 }
 
-constexpr std::size_t OctetSansAffinite = 4122;
+constexpr std::size_t OctetSansAffinite = 4122, OctetPortConfiguration = 2807;
 
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
              double clic, double memoire)
@@ -240,6 +245,8 @@ int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dur
     Ecrit("wait_s", seize.attentesS);
     Ecrit("loop_ms", seize.retardsMs);
     Ecrit("shed_s", delestages);
+    Ecrit("proc_load", seize.chargesProcessus);
+    Ecrit("sys_load", seize.chargesSysteme);
     Ecrit("dec4_fps", quatre.Par(&SuiviVoie::decodees, dureeQuatre));
     Ecrit("paint4_fps", quatre.Par(&SuiviVoie::peintes, dureeQuatre));
     std::printf(" blank_panes=%d\n", sansImage);
@@ -250,7 +257,9 @@ int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dur
 }
 
 // Makes a demo root a bench root: every camera an H.264 camera of the H.264 model at 127.0.0.1,
-// and byte 4122 of the recorder record at 1 so that the viewer keeps the processors it was given.
+// byte 4122 of the recorder record at 1 so that the viewer keeps the processors it was given, and
+// no configuration port: a reload datagram from another program on this machine would otherwise
+// make the viewer push its configuration and close.
 bool PrepareRacine(const std::filesystem::path& racine)
 {
     const auto donnees = racine / "DONNEES";
@@ -259,6 +268,7 @@ bool PrepareRacine(const std::filesystem::path& racine)
     if (!cameras || !enregistreurs || enregistreurs->size() <= OctetSansAffinite)
         return false;
     (*enregistreurs)[OctetSansAffinite] = 1;
+    std::fill_n(enregistreurs->begin() + OctetPortConfiguration, 4, '\0');
     std::ofstream(donnees / "enregistreurs_v1.dat", std::ios::binary)
         .write(reinterpret_cast<const char*>(enregistreurs->data()), std::streamsize(enregistreurs->size()));
     std::ofstream sortie(donnees / "cameras_v1.dat", std::ios::binary);
