@@ -38,6 +38,7 @@
 #include "viewer/shell/sections_critiques.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ void Ecrit(const char* nom, const std::vector<double>& v)
     std::printf(" %s=%.2f/%.2f/%.2f", nom, v.empty() ? 0 : *mini, Mediane(v), v.empty() ? 0 : *maxi);
 }
 
-constexpr std::size_t OctetSansAffinite = 4122, OctetPortConfiguration = 2807;
+constexpr std::size_t OctetSansAffinite = 4122;
 
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
              double clic, double memoire)
@@ -257,36 +258,41 @@ int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dur
 }
 
 // Makes a demo root a bench root: every camera an H.264 camera of the H.264 model at 127.0.0.1,
-// byte 4122 of the recorder record at 1 so that the viewer keeps the processors it was given, and
-// no configuration port: a reload datagram from another program on this machine would otherwise
-// make the viewer push its configuration and close.
-bool PrepareRacine(const std::filesystem::path& racine)
+// the recorder at `adresse` (the bench's own loopback address: other programs on this machine
+// may run a stand-in on 127.0.0.1), byte 4122 of the recorder record at 1 so that the viewer
+// keeps the processors it was given, and no configuration port: a reload datagram from another
+// program would otherwise make the viewer push its configuration and close.
+bool PrepareRacine(const std::filesystem::path& racine, const std::string& adresse)
 {
     const auto donnees = racine / "DONNEES";
     auto cameras = LitEnregistrements<ParametresCamera>(donnees / "cameras_v1.dat");
-    auto enregistreurs = zr8::readFileBytes(donnees / "enregistreurs_v1.dat");
-    if (!cameras || !enregistreurs || enregistreurs->size() <= OctetSansAffinite)
+    auto enregistreurs = LitEnregistrements<ParametresEnregistreur>(donnees / "enregistreurs_v1.dat");
+    if (!cameras || !enregistreurs || enregistreurs->empty())
         return false;
-    (*enregistreurs)[OctetSansAffinite] = 1;
-    std::fill_n(enregistreurs->begin() + OctetPortConfiguration, 4, '\0');
-    std::ofstream(donnees / "enregistreurs_v1.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(enregistreurs->data()), std::streamsize(enregistreurs->size()));
-    std::ofstream sortie(donnees / "cameras_v1.dat", std::ios::binary);
+    std::ofstream sortie(donnees / "enregistreurs_v1.dat", std::ios::binary);
+    for (ParametresEnregistreur& e : *enregistreurs) {
+        e.FixeAdresseServeur(adresse);
+        e.fixeOctetA(OctetSansAffinite, 1);
+        e.FixePortAlarmeConfiguration(0);
+        sortie.write(reinterpret_cast<const char*>(e.octets()), std::streamsize(ParametresEnregistreur::Taille));
+    }
+    sortie.close();
+    std::ofstream sortieCameras(donnees / "cameras_v1.dat", std::ios::binary);
     for (ParametresCamera& c : *cameras) {
         c.FixeIndexModele(1);
         c.FixeCompression(2);
         c.FixeAdresse("127.0.0.1");
-        sortie.write(reinterpret_cast<const char*>(c.octets()), std::streamsize(ParametresCamera::Taille));
+        sortieCameras.write(reinterpret_cast<const char*>(c.octets()), std::streamsize(ParametresCamera::Taille));
     }
-    return bool(sortie);
+    return bool(sortie) && bool(sortieCameras);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--racine")
-        return PrepareRacine(argv[2]) ? 0 : 1;
+    if (argc == 4 && std::string(argv[1]) == "--racine")
+        return PrepareRacine(argv[2], argv[3]) ? 0 : 1;
     if (argc < 5) {
         std::fprintf(stderr, "usage: live16_visu <warm-up s> <measured s> <4-pane s> <stream bytes a second>\n");
         return 2;
