@@ -241,8 +241,12 @@ bool TH_TransportClient::LitDonnees()
     }
     if (purge)
         Trace(zr8::formatText("********PURGE BUFFER : %d", purge));
-    if (libre <= 0)
+    if (libre <= 0) {
+        // The bytes wait in the connection until the decode thread takes some: polled again
+        // after 1 ms, as when nothing came, not at once.
+        horloge_.sleepMs(1);
         return true;
+    }
     const long lu = zr8::receiveSome(SocketFlux, lecture_.get(), static_cast<std::size_t>(libre));
     if (lu < 0) {
         Coupe("Deconnexion 2", AttenteCoupureMs);

@@ -28,8 +28,9 @@ QLabel* CreeTitre(QWidget* parent, int emplacement)
     titre->setGeometry(0, 0, parent->width(), HauteurTitreVoie);
     titre->setAutoFillBackground(true);
     titre->setIndent(2);
+    // The labels show their own names: "P" (PTZ), "L" (linked data), "CPU" (the pane sheds).
     for (const char* etiquette : {"P", "L", "CPU"})
-        Nomme(new QLabel(titre), etiquette, emplacement)->hide();
+        Nomme(new QLabel(QString::fromLatin1(etiquette), titre), etiquette, emplacement)->hide();
     for (const char* icone : IconesVoie)
         Nomme(new QLabel(titre), icone, emplacement)->setGeometry(0, 1, 16, 16);
     Nomme(new QLabel(titre), "Zoom", emplacement)->setGeometry(0, 1, 16, 16);

@@ -3,7 +3,10 @@
 // back-pressure, stops, and the order of the camera words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "serveur_flux_scripte.h"
 #include "support/attente.h"
@@ -96,6 +99,31 @@ TEST_F(TransportScripte, AFullH264BufferStopsReadingAndLosesNothing)
     EXPECT_TRUE(recu == envoye);
     EXPECT_EQ(Trace(0).find("PURGE"), std::string::npos);
     EXPECT_EQ(transport.Debit.load(), int32_t(envoye.size() * 8 / 2)) << "bits a second over the 2 s of the connection";
+}
+
+TEST_F(TransportScripte, AFullBufferIsPolledEveryMillisecondNotInATightLoop)
+{
+    Camera(0, "CAM1", "127.0.0.1", 0, 2);
+    TH_TransportClient transport(false, 0, horloge);
+    ASSERT_TRUE(waitUntil([&] { return serveur.nombreFlux() == 1; }));
+    serveur.envoie(std::string(TH_TransportClient::TailleTampon + 100000, 'H'));
+    ASSERT_TRUE(waitUntil([&] { return Remplissage(transport) == TH_TransportClient::TailleTampon; }));
+    // While the buffer stays full, the next sleeps of the thread: each pass must include a real
+    // wait, or 16 panes behind their decode threads spin on their processors.
+    std::mutex verrou;
+    std::vector<int64_t> sommeils;
+    horloge.crochet([&](int64_t ms) {
+        std::lock_guard<std::mutex> garde(verrou);
+        if (sommeils.size() < 40)
+            sommeils.push_back(ms);
+    });
+    ASSERT_TRUE(waitUntil([&] {
+        std::lock_guard<std::mutex> garde(verrou);
+        return sommeils.size() == 40;
+    }));
+    horloge.crochet({});
+    EXPECT_GE(std::count_if(sommeils.begin(), sommeils.end(), [](int64_t ms) { return ms >= 1; }), 15);
+    EXPECT_EQ(Remplissage(transport), TH_TransportClient::TailleTampon);
 }
 
 TEST_F(TransportScripte, APaneIndexOutsideTheTableEndsTheThreadAfterItsStartDelay)

@@ -38,6 +38,9 @@ TEST(GroupesVoies, EverySlotsControlsAreFoundByName)
         for (const char* racine : {"Rec", "NoRec", "Alarme", "NoAlarme", "Son", "NoSon", "Photo", "Zoom", "P", "L",
                                    "CPU"})
             EXPECT_EQ(titre->findChildren<QLabel*>(nom(racine)).size(), 1) << racine;
+        // A label shown by the pane's state must be seen: it carries its caption.
+        for (const char* etiquette : {"P", "L", "CPU"})
+            EXPECT_EQ(titre->findChild<QLabel*>(nom(etiquette))->text(), QString(etiquette)) << etiquette;
     }
     EXPECT_EQ(panelImage->findChildren<TGroupeVoie*>().size(), NombreVoiesEcran);
 }
