@@ -180,7 +180,7 @@ bool TFormPlan::VerifieDonnees()
     for (int32_t i = 0; i < Tables().NbPlans && i < CapacitePlans; ++i) {
         if (i != IndexDonnees && zr8::compareTexteSansCasse(libelle, Tables().ParametresPlans[std::size_t(i)].Libelle()) == 0) {
             message = 46;
-            erreur = Message(48, "Ce libellé est déjà utilisé");
+            erreur = Message(48, zr8::depuisQString(texte("Ce libellé est déjà utilisé")));
             break;
         }
     }

@@ -1,6 +1,7 @@
 // The icons of the plans page: the 98 controls, their display from the edit buffer, the context
 // menu's items, the move with the mouse and the removal.
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <filesystem>
 
@@ -155,7 +156,10 @@ QPixmap TFormPlan::imageIcone(GenreIcone genre, std::size_t i, int x, int y) con
     const auto v = plans::Icones(tampon_, genre);
     if (genre == GenreIcone::Commande || genre == GenreIcone::Etat) {
         const QPixmap defaut = plans::Defaut(genre == GenreIcone::Etat ? ImageDefaut::Etat : ImageDefaut::Interrupteur);
-        return defaut.copy(0, 0, TailleIcone, TailleIcone);
+        QPixmap carre(TailleIcone, TailleIcone); // unscaled from the top-left, cut at the bottom
+        carre.fill(Qt::transparent);
+        QPainter(&carre).drawPixmap(0, 0, defaut);
+        return carre;
     }
     const bool camera_ = genre == GenreIcone::Camera;
     const std::string nom = camera_ ? texteEntree(v, i, P::IconeLibelle, P::LargeurIconeLibelle)
@@ -189,7 +193,7 @@ QString TFormPlan::bulle(GenreIcone genre, std::size_t i) const
     case GenreIcone::Etat: {
         const int32_t p = CherchePeripherique(id);
         const std::string peripherique = p < 0 ? std::string() : Tables().ParametresPeripheriques[std::size_t(p)].Libelle();
-        const std::string mot = genre == GenreIcone::Commande ? Libelle(101, "Sortie") : Libelle(293, "Entrée");
+        const std::string mot = genre == GenreIcone::Commande ? Libelle(101, "Sortie") : Libelle(293, zr8::depuisQString(QString::fromUtf8("Entrée")));
         texte = peripherique + ", " + mot + " " + std::to_string(v.entier(i, P::IconeNumero));
         break;
     }
