@@ -8,6 +8,7 @@
 
 #include "platform/timed_lock.h"
 #include "zozivezo/store/valeurs_programme.h"
+#include "zozivezo/store/choix_plan.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
 // It may be called from any thread: the window hands the line to its own thread.
@@ -41,6 +42,10 @@ struct EtatProgramme {
     // Passages the preview counted on the circulation page since the page last reset it
     // (main thread only).
     int32_t TotalPassagesApercu = 0;
+
+    // Exchange values of the plans page's button and camera dialogs (main thread only).
+    ChoixBouton ChoixBoutonPlan;
+    ChoixCamera ChoixCameraPlan;
 };
 
 EtatProgramme& Etat();

@@ -192,3 +192,34 @@ TEST(ReglesPlan, PlanPictureSources)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReglesPlan, LongPictureNamesAreNumberedInTheButtonsFolder)
+{
+    zr8::test::TempFolder rep;
+    using plans::NomFichierLibre;
+    // 27 characters: the button keeps 13, the camera icon 12.
+    EXPECT_EQ(NomFichierLibre("camera-hall-accueil-est.bmp", rep.path(), 20), "camera-hall-a001.bmp");
+    EXPECT_EQ(NomFichierLibre("camera-hall-accueil-est.bmp", rep.path(), 19), "camera-hall-001.bmp");
+    zr8::test::writeFile(rep / "camera-hall-a001.bmp", "x");
+    EXPECT_EQ(NomFichierLibre("camera-hall-accueil-est.bmp", rep.path(), 20), "camera-hall-a002.bmp");
+    // Exactly 20 characters: kept by the button, numbered for the camera icon.
+    EXPECT_EQ(NomFichierLibre("vingt-caracteres.bmp", rep.path(), 20), "vingt-caracteres.bmp");
+    EXPECT_EQ(NomFichierLibre("vingt-caracteres.bmp", rep.path(), 19), "vingt-caract001.bmp");
+    for (int n = 1; n <= 998; ++n) {
+        char nom[32];
+        std::snprintf(nom, sizeof nom, "abcdefghijkl%03d.jpg", n);
+        zr8::test::writeFile(rep / nom, "");
+    }
+    EXPECT_EQ(NomFichierLibre("abcdefghijklmnopqrstu.jpg", rep.path(), 19), "abcdefghijklmnopqrstu.jpg");
+}
+
+TEST(ReglesPlan, ADialogStaysOnTheDesktop)
+{
+    EXPECT_EQ(plans::GaucheDialogue(1700, 653, 1920), 1267);
+    EXPECT_EQ(plans::GaucheDialogue(300, 653, 1920), 300);
+    EXPECT_EQ(plans::GaucheDialogue(300, 653, 500), 0);
+}
+
+} // namespace

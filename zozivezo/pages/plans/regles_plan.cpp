@@ -1,6 +1,7 @@
 #include "zozivezo/pages/plans/regles_plan.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/nom_fichier.h"
@@ -204,6 +205,30 @@ std::optional<SourceImagePlan> SourceImage(std::string_view nom, const std::file
     std::error_code e;
     s.copie = !std::filesystem::equivalent(local->parent_path(), repPlans, e);
     return s;
+}
+
+std::string NomFichierLibre(const std::string& nom, const std::filesystem::path& repBoutons, std::size_t longueurMax)
+{
+    if (nom.size() <= longueurMax)
+        return nom;
+    const std::size_t point = nom.rfind('.');
+    const std::string extension = point == std::string::npos ? std::string() : nom.substr(point);
+    const std::string radical = nom.substr(0, nom.size() - extension.size());
+    const std::size_t garde = longueurMax >= 3 + extension.size() ? longueurMax - 3 - extension.size() : 0;
+    for (int n = 1; n <= 998; ++n) {
+        char numero[4];
+        std::snprintf(numero, sizeof numero, "%03d", n);
+        const std::string candidat = radical.substr(0, garde) + numero + extension;
+        std::error_code e;
+        if (!std::filesystem::exists(repBoutons / candidat, e))
+            return candidat;
+    }
+    return nom;
+}
+
+int GaucheDialogue(int gauche, int largeur, int largeurBureau)
+{
+    return std::max(std::min(gauche, largeurBureau - largeur), 0);
 }
 
 } // namespace plans

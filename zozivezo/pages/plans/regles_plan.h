@@ -71,4 +71,13 @@ struct SourceImagePlan {
 std::optional<SourceImagePlan> SourceImage(std::string_view nom, const std::filesystem::path& repPlans,
                                            const std::filesystem::path& racineDisques);
 
+// The name a picture chosen for a button (longueurMax 20) or a camera icon (19) gets in the
+// buttons folder: a name of at most longueurMax characters as it is; a longer one keeps the first
+// longueurMax - 3 - (extension with its dot) characters of its stem followed by the first number
+// 001 to 998 whose file does not exist, and the extension; the name as it is when all exist.
+std::string NomFichierLibre(const std::string& nom, const std::filesystem::path& repBoutons, std::size_t longueurMax);
+
+// A dialog's left edge: lowered so that it ends on the desktop, never below 0.
+int GaucheDialogue(int gauche, int largeur, int largeurBureau);
+
 } // namespace plans
