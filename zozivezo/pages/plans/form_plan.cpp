@@ -63,6 +63,7 @@ TFormPlan::TFormPlan(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlan,
     ChoixFichier = [](QWidget* page, const QString& dossier, const QString& filtre) {
         return QFileDialog::getOpenFileName(page, QString(), dossier, filtre);
     };
+    ExecuteDialogue = [](QDialog& dialogue) { return dialogue.exec(); };
     construitControles();
     construitIcones();
     construitMenu();

@@ -15,6 +15,7 @@
 
 class HoteFiches;
 class QFrame;
+class DlgIconePlan;
 
 class TFormPlan final : public CadreFiche {
 public:
@@ -43,6 +44,16 @@ public:
 
     // The open-file dialog: (page, start folder, filter) -> chosen file, empty when none.
     std::function<QString(QWidget*, const QString&, const QString&)> ChoixFichier;
+
+    // Runs a dialog modally and returns its result code (tests answer it instead).
+    std::function<int(QDialog&)> ExecuteDialogue;
+
+    // Adding and changing a camera icon or a plan button through their dialogs, at the settings
+    // window's left + 600 (new camera), + 500 (camera changed) or + 350 (button), top + 140.
+    void AjouteCamera();
+    void ModifieCamera();
+    void AjouteBouton();
+    void ModifieBouton();
 
     // The edit buffer: the whole record being edited.
     const ParametresPlan& Tampon() const { return tampon_; }
@@ -88,6 +99,9 @@ private:
     void iconePressee(QLabel* icone, Qt::MouseButton bouton, QPoint point);
     void iconeDeplacee(QLabel* icone, QPoint point);
     void iconeRelachee(QLabel* icone);
+    bool refuseSiPlein(plans::GenreIcone genre, int maximum);
+    int executeA(DlgIconePlan& dialogue, int decalageGauche);
+    void nouvelleIcone(plans::GenreIcone genre);
 
     ParametresPlan tampon_{};
     int indexSelection_ = -1;

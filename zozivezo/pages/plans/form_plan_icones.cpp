@@ -101,12 +101,21 @@ void TFormPlan::construitMenu()
                                                             {GenreIcone::Bouton, "Navigation plan / Preset"}};
     for (auto [genre, titre] : sousMenus) {
         QMenu* sousMenu = PopupMenuIcone->addMenu(QString::fromUtf8(titre));
-        // Adding goes through the camera, button, command and state dialogs.
-        sousMenu->addAction("Ajouter")->setEnabled(false);
+        QAction* ajouter = sousMenu->addAction("Ajouter");
         EntreesGenre& e = entrees_[std::size_t(genre)];
         e.supprimer = sousMenu->addAction("Supprimer", this, [this, genre] { SupprimeIcone(genre); });
         e.modifier = sousMenu->addAction(genre == GenreIcone::Camera ? "Modifier" : QString::fromUtf8("Propriétés"));
-        e.modifier->setEnabled(false);
+        if (genre == GenreIcone::Camera) {
+            connect(ajouter, &QAction::triggered, this, [this] { AjouteCamera(); });
+            connect(e.modifier, &QAction::triggered, this, [this] { ModifieCamera(); });
+        } else if (genre == GenreIcone::Bouton) {
+            connect(ajouter, &QAction::triggered, this, [this] { AjouteBouton(); });
+            connect(e.modifier, &QAction::triggered, this, [this] { ModifieBouton(); });
+        } else {
+            // Outputs and inputs are chosen in the output-command and input-state dialogs.
+            ajouter->setEnabled(false);
+            e.modifier->setEnabled(false);
+        }
     }
     changerImage_ = PopupMenuIcone->addAction("Changer l'image", this, [this] {
         ArreteDeplacements();
@@ -295,6 +304,10 @@ void TFormPlan::iconeRelachee(QLabel* icone)
 bool TFormPlan::eventFilter(QObject* objet, QEvent* evenement)
 {
     const auto type = evenement->type();
+    if (objet == ImagePlan && type == QEvent::MouseButtonDblClick) {
+        AjouteCamera();
+        return true;
+    }
     const bool souris = type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease;
     if (souris && objet == ImagePlan) {
         if (type == QEvent::MouseButtonPress) {
