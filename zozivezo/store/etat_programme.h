@@ -44,8 +44,8 @@ struct EtatProgramme {
     int32_t TotalPassagesApercu = 0;
 
     // Exchange values of the plans page's button and camera dialogs (main thread only).
-    ChoixBouton ChoixBoutonPlan;
-    ChoixCamera ChoixCameraPlan;
+    ChoixIconeBouton ChoixBoutonPlan;
+    ChoixIconeCamera ChoixCameraPlan;
 };
 
 EtatProgramme& Etat();

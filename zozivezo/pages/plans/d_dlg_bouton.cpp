@@ -92,7 +92,7 @@ void TFormDlgBouton::LstObjetsChange()
 
 void TFormDlgBouton::AfficheBouton()
 {
-    const ChoixBouton& choix = Etat().ChoixBoutonPlan;
+    const ChoixIconeBouton& choix = Etat().ChoixBoutonPlan;
     if (choix.Cible < 1) {
         LstTypes->setCurrentIndex(0);
         RemplitObjets();
@@ -119,7 +119,7 @@ std::string TFormDlgBouton::Manquants() const
 
 void TFormDlgBouton::EcritResultats()
 {
-    ChoixBouton& choix = Etat().ChoixBoutonPlan;
+    ChoixIconeBouton& choix = Etat().ChoixBoutonPlan;
     choix.Cible = plans::ChampLigne(LstObjets, 2);
     choix.Genre = uint8_t(plans::ChampLigne(LstObjets, 3));
     choix.Preset = uint8_t(LstPresets->currentIndex() + 1);

@@ -26,7 +26,7 @@ TFormDlgCams::TFormDlgCams(QWidget* proprietaire) : DlgIconePlan(proprietaire, {
 
 void TFormDlgCams::AfficheCamera()
 {
-    const ChoixCamera& choix = Etat().ChoixCameraPlan;
+    const ChoixIconeCamera& choix = Etat().ChoixCameraPlan;
     if (choix.Camera < 1) {
         LstCameras->setCurrentIndex(-1);
         return;

@@ -69,7 +69,7 @@ void TFormPlan::AjouteCamera()
     Etat().ChoixCameraPlan = {};
     TFormDlgCams dialogue(this);
     executeA(dialogue, GaucheNouvelleCamera);
-    const ChoixCamera& choix = Etat().ChoixCameraPlan;
+    const ChoixIconeCamera& choix = Etat().ChoixCameraPlan;
     const int slot = plans::PremierLibre(tampon_, GenreIcone::Camera);
     if (choix.Camera < 1 || slot < 0)
         return;
@@ -94,7 +94,7 @@ void TFormPlan::ModifieCamera()
                               litTexte(std::as_const(tampon_).IconesCameras(), i, P::IconeLibelle, P::LargeurIconeLibelle)};
     TFormDlgCams dialogue(this);
     executeA(dialogue, GaucheCamera);
-    const ChoixCamera& choix = Etat().ChoixCameraPlan;
+    const ChoixIconeCamera& choix = Etat().ChoixCameraPlan;
     if (choix.Camera > 0) {
         v.fixeEntier(i, P::IconeId, choix.Camera);
         v.fixeEntier(i, P::IconeEnregistreur, 1);
@@ -112,7 +112,7 @@ void TFormPlan::AjouteBouton()
     Etat().ChoixBoutonPlan = {0, 1, 0, {}};
     TFormDlgBouton dialogue(this);
     executeA(dialogue, GaucheBouton);
-    const ChoixBouton& choix = Etat().ChoixBoutonPlan;
+    const ChoixIconeBouton& choix = Etat().ChoixBoutonPlan;
     const int slot = plans::PremierLibre(tampon_, GenreIcone::Bouton);
     if (choix.Cible < 1 || slot < 0)
         return;
@@ -138,7 +138,7 @@ void TFormPlan::ModifieBouton()
                               litTexte(std::as_const(tampon_).Boutons(), i, P::BoutonTexte, P::LargeurBoutonTexte)};
     TFormDlgBouton dialogue(this);
     executeA(dialogue, GaucheBouton);
-    const ChoixBouton& choix = Etat().ChoixBoutonPlan;
+    const ChoixIconeBouton& choix = Etat().ChoixBoutonPlan;
     if (choix.Cible >= 1) {
         v.fixeEntier(i, P::BoutonCible, choix.Cible);
         v.fixeOctet(i, P::BoutonGenre, choix.Genre);

@@ -53,6 +53,8 @@
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/plans/form_plan.h"
+#include "zozivezo/window/tools/capture_plans.h"
 
 namespace fs = std::filesystem;
 
@@ -339,6 +341,9 @@ const std::vector<PriseDeVue>& prises()
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
         {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
         {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
+        {"plan.png", {}, 0, {}, VuePlan, 1},
+        {"bouton_plan.png", {}, 0, {}, VueBoutonPlan, 1},
+        {"camera_plan.png", {}, 0, {}, VueCameraPlan, 1},
     };
     return liste;
 }
@@ -466,6 +471,7 @@ int main(int argc, char** argv)
         EnregistrePagePeripherique(*fenetre.Hote);
         EnregistrePageDestinataire(*fenetre.Hote);
         EnregistrePageEnvoiAlarme(*fenetre.Hote);
+        EnregistrePagePlan(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
