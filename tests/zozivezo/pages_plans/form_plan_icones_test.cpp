@@ -149,3 +149,36 @@ TEST_F(PagePlan, DeletingTheFirstOfThreeCameraIcons)
 
 } // namespace
 } // namespace zr8::test
+
+namespace zr8::test {
+namespace {
+
+// A moved icon saved: the record differs from what was stored only by that icon's x and y; the
+// reserved bytes and the unused tail are written back as they were read.
+TEST_F(PagePlan, AMoveSavedChangesOnlyThatIconsPosition)
+{
+    placeCamera(plan(0), 0, 7, 10, 10);
+    plan(0).IconesCommandes().fixeEntier(0, P::IconeId, 3);
+    plan(0).IconesCommandes().fixeCompte(1);
+    plan(0).IconesCommandes().fixeOctet(0, 30, 0xAB);
+    for (std::size_t o = 4765; o < P::Taille; o += 97)
+        plan(0).octets()[o] = uint8_t(o);
+    const P avant = plan(0);
+    ouvre(1);
+    QLabel& icone = *page->IconesCameras[0];
+    const QPoint point = dansFenetre(icone, {3, 3});
+    appuie(icone, {3, 3});
+    QTest::mouseMove(fenetreDe(icone), point + QPoint(100, 75));
+    QTest::mouseRelease(fenetreDe(icone), Qt::LeftButton, {}, point + QPoint(100, 75));
+    ASSERT_TRUE(page->ValideDonnees(false));
+    std::vector<std::size_t> differents;
+    for (std::size_t o = 0; o < P::Taille; ++o)
+        if (avant.octets()[o] != plan(0).octets()[o])
+            differents.push_back(o);
+    EXPECT_EQ(differents, (std::vector<std::size_t>{295, 299})); // x 10 -> 30; y 10 -> 29 (37 + 75 pixels of 375)
+    EXPECT_EQ(plan(0).IconesCameras().entier(0, P::IconeX), 30);
+    EXPECT_EQ(plan(0).IconesCameras().entier(0, P::IconeY), 29);
+}
+
+} // namespace
+} // namespace zr8::test
