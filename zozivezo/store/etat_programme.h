@@ -8,6 +8,7 @@
 
 #include "platform/timed_lock.h"
 #include "zozivezo/store/valeurs_programme.h"
+#include "zozivezo/store/choix_plan.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
 // It may be called from any thread: the window hands the line to its own thread.
@@ -45,6 +46,9 @@ struct EtatProgramme {
     // Label of the device whose input/output names the labels dialog edits, as the device
     // page's label edit holds it (main thread only).
     std::string LibellePeripheriqueES;
+    // Exchange values of the plans page's button and camera dialogs (main thread only).
+    ChoixIconeBouton ChoixBoutonPlan;
+    ChoixIconeCamera ChoixCameraPlan;
 };
 
 EtatProgramme& Etat();

@@ -11,10 +11,13 @@ struct ParametresPlan : zr8::Enregistrement<5871> {
     static constexpr std::size_t IconeX = 0, IconeY = 4, IconeLibelle = 16;
     static constexpr std::size_t CommandeBascule = 16, CommandeDureeImpulsion = 17;
     static constexpr std::size_t BoutonCible = 8, BoutonGenre = 12, BoutonPreset = 13, BoutonTexte = 14;
+    // The camera icon's int32 at +12 is its in-use flag as the plans page writes it (1); the
+    // camera icon's and the button's texts are the file names of their own pictures.
+    static constexpr std::size_t LargeurIconeLibelle = 20, LargeurBoutonTexte = 21;
 
     ZR8_ENTIER(Id, 0)
     ZR8_TEXTE(Libelle, 4, 21)
-    ZR8_TEXTE(ImagePlan, 35, 41) // picture file of the plans folder
+    ZR8_TEXTE(ImagePlan, 35, 256) // picture file of the plans folder
     // 16 icons of each kind, each kind with its count.
     ZR8_LISTE(IconesCameras, 295, 36, 16, 291)
     ZR8_LISTE(IconesCommandes, 875, 41, 16, 871) // outputs of devices

@@ -58,6 +58,8 @@
 #include "zozivezo/store/tables/tables_parametres.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/plans/form_plan.h"
+#include "zozivezo/window/tools/capture_plans.h"
 
 namespace fs = std::filesystem;
 
@@ -389,6 +391,9 @@ const std::vector<PriseDeVue>& prises()
         {"planning_ptz.png", {}, 0, {}, VuePlanningPtz, 1},
         {"message_audio.png", {}, 0, {}, VueMessageAudio, 1},
         {"libelles_es.png", {}, 0, {}, VueLibellesES, 1},
+        {"plan.png", {}, 0, {}, VuePlan, 1},
+        {"bouton_plan.png", {}, 0, {}, VueBoutonPlan, 1},
+        {"camera_plan.png", {}, 0, {}, VueCameraPlan, 1},
     };
     return liste;
 }
@@ -520,6 +525,7 @@ int main(int argc, char** argv)
         EnregistrePagesMesuresRecoFace(*fenetre.Hote);
         EnregistrePageRonde(*fenetre.Hote);
         EnregistrePagePlanningPtz(*fenetre.Hote);
+        EnregistrePagePlan(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
