@@ -29,6 +29,7 @@
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/outputs/form_telecommande.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -149,6 +150,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePeripherique(*programme.formReglage->Hote);
     EnregistrePageDestinataire(*programme.formReglage->Hote);
     EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
+    EnregistrePageTelecommande(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

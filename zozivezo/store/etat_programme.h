@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/timed_lock.h"
+#include "zozivezo/store/resultats_dialogues.h"
 #include "zozivezo/store/valeurs_programme.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
@@ -41,6 +42,10 @@ struct EtatProgramme {
     // Passages the preview counted on the circulation page since the page last reset it
     // (main thread only).
     int32_t TotalPassagesApercu = 0;
+
+    // The choices of the output-command and input-state dialogs (main thread only).
+    ResultatCommande ResultatDlgCommande;
+    ResultatEtat ResultatDlgEtat;
 };
 
 EtatProgramme& Etat();

@@ -45,9 +45,11 @@ enum class ClasseFiche {
     TDParamTourelle,
     TDRechercheCameras,
     TDChoixDossier,
+    TFormDlgCommande,
+    TFormDlgEtat,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDChoixDossier) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TFormDlgEtat) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
 
@@ -64,6 +66,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
         "TFormSkinGen",     "TFormAProposDe",    "TFormListeFic",       "TDParamTourelle",
         "TDRechercheCameras", "TDChoixDossier",
+        "TFormDlgCommande", "TFormDlgEtat",
     };
     return noms[size_t(c)];
 }
