@@ -9,6 +9,7 @@ struct ResultatCommande {
     int32_t NumeroSortie = 0; // from 1
     uint8_t Stable = 0;       // 1: the output stays switched; 0: an impulse
     int32_t Duree = 0;        // impulse seconds, 2 to 255
+    bool operator==(const ResultatCommande&) const = default;
 };
 
 struct ResultatEtat {

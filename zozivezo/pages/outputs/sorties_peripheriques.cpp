@@ -88,8 +88,8 @@ void LignesSorties::Retire(std::size_t i) { vueListe(octets_.data(), Taille, Lis
 
 int LignesSorties::Tasse(const std::function<bool(int32_t)>& existe)
 {
-    // Free rows after the used ones are left as they are; a dead or free row before a used one
-    // goes, so that the used rows start at row 0.
+    // A dead or free row before a used one goes (the later rows move up), so that the used rows
+    // start at row 0; the free rows after the last used one are no dead rows and stay.
     std::size_t fin = Capacite;
     while (fin > 0 && Ligne(fin - 1).IdPeripherique == 0)
         --fin;
