@@ -43,7 +43,9 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
     PanelTitre = nomme(new TPanel(this), "PanelTitre");
     PanelTitre->setFixedHeight(24);
     LabelForm = nomme(new QLabel(QString::fromUtf8(titre), PanelTitre), "LabelForm");
-    (new QVBoxLayout(PanelTitre))->addWidget(LabelForm);
+    auto* bandeau = new QVBoxLayout(PanelTitre);
+    bandeau->setContentsMargins(8, 0, 0, 0);
+    bandeau->addWidget(LabelForm);
     PanelFenetreSaisie = nomme(new TPanel(this), "PanelFenetreSaisie");
     LabelCde = nomme(new QLabel(PanelFenetreSaisie), "LabelCde");
     LstPeriphs = nomme(new QComboBox(PanelFenetreSaisie), "LstPeriphs");
