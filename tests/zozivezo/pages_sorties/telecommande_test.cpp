@@ -293,3 +293,24 @@ TEST_F(PageTelecommande, GoldenRoundTrip)
 }
 
 } // namespace
+
+namespace {
+
+// A renamed record is sorted into place by its label and reloaded there, the tree refreshed.
+TEST_F(PageTelecommande, ARenamedRecordIsSortedAndReloaded)
+{
+    Pose({{6, 2}});
+    TFormTelecommande& p = Ouvre(1);
+    EXPECT_EQ(p.IndexDonnees, 0);
+    p.EditLibelle->setText("ZONE");
+    EXPECT_TRUE(p.ValideDonnees(false));
+    EXPECT_EQ(Tables().ParametresTelecommandes[0].Libelle(), "NUIT");
+    EXPECT_EQ(p.IndexDonnees, 1);
+    EXPECT_EQ(R(1).Libelle(), "ZONE");
+    EXPECT_EQ(R(1).Sorties().entier(0, T::SortieNumero), 2);
+    EXPECT_EQ(p.NbSorties, 1);
+    EXPECT_EQ(timerArbre, 1);
+    EXPECT_FALSE(p.DonneesModifiees);
+}
+
+} // namespace
