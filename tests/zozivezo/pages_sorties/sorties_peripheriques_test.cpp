@@ -32,6 +32,9 @@ TEST(ItemsSorties, OneItemPerOutputOfEveryDeviceInTableOrder)
     EXPECT_EQ(IndexItem(sorties, 5, 3), 2);
     EXPECT_EQ(IndexItem(sorties, 9, 1), 4);
     EXPECT_EQ(IndexItem(sorties, 9, 2), 0) << "a pair not in the list: the first item";
+    PosePeripheriqueES(3, 11, "ABIME", -4, 2000000000);
+    EXPECT_EQ(ItemsEntreesSorties(false, "Sortie").size(), 5u + 136) << "a damaged count lists 136 at most";
+    EXPECT_EQ(ItemsEntreesSorties(true, "Entrée").size(), 5u) << "a negative count lists nothing";
     VideTables();
 }
 

@@ -15,6 +15,10 @@ using T = ParametresTelecommande;
 
 const Liste ListeCopie{0, T::TailleSortie, T::CapaciteSorties, 0};
 
+// No device model has more inputs or outputs than a device record has input rows: a larger count
+// read from a damaged file lists no more than that.
+constexpr int32_t MaxEntreesSorties = 136;
+
 std::string item(const std::string& libelle, const std::string& libelleNumero, int32_t id, int32_t numero)
 {
     char texte[160];
@@ -32,7 +36,7 @@ std::vector<std::string> ItemsEntreesSorties(bool entrees, const std::string& li
     std::vector<std::string> items;
     for (int32_t i = 0; i < std::clamp(t.NbPeripheriques, 0, CapacitePeripheriques); ++i) {
         const ParametresPeripherique& p = t.ParametresPeripheriques[std::size_t(i)];
-        const int32_t nombre = entrees ? p.NbEntrees() : p.NbSorties();
+        const int32_t nombre = std::min(entrees ? p.NbEntrees() : p.NbSorties(), MaxEntreesSorties);
         for (int32_t n = 1; n <= nombre; ++n)
             items.push_back(item(p.Libelle(), libelleNumero, p.Id(), n));
     }
