@@ -33,6 +33,7 @@
 #include "zozivezo/pages/points/form_mesures.h"
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
 #include "zozivezo/pages/plans/form_plan.h"
+#include "zozivezo/pages/outputs/form_telecommande.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -166,6 +167,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePlanningPtz(*programme.formReglage->Hote);
     TFormPeriphIO::OuvreLibellesES() = OuvreLibellesES;
     EnregistrePagePlan(*programme.formReglage->Hote);
+    EnregistrePageTelecommande(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/timed_lock.h"
+#include "zozivezo/store/resultats_dialogues.h"
 #include "zozivezo/store/valeurs_programme.h"
 #include "zozivezo/store/choix_plan.h"
 
@@ -49,6 +50,9 @@ struct EtatProgramme {
     // Exchange values of the plans page's button and camera dialogs (main thread only).
     ChoixIconeBouton ChoixBoutonPlan;
     ChoixIconeCamera ChoixCameraPlan;
+    // The choices of the output-command and input-state dialogs (main thread only).
+    ResultatCommande ResultatDlgCommande;
+    ResultatEtat ResultatDlgEtat;
 };
 
 EtatProgramme& Etat();

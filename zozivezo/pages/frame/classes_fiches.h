@@ -47,9 +47,11 @@ enum class ClasseFiche {
     TDChoixDossier,
     TFormMsgAudio,
     TD_LibellesES,
+    TFormDlgCommande,
+    TFormDlgEtat,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TD_LibellesES) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TFormDlgEtat) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
 
@@ -67,6 +69,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormSkinGen",     "TFormAProposDe",    "TFormListeFic",       "TDParamTourelle",
         "TDRechercheCameras", "TDChoixDossier",
         "TFormMsgAudio",    "TD_LibellesES",
+        "TFormDlgCommande", "TFormDlgEtat",
     };
     return noms[size_t(c)];
 }

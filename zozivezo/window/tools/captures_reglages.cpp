@@ -60,6 +60,9 @@
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "zozivezo/window/tools/capture_plans.h"
+#include "zozivezo/pages/outputs/form_dlg_commande.h"
+#include "zozivezo/pages/outputs/form_dlg_etat.h"
+#include "zozivezo/pages/outputs/form_telecommande.h"
 
 namespace fs = std::filesystem;
 
@@ -351,6 +354,52 @@ QWidget* VuePlanningPtz(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's scheduled output given evening hours on working days and two outputs of the demo
+// device (the first stable, the third an impulse of 5 seconds); its page opened.
+QWidget* VueTelecommande(TFormReglage& fenetre)
+{
+    TablesParametres& t = Tables();
+    ParametresTelecommande& r = t.ParametresTelecommandes[0];
+    PlanningHebdo planning{};
+    AppliqueSelection(planning, 0, 72, 91, true, 1);
+    AppliqueSelection(planning, 5, 0, 95, false, 0);
+    AppliqueSelection(planning, 6, 0, 95, false, 0);
+    for (std::size_t q = 0; q < planning.size(); ++q)
+        r.FixePlanning(q, planning[q]);
+    if (t.NbPeripheriques > 0) {
+        const int32_t id = t.ParametresPeripheriques[0].Id();
+        r.Sorties().fixeEntier(0, ParametresTelecommande::SortieIdPeripherique, id);
+        r.Sorties().fixeEntier(0, ParametresTelecommande::SortieNumero, 1);
+        r.Sorties().fixeOctet(0, ParametresTelecommande::SortieStable, 1);
+        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieIdPeripherique, id);
+        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieNumero, 3);
+        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieDureeImpulsion, 5);
+        r.FixeNombreSorties(2);
+    }
+    fenetre.RafraichitArbre("TELECOMMANDE", r.Id(), "SETUP");
+    return &fenetre;
+}
+
+// The output-command dialog on the demo device's third output, an impulse of 5 seconds.
+QWidget* VueDlgCommande(TFormReglage& fenetre)
+{
+    const TablesParametres& t = Tables();
+    Etat().ResultatDlgCommande = {t.NbPeripheriques > 0 ? t.ParametresPeripheriques[0].Id() : 0, 3, 0, 5};
+    auto* dialogue = new TFormDlgCommande(&fenetre);
+    dialogue->show();
+    return dialogue;
+}
+
+// The input-state dialog on the demo device's second input.
+QWidget* VueDlgEtat(TFormReglage& fenetre)
+{
+    const TablesParametres& t = Tables();
+    Etat().ResultatDlgEtat = {t.NbPeripheriques > 0 ? t.ParametresPeripheriques[0].Id() : 0, 2};
+    auto* dialogue = new TFormDlgEtat(&fenetre);
+    dialogue->show();
+    return dialogue;
+}
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -394,6 +443,9 @@ const std::vector<PriseDeVue>& prises()
         {"plan.png", {}, 0, {}, VuePlan, 1},
         {"bouton_plan.png", {}, 0, {}, VueBoutonPlan, 1},
         {"camera_plan.png", {}, 0, {}, VueCameraPlan, 1},
+        {"sorties_programmees.png", {}, 0, {}, VueTelecommande, 1},
+        {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
+        {"etat_entree.png", {}, 0, {}, VueDlgEtat},
     };
     return liste;
 }
@@ -526,6 +578,7 @@ int main(int argc, char** argv)
         EnregistrePageRonde(*fenetre.Hote);
         EnregistrePagePlanningPtz(*fenetre.Hote);
         EnregistrePagePlan(*fenetre.Hote);
+        EnregistrePageTelecommande(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

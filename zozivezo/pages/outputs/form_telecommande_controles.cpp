@@ -1,0 +1,130 @@
+// The scheduled-output page's controls: the weekly grid on top, the label, then the output list
+// with its add and remove buttons; and the list's grid, filled from the page's rows.
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/grille_hebdo.h"
+#include "zozivezo/pages/outputs/form_telecommande.h"
+#include "zozivezo/store/langue.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+
+using namespace zr8;
+
+namespace {
+
+constexpr int HauteurLigne = 15;
+constexpr int NbColonnes = 6;
+
+template <class W> W* nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+{
+    auto* b = nomme(new TQJBouton(parent), nom);
+    b->SetCaption(QString::fromUtf8(texte));
+    b->setFixedSize(80, 25);
+    return b;
+}
+
+void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
+{
+    auto* cellule = new QTableWidgetItem(texte);
+    if (ligne == 0)
+        cellule->setFlags(Qt::ItemIsEnabled); // the title row: never selected
+    grille->setItem(ligne, colonne, cellule);
+}
+
+} // namespace
+
+void TFormTelecommande::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    PanelPlanning = nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
+    PanelPlanning->TestModifications = [this] { VerifieModifications(); };
+    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle->setMaximumWidth(200);
+    PanelSorties = nomme(new TPanel(contenu), "PanelSorties");
+    PanelPeriph = nomme(new TPanel(PanelSorties), "PanelPeriph");
+    GridPeriphs = nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
+    GridPeriphs->horizontalHeader()->hide();
+    GridPeriphs->verticalHeader()->hide();
+    GridPeriphs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPeriphs->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridPeriphs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPeriphs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    GridPeriphs->setMinimumSize(360, 160);
+    BtnPeriphAjt = bouton(PanelPeriph, "BtnPeriphAjt", "Ajouter");
+    BtnPeriphSuppr = bouton(PanelPeriph, "BtnPeriphSuppr", "Supprimer");
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(BtnPeriphAjt);
+    boutons->addWidget(BtnPeriphSuppr);
+    boutons->addStretch(1);
+    auto* periph = new QVBoxLayout(PanelPeriph);
+    periph->addWidget(GridPeriphs, 1);
+    periph->addLayout(boutons);
+    (new QHBoxLayout(PanelSorties))->addWidget(PanelPeriph);
+    auto* libelle = new QHBoxLayout;
+    libelle->addWidget(LabelLibelle);
+    libelle->addWidget(EditLibelle);
+    libelle->addStretch(1);
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(PanelSorties);
+    bas->addStretch(1);
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addWidget(PanelPlanning);
+    disposition->addLayout(libelle);
+    disposition->addLayout(bas, 1);
+    PlaceContenu(contenu);
+    BtnPeriphAjt->OnClick = [this](QObject*) { BtnPeriphAjtClick(); };
+    BtnPeriphSuppr->OnClick = [this](QObject*) { BtnPeriphSupprClick(); };
+    connect(GridPeriphs, &QTableWidget::cellDoubleClicked, this,
+            [this](int ligne, int colonne) { GridPeriphsDblClickCell(ligne, colonne); });
+}
+
+void TFormTelecommande::RemplitGrilleSorties()
+{
+    GridPeriphs->clear();
+    GridPeriphs->setColumnCount(NbColonnes);
+    GridPeriphs->setRowCount(1);
+    GridPeriphs->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    const QString titres[NbColonnes] = {{},
+                                        versQString(Libelle(89, ansi("Libellé"))),
+                                        versQString(Libelle(101, "Sortie")),
+                                        versQString(Libelle(338, "Type de commande")),
+                                        versQString(Libelle(74, ansi("Durée"))),
+                                        QStringLiteral("ID")};
+    const int largeurs[NbColonnes] = {20, 200, 100, 50, 50, 20};
+    for (int c = 0; c < NbColonnes; ++c) {
+        fixeCellule(GridPeriphs, 0, c, titres[c]);
+        GridPeriphs->setColumnWidth(c, largeurs[c]);
+        GridPeriphs->setColumnHidden(c, c >= 3);
+    }
+    NbSorties = 0;
+    for (std::size_t i = 0; i < LignesSorties::Capacite; ++i)
+        if (CherchePeripherique(Sorties.Ligne(i).IdPeripherique) >= 0) {
+            GridPeriphs->setRowCount(++NbSorties + 1);
+            AfficheLigneSortie(NbSorties);
+        }
+}
+
+void TFormTelecommande::AfficheLigneSortie(int ligne)
+{
+    const SortieProgrammee s = Sorties.Ligne(std::size_t(ligne - 1));
+    const int32_t index = CherchePeripherique(s.IdPeripherique);
+    const bool existe = s.IdPeripherique != 0 && index >= 0;
+    fixeCellule(GridPeriphs, ligne, 0, QString::number(ligne));
+    fixeCellule(GridPeriphs, ligne, 1,
+                existe ? versQString(Tables().ParametresPeripheriques[std::size_t(index)].Libelle()) : QString());
+    fixeCellule(GridPeriphs, ligne, 2, QString::number(existe ? s.NumeroSortie : 0));
+    fixeCellule(GridPeriphs, ligne, 3, existe ? QString(s.Stable != 0 ? "Stable" : "Impulsion") : QString());
+    fixeCellule(GridPeriphs, ligne, 4, existe && s.Stable == 0 ? QString::number(s.DureeImpulsion) : QString());
+    fixeCellule(GridPeriphs, ligne, 5, QString::number(existe ? s.IdPeripherique : 0));
+}
