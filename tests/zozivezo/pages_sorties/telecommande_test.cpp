@@ -103,6 +103,7 @@ protected:
 
     ScriptedMessages messages;
     SelectionsScriptees selections;
+    QApplication& app_ = guiApp(); // before the widgets below
     QWidget panelForm;
     TFormTelecommande* page = nullptr;
     int timerArbre = 0;
