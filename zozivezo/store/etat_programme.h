@@ -41,6 +41,8 @@ struct EtatProgramme {
     // Passages the preview counted on the circulation page since the page last reset it
     // (main thread only).
     int32_t TotalPassagesApercu = 0;
+    // How the preview shows the objects page's picture: 2 the analysis view, 0 the camera.
+    std::atomic<int32_t> ModeAffichageApercu{0};
 };
 
 EtatProgramme& Etat();

@@ -88,6 +88,8 @@ std::map<ClasseFiche, PolitiqueFiche> politiques()
     t[C::TFormPlanning] = page(Simple, true, 25, Page);
     t[C::TFormSensor] = page(Simple, true, 25, Page);
     t[C::TFormTracking] = page(Simple, true, 17, Page);
+    t[C::TFormObjet] = page(Simple, true, 17, Page);
+    t[C::TFormCirculation] = page(Simple, true, 17, Page);
     return t;
 }
 
