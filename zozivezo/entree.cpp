@@ -28,6 +28,7 @@
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/analyse/form_objet.h"
+#include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/store/actions_differees.h"
@@ -151,6 +152,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageDestinataire(*programme.formReglage->Hote);
     EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
     EnregistrePageObjet(*programme.formReglage->Hote);
+    EnregistrePageCirculation(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());
