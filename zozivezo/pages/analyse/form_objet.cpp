@@ -1,5 +1,6 @@
 #include "zozivezo/pages/analyse/form_objet.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <filesystem>
 #include <tuple>
@@ -178,12 +179,13 @@ bool TFormObjet::AfficheDonnees()
 
 bool TFormObjet::chargeReference()
 {
-    QPixmap p;
+    // Read afresh each time: the file keeps its name while the analysis replaces it.
+    QImage image;
     std::error_code e;
     if (!fichiers_ || !std::filesystem::exists(fichiers_->Reference, e) ||
-        !p.load(QString::fromStdString(fichiers_->Reference.string())))
+        !image.load(QString::fromStdString(fichiers_->Reference.string())))
         return false;
-    ImageReference->setPixmap(p);
+    ImageReference->setPixmap(QPixmap::fromImage(image));
     return true;
 }
 
@@ -269,11 +271,14 @@ void TFormObjet::PousseParametresApercu()
     v.DelaiApparitionObjet = PositionEntiere(PotarApparition->Position());
     v.DelaiDisparitionObjet = PositionEntiere(PotarDisparition->Position());
     const bool montrer = rbVisuMontrer->isChecked();
-    v.Complement = [montrer](TH_RecupVideo&, int voie) {
+    v.Complement = [this, montrer](TH_RecupVideo&, int voie) {
         Etat().ModeAffichageApercu = montrer ? 2 : 0;
-        // The analysis uses the reference under this lock.
-        if (TH_analyse* analyse = AnalyseDeVoie(voie))
-            ChargeImageReference(*analyse);
+        // The page's camera is the preview's; its reference is read again under the lock.
+        TH_analyse* analyse = AnalyseDeVoie(voie);
+        if (analyse && fichiers_)
+            ChargeImageReference(*analyse, fichiers_->Reference);
+        else if (analyse)
+            analyse->TailleImageReference = 0;
     };
     PousseReglagesApercu(PageAnalyse::Objets, v);
 }
