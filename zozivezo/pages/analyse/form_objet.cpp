@@ -133,7 +133,7 @@ void TFormObjet::construitImages(QWidget* contenu)
     BtnImageRef = new TQJBouton(contenu);
     BtnImageRef->setObjectName("BtnImageRef");
     BtnImageRef->SetCaption(versQString(ansi("Image réf.")));
-    BtnImageRef->setGeometry(400, 532, 100, 25);
+    BtnImageRef->setGeometry(400, 532, 150, 25);
     TimerImageRef = new QTimer(this);
     TimerImageRef->setObjectName("TimerImageRef");
     TimerImageRef->setInterval(PeriodeReferenceMs);
