@@ -185,7 +185,7 @@ TEST_F(PageObjet, TheViewModeSwitchesTheButtonAndThePreviewMode)
     EXPECT_EQ(Etat().ModeAffichageApercu.load(), 0);
 }
 
-TEST_F(PageObjet, ASliderMovePushesTheValuesAndReloadsTheReference)
+TEST_F(PageObjet, ASliderMovePushesTheValuesAndAsksForTheReferenceAgain)
 {
     Ouvre();
     const TH_RecupVideo& o = Objet();
@@ -196,15 +196,15 @@ TEST_F(PageObjet, ASliderMovePushesTheValuesAndReloadsTheReference)
     EXPECT_EQ(o.ZozivezoAnalyse.Complement2A, 5);
     EXPECT_EQ(o.ZozivezoAnalyse.Complement2B, 8);
     TH_analyse& analyse = *ThreadsAnalyse().ThreadsAnalyse[0].load();
-    EXPECT_EQ(analyse.TailleImageReference, 0);
+    EXPECT_EQ(analyse.RechargeReference.load(), 1);
+    analyse.RechargeReference = 0;
 
-    writeFile(reference, nouvelle);
     page->PotarSensibilite->SetPosition(55);
     page->PotarDisparition->SetPosition(20);
     EXPECT_EQ(o.ZozivezoAnalyse.Sensibilite2, 45);
     EXPECT_EQ(o.ZozivezoAnalyse.Complement2B, 20);
     EXPECT_EQ(page->EditSensibilite->text(), "55");
-    EXPECT_EQ(analyse.TailleImageReference, int32_t(nouvelle.size()));
+    EXPECT_EQ(analyse.RechargeReference.load(), 1) << "the analysis reads the reference again";
     EXPECT_TRUE(page->DonneesModifiees);
     page->ButtonOk->OnClick(page->ButtonOk);
     EXPECT_EQ(Cam(0).SensibiliteObjets(), 55);

@@ -11,7 +11,6 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/analysis/image_reference.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
@@ -271,14 +270,11 @@ void TFormObjet::PousseParametresApercu()
     v.DelaiApparitionObjet = PositionEntiere(PotarApparition->Position());
     v.DelaiDisparitionObjet = PositionEntiere(PotarDisparition->Position());
     const bool montrer = rbVisuMontrer->isChecked();
-    v.Complement = [this, montrer](TH_RecupVideo&, int voie) {
+    v.Complement = [montrer](TH_RecupVideo&, int voie) {
         Etat().ModeAffichageApercu = montrer ? 2 : 0;
-        // The page's camera is the preview's; its reference is read again under the lock.
-        TH_analyse* analyse = AnalyseDeVoie(voie);
-        if (analyse && fichiers_)
-            ChargeImageReference(*analyse, fichiers_->Reference);
-        else if (analyse)
-            analyse->TailleImageReference = 0;
+        // The analysis reads the reference file again at its next pass, on its own thread.
+        if (TH_analyse* analyse = AnalyseDeVoie(voie))
+            analyse->RechargeReference = 1;
     };
     PousseReglagesApercu(PageAnalyse::Objets, v);
 }
