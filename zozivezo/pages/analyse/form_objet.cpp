@@ -11,7 +11,6 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 #include "zozivezo/store/etat_programme.h"
