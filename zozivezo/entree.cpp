@@ -27,6 +27,8 @@
 #include "zozivezo/pages/planning/form_planning.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
+#include "zozivezo/pages/analyse/form_objet.h"
+#include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/points/form_acces.h"
@@ -168,6 +170,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     TFormPeriphIO::OuvreLibellesES() = OuvreLibellesES;
     EnregistrePagePlan(*programme.formReglage->Hote);
     EnregistrePageTelecommande(*programme.formReglage->Hote);
+    EnregistrePageObjet(*programme.formReglage->Hote);
+    EnregistrePageCirculation(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

@@ -19,6 +19,8 @@
 
 void PassesDetection::Passe(TH_RecupVideo& objet, int32_t hDecodee, int32_t wDecodee, int32_t h, int32_t w)
 {
+    if (o_.RechargeReference.exchange(0) != 0)
+        ChargeImageReference(o_);
     const ReglagesImage r = CopieReglagesImage(objet);
     const bool demande = demandeReference(objet, false);
     const bool preparation = !demande && r.DetectionObjets && o_.TailleImageReference > 0;

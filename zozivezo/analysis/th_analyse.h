@@ -113,6 +113,9 @@ public:
     int32_t NbObjets = 0;
     const OctetPartage ModeReglage;
     OctetPartage RechargeLignes{0};
+    // Set by the objects page: the next pass reads the reference file again, on this thread,
+    // so the page never replaces the reference while a pass uses it.
+    OctetPartage RechargeReference{0};
     // Size of the first full-size motion-JPEG picture since the last reset; both above 0 once
     // a size is known.
     EntierPartage HauteurImageMjpeg{0};

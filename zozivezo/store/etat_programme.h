@@ -53,6 +53,8 @@ struct EtatProgramme {
     // The choices of the output-command and input-state dialogs (main thread only).
     ResultatCommande ResultatDlgCommande;
     ResultatEtat ResultatDlgEtat;
+    // How the preview shows the objects page's picture: 2 the analysis view, 0 the camera.
+    std::atomic<int32_t> ModeAffichageApercu{0};
 };
 
 EtatProgramme& Etat();

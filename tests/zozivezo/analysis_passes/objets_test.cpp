@@ -118,4 +118,19 @@ TEST_F(PassesObjets, AReferenceOfAnotherSizeSkipsThePassUntilANewOneIsTaken)
     EXPECT_TRUE(fs::exists(ImageObjets()));
 }
 
+TEST_F(PassesObjets, AReloadAskedByThePageReadsTheReferenceFileAtTheNextPass)
+{
+    b.Objet().DetectionObjets = 1;
+    std::vector<uint8_t> octets(54 + 160 * 120 * 3, 0x40);
+    std::ofstream(b.Donnees() / "Entree.ref", std::ios::binary)
+        .write(reinterpret_cast<const char*>(octets.data()), long(octets.size()));
+    b.Tour(BoitePosee()[0]);
+    EXPECT_NE(b.Analyse().TailleImageReference, int32_t(octets.size())) << "no reload asked";
+    b.Analyse().RechargeReference = 1;
+    b.Tour(BoitePosee()[0]);
+    EXPECT_EQ(b.Analyse().RechargeReference.load(), 0);
+    EXPECT_EQ(b.Analyse().TailleImageReference, int32_t(octets.size()));
+    EXPECT_EQ(b.Analyse().ImageComposite.size(), octets.size());
+}
+
 } // namespace

@@ -40,6 +40,18 @@ bool PousseReglagesApercu(PageAnalyse page, const ValeursPoussees& v)
         a.ZoomMaxTracking = *v.ZoomTracking;
     if (v.DureeTracking)
         a.DureeTracking = *v.DureeTracking;
+    if (v.SensibiliteObjet)
+        a.Sensibilite2 = *v.SensibiliteObjet;
+    if (v.DelaiApparitionObjet)
+        a.Complement2A = *v.DelaiApparitionObjet;
+    if (v.DelaiDisparitionObjet)
+        a.Complement2B = *v.DelaiDisparitionObjet;
+    if (v.SensibilitePortes)
+        a.Sensibilite3 = *v.SensibilitePortes;
+    if (v.SeuilPortes)
+        a.TaillePersonne = *v.SeuilPortes;
+    if (v.Complement)
+        v.Complement(*objet, voie);
     return true;
 }
 
@@ -69,4 +81,11 @@ std::optional<std::array<uint8_t, 256>> GrilleDetectionApercu()
     for (std::size_t k = 0; k < cellules.size(); ++k)
         cellules[k] = ana->GrilleDetection[k].load();
     return cellules;
+}
+
+TH_analyse* AnalyseDeVoie(int voie)
+{
+    if (voie < 0 || voie >= NombreMaxVoies)
+        return nullptr;
+    return ThreadsAnalyse().ThreadsAnalyse[std::size_t(voie)].load();
 }

@@ -4,7 +4,11 @@
 // page selects its analysis with the four selection bytes, written first, then its values.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+class TH_RecupVideo;
+class TH_analyse;
 
 enum class PageAnalyse { Mouvement, Objets, Circulation, Tracking };
 
@@ -22,6 +26,13 @@ struct ValeursPoussees {
     std::optional<int32_t> SeuilMouvement;
     std::optional<int32_t> ZoomTracking;
     std::optional<int32_t> DureeTracking;
+    std::optional<int32_t> SensibiliteObjet;
+    std::optional<int32_t> DelaiApparitionObjet;
+    std::optional<int32_t> DelaiDisparitionObjet;
+    std::optional<int32_t> SensibilitePortes;
+    std::optional<int32_t> SeuilPortes;
+    // The page's own writes, run last under the same lock with the preview slot's index.
+    std::function<void(TH_RecupVideo& objet, int voie)> Complement;
 };
 
 // Writes the selection then the values into the preview's acquisition object under the camera
@@ -38,3 +49,6 @@ bool FixeDetectionSimplifiee(bool simplifiee, double sensibilite, double seuil);
 // The simplified analysis's detection grid of the preview slot, row by row from the picture's
 // top (cell of column i, row j at 16 j + i); unset without one.
 std::optional<std::array<uint8_t, 256>> GrilleDetectionApercu();
+
+// The analysis object of a slot; null when the slot is out of range or empty.
+TH_analyse* AnalyseDeVoie(int voie);

@@ -90,6 +90,8 @@ std::map<ClasseFiche, PolitiqueFiche> politiques()
     t[C::TFormTracking] = page(Simple, true, 17, Page);
     t[C::TFormRonde] = page(Simple, false, 25, Page);
     t[C::TFormPlanningPtz] = page(Simple, true, 25, Page);
+    t[C::TFormObjet] = page(Simple, true, 17, Page);
+    t[C::TFormCirculation] = page(Simple, true, 17, Page);
     return t;
 }
 

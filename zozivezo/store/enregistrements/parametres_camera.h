@@ -110,6 +110,23 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_TEXTE(AdresseWiegand, 11658, 21)
     ZR8_ENTIER(PortWiegand, 11679)
     ZR8_OCTET(StockageBis, 11687)
+    // Suspect objects and doors: detection switches, doors in use, their point counts, the
+    // wrong-way (1) or counting (0) mode and the one-sided counting option. The door points,
+    // 3 per door, x then y in percent, start at 10329 (PointPorteX/Y).
+    ZR8_OCTET(ObjetActif, 515)
+    ZR8_OCTET(PortesActives, 10304)
+    ZR8_OCTETS(PorteUtilisee, 10309, 4)
+    ZR8_ENTIERS(NbPointsPorte, 10313, 4)
+    ZR8_OCTET(ModeSensInterdit, 10429)
+    ZR8_OCTET(ComptageUnilateral, 11656)
+    static constexpr ::zr8::ChampEntiers<10329, 24> ChampPointsPortes{};
+    int32_t PointPorteX(std::size_t k, std::size_t p) const { return lit(ChampPointsPortes, 6 * k + 2 * p); }
+    int32_t PointPorteY(std::size_t k, std::size_t p) const { return lit(ChampPointsPortes, 6 * k + 2 * p + 1); }
+    void FixePointPorte(std::size_t k, std::size_t p, int32_t x, int32_t y)
+    {
+        ecrit(ChampPointsPortes, 6 * k + 2 * p, x);
+        ecrit(ChampPointsPortes, 6 * k + 2 * p + 1, y);
+    }
     ZR8_TEXTE(DossierStockageBis, 11688, 256)
     // PTZ rounds: round r (0..3), preset n (1..16) at byte 16 r + n - 1, the pause there in
     // seconds, 0 = preset skipped.

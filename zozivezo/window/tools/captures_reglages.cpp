@@ -3,6 +3,7 @@
 // A shot selects a tree node (object, id, property) or shows a widget it makes itself.
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QTreeWidget>
@@ -53,6 +54,8 @@
 #include "zozivezo/pages/ptz/form_ronde.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
+#include "zozivezo/pages/analyse/form_objet.h"
+#include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/tables/tables_parametres.h"
@@ -247,6 +250,43 @@ QWidget* VueSensor(TFormReglage& fenetre)
 QWidget* VueTracking(TFormReglage& fenetre)
 {
     fenetre.RafraichitArbre("CAMERA", Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id(), "TRACKING");
+    return &fenetre;
+}
+
+// CAM1's suspect-object page, with a reference picture of an empty scene.
+QWidget* VueObjet(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[0];
+    c.FixeObjetActif(1);
+    QImage scene(320, 240, QImage::Format_RGB888);
+    QPainter peintre(&scene);
+    peintre.fillRect(scene.rect(), QColor(150, 160, 170));
+    peintre.fillRect(QRect(0, 150, 320, 90), QColor(90, 90, 80));
+    peintre.fillRect(QRect(200, 60, 70, 90), QColor(120, 80, 60));
+    peintre.end();
+    scene.save(QString::fromStdString((Etat().Dossiers.RepDonnees / "CAM1.ref").string()), "BMP");
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "OBJET");
+    return &fenetre;
+}
+
+// CAM1's direction page with two doors traced and three threshold witnesses shown.
+QWidget* VueCirculation(TFormReglage& fenetre)
+{
+    ParametresCamera& c = Tables().ParametresCameras[0];
+    c.FixePortesActives(1);
+    c.FixeModeSensInterdit(1);
+    const int portes[2][3][2] = {{{10, 30}, {45, 30}, {27, 60}}, {{60, 20}, {60, 80}, {85, 50}}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        c.FixePorteUtilisee(k, 1);
+        c.FixeNbPointsPorte(k, 3);
+        for (std::size_t p = 0; p < 3; ++p)
+            c.FixePointPorte(k, p, portes[k][p][0], portes[k][p][1]);
+    }
+    fenetre.RafraichitArbre("CAMERA", c.Id(), "CIRCULATION");
+    if (auto* page = dynamic_cast<TFormCirculation*>(FicheDeClasse(ClasseFiche::TFormCirculation).Page)) {
+        page->ComboNbTemoins->setCurrentIndex(2);
+        page->cbTemoin->setChecked(true);
+    }
     return &fenetre;
 }
 
@@ -446,6 +486,8 @@ const std::vector<PriseDeVue>& prises()
         {"sorties_programmees.png", {}, 0, {}, VueTelecommande, 1},
         {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
         {"etat_entree.png", {}, 0, {}, VueDlgEtat},
+        {"objet.png", {}, 0, {}, VueObjet, 1},
+        {"circulation.png", {}, 0, {}, VueCirculation, 1},
     };
     return liste;
 }
@@ -579,6 +621,8 @@ int main(int argc, char** argv)
         EnregistrePagePlanningPtz(*fenetre.Hote);
         EnregistrePagePlan(*fenetre.Hote);
         EnregistrePageTelecommande(*fenetre.Hote);
+        EnregistrePageObjet(*fenetre.Hote);
+        EnregistrePageCirculation(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

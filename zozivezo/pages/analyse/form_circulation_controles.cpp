@@ -1,0 +1,169 @@
+// The controls of the direction page, placed as on its form.
+#include <QFont>
+
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/analyse/curseurs_analyse.h"
+#include "zozivezo/pages/analyse/form_circulation.h"
+#include "zozivezo/pages/analyse/pastille_region.h"
+#include "zozivezo/pages/analyse/pousse_analyse.h"
+#include "zozivezo/window/apercu/controles_pages.h"
+
+using zr8::ansi;
+using zr8::versQString;
+
+namespace {
+
+QString texte(const char* cp1252) { return versQString(ansi(cp1252)); }
+
+QColor couleurPorte(int i)
+{
+    const int32_t c = CouleursZones[std::size_t(i)];
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+template <class W> W* controle(QWidget* parent, const char* nom, QRect geometrie)
+{
+    auto* w = new W(parent);
+    w->setObjectName(nom);
+    w->setGeometry(geometrie);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
+{
+    auto* l = controle<QLabel>(parent, nom, geometrie);
+    l->setText(texte);
+    return l;
+}
+
+} // namespace
+
+void TFormCirculation::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    contenu->setObjectName("PanelContenu");
+    contenu->setMinimumSize(710, 590);
+    LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 10, 350, 20});
+    cbAlSensInterdit = controle<QCheckBox>(contenu, "cbAlSensInterdit", {10, 36, 200, 22});
+    cbAlSensInterdit->setText("Actif");
+    PanelMode = controle<TPanel>(contenu, "PanelMode", {10, 62, 360, 76});
+    rbSens = controle<QRadioButton>(PanelMode, "rbSens", {0, 0, 300, 22});
+    rbSens->setText("Sens de circulation");
+    rbSens->setChecked(true);
+    rbComptage = controle<QRadioButton>(PanelMode, "rbComptage", {0, 24, 300, 22});
+    rbComptage->setText(texte("Comptage de personnes"));
+    cbUnilateral = controle<QCheckBox>(PanelMode, "cbUnilateral", {20, 48, 200, 22});
+    cbUnilateral->setText(texte("Unilatéral"));
+    cbUnilateral->hide();
+    PanelPotars = controle<TPanel>(contenu, "PanelPotars", {10, 142, 360, 70});
+    LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité"), {0, 4, 100, 20});
+    const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
+    LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
+    const CurseurAnalyse seuil = CreeCurseurAnalyse(PanelPotars, "Seuil", 100, 36, 1, 250);
+    PotarSensibilite = sensibilite.curseur;
+    EditSensibilite = sensibilite.edit;
+    PotarSeuil = seuil.curseur;
+    EditSeuil = seuil.edit;
+    construitPortes(contenu);
+    construitImages(contenu);
+    PlaceContenu(contenu);
+}
+
+void TFormCirculation::construitPortes(QWidget* contenu)
+{
+    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
+    for (int i = 0; i < 4; ++i) {
+        auto* pastille = new PastilleRegion(PanelRegions, couleurPorte(i));
+        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
+        pastille->move(0, 4 + 26 * i);
+        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
+        ShapeTrace[std::size_t(i)] = pastille;
+        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
+        c->setText(QString("Porte %1").arg(i + 1));
+        cbRegion[std::size_t(i)] = c;
+    }
+    LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
+                              {10, 330, 360, 20});
+    QFont italique = LabelTraceZones->font();
+    italique.setItalic(true);
+    LabelTraceZones->setFont(italique);
+    cbTemoin = controle<QCheckBox>(contenu, "cbTemoin", {10, 356, 220, 22});
+    cbTemoin->setText(texte("Voir le témoin de seuil"));
+    ComboNbTemoins = controle<QComboBox>(contenu, "ComboNbTemoins", {240, 356, 60, 22});
+    ComboNbTemoins->addItems({"X1", "X2", "X3", "X4"});
+    LabelAide = libelle(contenu, "LabelAide", {}, {10, 384, 360, 60});
+    LabelAide->setWordWrap(true);
+    Label1 = libelle(contenu, "Label1", texte("clic droit pour déplacer le témoin de seuil"), {10, 446, 360, 20});
+}
+
+void TFormCirculation::construitImages(QWidget* contenu)
+{
+    Panel1 = controle<TPanel>(contenu, "Panel1", {380, 65, 321, 245});
+    ImageFeedback = controle<QLabel>(Panel1, "ImageFeedback", {2, 2, 317, 241});
+    PanelImage = controle<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
+    Image = controle<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
+    for (QLabel* image : {Image, ImageFeedback}) {
+        image->setScaledContents(true);
+        image->setStyleSheet("background: black");
+        image->installEventFilter(this);
+        image->setMouseTracking(true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* temoin = controle<QWidget>(PanelImage, "", {2 + 12 * i, 2, 10, 10});
+        temoin->setObjectName(QString("TemoinSeuil%1").arg(i + 1));
+        temoin->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QColor c = couleurPorte(i);
+        temoin->setStyleSheet(QString("background: %1").arg(c.name()));
+        temoin->hide();
+        TemoinSeuil[std::size_t(i)] = temoin;
+    }
+    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
+    LabelDetection->setAlignment(Qt::AlignCenter);
+    LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
+    LabelDetection->installEventFilter(this);
+    LabelDetection->hide();
+}
+
+void TFormCirculation::relieControles()
+{
+    PotarSensibilite->OnChange = PotarSensibilite->OnChanged = [this](QObject*) {
+        EditSensibilite->setText(QString::number(PositionEntiere(PotarSensibilite->Position())));
+        PousseParametresApercu();
+        VerifieModifications();
+    };
+    PotarSeuil->OnChange = [this](QObject*) {
+        EditSeuil->setText(QString::number(PositionEntiere(PotarSeuil->Position())));
+        PousseParametresApercu();
+        VerifieModifications();
+        AjusteTemoins();
+    };
+    PotarSeuil->OnChanged = [this](QObject*) {
+        PousseParametresApercu();
+        VerifieModifications();
+    };
+    for (QCheckBox* c : {cbAlSensInterdit, cbUnilateral})
+        connect(c, &QCheckBox::toggled, this, [this] { VerifieModifications(); });
+    connect(rbSens, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche)
+            rbModeClick(true);
+    });
+    connect(rbComptage, &QRadioButton::toggled, this, [this](bool coche) {
+        if (coche)
+            rbModeClick(false);
+    });
+    for (int i = 0; i < 4; ++i)
+        connect(cbRegion[std::size_t(i)], &QCheckBox::clicked, this, [this, i] { cbRegionClick(i); });
+    connect(cbTemoin, &QCheckBox::toggled, this, [this] { cbTemoinClick(); });
+    connect(ComboNbTemoins, &QComboBox::activated, this, [this] { cbTemoinClick(); });
+    ButtonOk->OnClick = [this](QObject*) {
+        setFocus();
+        TraceEnCours = 0;
+        AfficheModeTrace();
+        ButtonOkClick();
+    };
+    ButtonCancel->OnClick = [this](QObject*) {
+        TraceEnCours = 0;
+        ButtonCancelClick();
+    };
+}
