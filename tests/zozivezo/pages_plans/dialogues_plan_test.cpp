@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "zozivezo/pages/outputs/form_dlg_commande.h"
+#include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/plans/d_dlg_bouton.h"
 #include "zozivezo/pages/plans/d_dlg_cams.h"
+#include "zozivezo/pages_sorties/fixture_sorties.h"
 
 namespace zr8::test {
 namespace {
@@ -180,6 +183,50 @@ TEST_F(DialoguesPlan, AFullKindIsRefusedWithMaximumAtteint)
     ouvre(1);
     page->AjouteBouton();
     EXPECT_EQ(dialogues, 1);
+}
+
+TEST_F(DialoguesPlan, CommandAndStateIconsComeFromTheOutputAndInputDialogs)
+{
+    PosePeripheriqueES(0, 9, "PORTE", 4, 4);
+    ouvre(1);
+    const std::size_t commandes = std::size_t(page->Tampon().IconesCommandes().compte());
+    const std::size_t etats = std::size_t(page->Tampon().IconesEtats().compte());
+    page->ExecuteDialogue = [](QDialog& dialogue) {
+        auto& d = static_cast<DlgChoixES&>(dialogue);
+        d.LstPeriphs->setCurrentIndex(d.IndexListe(9, 3));
+        d.LstPeriphsChange();
+        if (auto* c = dynamic_cast<TFormDlgCommande*>(&dialogue)) {
+            c->RbImpulsion->setChecked(true);
+            c->SpinDuree->setValue(7);
+        }
+        d.ButtonOkClick();
+        return 1;
+    };
+    page->AjouteCommande();
+    const auto c = std::as_const(page->Tampon()).IconesCommandes();
+    ASSERT_EQ(std::size_t(c.compte()), commandes + 1);
+    EXPECT_EQ(c.entier(commandes, P::IconeX), 50);
+    EXPECT_EQ(c.entier(commandes, P::IconeY), 50);
+    EXPECT_EQ(c.entier(commandes, P::IconeId), 9);
+    EXPECT_EQ(c.entier(commandes, P::IconeNumero), 3);
+    EXPECT_EQ(c.octet(commandes, P::CommandeBascule), 0) << "an impulse";
+    EXPECT_EQ(c.entier(commandes, P::CommandeDureeImpulsion), 7);
+    page->AjouteEtat();
+    const auto e = std::as_const(page->Tampon()).IconesEtats();
+    ASSERT_EQ(std::size_t(e.compte()), etats + 1);
+    EXPECT_EQ(e.entier(etats, P::IconeId), 9);
+    EXPECT_EQ(e.entier(etats, P::IconeNumero), 3);
+    EXPECT_TRUE(page->DonneesModifiees);
+
+    // A cancelled dialog adds nothing.
+    page->ExecuteDialogue = [](QDialog& dialogue) {
+        static_cast<DlgChoixES&>(dialogue).ButtonAnnulerClick();
+        return 0;
+    };
+    page->AjouteCommande();
+    page->AjouteEtat();
+    EXPECT_EQ(std::size_t(page->Tampon().IconesCommandes().compte()), commandes + 1);
+    EXPECT_EQ(std::size_t(page->Tampon().IconesEtats().compte()), etats + 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 class HoteFiches;
 class QFrame;
 class DlgIconePlan;
+class DlgChoixES;
 
 class TFormPlan final : public CadreFiche {
 public:
@@ -54,6 +55,12 @@ public:
     void ModifieCamera();
     void AjouteBouton();
     void ModifieBouton();
+    // Adding and changing a command icon (a device output) or a state icon (a device input)
+    // through the output-command and input-state dialogs, at left + 500, top + 140.
+    void AjouteCommande();
+    void ModifieCommande();
+    void AjouteEtat();
+    void ModifieEtat();
 
     // The edit buffer: the whole record being edited.
     const ParametresPlan& Tampon() const { return tampon_; }
@@ -101,6 +108,7 @@ private:
     void iconeRelachee(QLabel* icone);
     bool refuseSiPlein(plans::GenreIcone genre, int maximum);
     int executeA(DlgIconePlan& dialogue, int decalageGauche);
+    int executeA(DlgChoixES& dialogue, int decalageGauche);
     void nouvelleIcone(plans::GenreIcone genre);
 
     ParametresPlan tampon_{};

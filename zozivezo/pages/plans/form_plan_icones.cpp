@@ -111,10 +111,12 @@ void TFormPlan::construitMenu()
         } else if (genre == GenreIcone::Bouton) {
             connect(ajouter, &QAction::triggered, this, [this] { AjouteBouton(); });
             connect(e.modifier, &QAction::triggered, this, [this] { ModifieBouton(); });
+        } else if (genre == GenreIcone::Commande) {
+            connect(ajouter, &QAction::triggered, this, [this] { AjouteCommande(); });
+            connect(e.modifier, &QAction::triggered, this, [this] { ModifieCommande(); });
         } else {
-            // Outputs and inputs are chosen in the output-command and input-state dialogs.
-            ajouter->setEnabled(false);
-            e.modifier->setEnabled(false);
+            connect(ajouter, &QAction::triggered, this, [this] { AjouteEtat(); });
+            connect(e.modifier, &QAction::triggered, this, [this] { ModifieEtat(); });
         }
     }
     changerImage_ = PopupMenuIcone->addAction("Changer l'image", this, [this] {
