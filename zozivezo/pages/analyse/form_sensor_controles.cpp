@@ -1,42 +1,12 @@
 // The controls of the motion page, placed as on its form.
 #include <QFont>
 
-#include "platform/cp1252.h"
-#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/pastille_region.h"
-#include "zozivezo/window/apercu/controles_pages.h"
 
-using zr8::ansi;
-using zr8::versQString;
-
-namespace {
-
-QString texte(const char* cp1252) { return versQString(ansi(cp1252)); }
-
-QColor couleurZone(int i)
-{
-    const int32_t c = CouleursZones[std::size_t(i)];
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-template <class W> W* controle(QWidget* parent, const char* nom, QRect geometrie)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(geometrie);
-    return w;
-}
-
-QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
-{
-    auto* l = controle<QLabel>(parent, nom, geometrie);
-    l->setText(texte);
-    return l;
-}
-
-} // namespace
+using namespace analyse;
 
 void TFormSensor::construitControles()
 {
@@ -74,7 +44,7 @@ void TFormSensor::construitRegions(QWidget* contenu)
 {
     PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
     for (int i = 0; i < 4; ++i) {
-        auto* pastille = new PastilleRegion(PanelRegions, couleurZone(i));
+        auto* pastille = new PastilleRegion(PanelRegions, couleurRegion(i));
         pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
         pastille->move(0, 4 + 26 * i);
         pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
