@@ -92,6 +92,38 @@ long UdpSocket::receive(void* buffer, std::size_t capacity, int timeoutMs, std::
     return static_cast<long>(got);
 }
 
+bool UdpSocket::setBroadcast(bool on)
+{
+    const int value = on ? 1 : 0;
+    return fd_ >= 0 && ::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &value, sizeof value) == 0;
+}
+
+bool UdpSocket::setReuseAddress(bool on)
+{
+    const int value = on ? 1 : 0;
+    return fd_ >= 0 && ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &value, sizeof value) == 0;
+}
+
+bool UdpSocket::joinMulticast(const std::string& group, const std::string& interfaceAddress)
+{
+    sockaddr_in groupAddress;
+    sockaddr_in local;
+    if (fd_ < 0 || group.empty() || !toAddress(group, 0, groupAddress) || !toAddress(interfaceAddress, 0, local))
+        return false;
+    ip_mreq request{};
+    request.imr_multiaddr = groupAddress.sin_addr;
+    request.imr_interface = local.sin_addr;
+    return ::setsockopt(fd_, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof request) == 0;
+}
+
+bool UdpSocket::setMulticastInterface(const std::string& interfaceAddress)
+{
+    sockaddr_in local;
+    if (fd_ < 0 || !toAddress(interfaceAddress, 0, local))
+        return false;
+    return ::setsockopt(fd_, IPPROTO_IP, IP_MULTICAST_IF, &local.sin_addr, sizeof local.sin_addr) == 0;
+}
+
 uint16_t UdpSocket::localPort() const
 {
     sockaddr_in local{};

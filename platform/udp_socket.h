@@ -25,6 +25,13 @@ public:
     // A datagram longer than capacity is cut. from/fromPort receive the sender when given.
     long receive(void* buffer, std::size_t capacity, int timeoutMs,
                  std::string* from = nullptr, uint16_t* fromPort = nullptr);
+    // Socket options, each false when the system refuses: broadcast sends allowed, the local
+    // address shared with other sockets (set before bind), membership of a multicast group on
+    // the interface of a dotted address ("" any), and the interface multicast leaves by.
+    bool setBroadcast(bool on);
+    bool setReuseAddress(bool on);
+    bool joinMulticast(const std::string& group, const std::string& interfaceAddress = {});
+    bool setMulticastInterface(const std::string& interfaceAddress);
     // Port the socket is bound to (0 when unbound or closed).
     uint16_t localPort() const;
     void close();

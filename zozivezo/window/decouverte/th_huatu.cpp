@@ -1,0 +1,142 @@
+#include "zozivezo/window/decouverte/th_huatu.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "platform/udp_socket.h"
+#include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/verrous.h"
+#include "zozivezo/window/decouverte/ligne_camera.h"
+
+namespace {
+
+constexpr int DelaiLectureMs = 10;
+constexpr std::size_t TailleLecture = 200;
+
+bool QuatreNombres(const std::string& ip)
+{
+    int a, b, c, d;
+    char reste;
+    return std::sscanf(ip.c_str(), "%d.%d.%d.%d%c", &a, &b, &c, &d, &reste) == 4;
+}
+
+} // namespace
+
+std::vector<uint8_t> SondeHuatu1()
+{
+    const std::string texte = "cptbtptpbcptdtptp";
+    std::vector<uint8_t> s(texte.begin(), texte.end());
+    s.resize(20, 0);
+    return s;
+}
+
+std::vector<uint8_t> SondeHuatu2()
+{
+    std::vector<uint8_t> s{0x02, 0x00, 0x00, 0x00, 0x21, 0x33, 0x12};
+    s.resize(56, 0);
+    return s;
+}
+
+std::string LigneReponseHuatu(const uint8_t* donnees, std::size_t taille, const std::string& expediteur)
+{
+    if (!donnees || taille < TailleMinReponseHuatu)
+        return {};
+    std::string mac(reinterpret_cast<const char*>(donnees) + 12, 17);
+    for (std::size_t i : {2, 5, 8, 11, 14})
+        mac[i] = '-';
+    mac.resize(std::min(mac.size(), mac.find('\0')));
+    mac.resize(17, ' ');
+    return LigneCameraTrouvee({"Huatu", "Huatu", mac, expediteur, 80}) + "\r\n";
+}
+
+bool EnvoieDatagramme(const std::string& ip, uint16_t port, const uint8_t* donnees, std::size_t taille,
+                      const std::string& interfaceMulticast)
+{
+    if (!QuatreNombres(ip))
+        return false;
+    zr8::UdpSocket prise;
+    if (!prise.open())
+        return false;
+    prise.setBroadcast(true);
+    if (!interfaceMulticast.empty())
+        prise.setMulticastInterface(interfaceMulticast);
+    const bool envoye = prise.sendTo(ip, port, donnees, taille);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return envoye;
+}
+
+TH_Huatu::~TH_Huatu()
+{
+    Terminate();
+    while (!WaitFor(1000)) {
+    }
+}
+
+bool TH_Huatu::Arret() const
+{
+    return Terminated() || Etat().FlagFinApplication.load() != 0;
+}
+
+void TH_Huatu::Execute()
+{
+    zr8::UdpSocket ecoute;
+    if (!ecoute.open())
+        return;
+    ecoute.setBroadcast(true);
+    ecoute.setReuseAddress(true);
+    ecoute.bind("0.0.0.0", parametres_.portEcoute); // a failed bind still lets the probes go
+    ecoute.joinMulticast(parametres_.groupe, parametres_.interfaceMulticast);
+    for (const auto& sonde : {SondeHuatu1(), SondeHuatu2()})
+        EnvoieDatagramme(parametres_.groupe, parametres_.portSonde, sonde.data(), sonde.size(),
+                         parametres_.interfaceMulticast);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(parametres_.attenteMs);
+    while (std::chrono::steady_clock::now() < fin) {
+        if (Arret())
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(DelaiLectureMs));
+    }
+    uint8_t tampon[TailleLecture];
+    std::string expediteur;
+    while (!Arret()) {
+        const long lu = ecoute.receive(tampon, sizeof tampon, DelaiLectureMs, &expediteur);
+        if (lu < long(TailleMinReponseHuatu))
+            return;
+        Ajoute(LigneReponseHuatu(tampon, std::size_t(lu), expediteur));
+    }
+}
+
+void TH_Huatu::Ajoute(const std::string& ligne)
+{
+    const int verrou = EntreSectionCritique();
+    {
+        std::ofstream fichier(parametres_.fichier, std::ios::binary | std::ios::app);
+        fichier << ligne;
+    }
+    if (verrou == 0)
+        QuitteSectionCritique();
+}
+
+void ThreadsHuatu::Lance(const ParametresHuatu& parametres)
+{
+    std::lock_guard garde(mutex_);
+    std::erase_if(threads_, [](const std::unique_ptr<TH_Huatu>& t) { return t->Finished(); });
+    threads_.push_back(std::make_unique<TH_Huatu>(parametres));
+    threads_.back()->Start();
+}
+
+std::vector<zr8::WorkerThread*> ThreadsHuatu::Threads()
+{
+    std::lock_guard garde(mutex_);
+    std::vector<zr8::WorkerThread*> liste;
+    for (auto& t : threads_)
+        liste.push_back(t.get());
+    return liste;
+}
+
+ThreadsHuatu& LesThreadsHuatu()
+{
+    static ThreadsHuatu threads;
+    return threads;
+}
