@@ -56,6 +56,7 @@
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/form_ronde.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
+#include "zozivezo/window/decouverte/th_huatu.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ struct Programme {
         std::vector<zr8::WorkerThread*> liste = pipeline ? pipeline->Threads() : std::vector<zr8::WorkerThread*>{};
         if (Plaques().ThreadPlaques)
             liste.push_back(Plaques().ThreadPlaques.get());
+        for (zr8::WorkerThread* t : LesThreadsHuatu().Threads())
+            liste.push_back(t);
         return liste;
     }
 };

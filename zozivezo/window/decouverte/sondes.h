@@ -21,6 +21,8 @@ struct PortsSonde {
 };
 
 struct ParametresDecouverte {
+    // The text "EditBroadcast" starts with.
+    std::string broadcast = "255.255.255.255";
     std::string groupeDns = "224.0.0.251";
     // Interface of the multicast sends and joins (dotted address, "" the default one).
     std::string interfaceMulticast;

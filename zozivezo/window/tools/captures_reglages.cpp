@@ -66,6 +66,7 @@
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
+#include "zozivezo/window/tools/capture_recherche_cameras.h"
 
 namespace fs = std::filesystem;
 
@@ -488,6 +489,7 @@ const std::vector<PriseDeVue>& prises()
         {"etat_entree.png", {}, 0, {}, VueDlgEtat},
         {"objet.png", {}, 0, {}, VueObjet, 1},
         {"circulation.png", {}, 0, {}, VueCirculation, 1},
+        {"recherche_cameras.png", {}, 0, {}, VueRechercheCameras},
     };
     return liste;
 }
