@@ -111,7 +111,7 @@ void TDRechercheCameras::CreeControles()
     LabelEntete = new QLabel(QStringLiteral("   Marque               Model                Adresse MAC          Adresse ip           Port Http"), this);
     LabelEntete->setObjectName("LabelEntete");
     LabelEntete->setFont(fixe);
-    LabelEntete->setGeometry(10, 78, 760, 16);
+    LabelEntete->setGeometry(10, 78, 760, 18);
     Liste = new QListWidget(this);
     Liste->setObjectName("Liste");
     Liste->setFont(fixe);
@@ -167,6 +167,12 @@ void TDRechercheCameras::AppliqueSkin()
     setAutoFillBackground(true);
     for (TQJBouton* b : findChildren<TQJBouton*>())
         AppliqueSkinBouton(b);
+    // The column header reads as part of the list, whatever the form's colour.
+    QPalette entete = LabelEntete->palette();
+    entete.setColor(QPalette::Window, Liste->palette().color(QPalette::Base));
+    entete.setColor(QPalette::WindowText, Liste->palette().color(QPalette::Text));
+    LabelEntete->setPalette(entete);
+    LabelEntete->setAutoFillBackground(true);
 }
 
 void TDRechercheCameras::FormCreate()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/thread.h"
+#include "zozivezo/window/decouverte/sondes_huatu.h"
 
 struct ParametresHuatu {
     std::string groupe = "238.8.8.8";
@@ -20,14 +21,6 @@ struct ParametresHuatu {
     int attenteMs = 1000;
     std::filesystem::path fichier; // huatu.txt
 };
-
-constexpr std::size_t TailleMinReponseHuatu = 92;
-
-// The two probes.
-std::vector<uint8_t> SondeHuatu1();
-std::vector<uint8_t> SondeHuatu2();
-// The line of an answer, with its CR LF; empty for an answer shorter than 92 bytes.
-std::string LigneReponseHuatu(const uint8_t* donnees, std::size_t taille, const std::string& expediteur);
 
 // Sends one datagram to a dotted IPv4 address from a fresh socket allowing broadcast, waits
 // 50 ms and closes it; an address not made of four numbers or a socket refused sends nothing.
