@@ -41,6 +41,9 @@ protected:
         t.ParametresCameras[0].FixeId(1);
         t.ParametresCameras[0].FixeLibelle("CAM1");
         t.NbCameras = 1;
+        // The discovery dialog probes as it opens: keep its probes on loopback.
+        TDRechercheCameras::Parametres().broadcast = "127.255.255.255";
+        TDRechercheCameras::Parametres().interfaceMulticast = "127.0.0.1";
     }
     void TearDown() override
     {

@@ -13,6 +13,13 @@ namespace camera_test {
 
 class DialoguesPageCamera : public PageCamera {
 protected:
+    void SetUp() override
+    {
+        PageCamera::SetUp();
+        // The discovery dialog probes as it opens: keep its probes on loopback.
+        TDRechercheCameras::Parametres().broadcast = "127.255.255.255";
+        TDRechercheCameras::Parametres().interfaceMulticast = "127.0.0.1";
+    }
     void TearDown() override
     {
         FixeExecuteurModal(nullptr);

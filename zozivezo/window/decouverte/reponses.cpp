@@ -100,7 +100,9 @@ std::optional<CameraTrouvee> Axis(const Octets& o, const ContexteReponse& c)
         for (std::size_t i = 0; i < 6; ++i) {
             char paire[4];
             std::snprintf(paire, sizeof paire, "%2.2s", o.Texte(debut + 2 * i, 2).c_str());
-            cam.mac += (i ? "-" : "") + std::string(paire);
+            if (i)
+                cam.mac += '-';
+            cam.mac += paire;
         }
     }
     const long srv = o.Cherche(std::string_view("\x00\x21\x80\x01", 4));

@@ -1,21 +1,22 @@
 #include "zozivezo/window/decouverte/sondes_huatu.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "zozivezo/window/decouverte/ligne_camera.h"
 
 std::vector<uint8_t> SondeHuatu1()
 {
-    const std::string texte = "cptbtptpbcptdtptp";
-    std::vector<uint8_t> s(texte.begin(), texte.end());
-    s.resize(20, 0);
+    std::vector<uint8_t> s(20, 0);
+    std::memcpy(s.data(), "cptbtptpbcptdtptp", 17);
     return s;
 }
 
 std::vector<uint8_t> SondeHuatu2()
 {
-    std::vector<uint8_t> s{0x02, 0x00, 0x00, 0x00, 0x21, 0x33, 0x12};
-    s.resize(56, 0);
+    std::vector<uint8_t> s(56, 0);
+    const uint8_t debut[] = {0x02, 0x00, 0x00, 0x00, 0x21, 0x33, 0x12};
+    std::memcpy(s.data(), debut, sizeof debut);
     return s;
 }
 
