@@ -66,6 +66,7 @@
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
+#include "zozivezo/window/tools/capture_dialogues.h"
 
 namespace fs = std::filesystem;
 
@@ -488,6 +489,10 @@ const std::vector<PriseDeVue>& prises()
         {"etat_entree.png", {}, 0, {}, VueDlgEtat},
         {"objet.png", {}, 0, {}, VueObjet, 1},
         {"circulation.png", {}, 0, {}, VueCirculation, 1},
+        {"duplication.png", {}, 0, {}, VueDuplication, 1},
+        {"ip_camera.png", {}, 0, {}, VueIpCamera, 1},
+        {"a_propos.png", {}, 0, {}, VueAPropos, 1},
+        {"skin.png", {}, 0, {}, VueSkin, 1},
     };
     return liste;
 }
