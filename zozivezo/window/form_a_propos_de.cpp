@@ -69,7 +69,8 @@ void TFormAProposDe::construit()
            "LabelInfoVersionEnregistreur", "Version enregistreur :");
 
     PanelBoutons = new TPanel(this);
-    ButtonOk = BoutonFormulaire(PanelBoutons, "ButtonOk", QSize(100, 25), QStringLiteral("Ok"), [this] { ButtonOkClick(); });
+    ButtonOk = BoutonFormulaire(PanelBoutons, "ButtonOk", QSize(100, 25), QStringLiteral("Ok"),
+                                [this] { ButtonOkClick(); });
     auto* boutons = new QHBoxLayout(PanelBoutons);
     boutons->addStretch();
     boutons->addWidget(ButtonOk);

@@ -56,8 +56,8 @@ TEST(BlocVersion, ABlockThatFallsShortLeavesItsTextsEmpty)
         {"a key missing", Traduction + cle("ProductName", "p"), true, "", "p"},
         {"keys of another translation", Traduction + entree("\\StringFileInfo\\04090000\\FileVersion", "2"), true,
          "", ""},
-        {"last entry cut short", Traduction + cle("ProductName", "p") + "\\StringFileInfo\\040c04e4\\FileVersion\0"s + "1.2",
-         true, "", "p"},
+        {"last entry cut short",
+         Traduction + cle("ProductName", "p") + "\\StringFileInfo\\040c04e4\\FileVersion\0"s + "1.2", true, "", "p"},
         {"path without its text", Traduction + "\\StringFileInfo\\040c04e4\\FileVersion"s, true, "", ""},
     };
     for (const Cas& c : cas) {

@@ -39,7 +39,12 @@ TEST_F(Dialogues, TheDuplicateDialogAnswersTheNumberOnlyWhenConfirmed)
         {"7 and Enter", [](TFormDupliquer& d) { tape(d, "7"); touche(d.EditDuplicata, Qt::Key_Return); }, 7},
         {"7 and Ok", [](TFormDupliquer& d) { tape(d, "7"); zr8::test::cliqueCentre(*d.ButtonOk); }, 7},
         {"7 and Escape", [](TFormDupliquer& d) { tape(d, "7"); touche(d.EditDuplicata, Qt::Key_Escape); }, 0},
-        {"up arrow", [](TFormDupliquer& d) { touche(d.EditDuplicata, Qt::Key_Up); touche(d.EditDuplicata, Qt::Key_Enter); }, 2},
+        {"up arrow",
+         [](TFormDupliquer& d) {
+             touche(d.EditDuplicata, Qt::Key_Up);
+             touche(d.EditDuplicata, Qt::Key_Enter);
+         },
+         2},
         {"abc", [](TFormDupliquer& d) { tape(d, "abc"); touche(d.EditDuplicata, Qt::Key_Return); }, 1},
         {"250", [](TFormDupliquer& d) { tape(d, "250"); touche(d.EditDuplicata, Qt::Key_Return); }, 25},
         {"0", [](TFormDupliquer& d) { tape(d, "0"); touche(d.EditDuplicata, Qt::Key_Return); }, 1},

@@ -163,9 +163,10 @@ TEST_F(EditeurSkin, AChosenTextureIsStoredAsItsFullPath)
 
 TEST_F(EditeurSkin, AFileThatIsNoPictureChangesNothing)
 {
-    writeFile(racine / "skins" / "faux.bmp", "pas une image");
+    const fs::path faux = racine / "skins" / "faux.bmp";
+    writeFile(faux, "pas une image");
     Repond([&](ClasseFiche, QDialog& dialogue) {
-        dynamic_cast<QFileDialog&>(dialogue).selectFile(QString::fromStdString((racine / "skins" / "faux.bmp").string()));
+        dynamic_cast<QFileDialog&>(dialogue).selectFile(QString::fromStdString(faux.string()));
         return int(QDialog::Accepted);
     });
     TFormSkinGen d(nullptr);
