@@ -86,3 +86,6 @@ function(zr8_fuzz name)
             -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${A_SEEDS})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
+
+# The version block embedded in the programs.
+include(${CMAKE_CURRENT_LIST_DIR}/BlocVersion.cmake)

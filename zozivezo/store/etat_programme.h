@@ -10,6 +10,7 @@
 #include "zozivezo/store/resultats_dialogues.h"
 #include "zozivezo/store/valeurs_programme.h"
 #include "zozivezo/store/choix_plan.h"
+#include "zozivezo/store/parametres_ip_camera.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
 // It may be called from any thread: the window hands the line to its own thread.
@@ -55,6 +56,10 @@ struct EtatProgramme {
     ResultatEtat ResultatDlgEtat;
     // How the preview shows the objects page's picture: 2 the analysis view, 0 the camera.
     std::atomic<int32_t> ModeAffichageApercu{0};
+    // The duplicate dialog's answer: the number of copies, 0 when cancelled (main thread only).
+    int32_t NombreDuplicata = 0;
+    // The camera IP dialog's block, filled by its caller (main thread only).
+    ParametresIpCameraBloc ParametresIpCamera;
 };
 
 EtatProgramme& Etat();

@@ -58,16 +58,6 @@ void ecritCouleurs(FichierIni& ini, const Couleur (&cles)[N], const ParametresSk
         ini.EcritEntier(Section, cle, skin.*champ);
 }
 
-// The picture's full path when the file exists, else empty.
-std::string imageTitre(const FichierIni& ini, const fs::path& repProgramme)
-{
-    const auto chemin = CheminFichierProgramme(ini.LitTexte(Section, "TitleBackgroundPicture", ""), repProgramme);
-    std::error_code ec;
-    if (!chemin || !fs::is_regular_file(*chemin, ec))
-        return {};
-    return zr8::utf8ToCp1252(chemin->string());
-}
-
 int erreurIni(const FichierIni& ini, const std::string& action)
 {
     zr8::DemandeMessage d;
@@ -79,6 +69,15 @@ int erreurIni(const FichierIni& ini, const std::string& action)
 
 } // namespace
 
+std::string CheminImageTitre(const std::string& texte, const fs::path& repProgramme)
+{
+    const auto chemin = CheminFichierProgramme(texte, repProgramme);
+    std::error_code ec;
+    if (!chemin || !fs::is_regular_file(*chemin, ec))
+        return {};
+    return zr8::utf8ToCp1252(chemin->string());
+}
+
 ParametresSkin& Skin()
 {
     static ParametresSkin skin;
@@ -88,7 +87,8 @@ ParametresSkin& Skin()
 void LitValeursSkin(const FichierIni& ini, const fs::path& repProgramme, const ValeursLook& look,
                     ParametresSkin& skin)
 {
-    skin.TitleBackgroundPicture = imageTitre(ini, repProgramme);
+    skin.TexteImageTitre = ini.LitTexte(Section, "TitleBackgroundPicture", "");
+    skin.TitleBackgroundPicture = CheminImageTitre(skin.TexteImageTitre, repProgramme);
     litCouleurs(ini, CouleursTitre, skin);
     litCouleurs(ini, CouleursFonds, skin);
     skin.FormBackgroundColor = look.CouleurFondFormulaire;
@@ -100,7 +100,8 @@ void LitValeursSkin(const FichierIni& ini, const fs::path& repProgramme, const V
 
 void EcritValeursSkin(FichierIni& ini, const ParametresSkin& skin)
 {
-    ini.EcritTexte(Section, "TitleBackgroundPicture", skin.TitleBackgroundPicture);
+    ini.EcritTexte(Section, "TitleBackgroundPicture",
+                   skin.TexteImageTitre.empty() ? skin.TitleBackgroundPicture : skin.TexteImageTitre);
     ecritCouleurs(ini, CouleursTitre, skin);
     ecritCouleurs(ini, CouleursFonds, skin);
     ecritCouleurs(ini, CouleursBoutons, skin);

@@ -18,6 +18,9 @@ constexpr int32_t BordureMax = 6;
 
 struct ParametresSkin {
     std::string TitleBackgroundPicture; // full path of an existing picture (Windows-1252), or empty
+    // The picture as the INI gives it or the skin editor chose it ("skins\jaune2.jpg"); it is
+    // what the INI receives back. Empty: the full path above is written instead.
+    std::string TexteImageTitre;
     int32_t TitleFontColor = 0;
     int32_t FormColor = CouleurFaceBouton;
     int32_t FormCaptionColor = CouleurFaceBouton;
@@ -40,6 +43,10 @@ struct ParametresSkin {
 
 // The program's skin (main thread).
 ParametresSkin& Skin();
+
+// The full path of the title picture a text names (path rule of CheminFichierProgramme), or
+// empty when the text is empty or refused or the file does not exist.
+std::string CheminImageTitre(const std::string& texte, const std::filesystem::path& repProgramme);
 
 // Takes the Skin section of an INI: keys missing or not integers give their defaults, the form
 // and panel backgrounds come from the look file, the border width is kept within 1 to 6.

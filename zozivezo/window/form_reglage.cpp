@@ -45,6 +45,7 @@
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/fin_trace_zones.h"
 #include "zozivezo/window/form_a_propos_de.h"
+#include "zozivezo/window/form_skin_gen.h"
 #include "zozivezo/window/hote_fiches.h"
 #include "zozivezo/window/logique/multilingue.h"
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
@@ -185,6 +186,12 @@ void TFormReglage::construitMenus()
         (*items[i])->setObjectName(QStringLiteral("MenuLang%1").arg(i + 1));
         (*items[i])->setCheckable(true);
     }
+    // The look editor's menu, hidden: nothing shows it.
+    MenuSkins = menuBar()->addMenu(QStringLiteral("Skins"));
+    MenuSkins->setObjectName("MenuSkins");
+    MenuSkins->menuAction()->setVisible(false);
+    MenuSkinDef = MenuSkins->addAction(QString::fromUtf8("Définir"), this, &TFormReglage::MenuSkinDefClick);
+    MenuSkinDef->setObjectName("MenuSkinDef");
     MenuAide = menuBar()->addMenu(QStringLiteral("?"));
     MenuAide->setObjectName("MenuAide");
     MenuAideVersion = MenuAide->addAction(QString::fromUtf8("à propos de..."), this, &TFormReglage::MenuAideVersionClick);
@@ -325,6 +332,18 @@ void TFormReglage::MenuAideVersionClick()
 {
     TFormAProposDe apropos(this);
     ExecuteModal(ClasseFiche::TFormAProposDe, apropos);
+}
+
+void TFormReglage::MenuSkinDefClick()
+{
+    {
+        TFormSkinGen editeur(this);
+        AppliqueLibelles();
+        ExecuteModal(ClasseFiche::TFormSkinGen, editeur);
+    }
+    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
+                                  ImageBarreTitre);
+    PanelLog->AppliqueLookBoutons();
 }
 
 void TFormReglage::MenuLangClick(int langue)

@@ -54,6 +54,8 @@ public:
     QAction* MenuLang3 = nullptr;
     QMenu* MenuAide = nullptr;
     QAction* MenuAideVersion = nullptr;
+    QMenu* MenuSkins = nullptr; // hidden
+    QAction* MenuSkinDef = nullptr;
     // The model list "modeles.lst" as loaded at creation, for the camera discovery.
     std::vector<std::string> LstModelesSeq;
 
@@ -86,6 +88,8 @@ public:
     // Menu commands.
     void MenuFichierEnvoiClick();
     void MenuAideVersionClick();
+    // "Skins" > "Définir": the look editor, then the window's skin applied again.
+    void MenuSkinDefClick();
     // A language of the Langue menu (1 French, 2 English, 3 German).
     void MenuLangClick(int langue);
     // Closes as the auto-close timer does: no save question, unsaved changes are not saved.

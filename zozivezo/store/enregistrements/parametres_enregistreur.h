@@ -45,6 +45,9 @@ struct ParametresEnregistreur : zr8::Enregistrement<7805> {
     ZR8_OCTET(DetectionSimplifieeMp4, 3349) // hidden on the storage page, kept as loaded
     ZR8_OCTET(TransfertFichiersMinute, 3350)
     ZR8_OCTET(JournalDetections, 3351)
+    // The recorder's version text, written by the recorder alone: read here, never written.
+    static constexpr ::zr8::ChampTexte<3352, 21> ChampVersionEnregistreur{};
+    std::string VersionEnregistreur() const { return std::string(this->vue(ChampVersionEnregistreur)); }
     ZR8_OCTET(ForceRepertoireExport, 3373)
     ZR8_TEXTE(RepertoireExport, 3374, 201) // the imposed export folder
     ZR8_OCTET(JournalPtz, 3575)         // PTZ commands of the viewer go to the journal

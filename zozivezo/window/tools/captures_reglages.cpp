@@ -67,6 +67,7 @@
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "zozivezo/window/tools/capture_recherche_cameras.h"
+#include "zozivezo/window/tools/capture_dialogues.h"
 
 namespace fs = std::filesystem;
 
@@ -490,6 +491,10 @@ const std::vector<PriseDeVue>& prises()
         {"objet.png", {}, 0, {}, VueObjet, 1},
         {"circulation.png", {}, 0, {}, VueCirculation, 1},
         {"recherche_cameras.png", {}, 0, {}, VueRechercheCameras},
+        {"duplication.png", {}, 0, {}, VueDuplication, 1},
+        {"ip_camera.png", {}, 0, {}, VueIpCamera, 1},
+        {"a_propos.png", {}, 0, {}, VueAPropos, 1},
+        {"skin.png", {}, 0, {}, VueSkin, 1},
     };
     return liste;
 }
