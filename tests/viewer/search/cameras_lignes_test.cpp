@@ -3,57 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
-#include "support/octets_enregistrement.h"
-#include "support/temp_folder.h"
+#include "parametres_fixture.h"
 #include "viewer/search/cameras_recherche.h"
 #include "viewer/search/ligne_resultat.h"
 #include "viewer/search/vignette_resultat.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
+using namespace recherche_test;
 
 namespace {
-
-struct Camera {
-    int32_t id;
-    std::string nom;
-    bool active = true;
-    int32_t codec = 2;
-    bool volee = false;
-};
-
-std::string RecordCamera(const Camera& c)
-{
-    std::string r = RecordVide(15928);
-    PoseEntier(r, 4, c.id);
-    PoseTexte(r, 8, c.nom);
-    PoseOctet(r, 39, c.active ? 1 : 0);
-    PoseEntier(r, 48, c.codec);
-    PoseTexte(r, 156, "c:\\rec\\" + c.nom);
-    PoseOctet(r, 11273, c.volee ? 1 : 0);
-    return r;
-}
-
-// A recorder whose first `voies` channels hold `ids`.
-std::string RecordEnregistreur(const std::vector<int32_t>& ids, int32_t voies, int32_t port)
-{
-    std::string r = RecordVide(7805);
-    PoseEntier(r, 79, voies);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        PoseEntier(r, 83 + 4 * i, ids[i]);
-    PoseEntier(r, 2747, port);
-    return r;
-}
-
-void Site(const fs::path& dossier, const std::vector<Camera>& cameras, const std::string& enregistreur)
-{
-    fs::create_directories(dossier);
-    std::string fichier;
-    for (const Camera& c : cameras)
-        fichier += RecordCamera(c);
-    writeFile(dossier / "cameras_v1.dat", fichier);
-    writeFile(dossier / "enregistreurs_v1.dat", enregistreur);
-}
 
 std::vector<Camera> Cameras(int n, const std::string& prefixe)
 {
