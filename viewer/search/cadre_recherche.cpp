@@ -1,6 +1,8 @@
 #include "viewer/search/cadre_recherche.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QDateEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -106,6 +108,31 @@ void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points)
     for (std::size_t i = 0; i < points.size(); ++i)
         liste.append(QPointF(debut + static_cast<double>(i), static_cast<double>(points[i].Valeur)));
     serie.append(liste);
+}
+
+void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum)
+{
+    for (QAbstractAxis* a : chart.axes(Qt::Horizontal)) {
+        chart.removeAxis(a);
+        delete a;
+    }
+    auto* axe = new QCategoryAxis;
+    axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::size_t n = points.size();
+    const std::size_t pas = std::max<std::size_t>(1, (n + 11) / 12);
+    for (std::size_t i = 0; i < n; i += pas) {
+        // The axis wants distinct labels: a label seen again (the next day's hours) gets blanks.
+        QString libelle = Texte(points[i].Libelle);
+        while (axe->categoriesLabels().contains(libelle))
+            libelle += ' ';
+        axe->append(libelle, static_cast<double>(i));
+    }
+    axe->setRange(0, static_cast<double>(std::max<std::size_t>(n, 2) - 1));
+    chart.addAxis(axe, Qt::AlignBottom);
+    for (QAbstractSeries* s : chart.series())
+        s->attachAxis(axe);
+    if (!chart.axes(Qt::Vertical).isEmpty())
+        chart.axes(Qt::Vertical).front()->setRange(0, static_cast<double>(std::max<int64_t>(maximum, 1)));
 }
 
 QString Texte(const std::string& cp1252)

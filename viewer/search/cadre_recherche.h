@@ -50,8 +50,11 @@ TableRecherche& CamerasDialogue();
 
 std::chrono::sys_days JourDe(const QDateEdit& date);
 
-// Appends the points to a line series, labels on the category axis kept in the points' order.
+// Appends the points' values to a line series, one x step per point.
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points);
+// The chart's bottom axis labelled with the points' labels (about a dozen of them) and its left
+// axis from 0 to the largest value; every series of the chart on those axes.
+void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum);
 
 // Windows-1252 text for Qt and back.
 QString Texte(const std::string& cp1252);

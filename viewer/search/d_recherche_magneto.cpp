@@ -73,6 +73,8 @@ void TDRechercheMagneto::FormCreate()
     move(0, 0);
     PoseTextesRecherche(*this);
     AppliqueCouleursLook(*this);
+    // The chosen tab is drawn light: its caption stays dark whatever the look's font colour.
+    Onglet->tabBar()->setStyleSheet("QTabBar::tab:selected { color: black; }");
     for (TQJBouton* b : findChildren<TQJBouton*>())
         AppliqueApparenceBouton(b);
     ChargeCamerasRecherche();

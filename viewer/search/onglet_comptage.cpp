@@ -90,13 +90,11 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     LineSeries1 = new QLineSeries;
     LineSeries1->setObjectName("LineSeries1");
     chart->addSeries(LineSeries1);
-    auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     y->setTitleText(QString::fromUtf8("passages comptabilisés"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    LineSeries1->attachAxis(x);
     LineSeries1->attachAxis(y);
+    PoseAxes(*chart, {}, 1);
     BoutonOKComptage->OnClick = [this](QObject*) { BoutonOKComptageClick(); };
 }
 
@@ -133,9 +131,7 @@ void OngletComptage::BoutonOKComptageClick()
     int64_t max = 1;
     for (const auto& p : r->Points)
         max = std::max(max, p.Valeur);
-    QChart* chart = CourbesComptage->chart();
-    chart->axes(Qt::Horizontal).front()->setRange(0, static_cast<double>(std::max<std::size_t>(r->Points.size(), 1)));
-    chart->axes(Qt::Vertical).front()->setRange(0, static_cast<double>(max));
+    PoseAxes(*CourbesComptage->chart(), r->Points, max);
     for (const std::string& ligne : r->Lignes)
         ListeComptage->addItem(Texte(ligne));
 }

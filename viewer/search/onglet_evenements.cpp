@@ -101,6 +101,7 @@ OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
     Courbes->setObjectName("Courbes");
     Courbes->setGeometry(216, 266, 760, 300);
     ConstruitCourbes();
+    PoseAxes(*Courbes->chart(), {}, 1);
 
     BoutonOKG->OnClick = [this](QObject*) { BoutonOKGClick(); };
     BoutonImpSel->OnClick = [this](QObject*) { BoutonImpSelClick(); };
@@ -112,16 +113,13 @@ OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
 void OngletEvenements::ConstruitCourbes()
 {
     QChart* chart = Courbes->chart();
-    auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     y->setTitleText(QString::fromUtf8("densité de mouvement"));
-    chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (std::size_t k = 0; k < Series.size(); ++k) {
         Series[k] = new QLineSeries;
         Series[k]->setName(QString("C%1").arg(k + 1));
         chart->addSeries(Series[k]);
-        Series[k]->attachAxis(x);
         Series[k]->attachAxis(y);
         Series[k]->setVisible(false);
     }
@@ -153,16 +151,15 @@ void OngletEvenements::BoutonOKGClick()
     const auto r = RechercheEvenements(choisies, JourDe(*DateDebG), JourDe(*DateFinG), ReglagesControleVisualisateur());
     for (std::size_t k = 0; k < r.Courbes.size(); ++k)
         AjoutePoints(*Series[k], r.Courbes[k]);
-    QChart* chart = Courbes->chart();
     int64_t max = 1;
-    std::size_t n = 1;
+    const std::vector<PointCourbe>* laPlusLongue = nullptr;
     for (const auto& c : r.Courbes) {
-        n = std::max(n, c.size());
+        if (!laPlusLongue || c.size() > laPlusLongue->size())
+            laPlusLongue = &c;
         for (const auto& p : c)
             max = std::max(max, p.Valeur);
     }
-    chart->axes(Qt::Horizontal).front()->setRange(0, static_cast<double>(n));
-    chart->axes(Qt::Vertical).front()->setRange(0, static_cast<double>(max));
+    PoseAxes(*Courbes->chart(), laPlusLongue ? *laPlusLongue : std::vector<PointCourbe>{}, max);
     for (const std::string& ligne : r.Lignes) {
         auto* item = new QListWidgetItem(Texte(ligne), ListeRes);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
