@@ -10,6 +10,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
+#include "viewer/search/onglet_resultats.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/textes_lecteur.h"
 
@@ -143,4 +144,15 @@ QString Texte(const std::string& cp1252)
 std::string Cp1252(const QString& texte)
 {
     return zr8::utf8ToCp1252(texte.toStdString());
+}
+
+void PasResultat(OngletResultats& onglet, int sens)
+{
+    QListWidget* liste = onglet.ListeResultats();
+    const int index = onglet.IndexResultat() + sens;
+    if (index < 0 || index >= liste->count())
+        return;
+    onglet.IndexResultat() = index;
+    onglet.AfficheResultatMagneto();
+    liste->setCurrentRow(index);
 }

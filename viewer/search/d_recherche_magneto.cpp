@@ -68,6 +68,18 @@ QWidget* TDRechercheMagneto::Page(const char* nom) const
     return Onglet->findChild<QWidget*>(nom);
 }
 
+void TDRechercheMagneto::PasResultat(int sens)
+{
+    if (auto* onglet = dynamic_cast<OngletResultats*>(Onglet->currentWidget()))
+        ::PasResultat(*onglet, sens);
+}
+
+void TDRechercheMagneto::MontrePage(const char* nom, bool visible)
+{
+    if (QWidget* page = Page(nom))
+        Onglet->setTabVisible(Onglet->indexOf(page), visible);
+}
+
 void TDRechercheMagneto::FormCreate()
 {
     move(0, 0);

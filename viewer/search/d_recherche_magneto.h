@@ -19,6 +19,10 @@ public:
     void ChargeCamerasRecherche();
     // A tab page by its name ("PageGlobale"...), for the tabs that fill their page.
     QWidget* Page(const char* nom) const;
+    // The main window's "+" (1) and "-" (-1) buttons on the active tab, when its hits open.
+    void PasResultat(int sens);
+    // Shows or hides a tab page (the tabs that depend on the installation).
+    void MontrePage(const char* nom, bool visible);
 
     QScrollArea* Defilement;
     QTabWidget* Onglet;

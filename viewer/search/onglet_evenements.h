@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "viewer/search/onglet_resultats.h"
+
 class QDateEdit;
 class QLabel;
 class QLineSeries;
@@ -13,7 +15,7 @@ class QListWidgetItem;
 class TQJBouton;
 class VueCourbes;
 
-class OngletEvenements : public QWidget {
+class OngletEvenements : public QWidget, public OngletResultats {
 public:
     explicit OngletEvenements(QWidget* parent = nullptr);
 
@@ -22,7 +24,9 @@ public:
     void AfficheVignetteResultat();
     void ListeResDblClick();
     // Opens line IndexResultatG (also called by the main window's "+" and "-" buttons).
-    void AfficheResultatMagneto();
+    void AfficheResultatMagneto() override;
+    QListWidget* ListeResultats() const override { return ListeRes; }
+    int& IndexResultat() override { return IndexResultatG; }
     void BoutonImpSelClick();
     void BoutonImpToutClick();
 

@@ -220,6 +220,28 @@ TEST_F(DialogueRecherche, DayEventsListedAndADoubleClickPlaysThatMinuteInPaneZer
     EXPECT_EQ(g().ListeRes->item(1)->checkState(), Qt::Checked);
 }
 
+TEST_F(DialogueRecherche, StepButtonsOpenTheNextAndPreviousHit)
+{
+    Cherche({0});
+    ASSERT_EQ(g().ListeRes->count(), 2);
+    dialogue->PasResultat(-1); // no line before the first
+    EXPECT_EQ(g().IndexResultatG, -1);
+    dialogue->PasResultat(1);
+    EXPECT_EQ(g().IndexResultatG, 0);
+    EXPECT_EQ(PositionMagneto().Minute, 5);
+    EXPECT_EQ(g().ListeRes->currentRow(), 0);
+    dialogue->PasResultat(1);
+    dialogue->PasResultat(1); // no line after the last
+    EXPECT_EQ(g().IndexResultatG, 1);
+    EXPECT_EQ(PositionMagneto().Minute, 6);
+    EXPECT_EQ(g().ListeRes->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g().ListeRes->item(1)->checkState(), Qt::Checked);
+    // The counting tab has no hits to step through.
+    dialogue->Onglet->setCurrentWidget(dialogue->PageComptage);
+    dialogue->PasResultat(-1);
+    EXPECT_EQ(g().IndexResultatG, 1);
+}
+
 TEST_F(DialogueRecherche, LinesThatOpenNothing)
 {
     const PositionLecture avant = PositionMagneto();
