@@ -1,7 +1,7 @@
 #include "viewer/search/recherche_evenements.h"
 
 #include "platform/cp1252.h"
-#include "platform/fichier_octets.h"
+#include "platform/lines.h"
 #include "platform/texte_formate.h"
 #include "viewer/recordings/requetes_magneto.h"
 #include "viewer/recordings/reponses_locales.h"
@@ -32,7 +32,7 @@ void JourFichiers(ConnexionControle& c, const CameraRecherche& camera, std::chro
         }
 }
 
-// The recorder's day listing, its lines without their line ends; empty lines dropped.
+// The recorder's day listing, its lines without CR and LF; empty lines dropped.
 void JourDistant(ConnexionControle& c, const CameraRecherche& camera, std::chrono::sys_days jour,
                  std::vector<std::string>& lignes)
 {
@@ -41,21 +41,12 @@ void JourDistant(ConnexionControle& c, const CameraRecherche& camera, std::chron
         return;
     AlarmesJournee(c, {camera.Racine, DateTirets(jour)}, camera.CodecEnregistre, camera.Nom, liste);
     liste.Ferme();
-    const auto texte = zr8::readFileBytes(liste.Chemin());
-    if (!texte)
+    const auto lignesListe = zr8::readTextLines(liste.Chemin());
+    if (!lignesListe)
         return;
-    std::size_t debut = 0;
-    while (debut < texte->size()) {
-        std::size_t fin = texte->find('\n', debut);
-        if (fin == std::string::npos)
-            fin = texte->size();
-        std::string ligne = texte->substr(debut, fin - debut);
-        while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n'))
-            ligne.pop_back();
-        if (!ligne.empty())
-            lignes.push_back(std::move(ligne));
-        debut = fin + 1;
-    }
+    for (const zr8::TextLine& ligne : *lignesListe)
+        if (!ligne.text.empty())
+            lignes.push_back(ligne.text);
 }
 
 } // namespace
