@@ -17,6 +17,7 @@
 #include "viewer/live/th_visu_aff.h"
 #include "viewer/live/vignette.h"
 #include "viewer/recordings/dialogues_magneto.h"
+#include "viewer/search/liens_recherche.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/fichiers_demarrage.h"
@@ -132,6 +133,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.publicite = std::make_unique<TPublicite>();
     p.alarmePlaque = std::make_unique<TDAlarmePlaque>();
     p.rechercheMagneto = std::make_unique<TDRechercheMagneto>();
+    LieRechercheMagneto(*p.lecteur, *p.rechercheMagneto);
     p.alarmesNetio = std::make_unique<TDAlarmesNetio>(p.lecteur.get(), &p.lecteur->ApplicationEvents1->Filtres);
     p.fenetreInfo = std::make_unique<TFenetreInfo>();
     for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {

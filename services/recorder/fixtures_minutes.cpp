@@ -5,6 +5,7 @@
 #include "services/recorder/minute_en_cours.h"
 #include "viewer/recordings/fichier_minute.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -55,8 +56,10 @@ std::string Formate(const char* format, auto... valeurs)
 
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
-// and 18 and the plate after a TAB, a face line (second;field;name;), measures and a ticket.
-std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs)
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket, the
+// event's second as two ASCII digits (".dct") and the minute's first picture (".jpg").
+std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
+                   std::string_view premiereImage)
 {
     const int seconde = static_cast<int>(dureeMs / 2000);
     if (extension == "mvt" || extension == "cdp")
@@ -71,11 +74,15 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
         return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
     if (extension == "cai")
         return Formate("%06d%06d%19s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, "");
+    if (extension == "dct")
+        return Formate("%02d", seconde);
+    if (extension == "jpg")
+        return std::string(premiereImage);
     return {};
 }
 
 bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, const std::filesystem::path& fichier,
-                std::string& erreur)
+                std::string& premiere, std::string& erreur)
 {
     auto minute = MinuteEnCours::Ouvre(fichier, erreur);
     if (!minute)
@@ -86,6 +93,8 @@ bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, con
         auto image = lecteur.Suivante();
         if (m.genre == MinuteFixture::Genre::Coupee && i + 1 == images)
             image = image.substr(0, image.size() / 2);
+        if (i == 0)
+            premiere = image;
         if (!minute->Ajoute(image, 1)) {
             erreur = "cannot write " + fichier.string();
             minute->Abandonne();
@@ -138,6 +147,11 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         }
         son = *s;
     }
+    const bool jpg = std::find(d.annexes.begin(), d.annexes.end(), "jpg") != d.annexes.end();
+    if (jpg && d.codec != CodecFlux::Mjpeg) {
+        erreur = "a .jpg side file needs an MJPEG stream";
+        return false;
+    }
     Lecteur lecteur(*media);
     uint64_t positionSon = 0;
     for (std::size_t i = 0; i < d.minutes.size(); ++i) {
@@ -153,13 +167,14 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
             erreur = "storage root outside the drives: " + d.racine;
             return false;
         }
-        if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, erreur))
+        std::string premiere;
+        if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, premiere, erreur))
             return false;
         if (!son.empty() && !EcritFichierEntier(*chemin(".pcm"), SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
             return false;
         positionSon += m.dureeMs * 8u;
         for (const auto& annexe : d.annexes)
-            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs), erreur))
+            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs, premiere), erreur))
                 return false;
     }
     return true;

@@ -3,6 +3,8 @@
 // the event search. Their contents come with the playback code.
 #include <QDialog>
 
+#include "viewer/search/d_recherche_magneto.h"
+
 class TDRectangle : public QDialog {
 public:
     TDRectangle() { setObjectName("DRectangle"); }
@@ -13,7 +15,3 @@ public:
     TDRechercheMagZone() { setObjectName("DRechercheMagZone"); }
 };
 
-class TDRechercheMagneto : public QDialog {
-public:
-    TDRechercheMagneto() { setObjectName("DRechercheMagneto"); }
-};

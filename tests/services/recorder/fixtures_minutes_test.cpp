@@ -91,3 +91,30 @@ TEST(FixtureMinutes, ADescriptionThatCannotBeWrittenIsRefused)
 }
 
 } // namespace
+
+// An MJPEG hour can carry each minute's first picture and the two digits of its event second.
+TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
+{
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
+    DescriptionFixture d = Description(dossier / "media", "P2000,P40000");
+    d.codec = CodecFlux::Mjpeg;
+    d.flux = dossier / "media" / "CAM1.mjpeg";
+    d.son.clear();
+    d.annexes = {"jpg", "dct"};
+    const auto disques = dossier / "drives";
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, disques, erreur)) << erreur;
+
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 5, ".dct")), "01");
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 6, ".dct")), "20");
+    const std::string jpg = zr8::test::readFile(Minute(disques, 5, ".jpg"));
+    ASSERT_GE(jpg.size(), 4u);
+    EXPECT_EQ(jpg.substr(0, 2), "\xFF\xD8");
+    EXPECT_EQ(jpg.substr(jpg.size() - 2), "\xFF\xD9");
+
+    d.codec = CodecFlux::H264;
+    d.flux = dossier / "media" / "CAM1.264";
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    EXPECT_FALSE(EcritFixture(d, disques, erreur));
+}

@@ -42,6 +42,7 @@
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/sections_critiques.h"
 #include "captures_annexes.h"
+#include "captures_recherche.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +227,8 @@ int main(int argc, char** argv)
         annexes = CapturesAnnexes(fenetre, dossier);
         fenetre.hide();
     }
+    const bool recherche = CapturesRecherche(racine.path(), dossier);
+    std::printf("%s recherche-evenements.png and recherche-comptage.png\n", recherche ? "wrote" : "could not write");
     std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
     bool arbre;
     {
@@ -239,5 +242,5 @@ int main(int argc, char** argv)
     }
     FermeSemaphores();
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
-    return reussi && annexes && arbre ? 0 : 1;
+    return reussi && annexes && arbre && recherche ? 0 : 1;
 }

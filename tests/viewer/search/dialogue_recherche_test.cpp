@@ -1,0 +1,342 @@
+// The event search dialog on the offscreen platform over a recorded fixture day read in place:
+// the day's events listed and drawn, the thumbnail and event second of a clicked hit, a double
+// click playing that minute in pane 0, the question before a new search, the counting tab, and
+// the camera copy into pane 0 under the pane's lock.
+#include <gtest/gtest.h>
+
+#include <QLineSeries>
+#include <QListWidget>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTabWidget>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "parametres_fixture.h"
+#include "platform/clock.h"
+#include "platform/cp1252.h"
+#include "platform/folders.h"
+#include "services/recorder/fixtures_minutes.h"
+#include "services/recorder/media_test.h"
+#include "support/gui_app.h"
+#include "support/scripted_messages.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/recordings/controle_magneto.h"
+#include "viewer/recordings/position_magneto.h"
+#include "viewer/search/cadre_recherche.h"
+#include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglet_comptage.h"
+#include "viewer/search/onglet_evenements.h"
+#include "viewer/search/ouverture_resultat.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using namespace recherche_test;
+
+namespace {
+
+class MinuteurNul final : public MinuteurMagneto {
+public:
+    void Demarre() override { actif_ = true; }
+    void Arrete() override { actif_ = false; }
+    bool Actif() const override { return actif_; }
+
+private:
+    bool actif_ = false;
+};
+
+class VueNulle final : public VueMagneto {
+public:
+    void Montre(const EtatCommandesMagneto&) override {}
+    int Curseur(CurseurLecture) const override { return 0; }
+    void FixeCurseur(CurseurLecture, int) override {}
+    int LargeurCurseur(CurseurLecture) const override { return 100; }
+    int GaucheCurseurMinute() const override { return 0; }
+    year_month_day DateMagneto() const override { return date; }
+    void FixeDateMagneto(year_month_day d) override { date = d; }
+    year_month_day date{};
+};
+
+const QDate Jour(2026, 12, 14);
+
+class DialogueRecherche : public ::testing::Test {
+protected:
+    DialogueRecherche()
+    {
+        zr8::ensurePrivateFolder(dossier / "run");
+        CreeSemaphores();
+        Lecteur().Reinitialise();
+        Lecteur().ModeLive = 0;
+        Visu() = EtatVisualisateur{};
+        Visu().Mots.EnregistreurLocal = 1;
+        Visu().Dossiers.DossierDonnees = dossier / "DONNEES";
+        std::vector<Camera> cameras{{1, "CAM1", true, 1}};
+        std::vector<int32_t> ids{1};
+        for (int i = 2; i <= 10; ++i) {
+            cameras.push_back({i, "CAM" + std::to_string(i)});
+            ids.push_back(i);
+        }
+        Site(dossier / "DONNEES", cameras, RecordEnregistreur(ids, 10, 6000));
+        for (FicheVoie& v : TableVoies) {
+            v.~FicheVoie();
+            new (&v) FicheVoie();
+        }
+        NombreCameras = 0;
+        for (const Camera& c : cameras)
+            CameraTable(c.nom, c.codec);
+        EcritJour();
+        FixePositionMagneto({.DateMagneto = "01-01-2026", .Heure = 3, .Minute = 4, .Seconde = 5});
+        LiensOuvertureResultat().FixeDateMagneto = [this](year_month_day d) { vue.date = d; };
+        controle = std::make_unique<ControleMagneto>(
+            vue, [](int, bool, std::function<void()>) { return std::make_unique<MinuteurNul>(); }, horlogeTimer,
+            zr8::clock());
+        dialogue = std::make_unique<TDRechercheMagneto>();
+        g().DateDebG->setDate(Jour);
+        g().DateFinG->setDate(Jour);
+    }
+    ~DialogueRecherche() override
+    {
+        dialogue.reset();
+        controle.reset();
+        LiensOuvertureResultat() = {};
+        NombreCameras = 0;
+        Visu() = EtatVisualisateur{};
+        FermeSemaphores();
+    }
+    static void CameraTable(const std::string& nom, int32_t codec)
+    {
+        FicheCamera& c = TableCameras[static_cast<std::size_t>(NombreCameras++)];
+        c = FicheCamera{};
+        std::snprintf(c.NomCamera, sizeof c.NomCamera, "%s", nom.c_str());
+        std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+        std::snprintf(c.RacineEnregistrement, sizeof c.RacineEnregistrement, "c:\\rec\\%s", nom.c_str());
+        c.CodecEnregistre = codec;
+    }
+    // CAM1, 10:05 and 10:06: MJPEG minutes with motion, first picture and event second (01, 20).
+    void EcritJour()
+    {
+        ASSERT_TRUE(recorder_test::FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
+        DescriptionFixture d;
+        d.racine = "c:\\rec\\CAM1";
+        d.codec = CodecFlux::Mjpeg;
+        d.flux = dossier / "media" / "CAM1.mjpeg";
+        d.date = "14-12-2026";
+        d.heure = 10;
+        d.premiereMinute = 5;
+        d.minutes = *LitMinutesFixture("P2000,P40000");
+        d.annexes = {"mvt", "cdp", "jpg", "dct"};
+        std::string erreur;
+        ASSERT_TRUE(EcritFixture(d, dossier / "drives", erreur)) << erreur;
+    }
+    OngletEvenements& g() { return *dialogue->PageGlobale; }
+    void Cherche(std::initializer_list<int> lignes)
+    {
+        g().ListeCameraG->clearSelection();
+        for (int i : lignes)
+            g().ListeCameraG->item(i)->setSelected(true);
+        g().BoutonOKGClick();
+    }
+    std::string Ligne(int i) { return Cp1252(g().ListeRes->item(i)->text()); }
+    void DoubleClic(int i)
+    {
+        g().ListeRes->setCurrentRow(i);
+        emit g().ListeRes->itemDoubleClicked(g().ListeRes->item(i));
+    }
+    void Clic(int i)
+    {
+        g().ListeRes->setCurrentRow(i);
+        emit g().ListeRes->itemClicked(g().ListeRes->item(i));
+    }
+
+    QApplication& application = zr8::test::guiApp();
+    zr8::test::TempFolder dossier;
+    zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier / "run").string()};
+    zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier / "drives").string()};
+    zr8::test::ScriptedMessages messages;
+    VueNulle vue;
+    MinuteurNul horlogeTimer;
+    std::unique_ptr<ControleMagneto> controle;
+    std::unique_ptr<TDRechercheMagneto> dialogue;
+};
+
+TEST_F(DialogueRecherche, FrameTabsAndCameraLists)
+{
+    EXPECT_EQ(dialogue->windowTitle(), QString::fromUtf8("Recherche d'événements"));
+    ASSERT_EQ(dialogue->Onglet->count(), 9);
+    EXPECT_EQ(dialogue->Onglet->widget(0)->objectName(), "PageGlobale");
+    EXPECT_EQ(dialogue->Onglet->widget(5)->objectName(), "PageComptage");
+    EXPECT_EQ(dialogue->Onglet->widget(8)->objectName(), "PageRecoFace");
+    EXPECT_EQ(dialogue->Onglet->currentWidget(), dialogue->PageGlobale);
+    EXPECT_EQ(g().ListeCameraG->count(), 10);
+    EXPECT_EQ(dialogue->PageComptage->ListeCameraComptage->count(), 10);
+    EXPECT_EQ(g().ListeCameraG->item(9)->text(), "CAM10");
+}
+
+TEST_F(DialogueRecherche, DayEventsListedAndADoubleClickPlaysThatMinuteInPaneZero)
+{
+    dialogue->show();
+    Cherche({0, 1});
+    ASSERT_EQ(g().ListeRes->count(), 2);
+    EXPECT_EQ(Ligne(0), zr8::ansi("Le 14/12/2026 à 10H05 : CAM1->Mouvement détecté"));
+    EXPECT_EQ(Ligne(1), zr8::ansi("Le 14/12/2026 à 10H06 : CAM1->Mouvement détecté"));
+    EXPECT_TRUE(g().Series[0]->isVisible());
+    EXPECT_TRUE(g().Series[1]->isVisible());
+    EXPECT_FALSE(g().Series[2]->isVisible());
+    EXPECT_EQ(g().Series[0]->count(), 1440);
+    EXPECT_EQ(g().Series[0]->name(), "CAM1");
+    EXPECT_EQ(g().Series[1]->color(), QColor(Qt::blue));
+
+    Clic(1);
+    EXPECT_FALSE(g().LabelPasImage->isVisible());
+    EXPECT_TRUE(g().ImageEvt->isVisible());
+    EXPECT_EQ(PositionMagneto().Seconde, 20);
+
+    DoubleClic(1);
+    EXPECT_FALSE(dialogue->isVisible());
+    EXPECT_EQ(std::string(TableVoies[0].NomCamera), "CAM1");
+    EXPECT_EQ(Live().MosaiqueCourante.load(), 5);
+    const PositionLecture p = PositionMagneto();
+    EXPECT_EQ(p.DateMagneto, "14-12-2026");
+    EXPECT_EQ(p.Heure, 10);
+    EXPECT_EQ(p.Minute, 6);
+    EXPECT_EQ(p.Seconde, 0);
+    EXPECT_EQ(vue.date, year_month_day(2026y / December / 14));
+    EXPECT_TRUE(controle->EnLecture());
+    EXPECT_EQ(TableVoies[0].LectureActive, 1);
+    EXPECT_EQ(g().ListeRes->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(g().ListeRes->item(0)->checkState(), Qt::Unchecked);
+
+    // Shown again, the dialog keeps its results and ticks.
+    dialogue->show();
+    ASSERT_EQ(g().ListeRes->count(), 2);
+    EXPECT_EQ(g().ListeRes->item(1)->checkState(), Qt::Checked);
+}
+
+TEST_F(DialogueRecherche, StepButtonsOpenTheNextAndPreviousHit)
+{
+    Cherche({0});
+    ASSERT_EQ(g().ListeRes->count(), 2);
+    dialogue->PasResultat(-1); // no line before the first
+    EXPECT_EQ(g().IndexResultatG, -1);
+    dialogue->PasResultat(1);
+    EXPECT_EQ(g().IndexResultatG, 0);
+    EXPECT_EQ(PositionMagneto().Minute, 5);
+    EXPECT_EQ(g().ListeRes->currentRow(), 0);
+    dialogue->PasResultat(1);
+    dialogue->PasResultat(1); // no line after the last
+    EXPECT_EQ(g().IndexResultatG, 1);
+    EXPECT_EQ(PositionMagneto().Minute, 6);
+    EXPECT_EQ(g().ListeRes->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(g().ListeRes->item(1)->checkState(), Qt::Checked);
+    // The counting tab has no hits to step through.
+    dialogue->Onglet->setCurrentWidget(dialogue->PageComptage);
+    dialogue->PasResultat(-1);
+    EXPECT_EQ(g().IndexResultatG, 1);
+}
+
+TEST_F(DialogueRecherche, LinesThatOpenNothing)
+{
+    const PositionLecture avant = PositionMagneto();
+    for (const char* texte : {"Le 14/12/2026 à 10H05 : INCONNUE->Mouvement détecté", "Le 14/12/2026 à 10H05 CAM1"}) {
+        g().ListeRes->clear();
+        auto* item = new QListWidgetItem(QString::fromUtf8(texte), g().ListeRes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        DoubleClic(0);
+        EXPECT_EQ(item->checkState(), Qt::Unchecked) << texte;
+        EXPECT_EQ(TableVoies[0].NomCamera[0], '\0');
+        EXPECT_EQ(PositionMagneto().Minute, avant.Minute);
+        EXPECT_FALSE(controle->EnLecture());
+    }
+}
+
+TEST_F(DialogueRecherche, ThumbnailMissingAndEventSecond)
+{
+    g().ListeRes->addItem(QString::fromUtf8("Le 14/12/2026 à 11H00 : CAM1->Mouvement détecté"));
+    g().ListeRes->addItem(QString::fromUtf8("Le 14-12-2026 à 10H05 : CAM1->Mouvement détecté"));
+    dialogue->show();
+    Clic(1);
+    EXPECT_TRUE(g().ImageEvt->isVisible());
+    EXPECT_EQ(PositionMagneto().Seconde, 1);
+    Clic(0);
+    EXPECT_TRUE(g().LabelPasImage->isVisible());
+    EXPECT_FALSE(g().ImageEvt->isVisible());
+    EXPECT_EQ(PositionMagneto().Seconde, 0);
+}
+
+TEST_F(DialogueRecherche, TenCamerasSelectedDrawEightAndTheQuestionAppendsOrClears)
+{
+    Cherche({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_TRUE(g().Series[k]->isVisible()) << k;
+    EXPECT_EQ(g().Series[7]->name(), "CAM8");
+    EXPECT_EQ(g().ListeRes->count(), 2);
+
+    messages.answers = {zr8::ReponseNon};
+    Cherche({0});
+    EXPECT_EQ(g().ListeRes->count(), 4);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, zr8::ansi("Effacer la recherche précédente ?"));
+    EXPECT_EQ(messages.shown[0].titre, "quelvoZR8");
+    messages.answers = {zr8::ReponseOui};
+    Cherche({0});
+    EXPECT_EQ(g().ListeRes->count(), 2);
+    EXPECT_FALSE(g().Series[1]->isVisible());
+}
+
+TEST_F(DialogueRecherche, CountingTabTotalsAndAppendsOnNo)
+{
+    OngletComptage& c = *dialogue->PageComptage;
+    c.DateDebComptage->setDate(Jour);
+    c.DateFinComptage->setDate(Jour);
+    c.ListeCameraComptage->setCurrentIndex(0);
+    c.BoutonOKComptageClick();
+    // The fixture counts 10 + minute % 50 at 10:05 and 10:06.
+    const QStringList attendues{"Le 14/12/2026 : 31 passages de personnes", "", "Total : 31 passages de personnes"};
+    ASSERT_EQ(c.ListeComptage->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(c.ListeComptage->item(i)->text(), attendues[i]);
+    ASSERT_EQ(c.LineSeries1->count(), 1);
+    EXPECT_EQ(c.LineSeries1->at(0).y(), 31);
+
+    messages.answers = {zr8::ReponseNon};
+    c.FlagComptageHeure->setChecked(true);
+    c.BoutonOKComptageClick();
+    EXPECT_EQ(c.ListeComptage->count(), 6);
+    EXPECT_EQ(c.LineSeries1->count(), 24);
+    EXPECT_EQ(c.LineSeries1->at(10).y(), 31);
+}
+
+TEST_F(DialogueRecherche, TheCameraGoesIntoPaneZeroUnderItsLock)
+{
+    std::atomic<int> etape{0};
+    std::thread tenant([&] {
+        EntreSectionCritiqueUnitaire(0);
+        etape = 1;
+        while (etape.load() < 2)
+            std::this_thread::yield();
+        zr8::clock().sleepMs(50);
+        // The copy waits for the lock: pane 0 is still untouched.
+        EXPECT_EQ(TableVoies[0].NomCamera[0], '\0');
+        QuitteSectionCritiqueUnitaire(0);
+    });
+    while (etape.load() < 1)
+        std::this_thread::yield();
+    std::thread copie([&] {
+        etape = 2;
+        EXPECT_TRUE(CopieCameraVoieZero(0));
+    });
+    tenant.join();
+    copie.join();
+    EXPECT_EQ(std::string(TableVoies[0].NomCamera), "CAM1");
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "viewer/search/cadre_recherche.h"
+
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QDateEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "viewer/search/onglet_resultats.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/textes_lecteur.h"
+
+const std::vector<TexteControle>& TextesRecherche()
+{
+    static const std::vector<TexteControle> textes{
+        {"DRechercheMagneto", 45}, {"PageGlobale", 46}, {"PageDetection", 47}, {"PageLeo", 48}, {"PageAXC", 49},
+        {"PageZone", 50}, {"PageComptage", 51}, {"PagePlaque", 52}, {"PageActivite", 53}, {"PageRecoFace", 54},
+        {"GroupeCamerasG", 55}, {"GroupeEvenementsG", 56}, {"CaseMouvementG", 57}, {"CaseObjetG", 58},
+        {"CaseSensG", 59}, {"GroupePeriodeG", 60}, {"LabelDuG", 61}, {"LabelAuG", 62}, {"GroupeResultatsG", 63},
+        {"BoutonOKG", 64}, {"BoutonImpSel", 65}, {"BoutonImpTout", 66}, {"QJBouton1", 67}, {"LabelRechercheG", 68},
+        {"LabelPasImage", 69}, {"GroupePeriodeComptage", 60}, {"LabelDuComptage", 61}, {"LabelAuComptage", 62},
+        {"GroupeCriteresComptage", 70}, {"LabelCameraComptage", 71}, {"BoutonOKComptage", 64},
+        {"LabelTechComptage", 68}, {"GroupeDetailComptage", 83}, {"FlagComptageMinute", 88},
+        {"FlagComptageHeure", 89}, {"FlagComptageJour", 90},
+    };
+    return textes;
+}
+
+namespace {
+
+// A form's caption, a tab page's tab, any other control's own caption.
+void PoseTexte(QWidget& fenetre, QWidget& controle, int numero)
+{
+    std::string texte;
+    if (TexteLangue(numero, texte) != 0)
+        return;
+    if (&controle == &fenetre) {
+        fenetre.setWindowTitle(Texte(texte));
+        return;
+    }
+    for (QTabWidget* onglets : fenetre.findChildren<QTabWidget*>()) {
+        const int i = onglets->indexOf(&controle);
+        if (i >= 0) {
+            onglets->setTabText(i, Texte(texte));
+            return;
+        }
+    }
+    PoseTexteControle(controle, Texte(texte));
+}
+
+} // namespace
+
+void PoseTextesRecherche(QWidget& fenetre)
+{
+    for (const TexteControle& t : TextesRecherche()) {
+        if (fenetre.objectName() == t.controle)
+            PoseTexte(fenetre, fenetre, t.numero);
+        for (QWidget* w : fenetre.findChildren<QWidget*>(t.controle))
+            PoseTexte(fenetre, *w, t.numero);
+    }
+}
+
+void QuestionEffaceRecherche(QListWidget& liste)
+{
+    if (liste.count() == 0)
+        return;
+    zr8::DemandeMessage d;
+    d.texte = zr8::ansi("Effacer la recherche précédente ?");
+    d.titre = TitreBoitesRecherche;
+    d.style = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion;
+    if (zr8::messageService().affiche(d) == zr8::ReponseOui)
+        liste.clear();
+}
+
+RetourRecherche::RetourRecherche(QWidget& label) : label_(label)
+{
+    label_.show();
+    label_.repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RetourRecherche::~RetourRecherche()
+{
+    QApplication::restoreOverrideCursor();
+    label_.hide();
+}
+
+TableRecherche& CamerasDialogue()
+{
+    static TableRecherche table;
+    return table;
+}
+
+std::chrono::sys_days JourDe(const QDateEdit& date)
+{
+    const QDate d = date.date();
+    return std::chrono::sys_days{std::chrono::year{d.year()} / d.month() / d.day()};
+}
+
+void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points)
+{
+    QList<QPointF> liste;
+    liste.reserve(static_cast<qsizetype>(points.size()));
+    const int debut = static_cast<int>(serie.count());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        liste.append(QPointF(debut + static_cast<double>(i), static_cast<double>(points[i].Valeur)));
+    serie.append(liste);
+}
+
+void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum)
+{
+    for (QAbstractAxis* a : chart.axes(Qt::Horizontal)) {
+        chart.removeAxis(a);
+        delete a;
+    }
+    auto* axe = new QCategoryAxis;
+    axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const std::size_t n = points.size();
+    const std::size_t pas = std::max<std::size_t>(1, (n + 11) / 12);
+    for (std::size_t i = 0; i < n; i += pas) {
+        // The axis wants distinct labels: a label seen again (the next day's hours) gets blanks.
+        QString libelle = Texte(points[i].Libelle);
+        while (axe->categoriesLabels().contains(libelle))
+            libelle += ' ';
+        axe->append(libelle, static_cast<double>(i));
+    }
+    axe->setRange(0, static_cast<double>(std::max<std::size_t>(n, 2) - 1));
+    chart.addAxis(axe, Qt::AlignBottom);
+    for (QAbstractSeries* s : chart.series())
+        s->attachAxis(axe);
+    if (!chart.axes(Qt::Vertical).isEmpty())
+        chart.axes(Qt::Vertical).front()->setRange(0, static_cast<double>(std::max<int64_t>(maximum, 1)));
+}
+
+QString Texte(const std::string& cp1252)
+{
+    return QString::fromStdString(zr8::cp1252ToUtf8(cp1252));
+}
+
+std::string Cp1252(const QString& texte)
+{
+    return zr8::utf8ToCp1252(texte.toStdString());
+}
+
+void PasResultat(OngletResultats& onglet, int sens)
+{
+    QListWidget* liste = onglet.ListeResultats();
+    const int index = onglet.IndexResultat() + sens;
+    if (index < 0 || index >= liste->count())
+        return;
+    onglet.IndexResultat() = index;
+    onglet.AfficheResultatMagneto();
+    liste->setCurrentRow(index);
+}

@@ -1,0 +1,58 @@
+#include "viewer/search/liens_recherche.h"
+
+#include <QCheckBox>
+
+#include "controls/qjv_bouton.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/titres_voies.h"
+#include "viewer/recordings/arret_lecture.h"
+#include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/ouverture_resultat.h"
+#include "viewer/shell/commandes_magneto.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/lecteur_principale.h"
+
+PagesVisibles PagesRecherche()
+{
+    PagesVisibles p;
+    const bool caisses = TypesCaisses().PresenceLeo || TypesCaisses().PresenceStrator;
+    for (int i = 0; i < NombreCameras; ++i) {
+        const FicheCamera& c = TableCameras[static_cast<std::size_t>(i)];
+        p.Leo = p.Leo || (caisses && c.LiensCaisses.NombreCaisses > 0);
+        p.Acces = p.Acces || c.LiensAcces.NombreAcces > 0;
+        p.Visages = p.Visages || c.RecoFacesLiees > 0;
+    }
+    p.Plaques = Lecteur().Enregistreur.PortMoteurPlaques() > 0;
+    p.Detection = !Visu().Mots.ModeDirectX;
+    return p;
+}
+
+void LieRechercheMagneto(TLecteurPrincipale& fenetre, TDRechercheMagneto& dialogue)
+{
+    LiensOuverture& liens = LiensOuvertureResultat();
+    liens.FixeDateMagneto = [&fenetre](std::chrono::year_month_day date) {
+        if (fenetre.Commandes)
+            fenetre.Commandes->FixeDateMagneto(date);
+    };
+    liens.DecocheTailleReelle = [&fenetre] {
+        if (fenetre.CaseTailleReelle)
+            fenetre.CaseTailleReelle->setChecked(false);
+    };
+    if (fenetre.BoutonRecherche)
+        fenetre.BoutonRecherche->OnClick = [&dialogue](QObject*) {
+            ArreteLecture();
+            const PagesVisibles p = PagesRecherche();
+            dialogue.MontrePage("PageLeo", p.Leo);
+            dialogue.MontrePage("PageAXC", p.Acces);
+            dialogue.MontrePage("PageRecoFace", p.Visages);
+            dialogue.MontrePage("PagePlaque", p.Plaques);
+            dialogue.MontrePage("PageDetection", p.Detection);
+            dialogue.show();
+            dialogue.raise();
+        };
+    if (fenetre.BoutonRecherchePlus)
+        fenetre.BoutonRecherchePlus->OnClick = [&dialogue](QObject*) { dialogue.PasResultat(1); };
+    if (fenetre.BoutonRechercheMoins)
+        fenetre.BoutonRechercheMoins->OnClick = [&dialogue](QObject*) { dialogue.PasResultat(-1); };
+}

@@ -1,0 +1,137 @@
+#include "viewer/search/onglet_comptage.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QValueAxis>
+
+#include "controls/qjv_bouton.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/search/cadre_recherche.h"
+#include "viewer/search/comptage_personnes.h"
+#include "viewer/search/ouverture_resultat.h"
+#include "viewer/search/vue_courbes.h"
+#include "viewer/shell/etat_visualisateur.h"
+
+namespace {
+
+template <class W> W* Cree(QWidget* parent, const char* nom, const QString& texte, QRect place)
+{
+    auto* w = new W(texte, parent);
+    w->setObjectName(nom);
+    w->setGeometry(place);
+    return w;
+}
+
+QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(nom);
+    d->setCalendarPopup(true);
+    d->setGeometry(place);
+    return d;
+}
+
+// The camera name of a list item: after the ":" in multi-site mode (nothing without one).
+std::optional<std::string> NomCamera(const std::string& item)
+{
+    if (!Visu().Mots.ModeMultiSites)
+        return item.substr(0, 30);
+    const auto deux = item.find(':');
+    if (deux == std::string::npos)
+        return std::nullopt;
+    return item.substr(deux + 1, 30);
+}
+
+} // namespace
+
+OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("PageComptage");
+    auto* criteres =
+        Cree<QGroupBox>(this, "GroupeCriteresComptage", QString::fromUtf8("Critères de recherche "), {8, 8, 220, 70});
+    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 20});
+    ListeCameraComptage = new QComboBox(criteres);
+    ListeCameraComptage->setObjectName("ListeCameraComptage");
+    ListeCameraComptage->setGeometry(8, 40, 204, 24);
+    auto* periode =
+        Cree<QGroupBox>(this, "GroupePeriodeComptage", QString::fromUtf8("Période de recherche "), {8, 84, 220, 80});
+    Cree<QLabel>(periode, "LabelDuComptage", "Du", {8, 22, 24, 20});
+    Cree<QLabel>(periode, "LabelAuComptage", "Au", {8, 50, 24, 20});
+    DateDebComptage = Date(periode, "DateDebComptage", {36, 20, 170, 24});
+    DateFinComptage = Date(periode, "DateFinComptage", {36, 48, 170, 24});
+    auto* detail = Cree<QGroupBox>(this, "GroupeDetailComptage", QString::fromUtf8("Détailler les passages "),
+                                   {8, 170, 220, 96});
+    FlagComptageMinute = Cree<QRadioButton>(detail, "FlagComptageMinute", QString::fromUtf8("à la minute"), {8, 20, 200, 22});
+    FlagComptageHeure = Cree<QRadioButton>(detail, "FlagComptageHeure", QString::fromUtf8("l'heure"), {8, 44, 200, 22});
+    FlagComptageJour = Cree<QRadioButton>(detail, "FlagComptageJour", QString::fromUtf8("la journée"), {8, 68, 200, 22});
+    FlagComptageJour->setChecked(true);
+    BoutonOKComptage = new TQJBouton(this);
+    BoutonOKComptage->setObjectName("BoutonOKComptage");
+    BoutonOKComptage->SetCaption("Lancer la recherche");
+    BoutonOKComptage->setGeometry(8, 276, 220, 30);
+    LabelTechComptage =
+        Cree<QLabel>(this, "LabelTechComptage", QString::fromUtf8("Recherche en cours,\nveuillez patienter ..."),
+                     {8, 312, 220, 36});
+    LabelTechComptage->setStyleSheet("color: blue");
+    LabelTechComptage->hide();
+    ListeComptage = new QListWidget(this);
+    ListeComptage->setObjectName("ListeComptage");
+    ListeComptage->setGeometry(236, 8, 740, 160);
+    CourbesComptage = new VueCourbes(this);
+    CourbesComptage->setObjectName("CourbesComptage");
+    CourbesComptage->setGeometry(236, 176, 740, 390);
+    QChart* chart = CourbesComptage->chart();
+    chart->legend()->hide();
+    LineSeries1 = new QLineSeries;
+    LineSeries1->setObjectName("LineSeries1");
+    chart->addSeries(LineSeries1);
+    auto* y = new QValueAxis;
+    y->setTitleText(QString::fromUtf8("passages comptabilisés"));
+    chart->addAxis(y, Qt::AlignLeft);
+    LineSeries1->attachAxis(y);
+    PoseAxes(*chart, {}, 1);
+    BoutonOKComptage->OnClick = [this](QObject*) { BoutonOKComptageClick(); };
+}
+
+void OngletComptage::RemplitCameras(const std::vector<std::string>& libelles)
+{
+    ListeCameraComptage->clear();
+    for (const std::string& l : libelles)
+        ListeCameraComptage->addItem(Texte(l));
+}
+
+void OngletComptage::BoutonOKComptageClick()
+{
+    RetourRecherche retour(*LabelTechComptage);
+    const int index = ListeCameraComptage->currentIndex();
+    const TableRecherche& table = CamerasDialogue();
+    if (index < 0 || index >= static_cast<int>(table.Cameras.size()))
+        return;
+    const auto nom = NomCamera(Cp1252(ListeCameraComptage->currentText()));
+    if (!nom)
+        return;
+    ResultatAffiche().Ligne.Camera = *nom;
+    if (CameraParNom(*nom) < 0)
+        return;
+    QuestionEffaceRecherche(*ListeComptage);
+    LineSeries1->clear();
+    const ResolutionComptage resolution = FlagComptageMinute->isChecked() ? ResolutionComptage::Minute
+                                          : FlagComptageHeure->isChecked() ? ResolutionComptage::Heure
+                                                                           : ResolutionComptage::Jour;
+    const auto r = ComptePassages(table.Cameras[static_cast<std::size_t>(index)], JourDe(*DateDebComptage),
+                                  JourDe(*DateFinComptage), resolution, ReglagesControleVisualisateur());
+    if (!r)
+        return;
+    AjoutePoints(*LineSeries1, r->Points);
+    int64_t max = 1;
+    for (const auto& p : r->Points)
+        max = std::max(max, p.Valeur);
+    PoseAxes(*CourbesComptage->chart(), r->Points, max);
+    for (const std::string& ligne : r->Lignes)
+        ListeComptage->addItem(Texte(ligne));
+}

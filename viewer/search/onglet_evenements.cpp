@@ -1,0 +1,232 @@
+#include "viewer/search/onglet_evenements.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QValueAxis>
+
+#include "controls/qjv_bouton.h"
+#include "libs/codec/photo_jpeg.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/recordings/position_magneto.h"
+#include "viewer/search/cadre_recherche.h"
+#include "viewer/search/ouverture_resultat.h"
+#include "viewer/search/vignette_resultat.h"
+#include "viewer/search/vue_courbes.h"
+#include "viewer/shell/impression.h"
+
+namespace {
+
+const std::array<QColor, 8> CouleursSeries{QColor(Qt::red),    QColor(Qt::blue),     QColor(Qt::yellow),
+                                           QColor(128, 0, 128), QColor(Qt::white),   QColor(0, 0, 128),
+                                           QColor(0, 128, 0),   QColor(Qt::black)};
+
+template <class W> W* Cree(QWidget* parent, const char* nom, const QString& texte, QRect place)
+{
+    auto* w = new W(texte, parent);
+    w->setObjectName(nom);
+    w->setGeometry(place);
+    return w;
+}
+
+TQJBouton* Bouton(QWidget* parent, const char* nom, const char* texte, QRect place)
+{
+    auto* b = new TQJBouton(parent);
+    b->setObjectName(nom);
+    b->SetCaption(QString::fromUtf8(texte));
+    b->setGeometry(place);
+    return b;
+}
+
+QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(nom);
+    d->setCalendarPopup(true);
+    d->setGeometry(place);
+    return d;
+}
+
+QLabel* LabelRecherche(QWidget* parent, const char* nom, QRect place)
+{
+    auto* l = Cree<QLabel>(parent, nom, QString::fromUtf8("Recherche en cours,\nveuillez patienter ..."), place);
+    l->setStyleSheet("color: blue");
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("PageGlobale");
+    auto* cameras = Cree<QGroupBox>(this, "GroupeCamerasG", QString::fromUtf8("Caméras "), {8, 8, 200, 250});
+    ListeCameraG = new QListWidget(cameras);
+    ListeCameraG->setObjectName("ListeCameraG");
+    ListeCameraG->setSelectionMode(QAbstractItemView::MultiSelection);
+    ListeCameraG->setGeometry(8, 20, 184, 222);
+    auto* evenements =
+        Cree<QGroupBox>(this, "GroupeEvenementsG", QString::fromUtf8("Evénements recherchés "), {8, 262, 200, 90});
+    Cree<QCheckBox>(evenements, "CaseMouvementG", QString::fromUtf8("Détection de mouvement"), {8, 20, 184, 20})
+        ->setChecked(true);
+    Cree<QCheckBox>(evenements, "CaseObjetG", QString::fromUtf8("Détection d'objet suspect"), {8, 42, 184, 20});
+    Cree<QCheckBox>(evenements, "CaseSensG", QString::fromUtf8("Détection de sens interdit"), {8, 64, 184, 20});
+    evenements->hide();
+    auto* periode = Cree<QGroupBox>(this, "GroupePeriodeG", QString::fromUtf8("Période de recherche "), {8, 262, 200, 80});
+    Cree<QLabel>(periode, "LabelDuG", "du", {8, 22, 24, 20});
+    Cree<QLabel>(periode, "LabelAuG", "au", {8, 50, 24, 20});
+    DateDebG = Date(periode, "DateDebG", {36, 20, 150, 24});
+    DateFinG = Date(periode, "DateFinG", {36, 48, 150, 24});
+    BoutonOKG = Bouton(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
+    LabelRechercheG = LabelRecherche(this, "LabelRechercheG", {8, 386, 200, 36});
+    auto* resultats =
+        Cree<QGroupBox>(this, "GroupeResultatsG", QString::fromUtf8("Résultats de recherche "), {216, 8, 620, 250});
+    ListeRes = new QListWidget(resultats);
+    ListeRes->setObjectName("ListeRes");
+    ListeRes->setGeometry(8, 20, 604, 222);
+    BoutonImpSel = Bouton(this, "BoutonImpSel", "Imprimer sélection", {844, 20, 130, 28});
+    BoutonImpTout = Bouton(this, "BoutonImpTout", "Imprimer tout", {844, 54, 130, 28});
+    QJBouton1 = Bouton(this, "QJBouton1", "Exporter un film", {844, 88, 130, 28});
+    ImageEvt = new QLabel(this);
+    ImageEvt->setObjectName("ImageEvt");
+    ImageEvt->setGeometry(844, 130, 120, 90);
+    ImageEvt->setScaledContents(true);
+    ImageEvt->hide();
+    LabelPasImage = Cree<QLabel>(this, "LabelPasImage", "Pas de vignette", {844, 130, 120, 90});
+    LabelPasImage->setAlignment(Qt::AlignCenter);
+    Courbes = new VueCourbes(this);
+    Courbes->setObjectName("Courbes");
+    Courbes->setGeometry(216, 266, 760, 300);
+    ConstruitCourbes();
+    PoseAxes(*Courbes->chart(), {}, 1);
+
+    BoutonOKG->OnClick = [this](QObject*) { BoutonOKGClick(); };
+    BoutonImpSel->OnClick = [this](QObject*) { BoutonImpSelClick(); };
+    BoutonImpTout->OnClick = [this](QObject*) { BoutonImpToutClick(); };
+    connect(ListeRes, &QListWidget::itemClicked, this, [this] { AfficheVignetteResultat(); });
+    connect(ListeRes, &QListWidget::itemDoubleClicked, this, [this] { ListeResDblClick(); });
+}
+
+void OngletEvenements::ConstruitCourbes()
+{
+    QChart* chart = Courbes->chart();
+    auto* y = new QValueAxis;
+    y->setTitleText(QString::fromUtf8("densité de mouvement"));
+    chart->addAxis(y, Qt::AlignLeft);
+    for (std::size_t k = 0; k < Series.size(); ++k) {
+        Series[k] = new QLineSeries;
+        Series[k]->setName(QString("C%1").arg(k + 1));
+        chart->addSeries(Series[k]);
+        Series[k]->attachAxis(y);
+        Series[k]->setVisible(false);
+    }
+}
+
+void OngletEvenements::RemplitCameras(const std::vector<std::string>& libelles)
+{
+    ListeCameraG->clear();
+    for (const std::string& l : libelles)
+        ListeCameraG->addItem(Texte(l));
+}
+
+void OngletEvenements::BoutonOKGClick()
+{
+    RetourRecherche retour(*LabelRechercheG);
+    QuestionEffaceRecherche(*ListeRes);
+    std::vector<CameraRecherche> choisies;
+    const TableRecherche& table = CamerasDialogue();
+    for (int i = 0; i < ListeCameraG->count() && choisies.size() < Series.size(); ++i)
+        if (ListeCameraG->item(i)->isSelected() && i < static_cast<int>(table.Cameras.size()))
+            choisies.push_back(table.Cameras[static_cast<std::size_t>(i)]);
+    for (std::size_t k = 0; k < Series.size(); ++k) {
+        Series[k]->clear();
+        Series[k]->setVisible(k < choisies.size());
+        Series[k]->setColor(CouleursSeries[k]);
+        if (k < choisies.size())
+            Series[k]->setName(Texte(choisies[k].Nom));
+    }
+    const auto r = RechercheEvenements(choisies, JourDe(*DateDebG), JourDe(*DateFinG), ReglagesControleVisualisateur());
+    for (std::size_t k = 0; k < r.Courbes.size(); ++k)
+        AjoutePoints(*Series[k], r.Courbes[k]);
+    int64_t max = 1;
+    const std::vector<PointCourbe>* laPlusLongue = nullptr;
+    for (const auto& c : r.Courbes) {
+        if (!laPlusLongue || c.size() > laPlusLongue->size())
+            laPlusLongue = &c;
+        for (const auto& p : c)
+            max = std::max(max, p.Valeur);
+    }
+    PoseAxes(*Courbes->chart(), laPlusLongue ? *laPlusLongue : std::vector<PointCourbe>{}, max);
+    for (const std::string& ligne : r.Lignes) {
+        auto* item = new QListWidgetItem(Texte(ligne), ListeRes);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void OngletEvenements::AfficheVignetteResultat()
+{
+    QListWidgetItem* item = ListeRes->currentItem();
+    if (!item)
+        return;
+    const auto ligne = AnalyseLigneResultat(Cp1252(item->text()));
+    if (!ligne)
+        return;
+    ResultatAffiche() = {true, *ligne};
+    const int camera = CameraParNom(ligne->Camera);
+    if (camera < 0)
+        return;
+    const std::string chemin = CheminVignette(TableCameras[camera].RacineEnregistrement, DateDossier(*ligne),
+                                              NombreA(ligne->Heure, 0, 2), NombreA(ligne->Heure, 3, 2));
+    LabelPasImage->show();
+    ImageEvt->hide();
+    ModifiePositionMagneto([](PositionLecture& p) { p.Seconde = 0; });
+    const auto disques = ReglagesControleVisualisateur().disques;
+    if (const auto octets = LitVignette(chemin, disques)) {
+        const auto image =
+            DecodeJpeg(reinterpret_cast<const uint8_t*>(octets->data()), octets->size());
+        if (image) {
+            const QImage q(image->pixels.data(), image->largeur, image->hauteur, image->largeur * 3,
+                           QImage::Format_RGB888);
+            ImageEvt->setPixmap(QPixmap::fromImage(q.copy()));
+            LabelPasImage->hide();
+            ImageEvt->show();
+        }
+    }
+    if (const auto seconde = SecondeEvenement(chemin, disques))
+        ModifiePositionMagneto([s = *seconde](PositionLecture& p) { p.Seconde = s; });
+}
+
+void OngletEvenements::ListeResDblClick()
+{
+    IndexResultatG = ListeRes->currentRow();
+    if (IndexResultatG < 0)
+        return;
+    AfficheResultatMagneto();
+    if (CacheDialogue)
+        CacheDialogue();
+}
+
+void OngletEvenements::AfficheResultatMagneto()
+{
+    if (IndexResultatG < 0 || IndexResultatG >= ListeRes->count())
+        return;
+    AfficheVignetteResultat();
+    QListWidgetItem* item = ListeRes->item(IndexResultatG);
+    ChoixOuverture choix; // one pane, the first hour, minute and second reset, playback
+    if (OuvreResultat(Cp1252(item->text()), choix))
+        item->setCheckState(Qt::Checked);
+}
+
+void OngletEvenements::BoutonImpSelClick()
+{
+    ImprimeListe(window(), ListeRes, "Recherche d'alarmes", true);
+}
+
+void OngletEvenements::BoutonImpToutClick()
+{
+    ImprimeListe(window(), ListeRes, "Recherche d'alarmes", false);
+}

@@ -1,0 +1,126 @@
+#include "viewer/search/ouverture_resultat.h"
+
+#include <cstring>
+
+#include "viewer/live/copie_camera.h"
+#include "viewer/live/liens_arbre.h"
+#include "viewer/live/mosaiques.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/recordings/barre_heures.h"
+#include "viewer/recordings/controle_magneto.h"
+#include "viewer/recordings/position_magneto.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+void ChoisitMosaiqueSansRemplissage(int code)
+{
+    SurfaceMosaique* surface = Surface();
+    const bool auto_ = surface && surface->AutoRemplissage();
+    if (surface)
+        surface->FixeAutoRemplissage(false);
+    ChoisitMosaique(code, 0, 0);
+    if (surface)
+        surface->FixeAutoRemplissage(auto_);
+}
+
+void PlaceCamera()
+{
+    int32_t emplacement = -1;
+    uint8_t son = 0;
+    if (EntreSectionCritiqueUnitaire(0) == 0) {
+        emplacement = TableVoies[0].EmplacementAffichage;
+        son = TableVoies[0].SonAutorise;
+        QuitteSectionCritiqueUnitaire(0);
+    }
+    const LiensArbre& liens = Liens();
+    if (liens.IconesSon && emplacement >= 0)
+        liens.IconesSon(emplacement + 1, false, son != 0);
+    ReinitialiseVoie(0, true);
+    AfficheTitresVoies();
+    EffaceAlarmesTitres();
+    AfficheIconesTitres();
+    if (LiensOuvertureResultat().DecocheTailleReelle)
+        LiensOuvertureResultat().DecocheTailleReelle();
+    if (SurfaceMosaique* surface = Surface())
+        surface->AjusteTailleVoie(0);
+}
+
+void PlaceDate(const LigneResultat& l, bool premiereHeure)
+{
+    const int jour = NombreA(l.Date, 0, 2), mois = NombreA(l.Date, 3, 2), annee = NombreA(l.Date, 6, 4);
+    const std::chrono::year_month_day date{std::chrono::year{annee}, std::chrono::month{static_cast<unsigned>(mois)},
+                                           std::chrono::day{static_cast<unsigned>(jour)}};
+    if (LiensOuvertureResultat().FixeDateMagneto && date.ok())
+        LiensOuvertureResultat().FixeDateMagneto(date);
+    FixeDateMagneto(DateDossier(l));
+    AfficheJourneeMagneto(premiereHeure);
+}
+
+void PlaceHeure(const LigneResultat& l, const ChoixOuverture& choix)
+{
+    ChoisitHeure(NombreA(l.Heure, 0, 2), true, choix.RazHeure);
+    const int minute = NombreA(l.Heure, 3, 2);
+    ModifiePositionMagneto([&](PositionLecture& p) {
+        p.Minute = minute;
+        if (choix.SourceSeconde == ChoixOuverture::Seconde::Ligne)
+            p.Seconde = NombreA(l.Heure, 6, 2);
+        else if (choix.SourceSeconde == ChoixOuverture::Seconde::Valeur)
+            p.Seconde = choix.ValeurSeconde;
+    });
+}
+
+} // namespace
+
+LiensOuverture& LiensOuvertureResultat()
+{
+    static LiensOuverture liens;
+    return liens;
+}
+
+ResultatCourant& ResultatAffiche()
+{
+    static ResultatCourant resultat;
+    return resultat;
+}
+
+int CameraParNom(const std::string& nom)
+{
+    for (int i = 0; i < NombreCameras; ++i)
+        if (nom == TableCameras[i].NomCamera)
+            return i;
+    return -1;
+}
+
+bool CopieCameraVoieZero(int camera)
+{
+    if (EntreSectionCritiqueUnitaire(0) != 0)
+        return false;
+    CopieCameraVoie(TableCameras[camera], TableVoies[0]);
+    TableVoies[0].SonActif = 0;
+    QuitteSectionCritiqueUnitaire(0);
+    return true;
+}
+
+bool OuvreResultat(const std::string& texte, const ChoixOuverture& choix)
+{
+    const auto ligne = AnalyseLigneResultat(texte);
+    if (!ligne)
+        return false;
+    ResultatAffiche() = {true, *ligne};
+    const int camera = CameraParNom(ligne->Camera);
+    if (camera < 0)
+        return false;
+    ChoisitMosaiqueSansRemplissage(choix.Mosaique);
+    if (!CopieCameraVoieZero(camera))
+        return false;
+    PlaceCamera();
+    PlaceDate(*ligne, choix.PremiereHeure);
+    PlaceHeure(*ligne, choix);
+    if (choix.Demarre)
+        if (ControleMagneto* controle = ControleMagnetoCourant())
+            controle->DemarreLecture();
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Opening a search hit in the main window's playback, the part every tab shares: the hit's
+// camera into pane 0 under the pane's lock, the tab's mosaic, the playback date, hour, minute
+// and second, then playback. Each tab gives its own choices. Main thread.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "viewer/search/ligne_resultat.h"
+
+struct ChoixOuverture {
+    int Mosaique = 5;           // 5 one pane, 2 four panes
+    bool PremiereHeure = true;  // the day's bar goes to the first hour that has data
+    bool RazHeure = true;       // the hour choice resets minute and second
+    enum class Seconde { Aucune, Ligne, Valeur } SourceSeconde = Seconde::Aucune;
+    int ValeurSeconde = 0;      // with Seconde::Valeur
+    bool Demarre = true;        // playback starts
+};
+
+// What the opening asks of the main window besides the pane tables and the playback controls;
+// each may be left empty.
+struct LiensOuverture {
+    std::function<void(std::chrono::year_month_day)> FixeDateMagneto; // the playback date picker
+    std::function<void()> DecocheTailleReelle;                         // "CaseTailleReelle"
+};
+LiensOuverture& LiensOuvertureResultat();
+
+// The dialog's last parsed hit.
+struct ResultatCourant {
+    bool Affiche = false; // a line has been parsed
+    LigneResultat Ligne;
+};
+ResultatCourant& ResultatAffiche();
+
+// The first camera of the camera table named exactly `nom`, -1 when none.
+int CameraParNom(const std::string& nom);
+
+// Copies camera table entry `camera` into pane record 0 under its lock, sound off. False when
+// the lock could not be taken.
+bool CopieCameraVoieZero(int camera);
+
+// Opens `ligne`: false (nothing changed in the main window) when it does not parse or its
+// camera is not in the camera table; true once playback is placed, the caller then ticks it.
+bool OuvreResultat(const std::string& ligne, const ChoixOuverture& choix);

@@ -1,0 +1,153 @@
+#include "captures_recherche.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <fstream>
+
+#include "libs/codec/photo_jpeg.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglet_comptage.h"
+#include "viewer/search/onglet_evenements.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Noms[] = {"CAM1", "PARKING"};
+
+void Ecrit(const fs::path& fichier, const std::string& octets)
+{
+    fs::create_directories(fichier.parent_path());
+    std::ofstream(fichier, std::ios::binary) << octets;
+}
+
+std::string Le32(uint32_t v)
+{
+    std::string s(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    return s;
+}
+
+void Parametres(const fs::path& donnees)
+{
+    std::string cameras;
+    ParametresEnregistreur e{};
+    e.FixeNbVoies(2);
+    e.FixePortRedistributionVideo(6000);
+    for (int i = 0; i < 2; ++i) {
+        ParametresCamera c{};
+        c.FixeId(i + 1);
+        c.FixeLibelle(Noms[i]);
+        c.FixeActive(1);
+        c.FixeCompression(2);
+        c.FixeDossierStockage(std::string("c:\\rec\\") + Noms[i]);
+        cameras.append(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
+        e.FixeCamerasVoies(static_cast<std::size_t>(i), i + 1);
+    }
+    Ecrit(donnees / "cameras_v1.dat", cameras);
+    Ecrit(donnees / "enregistreurs_v1.dat", std::string(reinterpret_cast<const char*>(e.octets()), ParametresEnregistreur::Taille));
+}
+
+std::string ImageJpeg(const char* nom)
+{
+    QImage image(320, 240, QImage::Format_RGB888);
+    QPainter peintre(&image);
+    const QColor barres[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
+    for (int i = 0; i < 7; ++i)
+        peintre.fillRect(i * 320 / 7, 0, 320 / 7 + 1, 240, barres[i]);
+    peintre.setPen(Qt::black);
+    peintre.setFont(QFont("DejaVu Sans", 28));
+    peintre.drawText(image.rect(), Qt::AlignCenter, nom);
+    peintre.end();
+    ImageRvb rvb{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y)
+        rvb.pixels.insert(rvb.pixels.end(), image.constScanLine(y), image.constScanLine(y) + image.width() * 3);
+    const auto jpeg = EncodeJpeg(rvb);
+    return jpeg ? std::string(jpeg->begin(), jpeg->end()) : std::string();
+}
+
+// Motion through the morning and the afternoon, a suspicious object at 16:20, counts by day.
+void Enregistrements(const fs::path& disques)
+{
+    const std::string jpeg = ImageJpeg("CAM1");
+    for (int c = 0; c < 2; ++c)
+        for (int jour = 14; jour <= 16; ++jour) {
+            char date[16];
+            std::snprintf(date, sizeof date, "%02d-12-2026", jour);
+            for (int h = 0; h < 24; ++h)
+                for (int m = 0; m < 60; m += 5) {
+                    char nom[64];
+                    std::snprintf(nom, sizeof nom, "%02d/%s-%02d-%02d", h, date, h, m);
+                    const fs::path base = disques / "c/rec" / Noms[c] / date / nom;
+                    const int cdp = (h >= 8 && h < 19) ? (h * 7 + m + c * 5 + jour) % 23 : 0;
+                    Ecrit(base.string() + ".cdp", Le32(static_cast<uint32_t>(cdp)));
+                    if (jour != 14)
+                        continue;
+                    const bool mouvement = (c == 0 && h >= 9 && h <= 11 && m % 15 == 0) || (c == 1 && h == 14);
+                    if (mouvement)
+                        Ecrit(base.string() + ".mvt", Le32(static_cast<uint32_t>(20 + (h * 13 + m * 3 + c * 40) % 70)));
+                    if (mouvement && c == 0) {
+                        Ecrit(base.string() + ".jpg", jpeg);
+                        Ecrit(base.string() + ".dct", "12");
+                    }
+                    if (c == 1 && h == 16 && m == 20)
+                        Ecrit(base.string() + ".obj", "012;objet;\n");
+                }
+        }
+}
+
+} // namespace
+
+bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
+{
+    Parametres(Visu().Dossiers.DossierDonnees);
+    const fs::path disques = racine / "drives";
+    setenv("ZR8_DRIVES", disques.c_str(), 1);
+    Enregistrements(disques);
+    Visu().Mots.EnregistreurLocal = 1;
+    NombreCameras = 0;
+    for (const char* nom : Noms) {
+        FicheCamera& c = TableCameras[static_cast<std::size_t>(NombreCameras++)];
+        c = FicheCamera{};
+        std::snprintf(c.NomCamera, sizeof c.NomCamera, "%s", nom);
+        std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+        std::snprintf(c.RacineEnregistrement, sizeof c.RacineEnregistrement, "c:\\rec\\%s", nom);
+        c.CodecEnregistre = 2;
+    }
+    TDRechercheMagneto dialogue;
+    dialogue.show();
+    OngletEvenements& g = *dialogue.PageGlobale;
+    g.DateDebG->setDate(QDate(2026, 12, 14));
+    g.DateFinG->setDate(QDate(2026, 12, 14));
+    g.ListeCameraG->item(0)->setSelected(true);
+    g.ListeCameraG->item(1)->setSelected(true);
+    g.BoutonOKGClick();
+    g.ListeRes->setCurrentRow(1);
+    g.AfficheVignetteResultat();
+    QApplication::processEvents();
+    bool reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-evenements.png").string()));
+
+    OngletComptage& c = *dialogue.PageComptage;
+    dialogue.Onglet->setCurrentWidget(&c);
+    c.DateDebComptage->setDate(QDate(2026, 12, 14));
+    c.DateFinComptage->setDate(QDate(2026, 12, 16));
+    c.FlagComptageHeure->setChecked(true);
+    c.ListeCameraComptage->setCurrentIndex(0);
+    c.BoutonOKComptageClick();
+    QApplication::processEvents();
+    reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
+    dialogue.hide();
+    NombreCameras = 0;
+    return reussi;
+}
