@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int HauteurPied = 170, LargeurZoom = 278, HauteurZoom = 208;
-constexpr int HauteurBouton = 26, MargeCurseur = 8, LargeurListe = 180, LargeurDate = 110, LargeurHeure = 90;
+constexpr int HauteurBouton = 26, MargeCurseur = 8, LargeurListe = 180, LargeurDate = 110, LargeurHeure = 100;
 constexpr int32_t CodecMjpeg = 1;
 const char* const Parcourir = "Parcourir ...";
 
@@ -36,11 +36,12 @@ void Copie(char* cible, std::size_t taille, const std::string& texte, std::size_
     std::snprintf(cible, taille, "%.*s", static_cast<int>(largeur), texte.c_str());
 }
 
-TQJBouton* Bouton(QWidget* parent, const QString& nom, const char* texte)
+// A button showing a short caption, its full text as its hint.
+TQJBouton* Bouton(QWidget* parent, const QString& nom, const char* texte, const char* legende = nullptr)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
-    b->SetCaption(QString::fromUtf8(texte));
+    b->SetCaption(QString::fromUtf8(legende ? legende : texte));
     b->setToolTip(QString::fromUtf8(texte));
     b->resize(100, HauteurBouton);
     AppliqueApparenceBouton(b);
@@ -67,7 +68,7 @@ TDComparer::TDComparer(QWidget* owner) : QDialog(owner)
 {
     setObjectName("TDComparer");
     setWindowState(windowState() | Qt::WindowFullScreen);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
     ChoixFichier = [](QWidget* parent, const QString& filtre) {
         return QFileDialog::getOpenFileName(parent, QString(), QString(), filtre);
     };
@@ -144,16 +145,16 @@ void TDComparer::CreeBlocJoueur(int k)
     c.CurseurMinutes->setRange(0, DernierCurseurCamera);
     c.CurseurMinutes->setTickInterval(60);
     c.SousBloc = new QWidget(c.BlocLecture);
-    c.BoutonDebut = Bouton(c.SousBloc, "BoutonDebut" + n, "Retour au Début");
-    c.BoutonPrecedent = Bouton(c.SousBloc, "BoutonPrecedent" + n, "Image précédente");
+    c.BoutonDebut = Bouton(c.SousBloc, "BoutonDebut" + n, "Retour au Début", "|<<");
+    c.BoutonPrecedent = Bouton(c.SousBloc, "BoutonPrecedent" + n, "Image précédente", "<|");
     c.BoutonPlay = Bouton(c.SousBloc, "BoutonPlay" + n, "Play");
     c.BoutonStop = Bouton(c.SousBloc, "BoutonStop" + n, "Stop");
-    c.BoutonSuivant = Bouton(c.SousBloc, "BoutonSuivant" + n, "Image suivante");
-    c.BoutonSuperposer = Bouton(c.SousBloc, "BoutonSuperposer" + n, "Superposer les deux vidéos");
+    c.BoutonSuivant = Bouton(c.SousBloc, "BoutonSuivant" + n, "Image suivante", "|>");
+    c.BoutonSuperposer = Bouton(c.SousBloc, "BoutonSuperposer" + n, "Superposer les deux vidéos", "Superposer");
     c.BoutonLoupe = Bouton(c.SousBloc, "BoutonLoupe" + n, "Zoom");
     c.Ralenti = Bouton(c.SousBloc, "Ralenti" + n, "Ralenti");
     c.BoutonSonOn = Bouton(c.SousBloc, "BoutonSonOn" + n, "Son");
-    c.BoutonSonOff = Bouton(c.SousBloc, "BoutonSonOff" + n, "Couper le son");
+    c.BoutonSonOff = Bouton(c.SousBloc, "BoutonSonOff" + n, "Couper le son", "Muet");
     c.BoutonStop->hide();
     c.BoutonSonOn->hide();
     c.BoutonSonOff->hide();
@@ -172,11 +173,11 @@ void TDComparer::CreeBlocCommun()
 {
     BlocLectureC = new QWidget(Pied);
     BlocLectureC->setObjectName("BlocLectureC");
-    BoutonDebutC = Bouton(BlocLectureC, "BoutonDebutC", "Retour au Début");
-    BoutonPrecedentC = Bouton(BlocLectureC, "BoutonPrecedentC", "Image précédente");
+    BoutonDebutC = Bouton(BlocLectureC, "BoutonDebutC", "Retour au Début", "|<<");
+    BoutonPrecedentC = Bouton(BlocLectureC, "BoutonPrecedentC", "Image précédente", "<|");
     BoutonPlayC = Bouton(BlocLectureC, "BoutonPlayC", "Play");
     BoutonStopC = Bouton(BlocLectureC, "BoutonStopC", "Stop");
-    BoutonSuivantC = Bouton(BlocLectureC, "BoutonSuivantC", "Image suivante");
+    BoutonSuivantC = Bouton(BlocLectureC, "BoutonSuivantC", "Image suivante", "|>");
     BoutonLoupeC = Bouton(BlocLectureC, "BoutonLoupeC", "Zoom");
     RalentiC = Bouton(BlocLectureC, "RalentiC", "Ralenti");
     BoutonStopC->hide();
