@@ -246,8 +246,10 @@ void TDComparer::ChoisitElement(int k)
     c.ComboChoix->setCurrentIndex(j.Choix);
     c.BoutonSonOn->hide();
     if (j.Choix < 0 || j.Choix >= c.ComboChoix->count() - 1) {
-        if (j.ModeFilm)
+        if (j.ModeFilm) {
+            VoieJoueur(k, [&](FicheVoie& f) { return Copie(f.ImagePlan, sizeof f.ImagePlan, j.CheminFilm, LongueurCheminFilm); });
             SonFilm(k, j.CheminFilm);
+        }
         return;
     }
     if (const FicheCamera* camera = CameraNommee(c.ComboChoix->itemText(j.Choix))) {
@@ -384,14 +386,19 @@ void TDComparer::ComboChoixChange(int k)
     const int choix = c.ComboChoix->currentIndex();
     if (choix < 0)
         return;
+    const bool film = choix == c.ComboChoix->count() - 1;
+    const QString fichier = film && ChoixFichier ? ChoixFichier(this, "MJPEG (*.mjp)") : QString();
+    if (film && fichier.isEmpty()) {
+        // Cancelled: the list shows the previous choice again.
+        const QSignalBlocker bloque(c.ComboChoix);
+        c.ComboChoix->setCurrentIndex(CopieJoueurComparaison(k - 1).Choix);
+        return;
+    }
     ModifieJoueurComparaison(k - 1, [&](JoueurComparaison& j) { j.Choix = choix; });
     c.BoutonSonOn->hide();
     c.BoutonSonOff->hide();
     VoieJoueur(k, [](FicheVoie& f) { return f.SonActif = 0; });
-    if (choix == c.ComboChoix->count() - 1) {
-        const QString fichier = ChoixFichier ? ChoixFichier(this, "MJPEG (*.mjp)") : QString();
-        if (fichier.isEmpty())
-            return;
+    if (film) {
         const std::string chemin = fichier.toStdString();
         ModifieJoueurComparaison(k - 1, [&](JoueurComparaison& j) {
             j.ModeFilm = 1;

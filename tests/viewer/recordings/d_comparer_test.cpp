@@ -141,6 +141,8 @@ TEST_F(DComparerTest, AFilmWithoutDurationCannotPlayAndACancelledPickerKeepsTheC
     };
     d.J(1).ComboChoix->setCurrentIndex(2); // cancelled
     EXPECT_FALSE(CopieJoueurComparaison(0).ModeFilm);
+    EXPECT_EQ(d.J(1).ComboChoix->currentIndex(), 0);
+    EXPECT_EQ(CopieJoueurComparaison(0).Choix, 0);
     EXPECT_EQ(Racine(0), "c:\\rec\\CAM1");
 
     reponse = QString::fromStdString(sans.string());
@@ -176,6 +178,7 @@ TEST_F(DComparerTest, AFilmWithoutDurationCannotPlayAndACancelledPickerKeepsTheC
 
     // The film and the list choice survive to the next opening.
     dialogue.reset();
+    Voie(1, [](FicheVoie& f) { return f.ImagePlan[0] = '\0'; }); // the pane showed something else meanwhile
     TDComparer& encore = Ouvre();
     EXPECT_EQ(encore.J(2).ComboChoix->currentIndex(), 2);
     EXPECT_EQ(Racine(1), film.string());
