@@ -57,7 +57,7 @@ struct FicheVoie {
 
     // Plan in the pane.
     uint8_t AffichePlan = 0;
-    char ImagePlan[201] = {};
+    char ImagePlan[301] = {}; // also the comparison players' recording root or film path
     uint8_t PlanACharger = 0;
 
     // Pictures and sound handed between the pane's threads.

@@ -43,6 +43,7 @@
 #include "viewer/shell/sections_critiques.h"
 #include "captures_annexes.h"
 #include "captures_recherche.h"
+#include "viewer/recordings/tools/captures_comparaison.h"
 
 namespace fs = std::filesystem;
 
@@ -240,7 +241,8 @@ int main(int argc, char** argv)
         arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
         fenetre.hide();
     }
+    const bool comparaison = CapturesComparaison(dossier, racine.path());
     FermeSemaphores();
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
-    return reussi && annexes && arbre && recherche ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison ? 0 : 1;
 }
