@@ -151,6 +151,17 @@ bool SourisVoies::DessinActif() const
 
 bool SourisVoies::eventFilter(QObject* objet, QEvent* evenement)
 {
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        return false;
+    }
     auto* controle = qobject_cast<QWidget*>(objet);
     if (!controle)
         return false;

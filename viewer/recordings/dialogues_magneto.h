@@ -14,6 +14,9 @@ public:
     {
         setObjectName("DRectangle");
         auto* colonne = new QVBoxLayout(this);
+        // The dialog takes the frame's size, however small.
+        colonne->setSizeConstraint(QLayout::SetNoConstraint);
+        colonne->setContentsMargins(2, 2, 2, 2);
         Titre = new QLabel(this);
         Titre->setObjectName("Titre");
         BoutonRecherche = new QPushButton("Recherche", this);
