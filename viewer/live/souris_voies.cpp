@@ -20,7 +20,6 @@
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/langues.h"
@@ -481,8 +480,6 @@ void SourisVoies::CreePopup()
         return a;
     };
     const auto existante = [this](const char* nom) { return form_.findChild<QAction*>(nom); };
-    form_.MenuChoixCamera->setVisible(form_.MenuChoixCamera->isVisible() && Visu().Mots.ModeMultiSites);
-    form_.MenuZoom->setVisible(!Visu().Mots.ModeDirectX);
     auto* aide = action("Aide1", "Aide", [this] { form_.CommandesPrincipales->AideClick(); });
     aide->setShortcut(Qt::Key_F1);
     const std::array<QAction*, 9> items{

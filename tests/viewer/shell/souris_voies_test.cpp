@@ -219,7 +219,6 @@ TEST_F(SourisVoies_, TheNineItemsOfThePanePopupInOrder)
         noms << a->objectName();
     EXPECT_EQ(noms, QStringList({"MenuChoixCamera", "MenuZoom", "MenuQualitOptimale", "Accsmagnto1", "MenuPleinEcran",
                                  "MenuParler", "MenuCarteSD", "Claviervirtuel1", "Aide1"}));
-    EXPECT_FALSE(f->MenuChoixCamera->isVisible()); // multi-site mode only
     TableVoies[2].CarteSD = 1;
     appuie(Image(3), {10, 10}, Qt::RightButton);
     relache(Image(3), {10, 10}, Qt::RightButton);
