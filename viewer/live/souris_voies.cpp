@@ -253,7 +253,7 @@ void SourisVoies::EnfoncementSourisVoie(int bouton, int voie, int x, int y)
     FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
     if (bouton == BoutonGauche && (!v.PtzAutorise || !Lecteur().ModeLive)) {
         etat_.VoieAppui = voie;
-        if (v.ZoomActif) {
+        if (ZoomActifVoie(voie)) {
             etat_.GlisserZoom = 1;
             etat_.PointZoomPrecedent = {x, y};
         } else {
@@ -300,7 +300,7 @@ void SourisVoies::RelachementSourisVoie(int voie, int x, int y)
         return;
     if (!VoieAffichee(voie))
         return;
-    if (TableVoies[static_cast<std::size_t>(voie)].ZoomActif) {
+    if (ZoomActifVoie(voie)) {
         etat_.GlisserZoom = 0;
         return;
     }

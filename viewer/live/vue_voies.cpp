@@ -23,6 +23,7 @@
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
@@ -65,6 +66,14 @@ void VueVoies::DemarreSon(int voie)
 bool VoieAffichee(int voie)
 {
     return voie >= 0 && voie < NombreVoiesMosaique.load() && voie < NombreVoiesEcran;
+}
+
+bool ZoomActifVoie(int voie)
+{
+    bool actif = false;
+    if (voie >= 0 && voie < NombreVoies)
+        SousVerrouVoie(voie, [&actif](const FicheVoie& v) { actif = v.ZoomActif != 0; });
+    return actif;
 }
 
 VueVoies::VueVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, OptionsVueVoies options)
@@ -150,7 +159,7 @@ void VueVoies::ClicVoie(int voie)
 
 void VueVoies::DoubleClicPanneau(int voie)
 {
-    if (voie >= 0 && voie < NombreVoies && TableVoies[static_cast<std::size_t>(voie)].ZoomActif) {
+    if (ZoomActifVoie(voie)) {
         RetourVueComplete(voie);
         return;
     }
@@ -176,7 +185,7 @@ void VueVoies::BasculeVueUnique(int voie)
 {
     if (form_.FlagCycle->isChecked() || !VoieAffichee(voie) || TableVoies[static_cast<std::size_t>(voie)].AffichePlan)
         return;
-    if (TableVoies[static_cast<std::size_t>(voie)].ZoomActif) {
+    if (ZoomActifVoie(voie)) {
         RetourVueComplete(voie);
         return;
     }
@@ -433,10 +442,17 @@ void VueVoies::CaseAjusterClick()
 void VueVoies::TimerIniTLMDPanelFillTimer()
 {
     form_.TimerIniTLMDPanelFill->stop();
+    const FamillesDonnees f = form_.Formes.Donnees ? form_.Formes.Donnees->Familles : FamillesDonnees{};
+    if (!f.CaissesPresentes && !f.ClaviersPresents && !f.MesuresPresentes) {
+        form_.OpaciteLEO->hide();
+        form_.LabelOpaciteLEO->hide();
+    }
+    // With H.264 only on the video panels, MJPEG panes still draw their pictures: their
+    // quality and fluidity controls stay.
     if (!Visu().Mots.ModeDirectX || !Lecteur().ModeLive)
         return;
     for (QWidget* w : {static_cast<QWidget*>(form_.LabelQ), static_cast<QWidget*>(form_.LabelF),
                        static_cast<QWidget*>(form_.QMjpeg), static_cast<QWidget*>(form_.FMjpeg)})
-        w->setVisible(ControlesMjpeg);
+        w->setVisible(Lecteur().DirectXH264Seul != 0);
     form_.PanelDetection->hide();
 }

@@ -44,8 +44,6 @@ public:
     QTimer* TimerPtz;    // 10 ms: the click-to-centre
     QTimer* TimerResize; // 250 ms
     QAction* MenuPleinEcran;
-    // The MJPEG controls are shown in DirectX live mode (set by the DirectX choice at start).
-    bool ControlesMjpeg = false;
     OptionsVueVoies Options;
 
 protected:
@@ -71,3 +69,6 @@ private:
 
 // The pane index 0..NombreVoiesMosaique-1 is on screen.
 bool VoieAffichee(int voie);
+// Pane `voie` is under digital zoom, read under its pane lock (the decode and playback threads
+// change the zoom fields under it).
+bool ZoomActifVoie(int voie);
