@@ -1,7 +1,6 @@
 #include "viewer/live/souris_voies.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <ctime>
 
 #include "viewer/live/noeuds_arbre.h"
+#include "viewer/live/popup_voies.h"
 #include "viewer/live/regles_souris.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/verrou_voie.h"
@@ -45,13 +45,6 @@ QWidget* Controle(QWidget* zone, const char* racine, int s)
     return zone->findChild<QWidget*>(QString("%1%2").arg(racine).arg(s));
 }
 
-std::string Texte(int numero, bool& trouve)
-{
-    std::string texte;
-    trouve = TexteLangue(numero, texte) == 0;
-    return texte;
-}
-
 } // namespace
 
 SourisVoies::SourisVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, VueVoies& vue, OptionsSourisVoies options)
@@ -70,7 +63,10 @@ SourisVoies::SourisVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, VueVoi
     connect(TimerZoom, &QTimer::timeout, this, [this] { TimerZoomTimer(); });
     connect(TimerMoveZoom, &QTimer::timeout, this, [this] { TimerMoveZoomTimer(); });
     connect(vue_.TimerPtz, &QTimer::timeout, this, [this] { TimerPtzTimer(); });
-    CreePopup();
+    PopupMenu2 = new PopupVoies(form_, *vue_.MenuPleinEcran, [this] {
+        if (Options.AccesMagneto)
+            Options.AccesMagneto();
+    });
     for (int s = 1; s <= NombreVoiesEcran; ++s) {
         Relie(Controle(form_.ZoneVoies, "Image", s), s - 1, false);
         Relie(Controle(form_.ZoneVoies, "QJDirectXH264_", s), s - 1, true);
@@ -273,7 +269,7 @@ void SourisVoies::EnfoncementSourisVoie(int bouton, int voie, int x, int y)
             etat_.CadreDebut = QPoint(x, y) + Coin(voie + 1);
         }
     }
-    PreparePopup();
+    PopupMenu2->Prepare(voie);
 }
 
 void SourisVoies::DeplacementSourisVoie(int numero, int x, int y)
@@ -296,7 +292,7 @@ void SourisVoies::DeplacementSourisVoie(int numero, int x, int y)
 
 void SourisVoies::RelachementSourisVoie(int voie, int x, int y)
 {
-    if (RelacheIgnoree(etat_.DernierDoubleClic, vue_.Options.Horloge ? vue_.Options.Horloge->nowMs() : zr8::clock().nowMs()))
+    if (RelacheIgnoree(etat_.DernierDoubleClic, vue_.Horloge().nowMs()))
         return;
     if (!VoieAffichee(voie))
         return;
@@ -343,9 +339,8 @@ void SourisVoies::AfficheCadreZone()
     rectangle_->show();
     const bool planning = VoieAffichee(etat_.VoieAppui) && TableVoies[static_cast<std::size_t>(etat_.VoieAppui)].PlanningDefini;
     rectangle_->BoutonRecherche->setVisible(planning);
-    bool trouve = false;
-    const std::string titre = Texte(planning ? 163 : 164, trouve);
-    if (trouve)
+    std::string titre;
+    if (TexteLangue(planning ? 163 : 164, titre) == 0)
         rectangle_->Titre->setText(zr8::versQString(titre));
 }
 
@@ -464,61 +459,4 @@ void SourisVoies::BoutonToutEffacerClick()
     for (TDRepere* r : Options.Reperes())
         if (r)
             r->hide();
-}
-
-void SourisVoies::CreePopup()
-{
-    PopupMenu2 = new QMenu(&form_);
-    PopupMenu2->setObjectName("PopupMenu2");
-    const auto action = [this](const char* nom, const char* texte, std::function<void()> clic) {
-        auto* a = new QAction(QString::fromUtf8(texte), PopupMenu2);
-        a->setObjectName(nom);
-        connect(a, &QAction::triggered, this, [clic = std::move(clic)] {
-            if (clic)
-                clic();
-        });
-        return a;
-    };
-    const auto existante = [this](const char* nom) { return form_.findChild<QAction*>(nom); };
-    auto* aide = action("Aide1", "Aide", [this] { form_.CommandesPrincipales->AideClick(); });
-    aide->setShortcut(Qt::Key_F1);
-    const std::array<QAction*, 9> items{
-        form_.MenuChoixCamera,
-        form_.MenuZoom,
-        existante("MenuQualitOptimale"),
-        action("Accsmagnto1", "Accès magnéto", [this] {
-            if (Options.AccesMagneto)
-                Options.AccesMagneto();
-        }),
-        vue_.MenuPleinEcran,
-        form_.MenuParler,
-        existante("MenuCarteSD"),
-        action("Claviervirtuel1", "Clavier virtuel", [this] { form_.CommandesPrincipales->Claviervirtuel1Click(); }),
-        aide};
-    for (QAction* item : items)
-        if (item)
-            PopupMenu2->addAction(item);
-}
-
-void SourisVoies::PreparePopup()
-{
-    bool trouve = false;
-    if (auto* qualite = form_.findChild<QAction*>("MenuQualitOptimale")) {
-        const std::string texte = Texte(NombreVoiesMosaique.load() > 1 ? 161 : 135, trouve);
-        if (trouve)
-            qualite->setText(zr8::versQString(texte));
-    }
-    const int voie = PositionMagneto().VoieSelectionnee;
-    if (voie < 0 || voie >= NombreVoies)
-        return;
-    const FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
-    form_.MenuParler->setEnabled(v.SonAutorise || form_.MenuParler->isChecked());
-    if (auto* carte = form_.findChild<QAction*>("MenuCarteSD"))
-        carte->setEnabled(v.CarteSD != 0);
-    const std::string parler = Texte(162, trouve);
-    if (!form_.MenuParler->isChecked() && trouve) {
-        char legende[128];
-        std::snprintf(legende, sizeof legende, "%.100s %.20s", parler.c_str(), v.NomCamera);
-        form_.MenuParler->setText(zr8::versQString(legende));
-    }
 }

@@ -16,7 +16,7 @@ class TLecteurPrincipale;
 class TDRectangle;
 class TDRepere;
 class VueVoies;
-class QMenu;
+class PopupVoies;
 class QWidget;
 
 struct OptionsSourisVoies {
@@ -46,15 +46,13 @@ public:
     void TimerZoomTimer();
     void TimerMoveZoomTimer();
     bool PoseRepere(int x, int y);
-    // The popup items' states at each press on a pane.
-    void PreparePopup();
     // "Dessiner Noir" and "Dessiner Blanc": at most one ticked.
     void FlagDessinerClick(bool noir);
     void BoutonToutEffacerClick();
 
     QTimer* TimerZoom;     // 400 ms
     QTimer* TimerMoveZoom; // 20 ms
-    QMenu* PopupMenu2;
+    PopupVoies* PopupMenu2;
     QWidget* RectangleZone; // the hidden red frame on Panel1
     TDRectangle& Rectangle() { return *rectangle_; }
     // The program's zone dialog in place of this object's own (none: its own again).
@@ -67,7 +65,6 @@ protected:
 private:
     void Molette(uint8_t sens);
     void PasZoom();
-    void CreePopup();
     void Relie(QWidget* controle, int voie, bool panneau);
     bool DessinActif() const;
     QWidget* Boite(int s) const;

@@ -41,6 +41,9 @@ public:
     void CaseAjusterClick();
     void TimerIniTLMDPanelFillTimer();
 
+    // The steady clock and sleeper of the waits and the double-click rules.
+    zr8::Clock& Horloge() const;
+
     QTimer* TimerPtz;    // 10 ms: the click-to-centre
     QTimer* TimerResize; // 250 ms
     QAction* MenuPleinEcran;
@@ -50,7 +53,6 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    zr8::Clock& Horloge() const;
     void DemarreSon(int voie);
     void VueEnPlace(int voie);
     void AgranditEnPlace(int voie);

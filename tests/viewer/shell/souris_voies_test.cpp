@@ -17,6 +17,7 @@
 #include "support/souris.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
+#include "viewer/live/popup_voies.h"
 #include "viewer/live/souris_voies.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
