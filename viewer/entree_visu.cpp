@@ -18,6 +18,7 @@
 #include "viewer/live/vignette.h"
 #include "viewer/recordings/dialogues_magneto.h"
 #include "viewer/search/liens_recherche.h"
+#include "viewer/live/souris_voies.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/fichiers_demarrage.h"
@@ -128,6 +129,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.vignette->FormCreate();
     p.consigne = std::make_unique<TDConsigne>();
     p.rectangle = std::make_unique<TDRectangle>();
+    p.lecteur->Souris->UtiliseRectangle(p.rectangle.get());
     p.rechercheZone = std::make_unique<TDRechercheMagZone>();
     p.photo = std::make_unique<TPhotoMagneto>();
     p.publicite = std::make_unique<TPublicite>();

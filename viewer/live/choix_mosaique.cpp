@@ -58,6 +58,7 @@ void VideVoiesMosaique()
 void EtatFenetre(int code)
 {
     Mosaique().VueAgrandie = 0;
+    Live().VueAgrandie = 0;
     Mosaique().PleinEcran = 0;
     SurfaceMosaique* surface = Surface();
     if (!surface)

@@ -1,13 +1,11 @@
 #include "viewer/live/voies_alarmes.h"
 
+#include <algorithm>
+
+#include "viewer/live/regles_souris.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
-
-namespace {
-
-constexpr int32_t CodecH264 = 2;
-
-} // namespace
+#include "viewer/live/voies_mosaique.h"
 
 VueUnique& VueUniqueVisu()
 {
@@ -23,23 +21,31 @@ PointDepose& DernierDepot()
 
 void DemandeZoomNumerique(uint32_t wParam, uint32_t lParam, int64_t maintenant)
 {
-    for (int voie = 0; voie < NombreVoies; ++voie) {
-        const FicheVoie& v = TableVoies[voie];
-        if (!v.VoieActive || v.CodecDirect != CodecH264 || v.CleCamera != static_cast<int32_t>(lParam))
-            continue;
+    const int nombre = std::min(NombreVoiesMosaique.load(), NombreVoies);
+    for (int voie = 0; voie < nombre; ++voie)
         SousVerrouVoie(voie, [&](FicheVoie& f) {
+            if (!ZoomDispatcherApplicable(f, static_cast<int32_t>(lParam)))
+                return;
             f.ZoomX = static_cast<int32_t>(wParam >> 16);
             f.ZoomY = static_cast<int32_t>(wParam & 0xFFFF);
             f.DebutZoom = static_cast<int32_t>(maintenant);
-            f.ZoomManuel = 0;
-            f.ZoomApplique = 0;
             f.ZoomActif = 1;
+            f.ZoomApplique = 0;
         });
-    }
+}
+
+std::function<void(int voie)>& BasculeVueUniqueFenetre()
+{
+    static std::function<void(int)> bascule;
+    return bascule;
 }
 
 void BasculeVueUnique(int voie, int64_t maintenant)
 {
+    if (BasculeVueUniqueFenetre()) {
+        BasculeVueUniqueFenetre()(voie);
+        return;
+    }
     VueUnique& vue = VueUniqueVisu();
     if (voie < 0 || voie >= NombreVoies || maintenant == vue.DerniereBascule)
         return;

@@ -1,5 +1,8 @@
 #include "viewer/shell/lecteur_principale.h"
 
+#include "viewer/live/souris_voies.h"
+#include "viewer/live/vue_voies.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -157,6 +160,8 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     if (!options_.CommandesPrincipales.FinProcessus)
         options_.CommandesPrincipales.FinProcessus = FinImmediate;
     CommandesPrincipales = new CommandesFenetre(*this, options_.CommandesPrincipales);
+    Vue = new VueVoies(*this, EtatSouris);
+    Souris = new SourisVoies(*this, EtatSouris, *Vue);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

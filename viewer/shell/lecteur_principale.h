@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/live/etat_souris_voies.h"
 #include "viewer/live/timer_horloge.h"
 #include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/bascule_threads.h"
@@ -31,6 +32,8 @@ class MarqueursMinutes;
 class SurfacesLecteur;
 class MosaiquesLecteur;
 class ArbreLecteur;
+class VueVoies;
+class SourisVoies;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -85,6 +88,13 @@ public:
     SurfacesLecteur& Surfaces() { return *surfaces_; }
     // The camera tree, its timers, the camera cycle and the camera choices (owned by the window).
     ArbreLecteur* ArbreCameras = nullptr;
+    // The pane mouse: selection, single-pane view, full screen, PTZ, zoom, zone frame, marks.
+    EtatSourisVoies EtatSouris;
+    VueVoies* Vue = nullptr;
+    SourisVoies* Souris = nullptr;
+    // SEAM: starts the pane sound timer (TimerSon) after a single-pane switch when the recorder's
+    // "audio on double-click" byte is set; left empty here, connected to the sound timer.
+    std::function<void(int voie)> DemarreTimerSon;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -11,6 +11,7 @@
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
 #include "tables_alarmes.h"
+#include "viewer/live/etat_live.h"
 #include "viewer/live/voies_alarmes.h"
 #include "viewer/shell/alarmes_peripheriques.h"
 #include "viewer/shell/couleurs_bandeau.h"
@@ -163,12 +164,12 @@ TEST_F(Crochet, TheCameraOfAnAlarmNoPaneShowsReplacesPaneZeroEnlarged)
     AjouteCamera(2, "Quai");
     AjouteCamera(9, "Toit");
     fenetre->FlagAutoRemplissage->setChecked(true);
-    const VueUnique avant = VueUniqueVisu();
+    const uint8_t avant = Live().VueAgrandie;
     Notifie(11, 9);
     EXPECT_STREQ(TableVoies[0].NomCamera, "Toit");
     EXPECT_EQ(TableVoies[0].CleCamera, 9);
-    EXPECT_EQ(VueUniqueVisu().Active, !avant.Active);
-    EXPECT_EQ(VueUniqueVisu().Voie, VueUniqueVisu().Active ? 0 : -1);
+    EXPECT_EQ(Live().VueAgrandie, !avant) << "the window's single-pane switch";
+    EXPECT_EQ(Live().VoieAgrandie, 0);
     EXPECT_TRUE(fenetre->FlagAutoRemplissage->isChecked()) << "restored";
     secondes += 6;
     Notifie(11, 2);

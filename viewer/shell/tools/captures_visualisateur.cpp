@@ -44,6 +44,7 @@
 #include "captures_annexes.h"
 #include "captures_recherche.h"
 #include "viewer/recordings/tools/captures_comparaison.h"
+#include "captures_souris.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +227,7 @@ int main(int argc, char** argv)
         reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         annexes = CapturesAnnexes(fenetre, dossier);
+        annexes = CapturesSouris(fenetre, dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
