@@ -93,7 +93,6 @@ VueVoies::VueVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, OptionsVueVo
     connect(MenuPleinEcran, &QAction::triggered, this, [this] { MenuPleinEcranClick(); });
     connect(TimerResize, &QTimer::timeout, this, [this] { TimerResizeTimer(); });
     // The full-screen timer and the panel-fill timer run this form's handlers.
-    form_.TimerPleinEcran->disconnect();
     connect(form_.TimerPleinEcran, &QTimer::timeout, this, [this] { TimerPleinEcranTimer(); });
     connect(form_.TimerIniTLMDPanelFill, &QTimer::timeout, this, [this] { TimerIniTLMDPanelFillTimer(); });
     form_.BoutonMasquer->OnClick = [this](QObject*) { BoutonMasquerClick(); };

@@ -143,7 +143,6 @@ CommandesFenetre::CommandesFenetre(TLecteurPrincipale& form, OptionsCommandes op
     connect(form_.OpaciteLEO, &QSlider::valueChanged, this, [this] { OpaciteLEOChange(); });
     connect(form_.TimerLEO, &QTimer::timeout, this, [this] { TimerLEOTimer(); });
     connect(form_.TimerInitMonitoring, &QTimer::timeout, this, [this] { TimerInitMonitoringTimer(); });
-    connect(form_.TimerPleinEcran, &QTimer::timeout, this, [this] { TimerPleinEcranTimer(); });
     finDeplacement_.setSingleShot(true);
     finDeplacement_.setInterval(Options.FinDeplacementMs);
     connect(&finDeplacement_, &QTimer::timeout, this, [this] { FormEndDock(); });
@@ -164,11 +163,6 @@ void CommandesFenetre::CreeMenus()
     form_.GroupeBoutons->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form_.GroupeBoutons, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& point) { menu->popup(form_.GroupeBoutons->mapToGlobal(point)); });
-    // The pane menu has help and the virtual keyboard too.
-    if (auto* menuVoie = form_.findChild<QMenu*>("MenuVoie")) {
-        connect(menuVoie->addAction("Aide"), &QAction::triggered, this, [this] { AideClick(); });
-        connect(menuVoie->addAction("Clavier virtuel"), &QAction::triggered, this, [this] { Claviervirtuel1Click(); });
-    }
 }
 
 void CommandesFenetre::BoutonZozivezoClick()
@@ -318,14 +312,6 @@ void CommandesFenetre::TimerInitMonitoringTimer()
 {
     form_.TimerInitMonitoring->stop();
     RelanceVoies(ModeRelance);
-}
-
-// Until the panes' own full screen exists: the window fills the screen.
-void CommandesFenetre::TimerPleinEcranTimer()
-{
-    form_.TimerPleinEcran->stop();
-    Mosaique().PleinEcran = 1;
-    form_.showFullScreen();
 }
 
 void CommandesFenetre::FormEndDock()

@@ -60,7 +60,6 @@ public:
     void OpaciteLEOChange();
     void TimerLEOTimer();
     void TimerInitMonitoringTimer();
-    void TimerPleinEcranTimer();
     void FormEndDock();
     void BoutonSauveEcranClick();
     void BoutonChoixEcranClick();

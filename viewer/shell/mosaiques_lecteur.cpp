@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMainWindow>
-#include <QMenu>
+#include <QAction>
 #include <QPainter>
 #include <QToolButton>
 #include <climits>
@@ -149,23 +149,12 @@ void MosaiquesLecteur::CreeBoutons()
     c_.PanelMosaiques->layout()->addWidget(grille);
 }
 
+// The "Qualité Optimale" command, an item of the pane popup menu.
 void MosaiquesLecteur::CreeMenuVoies()
 {
-    auto* menu = new QMenu(&fenetre_);
-    menu->setObjectName("MenuVoie");
-    menuQualiteOptimale_ = menu->addAction("Qualité Optimale");
+    menuQualiteOptimale_ = new QAction("Qualité Optimale", &fenetre_);
     menuQualiteOptimale_->setObjectName("MenuQualitOptimale");
     connect(menuQualiteOptimale_, &QAction::triggered, this, [] { MenuQualitOptimaleClick(); });
-    for (int s = 1; s <= NombreVoiesEcran; ++s) {
-        auto* contenu = Controle<QWidget>("Contenu", s);
-        if (!contenu)
-            continue;
-        contenu->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(contenu, &QWidget::customContextMenuRequested, this, [menu, contenu, s](const QPoint& point) {
-            FixeVoieSelectionnee(s - 1);
-            menu->popup(contenu->mapToGlobal(point));
-        });
-    }
 }
 
 template <class T> T* MosaiquesLecteur::Controle(const char* racine, int emplacement) const
