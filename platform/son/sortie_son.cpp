@@ -54,6 +54,7 @@ SoundResult SoundOutput::write(const uint8_t* mulaw, std::size_t n, std::uintptr
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(std::move(t));
+        ++inFlight_;
     }
     wake_.notify_all();
     return SoundOk;
@@ -62,7 +63,14 @@ SoundResult SoundOutput::write(const uint8_t* mulaw, std::size_t n, std::uintptr
 void SoundOutput::reset()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    inFlight_ -= queue_.size();
     queue_.clear();
+}
+
+std::size_t SoundOutput::pending()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inFlight_;
 }
 
 void SoundOutput::close()
@@ -73,6 +81,7 @@ void SoundOutput::close()
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
         queue_.clear();
+        inFlight_ = 0;
     }
     wake_.notify_all();
     thread_.join();
@@ -134,8 +143,9 @@ void SoundOutput::run(AlsaPcm& pcm)
         if (!play(pcm, tampon))
             break;
         notification_(SoundBufferDone, tampon.tag);
+        std::lock_guard<std::mutex> lock(mutex_);
+        --inFlight_;
     }
-    snd_pcm_drop(pcm.handle());
 }
 
 } // namespace zr8

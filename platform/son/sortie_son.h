@@ -48,6 +48,8 @@ public:
     // Stops the thread and closes the device; no notification comes once it returns.
     void close();
     bool isOpen() const { return thread_.joinable(); }
+    // Buffers queued and not yet reported done.
+    std::size_t pending();
 
 private:
     struct Tampon {
@@ -67,6 +69,7 @@ private:
     std::condition_variable wake_;
     std::deque<Tampon> queue_;
     bool stop_ = false;
+    std::size_t inFlight_ = 0; // queued, or taken and not yet reported
     std::chrono::steady_clock::time_point due_{};
 };
 

@@ -82,7 +82,7 @@ void TH_Son::PrendSon()
     if (!v.TamponSonVoie || v.LongueurSonVoie <= 0 || v.LongueurSonVoie + LongueurFile_ > TailleFile)
         return;
     const int32_t n = live ? std::min(v.LongueurSonVoie, MorceauLive) : v.LongueurSonVoie;
-    std::memcpy(FileSon.get() + LongueurFile_, v.TamponSonVoie, static_cast<std::size_t>(n));
+    std::memcpy(FileSon.get() + LongueurFile_.load(), v.TamponSonVoie, static_cast<std::size_t>(n));
     LongueurFile_ += n;
     std::memmove(v.TamponSonVoie, v.TamponSonVoie + n, static_cast<std::size_t>(v.LongueurSonVoie - n));
     v.LongueurSonVoie -= n;
@@ -93,12 +93,12 @@ void TH_Son::JoueMorceau()
     if (LongueurFile_ <= 0)
         return;
     const bool tempsReel = SonTempsReel.load() != 0;
-    const int32_t n = std::min(LongueurFile_, tempsReel ? MorceauTempsReel : TailleFile);
+    const int32_t n = std::min(LongueurFile_.load(), tempsReel ? MorceauTempsReel : TailleFile);
     EcritSortieAudio(Voie, FileSon.get(), n);
     if (tempsReel) {
         LongueurFile_ = 0;
         return;
     }
-    std::memmove(FileSon.get(), FileSon.get() + n, static_cast<std::size_t>(LongueurFile_ - n));
+    std::memmove(FileSon.get(), FileSon.get() + n, static_cast<std::size_t>(LongueurFile_.load() - n));
     LongueurFile_ -= n;
 }

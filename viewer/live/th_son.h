@@ -41,6 +41,6 @@ private:
     zr8::Clock& horloge_;
     std::unique_ptr<uint8_t[]> FileSon;
     std::unique_ptr<uint8_t[]> TamponVoie; // the pane's TamponSonVoie
-    int32_t LongueurFile_ = 0;
+    std::atomic<int32_t> LongueurFile_{0}; // read by tests while the thread runs
     bool Amorce = false;
 };
