@@ -31,6 +31,7 @@ class MarqueursMinutes;
 class SurfacesLecteur;
 class MosaiquesLecteur;
 class ArbreLecteur;
+class SonLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -85,6 +86,8 @@ public:
     SurfacesLecteur& Surfaces() { return *surfaces_; }
     // The camera tree, its timers, the camera cycle and the camera choices (owned by the window).
     ArbreLecteur* ArbreCameras = nullptr;
+    // The sound controls: the real-time box, the all-sound button and TimerSon (owned by the window).
+    SonLecteur* Son = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
