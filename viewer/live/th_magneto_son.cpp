@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/recorder_path.h"
+#include "viewer/live/attente_arret.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/position_magneto.h"
@@ -42,6 +43,11 @@ void ThMagnetoSon::Trace(std::string_view texte) const
 }
 
 bool ThMagnetoSon::Fin() const { return Arret.load() || ArretDemande(); }
+
+bool ThMagnetoSon::Attend(int64_t ms)
+{
+    return AttendSaufArret(horloge_, ms, [this] { return Fin(); });
+}
 
 bool ThMagnetoSon::Voulu(bool* comparaison) const
 {
@@ -147,7 +153,8 @@ bool ThMagnetoSon::Charge(const std::string& chemin)
 
 void ThMagnetoSon::Execute()
 {
-    horloge_.sleepMs(AttenteDemarrageMs);
+    if (!Attend(AttenteDemarrageMs))
+        return;
     CleDate.clear();
     CleHeure = CleMinute = -1;
     if (Voie < 0 || Voie >= NombreVoies - 1)
@@ -162,7 +169,7 @@ void ThMagnetoSon::Execute()
                 GardeSectionUnitaire garde(Voie);
                 TableVoies[static_cast<std::size_t>(Voie)].LongueurSonVoie = 0;
             }
-            horloge_.sleepMs(AttenteInactifMs);
+            Attend(AttenteInactifMs);
             continue;
         }
         CleDate.clear();
@@ -190,12 +197,12 @@ ThMagnetoSon::Suite ThMagnetoSon::CycleInterieur(bool comparaison)
     PremierMorceau = true;
     const std::string chemin = NomFichier(source, comparaison);
     if (comparaison && chemin.size() < 4) {
-        horloge_.sleepMs(AttenteInactifMs);
+        Attend(AttenteInactifMs);
         return Suite::Continue;
     }
     Trace(chemin);
     if (!Charge(chemin)) {
-        horloge_.sleepMs(AttenteInactifMs);
+        Attend(AttenteInactifMs);
         return Suite::Continue;
     }
     Position = int64_t(source.seconde) * OctetsParSeconde;

@@ -46,6 +46,8 @@ private:
     enum class Suite { Continue, Fin };
 
     bool Fin() const;
+    // Waits ms; false when stopped meanwhile.
+    bool Attend(int64_t ms);
     bool Voulu(bool* comparaison) const;
     Source LitSource(bool comparaison) const;
     bool MemeMinute(const Source& s) const;

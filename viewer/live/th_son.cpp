@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "viewer/live/attente_arret.h"
 #include "viewer/live/sorties_audio.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/etat_lecteur.h"
@@ -37,7 +38,8 @@ void TH_Son::PrendTamponVoie(uint8_t* tampon)
 
 void TH_Son::Execute()
 {
-    horloge_.sleepMs(AttenteDemarrageMs);
+    if (!AttendSaufArret(horloge_, AttenteDemarrageMs, [this] { return ArretDemande(); }))
+        return;
     if (Voie < 0 || Voie >= NombreVoies)
         return;
     while (!ArretDemande()) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/tcp_io.h"
+#include "viewer/live/attente_arret.h"
 #include "viewer/live/envoi_commandes.h"
 #include "viewer/live/requete_flux.h"
 #include "viewer/live/table_voies.h"
@@ -38,6 +39,11 @@ void TH_TranspClientSon::Trace(std::string_view texte) const
 
 bool TH_TranspClientSon::Fin() const { return Arret.load() || ArretDemande(); }
 
+bool TH_TranspClientSon::Attend(int64_t ms)
+{
+    return AttendSaufArret(horloge_, ms, [this] { return Fin(); });
+}
+
 // Under the pane lock: whether the pane wants sound now and, when it does, the request and the
 // recorder's address and port.
 bool TH_TranspClientSon::SonVoulu(std::string* requete, int32_t* port)
@@ -58,7 +64,8 @@ bool TH_TranspClientSon::SonVoulu(std::string* requete, int32_t* port)
 
 void TH_TranspClientSon::Execute()
 {
-    horloge_.sleepMs(AttenteDemarrageMs);
+    if (!Attend(AttenteDemarrageMs))
+        return;
     if (Voie < 0 || Voie >= NombreVoies)
         return;
     Etape = 1;
@@ -77,11 +84,11 @@ void TH_TranspClientSon::Execute()
         const PointConnexion point =
             ChoisitPointConnexion(Visu().Mots.ModeMultiSites != 0, AdresseServeur, portVoie, Visu().PortServeur);
         if (!ConnecteEnregistreur(SocketSon, point.adresse, point.port, DelaiFluxMs)) {
-            horloge_.sleepMs(AttenteEchecConnexionMs);
+            Attend(AttenteEchecConnexionMs);
             continue;
         }
         Trace("Connexion " + point.adresse + " " + requete);
-        horloge_.sleepMs(AttenteRequeteMs);
+        Attend(AttenteRequeteMs);
         if (!zr8::sendAll(SocketSon, requete.data(), requete.size(), DelaiFluxMs)) {
             SocketSon.close();
             continue;
@@ -102,7 +109,7 @@ void TH_TranspClientSon::Recoit()
         if (!SonVoulu(nullptr, nullptr)) {
             Recus = 0;
             SocketSon.close();
-            horloge_.sleepMs(AttenteCoupureMs);
+            Attend(AttenteCoupureMs);
             return;
         }
         Etape = 4;
@@ -127,7 +134,7 @@ bool TH_TranspClientSon::LitDonnees()
         Recus = 0;
         if (n < 0) {
             Etape = 0;
-            horloge_.sleepMs(AttenteCoupureMs);
+            Attend(AttenteCoupureMs);
         }
         return false;
     }

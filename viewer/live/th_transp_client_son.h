@@ -37,6 +37,8 @@ protected:
 
 private:
     bool Fin() const;
+    // Waits ms; false when stopped meanwhile.
+    bool Attend(int64_t ms);
     bool SonVoulu(std::string* requete, int32_t* port);
     void Recoit();
     bool LitDonnees();
