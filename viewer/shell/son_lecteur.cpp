@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "viewer/live/son_voies.h"
 #include "viewer/live/th_son.h"
@@ -16,8 +17,10 @@ SonLecteur::SonLecteur(QCheckBox* caseTempsReel, QWidget* panneau, QObject* pare
     auto* bouton = new QPushButton("Son", panneau);
     bouton->setObjectName("BoutonToutSon");
     bouton->setCheckable(true);
-    if (panneau && panneau->layout())
+    if (panneau && panneau->layout()) {
         panneau->layout()->addWidget(bouton);
+        panneau->setMinimumHeight(std::max(panneau->minimumHeight(), HauteurPanneauAudio));
+    }
     BoutonToutSon = bouton;
     TimerSon = new QTimer(this);
     TimerSon->setObjectName("TimerSon");
