@@ -8,6 +8,9 @@
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "tests/viewer/live/transport_fixture.h"
+#include "tests/viewer/recordings/enregistreur_scripte.h"
+#include "viewer/recordings/fin_transfert.h"
+#include "viewer/recordings/genres_transfert.h"
 #include "viewer/live/th_magneto_son.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/positions_comparaison.h"
@@ -167,4 +170,35 @@ TEST_F(MagnetoSon, ComparisonPlayerWithAChosenFilePlaysItsSoundFromTheSecond)
     son.Terminate();
     son.WaitFor(5000);
     Voie(0, [](FicheVoie& v) { v.TamponSonVoie = nullptr; });
+}
+
+TEST_F(MagnetoSon, FetchedFromTheRecorderOncePerMinuteIntoAWorkFileRemovedAfter)
+{
+    Visu().Mots.EnregistreurLocal = 0;
+    std::string son(std::size_t(3 * Seconde), '\0');
+    for (std::size_t i = 0; i < son.size(); ++i)
+        son[i] = char(i * 5 + 1);
+    const std::string chemin = NomMinuteSon("c:\\enr\\CAM2", "14-12-2026", 10, 5);
+    zr8::test::ScriptEnregistreur script;
+    script.longueurRequete = RequeteTransfert(TransfertSon, chemin, V, {}, {}).size();
+    script.morceaux = {son, std::string(MarqueurFinTransfert)};
+    script.garde = true;
+    zr8::test::EnregistreurScripte enregistreur(script);
+    Voie(V, [&](FicheVoie& v) {
+        std::snprintf(v.AdresseEnregistreur, sizeof v.AdresseEnregistreur, "127.0.0.1");
+        v.PortEnregistreur = enregistreur.port();
+    });
+    ThMagnetoSon son_(false, V, horloge);
+    std::string joue;
+    while (joue.size() < son.size())
+        joue += Prend();
+    EXPECT_EQ(joue, son);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the minute does not change
+    ASSERT_EQ(enregistreur.requetes().size(), 1u) << "each minute fetched once";
+    EXPECT_EQ(enregistreur.requetes()[0], RequeteTransfert(TransfertSon, chemin, V, {}, {}));
+    son_.Terminate();
+    son_.WaitFor(5000);
+    const fs::path travail = dossier / "run" / "work";
+    ASSERT_TRUE(fs::exists(travail)) << "the fetch made its work file there";
+    EXPECT_TRUE(fs::is_empty(travail)) << "the fetched file is removed once read";
 }
