@@ -13,6 +13,7 @@
 #include "support/attente.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
+#include "tests/viewer/live/enregistreur_test.h"
 #include "tests/viewer/live/serveur_flux_scripte.h"
 #include "tests/viewer/live/transport_fixture.h"
 #include "viewer/live/capture_audio.h"
@@ -313,4 +314,45 @@ TEST_F(ReceptionSon, EndToEndTheDevicePlaysTheServedSoundDecoded)
         const int16_t e = int16_t(uint8_t(brut[2 * i]) | (uint8_t(brut[2 * i + 1]) << 8));
         ASSERT_EQ(e, zr8::decodeMulaw(uint8_t(son[i]))) << "sample " << i;
     }
+}
+
+// Against the recorder stand-in: CAM2's looped demo sound, joined wherever the stand-in's clock
+// stands, reaches the device decoded, in order, nothing lost or doubled.
+TEST_F(ReceptionSon, EndToEndWithTheRecorderStandIn)
+{
+    const fs::path fichier = dossier / "cam2.raw";
+    zr8::test::ScopedEnv fichierSon("ZR8_SOUND_DEVICE", "file:FILE=" + fichier.string() + ",FORMAT=raw");
+    // Two seconds that never repeat within the loop, so that a skip or a repeat shows.
+    std::string cam2(16000, '\0');
+    uint32_t alea = 12345;
+    for (char& o : cam2) {
+        alea = alea * 1103515245u + 12345u;
+        o = char(alea >> 24);
+    }
+    ASSERT_FALSE(RacineDemo().empty());
+    zr8::test::writeFile(RacineDemo() / "media" / "CAM2.ulaw", cam2);
+    Enregistreur enregistreur("127.0.0.1", 0, dossier / "enregistreur.log");
+    ASSERT_TRUE(enregistreur.pret());
+    Visu().PortServeur = enregistreur.port();
+    Voie(1, [](FicheVoie& v) { v.TamponSonVoie = nullptr; });
+    {
+        TH_Son lecture(false, 1, horloge);
+        TH_TranspClientSon reception(false, 1, horloge);
+        ASSERT_TRUE(enregistreur.attend("SON;CAM2;"));
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return fs::exists(fichier) && fs::file_size(fichier) >= 2 * 8000; }));
+    }
+    const std::string brut = zr8::test::readFile(fichier);
+    std::vector<int16_t> joues(brut.size() / 2);
+    for (std::size_t i = 0; i < joues.size(); ++i)
+        joues[i] = int16_t(uint8_t(brut[2 * i]) | (uint8_t(brut[2 * i + 1]) << 8));
+    const auto suite = [&](std::size_t debut) {
+        for (std::size_t i = 0; i < joues.size(); ++i)
+            if (zr8::decodeMulaw(uint8_t(cam2[(debut + i) % cam2.size()])) != joues[i])
+                return false;
+        return true;
+    };
+    bool trouve = false;
+    for (std::size_t debut = 0; debut < cam2.size() && !trouve; ++debut)
+        trouve = suite(debut);
+    EXPECT_TRUE(trouve) << joues.size() << " samples are not one stretch of CAM2's looped sound";
 }
