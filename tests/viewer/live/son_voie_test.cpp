@@ -356,3 +356,12 @@ TEST_F(ReceptionSon, EndToEndWithTheRecorderStandIn)
         trouve = suite(debut);
     EXPECT_TRUE(trouve) << joues.size() << " samples are not one stretch of CAM2's looped sound";
 }
+
+TEST_F(ReceptionSon, AConnectionTheStandInClosesComesBackWithTheSameRequest)
+{
+    Enregistreur enregistreur("127.0.0.1", 0, dossier / "coupure.log", {"--sound-cut=3000"});
+    ASSERT_TRUE(enregistreur.pret());
+    Visu().PortServeur = enregistreur.port();
+    TH_TranspClientSon reception(false, 1, horloge);
+    EXPECT_TRUE(enregistreur.attend("request SON;CAM2;", 3));
+}
