@@ -100,7 +100,10 @@ std::string ThMagnetoSon::NomFichier(const Source& s, bool comparaison) const
         return NomMinuteSon(racine, s.date, s.heure, s.minute);
     if (s.lecteur < 0)
         return {};
-    std::string nom = s.fichierChoisi ? imagePlan : NomMinuteLecture(imagePlan, s.date, s.heure, s.minute, ".xxx");
+    if (!s.fichierChoisi)
+        return NomMinuteSon(imagePlan, s.date, s.heure, s.minute);
+    // A chosen video file names its sound file: the same name, ending in "pcm".
+    std::string nom = imagePlan;
     if (nom.size() >= 4)
         nom.replace(nom.size() - 3, 3, "pcm");
     return nom;

@@ -61,8 +61,9 @@ TEST_F(SonVoie, OutputEdgeCases)
     // Pane 16 and numbers outside 0..16 open nothing, write nothing, queue nothing.
     for (int voie : {16, -1, 17}) {
         InitSortieAudio(voie, 16000);
-        if (voie == 16)
+        if (voie == 16) {
             EXPECT_FALSE(Sortie(16).SortieWave);
+        }
         const uint8_t octet = 0xFF;
         EcritSortieAudio(voie, &octet, 1);
         EXPECT_EQ(EnfileTamponAudio(voie), -1) << voie;
@@ -101,8 +102,9 @@ TEST_F(SonVoie, CompletionsMarkOnlyTheirOwnPane)
         const EnTeteAudio* t = Sortie(n).EnTeteFini.load();
         EXPECT_TRUE(t == &Sortie(n).EnTetes[0] || t == &Sortie(n).EnTetes[1]);
         for (int m = 0; m < 16; ++m)
-            if (m != n)
+            if (m != n) {
                 EXPECT_FALSE(Sortie(m).TamponFini.load()) << "pane " << m << " marked by pane " << n;
+            }
     }
 }
 
