@@ -13,6 +13,7 @@
 #include "platform/stop_threads.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
+#include "viewer/live/th_son.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/th_visu_aff.h"
 #include "viewer/live/vignette.h"

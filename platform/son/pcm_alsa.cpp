@@ -33,7 +33,8 @@ SoundResult soundResultOf(int alsaError)
     }
 }
 
-SoundResult AlsaPcm::open(const std::string& device, snd_pcm_stream_t direction, unsigned latencyMs)
+SoundResult AlsaPcm::open(const std::string& device, snd_pcm_stream_t direction, unsigned latencyMs,
+                          unsigned rate, unsigned channels)
 {
     close();
     if (device.empty())
@@ -44,8 +45,7 @@ SoundResult AlsaPcm::open(const std::string& device, snd_pcm_stream_t direction,
         pcm_ = nullptr;
         return soundResultOf(result);
     }
-    result = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, SoundChannels,
-                                SoundRate, 1, latencyMs * 1000);
+    result = snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, channels, rate, 1, latencyMs * 1000);
     if (result < 0) {
         close();
         return result == -EINVAL ? SoundFormatRefused : soundResultOf(result);

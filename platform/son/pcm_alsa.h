@@ -17,9 +17,10 @@ public:
     AlsaPcm(const AlsaPcm&) = delete;
     AlsaPcm& operator=(const AlsaPcm&) = delete;
 
-    // Opens device without blocking (playback or capture) in the suite's format, with a
-    // device buffer of about latencyMs. SoundOk or the failure's code.
-    SoundResult open(const std::string& device, snd_pcm_stream_t direction, unsigned latencyMs);
+    // Opens device without blocking (playback or capture) in the suite's sample format, at rate
+    // over channels, with a device buffer of about latencyMs. SoundOk or the failure's code.
+    SoundResult open(const std::string& device, snd_pcm_stream_t direction, unsigned latencyMs,
+                     unsigned rate = SoundRate, unsigned channels = SoundChannels);
     void close();
     snd_pcm_t* handle() const { return pcm_; }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Camera record indexes (CAM<index + 1>) whose camera has sound.
-inline constexpr int CamerasDemoAvecSon[] = {0, 3, 4};
+inline constexpr int CamerasDemoAvecSon[] = {0, 1, 3, 4};
 // The demo camera (CAM<index + 1>) whose record names a Wiegand target, 127.0.0.1 on this UDP
 // port; the demo plate lists it.
 inline constexpr int CameraDemoWiegand = 0;

@@ -118,18 +118,29 @@ void ServeSon(int fd, const CameraServie* camera, const Cadence& octets, int64_t
     const std::string_view son = *camera->son;
     const auto taille = int64_t(son.size());
     int64_t envoyes = jointe;
+    int64_t total = 0;
     while (!arrete(r)) {
-        const int64_t dus = octets.Position();
+        int64_t dus = octets.Position();
         if (!sortie.Vide())
             envoyes = dus; // the client is behind: the sound it did not take is lost
         envoyes = std::max(envoyes, dus - taille);
+        if (r.coupureSon > 0)
+            dus = std::min(dus, envoyes + r.coupureSon - total);
         while (envoyes < dus) {
             const int64_t debut = envoyes % taille;
             const int64_t longueur = std::min(dus - envoyes, taille - debut);
             sortie.Ajoute(son.substr(std::size_t(debut), std::size_t(longueur)));
             envoyes += longueur;
+            total += longueur;
         }
-        if (!sortie.Pousse() || !sortie.Attend(PasAttenteMs))
+        if (!sortie.Pousse())
+            return;
+        if (r.coupureSon > 0 && total >= r.coupureSon) {
+            while (!sortie.Vide() && !arrete(r) && sortie.Attend(PasAttenteMs) && sortie.Pousse()) {
+            }
+            return; // the fault asked for: the connection ends here
+        }
+        if (!sortie.Attend(PasAttenteMs))
             return;
     }
 }

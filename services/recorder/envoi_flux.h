@@ -27,6 +27,7 @@ struct CameraServie {
 struct ReglagesFlux {
     int64_t gardeMs = 2000; // a keep-alive after that long without a write
     const std::atomic<bool>* arret = nullptr;
+    int64_t coupureSon = 0; // sound: the connection is closed after that many bytes; 0 never
 };
 
 // Serves the camera's stream from where it was when the client joined (`jointe`, the cadence's

@@ -46,6 +46,7 @@ int main(int argc, char** argv)
     parametres.disques = options->disques;
     parametres.donnees = options->racine / "DONNEES";
     parametres.reception = options->racine / "RECEPTION";
+    parametres.coupureSon = options->coupureSon;
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {

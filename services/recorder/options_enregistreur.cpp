@@ -59,6 +59,8 @@ const std::vector<Option>& options()
         {"silent", true, "=CAM  the camera never sends a byte", camera(&OptionsEnregistreur::muettes)},
         {"keepalive-only", true, "=CAM  the camera sends keep-alives only", camera(&OptionsEnregistreur::gardesSeules)},
         {"marker", true, "=CAM  the in-band marker before each key picture", camera(&OptionsEnregistreur::marqueurs)},
+        {"sound-cut", true, "=BYTES  every sound connection is closed after that many bytes",
+         entier(&OptionsEnregistreur::coupureSon, 1, 1000000000)},
     };
     return liste;
 }

@@ -19,6 +19,7 @@ struct OptionsEnregistreur {
     std::filesystem::path disques;       // the recorder's drives; default the path helper's
     int32_t minutesGardees = 60;         // per camera
     std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
+    int32_t coupureSon = 0; // fault option: a sound connection is closed after that many bytes; 0 never
 };
 
 // nullopt with a message (usage included) in `erreur` on a bad command line.

@@ -170,7 +170,7 @@ void ServeurEnregistreur::Sert(int fd)
     // it joined.
     const int64_t jointe = cadence.Position();
     journal_.Ecrit(std::string(nomGenre(r.genre)) + " of " + r.camera + (camera ? "" : " (unknown camera)"));
-    const ReglagesFlux reglages{parametres_.gardeMs, &arret_};
+    const ReglagesFlux reglages{parametres_.gardeMs, &arret_, parametres_.coupureSon};
     if (son)
         ServeSon(fd, camera, cadence, jointe, reglages);
     else

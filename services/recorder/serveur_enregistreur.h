@@ -31,6 +31,7 @@ struct ParametresServeur {
     std::filesystem::path disques;
     std::filesystem::path donnees;
     std::filesystem::path reception; // where pushed parameter files go; empty: refused
+    int64_t coupureSon = 0; // a sound connection is closed after that many bytes; 0 never
 };
 
 class ServeurEnregistreur {

@@ -57,7 +57,7 @@ struct FicheVoie {
 
     // Plan in the pane.
     uint8_t AffichePlan = 0;
-    char ImagePlan[301] = {}; // also the comparison players' recording root or film path
+    char ImagePlan[301] = {}; // a plan picture, or a comparison player's root or chosen file
     uint8_t PlanACharger = 0;
 
     // Pictures and sound handed between the pane's threads.

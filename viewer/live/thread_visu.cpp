@@ -36,8 +36,6 @@ void ThreadVisu::Execute()
 }
 
 // Each destructor stops its thread; the owner has already waited for it with a bounded wait.
-TH_Son::TH_Son(bool createSuspended, int voie) : Voie(voie) { Demarre(createSuspended, "TH_Son"); }
-TH_Son::~TH_Son() { Arrete(); }
 
 Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended, "Th_Parler"); }
 Th_Parler::~Th_Parler() { Arrete(); }

@@ -23,14 +23,6 @@ protected:
     void Arrete();
 };
 
-// The live sound playback of pane 0 to 15.
-class TH_Son : public ThreadVisu {
-public:
-    TH_Son(bool createSuspended, int voie);
-    ~TH_Son() override;
-    const int Voie;
-};
-
 // The talk-back.
 class Th_Parler : public ThreadVisu {
 public:

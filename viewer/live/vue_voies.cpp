@@ -28,6 +28,7 @@
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/son_lecteur.h"
 
 namespace {
 
@@ -57,10 +58,11 @@ void Dispose()
 
 } // namespace
 
-void VueVoies::DemarreSon(int voie)
+// The sound timer gives the enlarged pane its sound, or takes it back, when the recorder asks it.
+void VueVoies::DemarreSon()
 {
-    if (Lecteur().Enregistreur.AudioDoubleClic() && form_.DemarreTimerSon)
-        form_.DemarreTimerSon(voie);
+    if (form_.Son)
+        form_.Son->DemarreTimerSon();
 }
 
 bool VoieAffichee(int voie)
@@ -212,7 +214,7 @@ void VueVoies::AgranditEnPlace(int voie)
 {
     FixeVueAgrandie(1);
     Live().VoieAgrandie = voie;
-    DemarreSon(voie);
+    DemarreSon();
     form_.CaseTailleReelle->show();
     form_.FlagCycle->setChecked(false);
     if (form_.ArbreCameras && form_.ArbreCameras->Cycle)
@@ -248,7 +250,7 @@ void VueVoies::RendMosaique(int voie)
     FixeVueAgrandie(0);
     Mosaique().PleinEcran = 0;
     Live().VoieAgrandie = voie;
-    DemarreSon(voie);
+    DemarreSon();
     AligneAucun();
     Dispose();
     AfficheIconesTitres();

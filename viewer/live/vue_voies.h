@@ -53,7 +53,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void DemarreSon(int voie);
+    void DemarreSon();
     void VueEnPlace(int voie);
     void AgranditEnPlace(int voie);
     void RendMosaique(int voie);

@@ -20,6 +20,7 @@
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/shell/boutons_detection.h"
+#include "viewer/shell/son_lecteur.h"
 #include "viewer/shell/titres_groupes.h"
 #include "viewer/recordings/signets.h"
 #include "viewer/shell/afficheur_groupes.h"
@@ -142,6 +143,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
         curseur->setToolTip("seuil");
     connect(QMjpeg, &QSlider::valueChanged, this, [this] { QMjpegChange(); });
     connect(FMjpeg, &QSlider::valueChanged, this, [this] { FMjpegChange(); });
+    Son = new SonLecteur(CaseSonTempsReel, PanelAudio, this);
     surfaces_ = std::make_unique<SurfacesLecteur>(*this, Formes);
     surfaces_->Dimensionne = [this](int voie) { mosaiques_->AjusteTailleVoie(voie); };
     surfaces_->Publie();

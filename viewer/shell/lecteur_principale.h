@@ -34,6 +34,7 @@ class MosaiquesLecteur;
 class ArbreLecteur;
 class VueVoies;
 class SourisVoies;
+class SonLecteur;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -92,9 +93,8 @@ public:
     EtatSourisVoies EtatSouris;
     VueVoies* Vue = nullptr;
     SourisVoies* Souris = nullptr;
-    // SEAM: starts the pane sound timer (TimerSon) after a single-pane switch when the recorder's
-    // "audio on double-click" byte is set; left empty here, connected to the sound timer.
-    std::function<void(int voie)> DemarreTimerSon;
+    // The sound controls: the real-time box, the all-sound button and TimerSon (owned by the window).
+    SonLecteur* Son = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -22,13 +22,13 @@ std::mutex& VerrouTraces()
 }
 
 // Replaces the trace with its newest bytes; a failure leaves it whole.
-void CoupeTrace(const fs::path& fichier, int64_t longueur)
+void CoupeTrace(const fs::path& fichier, int64_t longueur, int64_t garde)
 {
     std::ifstream lecture(fichier, std::ios::binary);
-    if (!lecture.seekg(longueur - TailleGardeeTrace))
+    if (!lecture.seekg(longueur - garde))
         return;
-    std::string gardee(static_cast<std::size_t>(TailleGardeeTrace), '\0');
-    if (!lecture.read(gardee.data(), TailleGardeeTrace))
+    std::string gardee(static_cast<std::size_t>(garde), '\0');
+    if (!lecture.read(gardee.data(), garde))
         return;
     lecture.close();
     RemplaceParRenommage(fichier, gardee);
@@ -43,7 +43,8 @@ fs::path FichierTrace(int n, std::string_view unite)
 
 namespace {
 
-void AjouteTrace(const std::string& ligne, int n, std::string_view unite)
+void AjouteTrace(const std::string& ligne, int n, std::string_view unite, int64_t maximum = TailleMaxTrace,
+                 int64_t garde = TailleGardeeTrace)
 {
     const fs::path fichier = FichierTrace(n, unite);
     std::lock_guard<std::mutex> verrou(VerrouTraces());
@@ -53,8 +54,8 @@ void AjouteTrace(const std::string& ligne, int n, std::string_view unite)
     ecriture.close();
     std::error_code erreur;
     const auto longueur = static_cast<int64_t>(fs::file_size(fichier, erreur));
-    if (!erreur && longueur > TailleMaxTrace)
-        CoupeTrace(fichier, longueur);
+    if (!erreur && longueur > maximum)
+        CoupeTrace(fichier, longueur, garde);
 }
 
 } // namespace
@@ -75,4 +76,10 @@ void EcritLogHorloge(std::string_view texte, int n, std::string_view unite, int6
 
 void TraceVide(const void*)
 {
+}
+
+void EcritLogToujours(std::string_view texte, int n, std::string_view unite, int64_t maximum, int64_t garde)
+{
+    AjouteTrace(HorodatageCourant() + " " + std::string(texte.substr(0, LargeurTexteTrace)) + "\r\n", n, unite, maximum,
+                garde);
 }

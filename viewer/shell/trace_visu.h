@@ -26,3 +26,8 @@ void TraceVide(const void* texte);
 
 // The file of trace `n` of `unite`.
 std::filesystem::path FichierTrace(int n, std::string_view unite = UniteTraceVisu);
+
+// The same line written whatever ModeDebug says (the sound traces), cut beyond `maximum` bytes to
+// the newest `garde` bytes.
+void EcritLogToujours(std::string_view texte, int n, std::string_view unite, int64_t maximum = TailleMaxTrace,
+                      int64_t garde = TailleGardeeTrace);

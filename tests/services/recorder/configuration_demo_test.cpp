@@ -61,7 +61,8 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     EXPECT_EQ(camera("CAM3").Compression(), 0);
     EXPECT_EQ(camera("CAM16").Compression(), 2);
     EXPECT_EQ(camera("CAM1").Audio(), 1);
-    EXPECT_EQ(camera("CAM2").Audio(), 0);
+    EXPECT_EQ(camera("CAM2").Audio(), 1);
+    EXPECT_EQ(camera("CAM3").Audio(), 0);
     ASSERT_EQ(t.NbEnregistreurs, 1);
     EXPECT_EQ(t.ParametresEnregistreurs[0].AdresseServeur(), "127.0.0.1");
     EXPECT_EQ(t.ParametresEnregistreurs[0].PortMoteurPlaques(), 0);

@@ -71,7 +71,7 @@ void ServeurFluxScripte::sert(int fd)
         if (n <= 0)
             break;
         texte.append(morceau, std::size_t(n));
-        if (texte.starts_with("XNC;") || texte.starts_with("YNC;")) {
+        if (texte.starts_with("XNC;") || texte.starts_with("YNC;") || texte.starts_with("SON;")) {
             std::lock_guard<std::mutex> garde(verrou_);
             flux_.push_back(fd);
             requetes_.push_back(texte);
@@ -139,6 +139,13 @@ bool ServeurFluxScripte::fluxFerme(std::size_t n) const
     }
     char octet;
     return lisible(fd, 0) && ::recv(fd, &octet, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+void ServeurFluxScripte::coupe()
+{
+    std::lock_guard<std::mutex> garde(verrou_);
+    if (!flux_.empty())
+        ::shutdown(flux_.back(), SHUT_RDWR);
 }
 
 } // namespace live_test

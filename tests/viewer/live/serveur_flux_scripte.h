@@ -1,5 +1,5 @@
 #pragma once
-// A recorder played by the test on a loopback address: stream requests ("XNC;", "YNC;") keep
+// A recorder played by the test on a loopback address: stream requests ("XNC;", "YNC;", "SON;") keep
 // their connection, on which the test writes what it wants; every other connection is a command,
 // read to its end in the order the connections came.
 #include <atomic>
@@ -31,6 +31,8 @@ public:
     void envoie(const std::string& octets);
     // True when the client has closed stream connection `n`.
     bool fluxFerme(std::size_t n) const;
+    // Ends the newest stream connection from the recorder's side.
+    void coupe();
 
 private:
     void accepte();

@@ -4,6 +4,7 @@
 
 #include "support/temp_folder.h"
 #include "viewer/live/th_cpu_visu.h"
+#include "viewer/live/th_son.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/th_visu_aff.h"
 #include "viewer/shell/etat_visualisateur.h"

@@ -4,6 +4,7 @@
 // playback panel with the hour bar and minute markers of a small recorded day
 // ("barre_heures.png"), the side windows and small dialogs, and the camera tree of the demo
 // configuration with the thumbnail of CAM3's still picture beside it ("arbre_vignette.png").
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
@@ -197,6 +198,29 @@ bool CaptureArbreVignette(TLecteurPrincipale& fenetre, const fs::path& racine, c
 
 } // namespace
 
+// The sound controls: the title bars after the all-sound button was pressed (sound icons of the
+// panes with sound), beside the audio panel with "Live Temps Réel" and the button.
+bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    auto* bouton = fenetre.findChild<QAbstractButton*>("BoutonToutSon");
+    if (!bouton)
+        return false;
+    for (int voie = 0; voie < 4; ++voie)
+        SousVerrouVoie(voie, [voie](FicheVoie& v) { v.EmplacementAffichage = voie; });
+    QApplication::processEvents(); // pending pane layouts first: they reset the panes' sound
+    bouton->click();
+    const QPixmap titres = fenetre.ZoneVoies->grab();
+    const QPixmap audio = fenetre.PanelAudio->grab();
+    QPixmap image(titres.width() + audio.width(), std::max(titres.height(), audio.height()));
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    peintre.drawPixmap(0, 0, audio);
+    peintre.drawPixmap(audio.width(), 0, titres);
+    peintre.end();
+    bouton->click();
+    return image.save(QString::fromStdString((dossier / "son_titres.png").string()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -225,6 +249,7 @@ int main(int argc, char** argv)
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
         reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
+        reussi = CaptureSonTitres(fenetre, dossier) && reussi;
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         annexes = CapturesAnnexes(fenetre, dossier);
         annexes = CapturesSouris(fenetre, dossier) && annexes;
@@ -232,7 +257,7 @@ int main(int argc, char** argv)
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
     std::printf("%s recherche-evenements.png and recherche-comptage.png\n", recherche ? "wrote" : "could not write");
-    std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
+    std::printf("%s liste_etats.png, titres_voies.png, barre_heures.png and son_titres.png\n", reussi ? "wrote" : "could not write");
     bool arbre;
     {
         TLecteurPrincipale fenetre;
