@@ -85,7 +85,7 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "cai")
         return Formate("%06d%06d%19s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, "");
     if (extension == "omc")
-        return RecordOmc(seconde, 2, "PAIN\t1.20\n") + RecordOmc(seconde + 1, 4, "TOTAL\t1.20\n");
+        return RecordOmc(seconde, 2, "PAIN\t1.20") + RecordOmc(seconde + 1, 4, "TOTAL\t1.20");
     return {};
 }
 

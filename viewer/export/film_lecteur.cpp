@@ -107,7 +107,7 @@ int Export::Video(std::ofstream& film)
                 const uint64_t corps = octets->size() - 8;
                 if (static_cast<double>(corps) + static_cast<double>(ecrits) > static_cast<double>(c_.LimiteOctets)) {
                     coupe_ = i;
-                    dateCoupe_ = Formate("le %02d\\%02d\\%04d à %02dH%02d", m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
+                    dateCoupe_ = Formate(zr8::ansi("%02d\\%02d\\%04d à %02dH%02d").c_str(), m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
                     return 0;
                 }
                 std::string corpsOctets = octets->substr(8);
