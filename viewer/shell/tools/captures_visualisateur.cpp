@@ -42,6 +42,7 @@
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/sections_critiques.h"
 #include "captures_annexes.h"
+#include "viewer/export/tools/capture_export_film.h"
 
 namespace fs = std::filesystem;
 
@@ -224,6 +225,7 @@ int main(int argc, char** argv)
         reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         annexes = CapturesAnnexes(fenetre, dossier);
+        annexes = CaptureExportFilm(dossier) && annexes;
         fenetre.hide();
     }
     std::printf("%s liste_etats.png, titres_voies.png and barre_heures.png\n", reussi ? "wrote" : "could not write");
