@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/stop_threads.h"
+#include "viewer/export/protection_minutes.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"
@@ -95,6 +96,8 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     const DossiersVisualisateur& d = etat.Dossiers;
     if (!ChoisitTableBrouillageProgramme(d.DossierBase))
         EcritLog("Table de brouillage des mots de passe invalide : table par d\xE9" "faut", 0);
+    if (!ChoisitCleProtectionProgramme(d.DossierBase))
+        EcritLog("Cl\xE9 de protection des enregistrements invalide : cl\xE9 par d\xE9" "faut", 0);
     PrepareHistoriqueVisualisateur(d.DossierDonnees, [](const std::string& texte) { EcritLog(texte, 0); });
     CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
     LitApparence(d.DossierDonnees, etat);

@@ -3,6 +3,8 @@
 #include "platform/fichier_octets.h"
 #include "platform/numbers.h"
 #include "services/recorder/minute_en_cours.h"
+#include "viewer/recordings/fichiers_annexes.h"
+#include "viewer/export/protection_minutes.h"
 #include "viewer/recordings/fichier_minute.h"
 
 #include <algorithm>
@@ -54,9 +56,20 @@ std::string Formate(const char* format, auto... valeurs)
     return texte;
 }
 
+// An OMC register record of 959 bytes: A (seconds, 2 characters at 37), B (ms, 6 characters at
+// 39), the kind (int32 at 141) and the operation text from 145.
+std::string RecordOmc(int seconde, int32_t genre, const std::string& texte)
+{
+    std::string r(TailleRecordOmc, '\0');
+    r.replace(37, 8, Formate("%02d%06d", seconde % 60, 0));
+    r.replace(141, 4, OctetsLe32(static_cast<uint32_t>(genre)));
+    r.replace(145, texte.size(), texte);
+    return r;
+}
+
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
-// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket, the
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket, two OMC records, the
 // event's second as two ASCII digits (".dct") and the minute's first picture (".jpg").
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
@@ -78,7 +91,24 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
         return Formate("%02d", seconde);
     if (extension == "jpg")
         return std::string(premiereImage);
+    if (extension == "omc")
+        return RecordOmc(seconde, 2, "PAIN\t1.20") + RecordOmc(seconde + 1, 4, "TOTAL\t1.20");
     return {};
+}
+
+// A protected minute: its body shifted in place and its ".mdp" beside it.
+bool Protege(const std::filesystem::path& video, const std::string& motDePasse, std::string& erreur)
+{
+    auto octets = zr8::readFileBytes(video);
+    if (!octets || octets->size() < TailleEnteteMinute) {
+        erreur = "cannot read " + video.string();
+        return false;
+    }
+    BrouilleVideo(reinterpret_cast<uint8_t*>(octets->data()) + TailleEnteteMinute, octets->size() - TailleEnteteMinute);
+    std::filesystem::path annexe = video;
+    annexe.replace_extension(".mdp");
+    return EcritFichierEntier(video, *octets, erreur) &&
+           EcritFichierEntier(annexe, BrouilleProtection(video.string(), motDePasse), erreur);
 }
 
 bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, const std::filesystem::path& fichier,
@@ -169,6 +199,8 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         }
         std::string premiere;
         if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, premiere, erreur))
+            return false;
+        if (!d.motDePasse.empty() && !Protege(*video, d.motDePasse, erreur))
             return false;
         if (!son.empty() && !EcritFichierEntier(*chemin(".pcm"), SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
             return false;

@@ -9,6 +9,7 @@
 #include "services/recorder/identification_hebergee.h"
 #include "zozivezo/store/preparation_mots_de_passe.h"
 #include "services/recorder/serveur_enregistreur.h"
+#include "viewer/export/protection_minutes.h"
 
 int main(int argc, char** argv)
 {
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     }
     if (!ChoisitTableBrouillageProgramme(options->racine))
         journal.Ecrit("invalid password scrambling table in zozivezo.INI: the default table is used");
+    if (!ChoisitCleProtectionProgramme(options->racine))
+        journal.Ecrit("invalid [Protection] key in zozivezo.INI: the default key is used");
     ParametresServeur parametres;
     parametres.adresse = options->adresse;
     parametres.port = options->port.value_or(configuration->port);

@@ -1,6 +1,8 @@
 // Writes minute recordings for the tests and the demo: a camera's hour described by options,
 // or several cameras' hours described one a line in a file (--file=FILE), under a drives root.
+#include "platform/folders.h"
 #include "services/recorder/options_fixtures.h"
+#include "viewer/export/protection_minutes.h"
 
 #include <cstdio>
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
     if (arguments.empty())
         return Usage(argv[0], "no drives root");
     const std::filesystem::path racine = arguments[0];
+    if (!ChoisitCleProtectionProgramme(zr8::programFolder()))
+        std::fprintf(stderr, "invalid [Protection] key in zozivezo.INI: the default key is used\n");
     std::vector<std::vector<std::string>> cameras{{arguments.begin() + 1, arguments.end()}};
     if (arguments.size() == 2 && arguments[1].starts_with("--file="))
         cameras = LitFichierDescriptions(arguments[1].substr(7));

@@ -5,8 +5,6 @@
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 
-namespace {
-
 ContexteBdd ContexteViewer()
 {
     const EtatVisualisateur& visu = Visu();
@@ -26,8 +24,6 @@ ContexteBdd ContexteViewer()
     c.Tri = bdd.Tri;
     return c;
 }
-
-} // namespace
 
 EtatBdd& Bdd()
 {

@@ -20,5 +20,7 @@ struct EtatBdd {
 
 EtatBdd& Bdd();
 
+// What the camera database is built from, taken from the viewer's state now.
+ContexteBdd ContexteViewer();
 // Rebuilds the camera, screen and plan tables and the tree branches of Bdd().
 void InitBdd();

@@ -7,6 +7,7 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "platform/texte_formate.h"
+#include "viewer/export/protection_visu.h"
 #include "viewer/live/bascule_directx.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/graphes_directx.h"
@@ -74,6 +75,7 @@ OutilsMagneto OutilsMagneto::Defaut()
     o.ModeGraphe = [](int voie) { return Graphes().ModeGraphe[static_cast<std::size_t>(voie)].load(); };
     o.CodeMosaique = [] { return Live().MosaiqueCourante.load(); };
     o.ArreteRecuperation = [](int) {};
+    o.Protection = ProtectionVisu();
     return o;
 }
 

@@ -28,6 +28,7 @@
 #include "viewer/shell/caisses_lecteur.h"
 #include "viewer/shell/choix_directx.h"
 #include "viewer/shell/commandes_magneto.h"
+#include "viewer/export/boutons_film.h"
 #include "viewer/shell/demarrage_differe.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
@@ -120,6 +121,8 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     TimerHorloge->start();
     // The playback controls; in playback mode the clock keeps their cursors on the position.
     Commandes = new CommandesMagneto(*this);
+    // The film marks and the film export dialog.
+    RelieBoutonsFilm(*this, this);
     connect(TimerHorloge, &QTimer::timeout, this, [this] {
         if (!Lecteur().ModeLive)
             Commandes->TimerHorlogeMagneto();

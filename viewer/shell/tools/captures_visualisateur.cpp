@@ -46,6 +46,7 @@
 #include "captures_recherche.h"
 #include "viewer/recordings/tools/captures_comparaison.h"
 #include "captures_souris.h"
+#include "viewer/export/tools/capture_export_film.h"
 
 namespace fs = std::filesystem;
 
@@ -253,6 +254,7 @@ int main(int argc, char** argv)
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         annexes = CapturesAnnexes(fenetre, dossier);
         annexes = CapturesSouris(fenetre, dossier) && annexes;
+        annexes = CaptureExportFilm(dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
