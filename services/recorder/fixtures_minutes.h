@@ -24,7 +24,7 @@ struct DescriptionFixture {
     int premiereMinute = 0;
     int imagesSeconde = 25;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
-    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr
+    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr str
 };
 
 // Minutes from their text: "F" full, "P<ms>" partial, "-" missing, "C" a full minute whose body
