@@ -176,8 +176,8 @@ void TDCaisses::Affiche(bool lecture)
     for (int i = 0; i < NombreLignesTicket; ++i) {
         const LigneTicket& ligne = jeu.Lignes[i];
         labels[i]->setText(zr8::versQString(ligne.Texte));
-        labels[i]->adjustSize();
         AppliqueStyle(labels[i], ligne.Style);
+        labels[i]->adjustSize();
         labels[i]->setVisible(ligne.Visible);
     }
     if (!TimerInit->isActive())

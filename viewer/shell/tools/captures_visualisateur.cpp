@@ -42,6 +42,7 @@
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/sections_critiques.h"
 #include "captures_annexes.h"
+#include "captures_caisses.h"
 
 namespace fs = std::filesystem;
 
@@ -237,7 +238,8 @@ int main(int argc, char** argv)
         arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
         fenetre.hide();
     }
-    FermeSemaphores();
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
-    return reussi && annexes && arbre ? 0 : 1;
+    const bool caisses = CapturesCaisses(dossier);
+    FermeSemaphores();
+    return reussi && annexes && arbre && caisses ? 0 : 1;
 }
