@@ -1,6 +1,7 @@
 #include "viewer/shell/donnees/d_caisses.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <system_error>
 
@@ -8,7 +9,9 @@
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/donnees/codes_leo.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
+#include "viewer/live/table_voies.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
 
 namespace {
 
@@ -16,6 +19,7 @@ constexpr int32_t CouleurFond = 0xDFDFDF;
 constexpr int32_t CouleurTitre = 0x25C7FC;
 constexpr int LargeurClient = 356, HauteurClient = 504;
 constexpr int64_t GardeLectureMs = 20;
+constexpr int NombreVoiesCaisses = 16;
 
 QColor Couleur(int32_t bgr)
 {
@@ -243,6 +247,22 @@ void TDCaisses::ApplicationEvents1Message(uint32_t id, uint32_t wParam, uint32_t
 void SauvePositionCaisse(TDCaisses& fenetre)
 {
     fenetre.SauvePosition();
+}
+
+void SauvePositionsCaissesLiees(std::vector<std::unique_ptr<TDCaisses>>& fenetres)
+{
+    for (int voie = 0; voie < NombreVoiesCaisses; ++voie) {
+        LiensCaisses liens;
+        {
+            GardeSectionUnitaire garde(voie);
+            liens = TableVoies[voie].LiensCaisses;
+        }
+        for (int i = 0; i < std::clamp(liens.NombreCaisses, 0, MaxLiensCamera); ++i) {
+            const int32_t code = liens.Caisses[i].CodeCaisse;
+            if (code >= 1 && code <= EcartFenetresPaire && static_cast<int>(fenetres.size()) > code - 1)
+                SauvePositionCaisse(*fenetres[code - 1]);
+        }
+    }
 }
 
 void AspectCaisses(std::vector<std::unique_ptr<TDCaisses>>& fenetres, bool live)

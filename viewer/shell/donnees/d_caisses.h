@@ -56,6 +56,9 @@ private:
 
 // Saves the place of a ticket window (text windows with a sensible place only).
 void SauvePositionCaisse(TDCaisses& fenetre);
+// At the main window's close: saves the place of the ticket windows of every register code 1 to
+// 16 that a pane 0 to 15 links.
+void SauvePositionsCaissesLiees(std::vector<std::unique_ptr<TDCaisses>>& fenetres);
 // The live look of every ticket window, or the playback look (each cleared for playback).
 void AspectCaisses(std::vector<std::unique_ptr<TDCaisses>>& fenetres, bool live);
 // The playback controls' reach to every ticket window of the process: Play empties their

@@ -9,6 +9,7 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
+#include "viewer/live/table_voies.h"
 #include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetres_donnees.h"
@@ -165,6 +166,26 @@ TEST_F(Caisses, ClosingHidesThePairUnlessBlocked)
     F(5).show();
     Envoie(5, MessageZr8::FIN_DE_CAISSES, 0);
     EXPECT_FALSE(F(5).isVisible());
+}
+
+TEST_F(Caisses, TheCloseSavesThePlacesOfLinkedRegisters)
+{
+    {
+        GardeSectionUnitaire garde(2);
+        TableVoies[2].LiensCaisses.NombreCaisses = 2;
+        TableVoies[2].LiensCaisses.Caisses[0].CodeCaisse = 3;
+        TableVoies[2].LiensCaisses.Caisses[1].CodeCaisse = 17;
+    }
+    for (int n : {3, 4})
+        F(n).move(12, 34);
+    SauvePositionsCaissesLiees(fenetres);
+    {
+        GardeSectionUnitaire garde(2);
+        TableVoies[2].LiensCaisses = {};
+    }
+    EXPECT_EQ(readFile(Donnees("caisse3.ini")).substr(0, 8), "12\r\n34\r\n");
+    EXPECT_FALSE(fs::exists(Donnees("caisse4.ini"))) << "no pane links register 4";
+    EXPECT_FALSE(fs::exists(Donnees("caisse17.ini"))) << "register 17 has no window";
 }
 
 // zr8_dis, started as the main window starts it, relays a loopback datagram to window 3.
