@@ -94,20 +94,20 @@ std::optional<std::string> RejeuMinute::Charge(const std::string& chemin, const 
     return zr8::readFileBytes(fichier.Chemin());
 }
 
-RejeuMinute::Issue RejeuMinute::Rejoue(std::string_view fichier, const PositionLecture& minute)
+RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const PositionLecture& minute)
 {
     const int64_t debutMs = int64_t{minute.Seconde} * 1000;
     std::size_t p = 0;
     for (;;) {
         if (arret_())
-            return Issue::Fin;
+            return Resultat::Fin;
         const EtatVoie e = Etat();
         const PositionLecture position = PositionMagneto();
         if (!e.lecture || !MemeMinute(position, minute))
-            return Issue::Suite;
+            return Resultat::Suite;
         const ElementRejeu element = famille_.Element(fichier, p);
         if (element.genre == ElementRejeu::Genre::Fin)
-            return Issue::Suite;
+            return Resultat::Suite;
         if (int64_t{position.Seconde} * 1000 < element.temps || (e.pause && !e.pas)) {
             Dort(reglages_.BoucleInterneMs);
             continue;
@@ -120,10 +120,10 @@ RejeuMinute::Issue RejeuMinute::Rejoue(std::string_view fichier, const PositionL
         Dort(reglages_.AttenteRemiseMs);
         PasTermine();
     }
-    return Issue::Suite;
+    return Resultat::Suite;
 }
 
-RejeuMinute::Issue RejeuMinute::Tour()
+RejeuMinute::Resultat RejeuMinute::Tour()
 {
     CopieVoie voie;
     {
@@ -140,7 +140,7 @@ RejeuMinute::Issue RejeuMinute::Tour()
     while (!arret_()) {
         Dort(reglages_.BoucleInterneMs);
         if (!servi || !Etat().lecture)
-            return Issue::Suite;
+            return Resultat::Suite;
         const PositionLecture position = PositionMagneto();
         if (MemeMinute(position, derniere))
             continue;
@@ -150,10 +150,10 @@ RejeuMinute::Issue RejeuMinute::Tour()
             Dort(reglages_.AttenteEchecMs);
             continue; // that minute is not tried again
         }
-        if (Rejoue(*contenu, position) == Issue::Fin)
-            return Issue::Fin;
+        if (Rejoue(*contenu, position) == Resultat::Fin)
+            return Resultat::Fin;
     }
-    return Issue::Fin;
+    return Resultat::Fin;
 }
 
 void RejeuMinute::Execute()
@@ -173,7 +173,7 @@ void RejeuMinute::Execute()
             Dort(reglages_.AttenteComparaisonMs);
             continue;
         }
-        if (Tour() == Issue::Fin)
+        if (Tour() == Resultat::Fin)
             return;
     }
 }

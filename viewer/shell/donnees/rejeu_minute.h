@@ -72,18 +72,18 @@ private:
     struct EtatVoie {
         bool lecture = false, liee = false, comparaison = false, pause = false, pas = false;
     };
-    enum class Issue { Suite, Sortie, Fin };
+    enum class Resultat { Suite, Fin }; // Fin: the thread ends
 
     EtatVoie Etat();
     bool Attend(int64_t ms); // false once the thread must end
     void Dort(int64_t ms);
-    Issue Tour();
+    Resultat Tour();
     struct CopieVoie {
         std::string racine, adresse;
         int32_t port = 0;
     };
     std::optional<std::string> Charge(const std::string& chemin, const CopieVoie& voie);
-    Issue Rejoue(std::string_view fichier, const PositionLecture& minute);
+    Resultat Rejoue(std::string_view fichier, const PositionLecture& minute);
     void PasTermine();
 
     int voie_;
