@@ -23,6 +23,7 @@
 #include "viewer/live/souris_voies.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/donnees/diffusion_donnees.h"
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
@@ -147,6 +148,11 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
         p.ThreadsAffichage[voie] = std::make_unique<Th_VisuAff>(false, voie);
     }
     p.fenetresDonnees = CreeFenetresDonnees();
+    // The ticket windows read the dispatcher's and the playback threads' messages.
+    FixeBusDonnees(&bus);
+    for (auto& caisse : p.fenetresDonnees->FenetresCaisses)
+        QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, caisse.get(),
+                         [f = caisse.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
     p.ThreadParler = std::make_unique<Th_Parler>(false);
     p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
     p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);

@@ -69,8 +69,9 @@ std::string RecordOmc(int seconde, int32_t genre, const std::string& texte)
 
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
-// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket, two OMC records, the
-// event's second as two ASCII digits (".dct") and the minute's first picture (".jpg").
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket line of
+// register 1 (".cai"), a whole ticket (".str"), two OMC records, the event's second as two ASCII
+// digits (".dct") and the minute's first picture (".jpg").
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
 {
@@ -86,7 +87,11 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "msr")
         return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
     if (extension == "cai")
-        return Formate("%06d%06d%19s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, "");
+        return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, 1, "");
+    if (extension == "str") {
+        const std::string ticket = "CAISSE 1;VENTE;;PAIN 1.20\r\nTOTAL 1.20\r\n;";
+        return Formate("%06d%06d", dureeMs / 2, static_cast<int>(ticket.size())) + ticket;
+    }
     if (extension == "dct")
         return Formate("%02d", seconde);
     if (extension == "jpg")

@@ -36,14 +36,22 @@ std::vector<LigneCaisse> LitCaisse(std::string_view donnees)
     std::vector<LigneCaisse> lignes;
     std::size_t pos = 0;
     while (donnees.size() - pos >= debutTexte) {
-        const int32_t l = Decimal(donnees, pos + 6, 6);
+        const EnteteTicket entete = *LitEnteteTicket(donnees, pos);
+        const int32_t l = entete.longueur;
         if (l < static_cast<int32_t>(longueurMin) || static_cast<std::size_t>(l) + 12 > donnees.size() - pos)
             break;
-        lignes.push_back({Decimal(donnees, pos, 6), Decimal(donnees, pos + 31, 1),
+        lignes.push_back({entete.temps, Decimal(donnees, pos + 31, 1),
                           std::string(donnees.substr(pos + debutTexte, static_cast<std::size_t>(l) - longueurMin))});
         pos += static_cast<std::size_t>(l) + 12;
     }
     return lignes;
+}
+
+std::optional<EnteteTicket> LitEnteteTicket(std::string_view donnees, std::size_t pos)
+{
+    if (pos > donnees.size() || donnees.size() - pos < EnteteRecordTicket)
+        return std::nullopt;
+    return EnteteTicket{Decimal(donnees, pos, 6), Decimal(donnees, pos + 6, 6)};
 }
 
 std::vector<RecordOmc> LitOmc(std::string_view donnees)

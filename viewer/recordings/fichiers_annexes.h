@@ -3,6 +3,7 @@
 // lines (".msr"), point-of-sale tickets (".cai") and OMC register records (".omc"). Each reader
 // takes the file's bytes and stops at the end of the data.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,15 @@ struct LigneCaisse {
     std::string texte; // lines separated by "\r\n"
 };
 std::vector<LigneCaisse> LitCaisse(std::string_view donnees);
+
+// The 12-character header of a ticket record (".cai" or ".str") at `pos`: the time and the
+// length of the text that follows. Nothing when fewer than 12 characters are left.
+constexpr std::size_t EnteteRecordTicket = 12;
+struct EnteteTicket {
+    int32_t temps = 0;
+    int32_t longueur = 0;
+};
+std::optional<EnteteTicket> LitEnteteTicket(std::string_view donnees, std::size_t pos);
 
 // ".omc": 959-byte records; A (2 characters at 37), B (6 characters at 39), the kind (signed
 // 32-bit at 141) and the operation text from 145. A short last record is left out.

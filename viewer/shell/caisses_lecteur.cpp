@@ -1,8 +1,11 @@
 #include "viewer/shell/caisses_lecteur.h"
 
+#include "viewer/shell/donnees/codes_leo.h"
+#include "viewer/shell/etat_visualisateur.h"
+
 int ChargeCodesLeo()
 {
-    return 0;
+    CodesLeo& table = TableCodesLeo();
+    table = LitFichierCodesLeo(Visu().Dossiers.DossierBase / "leo.ini");
+    return static_cast<int>(table.Codes.size());
 }
-
-void SauvePositionCaisse(int) {}

@@ -1,9 +1,7 @@
 #pragma once
-// What the main window uses of the cash-register ticket windows: the ticket codes of "leo.ini"
-// loaded at start and the window positions saved at close. The ticket windows are not built
-// yet: there are no codes to load and no position to save.
+// What the main window's start uses of the cash-register ticket windows: the ticket codes of
+// "leo.ini" in the program's folder, loaded once.
 
-// Loads the ticket codes; answers how many were loaded.
+// Loads the ticket codes into the viewer's table (a missing file leaves it empty); answers how
+// many were loaded.
 int ChargeCodesLeo();
-// Saves the position of ticket window `numero` (1 to 32).
-void SauvePositionCaisse(int numero);

@@ -1,5 +1,7 @@
 #include "viewer/shell/commandes_magneto.h"
 
+#include "viewer/shell/donnees/d_caisses.h"
+
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QTimer>
@@ -72,6 +74,8 @@ CommandesMagneto::CommandesMagneto(ControlesLecteur& c) : QObject(c.GroupeCmdMag
     liens.ModeLocal = [] { return Visu().Mots.EnregistreurLocal != 0; };
     liens.ColoreBarreHeures = [] { ColoreBarreHeures(); };
     liens.RazJournee = [] { OublieJourneeChargee(); };
+    liens.VideFenetresCaisses = VideTicketsLecture;
+    liens.TicketsVisibles = TicketsCaisseVisibles;
     controle_ = std::make_unique<ControleMagneto>(*this, fabrique, *horloge_, zr8::clock(), std::move(liens));
     Relie();
     Montre(controle_->Etat());

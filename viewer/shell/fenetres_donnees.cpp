@@ -2,6 +2,7 @@
 
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/shell/donnees/rejeu_caisses.h"
 
 FenetreDonnees::FenetreDonnees(const char* nom, int numero) : NumeroFenetre(numero)
 {
@@ -39,5 +40,10 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
     f->FenetresClaviers = Cree<TDClaviers>(familles.ClaviersPresents, NombreFenetresSource);
     f->FenetresCaissesOMC = Cree<TDCaissesOMC>(familles.CaissesOMCPresentes, NombreFenetresSource);
     f->FenetresPlaques = Cree<TCmdPlaque>(true, NombreFenetresPlaques);
+    // One ticket layout for the whole run; the windows of a pair know each other.
+    ReglagesCaissesVisu().Leo = familles.CaissesPresentes;
+    for (auto& fenetre : f->FenetresCaisses)
+        fenetre->Leo = familles.CaissesPresentes;
+    FenetrePaire::Appaire(f->FenetresCaisses);
     return f;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -20,7 +21,6 @@ public:
     public:                                                                                                            \
         explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
     };
-ZR8_FENETRE_DONNEES(TDCaisses, "DCaisses")
 ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
 ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
 ZR8_FENETRE_DONNEES(TDMesures, "DMesures")

@@ -26,6 +26,7 @@
 #include "viewer/shell/afficheur_groupes.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/caisses_lecteur.h"
+#include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/choix_directx.h"
 #include "viewer/shell/commandes_magneto.h"
 #include "viewer/export/boutons_film.h"
@@ -480,6 +481,8 @@ void TLecteurPrincipale::FormClose()
             TableVoies[voie].VoieActive = 0;
             QuitteSectionCritiqueUnitaire(voie);
         }
+    if (Formes.Donnees)
+        SauvePositionsCaissesLiees(Formes.Donnees->FenetresCaisses);
     zr8::clock().sleepMs(options_.AttenteFermetureMs);
     const bool tenu = EntreSectionCritique() == 0;
     FinApplication = 1;

@@ -108,6 +108,8 @@ void VideEcranLive(TLecteurPrincipale& form)
     FenetresDonnees* donnees = form.Formes.Donnees;
     if (donnees)
         MontreTout(donnees->FenetresRepere, false);
+    if (donnees)
+        AspectCaisses(donnees->FenetresCaisses, true);
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -126,6 +128,7 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
         return;
     MontreTout(donnees->FenetresPlaques, false);
     MontreTout(donnees->FenetresClaviers, false);
+    AspectCaisses(donnees->FenetresCaisses, false);
 }
 
 void ControlesLive(TLecteurPrincipale& form)

@@ -1,5 +1,6 @@
 #pragma once
-// The ticket playback thread of pane 0 to 15 (cash registers of kind 0 or 2): for now it only waits for its end.
+// The ticket playback thread of pane 0 to 15 (cash registers of kind 0 or 2): it replays the
+// pane's ticket side file of each minute against the playback position (rejeu_caisses.h).
 #include "viewer/live/thread_visu.h"
 
 class ThMagnetoCaisse : public ThreadVisu {
@@ -7,4 +8,7 @@ public:
     ThMagnetoCaisse(bool createSuspended, int voie);
     ~ThMagnetoCaisse() override;
     const int Voie;
+
+protected:
+    void Execute() override;
 };

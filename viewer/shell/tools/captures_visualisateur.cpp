@@ -47,6 +47,7 @@
 #include "viewer/recordings/tools/captures_comparaison.h"
 #include "captures_souris.h"
 #include "viewer/export/tools/capture_export_film.h"
+#include "captures_caisses.h"
 
 namespace fs = std::filesystem;
 
@@ -271,7 +272,8 @@ int main(int argc, char** argv)
         fenetre.hide();
     }
     const bool comparaison = CapturesComparaison(dossier, racine.path());
-    FermeSemaphores();
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
-    return reussi && annexes && arbre && recherche && comparaison ? 0 : 1;
+    const bool caisses = CapturesCaisses(dossier);
+    FermeSemaphores();
+    return reussi && annexes && arbre && recherche && comparaison && caisses ? 0 : 1;
 }

@@ -1,0 +1,179 @@
+#include "viewer/shell/donnees/rejeu_minute.h"
+
+#include <algorithm>
+
+#include "platform/fichier_octets.h"
+#include "platform/recorder_path.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+constexpr int NombreVoiesRejeu = 16;
+constexpr int64_t PasAttenteMs = 10;
+
+bool MemeMinute(const PositionLecture& a, const PositionLecture& b)
+{
+    return a.DateMagneto == b.DateMagneto && a.Heure == b.Heure && a.Minute == b.Minute;
+}
+
+} // namespace
+
+RejeuMinute::RejeuMinute(int voie, FamilleRejeu& famille, std::function<bool()> arret, ReglagesRejeu reglages)
+    : voie_(voie), famille_(famille), arret_(std::move(arret)), reglages_(std::move(reglages)),
+      horloge_(reglages_.Horloge ? *reglages_.Horloge : zr8::clock())
+{
+}
+
+void RejeuMinute::Dort(int64_t ms)
+{
+    horloge_.sleepMs(ms);
+}
+
+bool RejeuMinute::Attend(int64_t ms)
+{
+    for (int64_t reste = ms; reste > 0; reste -= PasAttenteMs) {
+        if (arret_())
+            return false;
+        horloge_.sleepMs(std::min(reste, PasAttenteMs));
+    }
+    return !arret_();
+}
+
+RejeuMinute::EtatVoie RejeuMinute::Etat()
+{
+    EtatVoie e;
+    GardeSectionUnitaire garde(voie_);
+    const FicheVoie& f = TableVoies[voie_];
+    e.lecture = f.LectureActive != 0;
+    e.liee = famille_.VoieLiee(f);
+    e.comparaison = f.VoieComparaison != 0;
+    e.pause = f.LecturePause != 0;
+    e.pas = f.DemandeTicketSuivant != 0;
+    return e;
+}
+
+bool RejeuMinute::ServieAvant(int voie, const std::function<bool(const FicheVoie&)>& lie)
+{
+    for (int autre = 0; autre < std::min(voie, NombreVoiesRejeu); ++autre) {
+        GardeSectionUnitaire garde(autre);
+        const FicheVoie& f = TableVoies[autre];
+        if (f.LectureActive && lie(f))
+            return true;
+    }
+    return false;
+}
+
+void RejeuMinute::PasTermine()
+{
+    GardeSectionUnitaire garde(voie_);
+    FicheVoie& f = TableVoies[voie_];
+    if (f.DemandeTicketSuivant) {
+        f.DemandeTicketSuivant = 0;
+        f.LecturePause = 1;
+    }
+}
+
+std::optional<std::string> RejeuMinute::Charge(const std::string& chemin, const CopieVoie& voie)
+{
+    if (Visu().Mots.EnregistreurLocal) {
+        const auto local = zr8::localPathOfRecorderPath(chemin);
+        return local ? zr8::readFileBytes(*local) : std::nullopt;
+    }
+    DemandeTransfert demande;
+    demande.chemin = chemin;
+    demande.genre = famille_.GenreTransfert();
+    demande.voie = voie_;
+    demande.hote = voie.adresse;
+    demande.port = voie.port;
+    FichierTransfert fichier; // removed when it goes
+    TransfertMagneto(demande, fichier, reglages_.Transfert);
+    if (fichier.Chemin().empty())
+        return std::nullopt;
+    fichier.Ferme();
+    return zr8::readFileBytes(fichier.Chemin());
+}
+
+RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const PositionLecture& minute)
+{
+    const int64_t debutMs = int64_t{minute.Seconde} * 1000;
+    std::size_t p = 0;
+    for (;;) {
+        if (arret_())
+            return Resultat::Fin;
+        const EtatVoie e = Etat();
+        const PositionLecture position = PositionMagneto();
+        if (!e.lecture || !MemeMinute(position, minute))
+            return Resultat::Suite;
+        const ElementRejeu element = famille_.Element(fichier, p);
+        if (element.genre == ElementRejeu::Genre::Fin)
+            return Resultat::Suite;
+        if (int64_t{position.Seconde} * 1000 < element.temps || (e.pause && !e.pas)) {
+            Dort(reglages_.BoucleInterneMs);
+            continue;
+        }
+        p = element.suivant;
+        if (element.genre == ElementRejeu::Genre::Saute || debutMs > element.temps)
+            continue; // before the second at which the minute was entered
+        if (!famille_.Remet(element))
+            continue;
+        Dort(reglages_.AttenteRemiseMs);
+        PasTermine();
+    }
+    return Resultat::Suite;
+}
+
+RejeuMinute::Resultat RejeuMinute::Tour()
+{
+    CopieVoie voie;
+    {
+        GardeSectionUnitaire garde(voie_);
+        const FicheVoie& f = TableVoies[voie_];
+        famille_.CopieLiens(f);
+        voie.racine = f.RacineEnregistrement;
+        voie.adresse = f.AdresseEnregistreur;
+        voie.port = f.PortEnregistreur;
+    }
+    const bool servi = famille_.PrepareService();
+    PositionLecture derniere;
+    derniere.Heure = derniere.Minute = -1;
+    while (!arret_()) {
+        Dort(reglages_.BoucleInterneMs);
+        if (!servi || !Etat().lecture)
+            return Resultat::Suite;
+        const PositionLecture position = PositionMagneto();
+        if (MemeMinute(position, derniere))
+            continue;
+        derniere = position;
+        const auto contenu = Charge(famille_.CheminMinute(voie.racine, position), voie);
+        if (!contenu) {
+            Dort(reglages_.AttenteEchecMs);
+            continue; // that minute is not tried again
+        }
+        if (Rejoue(*contenu, position) == Resultat::Fin)
+            return Resultat::Fin;
+    }
+    return Resultat::Fin;
+}
+
+void RejeuMinute::Execute()
+{
+    if (!Attend(reglages_.AttenteDebutMs) || voie_ < 0 || voie_ >= NombreVoiesRejeu)
+        return;
+    {
+        GardeSectionUnitaire garde(voie_);
+        famille_.Debut(TableVoies[voie_]);
+    }
+    while (!arret_()) {
+        Dort(reglages_.BoucleExterneMs);
+        const EtatVoie e = Etat();
+        if (!e.lecture || !e.liee)
+            continue;
+        if (e.comparaison) {
+            Dort(reglages_.AttenteComparaisonMs);
+            continue;
+        }
+        if (Tour() == Resultat::Fin)
+            return;
+    }
+}
