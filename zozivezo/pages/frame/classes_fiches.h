@@ -49,9 +49,10 @@ enum class ClasseFiche {
     TD_LibellesES,
     TFormDlgCommande,
     TFormDlgEtat,
+    TDParamIpCamera,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TFormDlgEtat) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDParamIpCamera) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
 
@@ -70,6 +71,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TDRechercheCameras", "TDChoixDossier",
         "TFormMsgAudio",    "TD_LibellesES",
         "TFormDlgCommande", "TFormDlgEtat",
+        "TDParamIpCamera",
     };
     return noms[size_t(c)];
 }
