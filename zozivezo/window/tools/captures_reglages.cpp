@@ -67,6 +67,7 @@
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "zozivezo/window/tools/capture_recherche_cameras.h"
+#include "zozivezo/window/tools/capture_reglage_cameras.h"
 
 namespace fs = std::filesystem;
 
@@ -490,6 +491,7 @@ const std::vector<PriseDeVue>& prises()
         {"objet.png", {}, 0, {}, VueObjet, 1},
         {"circulation.png", {}, 0, {}, VueCirculation, 1},
         {"recherche_cameras.png", {}, 0, {}, VueRechercheCameras},
+        {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
     };
     return liste;
 }
