@@ -46,7 +46,7 @@ std::string Ligne(const std::string& marque, const std::string& modele, const st
 
 std::string Utf8(const std::string& cp1252) { return zr8::cp1252ToUtf8(cp1252); }
 
-class Actions : public ::testing::Test {
+class ActionsDialogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -116,7 +116,7 @@ protected:
     ScriptedMessages boites;
 };
 
-TEST_F(Actions, ImportReplacesTheCamerasWithTheTickedLinesAndCloses)
+TEST_F(ActionsDialogue, ImportReplacesTheCamerasWithTheTickedLinesAndCloses)
 {
     auto d = Dialogue({Ligne("Kelvaro", "ZEL-K62IR", "10.0.0.1"), Ligne("Sony", "SNC", "10.0.0.2"),
                        Ligne("Axis", "M1", "10.0.0.3")});
@@ -143,7 +143,7 @@ TEST_F(Actions, ImportReplacesTheCamerasWithTheTickedLinesAndCloses)
     EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
-TEST_F(Actions, ImportWithoutATickedLineOnlySays)
+TEST_F(ActionsDialogue, ImportWithoutATickedLineOnlySays)
 {
     auto d = Dialogue({Ligne("Kelvaro", "ZEL-K62IR", "10.0.0.1")});
     d->BoutonImportClick();
@@ -154,7 +154,7 @@ TEST_F(Actions, ImportWithoutATickedLineOnlySays)
 }
 
 // A model the list does not hold is handed as model 0.
-TEST_F(Actions, ThePickWritesAPrivateFileThatThePageReadsOnce)
+TEST_F(ActionsDialogue, ThePickWritesAPrivateFileThatThePageReadsOnce)
 {
     TDRechercheCameras::RechercheComplete = 0;
     auto d = Dialogue({Ligne("Sony", "SNC-X", "10.0.0.5", 8080)});
@@ -179,7 +179,7 @@ TEST_F(Actions, ThePickWritesAPrivateFileThatThePageReadsOnce)
     EXPECT_FALSE(std::filesystem::exists(*fichier));
 }
 
-TEST_F(Actions, APickFileThatCannotBeCreatedLeavesTheDialogOpen)
+TEST_F(ActionsDialogue, APickFileThatCannotBeCreatedLeavesTheDialogOpen)
 {
     TDRechercheCameras::RechercheComplete = 0;
     auto d = Dialogue({Ligne("Sony", "SNC-X", "10.0.0.5")});
@@ -195,11 +195,11 @@ TEST_F(Actions, APickFileThatCannotBeCreatedLeavesTheDialogOpen)
     EXPECT_FALSE(std::filesystem::exists(*FichierChoixCamera()));
 }
 
-class Reglage : public Actions {
+class ReglageDialogue : public ActionsDialogue {
 protected:
     void SetUp() override
     {
-        Actions::SetUp();
+        ActionsDialogue::SetUp();
         ParametresAcquisition p{};
         apercu = std::make_unique<TH_RecupVideo>(true, &p, 0);
         Moteur().ThreadsRecupVideo[0] = apercu.get();
@@ -215,7 +215,7 @@ protected:
         Moteur().ThreadsRecupVideo[0] = nullptr;
         Moteur().NombreThreadsRecupVideo = 0;
         Etat().IndexVoieApercu = -1;
-        Actions::TearDown();
+        ActionsDialogue::TearDown();
     }
     static CameraFactice::Scenario Repond()
     {
@@ -236,7 +236,7 @@ protected:
     std::vector<std::string> lance;
 };
 
-TEST_F(Reglage, TheMakersCamerasAreConfiguredTickedCountedAndTheLogOpened)
+TEST_F(ReglageDialogue, TheMakersCamerasAreConfiguredTickedCountedAndTheLogOpened)
 {
     CameraFactice a({Repond(), Enregistre(), Enregistre()}, "127.0.0.2");
     CameraFactice b({Repond(), Enregistre(), Enregistre()}, "127.0.0.3");
@@ -275,7 +275,7 @@ TEST_F(Reglage, TheMakersCamerasAreConfiguredTickedCountedAndTheLogOpened)
     EXPECT_EQ(journal.find("YWRtaW46"), std::string::npos);
 }
 
-TEST_F(Reglage, OneCameraIsSaidInTheSingular)
+TEST_F(ReglageDialogue, OneCameraIsSaidInTheSingular)
 {
     CameraFactice a({Repond(), Enregistre(), Enregistre()}, "127.0.0.5");
     ASSERT_TRUE(a.Ecoute());
@@ -288,7 +288,7 @@ TEST_F(Reglage, OneCameraIsSaidInTheSingular)
     EXPECT_EQ(Utf8(boites.shown[2].texte), "1 caméra a été configuré");
 }
 
-TEST_F(Reglage, WithoutAMakersLineNothingHappensAndNoLogIsDeleted)
+TEST_F(ReglageDialogue, WithoutAMakersLineNothingHappensAndNoLogIsDeleted)
 {
     writeFile(TDRechercheCameras::JournalReglage(), "ancien\r\n");
     auto d = Dialogue({Ligne("Sony", "SNC", "10.0.0.9")}, 1);
@@ -300,11 +300,11 @@ TEST_F(Reglage, WithoutAMakersLineNothingHappensAndNoLogIsDeleted)
     EXPECT_EQ(d->Liste->item(0)->checkState(), Qt::Checked);
 }
 
-class AdresseIp : public Actions {
+class AdresseIpDialogue : public ActionsDialogue {
 protected:
     void SetUp() override
     {
-        Actions::SetUp();
+        ActionsDialogue::SetUp();
         ASSERT_TRUE(recepteur.bind(QHostAddress("127.0.0.1"), TDRechercheCameras::Parametres().portDistantChangeIp));
     }
     // The frames received until `attendues` came or `ms` passed.
@@ -347,7 +347,7 @@ protected:
     int ouvertures = 0;
 };
 
-TEST_F(AdresseIp, TheEditedAddressLeavesTwiceInTheFrame)
+TEST_F(AdresseIpDialogue, TheEditedAddressLeavesTwiceInTheFrame)
 {
     auto d = DialogueChoisi(Ligne("Kelvaro", "ZEL-K62IR", "192.168.1.20", 80, "0a-1b-2c-3d-4e-5f"));
     RepondParametres([](TDParamIpCamera& ip) {
@@ -370,7 +370,7 @@ TEST_F(AdresseIp, TheEditedAddressLeavesTwiceInTheFrame)
     EXPECT_TRUE(boites.shown.empty());
 }
 
-TEST_F(AdresseIp, NothingLeavesForAnotherBrandAWrongAddressOrACancel)
+TEST_F(AdresseIpDialogue, NothingLeavesForAnotherBrandAWrongAddressOrACancel)
 {
     auto autre = DialogueChoisi(Ligne("Sony", "SNC", "192.168.1.21"));
     RepondParametres([](TDParamIpCamera& ip) { ip.BoutonOKClick(); });

@@ -33,7 +33,7 @@ std::string Ligne(const std::string& marque, const std::string& modele, const st
     return LigneCameraTrouvee({marque, modele, "00-11-22-33-44-55", ip, port});
 }
 
-class Import : public ::testing::Test {
+class ImportTrouvees : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -91,7 +91,7 @@ struct CasFamille {
     int compressionChoix;
 };
 
-TEST_F(Import, FamilyDefaultsWithTheFactoryPasswordsOfTheIni)
+TEST_F(ImportTrouvees, FamilyDefaultsWithTheFactoryPasswordsOfTheIni)
 {
     const CasFamille cas[] = {
         {"Kelvaro", "ZEL-QD200", false, "ADMIN", "9058", 1, true, 1, 1},
@@ -131,7 +131,7 @@ TEST_F(Import, FamilyDefaultsWithTheFactoryPasswordsOfTheIni)
     EXPECT_EQ(ValeursSelonFamille(2, "M1054", Modeles).motDePasse, "axe");
 }
 
-TEST_F(Import, RecordsInListOrderWithTheirFamilyValues)
+TEST_F(ImportTrouvees, RecordsInListOrderWithTheirFamilyValues)
 {
     const std::vector<std::string> lignes = {
         Ligne("Kelvaro", "ZEL-QD200", "10.0.0.1", 81), Ligne("Axis", "P9999", "10.0.0.2"),
@@ -174,7 +174,7 @@ TEST_F(Import, RecordsInListOrderWithTheirFamilyValues)
     }
 }
 
-TEST_F(Import, TheRecorderChannelsBoundTheImport)
+TEST_F(ImportTrouvees, TheRecorderChannelsBoundTheImport)
 {
     Tables().ParametresEnregistreurs[0].FixeNbVoies(4);
     std::vector<std::string> lignes;
@@ -185,7 +185,7 @@ TEST_F(Import, TheRecorderChannelsBoundTheImport)
     EXPECT_EQ(Tables().ParametresCameras[4].Id(), 0) << "the slot after the last camera stays clear";
 }
 
-TEST_F(Import, TheReplacedCamerasLeaveNoReferenceForTheNewOnesToInherit)
+TEST_F(ImportTrouvees, TheReplacedCamerasLeaveNoReferenceForTheNewOnesToInherit)
 {
     TablesParametres& t = Tables();
     for (int32_t id : {1, 2}) {
@@ -213,7 +213,7 @@ TEST_F(Import, TheReplacedCamerasLeaveNoReferenceForTheNewOnesToInherit)
     EXPECT_EQ(t.ParametresEnregistreurs[0].CamerasVoies(2), 0);
 }
 
-TEST_F(Import, APickWritesTheFamilyValuesAndModelZeroWhenTheModelIsNotListed)
+TEST_F(ImportTrouvees, APickWritesTheFamilyValuesAndModelZeroWhenTheModelIsNotListed)
 {
     const ChoixCamera q = ChoixDepuisLigne(Ligne("Kelvaro", "ZEL-QD200", "10.1.1.1", 8080), Modeles, false);
     EXPECT_EQ(q.adresse, "10.1.1.1");

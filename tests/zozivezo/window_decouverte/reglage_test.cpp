@@ -33,7 +33,7 @@ CameraFactice::Scenario Enregistre()
     return [](ConnexionFactice& c) { c.AttendFermeture(); };
 }
 
-class Reglage : public ::testing::Test {
+class ReglageRequetes : public ::testing::Test {
 protected:
     CibleReglage Cible(const CameraFactice& camera, const std::string& ip, const std::string& modele) const
     {
@@ -70,7 +70,7 @@ protected:
     TempFolder dossier;
 };
 
-TEST_F(Reglage, ADomeIsReadThenGetsItsMainStreamAndTheFixedSecondStream)
+TEST_F(ReglageRequetes, ADomeIsReadThenGetsItsMainStreamAndTheFixedSecondStream)
 {
     CameraFactice camera({Repond("Video_Input_Size=1920x1080<br>FpsMax=15<br>"), Enregistre(), Enregistre()},
                          "127.0.0.2");
@@ -90,7 +90,7 @@ TEST_F(Reglage, ADomeIsReadThenGetsItsMainStreamAndTheFixedSecondStream)
         << "the log keeps the camera's rate while the request asks for the chosen one";
 }
 
-TEST_F(Reglage, TheEmptyRateItemKeepsTheCamerasRateOrFive)
+TEST_F(ReglageRequetes, TheEmptyRateItemKeepsTheCamerasRateOrFive)
 {
     struct Cas {
         const char* reponse;
@@ -106,7 +106,7 @@ TEST_F(Reglage, TheEmptyRateItemKeepsTheCamerasRateOrFive)
     }
 }
 
-TEST_F(Reglage, FewProcessorsLogTheSmallerResolution)
+TEST_F(ReglageRequetes, FewProcessorsLogTheSmallerResolution)
 {
     CameraFactice camera({Repond("Video_Input_Size=2688x1520<br>"), Enregistre(), Enregistre()}, "127.0.0.4");
     ASSERT_TRUE(camera.Ecoute());
@@ -119,7 +119,7 @@ TEST_F(Reglage, FewProcessorsLogTheSmallerResolution)
     EXPECT_NE(Journal().find("résolution demandée : 1280x720\r\n"), std::string::npos);
 }
 
-TEST_F(Reglage, AQModelGetsOneRequestWithTheOtherAccount)
+TEST_F(ReglageRequetes, AQModelGetsOneRequestWithTheOtherAccount)
 {
     CameraFactice camera({Enregistre()}, "127.0.0.5");
     ASSERT_TRUE(camera.Ecoute());
@@ -135,7 +135,7 @@ TEST_F(Reglage, AQModelGetsOneRequestWithTheOtherAccount)
     EXPECT_EQ(camera.Connexions(), 1);
 }
 
-TEST_F(Reglage, ARecorderBoxGetsFourChannelsAndNoReading)
+TEST_F(ReglageRequetes, ARecorderBoxGetsFourChannelsAndNoReading)
 {
     CameraFactice camera({Enregistre(), Enregistre(), Enregistre(), Enregistre()}, "127.0.0.6");
     ASSERT_TRUE(camera.Ecoute());
@@ -149,7 +149,7 @@ TEST_F(Reglage, ARecorderBoxGetsFourChannelsAndNoReading)
     EXPECT_EQ(Journal(), "");
 }
 
-TEST_F(Reglage, ARefusingCameraOrNoPreviewAcquisitionSendsNothing)
+TEST_F(ReglageRequetes, ARefusingCameraOrNoPreviewAcquisitionSendsNothing)
 {
     CameraFactice camera({Enregistre()}, "127.0.0.7");
     ASSERT_TRUE(camera.Ecoute());
