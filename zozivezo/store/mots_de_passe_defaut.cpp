@@ -9,11 +9,10 @@ namespace {
 constexpr const char* MotDePasseIntegre = "vomu";
 constexpr std::size_t LongueurMaxMotDePasse = 20;
 
-std::string motDePasseDefaut(const char* cle)
+std::string motDePasseDefaut(const char* cle, const char* integre = MotDePasseIntegre)
 {
     const FichierIni ini(FichierIniProgramme());
-    const std::string valeur =
-        ini.Lisible() ? ini.LitTexte(SectionTableBrouillage, cle, MotDePasseIntegre) : MotDePasseIntegre;
+    const std::string valeur = ini.Lisible() ? ini.LitTexte(SectionTableBrouillage, cle, integre) : integre;
     return valeur.substr(0, LongueurMaxMotDePasse);
 }
 
@@ -21,3 +20,5 @@ std::string motDePasseDefaut(const char* cle)
 
 std::string MotDePasseDefautUtilisateur() { return motDePasseDefaut("DefaultUser"); }
 std::string MotDePasseDefautCamera() { return motDePasseDefaut("DefaultCamera"); }
+std::string MotDePasseCameraDecouverte() { return motDePasseDefaut("DiscoveredCamera", "qetro"); }
+std::string MotDePasseCameraDecouverteChiffres() { return motDePasseDefaut("DiscoveredCameraDigits", "9058"); }

@@ -320,11 +320,7 @@ void TDRechercheCameras::TimerRegleCamerasZELTimer()
     BoutonReglageClick();
 }
 
-// The bulk configuration, the address change and the imports of the found cameras are
-// operations of their own; the dialog calls them from these handlers.
-void TDRechercheCameras::BoutonReglageClick() {}
-void TDRechercheCameras::TimerParametrageTimer() {}
-void TDRechercheCameras::BoutonAdrIPClick() {}
-void TDRechercheCameras::ListeDblClick() { BoutonAdrIPClick(); }
-void TDRechercheCameras::BoutonImportClick() {}
-void TDRechercheCameras::BoutonImportCameraClick() {}
+void TDRechercheCameras::ListeDblClick() { ChangeAdresseIPCamera(); }
+void TDRechercheCameras::BoutonAdrIPClick() { ChangeAdresseIPCamera(); }
+void TDRechercheCameras::BoutonReglageClick() { RegleCameras(); }
+void TDRechercheCameras::BoutonImportCameraClick() { ChoisitCameraPourFiche(); }

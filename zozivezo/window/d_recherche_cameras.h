@@ -7,6 +7,7 @@
 // and lists one line per camera found, sorted.
 #include <QDialog>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,16 @@ public:
     void TimerHuatuTimer();
     void TimerUniviewTimer();
 
+    // What the dialog does with the cameras found.
+    static inline int32_t ProchaineLigneReglage = 0; // bulk run: next line index
+    static inline int32_t NbLignesReglage = 0;       // lines when the run started
+    static inline int32_t NbCamerasConfigurees = 0;
+    void RegleCameras();
+    void ChangeAdresseIPCamera();
+    void ChoisitCameraPourFiche();
+    // The bulk configuration's log file.
+    static std::filesystem::path JournalReglage();
+
 private:
     void FormCreate();
     void CreeControles();
@@ -94,6 +105,13 @@ private:
     void CocheTout(bool coche);
     // The selected line, or empty.
     std::string LigneChoisie() const;
+    std::vector<std::string> LignesCochees() const;
+    // The lines of the model list: the main window's, else read from the DEVICES folder.
+    std::vector<std::string> LstModeles() const;
+    // A box titled with the dialog's caption; its answer.
+    int Boite(const std::string& texte, int style) const;
+    bool Demande(const std::string& texte) const;
+    void FinReglage();
 
     PrisesSondes* Prises = nullptr;
     std::unique_ptr<zr8::ChildProgram> Trovalux;

@@ -33,6 +33,13 @@ struct ParametresDecouverte {
     uint16_t portEcouteHuatu = 60011;
     int attenteHuatuMs = 1000;
     int delaiTrovaluxMs = 3000;
+    // The address change frame leaves from this port to the cameras' port.
+    uint16_t portLocalChangeIp = 5022;
+    uint16_t portDistantChangeIp = 4022;
+    // Connection time-out of the bulk configuration's requests.
+    int64_t delaiConnexionReglageMs = 2000;
+    // The bulk configuration's log; empty: "config_cameras.log" in the program's folder.
+    std::string journalReglage;
 
     PortsSonde Ports(Sonde s) const { return ports[int(s)]; }
 };

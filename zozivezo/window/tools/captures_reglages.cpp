@@ -68,6 +68,7 @@
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "zozivezo/window/tools/capture_recherche_cameras.h"
 #include "zozivezo/window/tools/capture_dialogues.h"
+#include "zozivezo/window/tools/capture_reglage_cameras.h"
 
 namespace fs = std::filesystem;
 
@@ -495,6 +496,7 @@ const std::vector<PriseDeVue>& prises()
         {"ip_camera.png", {}, 0, {}, VueIpCamera, 1},
         {"a_propos.png", {}, 0, {}, VueAPropos, 1},
         {"skin.png", {}, 0, {}, VueSkin, 1},
+        {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
     };
     return liste;
 }
