@@ -18,10 +18,11 @@ function(zr8_library name)
   zr8_warnings(${name})
 endfunction()
 
-# zr8_test(name LABEL unit|peer|gui SOURCES ... LIBS ...)
+# zr8_test(name LABEL unit|peer|gui [LOCK resource] SOURCES ... LIBS ...)
 # A GoogleTest program registered with ctest; tests are listed when ctest runs, not at build time.
+# Programs naming the same LOCK never run at the same time (fixed ports, shared files).
 function(zr8_test name)
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT;LOCK" "SOURCES;LIBS" ${ARGN})
   if(NOT A_LABEL)
     set(A_LABEL unit)
   endif()
@@ -36,9 +37,13 @@ function(zr8_test name)
   # support/gui_app.h, which selects Qt's offscreen platform.
   target_compile_definitions(${name} PRIVATE
     ZR8_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin" ZR8_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(verrou)
+  if(A_LOCK)
+    set(verrou RESOURCE_LOCK ${A_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT})
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou})
 endfunction()
 
 # zr8_bench(name SOURCES ... LIBS ...): a benchmark program (Google Benchmark), built, never run by ctest.

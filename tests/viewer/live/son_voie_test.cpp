@@ -318,21 +318,34 @@ TEST_F(ReceptionSon, EndToEndTheDevicePlaysTheServedSoundDecoded)
     }
 }
 
-// Against the recorder stand-in: CAM2's looped demo sound, joined wherever the stand-in's clock
-// stands, reaches the device decoded, in order, nothing lost or doubled.
-TEST_F(ReceptionSon, EndToEndWithTheRecorderStandIn)
+namespace {
+
+// Gives CAM2 of the stand-in's root two seconds of sound that never repeat within the loop, so
+// that a skip or a repeat shows; empty when the root could not be made.
+std::string EcritSonCam2()
 {
-    const fs::path fichier = dossier / "cam2.raw";
-    zr8::test::ScopedEnv fichierSon("ZR8_SOUND_DEVICE", "file:FILE=" + fichier.string() + ",FORMAT=raw");
-    // Two seconds that never repeat within the loop, so that a skip or a repeat shows.
     std::string cam2(16000, '\0');
     uint32_t alea = 12345;
     for (char& o : cam2) {
         alea = alea * 1103515245u + 12345u;
         o = char(alea >> 24);
     }
-    ASSERT_FALSE(RacineDemo().empty());
+    if (RacineDemo().empty())
+        return {};
     zr8::test::writeFile(RacineDemo() / "media" / "CAM2.ulaw", cam2);
+    return cam2;
+}
+
+} // namespace
+
+// Against the recorder stand-in: CAM2's looped demo sound, joined wherever the stand-in's clock
+// stands, reaches the device decoded, in order, nothing lost or doubled.
+TEST_F(ReceptionSon, EndToEndWithTheRecorderStandIn)
+{
+    const fs::path fichier = dossier / "cam2.raw";
+    zr8::test::ScopedEnv fichierSon("ZR8_SOUND_DEVICE", "file:FILE=" + fichier.string() + ",FORMAT=raw");
+    const std::string cam2 = EcritSonCam2();
+    ASSERT_FALSE(cam2.empty());
     Enregistreur enregistreur("127.0.0.1", 0, dossier / "enregistreur.log");
     ASSERT_TRUE(enregistreur.pret());
     Visu().PortServeur = enregistreur.port();
@@ -361,6 +374,7 @@ TEST_F(ReceptionSon, EndToEndWithTheRecorderStandIn)
 
 TEST_F(ReceptionSon, AConnectionTheStandInClosesComesBackWithTheSameRequest)
 {
+    ASSERT_FALSE(EcritSonCam2().empty());
     Enregistreur enregistreur("127.0.0.1", 0, dossier / "coupure.log", {"--sound-cut=3000"});
     ASSERT_TRUE(enregistreur.pret());
     Visu().PortServeur = enregistreur.port();
