@@ -38,6 +38,7 @@ public:
     int32_t CompteurSaut = 0;
     int32_t Cycles = 0;
     int EmplacementLie = -1;
+    bool LieRecherche = false; // the picture goes to the search dialog's re-analysis picture
     std::atomic<int32_t> Dessinees{0}; // pictures handed to the main thread
 
 protected:
