@@ -165,9 +165,9 @@ void OngletDetection::Construit()
     RectangleD->hide();
     LabelDateD = Libelle(this, "LabelDateD", "", {236, 252, 320, 20});
     ListeResD = Cree<QListWidget>(this, "ListeResD", {564, 8, 412, 520});
-    BoutonImpSelD = Bouton(this, "BoutonImpSelD", "Imprimer la s\xC3\xA9lection", {564, 534, 130, 30});
-    BoutonImpToutD = Bouton(this, "BoutonImpToutD", "Imprimer tout", {700, 534, 130, 30});
-    QJBouton2 = Bouton(this, "QJBouton2", "Exporter un film", {836, 534, 140, 30});
+    BoutonImpSelD = Bouton(this, "BoutonImpSelD", "Imprimer la s\xC3\xA9lection", {564, 534, 166, 30});
+    BoutonImpToutD = Bouton(this, "BoutonImpToutD", "Imprimer tout", {736, 534, 110, 30});
+    QJBouton2 = Bouton(this, "QJBouton2", "Exporter un film", {852, 534, 124, 30});
     TimerD = new QTimer(this);
     TimerD->setObjectName("TimerD");
     TimerD->setInterval(50);
