@@ -83,16 +83,17 @@ void Th_VisuAff::Cycle()
 // Binds and refreshes the title bar on the main thread.
 void Th_VisuAff::EtatSiLie(bool titreSeulement)
 {
-    if (LieControlesVoie() == 0)
+    if (LieControlesVoie(false) == 0)
         Synchronize([this, titreSeulement] { MiseAJourEtat(titreSeulement); });
 }
 
-int Th_VisuAff::LieControlesVoie()
+int Th_VisuAff::LieControlesVoie(bool prendSuivante)
 {
     if (FenetrePrete.load() == 0 || NumeroVoie < 0 || NumeroVoie >= NombreVoies)
         return -1;
     FicheVoie& fiche = TableVoies[NumeroVoie];
-    const bool suivante = fiche.ImageSuivanteRecherche.exchange(0) != 0;
+    const bool suivante =
+        (prendSuivante ? fiche.ImageSuivanteRecherche.exchange(0) : fiche.ImageSuivanteRecherche.load()) != 0;
     const bool toutes = fiche.ImagesAnalyseRecherche.load() != 0;
     // During a re-analysis only the picture goes to the search dialog; the title bar keeps its
     // binding.
