@@ -46,6 +46,11 @@ struct CodecCas {
     int32_t codec;
 };
 
+void PrintTo(const CodecCas& c, std::ostream* os)
+{
+    *os << c.camera;
+}
+
 class AnalyseCodecs : public AnalyseCanal, public ::testing::WithParamInterface<CodecCas> {};
 
 TEST_P(AnalyseCodecs, Pane0SamplesEvery500MsAndPane1Never)
