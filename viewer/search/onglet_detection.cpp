@@ -29,7 +29,7 @@
 namespace {
 
 constexpr const char* LegendeLance = "Lancer la recherche";
-constexpr const char* LegendeArrete = "Arr\xC3\xAAter la recherche";
+constexpr const char* LegendeArrete = "Arrêter la recherche";
 constexpr int RayonBlob = 10;
 
 template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
@@ -135,18 +135,18 @@ OngletDetection::~OngletDetection()
 
 void OngletDetection::Construit()
 {
-    Libelle(this, "LabelCameraD", "Cam\xC3\xA9ra", {8, 8, 200, 20});
+    Libelle(this, "LabelCameraD", "Caméra", {8, 8, 200, 20});
     ListeCameraD = Cree<QComboBox>(this, "ListeCameraD", {8, 28, 220, 24});
     const QTime maintenant = QTime::currentTime();
     Libelle(this, "LabelDepuisD", "Depuis le", {8, 62, 70, 20});
     DateDebD = Cree<QDateEdit>(this, "DateDebD", {80, 60, 148, 24});
-    Libelle(this, "LabelA1D", "\xC3\xA0", {80, 90, 14, 20});
+    Libelle(this, "LabelA1D", "à", {80, 90, 14, 20});
     HeureDebD = Champ(this, "HeureDebD", maintenant.hour(), {96, 88, 32, 24});
     Libelle(this, "LabelH1D", "H", {132, 90, 14, 20});
     MinuteDebD = Champ(this, "MinuteDebD", maintenant.minute(), {148, 88, 32, 24});
     Libelle(this, "LabelJusquD", "Jusqu'au", {8, 124, 70, 20});
     DateFinD = Cree<QDateEdit>(this, "DateFinD", {80, 122, 148, 24});
-    Libelle(this, "LabelA2D", "\xC3\xA0", {80, 152, 14, 20});
+    Libelle(this, "LabelA2D", "à", {80, 152, 14, 20});
     HeureFinD = Champ(this, "HeureFinD", maintenant.hour(), {96, 150, 32, 24});
     Libelle(this, "LabelH2D", "H", {132, 152, 14, 20});
     MinuteFinD = Champ(this, "MinuteFinD", maintenant.minute(), {148, 150, 32, 24});
@@ -155,8 +155,8 @@ void OngletDetection::Construit()
         d->setCalendarPopup(true);
         d->setDisplayFormat("dd/MM/yyyy");
     }
-    Libelle(this, "LabelSensibD", "Sensibilit\xC3\xA9 ", {8, 188, 220, 20});
-    SensibDetect = Curseur(this, "SensibDetect", 100, 10, 50, "sensibilit\xC3\xA9", {8, 208, 220, 30});
+    Libelle(this, "LabelSensibD", "Sensibilité ", {8, 188, 220, 20});
+    SensibDetect = Curseur(this, "SensibDetect", 100, 10, 50, "sensibilité", {8, 208, 220, 30});
     Libelle(this, "LabelSeuilD", "Seuil", {8, 244, 220, 20});
     SeuilDetect = Curseur(this, "SeuilDetect", 250, 25, 20, "seuil", {8, 264, 220, 30});
     BoutonOKD = Bouton(this, "BoutonOKD", LegendeLance, {8, 306, 220, 30});
@@ -165,7 +165,7 @@ void OngletDetection::Construit()
     RectangleD->hide();
     LabelDateD = Libelle(this, "LabelDateD", "", {236, 252, 320, 20});
     ListeResD = Cree<QListWidget>(this, "ListeResD", {564, 8, 412, 520});
-    BoutonImpSelD = Bouton(this, "BoutonImpSelD", "Imprimer la s\xC3\xA9lection", {564, 534, 166, 30});
+    BoutonImpSelD = Bouton(this, "BoutonImpSelD", "Imprimer la sélection", {564, 534, 166, 30});
     BoutonImpToutD = Bouton(this, "BoutonImpToutD", "Imprimer tout", {736, 534, 110, 30});
     QJBouton2 = Bouton(this, "QJBouton2", "Exporter un film", {852, 534, 124, 30});
     TimerD = new QTimer(this);
