@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
@@ -189,7 +190,7 @@ void ChoisitMosaique(int code, int restaurer, int)
     if (!ModeLive())
         ArreteLecture();
     if (ModeLive() || code != 5)
-        mosaique.ModeAnalyseMagneto = 0;
+        EtatAnalyse().PermissionEchantillon = 0;
     AjustePanneaux();
     for (int voie = 0; voie < NombreVoies; ++voie)
         SousVerrouVoie(voie, [](FicheVoie& v) { v.VoieActive = 0; });

@@ -15,7 +15,6 @@ struct EtatMosaique {
     uint8_t PleinEcran = 0;        // the panes fill the screen
     uint8_t VueUniqueParEcran = 0; // the single-pane switch is on
     uint8_t FenetreNormale = 0;    // the user's screen file keeps the window in its normal state
-    uint8_t ModeAnalyseMagneto = 0; // the motion re-analysis uses the single playback pane
     std::atomic<uint8_t> ListeVoiesPtzChangee{0}; // the joystick thread rebuilds its PTZ list
     int64_t DernierChangementMosaique = 0; // seconds since 1970 of the last mosaic choice
 };

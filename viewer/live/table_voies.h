@@ -77,6 +77,7 @@ struct FicheVoie {
     uint8_t NouvelleDetectionAnalyse = 0;
     int32_t BlobAnalyseX[MaxPointsVoie] = {}, BlobAnalyseY[MaxPointsVoie] = {};
     int32_t HauteurAnalyse = 0, LargeurAnalyse = 0;
+    int32_t NombreBlobsPublie = 0; // the re-analysis hand-over to the search dialog, with the flag
     int32_t HeureMouvement = 0; // seconds
     int32_t NombrePointsObjet = 0;
     int32_t PointObjetX[MaxPointsVoie] = {}, PointObjetY[MaxPointsVoie] = {};

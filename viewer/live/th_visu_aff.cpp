@@ -4,6 +4,7 @@
 
 #include "platform/texte_formate.h"
 #include "viewer/live/afficheur_voies.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/peinture_voie.h"
 #include "viewer/live/regles_mjpeg.h"
@@ -82,15 +83,24 @@ void Th_VisuAff::Cycle()
 // Binds and refreshes the title bar on the main thread.
 void Th_VisuAff::EtatSiLie(bool titreSeulement)
 {
-    if (LieControlesVoie() == 0)
+    if (LieControlesVoie(false) == 0)
         Synchronize([this, titreSeulement] { MiseAJourEtat(titreSeulement); });
 }
 
-int Th_VisuAff::LieControlesVoie()
+int Th_VisuAff::LieControlesVoie(bool prendSuivante)
 {
     if (FenetrePrete.load() == 0 || NumeroVoie < 0 || NumeroVoie >= NombreVoies)
         return -1;
-    TableVoies[NumeroVoie].ImageSuivanteRecherche = 0;
+    FicheVoie& fiche = TableVoies[NumeroVoie];
+    const bool suivante =
+        (prendSuivante ? fiche.ImageSuivanteRecherche.exchange(0) : fiche.ImageSuivanteRecherche.load()) != 0;
+    const bool toutes = fiche.ImagesAnalyseRecherche.load() != 0;
+    // During a re-analysis only the picture goes to the search dialog; the title bar keeps its
+    // binding.
+    LieRecherche = (suivante || toutes) && EtatAnalyse().RechercheDetectionVisible.load() != 0
+        && Lecteur().ModeLive.load() == 0;
+    if (LieRecherche)
+        return 0;
     int emplacement = -1;
     {
         GardeSectionUnitaire garde(NumeroVoie);
@@ -123,6 +133,11 @@ void Th_VisuAff::Dessin()
     if (!pret)
         return;
     if (!montrer || LieControlesVoie() != 0) {
+        Libere();
+        return;
+    }
+    if (LieRecherche) {
+        RemetImageRecherche(ImageDepuisBmp(bmp, taille, QSize()).Montree);
         Libere();
         return;
     }

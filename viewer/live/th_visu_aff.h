@@ -27,8 +27,10 @@ public:
 
     // One cycle of the loop, after its 10 ms wait (the tests drive it on the main thread).
     void Cycle();
-    // 0 when the pane's slot controls may be used (EmplacementLie set), -1 otherwise.
-    int LieControlesVoie();
+    // 0 when the pane's slot controls may be used (EmplacementLie set), or when the picture goes
+    // to the search dialog (LieRecherche); -1 otherwise. The search dialog's next-picture request
+    // is taken only with prendSuivante: the title bar's refresh leaves it to the picture.
+    int LieControlesVoie(bool prendSuivante = true);
     // On the main thread.
     void MiseAJourEtat(bool titreSeulement);
     void DessineVoie();
@@ -38,6 +40,7 @@ public:
     int32_t CompteurSaut = 0;
     int32_t Cycles = 0;
     int EmplacementLie = -1;
+    bool LieRecherche = false; // the picture goes to the search dialog's re-analysis picture
     std::atomic<int32_t> Dessinees{0}; // pictures handed to the main thread
 
 protected:

@@ -1,5 +1,7 @@
 #include "viewer/recordings/sorties_magneto.h"
 
+#include "viewer/live/analyse_magneto.h"
+#include "viewer/live/image_voie.h"
 #include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/envoi_panneau_magneto.h"
@@ -19,9 +21,11 @@ FenetresMagneto FenetresMagneto::Defaut()
 {
     FenetresMagneto f;
     f.Panneau = [](int voie, int) { return SortieVoie(voie); };
-    f.RechercheDetectionVisible = [] { return false; };
-    f.PeintRecherche = [](const ImageRvb&) {};
-    f.AnalyseMagneto = [] { return false; };
+    f.RechercheDetectionVisible = [] { return EtatAnalyse().RechercheDetectionVisible.load() != 0; };
+    f.PeintRecherche = [](const ImageRvb& image) {
+        RemetImageRecherche(ImageDepuisRvb(image.pixels.data(), image.largeur, image.hauteur, QSize()).Montree);
+    };
+    f.AnalyseMagneto = [] { return EtatAnalyse().ModeAnalyseMagneto.load() != 0; };
     f.EchantillonAnalyse = [](const ImageRvb&) {};
     return f;
 }

@@ -49,8 +49,8 @@ struct SortiesImagesMagneto {
 // What binding and the pictures need from the windows, called on the channel's thread: the video
 // panel of pane `voie` on display slot `slot` (none when the window has no such panel), whether
 // the search dialog shows its motion re-analysis tab, and that tab's part: its picture, whether a
-// re-analysis runs and pane 0's sample of it. The search dialog's part does nothing until the
-// dialog plugs in.
+// re-analysis runs and pane 0's sample of it. By default they follow the shared re-analysis
+// values (analyse_magneto.h); the sample itself is taken after the picture by the channel.
 struct FenetresMagneto {
     std::function<SortiePanneau*(int voie, int slot)> Panneau;
     std::function<bool()> RechercheDetectionVisible;

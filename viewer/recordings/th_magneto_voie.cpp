@@ -82,6 +82,7 @@ OutilsMagneto OutilsMagneto::Defaut()
 ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge, OutilsMagneto outils)
     : Voie(voie), horloge_(horloge), outils_(std::move(outils)), source_(voie, outils_.Protection, outils_.Transfert),
       decodeur_(voie),
+      analyse_(horloge),
       TamponReserve(Alloue(TailleReserve))
 {
     affichage_.Voie = voie;
@@ -650,8 +651,13 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     if (cle)
         Synchronise_ = true;
     const bool remet = passe.codec != CodecJpeg && passe.routeImage;
+    ImageDecodee decodee;
+    if (passe.routeImage && passe.codec == CodecJpeg)
+        decodee.rvb = &affichage_.ImageJpeg;
+    else if (remet)
+        decodee = {nullptr, passe.image, passe.tailleImage};
+    analyse_.ApresImage(Voie, passe.unique, Visu().Mots.ModeDirectX != 0, decodee);
     SousVerrou(Voie, [&](FicheVoie& f) {
-        f.NombreBlobsAnalyse = 0;
         if (avancement >= 0)
             f.AvancementMinute = avancement;
         if (remet) {

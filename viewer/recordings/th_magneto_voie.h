@@ -19,6 +19,7 @@
 #include "viewer/live/thread_visu.h"
 #include "viewer/recordings/cadence_magneto.h"
 #include "viewer/recordings/decodeur_magneto.h"
+#include "viewer/recordings/echantillon_analyse.h"
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/source_minute_magneto.h"
 #include "viewer/recordings/sorties_magneto.h"
@@ -98,6 +99,7 @@ private:
     SourceMinuteMagneto source_;
     DecodeurMagneto decodeur_;
     AffichageMagneto affichage_;
+    EchantillonAnalyse analyse_; // pane 0's motion re-analysis samples
     std::unique_ptr<uint8_t[]> TamponReserve;
     std::unique_ptr<uint8_t[]> TamponLecture;
     std::unique_ptr<uint8_t[]> TamponDX;

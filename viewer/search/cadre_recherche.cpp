@@ -26,6 +26,8 @@ const std::vector<TexteControle>& TextesRecherche()
         {"GroupeCriteresComptage", 70}, {"LabelCameraComptage", 71}, {"BoutonOKComptage", 64},
         {"LabelTechComptage", 68}, {"GroupeDetailComptage", 83}, {"FlagComptageMinute", 88},
         {"FlagComptageHeure", 89}, {"FlagComptageJour", 90},
+        {"LabelDepuisD", 72}, {"LabelA1D", 73}, {"LabelA2D", 73}, {"LabelH1D", 74}, {"LabelH2D", 74},
+        {"LabelJusquD", 75}, {"LabelSensibD", 76}, {"LabelSeuilD", 77},
     };
     return textes;
 }

@@ -69,3 +69,13 @@ std::vector<SiteRecherche> SitesRechercheVisualisateur()
             sites.push_back({*dossier, s.Nom, s.Adresse});
     return sites;
 }
+
+std::optional<std::string> NomCameraLibelle(const std::string& libelle)
+{
+    if (!Visu().Mots.ModeMultiSites)
+        return libelle.substr(0, 30);
+    const auto deux = libelle.find(':');
+    if (deux == std::string::npos)
+        return std::nullopt;
+    return libelle.substr(deux + 1, 30);
+}

@@ -4,6 +4,7 @@
 // camera list of the dialog.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,7 @@ TableRecherche ChargeCamerasRecherche(const std::vector<SiteRecherche>& sites);
 // The viewer's sites: those of the site list in multi-site mode (each with its own address),
 // else the data folder with the default recorder address.
 std::vector<SiteRecherche> SitesRechercheVisualisateur();
+
+// The camera name of a camera list's line: its first 30 characters, in multi-site mode those
+// after its first ":" (nothing when it has none).
+std::optional<std::string> NomCameraLibelle(const std::string& libelle);

@@ -9,6 +9,7 @@
 #include "controls/qjv_bouton.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/onglet_comptage.h"
+#include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_evenements.h"
 #include "viewer/shell/habillage_lecteur.h"
 
@@ -47,12 +48,15 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     Defilement->setGeometry(0, 0, 990, 607);
     PageGlobale = new OngletEvenements;
     PageComptage = new OngletComptage;
+    PageDetection = new OngletDetection;
     for (const PageRecherche& p : Pages) {
         QWidget* page = nullptr;
         if (std::string_view(p.nom) == "PageGlobale")
             page = PageGlobale;
         else if (std::string_view(p.nom) == "PageComptage")
             page = PageComptage;
+        else if (std::string_view(p.nom) == "PageDetection")
+            page = PageDetection;
         else {
             page = new QWidget;
             page->setObjectName(p.nom);
@@ -60,6 +64,7 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
         Onglet->addTab(page, QString::fromUtf8(p.legende));
     }
     PageGlobale->CacheDialogue = [this] { hide(); };
+    PageDetection->CacheDialogue = [this] { hide(); };
     FormCreate();
 }
 
@@ -99,6 +104,7 @@ void TDRechercheMagneto::ChargeCamerasRecherche()
     const auto& libelles = CamerasDialogue().Libelles;
     PageGlobale->RemplitCameras(libelles);
     PageComptage->RemplitCameras(libelles);
+    PageDetection->RemplitCameras(libelles);
 }
 
 void TDRechercheMagneto::closeEvent(QCloseEvent* e)

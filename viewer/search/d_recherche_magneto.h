@@ -7,6 +7,7 @@
 class QScrollArea;
 class QTabWidget;
 class OngletComptage;
+class OngletDetection;
 class OngletEvenements;
 
 class TDRechercheMagneto : public QDialog {
@@ -28,6 +29,7 @@ public:
     QTabWidget* Onglet;
     OngletEvenements* PageGlobale;
     OngletComptage* PageComptage;
+    OngletDetection* PageDetection;
 
 protected:
     void closeEvent(QCloseEvent* e) override; // FormCloseQuery: hides

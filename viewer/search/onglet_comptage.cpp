@@ -15,7 +15,6 @@
 #include "viewer/search/comptage_personnes.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vue_courbes.h"
-#include "viewer/shell/etat_visualisateur.h"
 
 namespace {
 
@@ -34,17 +33,6 @@ QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
     d->setCalendarPopup(true);
     d->setGeometry(place);
     return d;
-}
-
-// The camera name of a list item: after the ":" in multi-site mode (nothing without one).
-std::optional<std::string> NomCamera(const std::string& item)
-{
-    if (!Visu().Mots.ModeMultiSites)
-        return item.substr(0, 30);
-    const auto deux = item.find(':');
-    if (deux == std::string::npos)
-        return std::nullopt;
-    return item.substr(deux + 1, 30);
 }
 
 } // namespace
@@ -112,7 +100,7 @@ void OngletComptage::BoutonOKComptageClick()
     const TableRecherche& table = CamerasDialogue();
     if (index < 0 || index >= static_cast<int>(table.Cameras.size()))
         return;
-    const auto nom = NomCamera(Cp1252(ListeCameraComptage->currentText()));
+    const auto nom = NomCameraLibelle(Cp1252(ListeCameraComptage->currentText()));
     if (!nom)
         return;
     ResultatAffiche().Ligne.Camera = *nom;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/clock.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/live/mosaiques.h"
@@ -109,16 +110,23 @@ bool OuvreResultat(const std::string& texte, const ChoixOuverture& choix)
     const auto ligne = AnalyseLigneResultat(texte);
     if (!ligne)
         return false;
-    ResultatAffiche() = {true, *ligne};
-    const int camera = CameraParNom(ligne->Camera);
+    return OuvreLigne(*ligne, choix);
+}
+
+bool OuvreLigne(const LigneResultat& ligne, const ChoixOuverture& choix)
+{
+    ResultatAffiche() = {true, ligne};
+    const int camera = CameraParNom(ligne.Camera);
     if (camera < 0)
         return false;
     ChoisitMosaiqueSansRemplissage(choix.Mosaique);
     if (!CopieCameraVoieZero(camera))
         return false;
+    if (choix.AttenteAvantRazMs > 0)
+        zr8::clock().sleepMs(choix.AttenteAvantRazMs);
     PlaceCamera();
-    PlaceDate(*ligne, choix.PremiereHeure);
-    PlaceHeure(*ligne, choix);
+    PlaceDate(ligne, choix.PremiereHeure);
+    PlaceHeure(ligne, choix);
     if (choix.Demarre)
         if (ControleMagneto* controle = ControleMagnetoCourant())
             controle->DemarreLecture();

@@ -16,6 +16,7 @@ struct ChoixOuverture {
     enum class Seconde { Aucune, Ligne, Valeur } SourceSeconde = Seconde::Aucune;
     int ValeurSeconde = 0;      // with Seconde::Valeur
     bool Demarre = true;        // playback starts
+    int64_t AttenteAvantRazMs = 0; // wait before the pane's reset
 };
 
 // What the opening asks of the main window besides the pane tables and the playback controls;
@@ -43,3 +44,5 @@ bool CopieCameraVoieZero(int camera);
 // Opens `ligne`: false (nothing changed in the main window) when it does not parse or its
 // camera is not in the camera table; true once playback is placed, the caller then ticks it.
 bool OuvreResultat(const std::string& ligne, const ChoixOuverture& choix);
+// The same for a hit already parsed.
+bool OuvreLigne(const LigneResultat& ligne, const ChoixOuverture& choix);

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "platform/qt/texte_qt.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/shell/groupe_voie.h"
 
 AfficheurGroupes::AfficheurGroupes(QWidget* zone, QWidget* fenetre, std::function<void()> rafraichitListeAlarmes)
@@ -70,7 +71,7 @@ void AfficheurGroupes::EtatTitre(int emplacement, const EtatTitreVoie& etat)
 bool AfficheurGroupes::MontreMarques() const
 {
     const auto* choix = fenetre_->findChild<QAbstractButton*>("FlagVisuMontrer");
-    return choix != nullptr && choix->isChecked();
+    return (choix != nullptr && choix->isChecked()) || EtatAnalyse().MarquesMouvement.load() != 0;
 }
 
 void AfficheurGroupes::RafraichitListeAlarmes()

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QRadioButton>
 
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/live/voies_mosaique.h"
@@ -45,11 +46,13 @@ BoutonsDetection CreeBoutonsDetection(QWidget* panneau)
 
 void FlagVisuNormaleClick()
 {
+    EtatAnalyse().MarquesMouvement = 0;
     DemandeVoieChoisie([](FicheVoie& v) { v.DemandeVisuNormal = 1; });
 }
 
 void FlagVisuMasquerClick()
 {
+    EtatAnalyse().MarquesMouvement = 0;
     DemandeVoieChoisie([](FicheVoie& v) { v.DemandeVisuMasquer = 1; });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/document.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
@@ -104,6 +105,7 @@ void PasseEnMagneto(TLecteurPrincipale& form, bool journal)
 void RetourLive(TLecteurPrincipale& form)
 {
     Live().VueAgrandie = 0;
+    EtatAnalyse().PermissionEchantillon = 0; // a running re-analysis stops sampling
     Journal("Passage en Monitoring");
     if (form.CommandesPrincipales && form.CommandesPrincipales->Options.MasqueRectangleZone)
         form.CommandesPrincipales->Options.MasqueRectangleZone();

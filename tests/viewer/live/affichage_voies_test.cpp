@@ -18,6 +18,7 @@
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/coupe_jpeg.h"
 #include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
@@ -576,6 +577,40 @@ TEST(ImageVoie, CropOfOddWidthIsACopyOfTheRectangle)
                 fausses += image.Montree.pixel(x, y) != qRgb(r.X + x, r.Y + y, (r.X + x) ^ (r.Y + y));
         EXPECT_EQ(fausses, 0) << "width " << r.L;
     }
+}
+
+// During a motion re-analysis pane 0's pictures go to the search dialog's picture at their own
+// size while the dialog shows its re-analysis tab; the title bar's refresh leaves the dialog's
+// next-picture request to the next picture.
+TEST_F(AffichageVoies, ReAnalysisPicturesGoToTheSearchDialog)
+{
+    std::vector<QImage> recues;
+    BrancheImageRecherche([&recues](const QImage& i) { recues.push_back(i); });
+    EtatAnalyse().RechercheDetectionVisible = 1;
+    TableVoies[0].ImageSuivanteRecherche = 1;
+    Th_VisuAff visu(true, 0, horloge);
+    for (int i = 0; i < Th_VisuAff::CyclesEtat; ++i)
+        visu.Cycle();
+    EXPECT_EQ(TableVoies[0].ImageSuivanteRecherche.load(), 1);
+    Octets bmp = Bmp(162, 90, [](int, int) { return QColor(Qt::red); });
+    Remet(visu, bmp);
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_EQ(recues[0].size(), QSize(162, 90));
+    EXPECT_EQ(visu.Dessinees, 0);
+    EXPECT_EQ(TableVoies[0].ImageSuivanteRecherche.load(), 0);
+    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0);
+    Remet(visu, bmp); // the request was for one picture
+    EXPECT_EQ(visu.Dessinees, 1);
+    TableVoies[0].ImagesAnalyseRecherche = 1; // a run: every picture
+    Remet(visu, bmp);
+    Remet(visu, bmp);
+    EXPECT_EQ(recues.size(), 3u);
+    EtatAnalyse().RechercheDetectionVisible = 0; // the dialog shows another tab
+    Remet(visu, bmp);
+    EXPECT_EQ(recues.size(), 3u);
+    EXPECT_EQ(visu.Dessinees, 2);
+    TableVoies[0].ImagesAnalyseRecherche = 0;
+    BrancheImageRecherche({});
 }
 
 } // namespace

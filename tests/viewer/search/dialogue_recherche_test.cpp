@@ -15,7 +15,7 @@
 #include <cstring>
 #include <thread>
 
-#include "parametres_fixture.h"
+#include "environnement_recherche.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
@@ -43,83 +43,18 @@ using namespace recherche_test;
 
 namespace {
 
-class MinuteurNul final : public MinuteurMagneto {
-public:
-    void Demarre() override { actif_ = true; }
-    void Arrete() override { actif_ = false; }
-    bool Actif() const override { return actif_; }
-
-private:
-    bool actif_ = false;
-};
-
-class VueNulle final : public VueMagneto {
-public:
-    void Montre(const EtatCommandesMagneto&) override {}
-    int Curseur(CurseurLecture) const override { return 0; }
-    void FixeCurseur(CurseurLecture, int) override {}
-    int LargeurCurseur(CurseurLecture) const override { return 100; }
-    int GaucheCurseurMinute() const override { return 0; }
-    year_month_day DateMagneto() const override { return date; }
-    void FixeDateMagneto(year_month_day d) override { date = d; }
-    year_month_day date{};
-};
-
 const QDate Jour(2026, 12, 14);
 
-class DialogueRecherche : public ::testing::Test {
+class DialogueRecherche : public EnvironnementRecherche {
 protected:
     DialogueRecherche()
     {
-        zr8::ensurePrivateFolder(dossier / "run");
-        CreeSemaphores();
-        Lecteur().Reinitialise();
-        Lecteur().ModeLive = 0;
-        Visu() = EtatVisualisateur{};
-        Visu().Mots.EnregistreurLocal = 1;
-        Visu().Dossiers.DossierDonnees = dossier / "DONNEES";
-        std::vector<Camera> cameras{{1, "CAM1", true, 1}};
-        std::vector<int32_t> ids{1};
-        for (int i = 2; i <= 10; ++i) {
-            cameras.push_back({i, "CAM" + std::to_string(i)});
-            ids.push_back(i);
-        }
-        Site(dossier / "DONNEES", cameras, RecordEnregistreur(ids, 10, 6000));
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        NombreCameras = 0;
-        for (const Camera& c : cameras)
-            CameraTable(c.nom, c.codec);
         EcritJour();
-        FixePositionMagneto({.DateMagneto = "01-01-2026", .Heure = 3, .Minute = 4, .Seconde = 5});
-        LiensOuvertureResultat().FixeDateMagneto = [this](year_month_day d) { vue.date = d; };
-        controle = std::make_unique<ControleMagneto>(
-            vue, [](int, bool, std::function<void()>) { return std::make_unique<MinuteurNul>(); }, horlogeTimer,
-            zr8::clock());
         dialogue = std::make_unique<TDRechercheMagneto>();
         g().DateDebG->setDate(Jour);
         g().DateFinG->setDate(Jour);
     }
-    ~DialogueRecherche() override
-    {
-        dialogue.reset();
-        controle.reset();
-        LiensOuvertureResultat() = {};
-        NombreCameras = 0;
-        Visu() = EtatVisualisateur{};
-        FermeSemaphores();
-    }
-    static void CameraTable(const std::string& nom, int32_t codec)
-    {
-        FicheCamera& c = TableCameras[static_cast<std::size_t>(NombreCameras++)];
-        c = FicheCamera{};
-        std::snprintf(c.NomCamera, sizeof c.NomCamera, "%s", nom.c_str());
-        std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-        std::snprintf(c.RacineEnregistrement, sizeof c.RacineEnregistrement, "c:\\rec\\%s", nom.c_str());
-        c.CodecEnregistre = codec;
-    }
+    ~DialogueRecherche() override { dialogue.reset(); }
     // CAM1, 10:05 and 10:06: MJPEG minutes with motion, first picture and event second (01, 20).
     void EcritJour()
     {
@@ -156,14 +91,6 @@ protected:
         emit g().ListeRes->itemClicked(g().ListeRes->item(i));
     }
 
-    QApplication& application = zr8::test::guiApp();
-    zr8::test::TempFolder dossier;
-    zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier / "run").string()};
-    zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier / "drives").string()};
-    zr8::test::ScriptedMessages messages;
-    VueNulle vue;
-    MinuteurNul horlogeTimer;
-    std::unique_ptr<ControleMagneto> controle;
     std::unique_ptr<TDRechercheMagneto> dialogue;
 };
 

@@ -10,6 +10,7 @@
 #include "ecrans_utilisateur.h"
 #include "fenetre_lecteur_test.h"
 #include "services/recorder/configuration_demo.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/verrou_voie.h"
 #include "platform/clock.h"
@@ -183,7 +184,9 @@ TEST_F(Commandes_, MonitoringBringsBackTheMosaicOfTheUser)
     PasseEnMagneto(f, true);
     ASSERT_EQ(Lecteur().ModeLive, 0);
     ASSERT_NE(Live().MosaiqueCourante, 7);
+    EtatAnalyse().PermissionEchantillon = 1; // a motion re-analysis samples pane 0
     f.CommandesPrincipales->BoutonLiveClick();
+    EXPECT_EQ(EtatAnalyse().PermissionEchantillon.load(), 0);
     EXPECT_EQ(Lecteur().ModeLive, 1);
     EXPECT_EQ(Live().MosaiqueCourante, 7);
     EXPECT_TRUE(AuJournal("Passage en Monitoring"));

@@ -1,5 +1,7 @@
 #include "captures_recherche.h"
 
+#include "captures_analyse.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -147,6 +149,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     c.BoutonOKComptageClick();
     QApplication::processEvents();
     reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
+    reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
     dialogue.hide();
     NombreCameras = 0;
     return reussi;

@@ -1,7 +1,8 @@
 #pragma once
 // Screenshots of the event search dialog over a small recorded day of two cameras: the
 // detected-events tab after a search ("recherche-evenements.png") and the people-counting tab
-// over three days by hour ("recherche-comptage.png").
+// over three days by hour ("recherche-comptage.png"), then the motion re-analysis tab during a
+// run ("analyse-mouvements.png").
 #include <filesystem>
 
 // `racine` is the temporary program folder (DONNEES and the recorder's drives are written there).
