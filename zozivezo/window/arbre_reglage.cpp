@@ -152,6 +152,9 @@ void ArbreReglage::TreeViewRecMouseDown(QTreeWidgetItem* noeud)
         return;
     }
     arbre_->setCurrentItem(noeud);
+    // Opening the page removed the popup: the clicked node, now selected, offers it again.
+    if (MenuSurvolArbre && index >= 0 && Noeud(index) == arbre_->currentItem())
+        MenuSurvolArbre(arbre_->currentItem());
     if (index >= 0)
         NoeudMemorise = record;
 }

@@ -101,6 +101,14 @@ TEST_F(Popups, ANodeOutsideTheRecordsRemovesThePopupAndLeavesTheCurrentLine)
     EXPECT_EQ(arbre().ListBoxTreeData.ItemIndex, ligne);
 }
 
+TEST_F(Popups, OpeningAnotherPageWithoutTheMouseRemovesThePopup)
+{
+    form->MenuSurvolArbre(arbre().Noeud(noeud("CAMERA", "5", "CAMERA")));
+    ASSERT_NE(arbre().PopupMenu(), nullptr);
+    ASSERT_TRUE(choisit("PLAN", "10", "SETUP"));
+    EXPECT_EQ(arbre().PopupMenu(), nullptr) << "the cameras' popup is not offered over a plan";
+}
+
 // A real right click: the chooser runs before the node is selected, and the popup opens.
 TEST_F(Popups, ARightClickOnACameraOpensTheCameraPopupOverTheTree)
 {
