@@ -179,7 +179,8 @@ void TFormReglage::construitMenus()
         a->setObjectName(QString::fromLatin1(nom));
         return a;
     };
-    Rechercjedecamras1 = item(MenuFichier, "Rechercjedecamras1", "Recherche de caméras", [this] { Rechercjedecamras1Click(); });
+    Rechercjedecamras1 =
+        item(MenuFichier, "Rechercjedecamras1", "Recherche de caméras", [this] { Rechercjedecamras1Click(); });
     Claviervirtuel1 = item(MenuFichier, "Claviervirtuel1", "Clavier virtuel", [this] { Claviervirtuel1Click(); });
     MenuFichierEnvoi = item(MenuFichier, "MenuFichierEnvoi", "Envoyer", [this] { MenuFichierEnvoiClick(); });
     MenuQuitter = item(MenuFichier, "MenuQuitter", "&Quitter", [this] { close(); });

@@ -194,7 +194,8 @@ TEST_F(MenuPrincipal, HelpOpensTheDocumentOfTheLanguage)
     struct {
         const char* langue;
         const char* fichier;
-    } const cas[] = {{"Francais", "zr8_reglage.pdf"}, {"English", "zr8_reglage_en.pdf"}, {"Deutsch", "zr8_reglage_en.pdf"}};
+    } const cas[] = {
+        {"Francais", "zr8_reglage.pdf"}, {"English", "zr8_reglage_en.pdf"}, {"Deutsch", "zr8_reglage_en.pdf"}};
     ouvre();
     fs::create_directories(racine / "documents");
     for (const auto& c : cas) {

@@ -17,7 +17,8 @@ void TFormReglage::MenuSurvolArbre(QTreeWidgetItem* noeud)
         return;
     liste.ItemIndex = index;
     const std::string& ligne = liste.Lignes[size_t(index)];
-    const ChoixPopup choix = ChoisitPopup(LitColonneTreeView(ligne, ColonneObjet), LitColonneTreeView(ligne, ColonnePropriete));
+    const ChoixPopup choix =
+        ChoisitPopup(LitColonneTreeView(ligne, ColonneObjet), LitColonneTreeView(ligne, ColonnePropriete));
     if (!choix.Popup.empty())
         Arbre->FixePopup(findChild<QMenu*>(QString::fromLatin1(choix.Popup)));
     for (const EtatItem& item : choix.Items)

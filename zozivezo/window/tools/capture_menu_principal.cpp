@@ -38,7 +38,8 @@ QWidget* VueMenuPrincipal(TFormReglage& fenetre)
     fenetre.RafraichitArbre("CAMERA", 0, "ROOT"); // the cameras' group: no page behind the menu
     fenetre.MenuFichier->setActiveAction(nullptr); // no item under the mouse
     QMenuBar* barre = fenetre.menuBar();
-    const QPoint origine = barre->mapTo(&fenetre, barre->actionGeometry(fenetre.MenuFichier->menuAction()).bottomLeft());
+    const QRect titre = barre->actionGeometry(fenetre.MenuFichier->menuAction());
+    const QPoint origine = barre->mapTo(&fenetre, titre.bottomLeft());
     return superpose(fenetre, fenetre.MenuFichier, origine);
 }
 
