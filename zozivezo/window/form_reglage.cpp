@@ -205,7 +205,6 @@ void TFormReglage::construitMenus()
     MenuAideVersion = item(MenuAide, "MenuAideVersion", "à propos de...", [this] { MenuAideVersionClick(); });
     MenuAideF1 = item(MenuAide, "MenuAideF1", "Aide", [this] { MenuAideF1Click(); });
     MenuAideF1->setShortcut(QKeySequence(Qt::Key_F1));
-    MenuAideF1->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void TFormReglage::construitMinuteries()
