@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <filesystem>
 
 #include "platform/cp1252.h"
@@ -209,6 +210,21 @@ TEST_F(MenuPrincipal, HelpOpensTheDocumentOfTheLanguage)
         fs::remove(document);
     }
     EXPECT_TRUE(boites.shown.empty());
+}
+
+TEST_F(MenuPrincipal, TheF1KeyOpensTheEnglishDocument)
+{
+    const fs::path document = racine / "documents" / "zr8_reglage_en.pdf";
+    fs::create_directories(document.parent_path());
+    zr8::test::writeFile(document, "%PDF");
+    Etat().Reglages.LangueInterface = "English";
+    Etat().UtilisateurConnecte = 1; // shown without the log-on
+    ouvre().show();
+    fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+    lances.clear();
+    QTest::keyClick(fenetre.get(), Qt::Key_F1);
+    EXPECT_EQ(lances, (std::vector<std::vector<std::string>>{{"xdg-open", document.string()}}));
 }
 
 TEST_F(MenuPrincipal, AMissingDocumentGivesTheBoxWithItsFullPath)
