@@ -1,6 +1,7 @@
 #include "zozivezo/entree.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -166,7 +167,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagesMesuresRecoFace(*programme.formReglage->Hote);
     {
         TFormReglage& f = *programme.formReglage;
-        AjouteMenuImportPlaques(f.MenuFichier, f.MenuQuitter, &f, [&f] { f.RemplitArbre(0); });
+        // "Importer un fichier" closes the plates' submenu of the File menu.
+        AjouteMenuImportPlaques(f.findChild<QMenu*>("MenuPlaques"), nullptr, &f, [&f] { f.RemplitArbre(0); });
     }
     EnregistrePageRonde(*programme.formReglage->Hote);
     EnregistrePagePlanningPtz(*programme.formReglage->Hote);

@@ -1,5 +1,6 @@
 #include "zozivezo/window/arbre_reglage.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -24,11 +25,21 @@ ArbreReglage::ArbreReglage(QTreeWidget* arbre, QObject* parent) : QObject(parent
     auto* selection = new SelectionVetoable(arbre_->model(), this);
     selection->Veto = [this](const QModelIndex& index) { return autoriseDeplacement(index); };
     arbre_->setSelectionModel(selection);
+    connect(arbre_, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (popup_)
+            popup_->popup(arbre_->viewport()->mapToGlobal(point));
+    });
     // The tree widget only reports the current item of its own first selection model.
     connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& courant) {
         if (TreeViewRecChange)
             TreeViewRecChange(arbre_->itemFromIndex(courant));
     });
+}
+
+void ArbreReglage::FixePopup(QMenu* popup)
+{
+    popup_ = popup;
+    arbre_->setContextMenuPolicy(popup ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
 }
 
 bool ArbreReglage::autoriseDeplacement(const QModelIndex& index)
@@ -130,7 +141,8 @@ void ArbreReglage::TreeViewRecMouseDown(QTreeWidgetItem* noeud)
     NoeudMemorise.clear();
     if (!noeud)
         return;
-    PreparePopup(noeud);
+    if (MenuSurvolArbre)
+        MenuSurvolArbre(noeud);
     const int index = IndexNoeud(noeud);
     const std::string record = index >= 0 ? ListBoxTreeData.Lignes[size_t(index)] : std::string();
     if (OuvreLien(record, Etat().Reglages) || OuvreRaccourciCamera(record))
@@ -139,8 +151,10 @@ void ArbreReglage::TreeViewRecMouseDown(QTreeWidgetItem* noeud)
         arbre_->setCurrentItem(noeud); // the page host's veto decides
         return;
     }
-    PreparePopup(noeud);
     arbre_->setCurrentItem(noeud);
+    // Opening the page removed the popup: the clicked node, now selected, offers it again.
+    if (MenuSurvolArbre && index >= 0 && Noeud(index) == arbre_->currentItem())
+        MenuSurvolArbre(arbre_->currentItem());
     if (index >= 0)
         NoeudMemorise = record;
 }

@@ -11,6 +11,7 @@
 
 #include "zozivezo/window/logique/noeuds.h"
 
+class QMenu;
 class QModelIndex;
 class QTimer;
 class QTreeWidget;
@@ -31,6 +32,12 @@ public:
     std::function<bool(QTreeWidgetItem* noeud)> TreeViewRecChanging;
     std::function<void(QTreeWidgetItem* noeud)> TreeViewRecChange;
     std::function<bool()> FicheCouranteModifiee;
+    // Chooses the popup menu for the node under the mouse, before a click selects it.
+    std::function<void(QTreeWidgetItem* noeud)> MenuSurvolArbre;
+
+    // The popup menu a right click on the tree shows; null: none.
+    QMenu* PopupMenu() const { return popup_; }
+    void FixePopup(QMenu* popup);
 
     void VideArbre();
     // Adds a node under `parent` (null: top level) and its record; returns the node.
@@ -52,10 +59,9 @@ protected:
 private:
     void TimerArbreTimer();
     bool autoriseDeplacement(const QModelIndex& index);
-    // Prepares the node's popup menu (the menus come with the tree's commands).
-    void PreparePopup(QTreeWidgetItem*) {}
 
     QTreeWidget* arbre_;
+    QMenu* popup_ = nullptr;
     std::vector<QTreeWidgetItem*> noeuds_; // in the order of ListBoxTreeData
     int reconstructions_ = 0;               // rebuilds so far: a commit may rebuild the tree
 };

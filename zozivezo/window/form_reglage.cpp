@@ -157,6 +157,7 @@ void TFormReglage::construit()
     construitMinuteries();
 
     Arbre = new ArbreReglage(TreeViewRec, this);
+    Arbre->MenuSurvolArbre = [this](QTreeWidgetItem* noeud) { MenuSurvolArbre(noeud); };
     Hote = new HoteFiches(this, PanelForm, Arbre);
     Hote->AppliqueLibelles = [this] { AppliqueLibelles(); };
     // What the pages ask of the window after a save.
@@ -170,32 +171,40 @@ void TFormReglage::construit()
 
 void TFormReglage::construitMenus()
 {
-    MenuFichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    menuBar()->setObjectName("MenuPrincipal");
+    MenuFichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
     MenuFichier->setObjectName("MenuFichier");
-    MenuFichierEnvoi = MenuFichier->addAction(QStringLiteral("Envoyer"), this, &TFormReglage::MenuFichierEnvoiClick);
-    MenuFichierEnvoi->setObjectName("MenuFichierEnvoi");
-    MenuQuitter = MenuFichier->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
-    MenuQuitter->setObjectName("MenuQuitter");
+    auto item = [](QMenu* menu, const char* nom, const char* legende, auto&& commande) {
+        QAction* a = menu->addAction(QString::fromUtf8(legende), commande);
+        a->setObjectName(QString::fromLatin1(nom));
+        return a;
+    };
+    Rechercjedecamras1 =
+        item(MenuFichier, "Rechercjedecamras1", "Recherche de caméras", [this] { Rechercjedecamras1Click(); });
+    Claviervirtuel1 = item(MenuFichier, "Claviervirtuel1", "Clavier virtuel", [this] { Claviervirtuel1Click(); });
+    MenuFichierEnvoi = item(MenuFichier, "MenuFichierEnvoi", "Envoyer", [this] { MenuFichierEnvoiClick(); });
+    MenuQuitter = item(MenuFichier, "MenuQuitter", "&Quitter", [this] { close(); });
     ConstruitMenusObjets(*this, MenuFichier, MenuQuitter);
     MenuLangues = menuBar()->addMenu(QStringLiteral("Langue"));
     MenuLangues->setObjectName("MenuLangues");
-    const QString noms[] = {QString::fromUtf8("Français"), QStringLiteral("English"), QStringLiteral("Deutsch")};
+    const char* noms[] = {"Français", "English", "Deutsch"};
     QAction** items[] = {&MenuLang1, &MenuLang2, &MenuLang3};
     for (int i = 0; i < 3; ++i) {
-        *items[i] = MenuLangues->addAction(noms[i], this, [this, i] { MenuLangClick(i + 1); });
+        *items[i] = item(MenuLangues, "", noms[i], [this, i] { MenuLangClick(i + 1); });
         (*items[i])->setObjectName(QStringLiteral("MenuLang%1").arg(i + 1));
         (*items[i])->setCheckable(true);
     }
+    MenuLang1->setChecked(true);
     // The look editor's menu, hidden: nothing shows it.
     MenuSkins = menuBar()->addMenu(QStringLiteral("Skins"));
     MenuSkins->setObjectName("MenuSkins");
     MenuSkins->menuAction()->setVisible(false);
-    MenuSkinDef = MenuSkins->addAction(QString::fromUtf8("Définir"), this, &TFormReglage::MenuSkinDefClick);
-    MenuSkinDef->setObjectName("MenuSkinDef");
+    MenuSkinDef = item(MenuSkins, "MenuSkinDef", "Définir", [this] { MenuSkinDefClick(); });
     MenuAide = menuBar()->addMenu(QStringLiteral("?"));
     MenuAide->setObjectName("MenuAide");
-    MenuAideVersion = MenuAide->addAction(QString::fromUtf8("à propos de..."), this, &TFormReglage::MenuAideVersionClick);
-    MenuAideVersion->setObjectName("MenuAideVersion");
+    MenuAideVersion = item(MenuAide, "MenuAideVersion", "à propos de...", [this] { MenuAideVersionClick(); });
+    MenuAideF1 = item(MenuAide, "MenuAideF1", "Aide", [this] { MenuAideF1Click(); });
+    MenuAideF1->setShortcut(QKeySequence(Qt::Key_F1));
 }
 
 void TFormReglage::construitMinuteries()
@@ -283,11 +292,7 @@ void TFormReglage::AppliqueLibelles()
     if (!tables.LanguesChargees)
         return;
     MenuLangues->setTitle(zr8::versQString(tables.LibellesLangue[274 - 1]));
-    QAction* items[] = {MenuLang1, MenuLang2, MenuLang3};
-    const std::string& langue = Etat().Reglages.LangueInterface;
-    for (int i = 0; i < 3; ++i)
-        if (langue == NomsLangues[0] || langue == NomsLangues[1] || langue == NomsLangues[2])
-            items[i]->setChecked(langue == NomsLangues[i]);
+    CocheLangue();
     const std::string& titre = Etat().Look.TitreLook;
     LabelGrandTitre->setText(zr8::versQString(titre.empty() ? tables.LibellesLangue[105 - 1] : titre));
     AppliqueAssignations(this, LibellesFenetrePrincipale(tables));
@@ -348,12 +353,25 @@ void TFormReglage::MenuSkinDefClick()
 
 void TFormReglage::MenuLangClick(int langue)
 {
-    if (!ValideFicheCourante())
+    // A checkable item ticks itself when clicked: the marks follow the language code either way.
+    if (!ValideFicheCourante()) {
+        CocheLangue();
         return;
+    }
     Etat().Reglages.LangueInterface = NomsLangues[langue - 1];
+    CocheLangue();
     ChargeMultilingue();
     AppliqueLibelles();
     RemplitArbre(0);
+}
+
+void TFormReglage::CocheLangue()
+{
+    QAction* items[] = {MenuLang1, MenuLang2, MenuLang3};
+    const std::string& langue = Etat().Reglages.LangueInterface;
+    for (int i = 0; i < 3; ++i)
+        if (langue == NomsLangues[0] || langue == NomsLangues[1] || langue == NomsLangues[2])
+            items[i]->setChecked(langue == NomsLangues[i]);
 }
 
 bool TFormReglage::DemandeSauvegarde() { return ::DemandeSauvegarde([this] { return ValideFicheCourante(); }); }
@@ -396,11 +414,15 @@ void TFormReglage::FormShow()
     TimerInit->start();
 }
 
-void TFormReglage::TimerInitCamTimer()
+void TFormReglage::TimerInitCamTimer() { OuvreRechercheCameras(1); }
+
+void TFormReglage::Rechercjedecamras1Click() { OuvreRechercheCameras(0); }
+
+void TFormReglage::OuvreRechercheCameras(int reglageAutomatique)
 {
     TDRechercheCameras::RechercheEnCours = 1;
     TDRechercheCameras::RechercheComplete = 1;
-    TDRechercheCameras::ReglageAutomatique = 1;
+    TDRechercheCameras::ReglageAutomatique = uint8_t(reglageAutomatique);
     {
         TDRechercheCameras recherche(this);
         ExecuteModal(ClasseFiche::TDRechercheCameras, recherche);

@@ -16,6 +16,7 @@ class QMenu;
 class QPlainTextEdit;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zr8::bus {
 class BusQt;
@@ -46,6 +47,8 @@ public:
     QPlainTextEdit* MemoAlarmes = nullptr;
     QPlainTextEdit* MemoJournal = nullptr;
     QMenu* MenuFichier = nullptr;
+    QAction* Rechercjedecamras1 = nullptr;
+    QAction* Claviervirtuel1 = nullptr;
     QAction* MenuFichierEnvoi = nullptr;
     QAction* MenuQuitter = nullptr;
     QMenu* MenuLangues = nullptr;
@@ -54,6 +57,7 @@ public:
     QAction* MenuLang3 = nullptr;
     QMenu* MenuAide = nullptr;
     QAction* MenuAideVersion = nullptr;
+    QAction* MenuAideF1 = nullptr; // key F1
     QMenu* MenuSkins = nullptr; // hidden
     QAction* MenuSkinDef = nullptr;
     // The model list "modeles.lst" as loaded at creation, for the camera discovery.
@@ -88,6 +92,12 @@ public:
     // Menu commands.
     void MenuFichierEnvoiClick();
     void MenuAideVersionClick();
+    // "Aide": the help document of the language opened, or a box naming the missing file.
+    void MenuAideF1Click();
+    // "Recherche de caméras": the discovery dialog in full mode, modal.
+    void Rechercjedecamras1Click();
+    // "Clavier virtuel": the on-screen keyboard program "clavier", when there is one.
+    void Claviervirtuel1Click();
     // "Skins" > "Définir": the look editor, then the window's skin applied again.
     void MenuSkinDefClick();
     // A language of the Langue menu (1 French, 2 English, 3 German).
@@ -126,6 +136,11 @@ public:
     void SupprimeMesures();
     void SupprimeRecoFaces();
     void SupprimeEcran(); // the screen the monitoring page shows
+    // Copies of the current camera, as many as the duplicate dialog asks, within 120 cameras.
+    void DupliqueCamera();
+    // The popup the tree offers for the node under the mouse and the states of the delete and
+    // duplicate items; the node's row becomes the current line of the node records.
+    void MenuSurvolArbre(QTreeWidgetItem* noeud);
     // The last node whose column (1 object, 3 property) is one of the keywords; -1 when none.
     int IndexDernierNoeud(int colonne, const std::vector<std::string>& motsCles) const;
 
@@ -153,6 +168,10 @@ private:
     void placeFenetre();
     void retientFenetre();
     void TimerInitCamTimer();
+    // The camera discovery dialog in full mode, modal, the focus message held off meanwhile.
+    void OuvreRechercheCameras(int reglageAutomatique);
+    // The language items' check marks from the language code.
+    void CocheLangue();
 
     std::vector<std::string> parametres_;
     bool premierAffichage_ = true;

@@ -57,7 +57,8 @@ bool HoteFiches::AfficheFiche(QTreeWidgetItem* noeud)
 {
     if (!noeud)
         return false;
-    // The tree's popup menu is chosen again by the tree click with the tree's commands.
+    // A popup chosen for another node is not offered here; a tree click chooses it again.
+    arbre_->FixePopup(nullptr);
     ListeNoeuds& liste = arbre_->ListBoxTreeData;
     const int index = arbre_->IndexNoeud(noeud);
     if (index < 0 || index >= int(liste.Lignes.size()))

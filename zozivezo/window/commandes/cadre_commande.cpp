@@ -1,9 +1,12 @@
 #include "zozivezo/window/commandes/cadre_commande.h"
 
+#include <QTreeWidget>
+
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "zozivezo/store/etat_programme.h"
 #include "zozivezo/store/langue.h"
+#include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/logique/operation_interdite.h"
 
@@ -36,4 +39,11 @@ bool DemandeSuppression(int numero, const std::string& defaut)
 {
     return BoiteCommande(numero, Message(numero, defaut), Message(8, "Confirmation"),
                          zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) == zr8::ReponseOui;
+}
+
+std::string NoeudSelectionne(const TFormReglage& fenetre)
+{
+    const int i = fenetre.Arbre->IndexNoeud(fenetre.TreeViewRec->currentItem());
+    const auto& lignes = fenetre.Arbre->ListBoxTreeData.Lignes;
+    return i >= 0 && std::size_t(i) < lignes.size() ? lignes[std::size_t(i)] : std::string();
 }

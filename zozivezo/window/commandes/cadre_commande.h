@@ -13,3 +13,5 @@ int BoiteCommande(int numero, const std::string& texte, const std::string& titre
 void AfficheTablePleine();
 // The question "message 7 / message 8" and others with Yes and No; true on Yes.
 bool DemandeSuppression(int numero, const std::string& defaut);
+// The record of the tree's selected node; empty without selection.
+std::string NoeudSelectionne(const TFormReglage& fenetre);

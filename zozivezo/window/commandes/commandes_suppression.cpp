@@ -25,14 +25,6 @@
 
 namespace {
 
-// The selected node's record; empty without selection.
-std::string noeudSelectionne(const TFormReglage& f)
-{
-    const int i = f.Arbre->IndexNoeud(f.TreeViewRec->currentItem());
-    const auto& lignes = f.Arbre->ListBoxTreeData.Lignes;
-    return i >= 0 && std::size_t(i) < lignes.size() ? lignes[std::size_t(i)] : std::string();
-}
-
 // The tree rebuilt with the selection on the node that took the deleted one's place, or on
 // the last node of the kind.
 void reconstruit(TFormReglage& f, int colonne, const std::vector<std::string>& mots)
@@ -50,7 +42,7 @@ void reconstruit(TFormReglage& f, int colonne, const std::vector<std::string>& m
 // wrong) when there is none.
 int32_t objetSelectionne(const TFormReglage& f, const GenreObjet& g, int32_t* id = nullptr)
 {
-    const std::string noeud = noeudSelectionne(f);
+    const std::string noeud = NoeudSelectionne(f);
     const int32_t idNoeud = TexteEnEntier(LitColonneTreeView(noeud, ColonneId));
     if (LitColonneTreeView(noeud, g.ColonneSelection) != g.MotSelection || idNoeud < 1) {
         const std::string texte = g.MessageRefus > 0 ? Message(g.MessageRefus, g.TexteRefus) : g.TexteRefus;

@@ -19,6 +19,7 @@ struct Menu {
     const char* titre; // UTF-8; empty for a popup
     Item ajout;
     Item suppression;
+    Item duplication = {}; // the cameras' only: after the add item in a popup, last in the File menu
 };
 
 using F = TFormReglage;
@@ -27,7 +28,8 @@ const Menu SousMenus[] = {
     {"MenuUtilisateurs", "Utilisateurs", {"MenuUtilAjout", "Ajouter utilisateur", &F::AjouteUtilisateur},
      {"MenuUtilSuppr", "Supprimer utilisateur", &F::SupprimeUtilisateur}},
     {"MenuCamera", "Caméras", {"MenuCameraAjout", "Ajouter caméra", &F::AjouteCamera},
-     {"MenuCameraSuppr", "Supprimer caméra", &F::SupprimeCamera}},
+     {"MenuCameraSuppr", "Supprimer caméra", &F::SupprimeCamera},
+     {"MenuCameraDupliq", "Dupliquer caméra", &F::DupliqueCamera}},
     {"MenuMonitor", "Monitoring", {"MenuMonitorAjout", "Créer écran", &F::AjouteEcran},
      {"MenuMonitorSuppr", "Supprimer écran", &F::SupprimeEcran}},
     {"MenuPlan", "Plans", {"MenuPlanAjout", "Ajouter plan", &F::AjoutePlan},
@@ -56,7 +58,8 @@ const Menu Popups[] = {
     {"PopupMenuUtilisateurs", "", {"MenuUtilisateursAjouter", "Ajouter utilisateur", &F::AjouteUtilisateur},
      {"MenuUtilisateursSupprimer", "Supprime utilisateur", &F::SupprimeUtilisateur}},
     {"PopupMenuCam", "", {"MenuCamAjouter", "Ajouter caméra", &F::AjouteCamera},
-     {"MenuCamSupprimer", "Supprimer caméra", &F::SupprimeCamera}},
+     {"MenuCamSupprimer", "Supprimer caméra", &F::SupprimeCamera},
+     {"MenuCamDupliquer", "Dupliquer caméra", &F::DupliqueCamera}},
     {"PopupMenuMonitoring", "", {"MenuAjouterEcran", "Ajouter écran", &F::AjouteEcran},
      {"MenuSupprimerEcran", "Supprimer écran", &F::SupprimeEcran}},
     {"PopupMenuPlan", "", {"MenuPlanAjouter", "Ajouter plan", &F::AjoutePlan},
@@ -88,11 +91,15 @@ void ajouteItem(TFormReglage& f, QMenu* menu, const Item& item)
     a->setObjectName(QString::fromLatin1(item.nom));
 }
 
-void remplit(TFormReglage& f, QMenu* menu, const Menu& m)
+void remplit(TFormReglage& f, QMenu* menu, const Menu& m, bool popup)
 {
     menu->setObjectName(QString::fromLatin1(m.nom));
     ajouteItem(f, menu, m.ajout);
+    if (popup && m.duplication.nom)
+        ajouteItem(f, menu, m.duplication);
     ajouteItem(f, menu, m.suppression);
+    if (!popup && m.duplication.nom)
+        ajouteItem(f, menu, m.duplication);
 }
 
 } // namespace
@@ -101,9 +108,9 @@ void ConstruitMenusObjets(TFormReglage& fenetre, QMenu* fichier, QAction* avant)
 {
     for (const Menu& m : SousMenus) {
         auto* sousMenu = new QMenu(QString::fromUtf8(m.titre), fichier);
-        remplit(fenetre, sousMenu, m);
+        remplit(fenetre, sousMenu, m, false);
         fichier->insertMenu(avant, sousMenu);
     }
     for (const Menu& m : Popups)
-        remplit(fenetre, new QMenu(&fenetre), m);
+        remplit(fenetre, new QMenu(&fenetre), m, true);
 }

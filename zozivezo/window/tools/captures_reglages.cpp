@@ -40,6 +40,7 @@
 #include "zozivezo/window/tools/capture_apercu_analyse.h"
 #include "zozivezo/window/tools/capture_apercu_detection.h"
 #include "zozivezo/window/tools/capture_menu_fichier.h"
+#include "zozivezo/window/tools/capture_menu_principal.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 #include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
@@ -497,6 +498,8 @@ const std::vector<PriseDeVue>& prises()
         {"a_propos.png", {}, 0, {}, VueAPropos, 1},
         {"skin.png", {}, 0, {}, VueSkin, 1},
         {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
+        {"menu_principal.png", {}, 0, {}, VueMenuPrincipal, 1},
+        {"popup_camera.png", {}, 0, {}, VuePopupCamera, 1},
     };
     return liste;
 }
