@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "viewer/recordings/envoie_info.h"
 #include "viewer/recordings/genres_transfert.h"
+#include "viewer/recordings/requetes_lecture_lente.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ const std::vector<FormeRequete>& formes()
          {LargeurCheminRequete, LargeurIdentifiantRequete, LargeurIdentifiantRequete}},
         {MotFichierOcx, GenrePonctuel::FichierOcx, {LargeurCheminRequete, LargeurNumeroCamera}},
         {MotInfoZr8, GenrePonctuel::InfoZr8, {LargeurChampInfo, LargeurChampInfo}},
+        {MotBloc, GenrePonctuel::Bloc, {LargeurCheminRequete, LargeurNumeroCamera}},
+        {MotFluxReduit, GenrePonctuel::FluxReduit,
+         {LargeurIdentifiantRequete, LargeurNumeroCamera, LargeurIdentifiantRequete, LargeurNumeroCamera,
+          LargeurNumeroCamera, LargeurNumeroCamera}},
     };
     return liste;
 }
@@ -31,7 +36,13 @@ bool champsValides(const RequetePonctuelle& r)
 {
     if (r.genre != GenrePonctuel::InfoZr8 && r.champs[0].empty())
         return false;
-    return r.genre != GenrePonctuel::FichierOcx || zr8::parseInt32(r.champs[1]).has_value();
+    // Every field after the first is a number, but the reduced-rate stream's date.
+    for (std::size_t i = 1; i < r.champs.size(); ++i)
+        if (r.genre != GenrePonctuel::Fichier && r.genre != GenrePonctuel::InfoFichier
+            && r.genre != GenrePonctuel::CameraHebergee && r.genre != GenrePonctuel::InfoZr8
+            && !(r.genre == GenrePonctuel::FluxReduit && i == 2) && !zr8::parseInt32(r.champs[i]))
+            return false;
+    return true;
 }
 
 RequetePonctuelle champs(const FormeRequete& forme, std::string_view reste, bool fin)
