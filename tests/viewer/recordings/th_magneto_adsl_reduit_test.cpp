@@ -210,12 +210,13 @@ TEST_F(ReduitTest, InDirectXModeAnH264PaneGetsItsPanelBuiltOnceAndThePicturesPus
     Attente(0, 1);
     TH_MagnetoADSLReduit& t = Demarre(0);
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, 20000));
+    EXPECT_EQ(Avancement(0), 100.0);
     ASSERT_TRUE(AvanceMinute({0}));
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return panneau.Poussees().size() == 4; }, 20000));
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, 20000));
     EXPECT_EQ(panneau.Poussees(), (std::vector<std::string>{images[0], images[1], images[2], images[0]}));
     EXPECT_EQ(panneau.bascules.load(), 1);
     EXPECT_EQ(t.PanneauxConstruits.load(), 1);
-    EXPECT_EQ(Avancement(0), 100.0);
+    EXPECT_DOUBLE_EQ(Avancement(0), 100.0 / 3);
 
     // The panel is given back on request, and the pane shows its logo.
     Lit(0, [](FicheVoie& f) { return f.ArretLecture = 1; });
