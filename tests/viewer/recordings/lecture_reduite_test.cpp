@@ -22,6 +22,8 @@
 #include "viewer/live/afficheur_voies.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/image_voie.h"
+#include "viewer/live/qj_directx2.h"
+#include "viewer/live/sortie_panneau.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/affichage_lecture.h"
@@ -58,6 +60,28 @@ public:
 
 private:
     bool actif_ = false;
+};
+
+// A pane's real video panel behind the pane switch of the main window.
+class PanneauReel final : public SortiePanneau {
+public:
+    explicit PanneauReel(TQJDirectX2& panneau) : panneau_(panneau) {}
+    bool SurPanneau() override { return devant.load(); }
+    void Montre(bool panneau) override { devant = panneau; }
+    void Pousse(const uint8_t* image, int32_t taille) override { panneau_.SetPointeur(image, &taille); }
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t) override
+    {
+        ++bascules;
+        devant = true;
+    }
+    void RetourImage(int32_t) override { devant = false; }
+    void Dimensionne() override {}
+    std::atomic<bool> devant{false};
+    std::atomic<int> bascules{0};
+
+private:
+    TQJDirectX2& panneau_;
 };
 
 class LectureReduite : public LectureLenteTest {
@@ -191,6 +215,56 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
     const std::size_t suivante = log.find(";10;1;0;");
     ASSERT_NE(suivante, std::string::npos);
     EXPECT_GT(suivante, derniereFin);
+}
+
+// In DirectX mode an H.264 pane takes its reduced-rate JPEG pictures on its video panel, whose
+// graph is built as for every stream.
+TEST_F(LectureReduite, AnH264PaneInDirectXModeShowsTheJpegPicturesOnItsRealPanel)
+{
+    zr8::test::TempFolder media;
+    ASSERT_TRUE(recorder_test::FaitMedia(media.path(), "H264", ".264"));
+    DescriptionFixture d;
+    d.racine = "c:\\rec\\CAM1";
+    d.codec = CodecFlux::H264;
+    d.flux = media.path() / "H264.264";
+    d.date = "14-12-2026";
+    d.heure = 10;
+    d.minutes = *LitMinutesFixture("P2000");
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, dossierTest.path() / "drives", erreur)) << erreur;
+    JournalEnregistreur journal{dossierTest.path() / "recorder.log"};
+    CameraServie camera;
+    camera.libelle = "CAM1";
+    camera.stockage = d.racine;
+    ParametresServeur p;
+    p.disques = dossierTest.path() / "drives";
+    ServeurEnregistreur serveur(p, {camera}, journal, zr8::clock());
+    ASSERT_TRUE(serveur.Demarre());
+
+    TQJDirectX2 panneau;
+    panneau.resize(320, 192);
+    panneau.CreateGraph();
+    ASSERT_TRUE(panneau.ConstruitGraph(ModeH264));
+    panneau.Play();
+    PanneauReel sortie(panneau);
+    Visu().Mots.ModeDirectX = 1;
+    Live().FluiditeMjpeg = 3;
+    Voie(0, "CAM1", serveur.Port(), 2);
+    Lit(0, [](FicheVoie& f) { return f.Attente = 1; });
+    OutilsReduit o = OutilsReduit::Defaut();
+    o.AfficheLogo = [](int) {};
+    o.GraphesDirectXCrees = [] { return true; };
+    o.Fenetres.Panneau = [&](int, int) -> SortiePanneau* { return &sortie; };
+    fils.push_back(std::make_unique<TH_MagnetoADSLReduit>(false, 0, zr8::clock(), std::move(o)));
+    ASSERT_TRUE(Attends([] { return Lit(0, [](FicheVoie& f) { return f.MinuteTerminee != 0; }); }, 30000));
+    fils.clear();
+
+    EXPECT_EQ(sortie.bascules.load(), 1);
+    EXPECT_EQ(panneau.ImagesPoussees(), 17u) << "50 pictures, one in three";
+    int32_t largeur = 0, hauteur = 0;
+    panneau.GetSize(&largeur, &hauteur);
+    EXPECT_EQ(QSize(largeur, hauteur), QSize(recorder_test::Largeur, recorder_test::Hauteur)) << "decoded";
+    panneau.Stop();
 }
 
 } // namespace
