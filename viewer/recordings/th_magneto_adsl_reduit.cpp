@@ -175,7 +175,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
         const bool prete = ImageEntiere(m);
         if (!m.fin && Remplissage < TailleFlux && !Recoit(socket, m, prete))
             m.fin = true;
-        if (m.entete && MontreImage(m)) {
+        if (m.entete && MontreImage()) {
             ++m.montrees;
             const int32_t vues = m.montrees + m.sautees;
             SousVerrou(Voie, [&](FicheVoie& f) {
@@ -240,16 +240,20 @@ bool TH_MagnetoADSLReduit::ImageEntiere(const Minute& m) const
     return m.entete && ChercheBornesJpeg(Flux.get(), Remplissage).debut >= 0;
 }
 
-// Step 8.6: one picture, on the panel or the pane's picture; the bytes up to its end go.
-bool TH_MagnetoADSLReduit::MontreImage(Minute&)
+// Step 8.6: one picture, on the panel or the pane's picture; the bytes up to its end go. False
+// when no whole picture waits.
+bool TH_MagnetoADSLReduit::MontreImage()
 {
     const BornesJpeg b = ChercheBornesJpeg(Flux.get(), Remplissage);
     if (b.debut < 0)
         return false;
     int32_t consomme = b.fin + 2;
     if (SurPanneau()) {
-        if (!MontrePanneau(consomme))
-            return false;
+        // A picture the panel does not take is dropped like one that does not decode.
+        if (!MontrePanneau(consomme)) {
+            Trace("Image non transmise au panneau");
+            consomme = b.fin + 2;
+        }
     } else {
         MontreImageVoie(b.debut, b.fin + 2);
     }

@@ -59,7 +59,7 @@ private:
     void JoueMinute();
     bool Recoit(zr8::TcpClient& socket, Minute& m, bool imagePrete);
     bool ImageEntiere(const Minute& m) const;
-    bool MontreImage(Minute& m);
+    bool MontreImage();
     bool MontrePanneau(int32_t& consomme);
     void MontreImageVoie(int32_t debut, int32_t fin);
     void Consomme(int32_t n);

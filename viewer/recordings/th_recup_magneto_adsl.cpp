@@ -101,6 +101,8 @@ void ThRecupMagnetoADSL::Recupere()
         adresse = f.AdresseEnregistreur;
         port = f.PortEnregistreur;
     }
+    if (!Continue())
+        return; // the pane does not play: nothing is fetched for it
     zr8::TcpClient socket;
     std::string erreur;
     if (port <= 0 || port > 65535 || !socket.connect(adresse, uint16_t(port), DelaiFluxMs, &erreur)) {
