@@ -121,7 +121,7 @@ TEST_F(ReduitTest, HeaderSplitOverTwoReadsProgressFromTheSecondAndTheLastPicture
     RecorderScripte r([&](int n, const std::string&) -> std::vector<Morceau> {
         if (n > 0)
             return {{Marqueur}};
-        return {{entete.substr(0, 5)}, {entete.substr(5) + a, 50}, {b + Marqueur, 400}};
+        return {{entete.substr(0, 5)}, {entete.substr(5) + a, 50}, {b + Marqueur, 150}};
     });
     ModifiePositionMagneto([](PositionLecture& p) { p.Seconde = 30; });
     Voie(0, "CAM1", r.port());
