@@ -132,7 +132,7 @@ void TH_MagnetoADSLReduit::Desengage()
     Trace("Voie rendue");
 }
 
-// Steps 6 to 9: one minute from the position, up to the minute advance.
+// One minute from the position, up to the minute advance.
 void TH_MagnetoADSLReduit::JoueMinute()
 {
     std::string adresse, camera;
@@ -240,7 +240,7 @@ bool TH_MagnetoADSLReduit::ImageEntiere(const Minute& m) const
     return m.entete && ChercheBornesJpeg(Flux.get(), Remplissage).debut >= 0;
 }
 
-// Step 8.6: one picture, on the panel or the pane's picture; the bytes up to its end go. False
+// One picture, on the panel or the pane's picture; the bytes up to its end go. False
 // when no whole picture waits.
 bool TH_MagnetoADSLReduit::MontreImage()
 {
@@ -295,7 +295,7 @@ void TH_MagnetoADSLReduit::Consomme(int32_t n)
     Flux[std::size_t(Remplissage)] = 0;
 }
 
-// Step 9: the minute is done; wait until the minute advance clears the flag.
+// The minute is done; wait until the minute advance clears the flag.
 void TH_MagnetoADSLReduit::FinMinute()
 {
     SousVerrou(Voie, [](FicheVoie& f) { return f.MinuteTerminee = 1; });

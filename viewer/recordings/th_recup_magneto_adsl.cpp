@@ -115,11 +115,11 @@ void ThRecupMagnetoADSL::Recupere()
             continue;
         }
         const std::string requete = RequeteBloc(chemin, bloc);
-        const Bloc issue = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs) ? LitBloc(socket) : Bloc::Echec;
-        if (issue == Bloc::Arret)
+        const Bloc fin = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs) ? LitBloc(socket) : Bloc::Echec;
+        if (fin == Bloc::Arret)
             return;
-        if (issue != Bloc::Complet) {
-            Trace(issue == Bloc::Dernier ? zr8::formatText("Fin du fichier au bloc %d", bloc)
+        if (fin != Bloc::Complet) {
+            Trace(fin == Bloc::Dernier ? zr8::formatText("Fin du fichier au bloc %d", bloc)
                                          : zr8::formatText("Echec du bloc %d", bloc));
             ArreteRecuperation();
             return;
