@@ -115,7 +115,8 @@ void ThRecupMagnetoADSL::Recupere()
             continue;
         }
         const std::string requete = RequeteBloc(chemin, bloc);
-        const Bloc fin = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs) ? LitBloc(socket) : Bloc::Echec;
+        const bool envoyee = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs);
+        const Bloc fin = envoyee ? LitBloc(socket) : Bloc::Echec;
         if (fin == Bloc::Arret)
             return;
         if (fin != Bloc::Complet) {
