@@ -3,15 +3,17 @@
 #include "platform/numbers.h"
 #include "viewer/recordings/envoie_info.h"
 #include "viewer/recordings/genres_transfert.h"
+#include "viewer/recordings/requetes_lecture_lente.h"
 
 namespace {
 
-constexpr std::size_t LargeurNumeroCamera = 11; // an int32 in decimal, its sign included
+constexpr std::size_t LargeurEntier = 11; // an int32 in decimal, its sign included
 
 struct FormeRequete {
     std::string_view mot;
     GenrePonctuel genre;
     std::vector<std::size_t> largeurs; // one per field
+    uint32_t nombres = 0;              // bit i: field i is a decimal int32
 };
 
 const std::vector<FormeRequete>& formes()
@@ -21,17 +23,25 @@ const std::vector<FormeRequete>& formes()
         {MotInfoFichier, GenrePonctuel::InfoFichier, {LargeurCheminRequete}},
         {MotCameraHebergee, GenrePonctuel::CameraHebergee,
          {LargeurCheminRequete, LargeurIdentifiantRequete, LargeurIdentifiantRequete}},
-        {MotFichierOcx, GenrePonctuel::FichierOcx, {LargeurCheminRequete, LargeurNumeroCamera}},
+        {MotFichierOcx, GenrePonctuel::FichierOcx, {LargeurCheminRequete, LargeurEntier}, 0b10},
         {MotInfoZr8, GenrePonctuel::InfoZr8, {LargeurChampInfo, LargeurChampInfo}},
+        {MotBloc, GenrePonctuel::Bloc, {LargeurCheminRequete, LargeurEntier}, 0b10},
+        {MotFluxReduit, GenrePonctuel::FluxReduit,
+         {LargeurIdentifiantRequete, LargeurEntier, LargeurIdentifiantRequete, LargeurEntier,
+          LargeurEntier, LargeurEntier},
+         0b111010},
     };
     return liste;
 }
 
-bool champsValides(const RequetePonctuelle& r)
+bool champsValides(const FormeRequete& forme, const RequetePonctuelle& r)
 {
     if (r.genre != GenrePonctuel::InfoZr8 && r.champs[0].empty())
         return false;
-    return r.genre != GenrePonctuel::FichierOcx || zr8::parseInt32(r.champs[1]).has_value();
+    for (std::size_t i = 0; i < r.champs.size(); ++i)
+        if ((forme.nombres >> i & 1) != 0 && !zr8::parseInt32(r.champs[i]))
+            return false;
+    return true;
 }
 
 RequetePonctuelle champs(const FormeRequete& forme, std::string_view reste, bool fin)
@@ -49,7 +59,7 @@ RequetePonctuelle champs(const FormeRequete& forme, std::string_view reste, bool
         r.champs.emplace_back(reste.substr(0, pointVirgule));
         reste.remove_prefix(pointVirgule + 1);
     }
-    if (champsValides(r))
+    if (champsValides(forme, r))
         r.etat = GenreRequete::Ponctuelle;
     return r;
 }

@@ -2,7 +2,9 @@
 // The one-shot requests the stand-in serves on a connection of their own: a recorded file
 // ("MAGNETO;FICHIER;path;"), its information ("MAGNETO;FIC_INFO;path;"), a hosted camera's file
 // ("MAGNETO;CAM_HEB;path;login;password;"), an OMC ticket file ("OCX_FICHIER;path;camera;") and
-// the log-on notice ("INFO_ZR8;event;user;"). They come without terminator: a request is whole
+// the log-on notice ("INFO_ZR8;event;user;"), a block of a file ("MAGNETO;FIC_BLOC;path;n;", more
+// may follow on the same connection) and a minute's reduced-rate stream
+// ("MAG_ADSL_REDUIT;camera;fluidity;date;hour;minute;second;"). They come without terminator: a request is whole
 // once the fields of its keyword are there, each within its width as the viewer writes it.
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 
 #include "services/recorder/requete_enregistreur.h"
 
-enum class GenrePonctuel { Fichier, InfoFichier, CameraHebergee, FichierOcx, InfoZr8 };
+enum class GenrePonctuel { Fichier, InfoFichier, CameraHebergee, FichierOcx, InfoZr8, Bloc, FluxReduit };
 
 struct RequetePonctuelle {
     GenreRequete etat = GenreRequete::Incomplete; // Incomplete, Ponctuelle or Rejetee

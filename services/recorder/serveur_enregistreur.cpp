@@ -146,7 +146,8 @@ void ServeurEnregistreur::Sert(int fd)
     const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
     const std::filesystem::path disques = parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
     if (r.genre == GenreRequete::Ponctuelle)
-        return ServeRequetePonctuelle(fd, texte, {cameras_, disques, parametres_.donnees, journal_, arret_});
+        return ServeRequetePonctuelle(fd, texte,
+                                      {cameras_, disques, parametres_.donnees, journal_, arret_, &horloge_, parametres_.gardeMs});
     if (r.genre == GenreRequete::Controle)
         return ServeControle(fd, std::move(texte), {cameras_, disques, parametres_.donnees, journal_, arret_});
     if (r.genre == GenreRequete::Poussee) {

@@ -9,6 +9,7 @@
 
 #include "services/recorder/fichiers_servis.h"
 #include "services/recorder/identification_hebergee.h"
+#include "services/recorder/lecture_lente_enregistreur.h"
 #include "services/recorder/requete_ponctuelle.h"
 #include "services/recorder/sortie_client.h"
 #include "viewer/recordings/fin_transfert.h"
@@ -162,5 +163,9 @@ void ServeRequetePonctuelle(int fd, std::string_view texte, const ContexteTransf
         return ocx(r, champs[0], champs[1]);
     case GenrePonctuel::InfoZr8:
         return r.Journal("notice " + champs[0] + " of " + champs[1]);
+    case GenrePonctuel::Bloc:
+        return ServeBlocs(fd, std::string(texte), contexte);
+    case GenrePonctuel::FluxReduit:
+        return ServeFluxReduit(fd, texte, champs, contexte);
     }
 }

@@ -6,12 +6,14 @@
 // - "MAGNETO;CAM_HEB;": the file when the login and password match a user of the data folder;
 // - "OCX_FICHIER;": an int32 length, then that many bytes of the file;
 // - "INFO_ZR8;": a line in the log, no answer.
+// - "MAGNETO;FIC_BLOC;" and "MAG_ADSL_REDUIT;": lecture_lente_enregistreur.h.
 // A file that is missing, refused or (CAM_HEB) not granted gets "##HORSLIMITE##" alone.
 #include <atomic>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "services/recorder/envoi_flux.h"
 #include "services/recorder/journal_enregistreur.h"
 
@@ -21,6 +23,9 @@ struct ContexteTransferts {
     std::filesystem::path donnees;            // the data folder: its users file
     JournalEnregistreur& journal;
     const std::atomic<bool>& arret;
+    // The slow-link answers: their clock (nullptr: the process clock) and the keep-alive gap.
+    zr8::Clock* horloge = nullptr;
+    int64_t gardeMs = 2000;
 };
 
 // Answers the whole request `texte` on `fd`; the caller closes the connection afterwards.

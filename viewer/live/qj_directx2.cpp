@@ -95,6 +95,7 @@ void TQJDirectX2::Stop()
     }
     FenetreAttachee = false;
     decodeur_.reset();
+    decodeurJpeg_.reset();
 }
 
 void TQJDirectX2::Pause()
@@ -112,6 +113,19 @@ void TQJDirectX2::RetireDecodeur()
 {
     std::lock_guard verrou(decodeurVerrou_);
     decodeur_.reset();
+    decodeurJpeg_.reset();
+}
+
+// The graph's decoder, or for a whole JPEG picture (FF D8 FF) in a graph of another codec the
+// JPEG one. Under decodeurVerrou_.
+DecodeurVideo* TQJDirectX2::DecodeurPour(const uint8_t* tampon, std::size_t longueur)
+{
+    const bool jpeg = longueur > 3 && tampon[0] == 0xFF && tampon[1] == 0xD8 && tampon[2] == 0xFF;
+    if (!jpeg || ModeCodec.load() == ModeMJPG)
+        return decodeur_.get();
+    if (!decodeurJpeg_)
+        decodeurJpeg_ = std::make_unique<DecodeurVideo>(CodecVideo::Mjpeg);
+    return decodeurJpeg_->Ouvert() ? decodeurJpeg_.get() : nullptr;
 }
 
 void TQJDirectX2::SetPointeur(const uint8_t* tampon, const int32_t* longueur) noexcept
@@ -131,9 +145,10 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
     if (!EnLecture || !decodeur_)
         return;
     ++poussees_;
-    if (!decodeur_->DecodeEntiere(tampon, static_cast<int32_t>(longueur)))
+    DecodeurVideo* decodeur = DecodeurPour(tampon, longueur);
+    if (decodeur == nullptr || !decodeur->DecodeEntiere(tampon, static_cast<int32_t>(longueur)))
         return;
-    const Dimensions video = decodeur_->TailleDerniere();
+    const Dimensions video = decodeur->TailleDerniere();
     largeurVideo_ = video.largeur;
     hauteurVideo_ = video.hauteur;
     const QSize panneau(largeurPanneau_, hauteurPanneau_);
@@ -149,8 +164,8 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
         PlaceDansPanneau(source.largeur, source.hauteur, panneau.width(), panneau.height(), etirer_);
     if (travail_.width() != place.largeur || travail_.height() != place.hauteur)
         travail_ = QImage(place.largeur, place.hauteur, QImage::Format_RGB32);
-    if (travail_.isNull() || !decodeur_->ConvertitDerniere(source, place.largeur, place.hauteur, travail_.bits(),
-                                                           static_cast<int32_t>(travail_.bytesPerLine())))
+    if (travail_.isNull() || !decodeur->ConvertitDerniere(source, place.largeur, place.hauteur, travail_.bits(),
+                                                          static_cast<int32_t>(travail_.bytesPerLine())))
         return;
     {
         std::lock_guard verrouCadre(cadreVerrou_);

@@ -86,6 +86,10 @@ private:
     bool graphe_ = false;
     std::mutex decodeurVerrou_; // held by a push for its whole decode and conversion
     std::unique_ptr<DecodeurVideo> decodeur_;
+    // Whole JPEG pictures pushed into a graph built for another codec (the slow-link playback's
+    // pictures: a pane's graph is built the same for every stream), made at the first one.
+    std::unique_ptr<DecodeurVideo> decodeurJpeg_;
+    DecodeurVideo* DecodeurPour(const uint8_t* tampon, std::size_t longueur);
     QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
     std::atomic<uint64_t> poussees_{0};
 

@@ -152,7 +152,8 @@ bool ThMagnetoVoie::Boucle()
     if (SousVerrou(Voie, [](FicheVoie& f) { return f.ArretLecture.exchange(0) != 0; }))
         Deconnecte(true);
     Etape(30);
-    if (SousVerrou(Voie, [](FicheVoie& f) { return f.VoieComparaison != 0; })) {
+    // A pane lent to a comparison player or handed to the reduced-rate thread is left alone.
+    if (SousVerrou(Voie, [](FicheVoie& f) { return f.VoieComparaison != 0 || f.Attente != 0; })) {
         Attends(50);
         Etape(31);
         return true;

@@ -33,6 +33,13 @@ TEST(RequetePonctuelle, FieldsCountedWithinTheirWidths)
         {"OCX_FICHIER;c:\\o.omc;douze;", false, GenreRequete::Rejetee, {}},
         {"INFO_ZR8;CNX;;", false, GenreRequete::Ponctuelle, {"CNX", ""}},
         {"INFO_ZR8;DCNX;" + std::string(21, 'u'), false, GenreRequete::Rejetee, {}},
+        {"MAGNETO;FIC_BLOC;c:\\r\\a.264;3;", false, GenreRequete::Ponctuelle, {"c:\\r\\a.264", "3"}},
+        {"MAGNETO;FIC_BLOC;c:\\r\\a.264;", false, GenreRequete::Incomplete, {}},
+        {"MAGNETO;FIC_BLOC;c:\\r\\a.264;x;", false, GenreRequete::Rejetee, {}},
+        {"MAG_ADSL_REDUIT;CAM1;3;14-12-2026;10;5;30;", false, GenreRequete::Ponctuelle,
+         {"CAM1", "3", "14-12-2026", "10", "5", "30"}},
+        {"MAG_ADSL_REDUIT;CAM1;3;14-12-2026;10;5;", false, GenreRequete::Incomplete, {}},
+        {"MAG_ADSL_REDUIT;CAM1;3;14-12-2026;dix;5;30;", false, GenreRequete::Rejetee, {}},
     };
     for (const CasPonctuel& c : cas) {
         const auto r = AnalyseRequetePonctuelle(c.texte, c.fin);
@@ -46,7 +53,7 @@ TEST(RequetePonctuelle, FieldsCountedWithinTheirWidths)
 
 TEST(RequetePonctuelle, OtherTextsAreNotOneShotRequests)
 {
-    for (const char* texte : {"XNC;CAM1;", "MAGNETO;FIC_BLOC;c:\\a;1;", "MAGNETO;FICH", "TRF_BDD;x;"})
+    for (const char* texte : {"XNC;CAM1;", "MAGNETO;FICH", "MAG_ADSL", "TRF_BDD;x;"})
         EXPECT_FALSE(AnalyseRequetePonctuelle(texte, false)) << texte;
     EXPECT_EQ(AnalyseRequete("MAGNETO;FIC_INFO;c:\\a;", false).genre, GenreRequete::Ponctuelle);
     EXPECT_EQ(AnalyseRequete("MAGNETO;FICH", false).genre, GenreRequete::Incomplete);

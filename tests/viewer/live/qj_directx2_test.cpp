@@ -178,9 +178,9 @@ TEST_F(PanneauVideo, PushedStreamsEndOnScreenAsFfmpegDecodesThem)
 TEST_F(PanneauVideo, BytesOfAnotherCodecOrNoPictureAreDropped)
 {
     Demarre(ModeH264);
-    const Images mjpeg = Decoupe(Chemin(FluxMJPG.nom));
+    const Images mpeg4 = Decoupe(Chemin(FluxMPG4.nom));
     const Octets bruit(5000, 0x5A);
-    PousseTout(mjpeg);
+    PousseTout(mpeg4);
     Pousse(panneau, bruit);
     EXPECT_TRUE(EstNoir(Ecran(panneau)));
     int32_t largeur = -1, hauteur = -1;
@@ -188,6 +188,18 @@ TEST_F(PanneauVideo, BytesOfAnotherCodecOrNoPictureAreDropped)
     EXPECT_EQ(largeur, 0);
     PousseTout(Decoupe(Chemin(FluxH264.nom)));
     EXPECT_FALSE(EstNoir(Ecran(panneau)));
+}
+
+// A pane's graph is built the same for every stream: whole JPEG pictures (the slow-link
+// playback's) are decoded whatever the graph's codec.
+TEST_F(PanneauVideo, WholeJpegPicturesAreDecodedInAGraphOfAnotherCodec)
+{
+    Demarre(ModeH264);
+    PousseTout(Decoupe(Chemin(FluxMJPG.nom)));
+    EXPECT_FALSE(EstNoir(Ecran(panneau)));
+    int32_t largeur = 0, hauteur = 0;
+    panneau.GetSize(&largeur, &hauteur);
+    EXPECT_EQ(largeur, 320);
 }
 
 TEST_F(PanneauVideo, ZoomGivesTheCropSize)

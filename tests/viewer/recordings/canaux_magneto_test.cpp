@@ -109,3 +109,20 @@ TEST_F(CanalMagnetoTest, MinutesFetchedFromTheRecorderPlayLikeLocalOnes)
         restants += e.path().filename().string().rfind("magneto_video", 0) == 0 ? 1 : 0;
     EXPECT_EQ(restants, 0u) << "the work files go with the channel";
 }
+
+TEST_F(CanalMagnetoTest, APaneHandedToTheReducedRateThreadIsLeftAlone)
+{
+    Minutes("CAM1", CodecFlux::H264, "P4000");
+    Voie(0, "CAM1", 2);
+    Lit(0, [](FicheVoie& f) { return f.Attente = 1; });
+    HorlogeCanal& h = Horloge(0);
+    ThMagnetoVoie& canal = Demarre(0);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.Attentes().size() > 200; }, AttenteMs));
+    EXPECT_EQ(h.NombreImages(), 0u);
+    EXPECT_FALSE(canal.DecodeurPris);
+    EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 0) << "the owner byte stays free for the other thread";
+
+    Lit(0, [](FicheVoie& f) { return f.Attente = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+    EXPECT_GE(h.NombreImages(), 99u);
+}
