@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view MotsFlux[] = {"XNC;", "YNC;", "SON;"};
 constexpr std::string_view SuiteReduite = "ADSL";
 
-Requete rejet() { return {GenreRequete::Rejetee, {}}; }
+Requete rejet() { return {GenreRequete::Rejetee, {}, {}}; }
 
 GenreRequete genreFlux(std::string_view mot, std::string_view suite, bool fin)
 {
@@ -35,7 +35,7 @@ Requete flux(std::string_view mot, std::string_view recu, bool fin)
     const GenreRequete genre = genreFlux(mot, reste.substr(pointVirgule + 1), fin);
     if (genre == GenreRequete::Incomplete)
         return {};
-    return {genre, std::string(reste.substr(0, std::min(pointVirgule, LongueurMaxNom)))};
+    return {genre, std::string(reste.substr(0, std::min(pointVirgule, LongueurMaxNom))), {}};
 }
 
 } // namespace
@@ -49,11 +49,11 @@ Requete AnalyseRequete(std::string_view recu, bool fin)
         return refuse || fin ? rejet() : Requete{};
     }
     if (const auto ponctuelle = AnalyseRequetePonctuelle(recu, fin))
-        return {ponctuelle->etat, {}};
+        return {ponctuelle->etat, {}, {}};
     if (const auto controle = AnalyseRequeteControle(recu, fin)) {
         if (controle->etat == RequeteControle::Etat::Incomplete)
             return {};
-        return controle->etat == RequeteControle::Etat::Rejetee ? rejet() : Requete{GenreRequete::Controle, {}};
+        return controle->etat == RequeteControle::Etat::Rejetee ? rejet() : Requete{GenreRequete::Controle, {}, {}};
     }
     for (std::string_view mot : MotsFlux) {
         if (recu.starts_with(mot))
@@ -65,5 +65,5 @@ Requete AnalyseRequete(std::string_view recu, bool fin)
         return {};
     if (recu.size() >= TailleMaxRequete || recu.find(';') == std::string_view::npos)
         return rejet();
-    return {GenreRequete::Commande, {}};
+    return {GenreRequete::Commande, {}, {}};
 }

@@ -81,8 +81,9 @@ TEST_F(LectureLenteTest, BlocksCutTheFileAndMarkItsEnd)
         SCOPED_TRACE(c.fichier.filename().string() + " block " + std::to_string(c.bloc));
         const std::string r = ReponseBloc(c.fichier, c.bloc);
         ASSERT_EQ(r.size(), c.donnees + (c.marqueur ? Marqueur.size() : 0));
-        if (c.donnees > 0)
+        if (c.donnees > 0) {
             EXPECT_EQ(r.substr(0, c.donnees), octets.substr(std::size_t(c.bloc) * 1500000, c.donnees));
+        }
         EXPECT_EQ(r.ends_with(Marqueur), c.marqueur);
     }
 }

@@ -152,8 +152,9 @@ TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKe
     const auto poussees = sortie->Poussees();
     for (std::size_t i = 0; i < poussees.size(); ++i) {
         EXPECT_TRUE(CleH264(poussees[i].second)) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(poussees[i].first - poussees[i - 1].first, 600) << "the rest after each key picture";
+        }
     }
     int32_t l = 0, h = 0;
     panneau.GetSize(&l, &h);

@@ -192,8 +192,9 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
         },
         60000));
     const std::string capture = std::getenv("ZR8_CAPTURES") ? std::getenv("ZR8_CAPTURES") : "";
-    if (!capture.empty())
+    if (!capture.empty()) {
         EXPECT_TRUE(zone.grab(QRect(0, 0, 800, 600)).save(QString::fromStdString(capture + "/lecture_reduite.png")));
+    }
     fils.clear();
 
     for (int s = 1; s <= 4; ++s) {
