@@ -198,10 +198,12 @@ void ControlesPlan::CreeBoutons(const FichePlan& plan, int voie, QWidget* parent
     }
 }
 
-void ControlesPlan::Cree(const FichePlan& plan, int voie, const TImageVoie& image, bool commandesPermises)
+void ControlesPlan::Cree(const FichePlan& plan, int voie, const TImageVoie& image, const ComptesPlan& comptes)
 {
     QWidget* parent = image.parentWidget();
-    Affiches = ComptesAffiches(plan, commandesPermises);
+    const ComptesPlan tenus = ComptesAffiches(plan, true);
+    Affiches = {std::min(comptes.Icones, tenus.Icones), std::min(comptes.Indicateurs, tenus.Indicateurs),
+                std::min(comptes.Commandes, tenus.Commandes), std::min(comptes.Boutons, tenus.Boutons)};
     CreeIcones(plan, parent);
     CreeIndicateurs(plan, parent);
     CreeCommandes(plan, parent);

@@ -53,8 +53,9 @@ public:
     // The label of input (sens 1) or output (sens 0) `numero` of device `peripherique`.
     std::function<std::string(int peripherique, int numero, int sens)> NomEntreeSortie;
 
-    // Creates the controls of `plan` for pane `voie` beside its picture; existing ones stay.
-    void Cree(const FichePlan& plan, int voie, const TImageVoie& image, bool commandesPermises);
+    // Creates the first `comptes` controls of `plan` for pane `voie` beside its picture (never
+    // more than the plan holds); existing ones stay.
+    void Cree(const FichePlan& plan, int voie, const TImageVoie& image, const ComptesPlan& comptes);
     // Frees every control.
     void Libere();
     // Places the shown controls over `image` and centres each label under its control.

@@ -151,16 +151,21 @@ void PlacementVoies::SuiteRelachement(int voie, int x, int y)
 {
     (void)x;
     (void)y;
-    if (voie < 0 || voie >= VoiesEcran || !AutoriseAction())
+    if (voie < 0 || voie >= VoiesEcran)
         return;
-    if (form_.EtatSouris.SourisX < 0) {
+    const bool vide = form_.EtatSouris.SourisX < 0;
+    const int32_t icones = PlanValide(PlanAffiche) ? PlanVoie().NombreIconesAffichees : 0;
+    const ElementArme arme =
+        ChoisitElementArme(PlanSelectionne, CameraSelectionnee, IconeSelectionnee, NombrePlans, NombreCameras, icones);
+    // A plain click (nothing to clear or place) only fixes the display slot: no rights box on
+    // top of the one the click itself may show.
+    if ((vide || arme.Genre != GenreArme::Aucun) && !AutoriseAction())
+        return;
+    if (vide) {
         VideVoie(voie);
         return;
     }
     SousVerrouVoie(voie, [voie](FicheVoie& v) { v.EmplacementAffichage = voie; });
-    const int32_t icones = PlanValide(PlanAffiche) ? PlanVoie().NombreIconesAffichees : 0;
-    const ElementArme arme =
-        ChoisitElementArme(PlanSelectionne, CameraSelectionnee, IconeSelectionnee, NombrePlans, NombreCameras, icones);
     if (arme.Genre == GenreArme::Aucun)
         return;
     PrepareVoie(voie);
@@ -233,8 +238,9 @@ bool PlacementVoies::AfficherPlan(int plan, int voie)
             image->SetPicture(picture);
     });
     PlanAffiche = plan;
-    controles_->Cree(fiche, voie, *image, CommandesPermises());
-    CopiePlanVoie(controles_->Affiches);
+    const ComptesPlan comptes = ComptesAffiches(fiche, CommandesPermises());
+    CopiePlanVoie(comptes);
+    controles_->Cree(fiche, voie, *image, comptes);
     return true;
 }
 
@@ -243,8 +249,10 @@ void PlacementVoies::CreeControlesPlan(int voie)
     TImageVoie* image = Image(voie + 1);
     if (!PlanValide(PlanAffiche) || !image)
         return;
-    controles_->Cree(TablePlans[static_cast<std::size_t>(PlanAffiche)], voie, *image, CommandesPermises());
-    CopiePlanVoie(controles_->Affiches);
+    const PlanEnVoie& p = PlanVoie();
+    const ComptesPlan comptes{p.NombreIconesAffichees, p.NombreIndicateursAffiches, p.NombreCommandesAffichees,
+                              p.NombreBoutonsAffiches};
+    controles_->Cree(TablePlans[static_cast<std::size_t>(PlanAffiche)], voie, *image, comptes);
 }
 
 void PlacementVoies::PlaceIcone(int voie, int icone)
