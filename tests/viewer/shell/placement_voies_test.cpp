@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -282,6 +284,43 @@ TEST_F(Placement_, TheCleanUpEmptiesLiveCameraPanesWhenNobodyIsLoggedOnAndKeepsP
     EXPECT_STREQ(TableVoies[4].NomCamera, "CAM5");
     EXPECT_EQ(TableVoies[4].PtzAutorise, 0);
     EXPECT_EQ(TableVoies[4].AlarmeMaintenue, 0);
+}
+
+TEST_F(Placement_, APendingPlanPictureReloadedOnTheRecordersMonitorBroadcastsOneRequest)
+{
+    zr8::bus::Options options;
+    options.folder = racine / "run" / "bus";
+    zr8::bus::Bus ecoute({}, options);
+    const zr8::bus::MessageId demande = ecoute.registerName("QuelvoZr8WM_DEMANDE_CG");
+    ASSERT_TRUE(ecoute.openEndpoint());
+    PlanHall(1, 0);
+    const auto enAttente = [] {
+        SousVerrouVoie(1, [](FicheVoie& v) {
+            v.AffichePlan = 1;
+            v.VoieActive = 0;
+            std::snprintf(v.ImagePlan, sizeof v.ImagePlan, "%s", TablePlans[0].ImagePlan);
+            v.PlanACharger = 1;
+        });
+    };
+    const auto recues = [&](int attentes) {
+        int n = 0;
+        for (int i = 0; i < attentes; ++i) {
+            while (auto m = ecoute.take())
+                n += m->id == demande && m->wParam == 0 && m->lParam == 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return n;
+    };
+    enAttente();
+    f->Placement->TimerNettoieTimer();
+    EXPECT_EQ(recues(50), 0) << "not the recorder's own monitor";
+
+    Visu().Mots.MonitoringLocal = 1;
+    enAttente();
+    f->Placement->TimerNettoieTimer();
+    f->Placement->TimerNettoieTimer(); // nothing pending any more
+    EXPECT_EQ(recues(250), 1);
+    EXPECT_EQ(TableVoies[1].PlanACharger, 0);
 }
 
 TEST_F(Placement_, TheClockDrawsIndicatorsFromMatchingEventsAndEndsPulses)
