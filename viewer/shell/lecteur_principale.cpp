@@ -1,5 +1,7 @@
 #include "viewer/shell/lecteur_principale.h"
 
+#include "viewer/live/arbre_bdd.h"
+#include "viewer/live/arbre_cameras.h"
 #include "viewer/live/horloge_voies.h"
 #include "viewer/live/placement_voies.h"
 #include "viewer/live/souris_voies.h"
@@ -170,7 +172,16 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Vue = new VueVoies(*this, EtatSouris);
     Souris = new SourisVoies(*this, EtatSouris, *Vue);
     // Placement of armed items and drops on the panes; the clock's tick over the plan shown.
-    Placement = new PlacementVoies(*this);
+    OptionsPlacement placement;
+    placement.SelectionneRacinePlans = [this] {
+        QTreeWidget* arbre = ArbreCameras->Tree;
+        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+            if (arbre->topLevelItem(i)->data(0, RoleImage).toInt() == ImageRacinePlans) {
+                arbre->setCurrentItem(arbre->topLevelItem(i));
+                return;
+            }
+    };
+    Placement = new PlacementVoies(*this, placement);
     Souris->Options.SuiteRelachement = [this](int voie, int x, int y) { Placement->SuiteRelachement(voie, x, y); };
     Horloge = new HorlogeVoies(*this, horloge_, Placement->Controles());
 }
