@@ -68,10 +68,10 @@ void PlaceLibelle(QLabel* controle, QLabel* libelle)
     libelle->move(p.X, p.Y);
 }
 
-template <std::size_t N> void Vide(std::array<QLabel*, N>& controles)
+template <std::size_t N> void Vide(std::array<ControlesPlan::Controle, N>& controles)
 {
-    for (QLabel*& c : controles) {
-        delete c;
+    for (ControlesPlan::Controle& c : controles) {
+        delete c.data();
         c = nullptr;
     }
 }

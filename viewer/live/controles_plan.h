@@ -4,6 +4,7 @@
 // percent positions. One plan's controls exist at a time; the hidden model pictures of the main
 // window give the icons, outputs and indicators their looks.
 #include <QLabel>
+#include <QPointer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -39,10 +40,12 @@ class ControlesPlan {
 public:
     ControlesPlan(ModelesPlan modeles, std::filesystem::path donnees);
 
-    std::array<QLabel*, MaxIconesPlan> ImagesIcones{};
-    std::array<QLabel*, MaxIconesPlan> ImagesCommandes{}, LibellesCommandes{};
-    std::array<QLabel*, MaxIconesPlan> ImagesIndicateurs{}, LibellesIndicateurs{};
-    std::array<QLabel*, MaxBoutonsPlan> ImagesBoutons{};
+    // Guarded: the controls belong to the pane groups, which the window may free first.
+    using Controle = QPointer<QLabel>;
+    std::array<Controle, MaxIconesPlan> ImagesIcones{};
+    std::array<Controle, MaxIconesPlan> ImagesCommandes{}, LibellesCommandes{};
+    std::array<Controle, MaxIconesPlan> ImagesIndicateurs{}, LibellesIndicateurs{};
+    std::array<Controle, MaxBoutonsPlan> ImagesBoutons{};
     ComptesPlan Affiches;
 
     // A camera icon pressed: its index; the drag starts after it.
