@@ -14,13 +14,20 @@ void AffecteCameraVoie(int voie, int camera, bool selectionArbre)
 {
     if (voie < 0 || voie >= NombreVoies || camera < 0 || camera >= NombreCameras)
         return;
+    AffecteFicheCameraVoie(voie, TableCameras[camera], selectionArbre);
+}
+
+void AffecteFicheCameraVoie(int voie, const FicheCamera& camera, bool selectionArbre)
+{
+    if (voie < 0 || voie >= NombreVoies)
+        return;
     const LiensArbre& liens = Liens();
     const bool toutSon = liens.BoutonToutSon && liens.BoutonToutSon();
     int32_t emplacement = -1;
     uint8_t sonAutorise = 0;
     SousVerrouVoie(voie, [&](FicheVoie& v) {
         v.AffichePlan = 0;
-        CopieCameraVoie(TableCameras[camera], v);
+        CopieCameraVoie(camera, v);
         v.SonActif = v.SonAutorise && toutSon ? 1 : 0;
         emplacement = v.EmplacementAffichage;
         sonAutorise = v.SonAutorise;

@@ -87,5 +87,19 @@ bool ChargePlanVoie(int voie, const char* libelle)
     etat.NombreIndicateursAffiches = lu->Indicateurs;
     etat.NombreCommandesAffichees = lu->Commandes;
     etat.NombreBoutonsAffiches = lu->Boutons;
+    if (CreationControlesPlan())
+        CreationControlesPlan()(voie);
     return true;
+}
+
+std::function<void(int voie)>& CreationControlesPlan()
+{
+    static std::function<void(int)> creation;
+    return creation;
+}
+
+std::function<void()>& RepositionnementPlan()
+{
+    static std::function<void()> repositionnement;
+    return repositionnement;
 }

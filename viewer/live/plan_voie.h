@@ -2,6 +2,7 @@
 // A plan shown in a pane: its record found in "plans_v1.dat" by its label, its picture loaded
 // into the pane and the numbers of its icons that the plan controls lay over the picture.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct PlanEnVoie {
@@ -18,3 +19,8 @@ PlanEnVoie& PlanVoie();
 // the title hidden, the picture loaded, PlanAffiche and the shown numbers set. False, with
 // nothing changed, when no record has that label or the file cannot be read.
 bool ChargePlanVoie(int voie, const char* libelle);
+
+// The main window's plan controls, set while the window lives; empty: none. The creation runs
+// once a plan pane's picture is loaded, the re-placement after each layout of the panes.
+std::function<void(int voie)>& CreationControlesPlan();
+std::function<void()>& RepositionnementPlan();

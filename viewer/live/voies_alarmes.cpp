@@ -57,4 +57,12 @@ void BasculeVueUnique(int voie, int64_t maintenant)
 void DeposeSurVoie(uint32_t x, uint32_t y)
 {
     DernierDepot() = {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    if (DeposeSurVoieFenetre())
+        DeposeSurVoieFenetre()(static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+std::function<void(int x, int y)>& DeposeSurVoieFenetre()
+{
+    static std::function<void(int, int)> depot;
+    return depot;
 }

@@ -21,8 +21,10 @@ void DemandeZoomNumerique(uint32_t wParam, uint32_t lParam, int64_t maintenant);
 void BasculeVueUnique(int voie, int64_t maintenant);
 // The main window's single-pane switch, set while the window lives.
 std::function<void(int voie)>& BasculeVueUniqueFenetre();
-// A thumbnail dropped at screen point (x, y): the point is remembered for the pane under it.
+// A thumbnail dropped at screen point (x, y): the point is remembered, and the main window's
+// drop (when set) places the armed item on the pane under it.
 void DeposeSurVoie(uint32_t x, uint32_t y);
+std::function<void(int x, int y)>& DeposeSurVoieFenetre();
 
 struct PointDepose {
     int32_t X = -1, Y = -1;

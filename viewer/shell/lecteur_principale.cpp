@@ -1,5 +1,9 @@
 #include "viewer/shell/lecteur_principale.h"
 
+#include "viewer/live/arbre_bdd.h"
+#include "viewer/live/arbre_cameras.h"
+#include "viewer/live/horloge_voies.h"
+#include "viewer/live/placement_voies.h"
 #include "viewer/live/souris_voies.h"
 #include "viewer/live/vue_voies.h"
 
@@ -118,7 +122,6 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     };
     horloge_.DansPlageHoraire = [] { return DansPlageHoraire(); };
     horloge_.BasculeLogon = [this] { BasculeLogon(*this); };
-    connect(TimerHorloge, &QTimer::timeout, this, [this] { horloge_.Tick(); });
     TimerHorloge->start();
     // The playback controls; in playback mode the clock keeps their cursors on the position.
     Commandes = new CommandesMagneto(*this);
@@ -168,6 +171,19 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     CommandesPrincipales = new CommandesFenetre(*this, options_.CommandesPrincipales);
     Vue = new VueVoies(*this, EtatSouris);
     Souris = new SourisVoies(*this, EtatSouris, *Vue);
+    // Placement of armed items and drops on the panes; the clock's tick over the plan shown.
+    OptionsPlacement placement;
+    placement.SelectionneRacinePlans = [this] {
+        QTreeWidget* arbre = ArbreCameras->Tree;
+        for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+            if (arbre->topLevelItem(i)->data(0, RoleImage).toInt() == ImageRacinePlans) {
+                arbre->setCurrentItem(arbre->topLevelItem(i));
+                return;
+            }
+    };
+    Placement = new PlacementVoies(*this, placement);
+    Souris->Options.SuiteRelachement = [this](int voie, int x, int y) { Placement->SuiteRelachement(voie, x, y); };
+    Horloge = new HorlogeVoies(*this, horloge_, Placement->Controles());
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

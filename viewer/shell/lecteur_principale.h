@@ -35,6 +35,8 @@ class ArbreLecteur;
 class VueVoies;
 class SourisVoies;
 class SonLecteur;
+class PlacementVoies;
+class HorlogeVoies;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
 
@@ -95,6 +97,10 @@ public:
     SourisVoies* Souris = nullptr;
     // The sound controls: the real-time box, the all-sound button and TimerSon (owned by the window).
     SonLecteur* Son = nullptr;
+    // Placement on the panes (click, drop, clearing), the plan controls and TimerNettoie; the
+    // clock's tick (owned by the window).
+    PlacementVoies* Placement = nullptr;
+    HorlogeVoies* Horloge = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;

@@ -12,6 +12,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/disposition_mosaique.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/plan_voie.h"
 #include "viewer/live/graphes_directx.h"
 #include "viewer/live/qj_directx2.h"
 #include "viewer/live/table_voies.h"
@@ -195,6 +196,8 @@ void MosaiquesLecteur::LayoutPanes()
     for (int voie = 0; voie < NombreVoiesEcran; ++voie)
         AjusteTailleVoie(voie);
     PlaceAlarmesNetio(c_);
+    if (RepositionnementPlan())
+        RepositionnementPlan()();
 }
 
 void MosaiquesLecteur::AjusteTailleVoie(int voie)
