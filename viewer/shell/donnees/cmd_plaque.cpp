@@ -53,6 +53,7 @@ TCmdPlaque::TCmdPlaque(int numero, QWidget* parent)
     grande.setBold(true);
     Liste->setFont(grande);
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Liste->setTextElideMode(Qt::ElideNone); // the plate shows, the stamp stays out of sight
     Liste->setGeometry(0, 0, LargeurFenetre, HauteurLigne * NombreLignesPlaques + 4);
     for (int i = 0; i < NombreLignesPlaques; ++i) {
         auto* item = new QListWidgetItem(Liste);
