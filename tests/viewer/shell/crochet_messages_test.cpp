@@ -278,6 +278,7 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
     EXPECT_TRUE(alarmePlaque.isHidden()) << "another camera";
     Envoie(MessageZr8::ALARME_PLAQUE, 0, 4);
     EXPECT_TRUE(alarmePlaque.isVisible());
+    EXPECT_TRUE(alarmePlaque.TimerVisible->isActive()) << "it hides again 1.5 s later";
     fenetre->Formes.Donnees = nullptr;
     TableVoies[0].LecturePlaques = 0;
 
