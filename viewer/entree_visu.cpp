@@ -161,6 +161,14 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.lecteur->ApplicationEvents1->Ecoute(*p.busQt);
     p.lecteur->ApplicationEvents1->Alarmes->Consigne = p.consigne.get();
     p.lecteur->ApplicationEvents1->AlarmePlaque = p.alarmePlaque.get();
+    // The plate windows read the dispatcher's readings and jump to playback on this window;
+    // "L1" re-places the plate alarm.
+    for (auto& plaque : p.fenetresDonnees->FenetresPlaques) {
+        plaque->Principale = p.lecteur.get();
+        QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, plaque.get(),
+                         [f = plaque.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
+    }
+    BrancheL1DblClick(*p.lecteur, *p.alarmePlaque);
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a

@@ -154,12 +154,10 @@ void CrochetMessages::AlarmePlaqueRecue(uint32_t lParam)
     PlaceAlarmePlaque();
 }
 
-// The plate alarm window over the picture area.
+// The plate alarm over pane 0's plate-reading region, hidden again by its timer.
 void CrochetMessages::PlaceAlarmePlaque()
 {
-    if (!AlarmePlaque)
-        return;
-    const QRect zone = fenetre_.ZoneVoies->geometry();
-    AlarmePlaque->setGeometry(QRect(fenetre_.ZoneVoies->mapToGlobal(QPoint(0, 0)), zone.size()));
-    AlarmePlaque->show();
+    ::PlaceAlarmePlaque(fenetre_, AlarmePlaque);
+    if (AlarmePlaque)
+        AlarmePlaque->TimerVisible->start();
 }

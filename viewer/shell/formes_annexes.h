@@ -11,6 +11,7 @@
 #include <string>
 
 #include "controls/qjv_bouton.h"
+#include "viewer/shell/donnees/alarme_plaque.h"
 
 struct ControlesLecteur;
 struct FiltresMessages;
@@ -63,11 +64,6 @@ public:
 // The display timer's step for the advertising window: shows or hides it by the rule of its
 // settings at `maintenant` (wall seconds), noting the moment of each change.
 void MajPublicite(QWidget* publicite, int64_t maintenant);
-
-class TDAlarmePlaque : public FormeAnnexe {
-public:
-    TDAlarmePlaque() : FormeAnnexe("DAlarmePlaque") {}
-};
 
 // The inputs of input/output devices in alarm and the device defect, laid over pane 1 in a
 // multi-pane live layout; its timer alone shows and hides it.

@@ -23,7 +23,8 @@ std::optional<std::vector<ParametresPlaque>> LitFichierPlaques(const fs::path& r
     return std::nullopt;
 }
 
-IssueChangementPlaques ChangeFichierPlaques(const fs::path& repDonnees, const ChangementPlaques& change)
+IssueChangementPlaques ChangeFichierPlaques(const fs::path& repDonnees, const ChangementPlaques& change,
+                                            const Renommage& renomme)
 {
     const fs::path fichier = repDonnees / NomFichierPlaques;
     VerrouFichier verrou(fichier);
@@ -36,5 +37,5 @@ IssueChangementPlaques ChangeFichierPlaques(const fs::path& repDonnees, const Ch
         return IssueChangementPlaques::Inchange;
     const std::string_view octets(reinterpret_cast<const char*>(plaques->data()),
                                   plaques->size() * ParametresPlaque::Taille);
-    return RemplaceParRenommage(fichier, octets) ? IssueChangementPlaques::Ecrit : IssueChangementPlaques::Echec;
+    return RemplaceParRenommage(fichier, octets, renomme) ? IssueChangementPlaques::Ecrit : IssueChangementPlaques::Echec;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zozivezo/store/enregistrements/parametres_plaque.h"
+#include "zozivezo/store/remplace_par_renommage.h"
 
 inline constexpr char NomFichierPlaques[] = "plaques_v1.dat";
 
@@ -27,5 +28,6 @@ enum class IssueChangementPlaques {
 using ChangementPlaques = std::function<bool(std::vector<ParametresPlaque>& plaques)>;
 
 // Under the lock: reads the file, lets `change` change its records and, when it asks for it,
-// replaces the file with the changed records.
-IssueChangementPlaques ChangeFichierPlaques(const std::filesystem::path& repDonnees, const ChangementPlaques& change);
+// replaces the file with the changed records (through `renomme`, std::rename when empty).
+IssueChangementPlaques ChangeFichierPlaques(const std::filesystem::path& repDonnees, const ChangementPlaques& change,
+                                            const Renommage& renomme = {});

@@ -270,6 +270,7 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
     donnees.FenetresPlaques[0]->show();
     fenetre->Formes.Donnees = &donnees;
     MetCamera(0, 4, "Quai");
+    TableVoies[0].LecturePlaques = 1;
     Envoie(MessageZr8::ALARME_PLAQUE, 0, 4);
     EXPECT_TRUE(alarmePlaque.isHidden()) << "four panes";
     NombreVoiesMosaique = 1;
@@ -277,7 +278,9 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
     EXPECT_TRUE(alarmePlaque.isHidden()) << "another camera";
     Envoie(MessageZr8::ALARME_PLAQUE, 0, 4);
     EXPECT_TRUE(alarmePlaque.isVisible());
+    EXPECT_TRUE(alarmePlaque.TimerVisible->isActive()) << "it hides again 1.5 s later";
     fenetre->Formes.Donnees = nullptr;
+    TableVoies[0].LecturePlaques = 0;
 
     // A motion notification fills the alarm list; the repeat in the same second is dropped.
     NombreVoiesMosaique = 4;

@@ -49,6 +49,7 @@
 #include "captures_placement.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_caisses.h"
+#include "captures_plaques.h"
 
 namespace fs = std::filesystem;
 
@@ -276,6 +277,7 @@ int main(int argc, char** argv)
     const bool comparaison = CapturesComparaison(dossier, racine.path());
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
     const bool caisses = CapturesCaisses(dossier);
+    const bool plaques = CapturesPlaques(dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques ? 0 : 1;
 }
