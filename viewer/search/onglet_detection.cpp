@@ -23,6 +23,7 @@
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/search/ouverture_resultat.h"
+#include "viewer/search/points_dialogue.h"
 #include "viewer/shell/impression.h"
 #include "viewer/shell/sections_critiques.h"
 
@@ -79,18 +80,6 @@ int Entier(const QLineEdit& champ)
     return ChampEntier(champ.text().toStdString());
 }
 
-// The first pane of the mosaic's 16 that shows camera `nom`, -1 when none.
-int VoieCamera(const std::string& nom)
-{
-    for (int voie = 0; voie < NombreEmplacements; ++voie) {
-        bool meme = false;
-        SousVerrouVoie(voie, [&](FicheVoie& f) { meme = nom == f.NomCamera; });
-        if (meme)
-            return voie;
-    }
-    return -1;
-}
-
 // What the tab copies of the pane's hand-over in one step under its lock.
 struct Remise {
     uint8_t nouvelle = 0;
@@ -121,9 +110,6 @@ OngletDetection::OngletDetection(QWidget* parent, zr8::Clock& horloge) : QWidget
     setObjectName("PageDetection");
     Construit();
     Connecte();
-    BrancheImageRecherche([image = ImageD](const QImage& i) {
-        QMetaObject::invokeMethod(image, [image, i] { image->RemetImage(i); }, Qt::QueuedConnection);
-    });
     TimerD->start();
 }
 
@@ -431,6 +417,10 @@ void OngletDetection::PlaceZone()
 void OngletDetection::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // The pane's pictures come here while this tab shows (the zone tab takes them on its own).
+    BrancheImageRecherche([image = ImageD](const QImage& i) {
+        QMetaObject::invokeMethod(image, [image, i] { image->RemetImage(i); }, Qt::QueuedConnection);
+    });
     EtatAnalyse().RechercheDetectionVisible = 1;
 }
 

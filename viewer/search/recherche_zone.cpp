@@ -44,6 +44,15 @@ std::string LigneMouvementZone(std::chrono::sys_days jour, int heure, int minute
     return zr8::formatText(format.c_str(), DateBarres(jour).c_str(), heure, minute, seconde, camera.c_str());
 }
 
+MomentZone OuvertureZone(int minute, int seconde)
+{
+    if (seconde >= 3)
+        return {minute, seconde - 3};
+    if (minute > 0)
+        return {minute - 1, 57};
+    return {minute, seconde};
+}
+
 ResultatZone RechercheZoneOnglet(ConnexionControle& c, const SourceCrd& source, std::chrono::sys_days debut,
                                  std::chrono::sys_days fin, const ZonePoints& zone, bool detailSeconde)
 {

@@ -30,6 +30,13 @@ bool PointDansZone(const ZonePoints& zone, int64_t x, int64_t y, int64_t hauteur
 std::string LigneMouvementZone(std::chrono::sys_days jour, int heure, int minute, int seconde,
                                const std::string& camera);
 
+// Where a zone hit opens: three seconds before it within its minute; under second 3 the end of
+// the previous minute (second 57), but never the previous hour.
+struct MomentZone {
+    int Minute = 0, Seconde = 0;
+};
+MomentZone OuvertureZone(int minute, int seconde);
+
 struct ResultatZone {
     std::vector<PointCourbe> Points; // one per minute of the period: points inside the zone
     std::vector<std::string> Lignes;

@@ -202,3 +202,15 @@ TEST(CarteActivite, ScalesAndGreyLevels)
 }
 
 } // namespace
+
+TEST(OuvertureZone, ThreeSecondsBeforeWithinTheHour)
+{
+    struct Cas {
+        int minute, seconde, minuteOuverte, secondeOuverte;
+    } cas[] = {{5, 1, 4, 57}, {0, 1, 0, 1}, {5, 12, 5, 9}, {5, 3, 5, 0}, {0, 2, 0, 2}};
+    for (const Cas& c : cas) {
+        const MomentZone m = OuvertureZone(c.minute, c.seconde);
+        EXPECT_EQ(m.Minute, c.minuteOuverte) << c.minute << ":" << c.seconde;
+        EXPECT_EQ(m.Seconde, c.secondeOuverte) << c.minute << ":" << c.seconde;
+    }
+}
