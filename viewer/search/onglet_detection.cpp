@@ -110,6 +110,7 @@ OngletDetection::OngletDetection(QWidget* parent, zr8::Clock& horloge) : QWidget
     setObjectName("PageDetection");
     Construit();
     Connecte();
+    BrancheImageD();
     TimerD->start();
 }
 
@@ -417,11 +418,15 @@ void OngletDetection::PlaceZone()
 void OngletDetection::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    // The pane's pictures come here while this tab shows (the zone tab takes them on its own).
+    BrancheImageD(); // the zone tab takes the pictures while it shows
+    EtatAnalyse().RechercheDetectionVisible = 1;
+}
+
+void OngletDetection::BrancheImageD()
+{
     BrancheImageRecherche([image = ImageD](const QImage& i) {
         QMetaObject::invokeMethod(image, [image, i] { image->RemetImage(i); }, Qt::QueuedConnection);
     });
-    EtatAnalyse().RechercheDetectionVisible = 1;
 }
 
 void OngletDetection::hideEvent(QHideEvent* e)

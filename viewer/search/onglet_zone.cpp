@@ -72,7 +72,10 @@ OngletZone::OngletZone(QWidget* parent) : QWidget(parent)
     Connecte();
 }
 
-OngletZone::~OngletZone() = default;
+OngletZone::~OngletZone()
+{
+    BrancheImageRecherche({});
+}
 
 void OngletZone::Construit()
 {
@@ -312,6 +315,5 @@ void OngletZone::showEvent(QShowEvent* e)
 void OngletZone::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    BrancheImageRecherche({});
     EtatAnalyse().RechercheDetectionVisible = 0;
 }

@@ -21,7 +21,9 @@
 #include "support/souris.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/search/d_recherche_magneto.h"
+#include "viewer/live/analyse_magneto.h"
 #include "viewer/search/image_analyse.h"
+#include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_activite.h"
 #include "viewer/search/onglet_zone.h"
 
@@ -87,6 +89,28 @@ TEST_F(OngletsPoints, CameraChoiceFillsPaneZeroWithItsTreeAndLoadsTheReferencePi
     // A camera without a picture keeps the previous one.
     z().ListeCameraZone->setCurrentIndex(1);
     EXPECT_EQ(z().ImageZone->Image().size(), QSize(352, 288));
+}
+
+TEST_F(OngletsPoints, ThePanesNextPictureGoesToTheShownTabOnly)
+{
+    ASSERT_TRUE(zr8::test::montre(*z().ImageZone));
+    const auto envoie = [](int largeur) {
+        RemetImageRecherche(QImage(largeur, 10, QImage::Format_RGB32));
+        QCoreApplication::processEvents();
+    };
+    for (int tour = 0; tour < 2; ++tour) {
+        dialogue->Onglet->setCurrentWidget(dialogue->PageDetection);
+        EXPECT_EQ(EtatAnalyse().RechercheDetectionVisible.load(), 1);
+        envoie(20 + tour);
+        EXPECT_EQ(dialogue->PageDetection->ImageD->Image().width(), 20 + tour);
+        dialogue->Onglet->setCurrentWidget(dialogue->PageZone);
+        EXPECT_EQ(EtatAnalyse().RechercheDetectionVisible.load(), 1);
+        envoie(30 + tour);
+        EXPECT_EQ(z().ImageZone->Image().width(), 30 + tour);
+        EXPECT_EQ(dialogue->PageDetection->ImageD->Image().width(), 20 + tour);
+    }
+    dialogue->Onglet->setCurrentWidget(dialogue->PageActivite);
+    EXPECT_EQ(EtatAnalyse().RechercheDetectionVisible.load(), 0);
 }
 
 TEST_F(OngletsPoints, ZoneDraggedEitherWayFindsTheMinutesInside)
