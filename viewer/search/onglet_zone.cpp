@@ -108,6 +108,7 @@ void OngletZone::Construit()
     BoutonImpToutZone = Bouton(resultats, "BoutonImpToutZone", "Imprimer tout", {164, 226, 110, 28});
     BoutonExportZone = Bouton(resultats, "BoutonExportZone", "Exporter la sélection", {280, 226, 160, 28});
     LabelExportZone = Libelle(resultats, "LabelExportZone", "", {446, 230, 170, 20});
+    LabelExportZone->hide(); // the film export's progress
     CourbesZone = Cree<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, 318});
     QChart* chart = CourbesZone->chart();
     chart->legend()->hide();
