@@ -18,6 +18,7 @@
 #include "controls/qjv_bouton.h"
 #include "environnement_recherche.h"
 #include "platform/cp1252.h"
+#include "support/fake_clock.h"
 #include "support/souris.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/search/d_recherche_magneto.h"
@@ -38,6 +39,7 @@ class OngletsPoints : public EnvironnementRecherche {
 protected:
     OngletsPoints()
     {
+        zr8::setClock(&horloge); // the activity tab's one-second wait does not sleep
         // The analysis is 640 x 480; the reference picture 352 x 288.
         Minute(10, 5, "1;2;480;640;100;100;110;110;\n30;1;480;640;600;400;\n");
         Minute(10, 0, "1;1;480;640;50;50;\n");
@@ -74,6 +76,12 @@ protected:
             l << dialogue->PageZone->ListeResZone->item(i)->text();
         return l;
     }
+    ~OngletsPoints() override
+    {
+        dialogue.reset();
+        zr8::setClock(nullptr);
+    }
+    zr8::test::FakeClock horloge;
     std::unique_ptr<TDRechercheMagneto> dialogue;
 };
 
