@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "support/fake_clock.h"
 #include "support/souris.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
@@ -25,6 +26,7 @@ class LiensRechercheZone : public FenetreLecteurTest {
 protected:
     LiensRechercheZone()
     {
+        zr8::setClock(&horloge); // waits of the camera assignment and the mode switch do not sleep
         for (FicheVoie& v : TableVoies) {
             v.~FicheVoie();
             new (&v) FicheVoie();
@@ -52,7 +54,11 @@ protected:
         LieRechercheZone(*f, rectangle, dialogue);
         FixeVoieSelectionnee(2);
     }
-    ~LiensRechercheZone() override { NombreCameras = 0; }
+    ~LiensRechercheZone() override
+    {
+        NombreCameras = 0;
+        zr8::setClock(nullptr);
+    }
     // A frame on pane 2 from (120, 90) to (40, 30) of a 200 x 150 area.
     void Trace()
     {
@@ -67,6 +73,7 @@ protected:
     }
     void R() { f->BoutonRechercheZones->OnClick(nullptr); }
 
+    zr8::test::FakeClock horloge;
     TLecteurPrincipale* f = nullptr;
     TDRectangle rectangle;
     TDRechercheMagZone dialogue;
