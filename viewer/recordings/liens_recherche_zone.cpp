@@ -88,13 +88,17 @@ void LieRechercheZone(TLecteurPrincipale& form, TDRectangle& rectangle, TDRecher
         PrepareRechercheZone(form, dialogue, true);
         rectangle.hide();
     };
-    if (form.BoutonRechercheZones)
-        form.BoutonRechercheZones->OnClick = [&form, &dialogue](QObject*) {
-            if (!form.EtatSouris.CadreZoneTermine)
-                return;
-            if (dialogue.isVisible())
-                dialogue.hide();
-            else
-                PrepareRechercheZone(form, dialogue, false);
-        };
+    if (!form.BoutonRechercheZones)
+        return;
+    if (form.BoutonRechercheZones->Caption().isEmpty())
+        form.BoutonRechercheZones->SetCaption("R");
+    form.BoutonRechercheZones->setToolTip("Recherche par zones");
+    form.BoutonRechercheZones->OnClick = [&form, &dialogue](QObject*) {
+        if (!form.EtatSouris.CadreZoneTermine)
+            return;
+        if (dialogue.isVisible())
+            dialogue.hide();
+        else
+            PrepareRechercheZone(form, dialogue, false);
+    };
 }
