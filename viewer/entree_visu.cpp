@@ -28,6 +28,7 @@
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/programmes_lecteur.h"
+#include "viewer/recordings/liens_recherche_zone.h"
 #include "viewer/shell/trace_visu.h"
 #include "viewer/shell/langues.h"
 #include "zozivezo/store/historique_visualisateur.h"
@@ -136,6 +137,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.rectangle = std::make_unique<TDRectangle>();
     p.lecteur->Souris->UtiliseRectangle(p.rectangle.get());
     p.rechercheZone = std::make_unique<TDRechercheMagZone>();
+    LieRechercheZone(*p.lecteur, *p.rectangle, *p.rechercheZone);
     p.photo = std::make_unique<TPhotoMagneto>();
     p.publicite = std::make_unique<TPublicite>();
     p.alarmePlaque = std::make_unique<TDAlarmePlaque>();

@@ -67,11 +67,23 @@ std::string RecordOmc(int seconde, int32_t genre, const std::string& texte)
     return r;
 }
 
+// Motion points of a 640 x 480 analysis: at the minute's event second the four corners of the
+// minute's rectangle, at the next second its centre.
+std::string LignesCrd(const DescriptionFixture& d, int minute, int seconde)
+{
+    if (d.zonesCrd.empty())
+        return {};
+    const auto& z = d.zonesCrd[static_cast<std::size_t>(minute) % d.zonesCrd.size()];
+    return Formate("%d;4;480;640;%d;%d;%d;%d;%d;%d;%d;%d;\r\n", seconde, z[0], z[1], z[2], z[1], z[0], z[3], z[2],
+                   z[3]) +
+           Formate("%d;1;480;640;%d;%d;\r\n", std::min(seconde + 1, 59), (z[0] + z[2]) / 2, (z[1] + z[3]) / 2);
+}
+
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
 // and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket line of
 // register 1 (".cai"), a whole ticket (".str"), two OMC records, the event's second as two ASCII
-// digits (".dct") and the minute's first picture (".jpg").
+// digits (".dct"), the minute's first picture (".jpg") and motion points (".crd").
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
 {
@@ -96,6 +108,8 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
         return Formate("%02d", seconde);
     if (extension == "jpg")
         return std::string(premiereImage);
+    if (extension == "crd")
+        return LignesCrd(d, minute, seconde);
     if (extension == "omc")
         return RecordOmc(seconde, 2, "PAIN\t1.20") + RecordOmc(seconde + 1, 4, "TOTAL\t1.20");
     return {};

@@ -3,6 +3,8 @@
 // hour, without waiting in real time, with the side files the playback and search code read.
 #include "services/recorder/media_camera.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +26,10 @@ struct DescriptionFixture {
     int premiereMinute = 0;
     int imagesSeconde = 25;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
-    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str
+    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str crd
     std::string motDePasse;             // not empty: protected minutes (".mdp" and shifted bodies)
+    // ".crd": minute m moves in rectangle m % count (x1, y1, x2, y2 of a 640 x 480 analysis).
+    std::vector<std::array<int32_t, 4>> zonesCrd{{280, 200, 360, 280}, {40, 40, 120, 100}};
 };
 
 // Minutes from their text: "F" full, "P<ms>" partial, "-" missing, "C" a full minute whose body

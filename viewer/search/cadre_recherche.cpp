@@ -28,6 +28,13 @@ const std::vector<TexteControle>& TextesRecherche()
         {"FlagComptageHeure", 89}, {"FlagComptageJour", 90},
         {"LabelDepuisD", 72}, {"LabelA1D", 73}, {"LabelA2D", 73}, {"LabelH1D", 74}, {"LabelH2D", 74},
         {"LabelJusquD", 75}, {"LabelSensibD", 76}, {"LabelSeuilD", 77},
+        {"GroupeCriteresZone", 70}, {"LabelCameraZone", 71}, {"LabelDuZone", 61}, {"LabelAuZone", 62},
+        {"GroupeResultatsZone", 63}, {"BoutonOKZone", 64}, {"BoutonImpSelZone", 65}, {"BoutonImpToutZone", 66},
+        {"BoutonExportZone", 67}, {"LabelExportZone", 68}, {"FlagDetailSeconde", 83}, {"Label33", 84},
+        {"BoutonTous", 85}, {"BoutonAucun", 86},
+        {"GroupeCriteresActivite", 70}, {"LabelCameraActivite", 71}, {"LabelDuActivite", 61},
+        {"LabelAuActivite", 62}, {"GroupeResultatsActivite", 63}, {"BoutonOKActivite", 64},
+        {"FlagEchelleAutomatique", 95}, {"FlageEchelleManuelle", 96},
     };
     return textes;
 }

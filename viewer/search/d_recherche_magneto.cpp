@@ -11,6 +11,9 @@
 #include "viewer/search/onglet_comptage.h"
 #include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_evenements.h"
+#include "viewer/search/onglet_activite.h"
+#include "viewer/search/onglet_zone.h"
+#include "viewer/search/image_analyse.h"
 #include "viewer/shell/habillage_lecteur.h"
 
 namespace {
@@ -49,6 +52,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageGlobale = new OngletEvenements;
     PageComptage = new OngletComptage;
     PageDetection = new OngletDetection;
+    PageZone = new OngletZone;
+    PageActivite = new OngletActivite;
     for (const PageRecherche& p : Pages) {
         QWidget* page = nullptr;
         if (std::string_view(p.nom) == "PageGlobale")
@@ -57,6 +62,10 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
             page = PageComptage;
         else if (std::string_view(p.nom) == "PageDetection")
             page = PageDetection;
+        else if (std::string_view(p.nom) == "PageZone")
+            page = PageZone;
+        else if (std::string_view(p.nom) == "PageActivite")
+            page = PageActivite;
         else {
             page = new QWidget;
             page->setObjectName(p.nom);
@@ -65,6 +74,11 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     }
     PageGlobale->CacheDialogue = [this] { hide(); };
     PageDetection->CacheDialogue = [this] { hide(); };
+    PageZone->CacheDialogue = [this] { hide(); };
+    // The activity picture draws the zone tab's zone.
+    PageActivite->ImageActivite->OnMouseDown = [this](QPoint p) { PageZone->ImageZoneMouseDown(p); };
+    PageActivite->ImageActivite->OnMouseMove = [this](QPoint p) { PageZone->ImageZoneMouseMove(p); };
+    PageActivite->ImageActivite->OnMouseUp = [this](QPoint p) { PageZone->ImageZoneMouseUp(p); };
     FormCreate();
 }
 
@@ -105,6 +119,8 @@ void TDRechercheMagneto::ChargeCamerasRecherche()
     PageGlobale->RemplitCameras(libelles);
     PageComptage->RemplitCameras(libelles);
     PageDetection->RemplitCameras(libelles);
+    PageZone->RemplitCameras(libelles);
+    PageActivite->RemplitCameras(libelles);
 }
 
 void TDRechercheMagneto::closeEvent(QCloseEvent* e)

@@ -9,6 +9,8 @@ class QTabWidget;
 class OngletComptage;
 class OngletDetection;
 class OngletEvenements;
+class OngletZone;
+class OngletActivite;
 
 class TDRechercheMagneto : public QDialog {
 public:
@@ -30,6 +32,8 @@ public:
     OngletEvenements* PageGlobale;
     OngletComptage* PageComptage;
     OngletDetection* PageDetection;
+    OngletZone* PageZone;
+    OngletActivite* PageActivite;
 
 protected:
     void closeEvent(QCloseEvent* e) override; // FormCloseQuery: hides

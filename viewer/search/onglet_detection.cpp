@@ -23,6 +23,7 @@
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/search/ouverture_resultat.h"
+#include "viewer/search/points_dialogue.h"
 #include "viewer/shell/impression.h"
 #include "viewer/shell/sections_critiques.h"
 
@@ -79,18 +80,6 @@ int Entier(const QLineEdit& champ)
     return ChampEntier(champ.text().toStdString());
 }
 
-// The first pane of the mosaic's 16 that shows camera `nom`, -1 when none.
-int VoieCamera(const std::string& nom)
-{
-    for (int voie = 0; voie < NombreEmplacements; ++voie) {
-        bool meme = false;
-        SousVerrouVoie(voie, [&](FicheVoie& f) { meme = nom == f.NomCamera; });
-        if (meme)
-            return voie;
-    }
-    return -1;
-}
-
 // What the tab copies of the pane's hand-over in one step under its lock.
 struct Remise {
     uint8_t nouvelle = 0;
@@ -121,9 +110,7 @@ OngletDetection::OngletDetection(QWidget* parent, zr8::Clock& horloge) : QWidget
     setObjectName("PageDetection");
     Construit();
     Connecte();
-    BrancheImageRecherche([image = ImageD](const QImage& i) {
-        QMetaObject::invokeMethod(image, [image, i] { image->RemetImage(i); }, Qt::QueuedConnection);
-    });
+    BrancheImageD();
     TimerD->start();
 }
 
@@ -431,7 +418,15 @@ void OngletDetection::PlaceZone()
 void OngletDetection::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    BrancheImageD(); // the zone tab takes the pictures while it shows
     EtatAnalyse().RechercheDetectionVisible = 1;
+}
+
+void OngletDetection::BrancheImageD()
+{
+    BrancheImageRecherche([image = ImageD](const QImage& i) {
+        QMetaObject::invokeMethod(image, [image, i] { image->RemetImage(i); }, Qt::QueuedConnection);
+    });
 }
 
 void OngletDetection::hideEvent(QHideEvent* e)

@@ -76,6 +76,7 @@ private:
     void DessineBlobs(int nombre, const int32_t* x, const int32_t* y, int hauteur, int largeur);
     void FinSeconde(const PositionLecture& position);
     void PlaceZone();
+    void BrancheImageD();
 
     zr8::Clock& horloge_;
     bool enCours_ = false;

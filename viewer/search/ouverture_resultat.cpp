@@ -27,7 +27,7 @@ void ChoisitMosaiqueSansRemplissage(int code)
         surface->FixeAutoRemplissage(auto_);
 }
 
-void PlaceCamera()
+void IconesSonVoieZero()
 {
     int32_t emplacement = -1;
     uint8_t son = 0;
@@ -39,6 +39,11 @@ void PlaceCamera()
     const LiensArbre& liens = Liens();
     if (liens.IconesSon && emplacement >= 0)
         liens.IconesSon(emplacement + 1, false, son != 0);
+}
+
+void PlaceCamera()
+{
+    IconesSonVoieZero();
     ReinitialiseVoie(0, true);
     AfficheTitresVoies();
     EffaceAlarmesTitres();
@@ -102,6 +107,15 @@ bool CopieCameraVoieZero(int camera)
     CopieCameraVoie(TableCameras[camera], TableVoies[0]);
     TableVoies[0].SonActif = 0;
     QuitteSectionCritiqueUnitaire(0);
+    return true;
+}
+
+bool MontreCameraVoieZero(int camera)
+{
+    ChoisitMosaiqueSansRemplissage(5);
+    if (!CopieCameraVoieZero(camera))
+        return false;
+    IconesSonVoieZero();
     return true;
 }
 

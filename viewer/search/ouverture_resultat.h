@@ -41,6 +41,10 @@ int CameraParNom(const std::string& nom);
 // the lock could not be taken.
 bool CopieCameraVoieZero(int camera);
 
+// Camera table entry `camera` alone in the mosaic, in pane 0 with its sound icons; no reset,
+// hour or playback follows. False when pane 0's lock could not be taken.
+bool MontreCameraVoieZero(int camera);
+
 // Opens `ligne`: false (nothing changed in the main window) when it does not parse or its
 // camera is not in the camera table; true once playback is placed, the caller then ticks it.
 bool OuvreResultat(const std::string& ligne, const ChoixOuverture& choix);

@@ -118,3 +118,21 @@ TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
     ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
     EXPECT_FALSE(EcritFixture(d, disques, erreur));
 }
+
+// Motion points beside each minute: the corners of the minute's rectangle, then its centre.
+TEST(FixtureMinutes, MotionPointsInTheGivenRectangles)
+{
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    DescriptionFixture d = Description(dossier / "media", "P2000,F");
+    d.son.clear();
+    d.annexes = {"crd"};
+    d.zonesCrd = {{10, 20, 30, 40}, {100, 200, 300, 400}};
+    const auto disques = dossier / "drives";
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, disques, erreur)) << erreur;
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 5, ".crd")),
+              "1;4;480;640;100;200;300;200;100;400;300;400;\r\n2;1;480;640;200;300;\r\n");
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 6, ".crd")),
+              "30;4;480;640;10;20;30;20;10;40;30;40;\r\n31;1;480;640;20;30;\r\n");
+}

@@ -1,6 +1,7 @@
 #include "captures_recherche.h"
 
 #include "captures_analyse.h"
+#include "captures_zones.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -150,6 +151,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     QApplication::processEvents();
     reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
     reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
+    reussi = CapturesZones(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
     dialogue.hide();
     NombreCameras = 0;
     return reussi;
