@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -21,7 +22,6 @@ public:
     public:                                                                                                            \
         explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
     };
-ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
 ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
 ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
 ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
