@@ -85,7 +85,7 @@ std::size_t TDPropTicketOMC::Index(int section)
 }
 
 QGroupBox* TDPropTicketOMC::Section(const char* nom, const char* titre, QLabel*& police, const char* nomPolice,
-                                     QLabel*& fond, const char* nomFond, int section)
+                                     QLabel*& fond, const char* nomFond)
 {
     auto* groupe = new QGroupBox(QString::fromUtf8(titre), this);
     groupe->setObjectName(nom);
@@ -102,9 +102,8 @@ QGroupBox* TDPropTicketOMC::Section(const char* nom, const char* titre, QLabel*&
     QFont design(QStringLiteral("Tahoma"));
     design.setPointSize(10);
     police->setFont(design);
-    FixeCouleurPolice(section, 0);
-    FixeCouleurFond(section, CouleurDialogue);
     police->installEventFilter(this);
+    fond->installEventFilter(this);
     return groupe;
 }
 
@@ -130,9 +129,13 @@ TDPropTicketOMC::TDPropTicketOMC(QWidget* proprietaire) : QDialog(proprietaire),
     Opacite->setToolTip("seuil");
     (new QVBoxLayout(GroupBox1))->addWidget(Opacite);
 
-    CouleurEntete = Section("CouleurEntete", "Entête ", PoliceEntete, "PoliceEntete", Label1, "Label1", 1);
-    CouleurDetail = Section("CouleurDetail", "Detail ", PoliceDetail, "PoliceDetail", Label3, "Label3", 2);
-    CouleurPied = Section("CouleurPied", "Pied ", PolicePied, "PolicePied", Label4, "Label4", 3);
+    CouleurEntete = Section("CouleurEntete", "Entête ", PoliceEntete, "PoliceEntete", Label1, "Label1");
+    CouleurDetail = Section("CouleurDetail", "Detail ", PoliceDetail, "PoliceDetail", Label3, "Label3");
+    CouleurPied = Section("CouleurPied", "Pied ", PolicePied, "PolicePied", Label4, "Label4");
+    for (int s = SectionEntete; s <= SectionPied; ++s) {
+        FixeCouleurPolice(s, 0);
+        FixeCouleurFond(s, CouleurDialogue);
+    }
 
     GroupBox5 = new QGroupBox("Autres ", this);
     GroupBox5->setObjectName("GroupBox5");
@@ -168,9 +171,6 @@ TDPropTicketOMC::TDPropTicketOMC(QWidget* proprietaire) : QDialog(proprietaire),
     for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, CouleurEntete, CouleurDetail, CouleurPied, GroupBox5,
                                                       QJBouton1, QJBouton3, QJBouton2})
         pile->addWidget(w);
-    Label1->installEventFilter(this);
-    Label3->installEventFilter(this);
-    Label4->installEventFilter(this);
 
     // Closing the dialog by its frame counts as cancelling: an earlier validation must not
     // make this one clear the ticket and rewrite the file.

@@ -40,12 +40,14 @@ public:
 
     const int32_t Numero;
 
-    QGroupBox *GroupBox1, *CouleurEntete, *CouleurDetail, *CouleurPied, *GroupBox5;
-    QSlider* Opacite;
-    QLabel *PoliceEntete, *PoliceDetail, *PolicePied, *Label1, *Label3, *Label4;
-    QLineEdit* TempsAffichage;
-    QComboBox* ModeAffichage;
-    TQJBouton *QJBouton1, *QJBouton2, *QJBouton3;
+    QGroupBox *GroupBox1 = nullptr, *CouleurEntete = nullptr, *CouleurDetail = nullptr, *CouleurPied = nullptr,
+              *GroupBox5 = nullptr;
+    QSlider* Opacite = nullptr;
+    QLabel *PoliceEntete = nullptr, *PoliceDetail = nullptr, *PolicePied = nullptr, *Label1 = nullptr,
+           *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit* TempsAffichage = nullptr;
+    QComboBox* ModeAffichage = nullptr;
+    TQJBouton *QJBouton1 = nullptr, *QJBouton2 = nullptr, *QJBouton3 = nullptr;
 
     // Section 1 header, 2 body, 3 footer: its font label and its group box.
     QLabel* Police(int section) const;
@@ -71,7 +73,7 @@ protected:
 private:
     static std::size_t Index(int section);
     QGroupBox* Section(const char* nom, const char* titre, QLabel*& police, const char* nomPolice, QLabel*& fond,
-                       const char* nomFond, int section);
+                       const char* nomFond);
 
     std::array<int32_t, 3> couleursPolice_{}, couleursFond_{};
 };
