@@ -91,7 +91,7 @@ void Police(QLabel* label, const PoliceOMC& p)
     label->setPalette(palette);
 }
 
-void Montre(QLabel* label, const LabelOMC& modele, bool visible)
+void MontreLabel(QLabel* label, const LabelOMC& modele, bool visible)
 {
     label->setText(zr8::versQString(modele.Texte));
     Police(label, modele.Police);
@@ -177,7 +177,7 @@ int64_t TDCaissesOMC::Maintenant() const
     return (Horloge ? *Horloge : zr8::clock()).nowMs();
 }
 
-TDCaissesOMC* TDCaissesOMC::Texte()
+TDCaissesOMC* TDCaissesOMC::FenetreTexte()
 {
     return EstTexte() ? this : static_cast<TDCaissesOMC*>(Partenaire);
 }
@@ -189,10 +189,10 @@ void TDCaissesOMC::Montre()
         {{Pied1G, Pied1D, Pied2G, Pied2D}, &ticket_.Pied}};
     for (const auto& [labels, modeles] : cadres)
         for (int i = 0; i < 4; ++i)
-            ::Montre(labels[i], (*modeles)[i], true);
+            MontreLabel(labels[i], (*modeles)[i], true);
     for (int i = 0; i < LignesTicketOMC; ++i) {
-        ::Montre(Gauche[i], ticket_.Gauche[i], ticket_.Gauche[i].Visible);
-        ::Montre(Droite[i], ticket_.Droite[i], ticket_.Droite[i].Visible);
+        MontreLabel(Gauche[i], ticket_.Gauche[i], ticket_.Gauche[i].Visible);
+        MontreLabel(Droite[i], ticket_.Droite[i], ticket_.Droite[i].Visible);
     }
     AligneColonneDroite();
     RedoMasque();
@@ -212,7 +212,7 @@ void TDCaissesOMC::EffaceTicketOMC()
 
 void TDCaissesOMC::AligneColonneDroite()
 {
-    const int largeurCorps = Corps->viewport()->width();
+    const int largeurCorps = Corps->width();
     for (QLabel* l : Droite)
         l->move(largeurCorps - l->width() - MargeCorps, l->y());
     for (QLabel* l : {Entete1D, Entete2D})
@@ -405,7 +405,7 @@ void TDCaissesOMC::TimerPositionTimer()
 void TDCaissesOMC::TimerEffaceTimer()
 {
     TimerEfface->stop();
-    if (TDCaissesOMC* texte = Texte())
+    if (TDCaissesOMC* texte = FenetreTexte())
         texte->EffaceTicketOMC();
 }
 

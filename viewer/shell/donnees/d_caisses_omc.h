@@ -66,7 +66,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
-    TDCaissesOMC* Texte();
+    TDCaissesOMC* FenetreTexte(); // the pair's text window
     int64_t Maintenant() const;
     void Montre();
     void MontreAutomatique();

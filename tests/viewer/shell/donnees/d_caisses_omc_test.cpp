@@ -107,7 +107,7 @@ TEST_F(CaissesOMC, LiveBlocksFillTheWindowOfTheirRegister)
     EXPECT_TRUE(F(3).Gauche[0]->font().bold());
     EXPECT_EQ(F(3).Gauche[0]->font().pointSize(), 10);
     EXPECT_EQ(F(3).Gauche[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(F(3).Droite[1]->x(), F(3).Corps->viewport()->width() - F(3).Droite[1]->width() - 28);
+    EXPECT_EQ(F(3).Droite[1]->x(), F(3).Corps->width() - F(3).Droite[1]->width() - 28);
 
     writeFile(Donnees("omc_6.tmp"), Bloc(BlocCorps, "REPETE\n").Octets());
     EnvoieATous(MessageZr8::NEW_OMC, 6, 3);
