@@ -56,12 +56,16 @@ std::string Formate(const char* format, auto... valeurs)
     return texte;
 }
 
-// An OMC register record of 959 bytes: A (seconds, 2 characters at 37), B (ms, 6 characters at
-// 39), the kind (int32 at 141) and the operation text from 145.
-std::string RecordOmc(int seconde, int32_t genre, const std::string& texte)
+// An OMC register record of 959 bytes of register 1: its date and time as yyyymmddhhmmss at 25
+// (A, the second, at 37), B (ms, 6 characters at 39), the register code (int32 at 56), the kind
+// (int32 at 141) and the operation text from 145.
+std::string RecordOmc(const DescriptionFixture& d, int minute, int seconde, int32_t genre, const std::string& texte)
 {
     std::string r(TailleRecordOmc, '\0');
-    r.replace(37, 8, Formate("%02d%06d", seconde % 60, 0));
+    const std::string& j = d.date; // dd-mm-yyyy
+    const std::string jour = j.size() >= 10 ? j.substr(6, 4) + j.substr(3, 2) + j.substr(0, 2) : "00000000";
+    r.replace(25, 20, jour + Formate("%02d%02d%02d%06d", d.heure % 100, minute % 60, seconde % 60, 0));
+    r.replace(56, 4, OctetsLe32(1));
     r.replace(141, 4, OctetsLe32(static_cast<uint32_t>(genre)));
     r.replace(145, texte.size(), texte);
     return r;
@@ -82,8 +86,9 @@ std::string LignesCrd(const DescriptionFixture& d, int minute, int seconde)
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
 // and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket line of
-// register 1 (".cai"), a whole ticket (".str"), two OMC records, the event's second as two ASCII
-// digits (".dct"), the minute's first picture (".jpg") and motion points (".crd").
+// register 1 (".cai"), a whole ticket (".str"), two OMC records of register 1 (a header and a
+// footer), the event's second as two ASCII digits (".dct"), the minute's first picture (".jpg")
+// and motion points (".crd").
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
 {
@@ -111,7 +116,7 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "crd")
         return LignesCrd(d, minute, seconde);
     if (extension == "omc")
-        return RecordOmc(seconde, 2, "PAIN\t1.20") + RecordOmc(seconde + 1, 4, "TOTAL\t1.20");
+        return RecordOmc(d, minute, seconde, 2, "PAIN\t1.20") + RecordOmc(d, minute, seconde + 1, 4, "TOTAL\t1.20");
     return {};
 }
 

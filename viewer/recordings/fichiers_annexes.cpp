@@ -1,6 +1,7 @@
 #include "viewer/recordings/fichiers_annexes.h"
 
 #include "platform/numbers.h"
+#include "viewer/recordings/enregistrement_omc.h"
 
 namespace {
 
@@ -58,12 +59,8 @@ std::vector<RecordOmc> LitOmc(std::string_view donnees)
 {
     std::vector<RecordOmc> records;
     for (std::size_t pos = 0; donnees.size() - pos >= TailleRecordOmc; pos += TailleRecordOmc) {
-        const auto r = donnees.substr(pos, TailleRecordOmc);
-        auto o = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(r[141 + i])); };
-        const auto genre = static_cast<int32_t>(o(0) | o(1) << 8 | o(2) << 16 | o(3) << 24);
-        auto texte = r.substr(145);
-        texte = texte.substr(0, texte.find('\0'));
-        records.push_back({Decimal(r, 37, 2), Decimal(r, 39, 6), genre, std::string(texte)});
+        const auto r = *EnregistrementOMC::Lit(donnees.substr(pos, TailleRecordOmc));
+        records.push_back({r.Seconde(), r.Millisecondes(), r.Genre(), r.Texte()});
     }
     return records;
 }

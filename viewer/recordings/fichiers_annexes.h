@@ -38,14 +38,14 @@ struct EnteteTicket {
 };
 std::optional<EnteteTicket> LitEnteteTicket(std::string_view donnees, std::size_t pos);
 
-// ".omc": 959-byte records; A (2 characters at 37), B (6 characters at 39), the kind (signed
-// 32-bit at 141) and the operation text from 145. A short last record is left out.
+// ".omc": 959-byte records (EnregistrementOMC); A (2 characters at 37), B (6 characters at 39),
+// the kind (signed 32-bit at 141) and the operation text from 145. A short last record is left out.
 constexpr std::size_t TailleRecordOmc = 959;
 struct RecordOmc {
     int32_t a = 0;
     int32_t b = 0;
     int32_t genre = 0;
-    std::string texte; // up to its first zero byte or the record's end
+    std::string texte; // up to its first zero byte or the style bytes
 };
 std::vector<RecordOmc> LitOmc(std::string_view donnees);
 // The record's time in an export whose minutes are counted from 0: A x 1000 + B + 60 x index.

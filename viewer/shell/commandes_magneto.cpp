@@ -1,6 +1,7 @@
 #include "viewer/shell/commandes_magneto.h"
 
 #include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_caisses_omc.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -76,6 +77,7 @@ CommandesMagneto::CommandesMagneto(ControlesLecteur& c) : QObject(c.GroupeCmdMag
     liens.RazJournee = [] { OublieJourneeChargee(); };
     liens.VideFenetresCaisses = VideTicketsLecture;
     liens.TicketsVisibles = TicketsCaisseVisibles;
+    liens.VideTicketsOMC = VideTicketsOMC;
     controle_ = std::make_unique<ControleMagneto>(*this, fabrique, *horloge_, zr8::clock(), std::move(liens));
     Relie();
     Montre(controle_->Etat());

@@ -45,5 +45,6 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
     for (auto& fenetre : f->FenetresCaisses)
         fenetre->Leo = familles.CaissesPresentes;
     FenetrePaire::Appaire(f->FenetresCaisses);
+    FenetrePaire::Appaire(f->FenetresCaissesOMC);
     return f;
 }

@@ -8,6 +8,7 @@
 
 #include "viewer/shell/donnees/cmd_plaque.h"
 #include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -22,7 +23,6 @@ public:
     public:                                                                                                            \
         explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
     };
-ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
 ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
 ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
 ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")

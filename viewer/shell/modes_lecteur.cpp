@@ -110,6 +110,9 @@ void VideEcranLive(TLecteurPrincipale& form)
         MontreTout(donnees->FenetresRepere, false);
     if (donnees)
         AspectCaisses(donnees->FenetresCaisses, true);
+    if (donnees)
+        for (auto& omc : donnees->FenetresCaissesOMC)
+            omc->EffaceTicketOMC();
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -129,6 +132,8 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
     MontreTout(donnees->FenetresPlaques, false);
     MontreTout(donnees->FenetresClaviers, false);
     AspectCaisses(donnees->FenetresCaisses, false);
+    for (auto& omc : donnees->FenetresCaissesOMC)
+        omc->EffaceTicketOMC();
 }
 
 void ControlesLive(TLecteurPrincipale& form)

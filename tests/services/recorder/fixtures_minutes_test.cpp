@@ -9,6 +9,7 @@
 #include "services/recorder/minute_en_cours.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/fichier_minute.h"
+#include "viewer/recordings/enregistrement_omc.h"
 #include "viewer/recordings/fichiers_annexes.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ DescriptionFixture Description(const fs::path& media, const std::string& minutes
     d.heure = 10;
     d.premiereMinute = 5;
     d.minutes = *LitMinutesFixture(minutes);
-    d.annexes = {"mvt", "cai", "msr", "plq"};
+    d.annexes = {"mvt", "cai", "msr", "plq", "omc"};
     return d;
 }
 
@@ -67,6 +68,14 @@ TEST(FixtureMinutes, HeadersBodiesAndSideFilesOfAnHour)
     const auto tickets = LitCaisse(*zr8::readFileBytes(Minute(disques, 7, ".cai")));
     ASSERT_EQ(tickets.size(), 1u);
     EXPECT_EQ(tickets[0].texte, "PAIN 1.20\r\nTOTAL 1.20");
+    const auto omc = *zr8::readFileBytes(Minute(disques, 7, ".omc"));
+    ASSERT_EQ(omc.size(), 2 * TailleEnregistrementOMC);
+    const auto pied = *EnregistrementOMC::Lit(omc.substr(TailleEnregistrementOMC));
+    EXPECT_EQ(std::vector<int32_t>({pied.Minute(), pied.Seconde(), pied.Code(), pied.Genre()}),
+              std::vector<int32_t>({7, 2, 1, 4}))
+        << "a footer of register 1 stamped in its minute";
+    EXPECT_EQ(pied.Texte(), "TOTAL\t1.20");
+    EXPECT_EQ(pied.Octets().substr(25, 10), "2026121410");
     for (const auto& e : fs::recursive_directory_iterator(disques))
         EXPECT_NE(e.path().extension(), ".part") << e.path();
 }

@@ -76,7 +76,7 @@ TEST(Omc, FieldsOfARecordAndItsExportTime)
     EXPECT_EQ(TempsOmc(records[0], 2), 12465);
 
     std::string plein(TailleRecordOmc, 'X');
-    EXPECT_EQ(LitOmc(plein)[0].texte.size(), TailleRecordOmc - 145);
+    EXPECT_EQ(LitOmc(plein)[0].texte.size(), 801u) << "a text without its NUL ends at the style bytes";
 }
 
 } // namespace

@@ -105,10 +105,13 @@ RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Positi
         const PositionLecture position = PositionMagneto();
         if (!e.lecture || !MemeMinute(position, minute))
             return Resultat::Suite;
-        const ElementRejeu element = famille_.Element(fichier, p);
+        ElementRejeu element = famille_.Element(fichier, p);
         if (element.genre == ElementRejeu::Genre::Fin)
             return Resultat::Suite;
-        if (int64_t{position.Seconde} * 1000 < element.temps || (e.pause && !e.pas)) {
+        if (element.minute >= 0 && element.minute < position.Minute)
+            element.temps = 0;
+        const bool attend = element.minute <= position.Minute;
+        if (attend && (int64_t{position.Seconde} * 1000 < element.temps || (e.pause && !e.pas))) {
             Dort(reglages_.BoucleInterneMs);
             continue;
         }
@@ -118,7 +121,8 @@ RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Positi
         if (!famille_.Remet(element))
             continue;
         Dort(reglages_.AttenteRemiseMs);
-        PasTermine();
+        if (reglages_.FinDePas)
+            PasTermine();
     }
     return Resultat::Suite;
 }

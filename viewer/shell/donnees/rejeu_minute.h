@@ -24,6 +24,7 @@ struct ReglagesRejeu {
     int64_t AttenteComparaisonMs = 50;
     int64_t AttenteEchecMs = 50;
     int64_t AttenteRemiseMs = 250;
+    bool FinDePas = true; // a hand-over during a step request pauses the pane again
     zr8::Clock* Horloge = nullptr; // the process clock when none
     ReglagesTransfert Transfert;
 };
@@ -32,6 +33,9 @@ struct ReglagesRejeu {
 struct ElementRejeu {
     enum class Genre { Fin, Saute, Record } genre = Genre::Fin;
     int32_t temps = 0;        // ms from the start of the minute
+    // The element's own minute when it carries one: an earlier minute than the position's counts
+    // as time 0 of the position's minute; an element of a later minute never waits.
+    int32_t minute = -1;
     std::size_t suivant = 0;  // where the next element starts
     std::string_view contenu; // what is handed over (Record)
 };
