@@ -45,5 +45,7 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
     for (auto& fenetre : f->FenetresCaisses)
         fenetre->Leo = familles.CaissesPresentes;
     FenetrePaire::Appaire(f->FenetresCaisses);
+    FenetrePaire::Appaire(f->FenetresClaviers);
+    FenetrePaire::Appaire(f->FenetresMesures);
     return f;
 }

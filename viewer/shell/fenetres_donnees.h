@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_claviers.h"
+#include "viewer/shell/donnees/d_mesures.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -22,8 +24,6 @@ public:
         explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
     };
 ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
-ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
-ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
 ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
 ZR8_FENETRE_DONNEES(TCmdPlaque, "CmdPlaque")
 #undef ZR8_FENETRE_DONNEES

@@ -110,6 +110,10 @@ void VideEcranLive(TLecteurPrincipale& form)
         MontreTout(donnees->FenetresRepere, false);
     if (donnees)
         AspectCaisses(donnees->FenetresCaisses, true);
+    if (donnees) {
+        AspectClaviers(donnees->FenetresClaviers, true);
+        AspectMesures(donnees->FenetresMesures, true);
+    }
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -127,7 +131,8 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
     if (!donnees)
         return;
     MontreTout(donnees->FenetresPlaques, false);
-    MontreTout(donnees->FenetresClaviers, false);
+    AspectClaviers(donnees->FenetresClaviers, false);
+    AspectMesures(donnees->FenetresMesures, false);
     AspectCaisses(donnees->FenetresCaisses, false);
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "viewer/recordings/joueur_comparaison.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/transfert_magneto.h"
@@ -26,6 +27,8 @@ struct ReglagesRejeu {
     int64_t AttenteRemiseMs = 250;
     zr8::Clock* Horloge = nullptr; // the process clock when none
     ReglagesTransfert Transfert;
+    // A copy of comparison player 0 or 1, under the main lock (CopieJoueurComparaison when none).
+    std::function<JoueurComparaison(int joueur)> Comparaison;
 };
 
 // One element of a side file at a position.
@@ -55,6 +58,10 @@ public:
     virtual ElementRejeu Element(std::string_view fichier, std::size_t p) const = 0;
     // Hands a due element over; false when it is not for this thread (no step is counted).
     virtual bool Remet(const ElementRejeu& element) = 0;
+    // Empty: a pane held by the comparison dialog waits. Otherwise the pane follows its player
+    // (pane 0 player 1, pane 1 player 2) and the side file beside the player's minute or film
+    // has this extension.
+    virtual std::string_view ExtensionComparaison() const { return {}; }
 };
 
 class RejeuMinute {
@@ -77,13 +84,22 @@ private:
     EtatVoie Etat();
     bool Attend(int64_t ms); // false once the thread must end
     void Dort(int64_t ms);
-    Resultat Tour();
     struct CopieVoie {
-        std::string racine, adresse;
+        std::string racine, adresse, comparaison;
         int32_t port = 0;
     };
+    // Where the replay takes its position: the shared playback position, a comparison player's
+    // minute, or a film's elapsed seconds (no minute: `suivi` false).
+    struct Repere {
+        PositionLecture position;
+        bool suivi = true;
+        int joueur = -1;
+    };
+    Repere LitRepere(bool comparaison);
+    std::string Chemin(const Repere& repere, const CopieVoie& voie) const;
+    Resultat Tour(bool comparaison);
     std::optional<std::string> Charge(const std::string& chemin, const CopieVoie& voie);
-    Resultat Rejoue(std::string_view fichier, const PositionLecture& minute);
+    Resultat Rejoue(std::string_view fichier, const Repere& debut, bool comparaison);
     void PasTermine();
 
     int voie_;
