@@ -69,7 +69,8 @@ std::string RecordOmc(int seconde, int32_t genre, const std::string& texte)
 
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
-// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket line of
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures (a first field,
+// the line number and the text, ';'-ended), an access-control event of "Porte A", a ticket line of
 // register 1 (".cai"), a whole ticket (".str"), two OMC records, the event's second as two ASCII
 // digits (".dct") and the minute's first picture (".jpg").
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
@@ -85,7 +86,9 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "rcf")
         return Formate("%03d;0;DUPONT;\n", seconde);
     if (extension == "msr")
-        return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
+        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, dureeMs / 2);
+    if (extension == "axc")
+        return Formate("%06d Porte A;Code 1234;Ouverte;\r\n", dureeMs / 2);
     if (extension == "cai")
         return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, 1, "");
     if (extension == "str") {

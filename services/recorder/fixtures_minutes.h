@@ -24,7 +24,7 @@ struct DescriptionFixture {
     int premiereMinute = 0;
     int imagesSeconde = 25;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
-    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str
+    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str axc
     std::string motDePasse;             // not empty: protected minutes (".mdp" and shifted bodies)
 };
 

@@ -1,16 +1,27 @@
 #include "viewer/shell/donnees/rejeu_mesures.h"
 
+#include <fstream>
+
 #include "platform/numbers.h"
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/lignes_mesures.h"
-#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 
 constexpr std::size_t ResteMinRecord = 13;
 constexpr std::size_t LongueurMinRecord = 7; // line end included
 constexpr std::size_t ChiffresTemps = 6;
+
+// Each line has a file name of its own, read only once the message announcing it arrives: a plain
+// write is enough.
+bool Ecrit(const std::filesystem::path& fichier, const std::string& contenu)
+{
+    std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
+    sortie.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    sortie.close();
+    return !sortie.fail();
+}
 
 } // namespace
 
@@ -30,7 +41,7 @@ std::optional<RecordMesure> LitRecordMesure(std::string_view record)
     r.temps = zr8::atol32(record.substr(0, ChiffresTemps));
     r.ligne = zr8::atol32(record.substr(premier + 1, numero - premier - 1).substr(0, LongueurNumeroLigne));
     if (r.ligne <= 0) {
-        r.texte = " ";
+        r.texte.assign(1, ' ');
         return r;
     }
     const auto fin = record.find(';', numero + 1);
@@ -100,8 +111,7 @@ bool FamilleMesures::Remet(const ElementRejeu& element)
     if (!lu)
         return false;
     compteur_ = compteur_ >= CompteurMesuresMax ? 0 : compteur_ + 1;
-    if (RemplaceFichier(CheminMesuresLecture(donnees_, voie_, compteur_),
-                        ContenuMesuresLecture(camera_, lu->ligne, lu->texte)) &&
+    if (Ecrit(CheminMesuresLecture(donnees_, voie_, compteur_), ContenuMesuresLecture(camera_, lu->ligne, lu->texte)) &&
         diffuse_)
         diffuse_(MessageZr8::MAG_MESURES, 0, static_cast<uint32_t>(compteur_));
     return true;

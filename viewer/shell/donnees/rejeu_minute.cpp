@@ -133,10 +133,10 @@ std::string RejeuMinute::Chemin(const Repere& repere, const CopieVoie& voie) con
     return chemin;
 }
 
-RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Repere& debut, bool comparaison)
+RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Repere& debut, bool comparaison,
+                                          std::size_t& p)
 {
     const int64_t debutMs = int64_t{debut.position.Seconde} * 1000;
-    std::size_t p = 0;
     for (;;) {
         if (arret_())
             return Resultat::Fin;
@@ -170,17 +170,25 @@ RejeuMinute::Resultat RejeuMinute::Tour(bool comparaison)
         const FicheVoie& f = TableVoies[voie_];
         famille_.CopieLiens(f);
         voie.racine = f.RacineEnregistrement;
-        voie.comparaison = f.ImagePlan;
         voie.adresse = f.AdresseEnregistreur;
         voie.port = f.PortEnregistreur;
     }
     const bool servi = famille_.PrepareService();
     PositionLecture derniere;
     derniere.Heure = derniere.Minute = -1;
+    // A film's side file is read again at each turn: its scan goes on where the last one ended
+    // unless the film went back or another file is named.
+    std::size_t reprise = 0;
+    Repere repereFilm;
+    std::string cheminFilm;
     while (!arret_()) {
         Dort(reglages_.BoucleInterneMs);
         if (!servi || !Etat().lecture)
             return Resultat::Suite;
+        if (comparaison) { // the dialog may choose another root or film meanwhile
+            GardeSectionUnitaire garde(voie_);
+            voie.comparaison = TableVoies[voie_].ImagePlan;
+        }
         const Repere repere = LitRepere(comparaison);
         if (repere.suivi) {
             if (MemeMinute(repere.position, derniere))
@@ -197,7 +205,11 @@ RejeuMinute::Resultat RejeuMinute::Tour(bool comparaison)
             Dort(reglages_.AttenteEchecMs);
             continue; // that minute is not tried again
         }
-        if (Rejoue(*contenu, repere, comparaison) == Resultat::Fin)
+        if (repere.suivi || chemin != cheminFilm || repere.position.Seconde < repereFilm.position.Seconde)
+            reprise = 0;
+        repereFilm = repere;
+        cheminFilm = repere.suivi ? std::string() : chemin;
+        if (Rejoue(*contenu, repere, comparaison, reprise) == Resultat::Fin)
             return Resultat::Fin;
     }
     return Resultat::Fin;

@@ -99,7 +99,8 @@ private:
     std::string Chemin(const Repere& repere, const CopieVoie& voie) const;
     Resultat Tour(bool comparaison);
     std::optional<std::string> Charge(const std::string& chemin, const CopieVoie& voie);
-    Resultat Rejoue(std::string_view fichier, const Repere& debut, bool comparaison);
+    // Scans from p (left where the scan stopped).
+    Resultat Rejoue(std::string_view fichier, const Repere& debut, bool comparaison, std::size_t& p);
     void PasTermine();
 
     int voie_;
