@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 #include <system_error>
+#include <utility>
 
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
@@ -87,7 +88,10 @@ bool TDClaviers::EcritPlace(const std::filesystem::path& fichier, const Position
 void TDClaviers::changeEvent(QEvent* event)
 {
     FenetrePaire::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    const bool etaitActive = std::exchange(active_, isActiveWindow());
+    if (etaitActive && !active_)
         SauvePosition();
 }
 

@@ -45,6 +45,7 @@ protected:
 
 private:
     zr8::Clock& horloge_;
+    bool active_ = false; // the window has the activation (its loss saves its place)
 };
 
 // Writes the text window's place to "clavier<n>.ini" (left, top, height, width).
