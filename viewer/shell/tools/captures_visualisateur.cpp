@@ -48,6 +48,7 @@
 #include "captures_souris.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_caisses.h"
+#include "captures_claviers.h"
 
 namespace fs = std::filesystem;
 
@@ -274,6 +275,7 @@ int main(int argc, char** argv)
     const bool comparaison = CapturesComparaison(dossier, racine.path());
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
     const bool caisses = CapturesCaisses(dossier);
+    const bool claviers = CapturesClaviers(dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && claviers ? 0 : 1;
 }
