@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "rejeu_fixture.h"
+#include "services/recorder/journal_enregistreur.h"
+#include "services/recorder/serveur_enregistreur.h"
 #include "viewer/shell/donnees/rejeu_claviers.h"
 #include "viewer/shell/donnees/rejeu_mesures.h"
 #include "viewer/shell/th_magneto_axc.h"
@@ -143,6 +145,34 @@ TEST_F(RejeuClaviers, AMissingMinuteIsNotLookedForAgainThatMinute)
     FixePosition(10, 0);
     ASSERT_TRUE(waitUntil([&] { return Nombre() == 1; }));
     EXPECT_EQ(Lignes()[0], "CLAVIER;Porte A;suivante;ok;");
+}
+
+TEST_F(RejeuClaviers, AMinuteFetchedFromTheRecorder)
+{
+    EcritMinute(7, ".axc", Axc(0, "Porte A", "distant"));
+    JournalEnregistreur journal{dossier / "recorder.log"};
+    CameraServie camera;
+    camera.libelle = "CAM1";
+    camera.stockage = Racine;
+    ParametresServeur p;
+    p.disques = dossier / "drives";
+    p.donnees = dossier / "DONNEES";
+    ServeurEnregistreur serveur(p, {camera}, journal, zr8::clock());
+    ASSERT_TRUE(serveur.Demarre());
+    Visu().Mots.EnregistreurLocal = 0;
+    Modifie(0, [&](FicheVoie& f) {
+        std::snprintf(f.AdresseEnregistreur, sizeof f.AdresseEnregistreur, "127.0.0.1");
+        f.PortEnregistreur = serveur.Port();
+    });
+    Lance(0);
+    ASSERT_TRUE(waitUntil([&] { return Nombre() == 1; }));
+    EXPECT_EQ(Lignes()[0], "CLAVIER;Porte A;distant;ok;");
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto& e : fs::recursive_directory_iterator(dossier / "run"))
+            if (e.path().filename().string().rfind("magneto_clavier", 0) == 0)
+                return false;
+        return true;
+    })) << "the work file goes after use";
 }
 
 class RejeuMesures : public RejeuFixture {
