@@ -104,8 +104,7 @@ RejeuMinute::Repere RejeuMinute::LitRepere(bool comparaison)
     r.suivi = false;
     if (voie_ >= NombreJoueursComparaison)
         return r;
-    const JoueurComparaison j =
-        reglages_.Comparaison ? reglages_.Comparaison(voie_) : CopieJoueurComparaison(voie_);
+    const JoueurComparaison j = CopieJoueurComparaison(voie_); // under the main lock
     r.joueur = voie_;
     if (j.ModeFilm) {
         r.position.Seconde = j.PositionFilm;

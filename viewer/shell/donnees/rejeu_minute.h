@@ -3,9 +3,10 @@
 // the pane to play with something to serve, follow the shared playback position minute by
 // minute, read the minute's side file (in place on the recorder's PC, else fetched into a work
 // file of the call's own), and hand each element over once the position reaches its time, the
-// pane being neither paused nor held by the comparison; a step request releases one element and
-// pauses again. The family says what it serves, where its side file is and how its elements
-// are read and handed over.
+// pane not being paused; a step request releases one element and pauses again. A pane held by
+// the comparison dialog waits, or follows its comparison player when the family asks for it.
+// The family says what it serves, where its side file is and how its elements are read and
+// handed over.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,8 +28,6 @@ struct ReglagesRejeu {
     int64_t AttenteRemiseMs = 250;
     zr8::Clock* Horloge = nullptr; // the process clock when none
     ReglagesTransfert Transfert;
-    // A copy of comparison player 0 or 1, under the main lock (CopieJoueurComparaison when none).
-    std::function<JoueurComparaison(int joueur)> Comparaison;
 };
 
 // One element of a side file at a position.

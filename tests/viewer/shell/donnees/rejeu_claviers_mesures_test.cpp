@@ -121,15 +121,16 @@ TEST_F(RejeuClaviers, APointLinkedToTwoPanesIsReplayedByTheLowerOne)
     EXPECT_TRUE(FamilleClaviers(5, {}, nullptr).AccesDejaPris("Porte A"));
     EXPECT_FALSE(FamilleClaviers(2, {}, nullptr).AccesDejaPris("Porte A"));
 
+    // One after the other, as both write the one hand-off file.
     EcritMinute(7, ".axc", Axc(0, "Porte A", "1") + Axc(0, "Porte B", "2") + Axc(0, "Porte A", "3"));
     Lance(5);
-    Lance(2);
-    ASSERT_TRUE(waitUntil([&] { return Nombre() >= 3; }));
+    ASSERT_TRUE(waitUntil([&] { return Nombre() == 1; }));
     Laisse(1000);
-    auto lignes = Lignes();
-    std::sort(lignes.begin(), lignes.end());
-    EXPECT_EQ(lignes, (std::vector<std::string>{"CLAVIER;Porte A;1;ok;", "CLAVIER;Porte A;3;ok;",
-                                                "CLAVIER;Porte B;2;ok;"}))
+    Lance(2);
+    ASSERT_TRUE(waitUntil([&] { return Nombre() == 3; }));
+    Laisse(1000);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"CLAVIER;Porte B;2;ok;", "CLAVIER;Porte A;1;ok;",
+                                                  "CLAVIER;Porte A;3;ok;"}))
         << "each event once";
 }
 
