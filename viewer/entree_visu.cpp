@@ -158,6 +158,13 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     for (auto& omc : p.fenetresDonnees->FenetresCaissesOMC)
         QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, omc.get(),
                          [f = omc.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
+    // The keypad and measures windows likewise.
+    for (auto& clavier : p.fenetresDonnees->FenetresClaviers)
+        QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, clavier.get(),
+                         [f = clavier.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
+    for (auto& mesures : p.fenetresDonnees->FenetresMesures)
+        QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, mesures.get(),
+                         [f = mesures.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
     p.ThreadParler = std::make_unique<Th_Parler>(false);
     p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
     p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);

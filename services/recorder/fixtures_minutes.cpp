@@ -85,7 +85,8 @@ std::string LignesCrd(const DescriptionFixture& d, int minute, int seconde)
 
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
-// and 18 and the plate after a TAB, a face line (second;field;name;), measures, a ticket line of
+// and 18 and the plate after a TAB, a face line (second;field;name;), measures (a first field,
+// the line number and the text, ';'-ended), an access-control event of "Porte A", a ticket line of
 // register 1 (".cai"), a whole ticket (".str"), two OMC records of register 1 (a header and a
 // footer), the event's second as two ASCII digits (".dct"), the minute's first picture (".jpg")
 // and motion points (".crd").
@@ -102,7 +103,9 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "rcf")
         return Formate("%03d;0;DUPONT;\n", seconde);
     if (extension == "msr")
-        return Formate("%06d 21.5 C\n%06d 22.0 C\n", 1000, dureeMs / 2);
+        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, dureeMs / 2);
+    if (extension == "axc")
+        return Formate("%06d Porte A;Code 1234;Ouverte;\r\n", dureeMs / 2);
     if (extension == "cai")
         return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, 1, "");
     if (extension == "str") {

@@ -26,7 +26,7 @@ struct DescriptionFixture {
     int premiereMinute = 0;
     int imagesSeconde = 25;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
-    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str crd
+    std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str crd axc
     std::string motDePasse;             // not empty: protected minutes (".mdp" and shifted bodies)
     // ".crd": minute m moves in rectangle m % count (x1, y1, x2, y2 of a 640 x 480 analysis).
     std::vector<std::array<int32_t, 4>> zonesCrd{{280, 200, 360, 280}, {40, 40, 120, 100}};

@@ -30,7 +30,7 @@ bool Codec(const std::string& v, CodecFlux& codec)
 
 bool Annexes(const std::string& v, std::vector<std::string>& annexes)
 {
-    static const std::string connues[] = {"mvt", "obj", "plq", "rcf", "cdp", "cai", "msr", "omc", "dct", "jpg", "str", "crd"};
+    static const std::string connues[] = {"mvt", "obj", "plq", "rcf", "cdp", "cai", "msr", "omc", "dct", "jpg", "str", "crd", "axc"};
     std::istringstream mots(v);
     for (std::string mot; std::getline(mots, mot, ',');) {
         if (std::find(std::begin(connues), std::end(connues), mot) == std::end(connues))
@@ -66,7 +66,7 @@ const std::vector<OptionLigne<DescriptionFixture>>& options()
                  d.minutes = *m;
              return m.has_value();
          }},
-        {"side", true, "=LIST  side files beside each minute: mvt,obj,plq,rcf,cdp,cai,msr,omc,str,dct,jpg (MJPEG),crd",
+        {"side", true, "=LIST  side files beside each minute: mvt,obj,plq,rcf,cdp,cai,msr,omc,str,dct,jpg (MJPEG),crd,axc",
          [](D& d, const std::string& v) { return Annexes(v, d.annexes); }},
         {"protect", true, "=PASSWORD  protected minutes opened by that password (20 characters at most)",
          [](D& d, const std::string& v) { d.motDePasse = v; return !v.empty() && v.size() <= 20; }},

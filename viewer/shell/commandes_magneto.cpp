@@ -2,6 +2,7 @@
 
 #include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
+#include "viewer/shell/donnees/d_claviers.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>
@@ -75,7 +76,10 @@ CommandesMagneto::CommandesMagneto(ControlesLecteur& c) : QObject(c.GroupeCmdMag
     liens.ModeLocal = [] { return Visu().Mots.EnregistreurLocal != 0; };
     liens.ColoreBarreHeures = [] { ColoreBarreHeures(); };
     liens.RazJournee = [] { OublieJourneeChargee(); };
-    liens.VideFenetresCaisses = VideTicketsLecture;
+    liens.VideFenetresCaisses = [] {
+        VideTicketsLecture();
+        VideClaviersLecture();
+    };
     liens.TicketsVisibles = TicketsCaisseVisibles;
     liens.VideTicketsOMC = VideTicketsOMC;
     controle_ = std::make_unique<ControleMagneto>(*this, fabrique, *horloge_, zr8::clock(), std::move(liens));

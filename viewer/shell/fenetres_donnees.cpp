@@ -46,5 +46,7 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
         fenetre->Leo = familles.CaissesPresentes;
     FenetrePaire::Appaire(f->FenetresCaisses);
     FenetrePaire::Appaire(f->FenetresCaissesOMC);
+    FenetrePaire::Appaire(f->FenetresClaviers);
+    FenetrePaire::Appaire(f->FenetresMesures);
     return f;
 }

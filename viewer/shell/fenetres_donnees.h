@@ -9,6 +9,8 @@
 #include "viewer/shell/donnees/cmd_plaque.h"
 #include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
+#include "viewer/shell/donnees/d_claviers.h"
+#include "viewer/shell/donnees/d_mesures.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -23,8 +25,6 @@ public:
     public:                                                                                                            \
         explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
     };
-ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
-ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
 ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
 #undef ZR8_FENETRE_DONNEES
 

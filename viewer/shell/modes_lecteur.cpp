@@ -113,6 +113,10 @@ void VideEcranLive(TLecteurPrincipale& form)
     if (donnees)
         for (auto& omc : donnees->FenetresCaissesOMC)
             omc->EffaceTicketOMC();
+    if (donnees) {
+        AspectClaviers(donnees->FenetresClaviers, true);
+        AspectMesures(donnees->FenetresMesures, true);
+    }
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -130,7 +134,8 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
     if (!donnees)
         return;
     MontreTout(donnees->FenetresPlaques, false);
-    MontreTout(donnees->FenetresClaviers, false);
+    AspectClaviers(donnees->FenetresClaviers, false);
+    AspectMesures(donnees->FenetresMesures, false);
     AspectCaisses(donnees->FenetresCaisses, false);
     for (auto& omc : donnees->FenetresCaissesOMC)
         omc->EffaceTicketOMC();

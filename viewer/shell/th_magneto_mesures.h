@@ -1,5 +1,6 @@
 #pragma once
-// The measures playback thread of pane 0 to 15: for now it only waits for its end.
+// The measures playback thread of pane 0 to 15: it replays the pane's ".msr" side file of each
+// minute against the playback position, or against its comparison player (rejeu_mesures.h).
 #include "viewer/live/thread_visu.h"
 
 class ThMagnetoMesures : public ThreadVisu {
@@ -7,4 +8,7 @@ public:
     ThMagnetoMesures(bool createSuspended, int voie);
     ~ThMagnetoMesures() override;
     const int Voie;
+
+protected:
+    void Execute() override;
 };

@@ -27,7 +27,7 @@ DescriptionFixture Description(const fs::path& media, const std::string& minutes
     d.heure = 10;
     d.premiereMinute = 5;
     d.minutes = *LitMinutesFixture(minutes);
-    d.annexes = {"mvt", "cai", "msr", "plq", "omc"};
+    d.annexes = {"mvt", "cai", "msr", "plq", "omc", "axc"};
     return d;
 }
 
@@ -65,6 +65,7 @@ TEST(FixtureMinutes, HeadersBodiesAndSideFilesOfAnHour)
     EXPECT_EQ(fs::file_size(Minute(disques, 5, ".mvt")), 4u);
     EXPECT_EQ(zr8::test::readFile(Minute(disques, 7, ".plq")), "14-12-2026 10:07:01\tAB123CD\n");
     EXPECT_EQ(LitMesures(*zr8::readFileBytes(Minute(disques, 8, ".msr"))).size(), 2u);
+    EXPECT_EQ(zr8::test::readFile(Minute(disques, 7, ".axc")), "001000 Porte A;Code 1234;Ouverte;\r\n");
     const auto tickets = LitCaisse(*zr8::readFileBytes(Minute(disques, 7, ".cai")));
     ASSERT_EQ(tickets.size(), 1u);
     EXPECT_EQ(tickets[0].texte, "PAIN 1.20\r\nTOTAL 1.20");

@@ -18,10 +18,10 @@ QTimer* Minuterie(QWidget* fenetre, int ms, bool unique)
 
 } // namespace
 
-FenetrePaire::FenetrePaire(const char* nom, int numero, FichierPosition fichierPosition)
+FenetrePaire::FenetrePaire(const char* nom, int numero, FichierPosition fichierPosition, QColor cle)
     : NumeroFenetre(numero), TimerAffichage(Minuterie(this, 1600, true)), TimerSauve(Minuterie(this, 100, true)),
       TimerInit(Minuterie(this, 1500, true)), TimerPosition(Minuterie(this, 250, false)),
-      fichierPosition_(std::move(fichierPosition))
+      fichierPosition_(std::move(fichierPosition)), cle_(cle)
 {
     setObjectName(QString("%1%2").arg(nom).arg(numero));
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -29,9 +29,11 @@ FenetrePaire::FenetrePaire(const char* nom, int numero, FichierPosition fichierP
     connect(TimerSauve, &QTimer::timeout, this, &FenetrePaire::TimerSauveTimer);
     connect(TimerInit, &QTimer::timeout, this, &FenetrePaire::TimerInitTimer);
     connect(TimerPosition, &QTimer::timeout, this, &FenetrePaire::TimerPositionTimer);
-    TimerAffichage->start();
     TimerInit->start();
-    TimerPosition->start();
+    if (fichierPosition_) {
+        TimerAffichage->start();
+        TimerPosition->start();
+    }
 }
 
 std::filesystem::path FenetrePaire::Fichier() const
@@ -41,20 +43,23 @@ std::filesystem::path FenetrePaire::Fichier() const
 
 void FenetrePaire::SauvePosition()
 {
-    if (EstTexte())
-        EcritPositionFenetre(Fichier(), {x(), y(), height(), width()});
+    if (EstTexte() && fichierPosition_)
+        EcritPlace(Fichier(), {x(), y(), height(), width()});
 }
 
 void FenetrePaire::MasqueCle()
 {
     if (EstTexte())
-        MasqueCouleurCle(*this, grab().toImage(), CouleurCle());
+        MasqueCouleurCle(*this, grab().toImage(), cle_);
 }
 
 void FenetrePaire::TimerAffichageTimer()
 {
     TimerAffichage->stop();
-    const PositionFenetre p = LitPositionFenetre(Fichier(), {x(), y(), height(), width()});
+    if (!fichierPosition_)
+        return;
+    const PositionFenetre actuelle{x(), y(), height(), width()};
+    const PositionFenetre p = LitPositionFenetre(Fichier(), actuelle, PlaceSansFichier(actuelle));
     move(p.Gauche, p.Haut);
     resize(p.Largeur, p.Hauteur);
 }
@@ -101,13 +106,15 @@ void FenetrePaire::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Redimensionne();
-    TimerSauve->start();
+    if (fichierPosition_)
+        TimerSauve->start();
 }
 
 void FenetrePaire::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    TimerSauve->start();
+    if (fichierPosition_)
+        TimerSauve->start();
 }
 
 void FenetrePaire::closeEvent(QCloseEvent* event)

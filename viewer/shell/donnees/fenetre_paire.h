@@ -15,14 +15,17 @@
 #include <memory>
 #include <vector>
 
+#include "viewer/shell/donnees/fichiers_tickets.h"
+
 inline constexpr int EcartFenetresPaire = 16;
 
 class FenetrePaire : public QWidget {
 public:
-    // `fichierPosition` names the position file of text window n in DONNEES.
+    // `fichierPosition` names the position file of text window n in DONNEES; a pair without one
+    // is placed and sized by its caller (no TimerAffichage, TimerSauve or TimerPosition).
     using FichierPosition = std::function<std::filesystem::path(const std::filesystem::path& donnees, int n)>;
 
-    FenetrePaire(const char* nom, int numero, FichierPosition fichierPosition);
+    FenetrePaire(const char* nom, int numero, FichierPosition fichierPosition, QColor cle = CouleurCle());
 
     const int NumeroFenetre; // 1 to 32
 
@@ -54,6 +57,7 @@ public:
     static QColor CouleurCle() { return QColor(0, 0, 255); } // Windows 0xFF0000
     // Redoes the text window's colour-key mask from what it shows now.
     void MasqueCle();
+    QColor Cle() const { return cle_; }
 
     void TimerAffichageTimer();
     void TimerSauveTimer();
@@ -65,6 +69,13 @@ protected:
     virtual void AppliqueCouleurCle() {}
     // The family sizes its controls.
     virtual void Redimensionne() {}
+    // The family's rules for its position file: how a place is written, and what a missing file
+    // gives (the ticket windows' rules unless overridden).
+    virtual bool EcritPlace(const std::filesystem::path& fichier, const PositionFenetre& place) const
+    {
+        return EcritPositionFenetre(fichier, place);
+    }
+    virtual PositionFenetre PlaceSansFichier(const PositionFenetre&) const { return PositionParDefaut; }
 
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -75,4 +86,5 @@ private:
     std::filesystem::path Fichier() const;
 
     FichierPosition fichierPosition_;
+    QColor cle_;
 };

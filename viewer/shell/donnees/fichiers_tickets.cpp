@@ -53,11 +53,12 @@ std::optional<std::string> LitTicketRemis(const fs::path& fichier)
     return octets;
 }
 
-PositionFenetre LitPositionFenetre(const fs::path& fichier, const PositionFenetre& actuelle)
+PositionFenetre LitPositionFenetre(const fs::path& fichier, const PositionFenetre& actuelle,
+                                   const PositionFenetre& sansFichier)
 {
     std::ifstream entree(fichier, std::ios::binary);
     if (!entree)
-        return PositionParDefaut;
+        return sansFichier;
     PositionFenetre position = actuelle;
     int32_t* valeurs[] = {&position.Gauche, &position.Haut, &position.Hauteur, &position.Largeur};
     zr8::TextLine ligne;
@@ -73,6 +74,11 @@ bool EcritPositionFenetre(const fs::path& fichier, const PositionFenetre& p)
 {
     if (p.Gauche < 0 || p.Haut < 0 || p.Hauteur <= 0 || p.Largeur <= 0)
         return false;
+    return EcritPositionQuelconque(fichier, p);
+}
+
+bool EcritPositionQuelconque(const fs::path& fichier, const PositionFenetre& p)
+{
     std::string texte;
     for (int32_t valeur : {p.Gauche, p.Haut, p.Hauteur, p.Largeur})
         texte += std::to_string(valeur) + "\r\n";

@@ -22,8 +22,11 @@ struct PositionFenetre {
 inline constexpr PositionFenetre PositionParDefaut{0, 0, 200, 400};
 
 // Lines of at most 299 characters set in turn left, top, height and width (decimal); values the
-// file lacks keep those of `actuelle`; a missing file gives PositionParDefaut.
-PositionFenetre LitPositionFenetre(const std::filesystem::path& fichier, const PositionFenetre& actuelle);
+// file lacks keep those of `actuelle`; a missing file gives `sansFichier`.
+PositionFenetre LitPositionFenetre(const std::filesystem::path& fichier, const PositionFenetre& actuelle,
+                                   const PositionFenetre& sansFichier = PositionParDefaut);
 // Writes left, top, height and width, one "%d\r\n" each, replacing the file; only for a position
 // with left and top 0 or more and a height and width above 0. False when nothing was written.
 bool EcritPositionFenetre(const std::filesystem::path& fichier, const PositionFenetre& position);
+// The same for any position.
+bool EcritPositionQuelconque(const std::filesystem::path& fichier, const PositionFenetre& position);

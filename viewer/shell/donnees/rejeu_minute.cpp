@@ -94,24 +94,62 @@ std::optional<std::string> RejeuMinute::Charge(const std::string& chemin, const 
     return zr8::readFileBytes(fichier.Chemin());
 }
 
-RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const PositionLecture& minute)
+RejeuMinute::Repere RejeuMinute::LitRepere(bool comparaison)
 {
-    const int64_t debutMs = int64_t{minute.Seconde} * 1000;
-    std::size_t p = 0;
+    Repere r;
+    if (!comparaison) {
+        r.position = PositionMagneto();
+        return r;
+    }
+    r.suivi = false;
+    if (voie_ >= NombreJoueursComparaison)
+        return r;
+    const JoueurComparaison j = CopieJoueurComparaison(voie_); // under the main lock
+    r.joueur = voie_;
+    if (j.ModeFilm) {
+        r.position.Seconde = j.PositionFilm;
+        return r;
+    }
+    r.suivi = true;
+    r.position.DateMagneto = j.DateTexte;
+    r.position.Heure = j.Heure;
+    r.position.Minute = j.Minute;
+    r.position.Seconde = j.Seconde;
+    return r;
+}
+
+// The side file: the minute's under the recording root; for a comparison player the one beside
+// its film, or beside its minute under the comparison root, named with the family's extension;
+// nothing for another pane held by the comparison.
+std::string RejeuMinute::Chemin(const Repere& repere, const CopieVoie& voie) const
+{
+    if (repere.joueur < 0)
+        return repere.suivi ? famille_.CheminMinute(voie.racine, repere.position) : std::string();
+    std::string chemin = repere.suivi ? famille_.CheminMinute(voie.comparaison, repere.position) : voie.comparaison;
+    const std::string_view extension = famille_.ExtensionComparaison();
+    if (chemin.size() >= 4)
+        chemin.replace(chemin.size() - extension.size(), extension.size(), extension);
+    return chemin;
+}
+
+RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Repere& debut, bool comparaison,
+                                          std::size_t& p)
+{
+    const int64_t debutMs = int64_t{debut.position.Seconde} * 1000;
     for (;;) {
         if (arret_())
             return Resultat::Fin;
         const EtatVoie e = Etat();
-        const PositionLecture position = PositionMagneto();
-        if (!e.lecture || !MemeMinute(position, minute))
+        const Repere courant = LitRepere(comparaison);
+        if (!e.lecture || (debut.suivi && !MemeMinute(courant.position, debut.position)))
             return Resultat::Suite;
         ElementRejeu element = famille_.Element(fichier, p);
         if (element.genre == ElementRejeu::Genre::Fin)
             return Resultat::Suite;
-        if (element.minute >= 0 && element.minute < position.Minute)
+        if (element.minute >= 0 && element.minute < courant.position.Minute)
             element.temps = 0;
-        const bool attend = element.minute <= position.Minute;
-        if (attend && (int64_t{position.Seconde} * 1000 < element.temps || (e.pause && !e.pas))) {
+        const bool attend = element.minute <= courant.position.Minute;
+        if (attend && (int64_t{courant.position.Seconde} * 1000 < element.temps || (e.pause && !e.pas))) {
             Dort(reglages_.BoucleInterneMs);
             continue;
         }
@@ -127,7 +165,7 @@ RejeuMinute::Resultat RejeuMinute::Rejoue(std::string_view fichier, const Positi
     return Resultat::Suite;
 }
 
-RejeuMinute::Resultat RejeuMinute::Tour()
+RejeuMinute::Resultat RejeuMinute::Tour(bool comparaison)
 {
     CopieVoie voie;
     {
@@ -141,20 +179,40 @@ RejeuMinute::Resultat RejeuMinute::Tour()
     const bool servi = famille_.PrepareService();
     PositionLecture derniere;
     derniere.Heure = derniere.Minute = -1;
+    // A film's side file is read again at each turn: its scan goes on where the last one ended
+    // unless the film went back or another file is named.
+    std::size_t reprise = 0;
+    Repere repereFilm;
+    std::string cheminFilm;
     while (!arret_()) {
         Dort(reglages_.BoucleInterneMs);
         if (!servi || !Etat().lecture)
             return Resultat::Suite;
-        const PositionLecture position = PositionMagneto();
-        if (MemeMinute(position, derniere))
+        if (comparaison) { // the dialog may choose another root or film meanwhile
+            GardeSectionUnitaire garde(voie_);
+            voie.comparaison = TableVoies[voie_].ImagePlan;
+        }
+        const Repere repere = LitRepere(comparaison);
+        if (repere.suivi) {
+            if (MemeMinute(repere.position, derniere))
+                continue;
+            derniere = repere.position;
+        }
+        const std::string chemin = Chemin(repere, voie);
+        if (comparaison && chemin.size() < 4) {
+            Dort(reglages_.AttenteEchecMs);
             continue;
-        derniere = position;
-        const auto contenu = Charge(famille_.CheminMinute(voie.racine, position), voie);
+        }
+        const auto contenu = Charge(chemin, voie);
         if (!contenu) {
             Dort(reglages_.AttenteEchecMs);
             continue; // that minute is not tried again
         }
-        if (Rejoue(*contenu, position) == Resultat::Fin)
+        if (repere.suivi || chemin != cheminFilm || repere.position.Seconde < repereFilm.position.Seconde)
+            reprise = 0;
+        repereFilm = repere;
+        cheminFilm = repere.suivi ? std::string() : chemin;
+        if (Rejoue(*contenu, repere, comparaison, reprise) == Resultat::Fin)
             return Resultat::Fin;
     }
     return Resultat::Fin;
@@ -168,16 +226,17 @@ void RejeuMinute::Execute()
         GardeSectionUnitaire garde(voie_);
         famille_.Debut(TableVoies[voie_]);
     }
+    const bool suitComparaison = !famille_.ExtensionComparaison().empty();
     while (!arret_()) {
         Dort(reglages_.BoucleExterneMs);
         const EtatVoie e = Etat();
         if (!e.lecture || !e.liee)
             continue;
-        if (e.comparaison) {
+        if (e.comparaison && !suitComparaison) {
             Dort(reglages_.AttenteComparaisonMs);
             continue;
         }
-        if (Tour() == Resultat::Fin)
+        if (Tour(e.comparaison) == Resultat::Fin)
             return;
     }
 }

@@ -3,9 +3,10 @@
 // the pane to play with something to serve, follow the shared playback position minute by
 // minute, read the minute's side file (in place on the recorder's PC, else fetched into a work
 // file of the call's own), and hand each element over once the position reaches its time, the
-// pane being neither paused nor held by the comparison; a step request releases one element and
-// pauses again. The family says what it serves, where its side file is and how its elements
-// are read and handed over.
+// pane not being paused; a step request releases one element and pauses again. A pane held by
+// the comparison dialog waits, or follows its comparison player when the family asks for it.
+// The family says what it serves, where its side file is and how its elements are read and
+// handed over.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "viewer/recordings/joueur_comparaison.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/transfert_magneto.h"
@@ -59,6 +61,10 @@ public:
     virtual ElementRejeu Element(std::string_view fichier, std::size_t p) const = 0;
     // Hands a due element over; false when it is not for this thread (no step is counted).
     virtual bool Remet(const ElementRejeu& element) = 0;
+    // Empty: a pane held by the comparison dialog waits. Otherwise the pane follows its player
+    // (pane 0 player 1, pane 1 player 2) and the side file beside the player's minute or film
+    // has this extension.
+    virtual std::string_view ExtensionComparaison() const { return {}; }
 };
 
 class RejeuMinute {
@@ -81,13 +87,23 @@ private:
     EtatVoie Etat();
     bool Attend(int64_t ms); // false once the thread must end
     void Dort(int64_t ms);
-    Resultat Tour();
     struct CopieVoie {
-        std::string racine, adresse;
+        std::string racine, adresse, comparaison;
         int32_t port = 0;
     };
+    // Where the replay takes its position: the shared playback position, a comparison player's
+    // minute, or a film's elapsed seconds (no minute: `suivi` false).
+    struct Repere {
+        PositionLecture position;
+        bool suivi = true;
+        int joueur = -1;
+    };
+    Repere LitRepere(bool comparaison);
+    std::string Chemin(const Repere& repere, const CopieVoie& voie) const;
+    Resultat Tour(bool comparaison);
     std::optional<std::string> Charge(const std::string& chemin, const CopieVoie& voie);
-    Resultat Rejoue(std::string_view fichier, const PositionLecture& minute);
+    // Scans from p (left where the scan stopped).
+    Resultat Rejoue(std::string_view fichier, const Repere& debut, bool comparaison, std::size_t& p);
     void PasTermine();
 
     int voie_;

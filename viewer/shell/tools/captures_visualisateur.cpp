@@ -51,6 +51,7 @@
 #include "captures_caisses.h"
 #include "captures_plaques.h"
 #include "captures_omc.h"
+#include "captures_claviers.h"
 
 namespace fs = std::filesystem;
 
@@ -280,6 +281,7 @@ int main(int argc, char** argv)
     const bool caisses = CapturesCaisses(dossier);
     const bool plaques = CapturesPlaques(dossier);
     const bool omc = CapturesOMC(dossier);
+    const bool claviers = CapturesClaviers(dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers ? 0 : 1;
 }
