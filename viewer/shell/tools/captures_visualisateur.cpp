@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
-        ApplyLook(fenetre, fenetre);
+        ApplyLook(fenetre);
         fenetre.resize(1024, 768);
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
@@ -265,7 +265,7 @@ int main(int argc, char** argv)
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
-        ApplyLook(fenetre, fenetre);
+        ApplyLook(fenetre);
         fenetre.resize(1024, 768);
         fenetre.show();
         arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
