@@ -102,6 +102,9 @@ void SurRollUps(QWidget& form, F&& action)
 
 void Fonds(QWidget& form, const Apparence& look)
 {
+    // The window itself stands for the panels that cover it: every child without a colour of its
+    // own takes the background and the font colour.
+    AppliqueCouleursLook(form);
     auto fond = [&](QWidget* w) { Fond(w, look.CouleurFond); };
     SurChacun(form, {"Tree", "GroupeArbre", "BoxMosaiques", "PanelBoutons", "ListeAlarmes", "ListeEtats",
                      "GroupeCmdMagneto", "GroupeAlarmes", "CurseurMagneto", "CurseurSecondes"}, fond);

@@ -47,6 +47,7 @@
 #include "viewer/recordings/tools/captures_comparaison.h"
 #include "captures_souris.h"
 #include "viewer/export/tools/capture_export_film.h"
+#include "captures_aspect.h"
 #include "captures_caisses.h"
 
 namespace fs = std::filesystem;
@@ -256,6 +257,7 @@ int main(int argc, char** argv)
         annexes = CapturesAnnexes(fenetre, dossier);
         annexes = CapturesSouris(fenetre, dossier) && annexes;
         annexes = CaptureExportFilm(dossier) && annexes;
+        annexes = CapturesAspect(fenetre, dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
