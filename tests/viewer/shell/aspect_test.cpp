@@ -384,4 +384,31 @@ TEST_F(Aspect, TheLookEntryNeedsTheScheduleARealUserAndAdministrer)
     EXPECT_EQ(Ligne(Look(), 1), "255");
 }
 
+TEST_F(Aspect, TheBaseReReadResetsItsLinesAndTakesTheFirstFive)
+{
+    writeFile(Look(), "1\r\n2\r\nSite\r\n");
+    Apparence& look = LookVisu();
+    look.CouleurAlarme = 6;
+    look.CouleurSurvolA = 10;
+    look.CouleurZozivezo = 11;
+    look.TaillePolice = 13;
+    look.AugmentationBandeauMagneto = 14;
+    look.NomPolice = "Courier";
+    look.ColonneLangue = 19;
+    look.FichierLogo = "marque.bmp";
+    RelitApparenceBase();
+    EXPECT_EQ(look.CouleurTitres, 1);
+    EXPECT_EQ(look.CouleurFond, 2);
+    EXPECT_EQ(look.NomApplication, "Site");
+    EXPECT_EQ(look.FichierLogo, "") << "reset, and the file has no line 4";
+    EXPECT_EQ(look.CouleurBandeau, 0x482400);
+    EXPECT_EQ(look.CouleurAlarme, 0x0000FF);
+    EXPECT_EQ(look.CouleurSurvolA, 0xD77800);
+    EXPECT_EQ(look.TaillePolice, 10);
+    EXPECT_EQ(look.NomPolice, "Tahoma");
+    EXPECT_EQ(look.CouleurZozivezo, 11) << "lines 11, 12, 14, 15 and 19 are kept";
+    EXPECT_EQ(look.AugmentationBandeauMagneto, 14);
+    EXPECT_EQ(look.ColonneLangue, 19);
+}
+
 } // namespace
