@@ -9,8 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <fstream>
 
 #include "controls/qjv_bouton.h"
@@ -100,31 +98,6 @@ TQJBouton* Bouton(QWidget* parent, const char* nom, const char* legende)
 }
 
 } // namespace
-
-TShape::TShape(QWidget* parent) : QWidget(parent)
-{
-    setFixedSize(40, 20);
-}
-
-void TShape::SetCouleur(int32_t couleur)
-{
-    couleur_ = couleur;
-    update();
-}
-
-void TShape::paintEvent(QPaintEvent*)
-{
-    QPainter peintre(this);
-    peintre.fillRect(rect(), zr8::versQColor(couleur_));
-    peintre.setPen(Qt::black);
-    peintre.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TShape::mouseReleaseEvent(QMouseEvent*)
-{
-    if (OnMouseUp)
-        OnMouseUp();
-}
 
 ServicesSkins& ServicesAspect()
 {

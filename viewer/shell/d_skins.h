@@ -11,6 +11,7 @@
 
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/disques_usb.h"
+#include "viewer/shell/forme_couleur.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,22 +19,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class TQJBouton;
-
-// A colour swatch: a filled rectangle that reports a mouse release.
-class TShape : public QWidget {
-public:
-    explicit TShape(QWidget* parent);
-    int32_t Couleur() const { return couleur_; }
-    void SetCouleur(int32_t couleur);
-    std::function<void()> OnMouseUp;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    int32_t couleur_ = 0;
-};
 
 // What the look dialog reaches outside itself; each empty one takes the real service (the
 // mounted removable volumes, Qt's colour and font dialogs, a modal exec()). Tests script them.
