@@ -103,7 +103,7 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     PrepareHistoriqueVisualisateur(d.DossierDonnees, [](const std::string& texte) { EcritLog(texte, 0); });
     CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
     LitApparence(d.DossierDonnees, etat);
-    ChargeLangues(etat.ColonneLangue, d.DossierBase);
+    ChargeLangues(etat.Look.ColonneLangue, d.DossierBase);
     const std::string ligne = LigneCommande(arguments);
     etat.Mots = LitMotsCommande(ligne, LitFichierDirectX(d.DossierBase));
     if (etat.Mots.Unique) {

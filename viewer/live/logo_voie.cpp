@@ -4,7 +4,7 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "libs/codec/taille_image.h"
-#include "platform/nom_fichier.h"
+#include "platform/recorder_path.h"
 #include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
@@ -43,9 +43,7 @@ std::filesystem::path CheminLogo(const std::string& nomLook, const std::filesyst
 {
     if (nomLook.empty())
         return programme / "Skins" / "logo.bmp";
-    if (!zr8::isPlainFileName(nomLook))
-        return {};
-    return donnees / nomLook;
+    return zr8::localPathUnder(donnees, nomLook).value_or(std::filesystem::path());
 }
 
 std::vector<uint8_t> ImageNoire()

@@ -13,7 +13,8 @@ struct FicheVoie;
 inline constexpr int32_t LargeurImageNoire = 160, HauteurImageNoire = 120;
 
 // The logo file: `nomLook` in `donnees` when the look names one, else Skins/logo.bmp in
-// `programme`. A name that would leave `donnees` gives an empty path (no logo file).
+// `programme`. The name may name a sub-folder; one that would leave `donnees` ("..") gives an
+// empty path (no logo file).
 std::filesystem::path CheminLogo(const std::string& nomLook, const std::filesystem::path& donnees,
                                  const std::filesystem::path& programme);
 // A black 160 x 120 picture: a bottom-up 24-bit BMP of 57,654 bytes.

@@ -1,34 +1,23 @@
 #pragma once
-// The viewer's look: the values of "visualisateur.lck" in DONNEES (colours as Windows colour
-// values 0x00BBGGRR), with the defaults the main window sets before it first reads the file.
-#include <cstdint>
+// The viewer's look: the values of "visualisateur.lck" in DONNEES (format and reader in the
+// store), kept in the viewer's state, with the resets and the logo conversion the viewer uses.
 #include <filesystem>
 #include <string>
 
-struct Apparence {
-    int32_t CouleurTitres = 0x482400;
-    int32_t CouleurFond = 0x333333;
-    std::string NomApplication = "quelvoZR8";
-    std::string FichierLogo;
-    int32_t CouleurBandeau = 0x482400;
-    int32_t CouleurAlarme = 0x0000FF;
-    int32_t CouleurBoutonDe = 0x482400;
-    int32_t CouleurBoutonA = 0x482400;
-    int32_t CouleurSurvolDe = 0xD77800;
-    int32_t CouleurSurvolA = 0xD77800;
-    int32_t CouleurZozivezo = 0xFFF2E8;
-    int32_t CouleurZozivezoGroupes = 0x333333;
-    int32_t TaillePolice = 10;
-    int32_t AugmentationBandeauMagneto = 0;
-    int32_t MontrerCameraSelectionnee = 0;
-    int32_t CouleurPolice = 0xFFFFFF;
-    std::string NomPolice = "Tahoma";
-    int32_t CouleurPoliceZozivezo = 0xFFFFFF;
-    int32_t ColonneLangue = 0;
-};
+#include "zozivezo/store/look.h"
 
+// The viewer's live look (main thread).
 Apparence& LookVisu();
 
-// Lines 1 to 10 and 12 to 19 of "visualisateur.lck" of `donnees` over `look` (numbers read
-// as decimal, texts cut to 100 characters); lines the file lacks keep their value.
-void LitFichierApparence(const std::filesystem::path& donnees, Apparence& look);
+// The defaults the main window sets before it first reads the file: lines 1 to 10 and 13 to 18;
+// lines 11, 12 and 19 keep their values.
+void DefautsApparenceLecteur(Apparence& look);
+// Lines 1 to 10, 13 and 16 to 18 back to their defaults (name and logo empty), then lines 1 to 5
+// of the look file read again. Applies nothing.
+void RelitApparenceBase();
+
+// Logo names are resolved under their folder by zr8::localPathUnder: sub-folders kept, ".."
+// refused. A logo named ".jpg"-like (longer than 3 characters, 'j' or 'J' third from the end) is decoded
+// and saved in `donnees` as a 24-bit BMP of the same name ending "bmp", which `nom` then holds.
+// An unreadable picture or a refused name leaves `nom`; a failed save leaves the ".bmp" name.
+void ConvertitLogoJpeg(const std::filesystem::path& donnees, std::string& nom);

@@ -30,6 +30,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/programmes_lecteur.h"
+#include "viewer/shell/relooking.h"
 #include "zozivezo/store/historique.h"
 #include "zozivezo/store/ini/fichier_ini.h"
 
@@ -162,6 +163,9 @@ void CommandesFenetre::CreeMenus()
         {"Clavier virtuel", &CommandesFenetre::Claviervirtuel1Click}};
     for (const auto& [texte, action] : actions)
         connect(menu->addAction(QString::fromUtf8(texte)), &QAction::triggered, this, [this, a = action] { (this->*a)(); });
+    QAction* relooking = menu->addAction(QString::fromUtf8("Modification de l'aspect du visualisateur"));
+    relooking->setObjectName("Relooking1");
+    connect(relooking, &QAction::triggered, this, [this] { Relooking1Click(form_); });
     form_.GroupeBoutons->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form_.GroupeBoutons, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& point) { menu->popup(form_.GroupeBoutons->mapToGlobal(point)); });

@@ -12,11 +12,11 @@
 #include "viewer/shell/messages_enregistres.h"
 #include "viewer/shell/mots_commande.h"
 #include "zozivezo/store/enregistrements/parametres_monitoring.h"
+#include "zozivezo/store/look.h"
 #include "zozivezo/store/sites.h"
 
 inline constexpr int NombreMaxAdressesLocales = 10;
 inline constexpr std::size_t LargeurAdresseLocale = 20;
-inline constexpr int NombreLignesApparence = 18;
 
 struct DossiersVisualisateur {
     std::filesystem::path DossierBase;    // the program's folder
@@ -37,9 +37,8 @@ struct EtatVisualisateur {
 
     IdsMessages Messages; // ids of the registered window messages
 
-    // visualisateur.lck: lines 1 to 18 for the look, line 19 the language column.
-    std::array<std::string, NombreLignesApparence> LignesApparence{};
-    int32_t ColonneLangue = 0;
+    // The look of visualisateur.lck (line 19: the language column).
+    Apparence Look;
 
     // The sites of sites_v2.ini (multi-site mode), else one site.
     ListeSites Sites;

@@ -34,13 +34,7 @@ void CreeDossiers(std::initializer_list<const fs::path*> dossiers)
 
 void LitApparence(const fs::path& donnees, EtatVisualisateur& etat)
 {
-    auto lignes = zr8::readTextLines(donnees / "visualisateur.lck");
-    if (!lignes)
-        return;
-    for (std::size_t i = 0; i < etat.LignesApparence.size() && i < lignes->size(); ++i)
-        etat.LignesApparence[i] = (*lignes)[i].text;
-    if (lignes->size() > etat.LignesApparence.size())
-        etat.ColonneLangue = zr8::atol32((*lignes)[etat.LignesApparence.size()].text);
+    LitLignesLook(donnees / "visualisateur.lck", etat.Look, LignesVisualisateur);
 }
 
 std::string LitFichierDirectX(const fs::path& base)

@@ -13,8 +13,8 @@ DossiersVisualisateur ConstruitDossiers(const std::filesystem::path& base);
 // Creates each folder when missing, one level only; failures are ignored.
 void CreeDossiers(std::initializer_list<const std::filesystem::path*> dossiers);
 
-// Lines 1 to 18 of "visualisateur.lck" in DONNEES into the look lines, line 19 as the language
-// column (0 when missing).
+// Lines 1 to 10 and 12 to 19 of "visualisateur.lck" in DONNEES into the look (line 19: the
+// language column); a missing file or line keeps the value.
 void LitApparence(const std::filesystem::path& donnees, EtatVisualisateur& etat);
 // The first character of "zr8_directx.ini" in the program's folder; empty without the file.
 std::string LitFichierDirectX(const std::filesystem::path& base);

@@ -1,17 +1,189 @@
 #include "viewer/shell/habillage_lecteur.h"
 
+#include <QSlider>
+
+#include "controls/qj_panel.h"
+#include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/live/logo_voie.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/etat_visualisateur.h"
 
 namespace {
 
+constexpr int32_t EcartDesactive = 0x101010;
+constexpr int NombreTitres = 16;
+
+const char* const RollUps[] = {"PanelMosaiques", "PanelApparence", "PanelDetection", "PanelAudio"};
+
+QFont PoliceQt(const Apparence& look)
+{
+    return QFont(zr8::versQString(look.NomPolice), look.TaillePolice);
+}
+
 Police PoliceLook(const Apparence& look)
 {
-    Police police;
-    police.Font = QFont(QString::fromLatin1(look.NomPolice.c_str()), look.TaillePolice);
-    police.Color = look.CouleurPolice;
-    return police;
+    return Police{PoliceQt(look), look.CouleurPolice};
+}
+
+template <typename T = QWidget>
+T* Trouve(QWidget& form, const char* nom)
+{
+    return form.findChild<T*>(QString::fromLatin1(nom));
+}
+
+void Couleur(QWidget* w, QPalette::ColorRole role, int32_t couleur)
+{
+    QPalette palette = w->palette();
+    palette.setColor(role, zr8::versQColor(couleur));
+    w->setPalette(palette);
+}
+
+void Fond(QWidget* w, int32_t couleur)
+{
+    if (auto* panneau = qobject_cast<TQJPanel*>(w)) {
+        panneau->SetPanelColorFrom(couleur);
+        panneau->SetPanelColorTo(couleur);
+        panneau->SetColor(couleur);
+        panneau->SetBorderColor(couleur);
+        return;
+    }
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        Couleur(w, role, couleur);
+    w->setAutoFillBackground(true);
+}
+
+void Taille(QWidget* w, int taille)
+{
+    if (auto* panneau = qobject_cast<TQJPanel*>(w)) {
+        Police police = panneau->Font();
+        police.Font.setPointSize(taille);
+        panneau->SetFont(police);
+        return;
+    }
+    QFont police = w->font();
+    police.setPointSize(taille);
+    w->setFont(police);
+}
+
+// The font name, then the colour.
+void NomEtCouleur(QWidget* w, const Apparence& look)
+{
+    if (auto* panneau = qobject_cast<TQJPanel*>(w)) {
+        Police police = panneau->Font();
+        police.Font.setFamily(zr8::versQString(look.NomPolice));
+        police.Color = look.CouleurPolice;
+        panneau->SetFont(police);
+        return;
+    }
+    QFont police = w->font();
+    police.setFamily(zr8::versQString(look.NomPolice));
+    w->setFont(police);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        Couleur(w, role, look.CouleurPolice);
+}
+
+template <typename F>
+void SurChacun(QWidget& form, std::initializer_list<const char*> noms, F&& action)
+{
+    for (const char* nom : noms)
+        if (QWidget* w = Trouve(form, nom))
+            action(w);
+}
+
+template <typename F>
+void SurRollUps(QWidget& form, F&& action)
+{
+    for (const char* nom : RollUps)
+        if (auto* panneau = Trouve<TQJPanel>(form, nom))
+            action(panneau);
+}
+
+void Fonds(QWidget& form, const Apparence& look)
+{
+    // The window itself stands for the panels that cover it: every child without a colour of its
+    // own takes the background and the font colour.
+    AppliqueCouleursLook(form);
+    auto fond = [&](QWidget* w) { Fond(w, look.CouleurFond); };
+    SurChacun(form, {"Tree", "GroupeArbre", "BoxMosaiques", "PanelBoutons", "ListeAlarmes", "ListeEtats",
+                     "GroupeCmdMagneto", "GroupeAlarmes", "CurseurMagneto", "CurseurSecondes"}, fond);
+    SurRollUps(form, fond);
+    SurChacun(form, {"FlagAutoRemplissage", "DebutAutoRemplissage", "CaseAjuster", "CaseTailleReelle", "FlagCycle",
+                     "FlagMasquerBandeaux", "CbToujoursVisible", "DureeCycle", "FlagVisuNormale", "FlagVisuMontrer",
+                     "FlagVisuMasquer", "CaseSonTempsReel"}, fond);
+    SurRollUps(form, [&](TQJPanel* p) { p->SetCaptionColorFrom(look.CouleurTitres); });
+}
+
+void Polices(QWidget& form, const Apparence& look)
+{
+    QFont propre = form.font();
+    propre.setPointSize(look.TaillePolice);
+    propre.setFamily(zr8::versQString(look.NomPolice));
+    form.setFont(propre);
+    Couleur(&form, QPalette::WindowText, look.CouleurPolice);
+    auto taille = [&](QWidget* w) { Taille(w, look.TaillePolice); };
+    SurChacun(form, {"GroupeArbre", "BoxMosaiques", "PanelBoutons", "ListeAlarmes", "ListeEtats", "GroupeCmdMagneto",
+                     "GroupeAlarmes", "GroupeBoutons", "Label6", "Label3", "Label7", "LabelHeure", "LabelEtatPlay"},
+              taille);
+    SurRollUps(form, taille);
+    auto nom = [&](QWidget* w) { NomEtCouleur(w, look); };
+    SurChacun(form, {"Tree"}, [&](QWidget* w) {
+        Taille(w, look.TaillePolice);
+        NomEtCouleur(w, look);
+    });
+    SurChacun(form, {"FlagAutoRemplissage"}, nom);
+    SurRollUps(form, nom);
+    SurChacun(form, {"LabelEtatPlay", "Label3", "Label6", "Label7", "LabelUser", "LabelVitesse"}, nom);
+    // The group boxes draw their frame and title plainly, in the look's colour.
+    SurChacun(form, {"GroupBox1", "GroupBox2"}, [&](QWidget* w) {
+        NomEtCouleur(w, look);
+        w->setStyleSheet(QStringLiteral("QGroupBox { color: %1; }").arg(zr8::versQColor(look.CouleurPolice).name()));
+    });
+}
+
+void Bandeaux(QWidget& form, const Apparence& look)
+{
+    SurChacun(form, {"PanelChoixCam", "PanelMDP"}, [&](QWidget* w) { Fond(w, look.CouleurFond); });
+    SurChacun(form, {"GroupeBoutons", "PanelBoutonsHeure"}, [&](QWidget* w) { Fond(w, look.CouleurBandeau); });
+}
+
+void Boutons(QWidget& form, std::initializer_list<const char*> noms)
+{
+    for (const char* nom : noms)
+        if (auto* bouton = Trouve<TQJBouton>(form, nom))
+            AppliqueApparenceBouton(bouton);
+}
+
+void TousLesBoutons(QWidget& form)
+{
+    Boutons(form, {"BoutonRechercheZones", "BoutonAffichage", "BoutonAlarme", "BoutonCalendrier", "BoutonChoixEcran",
+                   "BoutonComparer", "BoutonEtatCam", "BoutonHistorique", "BoutonLive", "BoutonLogon",
+                   "BoutonMagneto", "BoutonRecherche", "BoutonZozivezo", "BoutonSauveEcran", "BoutonMasquer",
+                   "BoutonToutEffacer", "BoutonSignetSuivant", "BoutonSignetPlus", "BoutonSignetMoins",
+                   "BoutonAcquitter"});
+    // The acknowledge button stays dark red to red whatever the look.
+    if (auto* acquitter = Trouve<TQJBouton>(form, "BoutonAcquitter")) {
+        acquitter->SetColorFrom(0x000080);
+        acquitter->SetColorTo(0x0000FF);
+        acquitter->SetBorderColor(0x000080);
+    }
+    Boutons(form, {"BoutonPlay", "BoutonPause", "BoutonStop", "BoutonSuivant", "BoutonPrecedent", "BoutonPhoto",
+                   "BoutonAvi", "BoutonDebAvi", "BoutonFinAvi", "BoutonRechercheMoins", "BoutonRecherchePlus"});
+    for (int h = 0; h < 24; ++h)
+        if (auto* bouton = form.findChild<TQJBouton*>(QStringLiteral("H%1").arg(h)))
+            AppliqueApparenceBouton(bouton);
+}
+
+void TitresEtLogos(QWidget& form, const Apparence& look)
+{
+    for (int voie = 1; voie <= NombreTitres; ++voie) {
+        if (QWidget* titre = form.findChild<QWidget*>(QStringLiteral("Titre%1").arg(voie))) {
+            Couleur(titre, QPalette::Window, look.CouleurTitres);
+            titre->setAutoFillBackground(true);
+        }
+        AfficheLogoVoie(voie - 1);
+    }
 }
 
 } // namespace
@@ -19,13 +191,24 @@ Police PoliceLook(const Apparence& look)
 void AppliqueApparenceBouton(TQJBouton* bouton)
 {
     const Apparence& look = LookVisu();
+    const bool cache = bouton->isHidden(), actif = bouton->Enabled();
+    bouton->hide();
+    bouton->SetEnabled(false);
+    bouton->SetFont(PoliceLook(look));
+    bouton->SetOverFont(PoliceLook(look));
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->SetBorderColor(look.CouleurBoutonDe);
+    bouton->SetShadowColor(look.CouleurBoutonDe);
     bouton->SetColorFrom(look.CouleurBoutonDe);
     bouton->SetColorTo(look.CouleurBoutonA);
     bouton->SetColorOverFrom(look.CouleurSurvolDe);
     bouton->SetColorOverTo(look.CouleurSurvolA);
-    bouton->SetBorderColor(look.CouleurBoutonDe);
-    bouton->SetShadowColor(look.CouleurBoutonDe);
-    bouton->SetFont(PoliceLook(look));
+    bouton->SetDisabledColorFrom(look.CouleurBoutonDe + EcartDesactive);
+    bouton->SetDisabledColorTo(look.CouleurBoutonA + EcartDesactive);
+    bouton->SetBorderVisible(false);
+    bouton->update();
+    bouton->setHidden(cache);
+    bouton->SetEnabled(actif);
 }
 
 void AppliqueCouleursLook(QWidget& fenetre)
@@ -38,23 +221,31 @@ void AppliqueCouleursLook(QWidget& fenetre)
     palette.setColor(QPalette::Text, zr8::versQColor(look.CouleurPolice));
     fenetre.setPalette(palette);
     fenetre.setAutoFillBackground(true);
-    fenetre.setFont(PoliceLook(look).Font);
+    fenetre.setFont(PoliceQt(look));
 }
 
-void ApplyLook(QMainWindow& fenetre, ControlesLecteur& c)
+void ApplyLook(QWidget& form)
 {
+    const char* const curseurs[] = {"QMjpeg", "FMjpeg", "OpaciteLEO"};
+    bool visibles[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (QWidget* curseur = Trouve(form, curseurs[i])) {
+            visibles[i] = !curseur->isHidden();
+            curseur->hide();
+        }
     Apparence& look = LookVisu();
-    LitFichierApparence(Visu().Dossiers.DossierDonnees, look);
-    AppliqueCouleursLook(fenetre);
-    for (TQJPanel* panneau : {c.PanelMosaiques, c.PanelAudio, c.PanelApparence}) {
-        panneau->SetCaptionColorFrom(look.CouleurTitres);
-        panneau->SetPanelColorFrom(look.CouleurFond);
-        panneau->SetPanelColorTo(look.CouleurFond);
-    }
-    for (TQJBouton* bouton : fenetre.findChildren<TQJBouton*>())
-        AppliqueApparenceBouton(bouton);
-    QPalette bandeau = c.GroupeBoutons->palette();
-    bandeau.setColor(QPalette::Window, zr8::versQColor(look.CouleurBandeau));
-    c.GroupeBoutons->setPalette(bandeau);
-    c.GroupeBoutons->setAutoFillBackground(true);
+    LitLignesLook(Visu().Dossiers.DossierDonnees / "visualisateur.lck", look, LignesVisualisateur);
+    ConvertitLogoJpeg(Visu().Dossiers.DossierDonnees, look.FichierLogo);
+    Fonds(form, look);
+    Polices(form, look);
+    Bandeaux(form, look);
+    TousLesBoutons(form);
+    TitresEtLogos(form, look);
+    for (int i = 0; i < 3; ++i)
+        if (QWidget* curseur = Trouve(form, curseurs[i])) {
+            curseur->setHidden(!visibles[i]);
+            curseur->update();
+        }
+    if (QWidget* panneau = Trouve(form, "PanelApparence"))
+        panneau->update();
 }

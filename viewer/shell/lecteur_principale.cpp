@@ -220,9 +220,9 @@ void TLecteurPrincipale::FormCreate()
     }
     EcritLog("Etape 1c", 0);
     EcritLog("Etape 1d", 0);
-    LookVisu() = Apparence{};
+    DefautsApparenceLecteur(LookVisu());
     EcritLog("Etape 1e", 0);
-    ApplyLook(*this, *this);
+    ApplyLook(*this);
     EcritLog("Etape 1f", 0);
     EnumereEcrans(options_.Moniteurs(), d.DossierBase);
     EcritLog("Etape 1g", 0);
@@ -367,7 +367,7 @@ bool TLecteurPrincipale::TelechargeSite()
     EtatVisualisateur& etat = Visu();
     if (etat.Mots.ModeMultiSites) {
         AfficheTelechargementMulti(this);
-        ApplyLook(*this, *this);
+        ApplyLook(*this);
         ChargeSites();
         return true;
     }
@@ -381,7 +381,7 @@ bool TLecteurPrincipale::TelechargeSite()
         return false;
     }
     AfficheTelechargementSite(this);
-    ApplyLook(*this, *this);
+    ApplyLook(*this);
     Lecteur().DonneesTelechargees = 1;
     return true;
 }

@@ -1,49 +1,111 @@
 #include "zozivezo/store/look.h"
 
+
 #include "platform/lines.h"
 #include "platform/numbers.h"
 #include "zozivezo/store/etat_programme.h"
+#include "zozivezo/store/fichier_atomique.h"
 
 namespace {
 
-constexpr int NbLignesLook = 18;
-constexpr size_t LongueurTexteLook = 100;
+// The field of line n (1 to 19): a number or a text.
+struct ChampLook {
+    int32_t* nombre = nullptr;
+    std::string* texte = nullptr;
+};
 
-void prendLigne(ValeursLook& look, int numero, const std::string& texte)
+ChampLook Champ(Apparence& a, int n)
 {
-    int32_t* entier = nullptr;
-    std::string* chaine = nullptr;
-    switch (numero) {
-    case 2: entier = &look.CouleurArbre; break;
-    case 3: chaine = &look.TitreLook; break;
-    case 4: chaine = &look.ImageFondLook; break;
-    case 5: entier = &look.CouleurPanneauBoutons; break;
-    case 7: entier = &look.CouleurBoutonDe; break;
-    case 8: entier = &look.CouleurBoutonA; break;
-    case 9: entier = &look.CouleurBoutonSurvolDe; break;
-    case 10: entier = &look.CouleurBoutonSurvolA; break;
-    case 11: entier = &look.CouleurFondFormulaire; break;
-    case 12: entier = &look.CouleurFondPanneau; break;
-    case 13: entier = &look.TaillePolice; break;
-    case 16: entier = &look.CouleurTexteBouton; break;
-    case 17: chaine = &look.NomPolice; break;
-    case 18: entier = &look.CouleurPolice; break;
-    default: break; // line 1 (a colour of the viewer) and lines 6, 14 and 15 are not used here
+    int32_t* nombres[NombreLignesLook] = {
+        &a.CouleurTitres,   &a.CouleurFond,      nullptr,          nullptr,
+        &a.CouleurBandeau,  &a.CouleurAlarme,    &a.CouleurBoutonDe, &a.CouleurBoutonA,
+        &a.CouleurSurvolDe, &a.CouleurSurvolA,   &a.CouleurZozivezo, &a.CouleurZozivezoGroupes,
+        &a.TaillePolice,    &a.AugmentationBandeauMagneto, &a.MontrerCameraSelectionnee, &a.CouleurPolice,
+        nullptr,            &a.CouleurPoliceZozivezo, &a.ColonneLangue};
+    switch (n) {
+    case 3: return {nullptr, &a.NomApplication};
+    case 4: return {nullptr, &a.FichierLogo};
+    case 17: return {nullptr, &a.NomPolice};
+    default: return {nombres[n - 1], nullptr};
     }
-    if (entier)
-        *entier = zr8::atol32(texte);
-    if (chaine)
-        *chaine = texte.substr(0, LongueurTexteLook);
+}
+
+// The settings program's defaults in the file's layout.
+Apparence DefautsReglage(const ValeursLook& v)
+{
+    Apparence a;
+    a.CouleurFond = v.CouleurArbre;
+    a.NomApplication = v.TitreLook;
+    a.FichierLogo = v.ImageFondLook;
+    a.CouleurBandeau = v.CouleurPanneauBoutons;
+    a.CouleurBoutonDe = v.CouleurBoutonDe;
+    a.CouleurBoutonA = v.CouleurBoutonA;
+    a.CouleurSurvolDe = v.CouleurBoutonSurvolDe;
+    a.CouleurSurvolA = v.CouleurBoutonSurvolA;
+    a.CouleurZozivezo = v.CouleurFondFormulaire;
+    a.CouleurZozivezoGroupes = v.CouleurFondPanneau;
+    a.TaillePolice = v.TaillePolice;
+    a.CouleurPolice = v.CouleurTexteBouton;
+    a.NomPolice = v.NomPolice;
+    a.CouleurPoliceZozivezo = v.CouleurPolice;
+    return a;
 }
 
 } // namespace
 
+bool LitLignesLook(const std::filesystem::path& fichier, Apparence& look, LignesLook lignes)
+{
+    auto texte = zr8::readTextLines(fichier);
+    if (!texte)
+        return false;
+    for (int n = 1; n <= NombreLignesLook && n <= int(texte->size()); ++n) {
+        if (!(lignes & LignesDe(n, n)))
+            continue;
+        const std::string& ligne = (*texte)[n - 1].text;
+        ChampLook champ = Champ(look, n);
+        if (champ.nombre)
+            *champ.nombre = zr8::atol32(ligne);
+        else
+            *champ.texte = ligne.substr(0, LongueurTexteLook);
+    }
+    return true;
+}
+
+std::string TexteLook(const Apparence& look)
+{
+    Apparence copie = look;
+    std::string texte;
+    for (int n = 1; n <= NombreLignesLook; ++n) {
+        ChampLook champ = Champ(copie, n);
+        texte += champ.nombre ? std::to_string(*champ.nombre) : champ.texte->substr(0, LongueurTexteLook);
+        texte += "\r\n";
+    }
+    return texte;
+}
+
+bool EcritFichierLook(const std::filesystem::path& fichier, const Apparence& look)
+{
+    return RemplaceFichier(fichier, TexteLook(look));
+}
+
 ValeursLook LitFichierLook(const std::filesystem::path& fichier)
 {
     ValeursLook look;
-    if (auto lignes = zr8::readTextLines(fichier)) {
-        for (size_t i = 0; i < lignes->size() && i < NbLignesLook; ++i)
-            prendLigne(look, int(i) + 1, (*lignes)[i].text);
+    Apparence a = DefautsReglage(look);
+    if (LitLignesLook(fichier, a, LignesReglageLook)) {
+        look.TitreLook = a.NomApplication;
+        look.ImageFondLook = a.FichierLogo;
+        look.CouleurPanneauBoutons = a.CouleurBandeau;
+        look.CouleurBoutonDe = a.CouleurBoutonDe;
+        look.CouleurBoutonA = a.CouleurBoutonA;
+        look.CouleurBoutonSurvolDe = a.CouleurSurvolDe;
+        look.CouleurBoutonSurvolA = a.CouleurSurvolA;
+        look.CouleurFondFormulaire = a.CouleurZozivezo;
+        look.CouleurFondPanneau = a.CouleurZozivezoGroupes;
+        look.TaillePolice = a.TaillePolice;
+        look.CouleurTexteBouton = a.CouleurPolice;
+        look.NomPolice = a.NomPolice;
+        look.CouleurPolice = a.CouleurPoliceZozivezo;
     }
     // The tree and the memos take the panels' colour, whatever line 2 says.
     look.CouleurArbre = look.CouleurFondPanneau;

@@ -65,7 +65,9 @@ TEST(CheminLogo, TheLooksLogoInTheDataFolderElseTheProgramsAndNeverOutsideTheDat
     const std::filesystem::path donnees = "/r/DONNEES", programme = "/r";
     EXPECT_EQ(CheminLogo("", donnees, programme), programme / "Skins" / "logo.bmp");
     EXPECT_EQ(CheminLogo("client.bmp", donnees, programme), donnees / "client.bmp");
-    for (const char* hostile : {"../Skins/logo.bmp", "..", "a\\b.bmp", "/etc/passwd"})
+    EXPECT_EQ(CheminLogo("a\\b.bmp", donnees, programme), donnees / "a" / "b.bmp") << "sub-folders kept";
+    EXPECT_EQ(CheminLogo("/etc/passwd", donnees, programme), donnees / "etc" / "passwd");
+    for (const char* hostile : {"../Skins/logo.bmp", "..", "a\\..\\..\\x.bmp"})
         EXPECT_EQ(CheminLogo(hostile, donnees, programme), std::filesystem::path()) << hostile;
 }
 

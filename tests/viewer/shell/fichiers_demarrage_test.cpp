@@ -10,24 +10,27 @@ namespace {
 using zr8::test::TempFolder;
 using zr8::test::writeFile;
 
-TEST(FichiersDemarrage, LookLinesLoseTheirLineEndOnly)
+TEST(FichiersDemarrage, TheStartReadsEveryLookLineButTheSettingsScreensColour)
 {
     TempFolder donnees;
     std::string lck;
     for (int ligne = 1; ligne <= 18; ++ligne)
-        lck += "L" + std::to_string(ligne) + (ligne % 2 ? "\r\n" : "\n");
+        lck += std::to_string(ligne) + (ligne % 2 ? "\r\n" : "\n");
     for (auto [fin, colonne] : {std::pair{"3\r\n", 3}, {"12", 12}, {"", 0}}) {
         writeFile(donnees / "visualisateur.lck", lck + fin);
         EtatVisualisateur etat;
         LitApparence(donnees.path(), etat);
-        EXPECT_EQ(etat.LignesApparence[0], "L1");
-        EXPECT_EQ(etat.LignesApparence[17], "L18");
-        EXPECT_EQ(etat.ColonneLangue, colonne) << fin;
+        EXPECT_EQ(etat.Look.CouleurTitres, 1);
+        EXPECT_EQ(etat.Look.NomApplication, "3");
+        EXPECT_EQ(etat.Look.CouleurZozivezo, 0xFFF2E8) << "line 11 is the settings program's";
+        EXPECT_EQ(etat.Look.CouleurZozivezoGroupes, 12);
+        EXPECT_EQ(etat.Look.CouleurPoliceZozivezo, 18);
+        EXPECT_EQ(etat.Look.ColonneLangue, colonne) << fin;
     }
     EtatVisualisateur sans;
     LitApparence(donnees / "absent", sans);
-    EXPECT_EQ(sans.ColonneLangue, 0);
-    EXPECT_EQ(sans.LignesApparence[0], "");
+    EXPECT_EQ(sans.Look.ColonneLangue, 0);
+    EXPECT_EQ(sans.Look.NomApplication, "quelvoZR8");
 }
 
 TEST(FichiersDemarrage, TheFirstMonitoringRecordWithAnIdAndTheFirstRecorderRecord)

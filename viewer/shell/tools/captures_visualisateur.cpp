@@ -48,6 +48,7 @@
 #include "captures_souris.h"
 #include "captures_placement.h"
 #include "viewer/export/tools/capture_export_film.h"
+#include "captures_aspect.h"
 #include "captures_caisses.h"
 #include "captures_plaques.h"
 #include "captures_omc.h"
@@ -250,7 +251,7 @@ int main(int argc, char** argv)
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
-        ApplyLook(fenetre, fenetre);
+        ApplyLook(fenetre);
         fenetre.resize(1024, 768);
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
@@ -261,6 +262,7 @@ int main(int argc, char** argv)
         annexes = CapturesSouris(fenetre, dossier) && annexes;
         annexes = CaptureExportFilm(dossier) && annexes;
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
+        annexes = CapturesAspect(fenetre, dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
@@ -270,7 +272,7 @@ int main(int argc, char** argv)
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
-        ApplyLook(fenetre, fenetre);
+        ApplyLook(fenetre);
         fenetre.resize(1024, 768);
         fenetre.show();
         arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);

@@ -1,0 +1,48 @@
+#include "captures_aspect.h"
+
+#include <QApplication>
+#include <cstdio>
+
+#include "viewer/shell/d_skins.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/lecteur_principale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Sauve(QWidget& fenetre, const fs::path& dossier, const char* nom)
+{
+    QApplication::processEvents();
+    const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
+    return ok;
+}
+
+} // namespace
+
+bool CapturesAspect(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    ServicesAspect().Volumes = [] { return std::vector<VolumeAmovible>{{"/media/usb", "/media/usb (CLE_USB)"}}; };
+    TDSkins dialogue(&fenetre);
+    dialogue.CouleurTitre->SetCouleur(0x0000C0);
+    dialogue.CouleurFond->SetCouleur(0x202020);
+    dialogue.CouleurBandeau->SetCouleur(0x303060);
+    dialogue.CouleurBoutonFrom->SetCouleur(0x202080);
+    dialogue.CouleurBoutonTo->SetCouleur(0x4040C0);
+    dialogue.CouleurZozivezo->SetCouleur(0xE0E0FF);
+    dialogue.Nom->setText("Magasin Centre");
+    dialogue.show();
+    bool ok = Sauve(dialogue, dossier, "aspect.png");
+    dialogue.BoutonOKClick();
+    ServicesAspect() = ServicesSkins{};
+    ApplyLook(fenetre);
+    ok = Sauve(fenetre, dossier, "aspect_applique.png") && ok;
+    // The later screenshots keep the default look.
+    std::error_code erreur;
+    fs::remove(Visu().Dossiers.DossierDonnees / "visualisateur.lck", erreur);
+    LookVisu() = Apparence{};
+    ApplyLook(fenetre);
+    return ok;
+}
