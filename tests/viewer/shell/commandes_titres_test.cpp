@@ -429,11 +429,26 @@ TEST_F(CommandesTitres_, ALivePhotoIsNamedFromTheCameraAndTheClockAndJournalled)
     EXPECT_EQ(f->TitresCommandes->PhotoEnCours, 0);
     EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
 
+    // The keypad's photo is a saved one in playback too, under the name as it stands.
+    Lecteur().ModeLive = 0;
+    f->TitresCommandes->PhotoClavier = 1;
+    bool clavier = false;
+    f->TitresCommandes->Options.SauvePhoto = [&](const std::string& nom, bool c) {
+        noms.push_back(nom);
+        clavier = c;
+    };
+    f->TitresCommandes->PrendPhotoVoie(2);
+    f->TitresCommandes->PhotoClavier = 0;
+    Lecteur().ModeLive = 1;
+    EXPECT_EQ(noms.size(), 3u);
+    EXPECT_TRUE(clavier);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
+
     // A refused right: no save, no journal line.
     Utilisateur(103, {6});
     f->TitresCommandes->PrendPhotoVoie(2);
-    EXPECT_EQ(noms.size(), 2u);
-    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
+    EXPECT_EQ(noms.size(), 3u);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
 }
 
 TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
