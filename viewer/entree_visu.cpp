@@ -27,6 +27,7 @@
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/live/commandes_titres.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/recordings/liens_recherche_zone.h"
 #include "viewer/shell/trace_visu.h"
@@ -171,6 +172,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.lecteur->Formes = {p.fenetresDonnees.get(), p.rechercheMagneto.get(), p.publicite.get(), p.photo.get()};
     // The registered messages reach the main window's hook from now on.
     p.lecteur->ApplicationEvents1->Ecoute(*p.busQt);
+    p.lecteur->TitresCommandes->Ecoute(*p.busQt);
     p.lecteur->ApplicationEvents1->Alarmes->Consigne = p.consigne.get();
     p.lecteur->ApplicationEvents1->AlarmePlaque = p.alarmePlaque.get();
     // The plate windows read the dispatcher's readings and jump to playback on this window;

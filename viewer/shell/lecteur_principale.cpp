@@ -1,4 +1,5 @@
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/live/commandes_titres.h"
 
 #include "viewer/live/arbre_bdd.h"
 #include "viewer/live/arbre_cameras.h"
@@ -184,6 +185,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Placement = new PlacementVoies(*this, placement);
     Souris->Options.SuiteRelachement = [this](int voie, int x, int y) { Placement->SuiteRelachement(voie, x, y); };
     Horloge = new HorlogeVoies(*this, horloge_, Placement->Controles());
+    TitresCommandes = new CommandesTitres(*this);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

@@ -46,6 +46,7 @@
 #include "captures_recherche.h"
 #include "viewer/recordings/tools/captures_comparaison.h"
 #include "captures_souris.h"
+#include "captures_ptz.h"
 #include "captures_placement.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_aspect.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv)
         reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
         annexes = CapturesAnnexes(fenetre, dossier);
         annexes = CapturesSouris(fenetre, dossier) && annexes;
+        annexes = CapturesPtz(fenetre, dossier) && annexes;
         annexes = CaptureExportFilm(dossier) && annexes;
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
         annexes = CapturesAspect(fenetre, dossier) && annexes;

@@ -1,0 +1,521 @@
+// The panes' title-bar commands and the PTZ panel on Qt's offscreen platform: the panel's
+// buttons pressed and released with the mouse (the requests read back as the transport thread
+// would send them), its camera record, its opener and retargeting over a real bus endpoint, the
+// recording command, the popup preparation, the title colours, the live photo with an injected
+// clock and saver, the playback photo and the maintenance item.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <new>
+#include <thread>
+
+#include "controls/qjv_bouton.h"
+#include "fenetre_lecteur_test.h"
+#include "platform/bus/qt/bus_qt.h"
+#include "platform/fichier_octets.h"
+#include "platform/qt/texte_qt.h"
+#include "support/dialogue_modal.h"
+#include "support/scripted_messages.h"
+#include "support/souris.h"
+#include "viewer/live/cmd_ptz.h"
+#include "viewer/live/commandes_enregistreur.h"
+#include "viewer/live/commandes_titres.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/mosaiques.h"
+#include "viewer/live/popup_voies.h"
+#include "viewer/live/qj_directx2.h"
+#include "viewer/live/souris_voies.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/shell/alarmes_lecteur.h"
+#include "viewer/shell/couleurs_bandeau.h"
+#include "viewer/shell/crochet_messages.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/groupe_voie.h"
+#include "viewer/shell/langues.h"
+#include "viewer/shell/maintenance_visu.h"
+#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "zozivezo/store/historique.h"
+
+namespace {
+
+using namespace zr8::test;
+
+class CommandesTitres_ : public FenetreLecteurTest {
+protected:
+    CommandesTitres_()
+    {
+        for (FicheVoie& v : TableVoies) {
+            v.~FicheVoie();
+            new (&v) FicheVoie();
+        }
+        Live().MemoireMosaique.fill(-1);
+        Live().MosaiqueCourante = 0;
+        Live().PanneauPTZOuvert = 0;
+        Ptz() = EtatPtz{};
+        Lecteur().ModeLive = 1;
+        Droits().AccesLibre = 1;
+        ChoisitDossierHistorique(racine / "DONNEES");
+        NombreCameras = 9;
+        for (int k = 1; k <= 9; ++k) {
+            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
+            c = FicheCamera{};
+            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
+            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+            c.NumeroCamera = k;
+            c.CleCamera = 100 + k;
+        }
+        f = &Fenetre();
+        f->resize(780, 760);
+        EXPECT_TRUE(montre(*f->ZoneVoies));
+        f->FlagAutoRemplissage->setChecked(true);
+        f->DebutAutoRemplissage->setText("1");
+        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        for (int voie = 0; voie < 9; ++voie)
+            TableVoies[static_cast<std::size_t>(voie)].CleCamera = 101 + voie;
+    }
+    ~CommandesTitres_() override
+    {
+        if (TCmdPtz* p = f->TitresCommandes->Panneau())
+            p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A click on a title-bar icon, sent to the icon itself: the icons sit at the right end of
+    // their title bar, which may run past the window.
+    void CliqueIcone(const char* racine, int s) { QTest::mouseClick(&Controle(racine, s), Qt::LeftButton, {}, QPoint(2, 2)); }
+    QWidget& Controle(const char* racine, int s)
+    {
+        auto* c = f->ZoneVoies->findChild<QWidget*>(QString("%1%2").arg(racine).arg(s));
+        EXPECT_TRUE(c) << racine << s;
+        return *c;
+    }
+    // The words the pane's transport thread would send now.
+    static std::vector<std::string> Mots(int voie) { return PrendMotsCamera(TableVoies[static_cast<std::size_t>(voie)]); }
+    std::string Journal() const { return zr8::readFileBytes(racine / "DONNEES" / "historique.txt").value_or(""); }
+    static int Occurrences(const std::string& texte, const std::string& motif)
+    {
+        int n = 0;
+        for (auto i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1))
+            ++n;
+        return n;
+    }
+    TCmdPtz& OuvrePanneau(int voie)
+    {
+        f->TitresCommandes->OpenPtz(voie);
+        TCmdPtz* p = f->TitresCommandes->Panneau();
+        EXPECT_TRUE(p);
+        EXPECT_TRUE(montre(*p));
+        return *p;
+    }
+    // A user without open access whose one camera-right row (key cle) has the given bytes set.
+    static void Utilisateur(int32_t cle, std::initializer_list<int> octets)
+    {
+        Droits().AccesLibre = 0;
+        auto droits = Droits().FicheUtilisateur.DroitsCameras();
+        droits.fixeEntier(0, 0, cle);
+        for (int o : octets)
+            droits.fixeOctet(0, static_cast<std::size_t>(o), 1);
+    }
+    // cameras_v1.dat with one record: key, model and preset names "Preset <n>".
+    void FichierCameras(int32_t cle, int32_t modele)
+    {
+        ParametresCamera autre{};
+        autre.FixeId(cle + 1000);
+        ParametresCamera c{};
+        c.FixeId(cle);
+        c.FixeIndexModele(modele);
+        for (std::size_t k = 0; k < ParametresCamera::NbPresets; ++k)
+            c.FixeNomPreset(k, "Preset " + std::to_string(k + 1));
+        std::ofstream o(racine / "DONNEES" / "cameras_v1.dat", std::ios::binary);
+        o.write(reinterpret_cast<const char*>(autre.octets()), ParametresCamera::Taille);
+        o.write(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
+        o.write("short", 5);
+    }
+
+    ScriptedMessages messages;
+    TLecteurPrincipale* f = nullptr;
+};
+
+TEST_F(CommandesTitres_, AHeldDirectionQueuesMvtThenStpAlsoWhenReleasedOutsideTheButton)
+{
+    TCmdPtz& p = OuvrePanneau(4);
+    EXPECT_EQ(p.windowTitle(), "CAM5");
+    EXPECT_EQ(p.pos(), QPoint(0, 0));
+    TQJBouton& droite = *p.QJBouton[29];
+    appuie(droite, droite.rect().center());
+    EXPECT_EQ(Mots(4), std::vector<std::string>{"MVT;CAM5;X=20;Y=0;H=41;W=1;"});
+    relache(droite, {droite.width() + 30, droite.height() + 40}); // outside the button
+    EXPECT_EQ(Mots(4), std::vector<std::string>{"STP;CAM5;"});
+
+    // Fast, up-left in the slow group (the window widened), released outside the button.
+    p.resize(560, 444);
+    p.FlagRapide->setChecked(true);
+    TQJBouton& hautGauche = *p.QJBouton[35];
+    appuie(hautGauche, {5, 5});
+    EXPECT_EQ(Mots(4), std::vector<std::string>{"MVT;CAM5;X=-40;Y=40;H=81;W=81;"});
+    relache(hautGauche, {-20, 120});
+    EXPECT_EQ(Mots(4), std::vector<std::string>{"STP;CAM5;"});
+
+    // Continuous zoom: pressed, then released.
+    appuie(*p.QJBouton[33], {3, 3});
+    EXPECT_EQ(TableVoies[4].DemandeZoomContinuPlus, 1);
+    relache(*p.QJBouton[33], {3, 3});
+    EXPECT_EQ(TableVoies[4].DemandeZoomStop, 1);
+}
+
+TEST_F(CommandesTitres_, PresetsGoOrAreStoredAfterTheQuestion)
+{
+    Lecteur().Enregistreur.FixeJournalPtz(1);
+    TCmdPtz& p = OuvrePanneau(2);
+    cliqueCentre(*p.QJBouton[7]);
+    EXPECT_EQ(TableVoies[2].DemandeGotoPreset, 1);
+    EXPECT_EQ(TableVoies[2].Preset, 6);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(Occurrences(Journal(), "D\xE9placement au Preset 7"), 1);
+    TableVoies[2].DemandeGotoPreset = 0;
+
+    p.FlagSetPreset->setChecked(true);
+    messages.answers = {zr8::ReponseNon};
+    cliqueCentre(*p.QJBouton[3]);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, "Voulez-vous modifier la d\xE9" "finition du PRESET 3?");
+    EXPECT_EQ(messages.shown[0].titre, "quelvoZR8");
+    EXPECT_EQ(TableVoies[2].DemandeSetPreset, 0);
+    EXPECT_EQ(TableVoies[2].DemandeGotoPreset, 0);
+    EXPECT_EQ(Occurrences(Journal(), "Preset 3"), 0);
+
+    messages.answers = {zr8::ReponseOui};
+    cliqueCentre(*p.QJBouton[3]);
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].texte, "Le PRESET est modifi\xE9");
+    EXPECT_EQ(Mots(2), std::vector<std::string>{"SPR;CAM3;2;"});
+    EXPECT_EQ(Occurrences(Journal(), "Modification du Preset 3"), 1);
+}
+
+TEST_F(CommandesTitres_, CentringSendsTheQuarterPointsOfThePanePicture)
+{
+    auto* image = f->ZoneVoies->findChild<TImageVoie*>("Image2");
+    ASSERT_TRUE(image);
+    TCmdPtz& p = OuvrePanneau(1);
+    p.resize(560, 444);
+    const int w = image->width(), h = image->height();
+    ASSERT_GT(w * h, 0);
+    cliqueCentre(*p.QJBouton[25]); // down-right
+    EXPECT_EQ(TableVoies[1].DemandePtz, 1);
+    EXPECT_EQ((std::array{TableVoies[1].PtzX, TableVoies[1].PtzY, TableVoies[1].PtzH, TableVoies[1].PtzW}),
+              (std::array{3 * w / 4, 3 * h / 4, h, w}));
+    cliqueCentre(*p.QJBouton[18]); // up
+    EXPECT_EQ((std::array{TableVoies[1].PtzX, TableVoies[1].PtzY}), (std::array{w / 2, h / 4}));
+    cliqueCentre(*p.BoutonZoomMoins);
+    EXPECT_EQ(TableVoies[1].DemandeZoomMoins, 1);
+
+    // A target past the mosaic makes every control inert.
+    Ptz().VoiePtz = 12;
+    cliqueCentre(*p.QJBouton[26]);
+    p.Mouvement(DirectionPtz::Haut);
+    p.Preset(1);
+    EXPECT_EQ(TableVoies[12].DemandeMvt + TableVoies[12].DemandePtz + TableVoies[12].DemandeGotoPreset, 0);
+}
+
+TEST_F(CommandesTitres_, TheCameraRecordGivesHintsAndHidesTheDiagonalsOfFourWayModels)
+{
+    FichierCameras(105, 233);
+    Ptz().RondeActive[4] = 1;
+    TCmdPtz& p = OuvrePanneau(4);
+    EXPECT_EQ(p.QJBouton[1]->toolTip(), "Preset 1");
+    EXPECT_EQ(p.QJBouton[16]->toolTip(), "Preset 16");
+    for (int n : {21, 27, 30, 32})
+        EXPECT_TRUE(p.QJBouton[n]->isHidden()) << n;
+    for (int n : {26, 28, 29, 31, 35, 37})
+        EXPECT_FALSE(p.QJBouton[n]->isHidden()) << n;
+    EXPECT_TRUE(p.FlagPlanningRondes->isChecked());
+
+    // Unticking the patrol schedule asks for it off.
+    p.FlagPlanningRondes->click();
+    EXPECT_EQ(Ptz().RondeActive[4], 0);
+    EXPECT_EQ(TableVoies[4].DemandeRonde, 1);
+    EXPECT_EQ(TableVoies[4].Ronde, 0);
+}
+
+TEST_F(CommandesTitres_, InMultiSiteModeAllButtonsShowAndNoHintIsSet)
+{
+    FichierCameras(105, 233);
+    Visu().Mots.ModeMultiSites = 1;
+    TCmdPtz& p = OuvrePanneau(4);
+    for (int n : {21, 27, 30, 32})
+        EXPECT_FALSE(p.QJBouton[n]->isHidden()) << n;
+    EXPECT_TRUE(p.QJBouton[1]->toolTip().isEmpty());
+}
+
+TEST_F(CommandesTitres_, ASecondOpenOnlyRetargetsThePanelThroughOneBroadcast)
+{
+    zr8::bus::Options options;
+    options.folder = racine / "run" / "bus";
+    zr8::bus::Bus ecoute({}, options);
+    const zr8::bus::MessageId nouvelIndice = ecoute.registerName("QuelvoZr8WM_NEW_INDICE_PTZ");
+    ASSERT_TRUE(ecoute.openEndpoint());
+    zr8::bus::BusQt busQt(*bus);
+    f->TitresCommandes->Ecoute(busQt);
+
+    CliqueIcone("P", 3);
+    TCmdPtz* premier = f->TitresCommandes->Panneau();
+    ASSERT_TRUE(premier);
+    EXPECT_EQ(premier->windowTitle(), "CAM3");
+    EXPECT_EQ(Live().PanneauPTZOuvert, 1);
+    CliqueIcone("P", 6);
+    EXPECT_EQ(f->TitresCommandes->Panneau(), premier);
+    EXPECT_EQ(Ptz().VoiePtz, 5);
+
+    int recus = 0;
+    for (int i = 0; i < 100; ++i) {
+        while (auto m = ecoute.take())
+            recus += m->id == nouvelIndice ? 1 : 0;
+        QCoreApplication::processEvents();
+        if (recus && premier->windowTitle() == "CAM6")
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(recus, 1);
+    EXPECT_EQ(premier->windowTitle(), "CAM6");
+
+    // The close message closes it; the next open creates a new one.
+    bus->post(Visu().Messages[MessageZr8::FERME_PTZ], 0, 0);
+    for (int i = 0; i < 100 && Live().PanneauPTZOuvert; ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Live().PanneauPTZOuvert, 0);
+}
+
+TEST_F(CommandesTitres_, RightsDecideThePanelAndTheChoiceToStorePresets)
+{
+    Utilisateur(103, {6});
+    f->TitresCommandes->OpenPtz(2);
+    TCmdPtz* p = f->TitresCommandes->Panneau();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->FlagSetPreset->isEnabled());
+    EXPECT_TRUE(p->FlagGetPreset->isChecked());
+    p->close();
+
+    Utilisateur(103, {6, 9});
+    f->TitresCommandes->OpenPtz(2);
+    ASSERT_TRUE(f->TitresCommandes->Panneau());
+    EXPECT_TRUE(f->TitresCommandes->Panneau()->FlagSetPreset->isEnabled());
+    f->TitresCommandes->Panneau()->close();
+
+    // No PTZ right on the camera: no panel, silently.
+    Droits().FicheUtilisateur = {};
+    Utilisateur(103, {9});
+    f->TitresCommandes->OpenPtz(2);
+    EXPECT_EQ(Live().PanneauPTZOuvert, 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CommandesTitres_, NoRecWithTheRightQueuesOneStartAndOneJournalLine)
+{
+    CliqueIcone("NoRec", 3);
+    EXPECT_EQ(TableVoies[2].EnregistrementLance, 1);
+    EXPECT_EQ(TableVoies[2].EnregistrementCoupe, 0);
+    EXPECT_EQ(Mots(2), std::vector<std::string>{"ENR;CAM3;OUI;"});
+    EXPECT_EQ(Mots(2), std::vector<std::string>{});
+    EXPECT_EQ(Occurrences(Journal(), "D\xE9" "but"), 1);
+    EXPECT_EQ(Occurrences(Journal(), "Commande d'enregistrement"), 1);
+
+    f->TitresCommandes->CommandeEnregistrementVoie(2, false);
+    EXPECT_EQ(Mots(2), std::vector<std::string>{"ENR;CAM3;NON;"});
+    EXPECT_EQ(TableVoies[2].EnregistrementCoupe, 1);
+    EXPECT_EQ(Occurrences(Journal(), "Fin"), 1);
+
+    // Without the right (the row has only the PTZ byte): nothing queued, nothing written.
+    Utilisateur(103, {6});
+    const std::string avant = Journal();
+    CliqueIcone("NoRec", 3);
+    EXPECT_EQ(Mots(2), std::vector<std::string>{});
+    EXPECT_EQ(TableVoies[2].EnregistrementLance, 0);
+    EXPECT_EQ(Journal(), avant);
+}
+
+TEST_F(CommandesTitres_, SoundIconsSwitchThePaneOfTheirNumber)
+{
+    TableVoies[1].SonAutorise = 1;
+    Controle("NoSon", 2).show();
+    CliqueIcone("NoSon", 2);
+    EXPECT_EQ(TableVoies[1].SonActif, 1);
+    EXPECT_FALSE(Controle("Son", 2).isHidden());
+    EXPECT_TRUE(Controle("NoSon", 2).isHidden());
+    CliqueIcone("Son", 2);
+    EXPECT_EQ(TableVoies[1].SonActif, 0);
+}
+
+TEST_F(CommandesTitres_, PopupItemsArePreparedAtEachPress)
+{
+    std::string t135, t161;
+    ASSERT_EQ(TexteLangue(135, t135), 0);
+    ASSERT_EQ(TexteLangue(161, t161), 0);
+    auto* qualite = f->findChild<QAction*>("MenuQualitOptimale");
+    ASSERT_TRUE(qualite);
+    TableVoies[0].SonAutorise = 0;
+    TableVoies[0].CarteSD = 1;
+    f->Souris->EnfoncementSourisVoie(1, 0, 5, 5);
+    EXPECT_EQ(qualite->text(), zr8::versQString(t161));
+    EXPECT_FALSE(f->MenuParler->isEnabled());
+    EXPECT_TRUE(f->findChild<QAction*>("MenuCarteSD")->isEnabled());
+    f->MenuParler->setCheckable(true);
+    f->MenuParler->setChecked(true); // a talk-back runs
+    f->Souris->EnfoncementSourisVoie(1, 0, 5, 5);
+    EXPECT_TRUE(f->MenuParler->isEnabled());
+
+    ChoisitMosaique(5, 0, 0); // one pane
+    f->Souris->EnfoncementSourisVoie(1, 0, 5, 5);
+    EXPECT_EQ(qualite->text(), zr8::versQString(t135));
+}
+
+TEST_F(CommandesTitres_, AnExternalAlarmColourIsKeptWhateverTheState)
+{
+    auto* titre = f->ZoneVoies->findChild<QLabel*>("Titre2");
+    ASSERT_TRUE(titre);
+    BandeauxVisu().NbCouleursBandeau[1] = 1;
+    BandeauxVisu().CouleursBandeau[1][0] = 0x00FF00; // green, 0x00BBGGRR
+    for (int etat : {0, 1, 2, 3}) {
+        f->ApplicationEvents1->Alarmes->ColoreTitreVoie(1, etat);
+        EXPECT_EQ(titre->palette().color(QPalette::Window), QColor(0, 255, 0)) << etat;
+    }
+    BandeauxVisu() = CouleursBandeauVoies{};
+    f->ApplicationEvents1->Alarmes->ColoreTitreVoie(1, 1);
+    EXPECT_EQ(titre->palette().color(QPalette::Window), zr8::versQColor(LookVisu().CouleurAlarme));
+    EXPECT_FALSE(f->ZoneVoies->findChild<QWidget*>("Alarme2")->isHidden());
+    f->ApplicationEvents1->Alarmes->ColoreTitreVoie(1, 0);
+    EXPECT_TRUE(f->ZoneVoies->findChild<QWidget*>("Alarme2")->isHidden());
+}
+
+TEST_F(CommandesTitres_, ALivePhotoIsNamedFromTheCameraAndTheClockAndJournalled)
+{
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 14;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    t.tm_isdst = -1;
+    const int64_t secondes = std::mktime(&t);
+    Droits().Maintenant = [secondes] { return secondes; };
+    std::vector<std::string> noms;
+    std::vector<int> enCours;
+    f->TitresCommandes->Options.SauvePhoto = [&](const std::string& nom, bool) {
+        noms.push_back(nom); // the operator cancels: nothing saved
+        enCours.push_back(f->TitresCommandes->PhotoEnCours);
+    };
+    std::snprintf(TableVoies[2].NomCamera, sizeof TableVoies[2].NomCamera, "Entree");
+    CliqueIcone("Photo", 3);
+    std::snprintf(TableVoies[2].NomCamera, sizeof TableVoies[2].NomCamera, "../x");
+    f->TitresCommandes->PrendPhotoVoie(2);
+    const std::string photos = Visu().Dossiers.DossierPhotos.string();
+    EXPECT_EQ(noms, (std::vector<std::string>{photos + "/Entree 05-03-2024 14-07-09.jpg",
+                                              photos + "/.._x 05-03-2024 14-07-09.jpg"}));
+    EXPECT_TRUE(photos.ends_with("PHOTOS"));
+    EXPECT_EQ(enCours, (std::vector<int>{1, 1}));
+    EXPECT_EQ(f->TitresCommandes->PhotoEnCours, 0);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
+
+    // The keypad's photo is a saved one in playback too, under the name as it stands.
+    Lecteur().ModeLive = 0;
+    f->TitresCommandes->PhotoClavier = 1;
+    bool clavier = false;
+    f->TitresCommandes->Options.SauvePhoto = [&](const std::string& nom, bool c) {
+        noms.push_back(nom);
+        clavier = c;
+    };
+    f->TitresCommandes->PrendPhotoVoie(2);
+    f->TitresCommandes->PhotoClavier = 0;
+    Lecteur().ModeLive = 1;
+    EXPECT_EQ(noms.size(), 3u);
+    EXPECT_TRUE(clavier);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
+
+    // A refused right: no save, no journal line.
+    Utilisateur(103, {6});
+    f->TitresCommandes->PrendPhotoVoie(2);
+    EXPECT_EQ(noms.size(), 3u);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
+}
+
+TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
+{
+    std::filesystem::create_directories(Visu().Dossiers.DossierPhotos);
+    auto* image = f->ZoneVoies->findChild<TImageVoie*>("Image1");
+    QImage rouge(64, 48, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    image->SetPicture(rouge);
+    f->TitresCommandes->PrendPhotoVoie(0);
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Visu().Dossiers.DossierPhotos)) {
+        ++n;
+        EXPECT_TRUE(e.path().filename().string().starts_with("CAM1 "));
+        const auto octets = zr8::readFileBytes(e.path());
+        ASSERT_TRUE(octets);
+        QImage lue;
+        ASSERT_TRUE(lue.loadFromData(QByteArray(octets->data(), static_cast<qsizetype>(octets->size())), "JPG"));
+        EXPECT_EQ(lue.size(), QSize(64, 48));
+    }
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForH264AndThePictureOtherwise)
+{
+    TPhotoMagneto photo;
+    f->Formes.Photo = &photo;
+    Lecteur().ModeLive = 0;
+    Visu().Mots.ModeDirectX = 1;
+    auto* image = f->ZoneVoies->findChild<TImageVoie*>("Image1");
+    auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
+    ASSERT_TRUE(image && panneau);
+    QImage rouge(32, 24, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    image->SetPicture(rouge);
+    image->show();
+    panneau->resize(70, 50);
+    TableVoies[0].EmplacementAffichage = 0;
+
+    TableVoies[0].CodecDirect = 2;
+    TableVoies[0].FluxJpeg = 0;
+    f->TitresCommandes->PrendPhotoVoie(0);
+    EXPECT_TRUE(photo.isVisible());
+    EXPECT_EQ(photo.Image1->pixmap().size(), QSize(70, 50));
+
+    TableVoies[0].CodecDirect = 1;
+    f->TitresCommandes->PrendPhotoVoie(0);
+    EXPECT_TRUE(photo.isVisible());
+    EXPECT_EQ(photo.Image1->pixmap().size(), QSize(32, 24));
+    EXPECT_EQ(photo.Image1->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+
+    // A hidden pane picture leaves the window hidden; nothing is journalled in playback.
+    image->hide();
+    f->TitresCommandes->PrendPhotoVoie(0);
+    EXPECT_FALSE(photo.isVisible());
+    EXPECT_EQ(Occurrences(Journal(), "Photo"), 0);
+    f->Formes.Photo = nullptr;
+}
+
+TEST_F(CommandesTitres_, TheMaintenanceItemShowsTheWindowModally)
+{
+    QAction* item = f->PopupMenu1->findChild<QAction*>("Maintenance1");
+    ASSERT_TRUE(item);
+    bool vue = false;
+    pendantDialogue<TDMaintenanceVisu>([&](TDMaintenanceVisu& d) { vue = d.isModal() && d.parent() == f; });
+    item->trigger();
+    EXPECT_TRUE(vue);
+}
+
+} // namespace

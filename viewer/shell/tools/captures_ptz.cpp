@@ -1,0 +1,62 @@
+#include "captures_ptz.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cstdio>
+
+#include "viewer/live/cmd_ptz.h"
+#include "viewer/live/commandes_titres.h"
+#include "viewer/live/popup_voies.h"
+#include "viewer/live/souris_voies.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/lecteur_principale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Enregistre(const QPixmap& image, const fs::path& fichier)
+{
+    return !image.isNull() && image.save(QString::fromStdString(fichier.string()));
+}
+
+bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    fenetre.TitresCommandes->OpenPtz(1);
+    TCmdPtz* panneau = fenetre.TitresCommandes->Panneau();
+    if (!panneau)
+        return false;
+    panneau->resize(540, 444);
+    QApplication::processEvents();
+    const bool ecrit = Enregistre(panneau->grab(), dossier / "ptz.png");
+    panneau->close();
+    QApplication::processEvents();
+    return ecrit;
+}
+
+// The menu as a press on pane 1 prepares it, drawn where a right click in the pane opens it.
+bool CaptureMenu(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    PopupVoies& menu = *fenetre.Souris->PopupMenu2;
+    fenetre.Souris->EnfoncementSourisVoie(1, 0, 60, 60);
+    menu.popup(fenetre.ZoneVoies->mapToGlobal(QPoint(60, 60)));
+    QApplication::processEvents();
+    QPixmap ecran = fenetre.grab();
+    {
+        QPainter peintre(&ecran);
+        peintre.drawPixmap(fenetre.ZoneVoies->mapTo(&fenetre, QPoint(60, 60)), menu.grab());
+    }
+    menu.hide();
+    return Enregistre(ecran, dossier / "menu_voie.png");
+}
+
+} // namespace
+
+bool CapturesPtz(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    Droits().AccesLibre = 1;
+    const bool panneau = CapturePanneau(fenetre, dossier);
+    const bool menu = CaptureMenu(fenetre, dossier);
+    std::printf("%s ptz.png and menu_voie.png\n", panneau && menu ? "wrote" : "could not write");
+    return panneau && menu;
+}
