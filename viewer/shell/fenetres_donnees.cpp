@@ -36,7 +36,7 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
     f->FenetresRepere = Cree<TDRepere>(true, NombreFenetresRepere);
     f->FenetresMesures = Cree<TDMesures>(familles.MesuresPresentes, NombreFenetresSource);
     if (familles.RecoFacePresente)
-        f->FenetreRecoFace = std::make_unique<TD_RecoFace>(1);
+        f->FenetreRecoFace = std::make_unique<TD_RecoFace>();
     f->FenetresClaviers = Cree<TDClaviers>(familles.ClaviersPresents, NombreFenetresSource);
     f->FenetresCaissesOMC = Cree<TDCaissesOMC>(familles.CaissesOMCPresentes, NombreFenetresSource);
     f->FenetresPlaques = Cree<TCmdPlaque>(true, NombreFenetresPlaques);

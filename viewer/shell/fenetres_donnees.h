@@ -8,6 +8,7 @@
 
 #include "viewer/shell/donnees/cmd_plaque.h"
 #include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_recoface.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
 
@@ -25,7 +26,6 @@ public:
 ZR8_FENETRE_DONNEES(TDCaissesOMC, "DCaissesOMC")
 ZR8_FENETRE_DONNEES(TDClaviers, "DClaviers")
 ZR8_FENETRE_DONNEES(TDMesures, "DMesures")
-ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
 #undef ZR8_FENETRE_DONNEES
 
 inline constexpr int NombreFenetresSource = 32; // 16 text windows and their 16 backgrounds

@@ -110,6 +110,8 @@ void VideEcranLive(TLecteurPrincipale& form)
         MontreTout(donnees->FenetresRepere, false);
     if (donnees)
         AspectCaisses(donnees->FenetresCaisses, true);
+    if (donnees && donnees->FenetreRecoFace)
+        donnees->FenetreRecoFace->VideListe();
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -129,6 +131,8 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
     MontreTout(donnees->FenetresPlaques, false);
     MontreTout(donnees->FenetresClaviers, false);
     AspectCaisses(donnees->FenetresCaisses, false);
+    if (donnees->FenetreRecoFace)
+        donnees->FenetreRecoFace->VideListe();
 }
 
 void ControlesLive(TLecteurPrincipale& form)
