@@ -50,6 +50,7 @@
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_caisses.h"
 #include "captures_plaques.h"
+#include "captures_visages.h"
 
 namespace fs = std::filesystem;
 
@@ -278,6 +279,7 @@ int main(int argc, char** argv)
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
     const bool caisses = CapturesCaisses(dossier);
     const bool plaques = CapturesPlaques(dossier);
+    const bool visages = CaptureRecoFace(racine.path(), dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && visages ? 0 : 1;
 }
