@@ -1,16 +1,21 @@
 // The face window on Qt's offscreen platform, with an injected steady clock and a counted beeper:
 // recognitions from the dispatcher's hand-off file, their pictures (made by ffmpeg) under a
 // temporary drives root, the time read from the picture's name, the repeat guard, and a path
-// that the recorder-path mapping refuses.
+// that the recorder-path mapping refuses; and the real zr8_dis relaying a loopback datagram.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QUdpSocket>
 
+#include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
 #include "tests/libs/codec/fixtures_ffmpeg.h"
 #include "viewer/shell/donnees/d_recoface.h"
+#include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
+#include "viewer/shell/programmes_lecteur.h"
+#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
@@ -149,6 +154,37 @@ TEST_F(RecoFaceFenetre, EmptiedListKeepsTheNextPlace)
     fenetre_.ApplicationEvents1Message(Visu().Messages[MessageZr8::NEW_RECO_FACE], 0, 0);
     EXPECT_EQ(fenetre_.ProchaineLigne(), 3);
     EXPECT_TRUE(fenetre_.TimerAffiche->isActive());
+}
+
+// The real dispatcher: a datagram on its port reaches the window through the hand-off file and the bus.
+TEST_F(RecoFaceFenetre, TheRealDispatcherHandsARecognitionToTheWindow)
+{
+    Photo("zoe_14-07-02.jpg", 128);
+    uint16_t port = 0;
+    {
+        QUdpSocket essai;
+        ASSERT_TRUE(essai.bind(QHostAddress::LocalHost, 0));
+        port = essai.localPort();
+    }
+    ParametresEnregistreur enregistreur{};
+    enregistreur.FixeAdresseServeur("127.0.0.2");
+    enregistreur.FixePortAlarmeMonitoring(port);
+    EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+    zr8::bus::BusQt busQt(*bus);
+    QObject::connect(&busQt, &zr8::bus::BusQt::messageRecu, &fenetre_,
+                     [this](quint32 id, quint32 w, quint32 l) { fenetre_.ApplicationEvents1Message(id, w, l); });
+    LanceDispatcheur(racine.path(), false, false);
+    ASSERT_TRUE(attend([&] {
+        std::error_code e;
+        return std::distance(fs::directory_iterator(racine / "run" / "bus", e), fs::directory_iterator()) >= 2;
+    })) << "the dispatcher's endpoint";
+    QUdpSocket envoi;
+    envoi.writeDatagram(QByteArray("ZR8_RECOFACE;CAM1;97;Zoe;c:\\visages\\zoe_14-07-02.jpg"), QHostAddress::LocalHost, port);
+    EXPECT_TRUE(attend([&] { return Ligne(0).substr(0, 3) == "Zoe"; }));
+    EXPECT_TRUE(attend([&] { return PhotoAffichee(); }));
+    EXPECT_EQ(fenetre_.Panel1->text(), "14:07:02");
+    EXPECT_FALSE(fs::exists(Fichier()));
+    ArreteDispatcheur();
 }
 
 } // namespace
