@@ -15,7 +15,9 @@
 #include "viewer/live/init_bdd.h"
 #include "viewer/live/liens_camera.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/titres_voies.h"
 #include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_ecran.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/donnees/familles_voie.h"
 #include "viewer/shell/donnees/fenetres_voie.h"
@@ -338,6 +340,30 @@ TEST_F(Overlay, DataLabelOfTheMainWindowOpensTheMeasuresPair)
     const int h2 = std::min(800, boite->height() / 3);
     EXPECT_EQ(texte.geometry(), QRect(o.x(), o.y() + boite->height() - h2, boite->width(), h2));
     form.Formes.Donnees = nullptr;
+}
+
+// The title refresh opens the ticket pair of a register marked open-automatically.
+TEST_F(Overlay, TitleRefreshOpensAnAutomaticRegistersPair)
+{
+    f.Familles.CaissesPresentes = true;
+    f.FenetresCaisses = Trente2<TDCaisses>();
+    Bdd().Resultat.Presences = {};
+    Bdd().Resultat.Presences.LienCaisseTrouve = true;
+    TypesCaisses() = {true, false};
+    Voie(1, [](FicheVoie& v) {
+        v.CleCamera = 3;
+        std::strcpy(v.NomCamera, "Caisses");
+        AjouteLienCaisse(v, 4, "Caisse 4", 1);
+    });
+    TLecteurPrincipale& form = Fenetre();
+    form.Formes.Donnees = &f;
+    BrancheFenetresDonnees(form);
+    AfficheIconesTitres();
+    EXPECT_EQ(Visibles(f.FenetresCaisses), (std::vector<int>{4, 20}));
+    EXPECT_EQ(f.FenetresCaisses[3]->windowTitle(), "Caisse 4");
+    form.Formes.Donnees = nullptr;
+    TypesCaisses() = {};
+    Bdd().Resultat.Presences = {};
 }
 
 } // namespace
