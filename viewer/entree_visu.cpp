@@ -24,6 +24,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/donnees/diffusion_donnees.h"
+#include "viewer/shell/donnees/fenetres_voie.h"
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/lecteur_principale.h"
@@ -183,6 +184,11 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
                          [f = plaque.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
     }
     BrancheL1DblClick(*p.lecteur, *p.alarmePlaque);
+    // The face window reads the dispatcher's recognitions; the data labels open a pane's windows.
+    if (auto* face = p.fenetresDonnees->FenetreRecoFace.get())
+        QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, face,
+                         [face](quint32 id, quint32 w, quint32 l) { face->ApplicationEvents1Message(id, w, l); });
+    BrancheFenetresDonnees(*p.lecteur);
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a

@@ -57,7 +57,8 @@ struct ContexteBdd {
 
 // The data-source families found while linking the cameras.
 struct PresencesLiens {
-    bool Caisses = false, CaissesOmc = false, Acces = false, Mesures = false, RecoFaces = false;
+    bool LienCaisseTrouve = false, LienOMCTrouve = false, LienAccesTrouve = false, LienMesureTrouve = false;
+    bool LienRecoFaceTrouve = false;
 };
 
 struct ResultatBdd {

@@ -42,9 +42,9 @@ void ChercheCaissesCamera(int32_t cle, LiensCaisses& liens, const std::vector<Pa
             if (caisse.Modele() == ModeleOmc) {
                 CopieTexte(liens.Caisses[0].NomCaisse, caisse.Libelle(), 20);
                 codeOmc = caisse.CodeCaisse();
-                presences.CaissesOmc = true;
+                presences.LienOMCTrouve = true;
             } else if (caisse.Modele() == 0 || caisse.Modele() == 2) {
-                presences.Caisses = true;
+                presences.LienCaisseTrouve = true;
                 if (liens.NombreCaisses >= MaxLiensCamera)
                     continue;
                 LienCaisse& lien = liens.Caisses[liens.NombreCaisses++];
@@ -66,7 +66,7 @@ void ChercheAccesCamera(int32_t cle, LiensAcces& liens, const std::vector<Parame
         if (liens.NombreAcces >= MaxLiensCamera)
             return;
         for (int n = ListeLaCamera(clavier.ListeCameras(), cle); n > 0; --n) {
-            presences.Acces = true;
+            presences.LienAccesTrouve = true;
             if (liens.NombreAcces < MaxLiensCamera)
                 CopieTexte(liens.Acces[liens.NombreAcces++].NomAcces, clavier.Libelle(), 20);
         }
@@ -77,12 +77,12 @@ void ChercheMesuresCamera(int32_t cle, int32_t& nombre, const std::vector<Parame
                           PresencesLiens& presences)
 {
     nombre = PointLieALaCamera(cle, mesures);
-    presences.Mesures = presences.Mesures || nombre;
+    presences.LienMesureTrouve = presences.LienMesureTrouve || nombre;
 }
 
 void ChercheRecoFacesCamera(int32_t cle, int32_t& nombre, const std::vector<ParametresRecoFace>* points,
                             PresencesLiens& presences)
 {
     nombre = PointLieALaCamera(cle, points);
-    presences.RecoFaces = presences.RecoFaces || nombre;
+    presences.LienRecoFaceTrouve = presences.LienRecoFaceTrouve || nombre;
 }

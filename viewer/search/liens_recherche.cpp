@@ -9,6 +9,7 @@
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/shell/commandes_magneto.h"
+#include "viewer/shell/donnees/fenetres_voie.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/lecteur_principale.h"
@@ -39,6 +40,7 @@ void LieRechercheMagneto(TLecteurPrincipale& fenetre, TDRechercheMagneto& dialog
         if (fenetre.CaseTailleReelle)
             fenetre.CaseTailleReelle->setChecked(false);
     };
+    liens.FenetresDonnees = [&fenetre](int voie) { AfficheFenetresDonnees(fenetre, voie); };
     if (fenetre.BoutonRecherche)
         fenetre.BoutonRecherche->OnClick = [&dialogue](QObject*) {
             ArreteLecture();

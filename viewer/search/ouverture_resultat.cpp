@@ -52,6 +52,8 @@ void PlaceCamera()
         LiensOuvertureResultat().DecocheTailleReelle();
     if (SurfaceMosaique* surface = Surface())
         surface->AjusteTailleVoie(0);
+    if (LiensOuvertureResultat().FenetresDonnees)
+        LiensOuvertureResultat().FenetresDonnees(0);
 }
 
 void PlaceDate(const LigneResultat& l, bool premiereHeure)

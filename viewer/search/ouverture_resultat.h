@@ -24,6 +24,7 @@ struct ChoixOuverture {
 struct LiensOuverture {
     std::function<void(std::chrono::year_month_day)> FixeDateMagneto; // the playback date picker
     std::function<void()> DecocheTailleReelle;                         // "CaseTailleReelle"
+    std::function<void(int voie)> FenetresDonnees;                     // the pane's event windows
 };
 LiensOuverture& LiensOuvertureResultat();
 

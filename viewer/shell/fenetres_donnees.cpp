@@ -4,11 +4,6 @@
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/donnees/rejeu_caisses.h"
 
-FenetreDonnees::FenetreDonnees(const char* nom, int numero) : NumeroFenetre(numero)
-{
-    setObjectName(QString("%1%2").arg(nom).arg(numero));
-}
-
 namespace {
 
 template <class Fenetre> std::vector<std::unique_ptr<Fenetre>> Cree(bool present, int nombre)
@@ -36,7 +31,7 @@ std::unique_ptr<FenetresDonnees> CreeFenetresDonnees()
     f->FenetresRepere = Cree<TDRepere>(true, NombreFenetresRepere);
     f->FenetresMesures = Cree<TDMesures>(familles.MesuresPresentes, NombreFenetresSource);
     if (familles.RecoFacePresente)
-        f->FenetreRecoFace = std::make_unique<TD_RecoFace>(1);
+        f->FenetreRecoFace = std::make_unique<TD_RecoFace>();
     f->FenetresClaviers = Cree<TDClaviers>(familles.ClaviersPresents, NombreFenetresSource);
     f->FenetresCaissesOMC = Cree<TDCaissesOMC>(familles.CaissesOMCPresentes, NombreFenetresSource);
     f->FenetresPlaques = Cree<TCmdPlaque>(true, NombreFenetresPlaques);

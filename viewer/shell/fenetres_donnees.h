@@ -11,22 +11,9 @@
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/d_claviers.h"
 #include "viewer/shell/donnees/d_mesures.h"
+#include "viewer/shell/donnees/d_recoface.h"
 #include "viewer/shell/familles_donnees.h"
 #include "viewer/shell/repere.h"
-
-class FenetreDonnees : public QWidget {
-public:
-    FenetreDonnees(const char* nom, int numero);
-    const int NumeroFenetre;
-};
-
-#define ZR8_FENETRE_DONNEES(Classe, Nom)                                                                              \
-    class Classe : public FenetreDonnees {                                                                             \
-    public:                                                                                                            \
-        explicit Classe(int numero) : FenetreDonnees(Nom, numero) {}                                                   \
-    };
-ZR8_FENETRE_DONNEES(TD_RecoFace, "D_RecoFace")
-#undef ZR8_FENETRE_DONNEES
 
 inline constexpr int NombreFenetresSource = 32; // 16 text windows and their 16 backgrounds
 inline constexpr int NombreFenetresRepere = 10;

@@ -117,6 +117,8 @@ void VideEcranLive(TLecteurPrincipale& form)
         AspectClaviers(donnees->FenetresClaviers, true);
         AspectMesures(donnees->FenetresMesures, true);
     }
+    if (donnees && donnees->FenetreRecoFace)
+        donnees->FenetreRecoFace->VideListe();
     EcritLog("InitModeLive 1", 0);
     for (int voie = 0; voie < NombreVoies; ++voie) {
         SousVerrouVoie(voie, VideVoieLive);
@@ -139,6 +141,8 @@ void FenetresDonneesMagneto(FenetresDonnees* donnees)
     AspectCaisses(donnees->FenetresCaisses, false);
     for (auto& omc : donnees->FenetresCaissesOMC)
         omc->EffaceTicketOMC();
+    if (donnees->FenetreRecoFace)
+        donnees->FenetreRecoFace->VideListe();
 }
 
 void ControlesLive(TLecteurPrincipale& form)

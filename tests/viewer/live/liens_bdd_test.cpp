@@ -47,7 +47,7 @@ TEST(LiensCamera, RegisterListingTheCameraTwiceStopsAtFiveLinks)
     EXPECT_EQ(bloc.liens.Caisses[0].OuvertureAuto, 1);
     for (unsigned char octet : bloc.garde)
         ASSERT_EQ(octet, 0xA5);
-    EXPECT_TRUE(presences.Caisses);
+    EXPECT_TRUE(presences.LienCaisseTrouve);
     EXPECT_EQ(omc, 0);
 }
 
@@ -61,8 +61,8 @@ TEST(LiensCamera, OmcRegisterNamesFirstLinkWithoutCounting)
     EXPECT_EQ(liens.NombreCaisses, 0);
     EXPECT_STREQ(liens.Caisses[0].NomCaisse, "OMC");
     EXPECT_EQ(omc, 42);
-    EXPECT_TRUE(presences.CaissesOmc);
-    EXPECT_FALSE(presences.Caisses);
+    EXPECT_TRUE(presences.LienOMCTrouve);
+    EXPECT_FALSE(presences.LienCaisseTrouve);
 }
 
 TEST(LiensCamera, RegisterCountPastItsTenIdsReadsTen)
@@ -96,10 +96,10 @@ TEST(LiensCamera, KeypadsStopAtFiveLinksAndPointsCountOnce)
     int32_t nombre = -1;
     ChercheMesuresCamera(7, nombre, &mesures, presences);
     EXPECT_EQ(nombre, 1);
-    EXPECT_TRUE(presences.Mesures);
+    EXPECT_TRUE(presences.LienMesureTrouve);
     ChercheRecoFacesCamera(7, nombre, nullptr, presences);
     EXPECT_EQ(nombre, 0);
-    EXPECT_FALSE(presences.RecoFaces);
+    EXPECT_FALSE(presences.LienRecoFaceTrouve);
 }
 
 TEST(ListeTriBdd, SortsWithoutRegardToCaseAndKeepsEqualLinesInOrder)

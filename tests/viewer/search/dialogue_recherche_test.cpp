@@ -126,9 +126,12 @@ TEST_F(DialogueRecherche, DayEventsListedAndADoubleClickPlaysThatMinuteInPaneZer
     EXPECT_TRUE(g().ImageEvt->isVisible());
     EXPECT_EQ(PositionMagneto().Seconde, 20);
 
+    std::vector<int> voiesDonnees;
+    LiensOuvertureResultat().FenetresDonnees = [&voiesDonnees](int voie) { voiesDonnees.push_back(voie); };
     DoubleClic(1);
     EXPECT_FALSE(dialogue->isVisible());
     EXPECT_EQ(std::string(TableVoies[0].NomCamera), "CAM1");
+    EXPECT_EQ(voiesDonnees, std::vector<int>{0}) << "pane 0's event windows are opened once";
     EXPECT_EQ(Live().MosaiqueCourante.load(), 5);
     const PositionLecture p = PositionMagneto();
     EXPECT_EQ(p.DateMagneto, "14-12-2026");

@@ -54,6 +54,7 @@
 #include "captures_plaques.h"
 #include "captures_omc.h"
 #include "captures_claviers.h"
+#include "captures_visages.h"
 
 namespace fs = std::filesystem;
 
@@ -286,6 +287,7 @@ int main(int argc, char** argv)
     const bool plaques = CapturesPlaques(dossier);
     const bool omc = CapturesOMC(dossier);
     const bool claviers = CapturesClaviers(dossier);
+    const bool visages = CaptureRecoFace(racine.path(), dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages ? 0 : 1;
 }

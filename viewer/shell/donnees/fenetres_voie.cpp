@@ -1,0 +1,41 @@
+#include "viewer/shell/donnees/fenetres_voie.h"
+
+#include <cstring>
+
+#include "viewer/live/init_bdd.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/fenetres_donnees.h"
+#include "viewer/shell/lecteur_principale.h"
+
+LiensVoie LiensDeVoie(int voie)
+{
+    LiensVoie l;
+    SousVerrouVoie(voie, [&l](const FicheVoie& v) {
+        l.LiensCaisses = v.LiensCaisses;
+        l.CodeCaisseOmc = v.CodeCaisseOmc;
+        l.LiensAcces = v.LiensAcces;
+        l.MesuresLiees = v.MesuresLiees;
+        l.LecturePlaques = v.LecturePlaques;
+        l.NumeroCamera = v.NumeroCamera;
+        l.NomCamera.assign(v.NomCamera, ::strnlen(v.NomCamera, sizeof v.NomCamera));
+    });
+    return l;
+}
+
+void AfficheFenetresDonnees(QWidget& principale, FenetresDonnees* fenetres, const PresencesLiens& liens, int voie)
+{
+    if (!fenetres || voie < 0 || voie >= NombreVoiesMosaique || voie >= NombreVoies)
+        return;
+    ContexteDonnees c{principale, *fenetres, liens, voie, LiensDeVoie(voie), Lecteur().ModeLive != 0};
+    for (BrancheDonnees branche : BranchesDonnees())
+        if (branche(c))
+            return;
+}
+
+void AfficheFenetresDonnees(TLecteurPrincipale& form, int voie)
+{
+    AfficheFenetresDonnees(form, form.Formes.Donnees, Bdd().Resultat.Presences, voie);
+}
