@@ -115,7 +115,7 @@ TEST_F(LogoVoie, TheLogoHidesThePanesTicketWindowsAndPaneZerosFaceWindow)
     donnees.Familles.RecoFacePresente = true;
     for (int numero = 1; numero <= 32; ++numero)
         donnees.FenetresCaisses.push_back(std::make_unique<TDCaisses>(numero));
-    donnees.FenetreRecoFace = std::make_unique<TD_RecoFace>(1);
+    donnees.FenetreRecoFace = std::make_unique<TD_RecoFace>();
     formes.Donnees = &donnees;
     for (auto& f : donnees.FenetresCaisses)
         f->show();

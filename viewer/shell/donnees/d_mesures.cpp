@@ -30,6 +30,8 @@ TDMesures::TDMesures(int numero, zr8::Clock* horloge)
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
+    // The overlay sizes the window over the pane's lower third, however low.
+    pile->setSizeConstraint(QLayout::SetNoConstraint);
     // The branding marker takes the scroll bars away.
     std::error_code erreur;
     const bool sansBarres = std::filesystem::exists(Visu().Dossiers.DossierBase / "varnok.ini", erreur);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
@@ -14,9 +13,6 @@
 namespace {
 
 constexpr int NombrePaires = NombreFenetresSource / 2;
-constexpr std::size_t TailleProprietesOMC = 879;
-constexpr std::size_t PositionModeOMC = 375;
-constexpr int32_t ModeManuelOMC = 1;
 constexpr int TexteTitrePlaques = 199;
 
 std::string Texte(const char* champ, std::size_t largeur) { return std::string(champ, ::strnlen(champ, largeur)); }
@@ -72,8 +68,8 @@ bool AfficheCaisseOMCVoie(ContexteDonnees& c)
     const LienCaisse& premier = c.Lus.LiensCaisses.Caisses[0];
     fenetres[static_cast<std::size_t>(r - 1)]->setWindowTitle(zr8::versQString(Texte(premier.NomCaisse, sizeof premier.NomCaisse)));
     // In automatic and always-visible modes the windows show themselves.
-    const auto mode = ModeAffichageOMC(Visu().Dossiers.DossierDonnees, r);
-    if (!mode || *mode == ModeManuelOMC)
+    const auto proprietes = LitFichierProprietesOMC(CheminProprietesOMC(Visu().Dossiers.DossierDonnees, r));
+    if (!proprietes || proprietes->ModeAffichage() == AffichageManuel)
         MontrePaire(fenetres, r);
     return true;
 }
@@ -143,20 +139,10 @@ bool AfficheRecoFaceVoie(ContexteDonnees& c)
     return true;
 }
 
-std::optional<int32_t> ModeAffichageOMC(const std::filesystem::path& donnees, int code)
-{
-    const auto octets = zr8::readFileBytes(donnees / ("omc" + std::to_string(code) + ".ini"));
-    if (!octets || octets->size() != TailleProprietesOMC)
-        return std::nullopt;
-    int32_t mode = 0;
-    std::memcpy(&mode, octets->data() + PositionModeOMC, sizeof mode); // little-endian, as this machine
-    return mode;
-}
-
-void NommeFenetreAcces(QWidget& fenetre, const std::string& nom)
+void NommeFenetreAcces(TDClaviers& fenetre, const std::string& nom)
 {
     fenetre.setWindowTitle(zr8::versQString(nom));
-    fenetre.setProperty("NomAcces", QByteArray::fromStdString(nom.substr(0, 20)));
+    fenetre.NomAcces = nom.substr(0, 20);
 }
 
 const std::vector<BrancheDonnees>& BranchesDonnees()

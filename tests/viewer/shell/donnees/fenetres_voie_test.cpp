@@ -182,7 +182,7 @@ TEST_F(Overlay, KeypadWindowIsThePointsPlaceInItsOwnSitesFile)
     });
     Clic(3);
     EXPECT_EQ(Visibles(f.FenetresClaviers), (std::vector<int>{2, 3, 18, 19}));
-    EXPECT_EQ(f.FenetresClaviers[2]->property("NomAcces").toByteArray(), "Grille");
+    EXPECT_EQ(f.FenetresClaviers[2]->NomAcces, "Grille");
     EXPECT_EQ(f.FenetresClaviers[2]->windowTitle(), "Grille");
     EXPECT_EQ(f.FenetresClaviers[1]->windowTitle(), "Quai");
 }
@@ -221,11 +221,8 @@ protected:
         f.Familles.MesuresPresentes = true;
         f.FenetresMesures = Trente2<TDMesures>();
         for (auto& fenetre : f.FenetresMesures)
-            for (const char* nom : {"Memo1", "Memo2"}) {
-                auto* memo = new QPlainTextEdit(fenetre.get());
-                memo->setObjectName(nom);
+            for (QPlainTextEdit* memo : {fenetre->Memo1, fenetre->Memo2})
                 memo->setPlainText("ancien");
-            }
         liens.LienMesureTrouve = true;
         Voie(2, [](FicheVoie& v) { v.MesuresLiees = 1; });
     }
