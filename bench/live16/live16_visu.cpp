@@ -8,6 +8,9 @@
 // rates of those 4 are measured again. Prints one line of name=value pairs on stdout.
 // Arguments: warm-up seconds, measured seconds, seconds on 4 panes, stream bytes a second.
 // ZR8_BENCH_CAPTURE names a PNG of the window taken at the end of the 16-pane measure.
+// ZR8_BENCH_OWN_LOAD=1 makes the viewer's system load that of its own process: on a machine
+// shared with other busy programs, their load would otherwise shed every pane and leave nothing
+// to measure of the route's cost.
 #include <sys/resource.h>
 
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "viewer/entree_visu.h"
+#include "viewer/live/charge_cpu.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_decode_client.h"
@@ -226,6 +230,27 @@ void Ecrit(const char* nom, const std::vector<double>& v)
 
 constexpr std::size_t OctetSansAffinite = 4122;
 
+// The system sources with the whole system's time made of this process alone: busy is the
+// process's time, idle the rest of all the processors' time.
+class SourcesProcessusSeul final : public SourcesCpu {
+public:
+    explicit SourcesProcessusSeul(SourcesCpu& reelles) : reelles_(reelles) {}
+    uint64_t Maintenant() override { return reelles_.Maintenant(); }
+    void TempsProcessus(uint64_t& noyau, uint64_t& utilisateur) override { reelles_.TempsProcessus(noyau, utilisateur); }
+    int Processeurs() override { return reelles_.Processeurs(); }
+    void TempsSysteme(uint64_t& inactif, uint64_t& noyau, uint64_t& utilisateur) override
+    {
+        uint64_t noyauProcessus = 0;
+        reelles_.TempsProcessus(noyauProcessus, utilisateur);
+        const uint64_t total = Maintenant() * uint64_t(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+        inactif = total - std::min(total, noyauProcessus + utilisateur);
+        noyau = noyauProcessus + inactif;
+    }
+
+private:
+    SourcesCpu& reelles_;
+};
+
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
              double clic, double memoire)
 {
@@ -305,6 +330,9 @@ int main(int argc, char** argv)
     CompteurPeintures peintures;
     application.installEventFilter(&peintures);
     const QString capture = qEnvironmentVariable("ZR8_BENCH_CAPTURE");
+    SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
+    if (qEnvironmentVariableIntValue("ZR8_BENCH_OWN_LOAD") == 1)
+        RemplaceSourcesCpuSysteme(&processusSeul);
 
     Mesure seize(peintures, Voies), quatre(peintures, 4);
     Mesure* courante = nullptr;
@@ -356,5 +384,6 @@ int main(int argc, char** argv)
     });
     pilote.start(500);
     const int fin = WinMain({"DIRECT"});
+    RemplaceSourcesCpuSysteme(nullptr);
     return code != 0 ? code : fin;
 }

@@ -1,10 +1,12 @@
 // One video panel fed a 1080p25 camera-like H.264 stream as fast as it takes it, painted at
-// 480 x 270 on Qt's offscreen platform: processor time per picture of the panel (decode,
-// conversion, painting) against ffmpeg -threads 1 -f null on the same file, best of a few runs.
+// 480 x 270 and at 405 x 201 (a pane of the 16-pane mosaic on a 1920 x 1080 screen: an odd width)
+// on Qt's offscreen platform: processor time per picture of the panel (decode, conversion,
+// painting) against ffmpeg -threads 1 -f null on the same file, best of a few runs.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -43,14 +45,15 @@ std::vector<Octets> Images(const std::filesystem::path& flux)
     return images;
 }
 
-double TempsPanneau(const std::vector<Octets>& images)
+double TempsPanneau(const std::vector<Octets>& images, QSize taille)
 {
     TQJDirectX2 panneau;
-    panneau.resize(480, 270);
+    panneau.resize(taille);
     panneau.show();
     panneau.CreateGraph();
     panneau.ConstruitGraph(ModeH264);
     panneau.Play();
+    panneau.AspectRatio(true);
     QApplication::processEvents();
     const double debut = TempsProcessus();
     for (const auto& image : images) {
@@ -80,15 +83,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no stream (ffmpeg or ffprobe failed)\n");
         return 1;
     }
-    double panneau = 1e9, ffmpeg = 1e9;
+    const std::array<QSize, 2> tailles{QSize(480, 270), QSize(405, 201)};
+    std::array<double, 2> panneau{1e9, 1e9};
+    double ffmpeg = 1e9;
     for (int i = 0; i < zr8::bench::Essais; ++i) {
-        panneau = std::min(panneau, TempsPanneau(images));
+        for (std::size_t t = 0; t < tailles.size(); ++t)
+            panneau[t] = std::min(panneau[t], TempsPanneau(images, tailles[t]));
         ffmpeg = std::min(ffmpeg, TempsFfmpegNull(flux));
     }
     const double n = double(images.size());
-    std::printf("%zu pictures 1920x1080 H.264, panel 480x270\n", images.size());
-    std::printf("panel   %.2f ms CPU a picture\n", panneau * 1000 / n);
-    std::printf("ffmpeg  %.2f ms CPU a picture (-threads 1 -f null)\n", ffmpeg * 1000 / n);
-    std::printf("ratio   %.2f\n", panneau / ffmpeg);
+    std::printf("%zu pictures 1920x1080 H.264\n", images.size());
+    std::printf("ffmpeg          %.2f ms CPU a picture (-threads 1 -f null)\n", ffmpeg * 1000 / n);
+    for (std::size_t t = 0; t < tailles.size(); ++t)
+        std::printf("panel %dx%d %.2f ms CPU a picture, ratio %.2f\n", tailles[t].width(), tailles[t].height(),
+                    panneau[t] * 1000 / n, panneau[t] / ffmpeg);
     return 0;
 }

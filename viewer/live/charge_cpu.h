@@ -17,8 +17,11 @@ public:
     virtual int Processeurs() = 0;
 };
 
-// Linux: the steady clock, getrusage, /proc/stat and the process's CPU affinity.
+// Linux: the steady clock, getrusage, /proc/stat and the process's CPU affinity; or the
+// sources put in their place (a bench on a shared machine), for samplers made afterwards.
 SourcesCpu& SourcesCpuSysteme();
+// nullptr puts the Linux sources back. The caller keeps `sources` alive while samplers use them.
+void RemplaceSourcesCpuSysteme(SourcesCpu* sources);
 
 class ChargeCpu {
 public:

@@ -23,6 +23,14 @@ CodecVideo CodecDuMode(int32_t mode)
     }
 }
 
+// The size a picture placed at largeur x hauteur is converted to: an odd width one pixel less
+// (its last column stays black), as libswscale converts odd widths through a path several times
+// slower.
+QSize TailleConvertie(int32_t largeur, int32_t hauteur)
+{
+    return {largeur > 1 ? largeur & ~1 : largeur, hauteur};
+}
+
 // Takes the lock within the given time, trying every millisecond (the push in flight ends).
 bool VerrouBorne(std::unique_lock<std::mutex>& verrou, std::chrono::milliseconds attente)
 {
@@ -162,9 +170,11 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
     const RectangleImage source = SourceZoom(video.largeur, video.hauteur, zoom);
     const RectangleImage place =
         PlaceDansPanneau(source.largeur, source.hauteur, panneau.width(), panneau.height(), etirer_);
-    if (travail_.width() != place.largeur || travail_.height() != place.hauteur)
-        travail_ = QImage(place.largeur, place.hauteur, QImage::Format_RGB32);
-    if (travail_.isNull() || !decodeur->ConvertitDerniere(source, place.largeur, place.hauteur, travail_.bits(),
+    const QSize converti = TailleConvertie(place.largeur, place.hauteur);
+    const int largeurImage = (converti.width() + 3) & ~3; // rows of a multiple of 16 bytes
+    if (travail_.width() != largeurImage || travail_.height() != converti.height())
+        travail_ = QImage(largeurImage, converti.height(), QImage::Format_RGB32);
+    if (travail_.isNull() || !decodeur->ConvertitDerniere(source, converti.width(), converti.height(), travail_.bits(),
                                                           static_cast<int32_t>(travail_.bytesPerLine())))
         return;
     {
@@ -172,6 +182,7 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
         std::swap(cadre_.image, travail_);
         cadre_.panneau = panneau;
         cadre_.position = QPoint(place.gauche, place.haut);
+        cadre_.visible = QRect(QPoint(0, 0), converti);
     }
     MetAJourCadre();
 }
@@ -290,5 +301,5 @@ void TQJDirectX2::paintEvent(QPaintEvent*)
     peintre.fillRect(rect(), Qt::black);
     std::lock_guard verrou(cadreVerrou_);
     if (cadre_.panneau == size() && !cadre_.image.isNull())
-        peintre.drawImage(cadre_.position, cadre_.image);
+        peintre.drawImage(cadre_.position, cadre_.image, cadre_.visible);
 }

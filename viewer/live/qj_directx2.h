@@ -81,6 +81,7 @@ private:
         QImage image;                 // the converted picture
         QSize panneau;                // the panel size it was made for
         QPoint position;
+        QRect visible;                // its part painted (its rows are padded)
     };
 
     bool graphe_ = false;

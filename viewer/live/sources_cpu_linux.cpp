@@ -59,10 +59,14 @@ public:
     }
 };
 
+SourcesCpu* remplacantes = nullptr;
+
 } // namespace
 
 SourcesCpu& SourcesCpuSysteme()
 {
     static SourcesLinux sources;
-    return sources;
+    return remplacantes ? *remplacantes : sources;
 }
+
+void RemplaceSourcesCpuSysteme(SourcesCpu* sources) { remplacantes = sources; }

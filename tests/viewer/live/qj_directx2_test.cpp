@@ -175,6 +175,22 @@ TEST_F(PanneauVideo, PushedStreamsEndOnScreenAsFfmpegDecodesThem)
     }
 }
 
+// An odd width is converted one pixel narrower (the fast conversion path): the picture is the
+// stream's own over every column but the last, which stays black.
+TEST_F(PanneauVideo, AnOddWidthShowsThePictureAndABlackLastColumn)
+{
+    panneau.resize(321, 240);
+    Demarre(ModeH264);
+    panneau.AspectRatio(true);
+    PousseTout(Decoupe(Chemin(FluxH264.nom)));
+    const QImage ecran = Ecran(panneau);
+    const Octets trames = ImagesFfmpeg(Chemin(FluxH264.nom));
+    const std::size_t trame = 320 * 240 * 3;
+    ASSERT_EQ(trames.size(), 12 * trame);
+    EXPECT_GT(PsnrEcran(ecran.copy(0, 0, 320, 240), trames.data() + 11 * trame), 35.0);
+    EXPECT_TRUE(EstNoir(ecran.copy(320, 0, 1, 240)));
+}
+
 TEST_F(PanneauVideo, BytesOfAnotherCodecOrNoPictureAreDropped)
 {
     Demarre(ModeH264);
