@@ -184,6 +184,7 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Placement = new PlacementVoies(*this, placement);
     Souris->Options.SuiteRelachement = [this](int voie, int x, int y) { Placement->SuiteRelachement(voie, x, y); };
     Horloge = new HorlogeVoies(*this, horloge_, Placement->Controles());
+    Clavier = new CommandesAxe(*this, options_.Clavier);
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;
