@@ -50,7 +50,6 @@ protected:
         Droits().AccesLibre = 1;
         OptionsLecteur options;
         options.Bus = bus.get();
-        options.Crochet.Alarmes.HorlogeMs = [this] { return horloge.nowMs(); };
         options.Clavier.AccesMagnetoVoie = [this] { ++accesMagneto; };
         options.Clavier.PhotoVoieClavier = [this](int voie) { photos.push_back(voie); };
         fenetre = std::make_unique<TLecteurPrincipale>(options);
