@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <cstring>
 
+#include "donnees/records_omc.h"
 #include "ecrans_utilisateur.h"
 #include "fenetre_lecteur_test.h"
 #include "platform/bus/qt/bus_qt.h"
@@ -25,9 +26,11 @@
 #include "viewer/live/voies_ecran.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/controle_magneto.h"
+#include "viewer/recordings/enregistrement_omc.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/commandes_axe.h"
 #include "viewer/shell/commandes_magneto.h"
+#include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/modes_lecteur.h"
 #include "zozivezo/store/historique.h"
 
@@ -135,6 +138,37 @@ TEST_F(Clavier, MinuteCommandsMoveTheCursorAndTheMinute)
         EXPECT_EQ(PositionMagneto().Minute, c.minute);
         EXPECT_FALSE(Controle().EnLecture());
     }
+}
+
+TEST_F(Clavier, MinuteCommandsEmptyTheOMCWindowsWhenRegistersExist)
+{
+    FenetresDonnees donnees;
+    for (int n = 1; n <= 32; ++n)
+        donnees.FenetresCaissesOMC.push_back(std::make_unique<TDCaissesOMC>(n));
+    FenetrePaire::Appaire(donnees.FenetresCaissesOMC);
+    fenetre->Formes.Donnees = &donnees;
+    TDCaissesOMC& caisse = *donnees.FenetresCaissesOMC[2];
+    int numero = 0;
+    const auto ticket = [&] {
+        omc_test::Record r;
+        r.genre = BlocPied;
+        r.texte = "TOTAL";
+        ++numero;
+        zr8::test::writeFile(racine / "DONNEES" / ("omc_mag_3_" + std::to_string(numero) + ".tmp"), r.Octets());
+        caisse.AfficheTicketOMC(true, numero, 3);
+        return caisse.Pied1G->text();
+    };
+    Magneto();
+    ASSERT_EQ(ticket(), "TOTAL");
+    clavier->Execute(9, 0);
+    EXPECT_EQ(caisse.Pied1G->text(), "TOTAL") << "no OMC register: the windows keep their ticket";
+    donnees.Familles.CaissesOMCPresentes = true;
+    clavier->Execute(10, 0);
+    EXPECT_EQ(caisse.Pied1G->text(), "");
+    ASSERT_EQ(ticket(), "TOTAL");
+    clavier->Execute(9, 0);
+    EXPECT_EQ(caisse.Pied1G->text(), "");
+    fenetre->Formes.Donnees = nullptr;
 }
 
 TEST_F(Clavier, SpeedCommandsSetTheGaugeAndThePause)
