@@ -70,10 +70,9 @@ void CommandesAxe::TimerZr8AxisTimer()
 
 void CommandesAxe::Execute(int32_t commande, int32_t argument)
 {
-    const int n = commande;
-    if (!CommandeApplicable(n, Lecteur().ModeLive != 0))
+    if (!CommandeApplicable(commande, Lecteur().ModeLive != 0))
         return;
-    switch (n) {
+    switch (commande) {
     case 0: BasculeMode(); return;
     case 1: ChangeHeure(false); return;
     case 2: PlayPause(); return;
@@ -104,7 +103,7 @@ void CommandesAxe::Execute(int32_t commande, int32_t argument)
         return;
     case 21: EcranSuivantMonitoring(); return;
     case 22: CameraSeule(argument); return;
-    default: Mosaique(MosaiqueCommande(n)); return;
+    default: Mosaique(MosaiqueCommande(commande)); return;
     }
 }
 
@@ -118,8 +117,8 @@ void CommandesAxe::BasculeMode()
     }
 }
 
-// Across midnight the date picker and the date text move by one day and the new day's hour
-// bar is drawn before the hour is selected, so the hour reached is the one asked for.
+// Across midnight the date picker and the date text move by one day first; selecting the hour
+// then draws that day's hour bar and keeps the hour asked for (not the day's first recorded one).
 void CommandesAxe::ChangeHeure(bool suivante)
 {
     ArreteLecture();
