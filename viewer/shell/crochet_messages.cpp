@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/bus/qt/bus_qt.h"
+#include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
@@ -34,6 +35,9 @@ OptionsCrochet Completees(OptionsCrochet o)
         o.FinImmediate = FinProcessus;
     if (!o.QuitteBoucle)
         o.QuitteBoucle = [] { QCoreApplication::quit(); };
+    // The keypad commands' repeat filter reads it here, not through the alarm reactions.
+    if (!o.Alarmes.HorlogeMs)
+        o.Alarmes.HorlogeMs = [] { return zr8::clock().nowMs(); };
     return o;
 }
 

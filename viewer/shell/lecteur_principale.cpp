@@ -186,6 +186,14 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
     Souris->Options.SuiteRelachement = [this](int voie, int x, int y) { Placement->SuiteRelachement(voie, x, y); };
     Horloge = new HorlogeVoies(*this, horloge_, Placement->Controles());
     TitresCommandes = new CommandesTitres(*this);
+    Clavier = new CommandesAxe(*this, options_.Clavier);
+    // The keypad's photo of a pane: the title bar's photo with the keypad flag set for the call.
+    if (!Clavier->Options.PhotoVoieClavier)
+        Clavier->Options.PhotoVoieClavier = [this](int voie) {
+            TitresCommandes->PhotoClavier = 1;
+            TitresCommandes->PrendPhotoVoie(voie);
+            TitresCommandes->PhotoClavier = 0;
+        };
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

@@ -11,6 +11,7 @@
 #include "viewer/live/timer_horloge.h"
 #include "viewer/shell/bandeau_etats.h"
 #include "viewer/shell/bascule_threads.h"
+#include "viewer/shell/commandes_axe.h"
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/crochet_messages.h"
@@ -55,6 +56,7 @@ struct OptionsLecteur {
     OptionsBascule Bascule; // the stop of a thread set
     OptionsCrochet Crochet; // the message hook and the alarm reactions
     OptionsCommandes CommandesPrincipales; // the window's commands and screen buttons
+    OptionsClavier Clavier; // the keypad and jog-dial commands
 };
 
 class TLecteurPrincipale : public QMainWindow, public ControlesLecteur {
@@ -105,6 +107,8 @@ public:
     // The title-bar commands of the panes, the PTZ panel's opener, the pane photo and the
     // "Maintenance" menu item (owned by the window).
     CommandesTitres* TitresCommandes = nullptr;
+    // The keypad and jog-dial commands the message hook's TimerZr8Axis carries out.
+    CommandesAxe* Clavier = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
