@@ -105,7 +105,9 @@ private:
     void afficheAssocier();
     void placeZone(CouleurZone couleur);
     ChoixPeripherique choix(const QComboBox* liste) const;
-    void selectionne(QComboBox* liste, ChoixPeripherique choix);
+    // The item the load selects for a stored device and number: the first that has them, else
+    // the first item.
+    int indexAffiche(const QComboBox* liste, ChoixPeripherique voulu) const;
 
     ListesPeripheriques items_;
     bool chargement_ = false; // the page sets its own lists: their change handlers stay quiet

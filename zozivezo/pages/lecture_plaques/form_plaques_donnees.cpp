@@ -37,15 +37,12 @@ ChoixPeripherique TFormPlaques::choix(const QComboBox* liste) const
     return ChoixDeItem(depuisQString(liste->currentText()));
 }
 
-void TFormPlaques::selectionne(QComboBox* liste, ChoixPeripherique voulu)
+int TFormPlaques::indexAffiche(const QComboBox* liste, ChoixPeripherique voulu) const
 {
-    int index = 0;
     for (int i = 0; i < liste->count(); ++i)
-        if (ChoixDeItem(depuisQString(liste->itemText(i))) == voulu) {
-            index = i;
-            break;
-        }
-    liste->setCurrentIndex(liste->count() > 0 ? index : -1);
+        if (ChoixDeItem(depuisQString(liste->itemText(i))) == voulu)
+            return i;
+    return liste->count() > 0 ? 0 : -1;
 }
 
 void TFormPlaques::ChargePage(const uint8_t* enregistrement)
@@ -53,8 +50,8 @@ void TFormPlaques::ChargePage(const uint8_t* enregistrement)
     const C& c = camera(enregistrement);
     chargement_ = true;
     LabelLibelle->setText(versQString(c.Libelle()));
-    selectionne(LstPeriphsE, {c.IdPeriphEntreePlaques(), c.EntreePlaques()});
-    selectionne(LstPeriphsS, {c.IdPeriphSortiePlaques(), c.SortiePlaques()});
+    LstPeriphsE->setCurrentIndex(indexAffiche(LstPeriphsE, {c.IdPeriphEntreePlaques(), c.EntreePlaques()}));
+    LstPeriphsS->setCurrentIndex(indexAffiche(LstPeriphsS, {c.IdPeriphSortiePlaques(), c.SortiePlaques()}));
     ComboTailleReductionX->setCurrentIndex(IndexFractionAffiche(c.ZonePlaquesTailleX()));
     ComboTailleReductionY->setCurrentIndex(IndexFractionAffiche(c.ZonePlaquesTailleY()));
     ComboTailleReductionXMvt->setCurrentIndex(IndexFractionAffiche(c.ZoneMvtPlaquesTailleX()));
@@ -76,7 +73,8 @@ bool TFormPlaques::PageModifiee(const uint8_t* enregistrement) const
 {
     const C& c = camera(enregistrement);
     const bool rouge = cbReduction->isChecked(), vert = cbReductionMvt->isChecked();
-    // A stored index that no item has shows as none, and equals the record as the load shows it.
+    // Lists are compared with the record as the load shows it: a stored index or device that
+    // no item has shows as none or as the first item, and the page is unchanged after a load.
     const auto differe = [](const QComboBox* liste, int32_t stocke) {
         return liste->currentIndex() != IndexFractionAffiche(stocke);
     };
@@ -85,10 +83,10 @@ bool TFormPlaques::PageModifiee(const uint8_t* enregistrement) const
            (vert && (differe(ComboTailleReductionXMvt, c.ZoneMvtPlaquesTailleX()) ||
                      differe(ComboTailleReductionYMvt, c.ZoneMvtPlaquesTailleY()) || ZoneVerte != ZoneVerteChargee)) ||
            LargeurImage != c.LargeurImagePlaques() || HauteurImage != c.HauteurImagePlaques() ||
-           (cbEntreePlaques->isChecked() &&
-            choix(LstPeriphsE) != ChoixPeripherique{c.IdPeriphEntreePlaques(), c.EntreePlaques()}) ||
-           (cbSortiePlaques->isChecked() &&
-            choix(LstPeriphsS) != ChoixPeripherique{c.IdPeriphSortiePlaques(), c.SortiePlaques()});
+           (cbEntreePlaques->isChecked() && LstPeriphsE->currentIndex() !=
+                                                indexAffiche(LstPeriphsE, {c.IdPeriphEntreePlaques(), c.EntreePlaques()})) ||
+           (cbSortiePlaques->isChecked() && LstPeriphsS->currentIndex() !=
+                                                indexAffiche(LstPeriphsS, {c.IdPeriphSortiePlaques(), c.SortiePlaques()}));
 }
 
 void TFormPlaques::EcritPage(uint8_t* enregistrement)
