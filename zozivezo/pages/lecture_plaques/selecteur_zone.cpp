@@ -44,6 +44,8 @@ SelecteurZone::SelecteurZone(CouleurZone couleur, QWidget* parent) : QDialog(par
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowOpacity(Transparence);
+    // A picker left on screen must not keep the program running once the settings window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, couleur == CouleurZone::Rouge ? QColor(255, 0, 0) : QColor(0, 255, 0));
