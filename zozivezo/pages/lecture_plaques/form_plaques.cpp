@@ -82,11 +82,32 @@ TFormPlaques::TFormPlaques(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFor
     connecteGestionnaires();
 }
 
-TFormPlaques::~TFormPlaques()
+namespace {
+
+void cacheSelecteurs()
 {
     for (CouleurZone c : {CouleurZone::Rouge, CouleurZone::Vert})
         if (SelecteurZone* s = SelecteurZone::De(c))
             s->hide();
+}
+
+} // namespace
+
+TFormPlaques::~TFormPlaques() { cacheSelecteurs(); }
+
+void TFormPlaques::hideEvent(QHideEvent* evenement)
+{
+    cacheSelecteurs();
+    CadreFiche::hideEvent(evenement);
+}
+
+void TFormPlaques::showEvent(QShowEvent* evenement)
+{
+    CadreFiche::showEvent(evenement);
+    if (!TimerInit->isActive()) {
+        PlaceZonePlaque();
+        PlaceZoneMouvement();
+    }
 }
 
 void TFormPlaques::construitControles()

@@ -94,6 +94,10 @@ protected:
     void EcritPage(uint8_t* enregistrement) override;
     bool VerifieSaisie() override { return VerifieLecturePlaque(); }
     void ApresEcriturePage() override { VerifieModifications(); }
+    // The pickers are windows of their own: they go and come back with the page, so that none
+    // stays on the desktop (and keeps the program running) once the settings window closes.
+    void hideEvent(QHideEvent* evenement) override;
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     void construitControles();
