@@ -37,6 +37,7 @@
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
+#include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/store/actions_differees.h"
 #include "zozivezo/store/chargement/chargement_configuration.h"
 #include "zozivezo/store/corrections/corrections.h"
@@ -177,6 +178,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageTelecommande(*programme.formReglage->Hote);
     EnregistrePageObjet(*programme.formReglage->Hote);
     EnregistrePageCirculation(*programme.formReglage->Hote);
+    EnregistrePagePlaques(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

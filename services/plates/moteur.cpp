@@ -79,12 +79,12 @@ bool envoie(int connexion, std::string_view octets)
     return true;
 }
 
-std::string reponseA(const std::string& requete)
+std::string reponseA(const std::string& requete, const std::optional<std::string>& imposee)
 {
     if (requete != "tmp")
         return ReponsePlaque(std::nullopt);
     const auto image = zr8::readFileBytes("tmp.jpg");
-    return ReponsePlaque(image ? PlaqueJpeg(*image) : std::nullopt);
+    return ReponsePlaque(image ? PlaqueJpeg(*image, imposee) : std::nullopt);
 }
 
 class Serveur {
@@ -128,7 +128,7 @@ private:
             return Suite::Ferme;
         if (*requete == "FIN_ZR8")
             return Suite::Fin;
-        return repond(connexion, reponseA(*requete)) ? Suite::Continue : Suite::Ferme;
+        return repond(connexion, reponseA(*requete, options_.PlaqueImposee)) ? Suite::Continue : Suite::Ferme;
     }
 
     bool repond(int connexion, const std::string& reponse)

@@ -27,7 +27,7 @@ std::optional<OptionsMoteur> LitOptionsMoteur(const std::vector<std::string>& ar
     std::optional<int32_t> port;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        const bool avecValeur = a == "--divisor" || a == "--shift" || a == "--mode";
+        const bool avecValeur = a == "--divisor" || a == "--shift" || a == "--mode" || a == "--plate";
         if (avecValeur && i + 1 == arguments.size())
             return refuse(erreur, a + " needs a value");
         if (a == "--mode") {
@@ -35,6 +35,10 @@ std::optional<OptionsMoteur> LitOptionsMoteur(const std::vector<std::string>& ar
             if (mode == Modes.end())
                 return refuse(erreur, "unknown mode " + arguments[i]);
             o.Mode = mode->second;
+        } else if (a == "--plate") {
+            if (arguments[++i].empty())
+                return refuse(erreur, "--plate needs a plate");
+            o.PlaqueImposee = arguments[i];
         } else if (avecValeur) {
             auto valeur = zr8::parseInt32(arguments[++i]);
             if (!valeur)

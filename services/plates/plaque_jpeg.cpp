@@ -57,11 +57,11 @@ std::optional<std::string> CommentaireJpeg(std::string_view jpeg)
     return std::nullopt;
 }
 
-std::optional<std::string> PlaqueJpeg(std::string_view jpeg)
+std::optional<std::string> PlaqueJpeg(std::string_view jpeg, const std::optional<std::string>& imposee)
 {
     if (jpeg.size() > 0x7fffffffu || !estJpeg(jpeg))
         return std::nullopt;
-    auto commentaire = CommentaireJpeg(jpeg);
+    auto commentaire = imposee ? imposee : CommentaireJpeg(jpeg);
     if (!commentaire)
         return std::nullopt;
     std::string plaque = commentaire->substr(0, commentaire->find_first_of(std::string("#\r\n\0", 4)));

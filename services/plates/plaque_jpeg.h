@@ -8,5 +8,7 @@
 
 // The text of the first comment segment before the picture data; nullopt when there is none.
 std::optional<std::string> CommentaireJpeg(std::string_view jpeg);
-// The plate of a JPEG picture; nullopt when it is not a JPEG or gives no plate.
-std::optional<std::string> PlaqueJpeg(std::string_view jpeg);
+// The plate of a JPEG picture; nullopt when it is not a JPEG or gives no plate. A given plate
+// (imposee) is the answer for every JPEG, whatever its comment.
+std::optional<std::string> PlaqueJpeg(std::string_view jpeg,
+                                      const std::optional<std::string>& imposee = std::nullopt);

@@ -1,6 +1,6 @@
 #include "zozivezo/pages/d_rectangle.h"
 
-TDRectangle::TDRectangle(QWidget* parent) : QDialog(parent)
+TDRectangle::TDRectangle(QWidget* parent) : SelecteurZone(CouleurZone::Rouge, parent)
 {
     setObjectName("DRectangle");
 }

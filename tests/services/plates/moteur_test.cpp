@@ -43,8 +43,12 @@ TEST(OptionsMoteurPlaques, ThePortAndTheKeyWithTheProgramsDefaults)
     EXPECT_EQ(o->Cle.Constante, 4);
     EXPECT_EQ(o->Mode, ModeReponse::EnDeux);
 
+    o = LitOptionsMoteur({"--plate", "AB123CD", "9008"}, &erreur);
+    ASSERT_TRUE(o) << erreur;
+    EXPECT_EQ(o->PlaqueImposee, "AB123CD");
+
     const std::vector<std::vector<std::string>> refuses = {
-        {}, {"0"}, {"65536"}, {"90x"}, {"1", "2"}, {"--mode", "loud", "1"}, {"--shift", "3", "1"},
+        {"--plate", "", "1"}, {"1", "--plate"}, {}, {"0"}, {"65536"}, {"90x"}, {"1", "2"}, {"--mode", "loud", "1"}, {"--shift", "3", "1"},
         {"--shift", "130", "1"}, {"--divisor", "0", "1"}, {"1", "--divisor"}};
     for (const auto& arguments : refuses)
         EXPECT_FALSE(LitOptionsMoteur(arguments, &erreur)) << arguments.size();
@@ -70,6 +74,15 @@ TEST(PlaqueJpeg, TheCommentOfAJpegGivesThePlate)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(PlaqueJpeg(c.image), c.plaque) << c.image.size();
+}
+
+TEST(PlaqueJpeg, AGivenPlateAnswersEveryJpegAndNothingElse)
+{
+    const std::optional<std::string> imposee = "AB123CD";
+    EXPECT_EQ(PlaqueJpeg(jpegAvecCommentaire(std::nullopt), imposee), "AB123CD");
+    EXPECT_EQ(PlaqueJpeg(jpegAvecCommentaire("ZZ999ZZ"), imposee), "AB123CD");
+    EXPECT_EQ(PlaqueJpeg("BM not a jpeg", imposee), std::nullopt);
+    EXPECT_EQ(PlaqueJpeg(jpegAvecCommentaire(std::nullopt).substr(0, 30), imposee), std::nullopt);
 }
 
 TEST(PlaqueJpeg, BrokenSegmentsEndTheSearch)

@@ -98,6 +98,32 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_ENTIER(HauteurImagePlaques, 11537)
     ZR8_ENTIER(ZonePlaquesTailleY, 11541)
     ZR8_OCTET(FluxReduitStocke, 11566)
+    // Plate reading: the car-detection input and the output driven on recognition (device id,
+    // 0 = none, and number), what is done with a plate read, the motion detection before the
+    // reading and its lime zone (percent and fractions), the UDP notice and the delay.
+    ZR8_ENTIER(IdPeriphEntreePlaques, 11495)
+    ZR8_ENTIER(EntreePlaques, 11499)
+    ZR8_ENTIER(IdPeriphSortiePlaques, 11503)
+    ZR8_ENTIER(SortiePlaques, 11507)
+    ZR8_OCTET(EnregPlaques, 11511)
+    ZR8_OCTET(SortieSurPlaque, 11512)
+    ZR8_OCTET(EntreeDetectionVoiture, 11513)
+    ZR8_OCTET(LimiterPlaques, 11514)
+    ZR8_ENTIER(CaracteresPlaques, 11515)
+    ZR8_OCTET(ReductionPlaques, 11519)
+    ZR8_OCTET(DetectionMvtPlaques, 11528)
+    ZR8_ENTIER(ImagesMvtPlaques, 11545)
+    ZR8_ENTIER(ZoneMvtPlaquesX, 11549)
+    ZR8_ENTIER(ZoneMvtPlaquesY, 11553)
+    ZR8_ENTIER(ZoneMvtPlaquesTailleX, 11557)
+    ZR8_ENTIER(ZoneMvtPlaquesTailleY, 11561)
+    ZR8_OCTET(ReductionMvtPlaques, 11565)
+    ZR8_OCTET(LimiterSortiePlaques, 11567)
+    ZR8_ENTIER(CaracteresSortiePlaques, 11568)
+    ZR8_OCTET(InfoUdpPlaques, 11634)
+    ZR8_TEXTE(AdresseInfoUdpPlaques, 11635, 21)
+    ZR8_OCTET(WiegandPlaques, 11657)
+    ZR8_ENTIER(TemporisationPlaques, 11683)
     // Film files duplicating the recording: length and period in minutes, MP4 (1) or AVI (0),
     // one single file, moved to a folder.
     ZR8_ENTIER(DureeDoublerAvi, 11572)

@@ -55,6 +55,8 @@
 #include "zozivezo/pages/ptz/form_ronde.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
+#include "zozivezo/pages/lecture_plaques/form_plaques.h"
+#include "zozivezo/window/tools/capture_lecture_plaques.h"
 #include "zozivezo/pages/analyse/form_objet.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
@@ -635,6 +637,7 @@ int main(int argc, char** argv)
         EnregistrePageTelecommande(*fenetre.Hote);
         EnregistrePageObjet(*fenetre.Hote);
         EnregistrePageCirculation(*fenetre.Hote);
+        EnregistrePagePlaques(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())
@@ -642,6 +645,7 @@ int main(int argc, char** argv)
         ok &= captureApercu(fenetre, dossier);
         ok &= CaptureApercuAnalyse(dossier);
         ok &= CaptureApercuDetection(fenetre, dossier);
+        ok &= CaptureLecturePlaques(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok ? 0 : 1;

@@ -1,0 +1,245 @@
+#include "zozivezo/pages/lecture_plaques/form_plaques.h"
+
+#include <QFrame>
+
+#include "platform/cp1252.h"
+#include "platform/numbers.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/store/tables/recherche.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "zozivezo/window/hote_fiches.h"
+
+using namespace zr8;
+
+namespace {
+
+using C = ParametresCamera;
+
+constexpr int LargeurPanneauImage = 641;
+constexpr int HauteurPanneauImage = 481;
+constexpr int PeriodeTimerInitMs = 100;
+
+QString q(const char* utf8) { return versQString(ansi(utf8)); }
+
+template <class W> W* nomme(W* w, const char* nom, QRect geometrie)
+{
+    w->setObjectName(nom);
+    w->setGeometry(geometrie);
+    return w;
+}
+
+QLabel* libelle(QWidget* parent, const char* nom, const char* texte, QRect geometrie)
+{
+    return nomme(new QLabel(q(texte), parent), nom, geometrie);
+}
+
+QCheckBox* coche(QWidget* parent, const char* nom, const char* texte, QRect geometrie)
+{
+    return nomme(new QCheckBox(q(texte), parent), nom, geometrie);
+}
+
+QLineEdit* edit(QWidget* parent, const char* nom, int longueur, QRect geometrie)
+{
+    QLineEdit* e = nomme(new QLineEdit(parent), nom, geometrie);
+    e->setMaxLength(longueur);
+    return e;
+}
+
+QComboBox* fractions(QWidget* parent, const char* nom, QRect geometrie)
+{
+    QComboBox* c = nomme(new QComboBox(parent), nom, geometrie);
+    c->addItems({"1", "3/4", "1/2", "1/3", "1/4", "1/5"});
+    return c;
+}
+
+// A number edit: its leading decimal number (0 when there is none) against an int32 field.
+AdaptateurControle adapteNombre(QLineEdit* e)
+{
+    AdaptateurControle a = adapte(e);
+    a.lit = [e] {
+        ValeurChamp v;
+        v.nombre = atol32(depuisQString(e->text()));
+        return v;
+    };
+    a.affiche = [e](const ValeurChamp& v) { e->setText(QString::number(v.nombre)); };
+    return a;
+}
+
+} // namespace
+
+TFormPlaques::TFormPlaques(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlaques, proprietaire)
+{
+    setWindowTitle("Lecture de plaques");
+    LabelForm->setText("Lecture de plaques");
+    construitControles();
+    Source = SourceDe(Tables().ParametresCameras, ChercheCamera);
+    construitLiaisons();
+    FormCreate();
+    CopieStyleBouton(ButtonOk, BoutonLirePlaque);
+    CopieStyleBouton(ButtonOk, BoutonAssocier);
+    RemplitListesPeripheriques();
+    connecteGestionnaires();
+}
+
+namespace {
+
+void cacheSelecteurs()
+{
+    for (CouleurZone c : {CouleurZone::Rouge, CouleurZone::Vert})
+        if (SelecteurZone* s = SelecteurZone::De(c))
+            s->hide();
+}
+
+} // namespace
+
+TFormPlaques::~TFormPlaques() { cacheSelecteurs(); }
+
+void TFormPlaques::hideEvent(QHideEvent* evenement)
+{
+    cacheSelecteurs();
+    CadreFiche::hideEvent(evenement);
+}
+
+void TFormPlaques::showEvent(QShowEvent* evenement)
+{
+    CadreFiche::showEvent(evenement);
+    if (!TimerInit->isActive()) {
+        PlaceZonePlaque();
+        PlaceZoneMouvement();
+    }
+}
+
+void TFormPlaques::construitControles()
+{
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    contenu->setObjectName("PanelContenu");
+    contenu->setMinimumSize(1010, 560);
+    LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 8, 330, 20});
+    construitReglages(contenu);
+    construitZones(contenu);
+    PlaceContenu(contenu);
+}
+
+void TFormPlaques::construitReglages(QWidget* contenu)
+{
+    cbEnregPlaques = coche(contenu, "cbEnregPlaques", "Enreg.  plaques détectées", {10, 36, 330, 22});
+    cbLimiter = coche(contenu, "cbLimiter", "Limiter à", {30, 60, 90, 22});
+    EditLimiter = edit(contenu, "EditLimiter", 1, {125, 60, 30, 22});
+    LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", {160, 62, 90, 20});
+    cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", {10, 88, 330, 22});
+    LstPeriphsS = nomme(new QComboBox(contenu), "LstPeriphsS", {30, 112, 310, 22});
+    cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", {30, 138, 90, 22});
+    EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, {125, 138, 30, 22});
+    LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", {160, 140, 90, 20});
+    cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", {10, 166, 330, 22});
+    LstPeriphsE = nomme(new QComboBox(contenu), "LstPeriphsE", {30, 190, 310, 22});
+    cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", {10, 218, 250, 22});
+    libelle(contenu, "LabelSur", "sur", {30, 244, 30, 20});
+    EditNbImages = edit(contenu, "EditNbImages", 2, {60, 242, 40, 22});
+    libelle(contenu, "LabelImages", "images", {105, 244, 60, 20});
+    FlagInfoUDP = coche(contenu, "FlagInfoUDP", "Info UDP", {10, 272, 100, 22});
+    AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, {120, 272, 220, 22});
+    FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", {10, 300, 100, 22});
+    AdresseWiegand = edit(contenu, "AdresseWiegand", 20, {120, 300, 140, 22});
+    libelle(contenu, "LabelPort", "Port", {265, 302, 30, 20});
+    PortWiegand = edit(contenu, "PortWiegand", 20, {295, 300, 45, 22});
+    libelle(contenu, "LabelTemporiser", "Temporiser", {10, 330, 80, 20});
+    EditTemporisation = edit(contenu, "EditTemporisation", 2, {95, 328, 40, 22});
+    libelle(contenu, "LabelSecondes", "secondes", {140, 330, 70, 20});
+}
+
+void TFormPlaques::construitZones(QWidget* contenu)
+{
+    const auto groupe = [contenu](const char* nom, const char* carre, Qt::GlobalColor couleur, int y) {
+        QGroupBox* g = nomme(new QGroupBox(contenu), nom, {30, y, 310, 60});
+        auto* forme = nomme(new QFrame(g), carre, {8, 22, 24, 24});
+        forme->setStyleSheet(QString("background: %1").arg(QColor(couleur).name()));
+        return g;
+    };
+    cbReduction = coche(contenu, "cbReduction", "Réduire l'image analysée", {10, 360, 330, 22});
+    GroupeReduction = groupe("GroupeReduction", "Shape1", Qt::red, 382);
+    ComboTailleReductionX = fractions(GroupeReduction, "ComboTailleReductionX", {40, 24, 70, 22});
+    ComboTailleReductionY = fractions(GroupeReduction, "ComboTailleReductionY", {115, 24, 70, 22});
+    FlagDepPlq = coche(GroupeReduction, "FlagDepPlq", "Déplacer", {195, 24, 110, 22});
+    FlagDepPlq->setChecked(true);
+    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de dtc", {10, 446, 330, 22});
+    GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, 468);
+    ComboTailleReductionXMvt = fractions(GroupeReductionMvt, "ComboTailleReductionXMvt", {40, 24, 70, 22});
+    ComboTailleReductionYMvt = fractions(GroupeReductionMvt, "ComboTailleReductionYMvt", {115, 24, 70, 22});
+    FlagDepMvt = coche(GroupeReductionMvt, "FlagDepMvt", "Déplacer", {195, 24, 110, 22});
+    PanelImage = nomme(new QFrame(contenu), "PanelImage", {355, 8, LargeurPanneauImage, HauteurPanneauImage});
+    PanelImage->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Image = nomme(new QLabel(PanelImage), "Image", {0, 0, LargeurPanneauImage, HauteurPanneauImage});
+    Image->setScaledContents(true);
+    Image->setStyleSheet("background: black");
+    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {355, 500, 140, 25});
+    BoutonLirePlaque->SetCaption("Lire une plaque");
+    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {505, 500, 160, 25});
+    BoutonAssocier->SetCaption("Associer les zones");
+    BoutonAssocier->hide();
+    TimerInit = new QTimer(this);
+    TimerInit->setObjectName("TimerInit");
+    TimerInit->setInterval(PeriodeTimerInitMs);
+}
+
+void TFormPlaques::construitLiaisons()
+{
+    Liaisons.ajoute({{champLie(C::ChampEnregPlaques)}, adapte(cbEnregPlaques)});
+    Liaisons.ajoute({{champLie(C::ChampLimiterPlaques)}, adapte(cbLimiter)});
+    Liaisons.ajoute({{champLie(C::ChampCaracteresPlaques)}, adapteNombre(EditLimiter)});
+    Liaisons.ajoute({{champLie(C::ChampLimiterSortiePlaques)}, adapte(cbLimiterSortie)});
+    Liaisons.ajoute({{champLie(C::ChampCaracteresSortiePlaques)}, adapteNombre(EditLimiterSortie)});
+    Liaisons.ajoute({{champLie(C::ChampInfoUdpPlaques)}, adapte(FlagInfoUDP)});
+    Liaisons.ajoute({{champLie(C::ChampAdresseInfoUdpPlaques)}, adapte(AdresseInfoUDP)});
+    Liaisons.ajoute({{champLie(C::ChampWiegandPlaques)}, adapte(FlagWiegand)});
+    Liaisons.ajoute({{champLie(C::ChampAdresseWiegand)}, adapte(AdresseWiegand)});
+    Liaisons.ajoute({{champLie(C::ChampPortWiegand)}, adapteNombre(PortWiegand)});
+    Liaisons.ajoute({{champLie(C::ChampTemporisationPlaques)}, adapteNombre(EditTemporisation)});
+    Liaisons.ajoute({{champLie(C::ChampImagesMvtPlaques)}, adapteNombre(EditNbImages)});
+    Liaisons.ajoute({{champLie(C::ChampReductionPlaques)}, adapte(cbReduction)});
+    Liaisons.ajoute({{champLie(C::ChampReductionMvtPlaques)}, adapte(cbReductionMvt)});
+    Liaisons.ajoute({{champLie(C::ChampEntreeDetectionVoiture)}, adapte(cbEntreePlaques)});
+    Liaisons.ajoute({{champLie(C::ChampSortieSurPlaque)}, adapte(cbSortiePlaques)});
+    Liaisons.ajoute({{champLie(C::ChampDetectionMvtPlaques)}, adapte(cbDetectmvt)});
+}
+
+void TFormPlaques::connecteGestionnaires()
+{
+    connect(cbEnregPlaques, &QCheckBox::clicked, this, [this] { cbEnregPlaquesClick(); });
+    connect(cbSortiePlaques, &QCheckBox::clicked, this, [this] { cbSortiePlaquesClick(); });
+    connect(cbReduction, &QCheckBox::clicked, this, [this] { cbReductionClick(); });
+    connect(cbReductionMvt, &QCheckBox::clicked, this, [this] { cbReductionMvtClick(); });
+    connect(FlagDepPlq, &QCheckBox::clicked, this, [this] { FlagDepPlqClick(); });
+    connect(FlagDepMvt, &QCheckBox::clicked, this, [this] { FlagDepMvtClick(); });
+    for (QComboBox* c : {ComboTailleReductionX, ComboTailleReductionY})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboTailleReductionXChange(); });
+    for (QComboBox* c : {ComboTailleReductionXMvt, ComboTailleReductionYMvt})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { ComboTailleReductionMvtChange(); });
+    for (QComboBox* c : {LstPeriphsE, LstPeriphsS})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { VerifieModifications(); });
+    connect(TimerInit, &QTimer::timeout, this, [this] { TimerInitTimer(); });
+    BoutonLirePlaque->OnClick = [this](QObject*) { BoutonLirePlaqueClick(); };
+    BoutonAssocier->OnClick = [this](QObject*) { BoutonAssocierClick(); };
+}
+
+void TFormPlaques::RemplitListesPeripheriques()
+{
+    items_ = ItemsPeripheriques();
+    const auto remplit = [](QComboBox* liste, const std::vector<std::string>& items) {
+        liste->clear();
+        for (const std::string& i : items)
+            liste->addItem(versQString(i));
+    };
+    chargement_ = true;
+    remplit(LstPeriphsE, items_.Entrees);
+    remplit(LstPeriphsS, items_.Sorties);
+    chargement_ = false;
+}
+
+QWidget* TFormPlaques::PanneauImage() const { return PanelImage; }
+
+void EnregistrePagePlaques(HoteFiches& hote)
+{
+    hote.EnregistreFiche(ClasseFiche::TFormPlaques, [](QWidget* proprietaire) { return new TFormPlaques(proprietaire); });
+}
