@@ -100,7 +100,7 @@ std::optional<FluxJoint> JoinsMinutes(const DemandeFilm& d, const ContexteExport
     return flux;
 }
 
-int ExportFilmEncodeur(const DemandeFilm& d, const ContexteExport& c, const std::optional<fs::path>& programme)
+int ExportFilmEncodeur(const DemandeFilm& d, const ContexteExport& c)
 {
     if (d.Camera == nullptr)
         return -1;
@@ -114,7 +114,7 @@ int ExportFilmEncodeur(const DemandeFilm& d, const ContexteExport& c, const std:
     int resultat = -1;
     if (flux) {
         fs::remove(d.Chemin, e);
-        const auto ffmpeg = programme ? programme : zr8::findProgram("ffmpeg");
+        const auto ffmpeg = zr8::findProgram("ffmpeg");
         if (ffmpeg) {
             zr8::ChildProgram encodeur(*ffmpeg, ArgumentsEncodeur(*flux, joint, d.Chemin), joint.parent_path());
             resultat = encodeur.started() ? encodeur.wait().value_or(-1) : -1;

@@ -25,7 +25,5 @@ std::optional<FluxJoint> JoinsMinutes(const DemandeFilm& demande, const Contexte
                                       const std::filesystem::path& joint);
 
 // ffmpeg's exit status; -1 without a camera, with another codec, when the joined stream cannot
-// be made, or ffmpeg cannot be found or started. ffmpeg is looked up beside the viewer, then in
-// PATH, unless `programme` names it.
-int ExportFilmEncodeur(const DemandeFilm& demande, const ContexteExport& contexte,
-                       const std::optional<std::filesystem::path>& programme = std::nullopt);
+// be made, or ffmpeg (beside the viewer, else in PATH) cannot be found or started.
+int ExportFilmEncodeur(const DemandeFilm& demande, const ContexteExport& contexte);

@@ -72,7 +72,7 @@ ServicesFilm ServicesFilm::Defaut()
     s.Contexte = ContexteExportVisu;
     s.ExportLecteur = ExportFilmLecteur;
     s.ExportAvi = ExportFilmAvi;
-    s.ExportEncodeur = [](const DemandeFilm& d, const ContexteExport& c) { return ExportFilmEncodeur(d, c); };
+    s.ExportEncodeur = ExportFilmEncodeur;
     s.LanceLecteur = [](const std::string& film) {
         LanceProgrammeLibre(Visu().Dossiers.DossierBase, "LecteurZR8.exe", {film});
     };
