@@ -136,4 +136,16 @@ std::string CompressionAvi(const fs::path& fichier)
     return Apres(fichier, "strf", 8 + 16);
 }
 
+std::string EchelleCadenceAvi(const fs::path& fichier)
+{
+    // After "vids": handler, flags, priority and language, initial frames, then scale and rate.
+    const auto entier = [&](std::size_t decalage) {
+        const std::string o = Apres(fichier, "vids", decalage);
+        return o.size() == 4 ? std::to_string(static_cast<uint8_t>(o[0]) | static_cast<uint8_t>(o[1]) << 8 |
+                                              static_cast<uint8_t>(o[2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(o[3])) << 24)
+                             : std::string("?");
+    };
+    return entier(20) + "," + entier(24);
+}
+
 } // namespace films_test

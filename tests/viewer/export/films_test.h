@@ -40,5 +40,7 @@ int64_t OctetsFlux(const std::filesystem::path& fichier, const char* flux);
 // The four-character handler of the AVI's video stream header and its format's compression.
 std::string GestionnaireAvi(const std::filesystem::path& fichier);
 std::string CompressionAvi(const std::filesystem::path& fichier);
+// The video stream header's time scale and rate, "scale,rate".
+std::string EchelleCadenceAvi(const std::filesystem::path& fichier);
 
 } // namespace films_test
