@@ -173,4 +173,23 @@ TEST_F(FilmAvi, Failures)
     EXPECT_EQ(ExportFilmAvi(d, contexte), -1);
 }
 
+// A minute whose body ends inside a picture, and a minute of bytes that hold no picture.
+TEST_F(FilmAvi, CutAndGarbageMinutes)
+{
+    rec.Ecrit("cam", CodecFlux::H264, "F,C,F");
+    std::string bruit(8 + 50000, '\0');
+    for (std::size_t i = 8; i < bruit.size(); ++i)
+        bruit[i] = static_cast<char>((i * 7919) >> 3);
+    const uint32_t entete[2] = {1500, 60000};
+    std::memcpy(bruit.data(), entete, 8);
+    zr8::test::writeFile(rec.Minute("cam", 3, ".264"), bruit);
+    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 0, 10, 3, 59}), 0) << journal;
+    const auto paquets = films_test::ClesPaquets(film);
+    // Three minutes of pictures, the cut one's half picture among them; the last picture before
+    // the garbage has no end and is not written.
+    EXPECT_EQ(paquets.size(), 4499u);
+    EXPECT_EQ(films_test::ValeurFlux(film, "width,height"), "160,96");
+    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 3, 0, 10, 3, 59}), -4) << "no picture";
+}
+
 } // namespace
