@@ -111,9 +111,35 @@ bool ChildProgram::running()
         return false;
     int status = 0;
     pid_t r = ::waitpid(pid_, &status, WNOHANG);
-    if (r == pid_ || r < 0)
+    if (r == pid_)
+        collect(status);
+    else if (r < 0)
         collected_ = true;
     return !collected_;
+}
+
+void ChildProgram::collect(int status)
+{
+    collected_ = true;
+    if (WIFEXITED(status))
+        exitStatus_ = WEXITSTATUS(status);
+}
+
+std::optional<int> ChildProgram::wait()
+{
+    if (pid_ <= 0)
+        return std::nullopt;
+    if (!collected_) {
+        int status = 0;
+        pid_t r;
+        while ((r = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        if (r == pid_)
+            collect(status);
+        else
+            collected_ = true;
+    }
+    return exitStatus_;
 }
 
 bool ChildProgram::terminate()

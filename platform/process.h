@@ -33,10 +33,16 @@ public:
     bool terminate();
     // True while it runs (an ended program is collected here).
     bool running();
+    // Waits for it to end: its exit status; nullopt when it was not started, was ended by a
+    // signal, or was collected already without its status.
+    std::optional<int> wait();
 
 private:
+    void collect(int status);
+
     pid_t pid_ = -1;
     bool collected_ = false;
+    std::optional<int> exitStatus_;
 };
 
 } // namespace zr8

@@ -79,6 +79,22 @@ TEST(ChildProgram, TerminateEndsARunningProgram)
     EXPECT_FALSE(child.terminate());
 }
 
+TEST(ChildProgram, WaitGivesTheExitStatus)
+{
+    zr8::ChildProgram echec(*zr8::findProgram("false"), {});
+    EXPECT_EQ(echec.wait(), 1);
+    EXPECT_EQ(echec.wait(), 1) << "kept once collected";
+    zr8::ChildProgram succes(Recorder, {});
+    while (succes.running()) {
+    }
+    EXPECT_EQ(succes.wait(), 0) << "collected by running() first";
+    ScopedEnv stay("ZR8_RECORD_STAY", "1");
+    zr8::ChildProgram tue(Recorder, {});
+    tue.terminate();
+    EXPECT_EQ(tue.wait(), std::nullopt) << "ended by a signal";
+    EXPECT_EQ(zr8::ChildProgram(fs::path("/absent"), {}).wait(), std::nullopt);
+}
+
 TEST(InstanceLock, OneHolderAtATimeAndNotInheritedByStartedPrograms)
 {
     TempFolder t;

@@ -321,6 +321,7 @@ DemandeFilm TDCreationAvi::Demande() const
     d.Audio = FlaAudio->isChecked();
     d.Mesures = FlagMesures->isChecked();
     d.Chemin = cheminFilm_;
+    d.Compression = Compression->value();
     return d;
 }
 
@@ -353,6 +354,11 @@ int TDCreationAvi::Ecrit(FormatFilm format)
 {
     ContexteExport contexte = services_.Contexte();
     contexte.AvanceJauge = [this] { AvanceJauge(); };
+    contexte.Arret = [this] { return arret_; };
+    contexte.Info = [this](const std::string& texte) {
+        LabelInfo->setText(zr8::versQString(texte));
+        LabelInfo->repaint();
+    };
     const DemandeFilm demande = Demande();
     Jauge->setRange(0, std::max<int>(1, static_cast<int>(MinutesDuFilm(demande.Periode).size())));
     Jauge->setValue(0);
@@ -361,6 +367,7 @@ int TDCreationAvi::Ecrit(FormatFilm format)
     if (format == FormatFilm::Wmv)
         return services_.ExportEncodeur(demande, contexte);
     Jauge->show();
+    LabelInfo->show();
     arret_ = false;
     BoutonStop->show();
     for (QWidget* w : std::initializer_list<QWidget*>{QJBouton1, QJBouton2, BoutonVisu, BoutonCopierLecteur})
@@ -370,6 +377,7 @@ int TDCreationAvi::Ecrit(FormatFilm format)
     QJBouton1->show();
     QJBouton2->show();
     Jauge->hide();
+    LabelInfo->hide();
     return resultat;
 }
 

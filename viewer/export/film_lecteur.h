@@ -19,6 +19,7 @@ struct DemandeFilm {
     bool Audio = false;   // FlaAudio
     bool Mesures = false; // FlagMesures
     std::string Chemin;   // the film path
+    int Compression = 4;  // AVI of an MJPEG camera: position 1 (small) to 6 (best)
 };
 
 // What the export takes from the viewer.
@@ -28,6 +29,8 @@ struct ContexteExport {
     EcritJournal Journal = [](const std::string&, const std::string&) {};
     std::function<void()> AvanceJauge = [] {}; // after every minute
     uint64_t LimiteOctets = LimiteFilmOctets;  // the body bytes a film may hold
+    std::function<bool()> Arret = [] { return false; };       // the stop button was pressed
+    std::function<void(const std::string&)> Info = [](const std::string&) {}; // LabelInfo
 };
 
 // 0 done; -1 no camera, an export codec other than 0, 1, 2, or the film or its "pcm" or "msr"

@@ -9,6 +9,8 @@
 #include "platform/recorder_path.h"
 #include "viewer/export/cameras_film.h"
 #include "viewer/export/d_creation_avi.h"
+#include "viewer/export/film_avi.h"
+#include "viewer/export/film_encodeur.h"
 #include "viewer/live/init_bdd.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/droits_visu.h"
@@ -60,12 +62,6 @@ std::vector<CameraFilm> CamerasVisu()
     return RemplitListeCamerasFilm(contexte, Lecteur().AdresseServeur, Visu().PortServeur);
 }
 
-// Writers not built in this viewer answer as a failed creation.
-int EcrivainAbsent(const DemandeFilm&, const ContexteExport&)
-{
-    return -1;
-}
-
 } // namespace
 
 ServicesFilm ServicesFilm::Defaut()
@@ -75,8 +71,8 @@ ServicesFilm ServicesFilm::Defaut()
     s.ChoixSauvegarde = SauvegardeQt;
     s.Contexte = ContexteExportVisu;
     s.ExportLecteur = ExportFilmLecteur;
-    s.ExportAvi = EcrivainAbsent;
-    s.ExportEncodeur = EcrivainAbsent;
+    s.ExportAvi = ExportFilmAvi;
+    s.ExportEncodeur = ExportFilmEncodeur;
     s.LanceLecteur = [](const std::string& film) {
         LanceProgrammeLibre(Visu().Dossiers.DossierBase, "LecteurZR8.exe", {film});
     };

@@ -8,6 +8,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/export_recherche.h"
 #include "viewer/search/onglet_comptage.h"
 #include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_evenements.h"
@@ -75,6 +76,10 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageGlobale->CacheDialogue = [this] { hide(); };
     PageDetection->CacheDialogue = [this] { hide(); };
     PageZone->CacheDialogue = [this] { hide(); };
+    // The film buttons of the tabs.
+    PageGlobale->ExporteFilm = [this] { QJBouton1Click(*this); };
+    PageDetection->ExporteFilm = [this] { QJBouton2Click(*this); };
+    PageZone->ExporteFilm = [this] { BoutonExportZoneClick(*this); };
     // The activity picture draws the zone tab's zone.
     PageActivite->ImageActivite->OnMouseDown = [this](QPoint p) { PageZone->ImageZoneMouseDown(p); };
     PageActivite->ImageActivite->OnMouseMove = [this](QPoint p) { PageZone->ImageZoneMouseMove(p); };

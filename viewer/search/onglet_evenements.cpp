@@ -106,6 +106,10 @@ OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
     BoutonOKG->OnClick = [this](QObject*) { BoutonOKGClick(); };
     BoutonImpSel->OnClick = [this](QObject*) { BoutonImpSelClick(); };
     BoutonImpTout->OnClick = [this](QObject*) { BoutonImpToutClick(); };
+    QJBouton1->OnClick = [this](QObject*) {
+        if (ExporteFilm)
+            ExporteFilm();
+    };
     connect(ListeRes, &QListWidget::itemClicked, this, [this] { AfficheVignetteResultat(); });
     connect(ListeRes, &QListWidget::itemDoubleClicked, this, [this] { ListeResDblClick(); });
 }

@@ -39,6 +39,7 @@ public:
     TQJBouton *BoutonOKG, *BoutonImpSel, *BoutonImpTout, *QJBouton1;
     int IndexResultatG = -1;
     std::function<void()> CacheDialogue; // after a double click
+    std::function<void()> ExporteFilm;   // "Exporter un film"
 
 private:
     void ConstruitCourbes();

@@ -302,4 +302,32 @@ TEST_F(CreationAvi, PlayerCopyBesideTheFilm)
     EXPECT_FALSE(fs::exists(films / "logo2.jpg"));
 }
 
+// The AVI writer runs with the compression position, shows its progress in LabelInfo and sees
+// the stop button; -10 is told as a shortened film.
+TEST_F(CreationAvi, AviWriterGetsCompressionProgressAndStop)
+{
+    TDCreationAvi* vue = nullptr;
+    std::vector<std::string> vus;
+    services.ExportAvi = [&](const DemandeFilm& d, const ContexteExport& c) {
+        vus.push_back("compression " + std::to_string(d.Compression));
+        c.Info("14\\12\\2026 10:00 (3 / 9)");
+        vus.push_back(vue->LabelInfo->isVisible() ? vue->LabelInfo->text().toStdString() : "hidden");
+        vus.push_back(c.Arret() ? "stop" : "go");
+        vue->BoutonStop->OnClick(vue->BoutonStop);
+        vus.push_back(c.Arret() ? "stop" : "go");
+        return -10;
+    };
+    auto d = Dialogue();
+    vue = d.get();
+    d->ListeCamera->setCurrentIndex(0);
+    d->FlagAVI->click();
+    d->Compression->setValue(2);
+    choix = (dossier / "film").string();
+    d->Timer1Timer();
+    EXPECT_EQ(vus, (std::vector<std::string>{"compression 2", "14\\12\\2026 10:00 (3 / 9)", "go", "stop"}));
+    EXPECT_FALSE(d->LabelInfo->isVisible());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Le film est enregistré : Attention durée trop longue, il a été raccourci !"));
+}
+
 } // namespace

@@ -26,6 +26,15 @@ bool CaptureExportFilm(const std::filesystem::path& dossier)
     QApplication::processEvents();
     const bool ok = dialogue.grab().save(QString::fromStdString((dossier / "export-film.png").string()));
     std::printf("%s export-film.png\n", ok ? "wrote" : "could not write");
+    // The same dialog with "AVI" chosen: the MJPEG compression and the seconds shown.
+    etat.Demande.CameraExport = CameraPreselection{"PARKING-NORD", ""};
+    TDCreationAvi avi(nullptr, services);
+    avi.FlagAVI->setChecked(true);
+    avi.FlagAVIClick();
+    avi.show();
+    QApplication::processEvents();
+    const bool okAvi = avi.grab().save(QString::fromStdString((dossier / "export-avi.png").string()));
+    std::printf("%s export-avi.png\n", okAvi ? "wrote" : "could not write");
     etat = EtatFilm{};
-    return ok;
+    return ok && okAvi;
 }

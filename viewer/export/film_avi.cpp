@@ -1,0 +1,335 @@
+#include "viewer/export/film_avi.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "libs/codec/zel_mp4_enc.h"
+#include "platform/cp1252.h"
+#include "viewer/export/corps_minute.h"
+#include "viewer/export/images_film.h"
+#include "viewer/recordings/ecrivain_avi.h"
+
+namespace {
+
+constexpr int32_t InstanceEncodeur = 0;
+constexpr int32_t SortieEncodeurMax = 524288;
+constexpr std::size_t ChunkSon = 400;
+
+std::string Formate(const char* format, auto... valeurs)
+{
+    char texte[512];
+    std::snprintf(texte, sizeof texte, format, valeurs...);
+    return texte;
+}
+
+// One AVI export run and what its passes share.
+class ExportAvi {
+public:
+    ExportAvi(const DemandeFilm& d, const ContexteExport& c)
+        : d_(d), c_(c), camera_(*d.Camera), minutes_(camera_, c.Acces, [](const std::string&) {}),
+          liste_(MinutesDuFilm(d.Periode)), image_(TailleImageMax)
+    {
+    }
+    int Execute();
+
+private:
+    bool Premiere(std::size_t i) const { return !son_ && i == 0; }
+    bool Derniere(std::size_t i) const { return !son_ && i + 1 == liste_.size(); }
+    std::string Date(std::size_t i) const;
+    std::optional<std::string> Lit(std::size_t i);
+    void PasseSon();
+    int PasseDuree();
+    void PasseTaille();
+    void PasseComptage();
+    bool EcritImage(const uint8_t* image, std::size_t longueur);
+    bool EcritSon(std::size_t i, bool& premierSon);
+    void PasseEcriture();
+    void SousTitre() const;
+
+    const DemandeFilm& d_;
+    const ContexteExport& c_;
+    const CameraFilm& camera_;
+    MinutesExport minutes_;
+    std::vector<MinuteFilm> liste_;
+    std::vector<uint8_t> image_;
+    bool son_ = false;
+    int64_t octetsSon_ = 0, duree_ = 0, images_ = 0, passees_ = 0, cadence_ = 0;
+    uint64_t octetsEcrits_ = 0;
+    std::optional<Dimensions> taille_;
+    EcrivainAvi avi_;
+    bool arrete_ = false;
+};
+
+std::string ExportAvi::Date(std::size_t i) const
+{
+    const MinuteFilm& m = liste_[i];
+    return Formate("%02d\\%02d\\%04d %02d:%02d", m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
+}
+
+// The minute's body, its first or last seconds left out as the period says; nothing when the
+// minute cannot be read.
+std::optional<std::string> ExportAvi::Lit(std::size_t i)
+{
+    auto minute = LitCorpsMinute(minutes_, liste_[i], camera_.CodecExport);
+    if (!minute)
+        return std::nullopt;
+    std::string& corps = minute->Corps;
+    const uint64_t n = corps.size();
+    if (Premiere(i))
+        corps.erase(0, n * static_cast<uint64_t>(d_.Periode.SecondeDeb) / 60);
+    if (Derniere(i)) {
+        const uint64_t retire = n * static_cast<uint64_t>(60 - d_.Periode.SecondeFin) / 60;
+        corps.resize(corps.size() > retire ? corps.size() - retire : 0);
+    }
+    return std::move(corps);
+}
+
+void ExportAvi::PasseSon()
+{
+    for (const MinuteFilm& m : liste_) {
+        if (const auto pcm = minutes_.Lit(minutes_.Nom(m, ".pcm")); pcm && !pcm->empty()) {
+            son_ = true;
+            octetsSon_ += static_cast<int64_t>(pcm->size());
+        }
+        c_.AvanceJauge();
+    }
+}
+
+int ExportAvi::PasseDuree()
+{
+    if (son_) {
+        duree_ = octetsSon_ / 8;
+        return duree_ > 0 ? 0 : -2;
+    }
+    const auto extension = ExtensionExport(camera_.CodecExport);
+    if (!extension)
+        return -1;
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        const auto octets = minutes_.Lit(minutes_.Nom(liste_[i], *extension));
+        const auto entete = octets ? LitEnteteMinute(*octets) : std::nullopt;
+        if (!entete)
+            continue;
+        int64_t d = entete->Duree;
+        if (Premiere(i))
+            d = 60000 - d_.Periode.SecondeDeb * 1000;
+        if (Derniere(i))
+            d -= (60 - d_.Periode.SecondeFin) * 1000;
+        duree_ += d;
+    }
+    return duree_ > 0 ? 0 : -2;
+}
+
+void ExportAvi::PasseTaille()
+{
+    for (std::size_t i = 0; i < liste_.size() && !taille_; ++i) {
+        c_.Info(Date(i));
+        if (const auto corps = Lit(i))
+            taille_ = TaillePremiereImage(camera_.CodecExport, *corps, image_.data());
+        c_.AvanceJauge();
+    }
+}
+
+void ExportAvi::PasseComptage()
+{
+    DecoupeFilm decoupe(camera_.CodecExport);
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        c_.Info(Date(i) + Formate(" (%d)", static_cast<int>(images_)));
+        if (const auto corps = Lit(i))
+            decoupe.Minute(*corps, [this](const uint8_t*, std::size_t) { return ++images_, true; });
+        else
+            decoupe.MinuteIllisible();
+        c_.Info(Date(i) + Formate(" (%d)", static_cast<int>(images_)));
+        c_.AvanceJauge();
+    }
+    passees_ = decoupe.Passees();
+}
+
+// Writes one picture: copied, or re-encoded for an MJPEG camera. False stops the export.
+bool ExportAvi::EcritImage(const uint8_t* image, std::size_t longueur)
+{
+    bool cle = false;
+    std::vector<uint8_t> code;
+    if (camera_.CodecExport == 1) {
+        c_.AvanceJauge();
+        int32_t taille = 0, consomme = 0, largeur = 0, hauteur = 0;
+        if (ExtraitJpegBmp(image, static_cast<int32_t>(longueur), image_.data(), TailleImageMax, &taille, &consomme,
+                           &largeur, &hauteur) != 0)
+            return true;
+        code.resize(SortieEncodeurMax);
+        const int32_t n = ZELMP4_ENC_EncodeImageMP4(InstanceEncodeur, image_.data() + TailleEnteteBmp,
+                                                    taille - TailleEnteteBmp, code.data(), SortieEncodeurMax, 0, &cle);
+        if (n <= 0)
+            return true;
+        code.resize(static_cast<std::size_t>(n));
+        image = code.data();
+        longueur = code.size();
+    } else {
+        cle = camera_.CodecExport == 2 ? ImageCleH264(image, longueur) : ImageCleMpeg4(image, longueur);
+    }
+    if (octetsEcrits_ + longueur > c_.LimiteOctets || !avi_.EcritImage(image, static_cast<int32_t>(longueur), cle)) {
+        arrete_ = true;
+        return false;
+    }
+    octetsEcrits_ += longueur;
+    return true;
+}
+
+// Writes the minute's sound in 400-byte chunks, the first sound minute less the sound of the
+// pictures passed over.
+bool ExportAvi::EcritSon(std::size_t i, bool& premierSon)
+{
+    const auto pcm = minutes_.Lit(minutes_.Nom(liste_[i], ".pcm"));
+    if (!pcm || pcm->empty())
+        return true;
+    std::size_t p = 0;
+    if (premierSon && passees_ > 0)
+        p = std::min<std::size_t>(pcm->size(), static_cast<std::size_t>(passees_ * 8000 * 1000 / cadence_));
+    premierSon = false;
+    for (; p < pcm->size(); p += ChunkSon) {
+        if (c_.Arret()) {
+            arrete_ = true;
+            return false;
+        }
+        const std::size_t n = std::min(ChunkSon, pcm->size() - p);
+        if (!avi_.EcritSon(reinterpret_cast<const uint8_t*>(pcm->data()) + p, static_cast<int32_t>(n))) {
+            arrete_ = true;
+            return false;
+        }
+        c_.AvanceJauge();
+    }
+    return true;
+}
+
+void ExportAvi::PasseEcriture()
+{
+    DecoupeFilm decoupe(camera_.CodecExport);
+    bool premierSon = true;
+    const auto info = [this](std::size_t i) {
+        c_.Info(Date(i) + Formate(" (%d / %d)", static_cast<int>(avi_.ImagesEcrites()), static_cast<int>(images_)));
+    };
+    for (std::size_t i = 0; i < liste_.size() && !arrete_; ++i) {
+        if (c_.Arret()) {
+            arrete_ = true;
+            break;
+        }
+        info(i);
+        if (const auto corps = Lit(i)) {
+            if (!decoupe.Minute(*corps, [&](const uint8_t* image, std::size_t n) {
+                    const bool suite = EcritImage(image, n);
+                    info(i);
+                    return suite;
+                }))
+                break;
+        } else {
+            decoupe.MinuteIllisible();
+        }
+        if (son_ && !EcritSon(i, premierSon))
+            break;
+        c_.AvanceJauge();
+        info(i);
+    }
+}
+
+void ExportAvi::SousTitre() const
+{
+    const std::string nom = NomSortieAnnexe(d_.Chemin, "srt");
+    if (nom.empty())
+        return;
+    std::ofstream srt(nom, std::ios::binary | std::ios::trunc);
+    const std::string texte = SousTitreFilm(duree_, d_.Periode);
+    srt.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+}
+
+int ExportAvi::Execute()
+{
+    JournaliseExportFilm(c_.Journal, camera_, d_.Periode);
+    if (d_.Audio)
+        PasseSon();
+    if (const int r = PasseDuree(); r != 0)
+        return r;
+    if (!ExtensionExport(camera_.CodecExport))
+        return -3;
+    PasseTaille();
+    PasseComptage();
+    const CadenceFilm cadence = CalculeCadence(images_, passees_, duree_);
+    c_.Journal(camera_.NomCamera.substr(0, 20),
+               Formate("fr = %.2f img/s   (nb_img = %d (-%d), duree = %d)", cadence.CadenceAvecPassees / 1000.0,
+                       static_cast<int>(images_), static_cast<int>(passees_), static_cast<int>(duree_)));
+    if (cadence.CadenceAvecPassees == 0)
+        return -4;
+    if (cadence.Cadence == 0)
+        return -1;
+    cadence_ = cadence.Cadence;
+    duree_ = cadence.Duree;
+    c_.Info(zr8::ansi("Création de l'AVI"));
+    std::error_code e;
+    std::filesystem::remove(d_.Chemin, e);
+    FormatAvi format;
+    format.H264 = camera_.CodecExport == 2;
+    format.Largeur = taille_ ? taille_->largeur : 0;
+    format.Hauteur = taille_ ? taille_->hauteur : 0;
+    format.Cadence = static_cast<int32_t>(std::min<int64_t>(cadence_, INT32_MAX));
+    format.Son = son_;
+    if (!avi_.Ouvre(d_.Chemin, format))
+        return -6;
+    const bool encodeur = camera_.CodecExport == 1;
+    if (encodeur) {
+        const ReglageEncodeur r = ReglageCompression(d_.Compression);
+        if (ZELMP4_ENC_InitEncoderMPEG4(InstanceEncodeur, format.Largeur, format.Hauteur, r.Debit, r.Cadence, 1) != 0)
+            return -6;
+    }
+    PasseEcriture();
+    if (encodeur)
+        ZELMP4_ENC_Mp4Close(InstanceEncodeur);
+    if (!avi_.Ferme())
+        return -6;
+    if (d_.Chemin.size() > 3)
+        SousTitre();
+    return arrete_ ? -10 : 0;
+}
+
+} // namespace
+
+ReglageEncodeur ReglageCompression(int position)
+{
+    switch (position) {
+    case 1: return {131072, 60};
+    case 2: return {262144, 60};
+    case 3: return {524288, 40};
+    case 4: return {2097152, 20};
+    case 5: return {4194304, 20};
+    default: return {8388608, 20};
+    }
+}
+
+CadenceFilm CalculeCadence(int64_t images, int64_t passees, int64_t duree)
+{
+    CadenceFilm c;
+    if (duree <= 0)
+        return c;
+    c.CadenceAvecPassees = c.Cadence = (images + passees) * 1000000 / duree;
+    c.Duree = duree;
+    if (c.Cadence == 0 || passees == 0)
+        return c;
+    c.Duree = duree - passees * 1000000 / c.Cadence;
+    c.Cadence = c.Duree > 0 ? images * 1000000 / c.Duree : 0;
+    return c;
+}
+
+std::string SousTitreFilm(int64_t dureeMs, const PeriodeFilm& p)
+{
+    const std::string debut = Formate(zr8::ansi("Le %s à %02d:%02d").c_str(), DateTexteFilm(p.Date).c_str(), p.HeureDeb,
+                                      p.MinuteDeb);
+    return Formate("1\r\n00:00:00,000 --> %02d:%02d:%02d,000\r\n<font color=\"yellow\">QuelvoZR8 %.50s</font>\r\n",
+                   static_cast<int>(dureeMs / 3600000), static_cast<int>(dureeMs / 60000 % 60),
+                   static_cast<int>(dureeMs / 1000 % 60), debut.c_str());
+}
+
+int ExportFilmAvi(const DemandeFilm& demande, const ContexteExport& contexte)
+{
+    if (demande.Camera == nullptr)
+        return -1;
+    return ExportAvi(demande, contexte).Execute();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Pictures of the AVI films: a JPEG picture cut from a minute's body and decoded into a BMP
+// picture, the size of a minute's first decodable picture (on the exports' own decoder
+// instance), and how a minute's body is cut into the pictures a film holds.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "libs/codec/taille_image.h"
+
+// Cuts the first whole JPEG picture (FF D8 to FF D9) of the data and decodes it at full size into
+// sortie as a BMP picture (54-byte header, bottom-up BGR) when it fits in capacite bytes.
+// consomme: the index after FF D9. 0, or -1 when no whole picture is found, it cannot be
+// decoded or it does not fit.
+int ExtraitJpegBmp(const uint8_t* donnees, int32_t longueur, uint8_t* sortie, int32_t capacite, int32_t* taille,
+                   int32_t* consomme, int32_t* largeur, int32_t* hauteur);
+
+// The size of the first picture of a body that decodes (export codec 0 MPEG-4, 1 MJPEG, 2 H.264),
+// from its first key picture on; nothing when none decodes.
+std::optional<Dimensions> TaillePremiereImage(int32_t codec, const std::string& corps, uint8_t* image);
+
+// Cuts minute bodies of one camera into pictures, from the first key picture on. A picture whose
+// end is not in the body (MPEG-4, H.264) is carried into the next minute's body when the carried
+// bytes stay within 524,287; the key found is kept from minute to minute.
+class DecoupeFilm {
+public:
+    explicit DecoupeFilm(int32_t codec) : codec_(codec) {}
+    using Image = std::function<bool(const uint8_t* image, std::size_t longueur)>; // false: stop
+    // Hands every picture of the body (after the carried bytes) to image; false when it stopped.
+    bool Minute(const std::string& corps, const Image& image);
+    // A minute that could not be read: the next one searches a key again.
+    void MinuteIllisible() { cle_ = false; }
+    // Pictures passed over before the first key picture.
+    int64_t Passees() const { return passees_; }
+
+private:
+    std::optional<std::size_t> Cle(const std::string& d);
+    std::optional<std::size_t> FinImage(const std::string& d, std::size_t p) const;
+
+    int32_t codec_;
+    bool cle_ = false;
+    int64_t passees_ = 0;
+    std::string report_;
+};
+
+inline constexpr std::size_t ReportMaxOctets = 524287;
