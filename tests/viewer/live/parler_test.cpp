@@ -18,6 +18,7 @@
 #include "viewer/live/capture_audio.h"
 #include "viewer/live/parler_voie.h"
 #include "viewer/live/th_parler.h"
+#include "zozivezo/acquisition/base64.h"
 #include "zozivezo/store/enregistrements/parametres_camera.h"
 
 namespace fs = std::filesystem;
@@ -265,4 +266,52 @@ TEST_F(Parler, NoSecretInAnyFile)
         EXPECT_EQ(contenu.find("secret"), std::string::npos) << e.path();
         EXPECT_EQ(contenu.find("YWRtaW46c2VjcmV0"), std::string::npos) << e.path();
     }
+}
+
+#include "tests/viewer/live/enregistreur_test.h"
+#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+
+TEST_F(Parler, TheStandInHearsTheCameraSide)
+{
+    ASSERT_FALSE(live_test::RacineDemo().empty());
+    const uint16_t portParler = zr8::test::freeLoopbackPort();
+    const fs::path journal = dossier / "stand-in" / "zr8_recorder.log";
+    fs::create_directories(journal.parent_path());
+    live_test::Enregistreur enregistreur("127.0.0.1", 0, journal, {"--talk-port=" + std::to_string(portParler)});
+    ASSERT_TRUE(enregistreur.pret());
+    // The demo's CAM2 record, its address and HTTP port on the stand-in's talk-back side.
+    auto cameras = LitEnregistrements<ParametresCamera>(live_test::RacineDemo() / "DONNEES" / "cameras_v1.dat");
+    ASSERT_TRUE(cameras);
+    std::string octets;
+    for (ParametresCamera& c : *cameras) {
+        if (c.Libelle() == "CAM2") {
+            c.FixeAdresse("127.0.0.1");
+            c.FixePortHttp(portParler);
+            c.FixeIndexModele(1); // the model with the talk-back directive
+        }
+        octets.append(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
+    }
+    zr8::test::writeFile(dossier / "DONNEES" / "cameras_v1.dat", octets);
+    const auto cam2 = std::find_if(cameras->begin(), cameras->end(), [](auto& c) { return c.Libelle() == "CAM2"; });
+    ASSERT_NE(cam2, cameras->end());
+    const std::string motDePasse = cam2->MotDePasse();
+
+    Clic();
+    ASSERT_TRUE(menu.isChecked());
+    ASSERT_TRUE(enregistreur.attend("talk-back 1: credentials accepted"));
+    EXPECT_EQ(enregistreur.compte("talk-back 1: POST /audio/parler.cgi HTTP/1.1"), 1);
+    EXPECT_EQ(enregistreur.compte("talk-back 1: Authorization: Basic (hidden)"), 1);
+    const fs::path corps = journal.parent_path() / "parler-1.raw";
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return fs::exists(corps) && fs::file_size(corps) >= 2 * TailleBlocParler; }));
+    EXPECT_TRUE(Silence(zr8::test::readFile(corps)));
+    Clic();
+    EXPECT_TRUE(enregistreur.attend("talk-back 1: closed after"));
+    Cameras({{"CAM2", "127.0.0.1", portParler, cam2->Login().c_str(), motDePasse + "x"}});
+    Clic();
+    EXPECT_TRUE(enregistreur.attend("talk-back 2: credentials refused")) << "a wrong password";
+    Clic();
+    const std::string log = enregistreur.journal();
+    if (!motDePasse.empty())
+        EXPECT_EQ(log.find(motDePasse), std::string::npos);
+    EXPECT_EQ(log.find(Encode64Texte(cam2->Login() + ":" + motDePasse)), std::string::npos);
 }
