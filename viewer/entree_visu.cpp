@@ -36,6 +36,9 @@
 #include "zozivezo/store/historique_visualisateur.h"
 #include "zozivezo/store/preparation_mots_de_passe.h"
 #include "zozivezo/window/fermeture_signal.h"
+// Talk-back and the joystick.
+#include "viewer/live/commandes_joystick.h"
+#include "viewer/live/th_parler.h"
 
 namespace {
 
@@ -168,7 +171,8 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
         QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, mesures.get(),
                          [f = mesures.get()](quint32 id, quint32 w, quint32 l) { f->ApplicationEvents1Message(id, w, l); });
     p.ThreadParler = std::make_unique<Th_Parler>(false);
-    p.ThreadJoystick = std::make_unique<TH_Joystick>(false);
+    BrancheParler(*p.lecteur);
+    p.ThreadJoystick = std::make_unique<TH_Joystick>(false, OptionsJoystick{nullptr, {}, ActionsFenetreJoystick(*p.lecteur)});
     p.ThreadCpu = std::make_unique<Th_Cpu_Visu>(false);
     p.lecteur->Formes = {p.fenetresDonnees.get(), p.rechercheMagneto.get(), p.publicite.get(), p.photo.get()};
     // The registered messages reach the main window's hook from now on.

@@ -7,6 +7,7 @@
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/enregistrement_minutes.h"
 #include "services/recorder/identification_hebergee.h"
+#include "services/recorder/parler_camera.h"
 #include "zozivezo/store/preparation_mots_de_passe.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "viewer/export/protection_minutes.h"
@@ -64,12 +65,25 @@ int main(int argc, char** argv)
                                journal, zr8::clock());
         enregistrement->Demarre();
     }
+    std::optional<ParlerCamera> parler;
+    if (options->portParler) {
+        const auto dossier = options->journal.parent_path();
+        parler.emplace(ParlerCamera::IdentifiantsCameras(parametres.donnees), dossier.empty() ? "." : dossier, journal);
+        if (!parler->Demarre(parametres.adresse, *options->portParler)) {
+            std::fprintf(stderr, "zr8_recorder: cannot listen for talk-back on port %d\n", *options->portParler);
+            return 1;
+        }
+    }
     std::printf("zr8_recorder listening on %s:%u\n", parametres.adresse.c_str(), serveur.Port());
+    if (parler)
+        std::printf("zr8_recorder talk-back on %s:%u\n", parametres.adresse.c_str(), parler->Port());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&fin, &signal);
     journal.Ecrit("stopping");
     serveur.Arrete();
+    if (parler)
+        parler->Arrete();
     if (enregistrement)
         enregistrement->Arrete();
     return 0;

@@ -61,6 +61,14 @@ const std::vector<Option>& options()
         {"marker", true, "=CAM  the in-band marker before each key picture", camera(&OptionsEnregistreur::marqueurs)},
         {"sound-cut", true, "=BYTES  every sound connection is closed after that many bytes",
          entier(&OptionsEnregistreur::coupureSon, 1, 1000000000)},
+        {"talk-port", true, "=PORT  plays the cameras' talk-back on that port (0 any)",
+         [](OptionsEnregistreur& o, const std::string& v) {
+             int32_t p = 0;
+             if (!LitPortLigne(v, true, p))
+                 return false;
+             o.portParler = p;
+             return true;
+         }},
     };
     return liste;
 }

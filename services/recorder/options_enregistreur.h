@@ -20,6 +20,7 @@ struct OptionsEnregistreur {
     int32_t minutesGardees = 60;         // per camera
     std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
     int32_t coupureSon = 0; // fault option: a sound connection is closed after that many bytes; 0 never
+    std::optional<int32_t> portParler; // the cameras' talk-back port; none: no talk-back
 };
 
 // nullopt with a message (usage included) in `erreur` on a bad command line.

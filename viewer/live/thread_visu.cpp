@@ -34,11 +34,3 @@ void ThreadVisu::Execute()
     while (!ArretDemande())
         zr8::clock().sleepMs(PeriodeMs);
 }
-
-// Each destructor stops its thread; the owner has already waited for it with a bounded wait.
-
-Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended, "Th_Parler"); }
-Th_Parler::~Th_Parler() { Arrete(); }
-
-TH_Joystick::TH_Joystick(bool createSuspended) { Demarre(createSuspended, "TH_Joystick"); }
-TH_Joystick::~TH_Joystick() { Arrete(); }

@@ -22,17 +22,3 @@ protected:
     // owner has waited for the thread with a bounded wait first.
     void Arrete();
 };
-
-// The talk-back.
-class Th_Parler : public ThreadVisu {
-public:
-    explicit Th_Parler(bool createSuspended);
-    ~Th_Parler() override;
-};
-
-// The joystick PTZ control.
-class TH_Joystick : public ThreadVisu {
-public:
-    explicit TH_Joystick(bool createSuspended);
-    ~TH_Joystick() override;
-};

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMenu>
+#include <atomic>
 #include <ctime>
 #include <unistd.h>
 
@@ -267,7 +268,7 @@ void CommandesFenetre::CbToujoursVisibleClick()
 
 void CommandesFenetre::cbFlagGestionJoystickClick()
 {
-    Droits().GestionJoystick = form_.cbFlagGestionJoystick->isChecked() ? 1 : 0;
+    std::atomic_ref<uint8_t>(Droits().GestionJoystick).store(form_.cbFlagGestionJoystick->isChecked() ? 1 : 0);
 }
 
 void CommandesFenetre::BoutonAffichageClick()

@@ -1,6 +1,7 @@
 #include "viewer/shell/demarrage_differe.h"
 
 #include <QSlider>
+#include <atomic>
 #include <cstdio>
 
 #include "platform/qt/texte_qt.h"
@@ -39,7 +40,7 @@ void OptionJoystick(TLecteurPrincipale& form)
         return;
     form.cbFlagGestionJoystick->setChecked(false);
     form.cbFlagGestionJoystick->hide();
-    Droits().GestionJoystick = 0;
+    std::atomic_ref<uint8_t>(Droits().GestionJoystick).store(0);
 }
 
 // Step 4: the data-source windows know their numbers from their creation; they start hidden.

@@ -2,26 +2,13 @@
 // The pieces every camera request is built from. A configured value (address, user name,
 // password, path, cookie) enters a request only through ChampRequete: it stops at its first CR,
 // LF or NUL, so no value can end a header line or add one, and it is cut to its field width.
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "zozivezo/acquisition/champ_requete.h"
 #include "zozivezo/acquisition/texte_fixe.h"
 
 class TH_RecupVideo;
-
-// Field widths of the requests.
-constexpr std::size_t LargeurAdresseRequete = 20;
-constexpr std::size_t LargeurIdentifiant = 20;
-constexpr std::size_t LargeurCheminRequete = 100;
-constexpr std::size_t LargeurEncodageRequete = 100;
-constexpr std::size_t LargeurCookieRequete = 80;
-
-// The value up to its first CR, LF or NUL, at most largeur characters.
-std::string ChampRequete(std::string_view valeur, std::size_t largeur);
-
-// The Basic credential text "user:password" (each at most 20 characters).
-std::string TexteIdentifiants(std::string_view utilisateur, std::string_view motDePasse);
 
 // "GET <path> HTTP/1.1\r\nHost: <address>\r\nAuthorization: Basic <credential in Base64>\r\n\r\n".
 std::string RequeteBasic(std::string_view chemin, std::string_view adresse, std::string_view identifiants);

@@ -5,6 +5,8 @@
 #include "support/temp_folder.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"
+#include "viewer/live/th_joystick.h"
+#include "viewer/live/th_parler.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/th_visu_aff.h"
 #include "viewer/shell/etat_visualisateur.h"

@@ -47,6 +47,7 @@
 #include "viewer/recordings/tools/captures_comparaison.h"
 #include "captures_souris.h"
 #include "captures_ptz.h"
+#include "captures_joystick.h"
 #include "captures_placement.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_aspect.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv)
         annexes = CaptureExportFilm(dossier) && annexes;
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
         annexes = CapturesAspect(fenetre, dossier) && annexes;
+        annexes = CapturesParlerJoystick(fenetre, racine.path(), dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);

@@ -1,0 +1,9 @@
+#pragma once
+// Screenshots of talk-back and the joystick: the pane popup with "Parler à CAM2" checked, and the
+// panes with the joystick's marked "P" label.
+#include <filesystem>
+
+class TLecteurPrincipale;
+
+bool CapturesParlerJoystick(TLecteurPrincipale& fenetre, const std::filesystem::path& racine,
+                            const std::filesystem::path& dossier);
