@@ -13,6 +13,8 @@
 #include "viewer/search/onglet_evenements.h"
 #include "viewer/search/onglet_activite.h"
 #include "viewer/search/onglet_zone.h"
+#include "viewer/search/onglet_caisses.h"
+#include "viewer/search/onglet_acces.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/shell/habillage_lecteur.h"
 
@@ -54,6 +56,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageDetection = new OngletDetection;
     PageZone = new OngletZone;
     PageActivite = new OngletActivite;
+    PageLeo = new OngletCaisses;
+    PageAXC = new OngletAcces;
     for (const PageRecherche& p : Pages) {
         QWidget* page = nullptr;
         if (std::string_view(p.nom) == "PageGlobale")
@@ -66,6 +70,10 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
             page = PageZone;
         else if (std::string_view(p.nom) == "PageActivite")
             page = PageActivite;
+        else if (std::string_view(p.nom) == "PageLeo")
+            page = PageLeo;
+        else if (std::string_view(p.nom) == "PageAXC")
+            page = PageAXC;
         else {
             page = new QWidget;
             page->setObjectName(p.nom);
@@ -75,6 +83,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageGlobale->CacheDialogue = [this] { hide(); };
     PageDetection->CacheDialogue = [this] { hide(); };
     PageZone->CacheDialogue = [this] { hide(); };
+    PageLeo->CacheDialogue = [this] { hide(); };
+    PageAXC->CacheDialogue = [this] { hide(); };
     // The activity picture draws the zone tab's zone.
     PageActivite->ImageActivite->OnMouseDown = [this](QPoint p) { PageZone->ImageZoneMouseDown(p); };
     PageActivite->ImageActivite->OnMouseMove = [this](QPoint p) { PageZone->ImageZoneMouseMove(p); };
@@ -109,6 +119,10 @@ void TDRechercheMagneto::FormCreate()
     for (TQJBouton* b : findChildren<TQJBouton*>())
         AppliqueApparenceBouton(b);
     ChargeCamerasRecherche();
+    PageLeo->ChargeOperationsCaisse();
+    PageLeo->ChargeVendeursCaisse();
+    PageLeo->ChargeListeCaisses();
+    PageAXC->ChargeListeAXC();
     Onglet->setCurrentWidget(PageGlobale);
 }
 
