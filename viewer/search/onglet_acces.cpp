@@ -45,10 +45,10 @@ OngletAcces::OngletAcces(QWidget* parent) : QWidget(parent)
 
 void OngletAcces::Construit()
 {
-    auto* acces = BoiteOnglet(this, "GroupeAXC", "Contrôles d'accès ", {8, 8, 250, 300});
+    auto* acces = BoiteOnglet(this, "GroupeAXC", "Contrôles d'accès ", {8, 8, 250, 274});
     ListeAXC = new QListWidget(acces);
     ListeAXC->setObjectName("ListeAXC");
-    ListeAXC->setGeometry(8, 20, 234, 272);
+    ListeAXC->setGeometry(8, 20, 234, 246);
     ListeAXC->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* criteres = BoiteOnglet(this, "GroupeCriteresA", "Critères de recherche ", {266, 8, 450, 120});
     FlagFiltrePersonne = CaseOnglet(criteres, "FlagFiltrePersonne", "Filtre personne", {8, 22, 170, 22});
@@ -71,16 +71,16 @@ void OngletAcces::Construit()
     DateFinA = DateOnglet(periode, "DateFinA", {36, 62, 130, 24});
     BoutonOKA = BoutonOnglet(this, "BoutonOKA", "Lancer la recherche", {266, 140, 200, 30});
     LabelRechercheA = LabelRechercheOnglet(this, "LabelRechercheA", {480, 136, 200, 40});
-    auto* resultats = BoiteOnglet(this, "GroupeResultatsA", "Résultats de recherche ", {8, 316, 966, 280});
+    auto* resultats = BoiteOnglet(this, "GroupeResultatsA", "Résultats de recherche ", {8, 290, 966, 270});
     ListeResA = new QListWidget(resultats);
     ListeResA->setObjectName("ListeResA");
-    ListeResA->setGeometry(8, 20, 950, 214);
+    ListeResA->setGeometry(8, 20, 950, 204);
     // The columns line up in a fixed-pitch font ("Courier New" on the original platform).
     QFont fixe("DejaVu Sans Mono");
     fixe.setStyleHint(QFont::Monospace);
     ListeResA->setFont(fixe);
-    BoutonImpSelA = BoutonOnglet(resultats, "BoutonImpSelA", "Imprimer sélection", {8, 240, 160, 30});
-    BoutonImpToutA = BoutonOnglet(resultats, "BoutonImpToutA", "Imprimer tout", {176, 240, 130, 30});
+    BoutonImpSelA = BoutonOnglet(resultats, "BoutonImpSelA", "Imprimer sélection", {8, 230, 160, 30});
+    BoutonImpToutA = BoutonOnglet(resultats, "BoutonImpToutA", "Imprimer tout", {176, 230, 130, 30});
 }
 
 void OngletAcces::Connecte()

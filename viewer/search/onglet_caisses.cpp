@@ -36,10 +36,10 @@ OngletCaisses::OngletCaisses(QWidget* parent) : QWidget(parent)
 
 void OngletCaisses::Construit()
 {
-    auto* caisses = BoiteOnglet(this, "GroupeCaisses", "Points de vente ", {8, 8, 250, 300});
+    auto* caisses = BoiteOnglet(this, "GroupeCaisses", "Points de vente ", {8, 8, 250, 274});
     ListeCaisses = new QListWidget(caisses);
     ListeCaisses->setObjectName("ListeCaisses");
-    ListeCaisses->setGeometry(8, 20, 234, 272);
+    ListeCaisses->setGeometry(8, 20, 234, 246);
     ListeCaisses->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* criteres = BoiteOnglet(this, "GroupeCriteresL", "Critères de recherche ", {266, 8, 450, 150});
     FlafCaisseOperation = CaseOnglet(criteres, "FlafCaisseOperation", "Opération recherchée", {8, 22, 170, 22});
@@ -64,12 +64,12 @@ void OngletCaisses::Construit()
     DateFinL = DateOnglet(periode, "DateFinL", {36, 62, 130, 24});
     BoutonOKL = BoutonOnglet(this, "BoutonOKL", "Lancer la recherche", {266, 170, 200, 30});
     LabelRechercheL = LabelRechercheOnglet(this, "LabelRechercheL", {480, 166, 200, 40});
-    auto* resultats = BoiteOnglet(this, "GroupeResultatsL", "Résultats de recherche ", {8, 316, 966, 280});
+    auto* resultats = BoiteOnglet(this, "GroupeResultatsL", "Résultats de recherche ", {8, 290, 966, 270});
     ListeResL = new QListWidget(resultats);
     ListeResL->setObjectName("ListeResL");
-    ListeResL->setGeometry(8, 20, 950, 214);
-    BoutonImpSelL = BoutonOnglet(resultats, "BoutonImpSelL", "Imprimer sélection", {8, 240, 160, 30});
-    BoutonImpToutL = BoutonOnglet(resultats, "BoutonImpToutL", "Imprimer tout", {176, 240, 130, 30});
+    ListeResL->setGeometry(8, 20, 950, 204);
+    BoutonImpSelL = BoutonOnglet(resultats, "BoutonImpSelL", "Imprimer sélection", {8, 230, 160, 30});
+    BoutonImpToutL = BoutonOnglet(resultats, "BoutonImpToutL", "Imprimer tout", {176, 230, 130, 30});
 }
 
 void OngletCaisses::Connecte()
