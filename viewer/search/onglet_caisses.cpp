@@ -9,7 +9,6 @@
 #include <QListWidget>
 
 #include "controls/qjv_bouton.h"
-#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/titres_voies.h"
