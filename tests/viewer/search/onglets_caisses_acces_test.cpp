@@ -229,6 +229,16 @@ TEST_F(OngletsCaissesAcces, AnAccessEventPlaysWithThePanesAccessLinks)
     ASSERT_FALSE(voiesDonnees.empty());
     EXPECT_EQ(voiesDonnees.back(), 0);
 
+    // A line of the recorder's reply carries the minute stamp and opens on the same day and minute.
+    a().ListeResA->addItem(Texte(LigneResultatAcces("15-12-2026-09-41", "09", "41", {3, "Porte A", "x", "y"}, "CAM1")));
+    DoubleClic(*a().ListeResA, 2);
+    const PositionLecture stamp = PositionMagneto();
+    EXPECT_EQ(stamp.DateMagneto, "15-12-2026");
+    EXPECT_EQ(stamp.Heure, 9);
+    EXPECT_EQ(stamp.Minute, 41);
+    EXPECT_EQ(stamp.Seconde, 1);
+    delete a().ListeResA->takeItem(2);
+
     a().FiltreStatus->setEditText("Fermee");
     a().BoutonOKAClick(); // the question answers OK (not yes): the lines stay
     EXPECT_EQ(a().ListeResA->count(), 2);
