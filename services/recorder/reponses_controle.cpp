@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/fichier_octets.h"
+#include "platform/numbers.h"
 #include "platform/texte_formate.h"
 #include "services/recorder/fichiers_servis.h"
 #include "viewer/recordings/fin_transfert.h"
@@ -92,9 +93,32 @@ ReponseControleServie crd(const RequeteControle& q, const CameraServie* c, const
     return r;
 }
 
-// Blocks "##!!##" + stamp + bytes of every minute's side file over the days asked.
+// The records of a ".cai" file whose register number (text characters 0..5) is `caisse`; the
+// first record running past the end stops the file.
+std::string ticketsCaisse(std::string_view octets, int caisse)
+{
+    std::string r;
+    std::size_t p = 0;
+    while (p + 12 < octets.size()) {
+        const int32_t l = zr8::atol32(octets.substr(p + 6, 6));
+        if (l <= 0) {
+            p += 12;
+            continue;
+        }
+        if (p + 12 + static_cast<std::size_t>(l) > octets.size())
+            break;
+        const std::string_view record = octets.substr(p, 12 + static_cast<std::size_t>(l));
+        if (zr8::atol32(record.substr(12, 6)) == caisse)
+            r += record;
+        p += record.size();
+    }
+    return r;
+}
+
+// Blocks "##!!##" + stamp "dd-mm-yyyy-HH-MM" + bytes of every minute that has one of the side
+// files, over the days asked; of a ".cai" only the records of the register asked.
 ReponseControleServie recapitulatif(const RequeteControle& q, const CameraServie* c, const fs::path& disques,
-                                    std::string_view extension)
+                                    std::initializer_list<std::string_view> extensions)
 {
     ReponseControleServie r;
     r.ferme = true;
@@ -106,9 +130,16 @@ ReponseControleServie recapitulatif(const RequeteControle& q, const CameraServie
         for (int heure = 0; heure < 24; ++heure) {
             const auto d = DossierHeure::Ouvre(disques, c->stockage, date, heure);
             for (int minute = 0; d && minute < 60; ++minute)
-                if (const auto fichier = d->Minute(minute, extension))
-                    blocs += std::string(MarqueurBloc) + zr8::formatText("%s %02d:%02d", date.c_str(), heure, minute) +
-                             zr8::readFileBytes(*fichier).value_or("");
+                for (std::string_view extension : extensions) {
+                    const auto fichier = d->Minute(minute, extension);
+                    if (!fichier)
+                        continue;
+                    std::string octets = zr8::readFileBytes(*fichier).value_or("");
+                    if (extension == ".cai")
+                        octets = ticketsCaisse(octets, q.Nombre(3));
+                    blocs += std::string(MarqueurBloc) + zr8::formatText("%s-%02d-%02d", date.c_str(), heure, minute) +
+                             octets;
+                }
         }
     }
     if (!blocs.empty())
@@ -141,9 +172,9 @@ ReponseControleServie RepondControle(const RequeteControle& q, const std::vector
     if (q.genre == G::RecapCrd)
         return crd(q, camera(cameras, q.champs[0]), disques);
     if (q.genre == G::RecapCaisse)
-        return recapitulatif(q, camera(cameras, q.champs[0]), disques, ".cai");
+        return recapitulatif(q, camera(cameras, q.champs[0]), disques, {".cai", ".str"});
     if (q.genre == G::RecapControleAcces)
-        return recapitulatif(q, camera(cameras, q.champs[0]), disques, ".axc");
+        return recapitulatif(q, camera(cameras, q.champs[0]), disques, {".axc"});
     const bool admise = SousUneRacineServie(q.champs[0], racines(cameras));
     std::string reponse = admise ? reponseJour(q, JourLocal{disques, q.champs[0], q.champs[1]}) : rien(q.genre);
     ReponseControleServie r;

@@ -4,9 +4,9 @@
 // - a number ("2") or a row of flags ("0120...") in one send for the hour and minute queries;
 // - the day listings as lines (nothing at all for an empty listing: the viewer waits for silence);
 // - RECAP_CRD: the minute's ".crd" lines, then "##HORSLIMITE##" in a send of its own;
-// - RECAP_CAISSE and RECAP_AXC: for each minute of the days that has a ".cai" or ".axc" file,
-//   "##!!##", the minute's stamp "dd-mm-yyyy HH:MM" and the file's bytes; the connection then
-//   closes.
+// - RECAP_CAISSE and RECAP_AXC: for each minute of the days that has a ".cai" or ".str" file
+//   (".axc" file), in time order, "##!!##", the minute's stamp "dd-mm-yyyy-HH-MM" and the file's
+//   bytes (of a ".cai" only the records of the register asked); the connection then closes.
 // A root that is not below a served camera's storage root answers as an empty tree.
 #include <filesystem>
 #include <string>

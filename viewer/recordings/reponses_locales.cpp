@@ -217,6 +217,16 @@ std::optional<fs::path> DossierHeure::Minute(int minute, std::string_view extens
     return dossier_ / i->second;
 }
 
+std::vector<std::pair<fs::path, std::string>> DossierHeure::Extension(std::string_view extension) const
+{
+    const std::string fin = zr8::foldCase(extension);
+    std::vector<std::pair<fs::path, std::string>> r;
+    for (const auto& [plie, nom] : fichiers_)
+        if (plie.size() > fin.size() && plie.compare(plie.size() - fin.size(), fin.size(), fin) == 0)
+            r.emplace_back(dossier_ / nom, nom);
+    return r;
+}
+
 int AlarmesHeureLocale(const JourLocal& jour, int heure, int codec)
 {
     const auto d = DossierHeure::Ouvre(jour.disques, jour.racine, jour.date, heure);

@@ -23,6 +23,9 @@ public:
     bool AUneExtension(std::initializer_list<std::string_view> extensions) const;
     // The minute's file "date-HH-MM<ext>", when it is there.
     std::optional<std::filesystem::path> Minute(int minute, std::string_view extension) const;
+    // Every file with that extension (".cai"), without regard to case, in name order, with its
+    // name as stored.
+    std::vector<std::pair<std::filesystem::path, std::string>> Extension(std::string_view extension) const;
 
 private:
     std::filesystem::path dossier_;

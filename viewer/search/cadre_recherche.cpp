@@ -35,6 +35,12 @@ const std::vector<TexteControle>& TextesRecherche()
         {"GroupeCriteresActivite", 70}, {"LabelCameraActivite", 71}, {"LabelDuActivite", 61},
         {"LabelAuActivite", 62}, {"GroupeResultatsActivite", 63}, {"BoutonOKActivite", 64},
         {"FlagEchelleAutomatique", 95}, {"FlageEchelleManuelle", 96},
+        {"GroupeCaisses", 48}, {"GroupeCriteresL", 70}, {"FlafCaisseOperation", 78}, {"FlafCaisseVendeur", 79},
+        {"FlafCaisseLibre", 80}, {"GroupePeriodeL", 60}, {"LabelDuL", 61}, {"LabelAuL", 62}, {"BoutonOKL", 64},
+        {"LabelRechercheL", 68}, {"GroupeResultatsL", 63}, {"BoutonImpSelL", 65}, {"BoutonImpToutL", 66},
+        {"GroupeAXC", 49}, {"GroupeCriteresA", 70}, {"FlagFiltrePersonne", 81}, {"FlagFiltreStatus", 82},
+        {"GroupePeriodeA", 60}, {"LabelDuA", 61}, {"LabelAuA", 62}, {"BoutonOKA", 64}, {"LabelRechercheA", 68},
+        {"GroupeResultatsA", 63}, {"BoutonImpSelA", 65}, {"BoutonImpToutA", 66},
     };
     return textes;
 }

@@ -14,6 +14,8 @@
 #include "viewer/search/onglet_evenements.h"
 #include "viewer/search/onglet_activite.h"
 #include "viewer/search/onglet_zone.h"
+#include "viewer/search/onglet_caisses.h"
+#include "viewer/search/onglet_acces.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/shell/habillage_lecteur.h"
 
@@ -55,6 +57,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageDetection = new OngletDetection;
     PageZone = new OngletZone;
     PageActivite = new OngletActivite;
+    PageLeo = new OngletCaisses;
+    PageAXC = new OngletAcces;
     for (const PageRecherche& p : Pages) {
         QWidget* page = nullptr;
         if (std::string_view(p.nom) == "PageGlobale")
@@ -67,6 +71,10 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
             page = PageZone;
         else if (std::string_view(p.nom) == "PageActivite")
             page = PageActivite;
+        else if (std::string_view(p.nom) == "PageLeo")
+            page = PageLeo;
+        else if (std::string_view(p.nom) == "PageAXC")
+            page = PageAXC;
         else {
             page = new QWidget;
             page->setObjectName(p.nom);
@@ -76,6 +84,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageGlobale->CacheDialogue = [this] { hide(); };
     PageDetection->CacheDialogue = [this] { hide(); };
     PageZone->CacheDialogue = [this] { hide(); };
+    PageLeo->CacheDialogue = [this] { hide(); };
+    PageAXC->CacheDialogue = [this] { hide(); };
     // The film buttons of the tabs.
     PageGlobale->ExporteFilm = [this] { QJBouton1Click(*this); };
     PageDetection->ExporteFilm = [this] { QJBouton2Click(*this); };
@@ -114,6 +124,10 @@ void TDRechercheMagneto::FormCreate()
     for (TQJBouton* b : findChildren<TQJBouton*>())
         AppliqueApparenceBouton(b);
     ChargeCamerasRecherche();
+    PageLeo->ChargeOperationsCaisse();
+    PageLeo->ChargeVendeursCaisse();
+    PageLeo->ChargeListeCaisses();
+    PageAXC->ChargeListeAXC();
     Onglet->setCurrentWidget(PageGlobale);
 }
 

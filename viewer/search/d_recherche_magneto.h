@@ -11,6 +11,8 @@ class OngletDetection;
 class OngletEvenements;
 class OngletZone;
 class OngletActivite;
+class OngletCaisses;
+class OngletAcces;
 
 class TDRechercheMagneto : public QDialog {
 public:
@@ -34,6 +36,8 @@ public:
     OngletDetection* PageDetection;
     OngletZone* PageZone;
     OngletActivite* PageActivite;
+    OngletCaisses* PageLeo;
+    OngletAcces* PageAXC;
 
 protected:
     void closeEvent(QCloseEvent* e) override; // FormCloseQuery: hides

@@ -7,6 +7,9 @@
 #include "viewer/live/titres_voies.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglet_caisses.h"
+#include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/fenetres_donnees.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/shell/commandes_magneto.h"
 #include "viewer/shell/donnees/fenetres_voie.h"
@@ -41,6 +44,14 @@ void LieRechercheMagneto(TLecteurPrincipale& fenetre, TDRechercheMagneto& dialog
             fenetre.CaseTailleReelle->setChecked(false);
     };
     liens.FenetresDonnees = [&fenetre](int voie) { AfficheFenetresDonnees(fenetre, voie); };
+    // A ticket's opening shows its register's two ticket windows (text window and background).
+    dialogue.PageLeo->MontreFenetresCaisse = [&fenetre](int code) {
+        FenetresDonnees* donnees = fenetre.Formes.Donnees;
+        if (!donnees || donnees->FenetresCaisses.size() < static_cast<std::size_t>(code + 16))
+            return;
+        donnees->FenetresCaisses[static_cast<std::size_t>(code - 1)]->show();
+        donnees->FenetresCaisses[static_cast<std::size_t>(code + 15)]->show();
+    };
     if (fenetre.BoutonRecherche)
         fenetre.BoutonRecherche->OnClick = [&dialogue](QObject*) {
             ArreteLecture();

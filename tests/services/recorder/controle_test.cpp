@@ -167,11 +167,11 @@ TEST_F(ControleTest, MotionLinesAndSummaries)
     FichierTransfert caisse, acces, rien;
     ASSERT_EQ(RecapCaisse(reglages(false), enregistreur, "CAM1", Jour - 1, Jour, 1, caisse), 0);
     const std::string tickets = contenu(caisse);
-    EXPECT_TRUE(tickets.starts_with("##!!##14-12-2026 10:05")) << tickets;
-    EXPECT_NE(tickets.find("##!!##14-12-2026 10:06"), std::string::npos);
+    EXPECT_TRUE(tickets.starts_with("##!!##14-12-2026-10-05")) << tickets;
+    EXPECT_NE(tickets.find("##!!##14-12-2026-10-06"), std::string::npos);
     EXPECT_NE(tickets.find("PAIN 1.20"), std::string::npos);
     ASSERT_EQ(RecapControleAcces(reglages(false), enregistreur, "CAM1", Jour, Jour, acces), 0);
-    EXPECT_EQ(contenu(acces), "##!!##14-12-2026 10:06badge 42 porte 1\r\n");
+    EXPECT_EQ(contenu(acces), "##!!##14-12-2026-10-06badge 42 porte 1\r\n");
     EXPECT_EQ(RecapControleAcces(reglages(false), enregistreur, "CAM9", Jour, Jour, rien), -1);
     EXPECT_EQ(DateDuJour(Jour), "14-12-2026");
     EXPECT_EQ(DateDuJour(2), "01-01-1900");

@@ -2,6 +2,7 @@
 
 #include "captures_analyse.h"
 #include "captures_zones.h"
+#include "captures_recherche_donnees.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,6 +153,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
     reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
     reussi = CapturesZones(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
+    reussi = CapturesRechercheDonnees(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
     dialogue.hide();
     NombreCameras = 0;
     return reussi;

@@ -1,0 +1,96 @@
+#include "viewer/search/controles_onglet.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+
+#include "controls/qjv_bouton.h"
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "viewer/search/cadre_recherche.h"
+
+namespace {
+
+template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
+{
+    auto* w = new W(parent);
+    w->setObjectName(nom);
+    w->setGeometry(place);
+    return w;
+}
+
+} // namespace
+
+QGroupBox* BoiteOnglet(QWidget* parent, const char* nom, const char* titre, QRect place)
+{
+    auto* b = Cree<QGroupBox>(parent, nom, place);
+    b->setTitle(QString::fromUtf8(titre));
+    return b;
+}
+
+QLabel* LibelleOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
+{
+    auto* l = Cree<QLabel>(parent, nom, place);
+    l->setText(QString::fromUtf8(texte));
+    return l;
+}
+
+QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
+{
+    auto* c = Cree<QCheckBox>(parent, nom, place);
+    c->setText(QString::fromUtf8(texte));
+    return c;
+}
+
+TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place)
+{
+    auto* b = Cree<TQJBouton>(parent, nom, place);
+    b->SetCaption(QString::fromUtf8(legende));
+    return b;
+}
+
+QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place)
+{
+    auto* d = Cree<QDateEdit>(parent, nom, place);
+    d->setDate(QDate::currentDate());
+    d->setCalendarPopup(true);
+    d->setDisplayFormat("dd/MM/yyyy");
+    return d;
+}
+
+QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place)
+{
+    auto* l = LibelleOnglet(parent, nom, "Recherche en cours,\nveuillez patienter ...", place);
+    l->setStyleSheet("color: blue;");
+    l->hide();
+    return l;
+}
+
+void MessageOnglet(const char* texte)
+{
+    zr8::DemandeMessage d;
+    d.texte = zr8::ansi(texte);
+    d.titre = TitreBoitesRecherche;
+    d.style = zr8::BoiteOk;
+    zr8::messageService().affiche(d);
+}
+
+void AjouteLignesResultat(QListWidget& liste, const std::vector<std::string>& lignes)
+{
+    for (const std::string& ligne : lignes) {
+        auto* item = new QListWidgetItem(Texte(ligne), &liste);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+std::vector<std::string> LignesChoisies(const QListWidget& liste, int maximum, std::size_t largeur)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < liste.count() && static_cast<int>(r.size()) < maximum; ++i)
+        if (liste.item(i)->isSelected())
+            r.push_back(Cp1252(liste.item(i)->text()).substr(0, largeur));
+    return r;
+}

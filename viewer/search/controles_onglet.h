@@ -1,0 +1,31 @@
+#pragma once
+// Small builders shared by the points-of-sale and access-control tabs: named controls placed on
+// their parent, the dialog's OK box, and the result lines added with an unticked check box.
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QWidget;
+class TQJBouton;
+
+QGroupBox* BoiteOnglet(QWidget* parent, const char* nom, const char* titre, QRect place);
+QLabel* LibelleOnglet(QWidget* parent, const char* nom, const char* texte, QRect place);
+QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect place);
+TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place);
+QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place);
+// The blue two-line "Recherche en cours," label, hidden.
+QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place);
+
+// The message (UTF-8 literal) in an OK box titled "quelvoZR8".
+void MessageOnglet(const char* texte);
+
+// Appends each Windows-1252 line, unticked.
+void AjouteLignesResultat(QListWidget& liste, const std::vector<std::string>& lignes);
+// The selected lines from the top, at most `maximum`, each cut to `largeur` Windows-1252 bytes.
+std::vector<std::string> LignesChoisies(const QListWidget& liste, int maximum, std::size_t largeur);
