@@ -78,9 +78,12 @@ TelechargementSite::TelechargementSite(DossiersSite dossiers, LienTelechargement
 
 int TelechargementSite::TelechargeFichier(std::string_view nom, int genre, bool dossierProgramme, bool silencieux)
 {
+    if (genre != FichierDonnees && genre != FichierPlan && genre != FichierBouton && genre != FichierConsigne)
+        return -1;
+    // A name that would leave its folder skips its file.
     const std::optional<CibleFichier> cible = CibleSite(dossiers_, nom, genre, dossierProgramme);
     if (!cible)
-        return genre == FichierDonnees || genre == FichierPlan || genre == FichierBouton || genre == FichierConsigne ? 0 : -1;
+        return 0;
     if (RapatrieFichier(lien_, cible->chemin, cible->destination) != IssueFichier::Echec || silencieux)
         return 0;
     MessageTelechargement("Serveur injoignable (" + std::string(nom.substr(0, std::min(nom.size(), LargeurNomFichier))) + ")");
