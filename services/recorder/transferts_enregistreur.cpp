@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "services/recorder/fichiers_racine.h"
 #include "services/recorder/fichiers_servis.h"
 #include "services/recorder/identification_hebergee.h"
 #include "services/recorder/lecture_lente_enregistreur.h"
@@ -65,6 +66,12 @@ public:
             Refuse(quoi + " " + chemin + ": no journal");
             return std::nullopt;
         }
+        if (CheminRelatifRacine(chemin)) {
+            const FichierRacine f = FichierSousRacine(chemin, Racine());
+            if (!f.local)
+                Refuse(quoi + " " + chemin + (f.refuse ? ": refused: outside the root's files" : ": no such file"));
+            return f.local;
+        }
         const FichierServi f = TrouveFichierServi(chemin, racines_, c_.disques);
         if (!f.local) {
             Refuse(quoi + " " + chemin + ": " + f.motif);
@@ -95,6 +102,8 @@ public:
     bool Envoie(std::string_view octets) { return EnvoieTout(sortie_, octets, c_.arret); }
     void Journal(const std::string& ligne) { c_.journal.Ecrit(ligne); }
     const ContexteTransferts& Contexte() const { return c_; }
+    // The stand-in's own root folder, whose DONNEES is the data folder.
+    fs::path Racine() const { return c_.donnees.empty() ? fs::path() : c_.donnees.parent_path(); }
 
 private:
     SortieClient sortie_;
@@ -111,6 +120,14 @@ void fichier(Reponse& r, const std::string& chemin, const std::string& quoi)
 // NbImg and Duree of a minute as stored (its first 8 bytes), then the length.
 void info(Reponse& r, const std::string& chemin)
 {
+    // A configuration file the root lacks: its length is 0, as the recorder answers.
+    if (CheminRelatifRacine(chemin)) {
+        const FichierRacine f = FichierSousRacine(chemin, r.Racine());
+        if (!f.local && !f.refuse) {
+            r.Envoie(std::string(8, '\0') + entier32(0));
+            return r.Journal("file information " + chemin + ": no such file, length 0");
+        }
+    }
     const auto local = r.Fichier(chemin, "file information");
     if (!local)
         return;

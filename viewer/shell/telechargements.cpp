@@ -1,5 +1,16 @@
 #include "viewer/shell/telechargements.h"
 
-void AfficheTelechargementSite(QWidget*) {}
+#include "viewer/shell/d_telechargement.h"
+#include "viewer/shell/d_telechargement_multi.h"
 
-void AfficheTelechargementMulti(QWidget*) {}
+void AfficheTelechargementSite(QWidget* parent)
+{
+    TDTelechargement dialogue(parent);
+    dialogue.exec();
+}
+
+void AfficheTelechargementMulti(QWidget* parent)
+{
+    TDTelechargementMulti dialogue(parent);
+    dialogue.exec();
+}

@@ -1,7 +1,5 @@
 #pragma once
-// The site data download dialogs asked at the start of a remote viewer. The download from the
-// recorder is not built yet: both return at once without downloading, and the files on disk
-// stay as they are.
+// The site data download dialogs asked at the start of a remote viewer, shown modally.
 
 class QWidget;
 

@@ -56,6 +56,7 @@
 #include "captures_omc.h"
 #include "captures_claviers.h"
 #include "captures_visages.h"
+#include "captures_telechargement.h"
 
 namespace fs = std::filesystem;
 
@@ -290,6 +291,10 @@ int main(int argc, char** argv)
     const bool omc = CapturesOMC(dossier);
     const bool claviers = CapturesClaviers(dossier);
     const bool visages = CaptureRecoFace(racine.path(), dossier);
+    const bool telechargement = CapturesTelechargement(dossier);
     FermeSemaphores();
-    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages ? 0 : 1;
+    return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages &&
+                   telechargement
+               ? 0
+               : 1;
 }
