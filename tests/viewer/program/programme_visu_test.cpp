@@ -76,8 +76,10 @@ protected:
     fs::path BusDossier() const { return racine / "run" / "bus"; }
 
     // Starts the viewer and waits until every thread of the whole run is up: its window exists.
-    std::unique_ptr<ChildProcess> Lance(const std::vector<std::string>& arguments, const std::string& programme = Programme)
+    // DIRECT comes first: without it the start asks to download the site's configuration.
+    std::unique_ptr<ChildProcess> Lance(std::vector<std::string> arguments, const std::string& programme = Programme)
     {
+        arguments.insert(arguments.begin(), "DIRECT");
         auto visu = std::make_unique<ChildProcess>(programme, arguments);
         EXPECT_TRUE(visu->started());
         const fs::path taches = "/proc/" + std::to_string(visu->pid()) + "/task";
