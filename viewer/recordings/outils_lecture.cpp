@@ -6,6 +6,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/message_service.h"
 #include "viewer/live/affecte_camera.h"
+#include "viewer/live/commandes_titres.h"
 #include "viewer/live/horloge_voies.h"
 #include "viewer/live/souris_voies.h"
 #include "viewer/live/table_cameras.h"
@@ -15,6 +16,7 @@
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/d_comparer.h"
+#include "viewer/recordings/photo_lecture.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/regles_outils_lecture.h"
 #include "viewer/recordings/signets.h"
@@ -175,6 +177,9 @@ void LieOutilsLecture(TLecteurPrincipale& f)
     // Without a bookmark loaded, next and clear stay disabled.
     if (SignetsLecteur().NbSignets < 1)
         ActiveBoutonsSignets(f, false);
+    f.BoutonPhoto->OnClick = [&f](QObject*) { BoutonPhotoClick(f); };
+    if (f.TitresCommandes)
+        f.TitresCommandes->Options.SauvePhoto = [&f](const std::string& nom, bool) { SauvePhoto(f, nom, false); };
     if (f.BoutonComparer)
         f.BoutonComparer->OnClick = [&f](QObject*) { BoutonComparerClick(&f); };
     if (f.Souris)
