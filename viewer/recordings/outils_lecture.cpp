@@ -16,6 +16,7 @@
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/d_comparer.h"
+#include "viewer/recordings/calendrier_magneto.h"
 #include "viewer/recordings/photo_lecture.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/regles_outils_lecture.h"
@@ -178,6 +179,7 @@ void LieOutilsLecture(TLecteurPrincipale& f)
     if (SignetsLecteur().NbSignets < 1)
         ActiveBoutonsSignets(f, false);
     f.BoutonPhoto->OnClick = [&f](QObject*) { BoutonPhotoClick(f); };
+    f.BoutonCalendrier->OnClick = [&f](QObject*) { BoutonCalendrierClick(f); };
     if (f.TitresCommandes)
         f.TitresCommandes->Options.SauvePhoto = [&f](const std::string& nom, bool) { SauvePhoto(f, nom, false); };
     if (f.BoutonComparer)

@@ -1,6 +1,7 @@
 #pragma once
-// The playback tools of the main window: the three bookmark buttons, the comparison button and
-// the pane menu's "Accès magnéto", which plays a live pane's camera from one minute ago.
+// The playback tools of the main window: the three bookmark buttons, the photo, the calendar,
+// the comparison button and the pane menu's "Accès magnéto", which plays a live pane's camera
+// from one minute ago.
 #include <cstdint>
 #include <functional>
 
@@ -28,5 +29,6 @@ HeureLocale HeureLocaleCourante();
 // "Accès magnéto" on the selected pane; `maintenant` gives the PC clock (the system's unless set).
 void AccesMagnetoVoie(TLecteurPrincipale& fenetre, const std::function<HeureLocale()>& maintenant = {});
 
-// Ties the buttons, the pane menu item and the comparison-open check to the main window.
+// Ties the buttons, the live photo's saver, the pane menu item and the comparison-open check to
+// the main window.
 void LieOutilsLecture(TLecteurPrincipale& fenetre);
