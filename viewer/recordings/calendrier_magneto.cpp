@@ -75,24 +75,28 @@ TQJBouton* Bouton(QWidget* parent, const char* nom, const QString& libelle)
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
     b->SetCaption(libelle);
-    b->setMinimumSize(110, 26);
+    b->setFixedSize(150, 30);
     return b;
 }
 
-QLabel* Legende(QWidget* parent, QColor couleur, const QString& texte)
+// A legend: a colour square and its text.
+void Legende(QWidget* parent, QHBoxLayout* l, QColor couleur, const QString& texte)
 {
-    auto* l = new QLabel(texte, parent);
-    l->setStyleSheet(QString("QLabel { border-left: 14px solid %1; padding-left: 4px; }").arg(couleur.name()));
-    return l;
+    auto* carre = new QLabel(parent);
+    carre->setFixedSize(14, 14);
+    carre->setStyleSheet(QString("QLabel { background: %1; border: 1px solid black; }").arg(couleur.name()));
+    l->addWidget(carre);
+    l->addWidget(new QLabel(texte, parent));
+    l->addSpacing(16);
 }
 
 QWidget* Legendes(QWidget* parent)
 {
     auto* bloc = new QWidget(parent);
     auto* l = new QHBoxLayout(bloc);
-    l->addWidget(Legende(bloc, Qt::white, zr8::versQString("pas d'enregistrement")));
-    l->addWidget(Legende(bloc, Qt::blue, zr8::versQString("enregistrements")));
-    l->addWidget(Legende(bloc, Qt::red, zr8::versQString("enregistrements et alarmes")));
+    Legende(bloc, l, Qt::white, zr8::versQString("pas d'enregistrement"));
+    Legende(bloc, l, Qt::blue, zr8::versQString("enregistrements"));
+    Legende(bloc, l, Qt::red, zr8::versQString("enregistrements et alarmes"));
     l->addStretch();
     return bloc;
 }
@@ -103,9 +107,10 @@ QTableWidget* GrilleHeures(QWidget* parent, const char* nom, int lignes, int col
     g->setObjectName(nom);
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setColumnWidth(0, 120);
+    g->horizontalHeader()->setMinimumSectionSize(16);
+    g->setColumnWidth(0, 90);
     for (int h = 1; h <= ColonnesHeures; ++h) {
-        g->setColumnWidth(h, 24);
+        g->setColumnWidth(h, 22);
         g->setHorizontalHeaderItem(h, new QTableWidgetItem(QString("%1").arg(h - 1, 2, 10, QChar('0'))));
     }
     g->setHorizontalHeaderItem(0, new QTableWidgetItem(""));
@@ -160,7 +165,7 @@ TCalendrierMagneto::TCalendrierMagneto(QWidget* owner) : QDialog(owner)
 {
     setObjectName("CalendrierMagneto");
     setWindowTitle(zr8::versQString("S\xE9lection multiple pour magn\xE9to"));
-    resize(900, 560);
+    resize(1000, 560);
     auto* l = new QVBoxLayout(this);
     Onglet = new QTabWidget(this);
     Onglet->setObjectName("Onglet");
@@ -251,7 +256,8 @@ void TCalendrierMagneto::CreePageMulti()
     l->addLayout(gauche);
     auto* droite = new QVBoxLayout;
     Grille = GrilleHeures(PageMulti, "Grille", 0, 26);
-    Grille->setColumnWidth(ColonneCoche, 24);
+    Grille->setColumnWidth(ColonneCoche, 22);
+    Grille->setHorizontalHeaderItem(ColonneCoche, new QTableWidgetItem(""));
     droite->addWidget(Grille);
     droite->addWidget(Legendes(PageMulti));
     l->addLayout(droite, 1);
