@@ -103,7 +103,9 @@ std::optional<SourcePhoto> SourceVoie(TLecteurPrincipale& f, const FicheVoie& v)
 {
     const int slot = v.EmplacementAffichage + 1;
     SourcePhoto s;
-    if (Visu().Mots.ModeDirectX && v.CodecEnregistre == 2 && v.FluxJpeg == 0)
+    // The stream the pane shows: the live one in live mode, the recorded one in playback.
+    const int32_t codec = Lecteur().ModeLive ? v.CodecDirect : v.CodecEnregistre;
+    if (Visu().Mots.ModeDirectX && codec == 2 && v.FluxJpeg == 0)
         s.Panneau = f.ZoneVoies->findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(slot));
     else if (auto* image = f.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(slot)); image && !image->isHidden())
         s.Image = image;
@@ -199,6 +201,7 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     SousVerrouVoie(voie, [&v](FicheVoie& source) {
         v.EmplacementAffichage = source.EmplacementAffichage;
         v.CodecEnregistre = source.CodecEnregistre;
+        v.CodecDirect = source.CodecDirect;
         v.FluxJpeg = source.FluxJpeg;
         v.LecturePlaques = source.LecturePlaques;
         std::memcpy(v.ZonePlaques, source.ZonePlaques, sizeof v.ZonePlaques);

@@ -15,6 +15,7 @@
 #include "viewer/live/commandes_titres.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/graphes_directx.h"
+#include "viewer/live/qj_directx2.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_ecran.h"
@@ -176,6 +177,7 @@ TEST_F(PhotoLecture, AHiddenPaneOrADirectXPaneWithoutItsGraphWritesNothing)
     image->hide();
     Photo();
     image->show();
+    ASSERT_TRUE(f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1"));
     Visu().Mots.ModeDirectX = 1;
     TableVoies[0].CodecEnregistre = 2;
     Graphes().GrapheCree[0] = 0;
