@@ -31,6 +31,7 @@
 #include "viewer/live/commandes_titres.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/recordings/liens_recherche_zone.h"
+#include "viewer/recordings/outils_lecture.h"
 #include "viewer/shell/trace_visu.h"
 #include "viewer/shell/langues.h"
 #include "zozivezo/store/historique_visualisateur.h"
@@ -193,6 +194,8 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
         QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, face,
                          [face](quint32 id, quint32 w, quint32 l) { face->ApplicationEvents1Message(id, w, l); });
     BrancheFenetresDonnees(*p.lecteur);
+    // The bookmark and comparison buttons and the pane menu's access to playback.
+    LieOutilsLecture(*p.lecteur);
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a

@@ -45,6 +45,7 @@
 #include "captures_annexes.h"
 #include "captures_recherche.h"
 #include "viewer/recordings/tools/captures_comparaison.h"
+#include "viewer/recordings/tools/captures_calendrier.h"
 #include "captures_souris.h"
 #include "captures_ptz.h"
 #include "captures_joystick.h"
@@ -292,9 +293,10 @@ int main(int argc, char** argv)
     const bool claviers = CapturesClaviers(dossier);
     const bool visages = CaptureRecoFace(racine.path(), dossier);
     const bool telechargement = CapturesTelechargement(dossier);
+    const bool calendrier = CapturesCalendrier(dossier, racine.path());
     FermeSemaphores();
     return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages &&
-                   telechargement
+                   telechargement && calendrier
                ? 0
                : 1;
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The photo of a pane: the picture that pane VoieSelectionnee shows (its picture control, or in
+// DirectX mode its video panel's snapshot) saved as a JPEG of quality 50, with a copy cropped to
+// the camera's plate region in "reduit.jpg" of the data folder when the camera reads plates.
+// The playback "Photo" button and the live pane photo both save through SauvePhoto.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TLecteurPrincipale;
+
+// The boxes the photo asks through; tests script them.
+struct ServicesPhoto {
+    // The input box: caption, prompt, default; nothing when cancelled.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)> SaisieNom;
+    // The save dialog: filter, initial folder, default name; nothing when cancelled.
+    std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>
+        ChoixSauvegarde;
+    // The wait before a video panel is grabbed.
+    int64_t AttenteSnapshotMs = 500;
+    static ServicesPhoto Defaut();
+};
+ServicesPhoto& ServicesPhotoLecteur();
+
+// The cut of the plate region: origin in percent of the picture, reduction codes of its width
+// and height, the picture's size in pixels.
+struct RecadragePhoto {
+    bool Actif = false;
+    int32_t X = 0, Y = 0, CodeLargeur = 0, CodeHauteur = 0, Largeur = 0, Hauteur = 0;
+};
+
+// Converts the BMP file image to JPEG and writes it to `cible`; the target is written only with a
+// JPEG that converted and fits a buffer of the BMP's size, so a failure leaves an existing file
+// untouched. With the crop on, the cut JPEG goes to `reduit` too. True when `cible` was written.
+bool EcritPhoto(const std::vector<uint8_t>& bmp, const std::filesystem::path& cible, const RecadragePhoto& recadrage,
+                const std::filesystem::path& reduit);
+
+// The default name "<photos>/<camera> <date> hh-mm-ss.jpg" of the playback photo.
+std::string NomPhotoMagneto();
+
+void SauvePhoto(TLecteurPrincipale& fenetre, const std::string& defaut, bool journal);
+void BoutonPhotoClick(TLecteurPrincipale& fenetre);
