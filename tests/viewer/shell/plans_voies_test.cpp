@@ -9,7 +9,15 @@
 #include <cstring>
 #include <new>
 
+#include <QUdpSocket>
+
 #include "fenetre_lecteur_test.h"
+#include "platform/bus/qt/bus_qt.h"
+#include "services/recorder/configuration_demo.h"
+#include "support/attente_qt.h"
+#include "viewer/shell/programmes_lecteur.h"
+#include "zozivezo/store/tables/sauveurs.h"
+#include "zozivezo/store/tables/tables_parametres.h"
 #include "support/fake_clock.h"
 #include "platform/fichier_octets.h"
 #include "support/scripted_messages.h"
@@ -327,6 +335,44 @@ TEST_F(Plans_, AnIconDragWithoutTheRightSelectsNoIcon)
     Droits().AccesLibre = 1;
     Controles().DebutGlisser(0);
     EXPECT_EQ(IconeSelectionnee, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The real dispatcher on the demo configuration relays "PLAN;ALARME;CAM1;" (CAM1 is on the demo
+// plan) as a plan alarm; the window's timer brings the plan up in pane 0 of six panes.
+TEST_F(Plans_, TheRealDispatcherBringsUpThePlanOfAnAlarmedCamera)
+{
+    namespace fs = std::filesystem;
+    uint16_t port = 0;
+    {
+        QUdpSocket essai;
+        ASSERT_TRUE(essai.bind(QHostAddress::LocalHost, 0));
+        port = essai.localPort();
+    }
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
+    Tables().ParametresEnregistreurs[0].FixeAdresseServeur("127.0.0.2");
+    Tables().ParametresEnregistreurs[0].FixePortAlarmeMonitoring(port);
+    ASSERT_TRUE(SauveParametresEnregistreurs(racine / "DONNEES"));
+    std::strcpy(TablePlans[0].NomPlan, "PLAN 1"); // the viewer's table as its database load names it
+    f->FlagAutoRemplissage->setChecked(false);
+    zr8::bus::BusQt busQt(*bus);
+    f->ApplicationEvents1->Ecoute(busQt);
+    LanceDispatcheur(racine.path(), false, false);
+    ASSERT_TRUE(Lecteur().ProcessusDispatcheur);
+    ASSERT_TRUE(attend([&] {
+        std::error_code e;
+        return std::distance(fs::directory_iterator(racine / "run" / "bus", e), fs::directory_iterator()) >= 2;
+    })) << "the dispatcher's endpoint";
+    QUdpSocket envoi;
+    envoi.writeDatagram(QByteArray("PLAN;ALARME;CAM1;"), QHostAddress::LocalHost, port);
+    EXPECT_TRUE(attend([&] { return TableVoies[0].AffichePlan == 1 && NombreVoiesMosaique.load() == 6; }));
+    EXPECT_STREQ(TableVoies[0].NomCamera, "PLAN 1");
+    EXPECT_STREQ(TableVoies[1].NomCamera, "CAM1") << "auto-filled from the second pane";
+    EXPECT_FALSE(f->FlagAutoRemplissage->isChecked());
+    ArreteDispatcheur();
 }
 
 } // namespace
