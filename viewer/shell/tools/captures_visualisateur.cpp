@@ -48,6 +48,7 @@
 #include "captures_souris.h"
 #include "captures_ptz.h"
 #include "captures_placement.h"
+#include "captures_plans.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_aspect.h"
 #include "captures_caisses.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv)
         annexes = CaptureExportFilm(dossier) && annexes;
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
         annexes = CapturesAspect(fenetre, dossier) && annexes;
+        annexes = CapturesPlans(fenetre, racine.path(), dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
