@@ -104,6 +104,60 @@ void ecransEtPlan(TablesParametres& t)
     icones.fixeCompte(2);
 }
 
+// The demo plan's controls: a toggled output and an input of the demo device (a NETIO device at
+// 127.0.0.1), a button that shows a second plan (CAM2 and CAM3 on it) and a button that sends
+// the PTZ camera CAM5 to its preset 2. The button pictures are the stills script's, in
+// DONNEES/BOUTONS.
+void commandesPlanDemo(TablesParametres& t)
+{
+    ParametresPeripherique& d = t.ParametresPeripheriques[0];
+    d.FixeAdresseIp("127.0.0.1");
+    ParametresPlan& plan = t.ParametresPlans[0];
+    auto sorties = plan.IconesCommandes();
+    sorties.fixeEntier(0, ParametresPlan::IconeX, 45);
+    sorties.fixeEntier(0, ParametresPlan::IconeY, 30);
+    sorties.fixeEntier(0, ParametresPlan::IconeId, d.Id());
+    sorties.fixeEntier(0, ParametresPlan::IconeNumero, 1);
+    sorties.fixeOctet(0, ParametresPlan::CommandeBascule, 1);
+    sorties.fixeCompte(1);
+    auto etats = plan.IconesEtats();
+    etats.fixeEntier(0, ParametresPlan::IconeX, 45);
+    etats.fixeEntier(0, ParametresPlan::IconeY, 55);
+    etats.fixeEntier(0, ParametresPlan::IconeId, d.Id());
+    etats.fixeEntier(0, ParametresPlan::IconeNumero, 1);
+    etats.fixeCompte(1);
+    if (InitialisePlan(t.NbPlans) > 0)
+        ++t.NbPlans;
+    ParametresPlan& second = t.ParametresPlans[1];
+    second.FixeImagePlan(PlanDemo);
+    auto icones = second.IconesCameras();
+    for (std::size_t k = 0; k < 2; ++k) {
+        icones.fixeEntier(k, ParametresPlan::IconeX, 30 + 30 * int32_t(k));
+        icones.fixeEntier(k, ParametresPlan::IconeY, 40);
+        icones.fixeEntier(k, ParametresPlan::IconeId, t.ParametresCameras[k + 1].Id());
+        icones.fixeEntier(k, ParametresPlan::IconeEnregistreur, t.ParametresEnregistreurs[0].Id());
+    }
+    icones.fixeCompte(2);
+    const struct {
+        uint8_t genre, preset;
+        int32_t cible;
+        const char* texte;
+    } boutons[] = {{1, 0, second.Id(), BoutonPlanDemo},
+                   {2, 2, t.ParametresCameras[size_t(CameraDemoPtz)].Id(), BoutonPresetDemo}};
+    auto liste = plan.Boutons();
+    for (std::size_t k = 0; k < 2; ++k) {
+        liste.fixeEntier(k, ParametresPlan::IconeX, 80);
+        liste.fixeEntier(k, ParametresPlan::IconeY, 20 + 20 * int32_t(k));
+        liste.fixeEntier(k, ParametresPlan::BoutonCible, boutons[k].cible);
+        liste.fixeOctet(k, ParametresPlan::BoutonGenre, boutons[k].genre);
+        liste.fixeOctet(k, ParametresPlan::BoutonPreset, boutons[k].preset);
+        const std::string_view texte = boutons[k].texte;
+        for (std::size_t c = 0; c < texte.size() && c + 1 < ParametresPlan::LargeurBoutonTexte; ++c)
+            liste.fixeOctet(k, ParametresPlan::BoutonTexte + c, uint8_t(texte[c]));
+    }
+    liste.fixeCompte(2);
+}
+
 // One record of each table that has an add command.
 void autres(TablesParametres& t)
 {
@@ -127,6 +181,7 @@ void autres(TablesParametres& t)
     t.ParametresTransmetteurs[0].FixeId(1);
     t.NbTransmetteurs = 1;
     ecransEtPlan(t);
+    commandesPlanDemo(t);
 }
 
 void utilisateurs(TablesParametres& t)

@@ -23,6 +23,9 @@ inline constexpr int CameraDemoPtz = 4;
 // picture in the plans folder, with CAM1 and CAM4 among its icons.
 inline constexpr int NbEcransDemo = 3;
 inline constexpr const char* PlanDemo = "plan_demo.bmp";
+// The demo plan's button pictures in DONNEES/BOUTONS: the second plan and CAM5's preset.
+inline constexpr const char* BoutonPlanDemo = "plan2.bmp";
+inline constexpr const char* BoutonPresetDemo = "preset.bmp";
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right

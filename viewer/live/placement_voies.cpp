@@ -197,6 +197,19 @@ void PlacementVoies::MasqueSons(int s)
 
 void PlacementVoies::PlacePlan(int voie, int plan)
 {
+    if (MontrePlanVoie(voie, plan))
+        form_.TimerNettoie->start();
+    if (options_.SelectionneRacinePlans)
+        options_.SelectionneRacinePlans();
+    if (!Lecteur().ModeLive)
+        AfficheJourneeMagneto(false);
+    RepositionneBoutonsPlan();
+}
+
+bool PlacementVoies::MontrePlanVoie(int voie, int plan)
+{
+    if (!PlanValide(plan))
+        return false;
     const FichePlan& fiche = TablePlans[static_cast<std::size_t>(plan)];
     int32_t emplacement = -1;
     SousVerrouVoie(voie, [&](FicheVoie& v) {
@@ -214,13 +227,7 @@ void PlacementVoies::PlacePlan(int voie, int plan)
         v.PlanACharger = 1;
         v.VoieActive = 0;
     });
-    if (AfficherPlan(plan, voie))
-        form_.TimerNettoie->start();
-    if (options_.SelectionneRacinePlans)
-        options_.SelectionneRacinePlans();
-    if (!Lecteur().ModeLive)
-        AfficheJourneeMagneto(false);
-    RepositionneBoutonsPlan();
+    return AfficherPlan(plan, voie);
 }
 
 bool PlacementVoies::AfficherPlan(int plan, int voie)

@@ -39,6 +39,9 @@ public:
     // Shows plan `plan` in pane `voie`: its picture, PlanAffiche and its controls. False when
     // the pane has no panel or picture.
     bool AfficherPlan(int plan, int voie);
+    // Pane `voie` becomes a plan pane showing plan `plan`: its name, its reset, its plan fields
+    // (the picture to reload, the pane idle) and AfficherPlan. False when nothing was shown.
+    bool MontrePlanVoie(int voie, int plan);
     // The controls of the plan the pane record `voie` shows (the pane restart).
     void CreeControlesPlan(int voie);
     // A plan icon dropped on pane `voie`; TimerDeposeCamera finishes it.

@@ -11,8 +11,6 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/selection.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/texte_borne.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
@@ -227,20 +225,12 @@ void ReactionsAlarmes::AfficheConsigne()
     Consigne->Memo->appendPlainText(zr8::versQString(ligne));
 }
 
-// The plan named PlanAAfficher goes into the first pane, which shows it.
+// The plan named PlanAAfficher brought up by the window's plan routine.
 void ReactionsAlarmes::TimerPCPlanTimer()
 {
-    for (int i = 0; i < std::clamp(NombrePlans, 0, MaxPlans); ++i)
-        if (PlanAAfficher == TablePlans[i].NomPlan) {
-            PlanAffiche = i;
-            SousVerrouVoie(0, [&](FicheVoie& v) {
-                v.AffichePlan = 1;
-                CopieTexte(v.NomCamera, std::string_view(PlanAAfficher), 20);
-                CopieTexte(v.ImagePlan, std::string_view(TablePlans[i].ImagePlan), 200);
-                v.PlanACharger = 1;
-            });
-            return;
-        }
+    TimerPCPlan->stop();
+    if (AffichePlanAlarme)
+        AffichePlanAlarme(PlanAAfficher);
 }
 
 void ReactionsAlarmes::TimerAffichageTimer()

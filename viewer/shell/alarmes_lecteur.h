@@ -52,6 +52,8 @@ public:
     TimerAffichageVisu* Affichage; // the display timer's tick
     BipsAlarme Bips;
     std::string PlanAAfficher; // 20 characters
+    // Shows the plan named by an alarm (the plans of the panes set it); empty: nothing.
+    std::function<void(const std::string& nom)> AffichePlanAlarme;
     zr8::WavPlayer Son;
 
 private:

@@ -5,6 +5,7 @@
 #include "viewer/live/arbre_cameras.h"
 #include "viewer/live/horloge_voies.h"
 #include "viewer/live/placement_voies.h"
+#include "viewer/live/plans_voies.h"
 #include "viewer/live/souris_voies.h"
 #include "viewer/live/vue_voies.h"
 
@@ -194,6 +195,9 @@ TLecteurPrincipale::TLecteurPrincipale(OptionsLecteur options, QWidget* parent)
             TitresCommandes->PrendPhotoVoie(voie);
             TitresCommandes->PhotoClavier = 0;
         };
+    // The plan outputs and buttons, and the plan an alarm brings up.
+    Plans = new PlansVoies(*this, *Placement);
+    ApplicationEvents1->Alarmes->AffichePlanAlarme = [this](const std::string& nom) { Plans->TimerPCPlanTimer(nom); };
 }
 
 TLecteurPrincipale::~TLecteurPrincipale() = default;

@@ -38,6 +38,7 @@ class SourisVoies;
 class SonLecteur;
 class PlacementVoies;
 class HorlogeVoies;
+class PlansVoies;
 class CommandesTitres;
 
 inline constexpr const char* VersionVisualisateur = "4.6.4.2";
@@ -104,6 +105,7 @@ public:
     // clock's tick (owned by the window).
     PlacementVoies* Placement = nullptr;
     HorlogeVoies* Horloge = nullptr;
+    PlansVoies* Plans = nullptr;
     // The title-bar commands of the panes, the PTZ panel's opener, the pane photo and the
     // "Maintenance" menu item (owned by the window).
     CommandesTitres* TitresCommandes = nullptr;

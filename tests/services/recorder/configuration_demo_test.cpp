@@ -73,7 +73,8 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
         ids.insert(t.ParametresCameras[i].Id());
     }
     EXPECT_EQ(voies, ids) << "every camera on a channel of the recorder";
-    for (int32_t n : {t.NbPlans, t.NbPeripheriques, t.NbDestinataires, t.NbAlarmes, t.NbCaisses, t.NbPlaques, t.NbAcces,
+    EXPECT_EQ(t.NbPlans, 2) << "the demo plan and the plan its button shows";
+    for (int32_t n : {t.NbPeripheriques, t.NbDestinataires, t.NbAlarmes, t.NbCaisses, t.NbPlaques, t.NbAcces,
                       t.NbMesures, t.NbRecoFaces, t.NbTelecommandes, t.NbTransmetteurs, t.NbMonitorings})
         EXPECT_EQ(n, 1);
     const ParametresMonitoring& m = t.ParametresMonitorings[0];
@@ -83,6 +84,15 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     EXPECT_EQ(m.Ecran(2).Volets().entier(0, VueEcran::VoletPlan), t.ParametresPlans[0].Id());
     EXPECT_EQ(t.ParametresPlans[0].ImagePlan(), PlanDemo);
     EXPECT_EQ(t.ParametresPlans[0].IconesCameras().entier(0, ParametresPlan::IconeId), camera("CAM1").Id());
+    // The plan's controls: the device's output and input, the show-plan and preset buttons.
+    const ParametresPlan& plan = t.ParametresPlans[0];
+    EXPECT_EQ(plan.IconesCommandes().entier(0, ParametresPlan::IconeId), t.ParametresPeripheriques[0].Id());
+    EXPECT_EQ(plan.IconesEtats().nbEntrees(), 1u);
+    ASSERT_EQ(plan.Boutons().nbEntrees(), 2u);
+    EXPECT_EQ(plan.Boutons().entier(0, ParametresPlan::BoutonCible), t.ParametresPlans[1].Id());
+    EXPECT_EQ(plan.Boutons().octet(1, ParametresPlan::BoutonGenre), 2);
+    EXPECT_EQ(plan.Boutons().entier(1, ParametresPlan::BoutonCible), camera("CAM5").Id());
+    EXPECT_EQ(plan.Boutons().octet(1, ParametresPlan::BoutonTexte), 'p');
 }
 
 TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)

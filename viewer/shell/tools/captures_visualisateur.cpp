@@ -50,6 +50,7 @@
 #include "captures_ptz.h"
 #include "captures_joystick.h"
 #include "captures_placement.h"
+#include "captures_plans.h"
 #include "viewer/export/tools/capture_export_film.h"
 #include "captures_aspect.h"
 #include "captures_caisses.h"
@@ -270,6 +271,7 @@ int main(int argc, char** argv)
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
         annexes = CapturesAspect(fenetre, dossier) && annexes;
         annexes = CapturesParlerJoystick(fenetre, racine.path(), dossier) && annexes;
+        annexes = CapturesPlans(fenetre, racine.path(), dossier) && annexes;
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);

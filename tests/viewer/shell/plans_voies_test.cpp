@@ -1,0 +1,378 @@
+// The controls of a plan in a pane on Qt's offscreen platform: outputs clicked (pulse and toggle),
+// the show-plan and preset buttons, the plan an alarm brings up and the icon drag's right. Waits
+// run on a clock that does not sleep; timers' handlers are called directly.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include <QUdpSocket>
+
+#include "fenetre_lecteur_test.h"
+#include "platform/bus/qt/bus_qt.h"
+#include "services/recorder/configuration_demo.h"
+#include "support/attente_qt.h"
+#include "viewer/shell/programmes_lecteur.h"
+#include "zozivezo/store/tables/sauveurs.h"
+#include "zozivezo/store/tables/tables_parametres.h"
+#include "support/fake_clock.h"
+#include "platform/fichier_octets.h"
+#include "support/scripted_messages.h"
+#include "support/souris.h"
+#include "viewer/live/commande_sortie.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/horloge_voies.h"
+#include "viewer/live/souris_voies.h"
+#include "viewer/live/mosaiques.h"
+#include "viewer/live/placement_voies.h"
+#include "viewer/live/plans_voies.h"
+#include "viewer/live/regles_ptz.h"
+#include "viewer/live/regles_souris.h"
+#include "viewer/live/selection.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_plans.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/live/voies_mosaique.h"
+#include "viewer/shell/alarmes_lecteur.h"
+#include "viewer/shell/crochet_messages.h"
+#include "zozivezo/store/historique.h"
+
+namespace {
+
+using namespace zr8::test;
+
+void Image(const std::filesystem::path& fichier, QSize taille, Qt::GlobalColor couleur)
+{
+    std::filesystem::create_directories(fichier.parent_path());
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    ASSERT_TRUE(image.save(QString::fromStdString(fichier.string())));
+}
+
+int Occurrences(const std::string& texte, const std::string& motif)
+{
+    int n = 0;
+    for (auto p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1))
+        ++n;
+    return n;
+}
+
+class Plans_ : public FenetreLecteurTest {
+protected:
+    Plans_()
+    {
+        zr8::setClock(&horloge);
+        for (FicheVoie& v : TableVoies) {
+            v.~FicheVoie();
+            new (&v) FicheVoie();
+        }
+        Live().MemoireMosaique.fill(-1);
+        Live().MosaiqueCourante = 0;
+        Lecteur().ModeLive = 1;
+        Droits().AccesLibre = 1;
+        ChoisitDossierHistorique(racine / "DONNEES");
+        NombreCameras = 12;
+        for (int k = 1; k <= NombreCameras; ++k) {
+            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
+            c = FicheCamera{};
+            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
+            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+            c.NumeroCamera = k;
+            c.CleCamera = 100 + k;
+        }
+        PlanAffiche = CameraSelectionnee = PlanSelectionne = IconeSelectionnee = -1;
+        Plans();
+        f = &Fenetre();
+        f->resize(780, 760);
+        EXPECT_TRUE(montre(*f->ZoneVoies));
+        f->FlagAutoRemplissage->setChecked(true);
+        f->DebutAutoRemplissage->setText("1");
+        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        f->Plans = new PlansVoies(*f, *f->Placement, {[this] { return secondes; }});
+        f->ModelPoussoirON->setPixmap(QPixmap::fromImage(QImage(7, 7, QImage::Format_RGB32)));
+        f->ModelPoussoirOFF->setPixmap(QPixmap::fromImage(QImage(3, 3, QImage::Format_RGB32)));
+    }
+    ~Plans_() override { zr8::setClock(nullptr); }
+
+    // Plan 0 "Hall" (id 1): outputs 0 a NETIO pulse, 1 a NETIO toggle, 2 a NODIX output 3; button
+    // 0 shows plan id 2, button 1 sends CAM5 to preset 4. Plan 1 "Etage" (id 2): ten icons, CAM11
+    // first, then CAM1.. in order.
+    void Plans()
+    {
+        const std::filesystem::path donnees = racine / "DONNEES";
+        Image(donnees / "PLANS" / "hall.png", {200, 100}, Qt::green);
+        Image(donnees / "BOUTONS" / "b.png", {8, 8}, Qt::blue);
+        NombrePlans = 2;
+        FichePlan& p = TablePlans[0];
+        p = FichePlan{};
+        p.IdPlan = 1;
+        std::strcpy(p.NomPlan, "Hall");
+        std::snprintf(p.ImagePlan, sizeof p.ImagePlan, "%s", (donnees / "PLANS" / "hall.png").c_str());
+        p.NombreIcones = 1;
+        p.Icones[0] = TableCameras[0];
+        p.NombreCommandes = 3;
+        const auto sortie = [&](int k, int type, int numero, uint8_t bascule) {
+            CommandePlan& c = p.Commandes[k];
+            std::strcpy(c.NomReseau, "NETIO-1");
+            c.TypePeripherique = type;
+            c.NumeroSortie = numero;
+            c.Impulsion = bascule;
+            c.DureeImpulsion = 5;
+            p.CommandeX[k] = 20 + 25 * k; // apart, clear of the icon and the buttons
+            p.CommandeY[k] = 40;
+        };
+        sortie(0, 0, 2, 0);
+        sortie(1, 0, 4, 1);
+        sortie(2, 13, 3, 1);
+        p.NombreBoutons = 2;
+        p.Boutons[0] = {1, "b.png", 0, 2, ""};
+        p.Boutons[1] = {2, "b.png", 4, 105, ""};
+        p.BoutonX[0] = p.BoutonX[1] = 90;
+        p.BoutonY[0] = p.BoutonY[1] = 90;
+        FichePlan& q = TablePlans[1];
+        q = FichePlan{};
+        q.IdPlan = 2;
+        std::strcpy(q.NomPlan, "Etage");
+        std::snprintf(q.ImagePlan, sizeof q.ImagePlan, "%s", (donnees / "PLANS" / "hall.png").c_str());
+        q.NombreIcones = 10;
+        q.Icones[0] = TableCameras[10];
+        for (int k = 1; k < 10; ++k)
+            q.Icones[k] = TableCameras[static_cast<std::size_t>(k - 1)];
+    }
+    // Plan `plan` placed in pane `voie` as a release of the armed plan puts it there.
+    void PlanEnVoie(int plan, int voie)
+    {
+        PlanSelectionne = plan;
+        f->Souris->RelachementSourisVoie(voie, 10, 10);
+        ASSERT_EQ(TableVoies[static_cast<std::size_t>(voie)].AffichePlan, 1);
+    }
+    ControlesPlan& Controles() { return f->Placement->Controles(); }
+    void Clique(QLabel* controle)
+    {
+        ASSERT_NE(controle, nullptr);
+        ASSERT_TRUE(montre(*controle)) << controle->size().width();
+        cliqueCentre(*controle);
+    }
+    void Bouton(int b, int voie)
+    {
+        f->Plans->CliqueBouton(b + voie * 65536);
+        EXPECT_TRUE(f->Plans->TimerBoutonPlan->isActive());
+        f->Plans->TimerBoutonPlanTimer();
+    }
+    // A user without open access whose one camera-right row (key cle) has the given bytes set.
+    static void Utilisateur(int32_t cle, std::initializer_list<int> octets)
+    {
+        Droits().AccesLibre = 0;
+        Droits().UtilisateurIdentifie = 1;
+        auto droits = Droits().FicheUtilisateur.DroitsCameras();
+        droits.fixeEntier(0, 0, cle);
+        for (int o : octets)
+            droits.fixeOctet(0, static_cast<std::size_t>(o), 1);
+    }
+    std::string Journal() const { return zr8::readFileBytes(racine / "DONNEES" / "historique.txt").value_or(""); }
+
+    FakeClock horloge;
+    int64_t secondes = 1000;
+    TLecteurPrincipale* f = nullptr;
+};
+
+TEST_F(Plans_, APulseGoesOnAtTheClickAndASecondClickRestartsItsTime)
+{
+    PlanEnVoie(0, 4);
+    CommandePlan& c = TablePlans[0].Commandes[0];
+    Clique(Controles().ImagesCommandes[0]);
+    EXPECT_EQ(Controles().ImagesCommandes[0]->pixmap().size(), QSize(7, 7));
+    const FicheVoie& v = TableVoies[0];
+    EXPECT_EQ(v.DemandeNetio, 1) << "the first pane that shows no plan";
+    EXPECT_EQ(v.SortieNetio, 2);
+    EXPECT_EQ(v.EtatNetio, 1);
+    EXPECT_EQ(v.ValeurNetio, 5) << "the pulse's duration is the value asked";
+    EXPECT_STREQ(v.NomNetio, "NETIO-1");
+    EXPECT_EQ(c.ImpulsionEnCours, 1);
+    EXPECT_EQ(c.DebutImpulsion, 1000);
+
+    secondes = 1004;
+    TableVoies[0].DemandeNetio = 0;
+    Clique(Controles().ImagesCommandes[0]);
+    EXPECT_EQ(c.DebutImpulsion, 1004) << "the pulse's time starts again";
+    EXPECT_EQ(TableVoies[0].DemandeNetio, 1);
+    f->Horloge->Options.Maintenant = [] { return int64_t{1006}; };
+    f->Horloge->TimerHorlogeTimer();
+    EXPECT_EQ(c.ImpulsionEnCours, 1) << "six seconds after the first click, two after the second";
+}
+
+TEST_F(Plans_, AToggleInvertsItsStateAndANodixOutputThreeQueuesNothing)
+{
+    PlanEnVoie(0, 0);
+    QLabel& bascule = *Controles().ImagesCommandes[1];
+    Clique(&bascule);
+    EXPECT_EQ(TablePlans[0].Commandes[1].EtatBascule, 1);
+    EXPECT_EQ(bascule.pixmap().size(), QSize(7, 7));
+    EXPECT_EQ(TableVoies[1].SortieNetio, 4) << "pane 0 shows the plan";
+    EXPECT_EQ(TableVoies[1].EtatNetio, 1);
+    Clique(&bascule);
+    EXPECT_EQ(TablePlans[0].Commandes[1].EtatBascule, 0);
+    EXPECT_EQ(bascule.pixmap().size(), QSize(3, 3));
+    EXPECT_EQ(TableVoies[1].EtatNetio, 0);
+    EXPECT_EQ(TablePlans[0].Commandes[1].ImpulsionEnCours, 0) << "a toggle is no pulse";
+
+    Clique(Controles().ImagesCommandes[2]);
+    for (const FicheVoie& v : TableVoies)
+        EXPECT_EQ(v.DemandeNodix1 + v.DemandeNodix2, 0);
+}
+
+// Kinds 8 and 15 send the output's own number whether the camera is on screen or not; the spare
+// pane past the mosaic takes the camera's key.
+TEST_F(Plans_, ACameraBoundOutputGoesThroughItsCamerasPaneOrTheSparePane)
+{
+    for (int type : {8, 15}) {
+        CommandeSortie("DEV", 6, 1, type, 103);
+        CommandeSortie("DEV", 6, 1, type, 555);
+    }
+    EXPECT_EQ(std::make_tuple(TableVoies[2].SortieIsin, TableVoies[2].SortieParkit), std::make_tuple(6, 6));
+    EXPECT_EQ(std::make_tuple(TableVoies[9].SortieIsin, TableVoies[9].SortieParkit), std::make_tuple(6, 6));
+    EXPECT_EQ(TableVoies[9].CleCamera, 555);
+    EXPECT_EQ(TableVoies[0].DemandeIsin + TableVoies[0].DemandeParkit, 0);
+}
+
+TEST_F(Plans_, AShowPlanButtonSpreadsThePlansCamerasOverTheOtherPanesInOrder)
+{
+    PlanEnVoie(0, 4);
+    const int64_t avant = horloge.nowMs();
+    Bouton(0, 4);
+    EXPECT_GE(horloge.nowMs() - avant, 1000);
+    const char* attendues[] = {"CAM11", "CAM1", "CAM2", "CAM3", nullptr, "CAM4", "CAM5", "CAM6", "CAM7"};
+    for (int i = 0; i < 9; ++i) {
+        const FicheVoie& v = TableVoies[static_cast<std::size_t>(i)];
+        if (i == 4)
+            continue;
+        EXPECT_STREQ(v.NomCamera, attendues[i]) << "pane " << i << ": the tenth icon has no pane left";
+        EXPECT_EQ(v.AffichePlan, 0);
+        EXPECT_EQ(v.VoieActive, 1) << i;
+    }
+    EXPECT_EQ(TableVoies[4].AffichePlan, 1);
+    EXPECT_STREQ(TableVoies[4].NomCamera, "Etage");
+    EXPECT_EQ(TableVoies[4].CleCamera, -1);
+    EXPECT_EQ(PlanAffiche, 1);
+    EXPECT_TRUE(f->TimerNettoie->isActive());
+    EXPECT_EQ(NombreVoiesMosaique.load(), 9);
+
+    // A button of a pane past the plan's count, or of a plan id that does not exist, shows nothing new.
+    TablePlans[1].NombreBoutons = 1;
+    TablePlans[1].Boutons[0] = {1, "b.png", 0, 77, ""};
+    Bouton(0, 4);
+    EXPECT_EQ(TableVoies[4].AffichePlan, 0) << "pane 4 back on its logo";
+    EXPECT_STREQ(TableVoies[0].NomCamera, "CAM11") << "the mosaic is left as it was";
+}
+
+TEST_F(Plans_, APresetButtonNeedsThePtzRight)
+{
+    Lecteur().Enregistreur.FixeJournalPtz(1);
+    PlanEnVoie(0, 0);
+    Utilisateur(105, {});
+    Bouton(1, 0);
+    EXPECT_EQ(TableVoies[4].DemandeGotoPreset, 0) << "no PTZ right";
+    EXPECT_EQ(Ptz().VoiePtz, -1);
+
+    Utilisateur(105, {OctetDroitPtz});
+    Bouton(1, 0);
+    EXPECT_EQ(Ptz().VoiePtz, 4);
+    EXPECT_EQ(TableVoies[4].DemandeGotoPreset, 1);
+    EXPECT_EQ(TableVoies[4].Preset, 3);
+    EXPECT_EQ(Occurrences(Journal(), "\tCommande PTZ\tV\t"), 1) << Journal();
+    EXPECT_EQ(Occurrences(Journal(), "D\xE9placement au Preset 4"), 1);
+}
+
+TEST_F(Plans_, ThePlanAlarmShowsThePlanInPaneZeroOfSixAutoFilledPanes)
+{
+    f->FlagAutoRemplissage->setChecked(false);
+    ReactionsAlarmes& alarmes = *f->ApplicationEvents1->Alarmes;
+    alarmes.PlanAAfficher = "Hall";
+    const int64_t avant = horloge.nowMs();
+    alarmes.TimerPCPlanTimer();
+    EXPECT_GE(horloge.nowMs() - avant, 250);
+    EXPECT_EQ(NombreVoiesMosaique.load(), 6);
+    EXPECT_EQ(TableVoies[0].AffichePlan, 1);
+    EXPECT_STREQ(TableVoies[0].NomCamera, "Hall");
+    EXPECT_EQ(PlanAffiche, 0);
+    EXPECT_NE(Controles().ImagesCommandes[0], nullptr);
+    EXPECT_EQ(Controles().ImagesBoutons[1]->property("Tag").toInt(), 1) << "buttons of pane 0";
+    for (int i = 1; i < 6; ++i)
+        EXPECT_STREQ(TableVoies[static_cast<std::size_t>(i)].NomCamera, ("CAM" + std::to_string(i)).c_str());
+    EXPECT_FALSE(f->FlagAutoRemplissage->isChecked()) << "the box as it was";
+    EXPECT_EQ(Mosaique().AutoRemplissageDepuisDeux, 0);
+
+    // A name no plan has: only the mosaic.
+    ChoisitMosaique(1, 0, 0);
+    f->FlagAutoRemplissage->setChecked(true);
+    f->Plans->TimerPCPlanTimer("Cave");
+    EXPECT_EQ(NombreVoiesMosaique.load(), 6);
+    EXPECT_EQ(TableVoies[0].AffichePlan, 0);
+    EXPECT_TRUE(f->FlagAutoRemplissage->isChecked());
+
+    // In playback nothing at all.
+    ChoisitMosaique(1, 0, 0);
+    Lecteur().ModeLive = 0;
+    f->Plans->TimerPCPlanTimer("Hall");
+    EXPECT_EQ(NombreVoiesMosaique.load(), 9);
+    EXPECT_EQ(TableVoies[0].AffichePlan, 0);
+}
+
+TEST_F(Plans_, AnIconDragWithoutTheRightSelectsNoIcon)
+{
+    PlanEnVoie(0, 0);
+    ScriptedMessages messages;
+    Droits().AccesLibre = 0;
+    Droits().UtilisateurIdentifie = 0;
+    Controles().DebutGlisser(0);
+    EXPECT_EQ(IconeSelectionnee, -1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    Droits().AccesLibre = 1;
+    Controles().DebutGlisser(0);
+    EXPECT_EQ(IconeSelectionnee, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The real dispatcher on the demo configuration relays "PLAN;ALARME;CAM1;" (CAM1 is on the demo
+// plan) as a plan alarm; the window's timer brings the plan up in pane 0 of six panes.
+TEST_F(Plans_, TheRealDispatcherBringsUpThePlanOfAnAlarmedCamera)
+{
+    namespace fs = std::filesystem;
+    uint16_t port = 0;
+    {
+        QUdpSocket essai;
+        ASSERT_TRUE(essai.bind(QHostAddress::LocalHost, 0));
+        port = essai.localPort();
+    }
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
+    Tables().ParametresEnregistreurs[0].FixeAdresseServeur("127.0.0.2");
+    Tables().ParametresEnregistreurs[0].FixePortAlarmeMonitoring(port);
+    ASSERT_TRUE(SauveParametresEnregistreurs(racine / "DONNEES"));
+    std::strcpy(TablePlans[0].NomPlan, "PLAN 1"); // the viewer's table as its database load names it
+    f->FlagAutoRemplissage->setChecked(false);
+    zr8::bus::BusQt busQt(*bus);
+    f->ApplicationEvents1->Ecoute(busQt);
+    LanceDispatcheur(racine.path(), false, false);
+    ASSERT_TRUE(Lecteur().ProcessusDispatcheur);
+    ASSERT_TRUE(attend([&] {
+        std::error_code e;
+        return std::distance(fs::directory_iterator(racine / "run" / "bus", e), fs::directory_iterator()) >= 2;
+    })) << "the dispatcher's endpoint";
+    QUdpSocket envoi;
+    envoi.writeDatagram(QByteArray("PLAN;ALARME;CAM1;"), QHostAddress::LocalHost, port);
+    EXPECT_TRUE(attend([&] { return TableVoies[0].AffichePlan == 1 && NombreVoiesMosaique.load() == 6; }));
+    EXPECT_STREQ(TableVoies[0].NomCamera, "PLAN 1");
+    EXPECT_STREQ(TableVoies[1].NomCamera, "CAM1") << "auto-filled from the second pane";
+    EXPECT_FALSE(f->FlagAutoRemplissage->isChecked());
+    ArreteDispatcheur();
+}
+
+} // namespace
