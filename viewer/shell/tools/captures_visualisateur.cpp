@@ -52,7 +52,7 @@
 #include "captures_placement.h"
 #include "captures_plans.h"
 #include "viewer/export/tools/capture_export_film.h"
-#include "captures_aspect.h"
+#include "captures_relooking.h"
 #include "captures_caisses.h"
 #include "captures_plaques.h"
 #include "captures_omc.h"
@@ -269,7 +269,7 @@ int main(int argc, char** argv)
         annexes = CapturesPtz(fenetre, dossier) && annexes;
         annexes = CaptureExportFilm(dossier) && annexes;
         annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
-        annexes = CapturesAspect(fenetre, dossier) && annexes;
+        annexes = CapturesRelooking(fenetre, dossier) && annexes;
         annexes = CapturesParlerJoystick(fenetre, racine.path(), dossier) && annexes;
         annexes = CapturesPlans(fenetre, racine.path(), dossier) && annexes;
         fenetre.hide();

@@ -5,6 +5,6 @@
 
 class TLecteurPrincipale;
 
-// Writes "aspect.png" and "aspect_applique.png" into `dossier`; false when one could not be
+// Writes "relooking.png" and "relooking_applique.png" into `dossier`; false when one could not be
 // written. The window gets the default look back afterwards.
-bool CapturesAspect(TLecteurPrincipale& fenetre, const std::filesystem::path& dossier);
+bool CapturesRelooking(TLecteurPrincipale& fenetre, const std::filesystem::path& dossier);

@@ -1,4 +1,4 @@
-#include "captures_aspect.h"
+#include "captures_relooking.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -22,7 +22,7 @@ bool Sauve(QWidget& fenetre, const fs::path& dossier, const char* nom)
 
 } // namespace
 
-bool CapturesAspect(TLecteurPrincipale& fenetre, const fs::path& dossier)
+bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
     ServicesAspect().Volumes = [] { return std::vector<VolumeAmovible>{{"/media/usb", "/media/usb (CLE_USB)"}}; };
     TDSkins dialogue(&fenetre);
@@ -34,11 +34,11 @@ bool CapturesAspect(TLecteurPrincipale& fenetre, const fs::path& dossier)
     dialogue.CouleurZozivezo->SetCouleur(0xE0E0FF);
     dialogue.Nom->setText("Magasin Centre");
     dialogue.show();
-    bool ok = Sauve(dialogue, dossier, "aspect.png");
+    bool ok = Sauve(dialogue, dossier, "relooking.png");
     dialogue.BoutonOKClick();
     ServicesAspect() = ServicesSkins{};
     ApplyLook(fenetre);
-    ok = Sauve(fenetre, dossier, "aspect_applique.png") && ok;
+    ok = Sauve(fenetre, dossier, "relooking_applique.png") && ok;
     // The later screenshots keep the default look.
     std::error_code erreur;
     fs::remove(Visu().Dossiers.DossierDonnees / "visualisateur.lck", erreur);
