@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "services/recorder/ecoute_tcp.h"
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/champ_requete.h"
 #include "zozivezo/store/enregistrements/lecture_enregistrements.h"
@@ -54,24 +55,10 @@ std::vector<std::string> ParlerCamera::IdentifiantsCameras(const std::filesystem
 
 bool ParlerCamera::Demarre(const std::string& adresse, int32_t port)
 {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    if (::inet_pton(AF_INET, adresse.c_str(), &a.sin_addr) != 1)
+    std::string erreur;
+    ecoute_ = EcouteTcp(adresse, port, 8, port_, erreur);
+    if (ecoute_ < 0)
         return false;
-    ecoute_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int oui = 1;
-    if (ecoute_ >= 0)
-        ::setsockopt(ecoute_, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
-    socklen_t longueur = sizeof a;
-    if (ecoute_ < 0 || ::bind(ecoute_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(ecoute_, 8) != 0 ||
-        ::getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &longueur) != 0) {
-        if (ecoute_ >= 0)
-            ::close(ecoute_);
-        ecoute_ = -1;
-        return false;
-    }
-    port_ = ntohs(a.sin_port);
     journal_.Ecrit("talk-back listening on " + adresse + ":" + std::to_string(port_));
     accepteur_ = std::thread([this] { Accepte(); });
     return true;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/recorder_path.h"
+#include "services/recorder/ecoute_tcp.h"
 #include "services/recorder/controle_enregistreur.h"
 #include "services/recorder/lecture_requete.h"
 #include "services/recorder/transferts_enregistreur.h"
@@ -30,28 +31,6 @@ const char* nomGenre(GenreRequete g)
     }
 }
 
-int ecoute(const std::string& adresse, int32_t port, std::string& erreur)
-{
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(uint16_t(port));
-    if (::inet_pton(AF_INET, adresse.c_str(), &a.sin_addr) != 1) {
-        erreur = "bad address " + adresse;
-        return -1;
-    }
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int oui = 1;
-    if (fd >= 0)
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 64) != 0) {
-        erreur = std::string("cannot listen on ") + adresse + ":" + std::to_string(port) + ": " + std::strerror(errno);
-        if (fd >= 0)
-            ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 } // namespace
 
 ServeurEnregistreur::ServeurEnregistreur(ParametresServeur parametres, std::vector<CameraServie> cameras,
@@ -65,15 +44,11 @@ ServeurEnregistreur::~ServeurEnregistreur() { Arrete(); }
 bool ServeurEnregistreur::Demarre()
 {
     std::string erreur;
-    ecoute_ = ecoute(parametres_.adresse, parametres_.port, erreur);
+    ecoute_ = EcouteTcp(parametres_.adresse, parametres_.port, 64, port_, erreur);
     if (ecoute_ < 0) {
         journal_.Ecrit(erreur);
         return false;
     }
-    sockaddr_in a{};
-    socklen_t longueur = sizeof a;
-    ::getsockname(ecoute_, reinterpret_cast<sockaddr*>(&a), &longueur);
-    port_ = ntohs(a.sin_port);
     debutMs_ = horloge_.nowMs();
     journal_.Ecrit("listening on " + parametres_.adresse + ":" + std::to_string(port_));
     accepteur_ = std::thread([this] { Accepte(); });
