@@ -2,7 +2,7 @@
 #include "dispatcher/notification.h"
 #include "dispatcher/recherches_dispatch.h"
 #include "dispatcher/traitements.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

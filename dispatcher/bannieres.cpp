@@ -9,7 +9,7 @@
 #include "dispatcher/traitements.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

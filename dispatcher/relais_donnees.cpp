@@ -5,8 +5,8 @@
 #include "dispatcher/fichiers_relais.h"
 #include "dispatcher/traitements.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/enregistrements/octets.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/enregistrements/octets.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

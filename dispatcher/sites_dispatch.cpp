@@ -1,6 +1,6 @@
 #include "dispatcher/sites_dispatch.h"
 
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 namespace {
 constexpr std::size_t LargeurAdresseDispatch = 20;

@@ -8,14 +8,14 @@
 
 #include "dispatcher/bannieres.h"
 #include "platform/fichier_octets.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
-#include "zozivezo/store/enregistrements/parametres_plan.h"
-#include "zozivezo/store/plans/numerotation_plans.h"
-#include "zozivezo/store/sites.h"
-#include "zozivezo/store/tables/textes_fichiers.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/parametres_plan.h"
+#include "libs/store/plans/numerotation_plans.h"
+#include "libs/store/sites.h"
+#include "libs/store/tables/textes_fichiers.h"
 
 namespace fs = std::filesystem;
 

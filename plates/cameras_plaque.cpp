@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/wiegand.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/wiegand.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 inline constexpr int NbMaxCamerasPlaque = 10;
 inline constexpr std::size_t DebutIdLigneCamera = 200;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 namespace fs = std::filesystem;
 using Etat = IssueEnregistrementPlaque::Etat;

@@ -1,6 +1,6 @@
 #pragma once
 // The changes the plates editor makes to plaques_v1.dat, each one a read, a change and a
-// replacement of the file under its lock (zozivezo/store/fichier_plaques.h). Before a plate is
+// replacement of the file under its lock (libs/store/fichier_plaques.h). Before a plate is
 // written it is checked against every other record, as the settings program's plate page does:
 // no other record may hold the same plate text (case ignored) or the same Wiegand number.
 #include <cstdint>

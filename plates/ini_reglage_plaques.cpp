@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/lines.h"
-#include "zozivezo/store/chemin_programme.h"
+#include "libs/store/chemin_programme.h"
 
 namespace fs = std::filesystem;
 

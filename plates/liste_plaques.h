@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/parametres_plaque.h"
+#include "libs/store/enregistrements/parametres_plaque.h"
 
 // One line of the list: the plate text and the id of its record. Modify and delete act on the
 // record with that id and that text, so that two records of one text stay apart.

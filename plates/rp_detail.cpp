@@ -17,7 +17,7 @@
 #include "plates/cameras_plaque.h"
 #include "plates/edition_plaque.h"
 #include "plates/rp_lst_cameras.h"
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 using zr8::ansi;
 using zr8::versQString;

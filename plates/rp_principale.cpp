@@ -12,9 +12,9 @@
 #include "plates/apparence_plaques.h"
 #include "plates/edition_plaque.h"
 #include "plates/rp_detail.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/fichier_plaques.h"
-#include "zozivezo/store/remplace_par_renommage.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/fichier_plaques.h"
+#include "libs/store/remplace_par_renommage.h"
 
 using zr8::ansi;
 using zr8::versQString;

@@ -1,6 +1,6 @@
 #include "plates/session_plaques.h"
 
-#include "zozivezo/store/trace_coupee.h"
+#include "libs/store/trace_coupee.h"
 
 void SessionPlaques::EcritLog(const std::string& texte) const
 {

@@ -34,8 +34,8 @@
 #include "viewer/recordings/outils_lecture.h"
 #include "viewer/shell/trace_visu.h"
 #include "viewer/shell/langues.h"
-#include "zozivezo/store/historique_visualisateur.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/historique_visualisateur.h"
+#include "libs/store/preparation_mots_de_passe.h"
 #include "zozivezo/window/fermeture_signal.h"
 // Talk-back and the joystick.
 #include "viewer/live/commandes_joystick.h"

@@ -8,7 +8,7 @@
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "zozivezo/analysis/decoupe_unites_h264.h"
 #include "zozivezo/analysis/th_ana_simplifiee.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

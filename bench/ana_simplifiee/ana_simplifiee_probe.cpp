@@ -14,8 +14,8 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_ana_simplifiee.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

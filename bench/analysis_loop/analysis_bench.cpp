@@ -23,7 +23,7 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/boucle_analyse.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

@@ -26,8 +26,8 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/numbers.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/store/lignes_bornees.h"
-#include "zozivezo/store/liste_modeles.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/lignes_bornees.h"
+#include "libs/store/liste_modeles.h"
+#include "libs/store/verrous.h"
 
 namespace zr8::bench {
 

@@ -40,9 +40,9 @@
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/sections_critiques.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/chargeurs.h"
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/chargeurs.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/tables/tris.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include "plates/rp_principale.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/logique/contenu_arbre.h"
 

@@ -13,7 +13,7 @@
 #include "plates/rp_lst_cameras.h"
 #include "plates/rp_principale.h"
 #include "services/recorder/configuration_demo.h"
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
 #include "services/recorder/configuration_demo.h"
 
-#include "zozivezo/store/corrections/corrections.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/corrections/corrections.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 

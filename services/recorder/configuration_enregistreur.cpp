@@ -1,8 +1,8 @@
 #include "services/recorder/configuration_enregistreur.h"
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/recorder_path.h"
 #include "platform/windows_path.h"
 #include "viewer/recordings/fichier_minute.h"
-#include "zozivezo/store/dossiers_enregistreur.h"
+#include "libs/store/dossiers_enregistreur.h"
 
 namespace fs = std::filesystem;
 

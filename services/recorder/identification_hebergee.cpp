@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/octets.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/tables/textes_fichiers.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/tables/textes_fichiers.h"
 
 namespace {
 

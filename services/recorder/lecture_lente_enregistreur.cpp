@@ -13,7 +13,7 @@
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/fin_transfert.h"
 #include "viewer/recordings/requetes_lecture_lente.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;
 

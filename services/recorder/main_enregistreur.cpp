@@ -8,7 +8,7 @@
 #include "services/recorder/enregistrement_minutes.h"
 #include "services/recorder/identification_hebergee.h"
 #include "services/recorder/parler_camera.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "viewer/export/protection_minutes.h"
 

@@ -13,8 +13,8 @@
 #include "services/recorder/ecoute_tcp.h"
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/champ_requete.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "services/recorder/requete_ponctuelle.h"
 #include "services/recorder/sortie_client.h"
 #include "viewer/recordings/fin_transfert.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;
 

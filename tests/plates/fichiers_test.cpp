@@ -8,7 +8,7 @@
 #include "plates/fixture_plaques.h"
 #include "plates/ini_reglage_plaques.h"
 #include "plates/liste_plaques.h"
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/tables/tables_parametres.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "viewer/export/cameras_film.h"
 
 #include "viewer/live/admission_camera.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 
 namespace {
 

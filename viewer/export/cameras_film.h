@@ -8,9 +8,9 @@
 
 #include "viewer/export/minutes_export.h"
 #include "viewer/live/contexte_bdd.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 inline constexpr std::size_t MaxCamerasFilm = 2000;
 inline constexpr int MaxSitesFilm = 500;

@@ -1,7 +1,7 @@
 #include "viewer/export/journal_export.h"
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 JournalExport::JournalExport(const std::filesystem::path& dossierDonnees)
     : fichier_(std::fopen((dossierDonnees / "export.log").c_str(), "wb"))

@@ -6,7 +6,7 @@
 
 #include "platform/fichier_octets.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/ini/fichier_ini.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "viewer/live/contexte_bdd.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 struct Admission {
     bool Libre = false; // open access: every right

@@ -10,7 +10,7 @@
 #include "viewer/live/texte_borne.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/fichiers_demarrage.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 
 namespace {
 

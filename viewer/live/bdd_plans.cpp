@@ -6,7 +6,7 @@
 #include "viewer/live/etapes_bdd.h"
 #include "viewer/live/remplit_camera.h"
 #include "viewer/live/texte_borne.h"
-#include "zozivezo/store/plans/numerotation_plans.h"
+#include "libs/store/plans/numerotation_plans.h"
 
 namespace {
 

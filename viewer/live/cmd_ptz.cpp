@@ -22,9 +22,9 @@
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/maintenance_visu.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "viewer/live/arbre_bdd.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/sites.h"
 
 // A camera of the zone list (multi-zone mode).
 struct CameraZone {

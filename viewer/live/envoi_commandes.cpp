@@ -8,7 +8,7 @@
 #include "viewer/live/commandes_enregistreur.h"
 #include "viewer/live/requete_flux.h"
 #include "viewer/shell/sections_critiques.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/reseau.h"
 
 namespace {
 

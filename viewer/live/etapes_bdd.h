@@ -8,7 +8,7 @@
 #include "viewer/live/contexte_bdd.h"
 #include "viewer/live/sources_bdd.h"
 #include "viewer/live/table_plans.h"
-#include "zozivezo/store/enregistrements/liste.h"
+#include "libs/store/enregistrements/liste.h"
 
 struct TravailBdd {
     const ContexteBdd& Contexte;

@@ -7,8 +7,8 @@
 
 #include "viewer/live/contexte_bdd.h"
 #include "viewer/live/fiche_camera.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 // Registers of model 0 or 2 add a link each time they list the camera, up to 5 links; an OMC
 // register (model 1) puts its label into the first link, without counting it, and its code

@@ -12,9 +12,9 @@
 #include "viewer/shell/langues.h"
 #include "viewer/shell/sections_critiques.h"
 #include "zozivezo/acquisition/champ_requete.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/liste_modeles.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/liste_modeles.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "viewer/live/table_plans.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_multisite.h"
-#include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_multisite.h"
+#include "libs/store/enregistrements/parametres_plan.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

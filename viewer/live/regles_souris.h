@@ -4,7 +4,7 @@
 // zoom drag, the panes a dispatcher zoom applies to, and the placing of a playback mark.
 #include <cstdint>
 
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 struct FicheVoie;
 

@@ -1,8 +1,8 @@
 #include "viewer/live/sources_bdd.h"
 
 #include "viewer/live/titres_voies.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/reseau.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "viewer/live/contexte_bdd.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/enregistrements/parametres_multisite.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
-#include "zozivezo/store/enregistrements/parametres_plan.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_multisite.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 struct FichiersSite {
     std::string Nom;     // the site's name (single-recorder mode: the list's first name, if any)

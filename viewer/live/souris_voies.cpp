@@ -26,7 +26,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/repere.h"
 #include "viewer/live/qj_directx2.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

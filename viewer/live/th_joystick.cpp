@@ -12,7 +12,7 @@
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "viewer/shell/sections_critiques.h"
 #include "zozivezo/acquisition/base64.h"
 #include "zozivezo/acquisition/champ_requete.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/reseau.h"
 
 DemandeParlerCamera DemandeParler;
 

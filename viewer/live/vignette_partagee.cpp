@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "platform/nom_fichier.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 EtatVignette& Vignette()
 {

@@ -10,7 +10,7 @@
 #include "platform/numbers.h"
 #include "viewer/recordings/envoie_info.h"
 #include "viewer/recordings/transfert_magneto.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace {
 

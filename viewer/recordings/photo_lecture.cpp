@@ -31,7 +31,7 @@
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/plaques.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

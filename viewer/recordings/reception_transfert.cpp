@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "viewer/recordings/fin_transfert.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace {
 constexpr int NombreVoiesLecture = 16;

@@ -10,7 +10,7 @@
 #include "viewer/recordings/lecture_silence.h"
 #include "viewer/recordings/reception_transfert.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/reseau.h"
 
 namespace {
 

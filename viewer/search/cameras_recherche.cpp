@@ -4,10 +4,10 @@
 
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/sites.h"
 
 namespace {
 

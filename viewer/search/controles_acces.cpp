@@ -4,8 +4,8 @@
 #include "viewer/search/donnees_sites.h"
 #include "viewer/search/recherche_evenements.h"
 #include "viewer/search/tickets_caisse.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/fichier_octets.h"
 #include "viewer/recordings/reponses_locales.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include "platform/fichier_octets.h"
 #include "viewer/search/donnees_sites.h"
 #include "viewer/search/recherche_evenements.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/liste_alarmes.h"
 #include "viewer/shell/listes_etats.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/fichier_octets.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "zozivezo/store/look.h"
+#include "libs/store/look.h"
 
 // The viewer's live look (main thread).
 Apparence& LookVisu();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 bool UneCameraPilotable(const std::vector<std::filesystem::path>& fichiersCameras)
 {

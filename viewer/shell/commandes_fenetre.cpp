@@ -32,8 +32,8 @@
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/relooking.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/historique.h"
+#include "libs/store/ini/fichier_ini.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/fichiers_alarmes.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/recorder_path.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/habillage_lecteur.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace fs = std::filesystem;
 

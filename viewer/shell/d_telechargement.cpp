@@ -22,7 +22,7 @@
 #include "viewer/shell/langues.h"
 #include "viewer/shell/telechargement_site.h"
 #include "viewer/shell/textes_lecteur.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace {
 

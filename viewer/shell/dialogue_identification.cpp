@@ -16,7 +16,7 @@
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/notices_identification.h"
 #include "viewer/shell/textes_lecteur.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace {
 

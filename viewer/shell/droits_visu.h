@@ -8,7 +8,7 @@
 #include <string>
 
 #include "viewer/shell/plages_horaires.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 struct DroitsVisu {
     // All zero: nobody is logged on. Holds the clear password while a user logged on through the

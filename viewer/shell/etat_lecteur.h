@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/enregistrements/parametres_transmetteur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_transmetteur.h"
 
 inline constexpr std::size_t LargeurAdresseServeur = 40;
 inline constexpr int64_t LimiteJournalDefaut = 500000;

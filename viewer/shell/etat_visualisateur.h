@@ -11,9 +11,9 @@
 
 #include "viewer/shell/messages_enregistres.h"
 #include "viewer/shell/mots_commande.h"
-#include "zozivezo/store/enregistrements/parametres_monitoring.h"
-#include "zozivezo/store/look.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/enregistrements/parametres_monitoring.h"
+#include "libs/store/look.h"
+#include "libs/store/sites.h"
 
 inline constexpr int NombreMaxAdressesLocales = 10;
 inline constexpr std::size_t LargeurAdresseLocale = 20;

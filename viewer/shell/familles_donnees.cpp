@@ -1,8 +1,8 @@
 #include "viewer/shell/familles_donnees.h"
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 struct FamillesDonnees {
     bool CaissesPresentes = false;

@@ -8,8 +8,8 @@
 #include "platform/recorder_path.h"
 #include "platform/texte_formate.h"
 #include "viewer/shell/etape_thread.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace fs = std::filesystem;
 

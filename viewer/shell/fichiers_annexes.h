@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 struct Rectangle {
     int Top = 0, Left = 0, Width = 0, Height = 0;

@@ -4,8 +4,8 @@
 #include "platform/ip_locale.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 

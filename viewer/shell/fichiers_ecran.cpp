@@ -11,7 +11,7 @@
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_plans.h"
 #include "viewer/live/table_voies.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace fs = std::filesystem;
 

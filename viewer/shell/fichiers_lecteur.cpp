@@ -7,9 +7,9 @@
 #include "platform/fichier_octets.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/verrou_fichier.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/verrou_fichier.h"
 
 namespace {
 

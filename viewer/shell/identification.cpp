@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "platform/fichier_octets.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 inline constexpr const char* FichierUtilisateurs = "utilisateurs_v1.dat";
 inline constexpr const char* FichierLogin = "login.ini";

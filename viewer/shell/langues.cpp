@@ -5,7 +5,7 @@
 
 #include "platform/folders.h"
 #include "platform/recorder_path.h"
-#include "zozivezo/store/lignes_bornees.h"
+#include "libs/store/lignes_bornees.h"
 
 namespace fs = std::filesystem;
 

@@ -58,8 +58,8 @@
 #include "viewer/shell/telechargements.h"
 #include "viewer/shell/textes_lecteur.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/historique.h"
+#include "libs/store/reseau.h"
 
 namespace {
 

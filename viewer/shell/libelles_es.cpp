@@ -7,8 +7,8 @@
 #include "platform/recorder_path.h"
 #include "platform/texte_formate.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
 
 namespace {
 

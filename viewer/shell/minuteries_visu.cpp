@@ -7,7 +7,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 void TimerWATCHDOGTimer(zr8::bus::Bus* bus)
 {

@@ -4,7 +4,7 @@
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_ferie.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_ferie.h"
 
 namespace {
 

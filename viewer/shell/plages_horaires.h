@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 inline constexpr int JoursPlanning = 7, QuartsParJour = 96;
 

@@ -9,7 +9,7 @@
 #include "platform/tcp_io.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/langues_message.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "platform/folders.h"
 #include "viewer/shell/etat_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

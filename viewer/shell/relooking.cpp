@@ -3,7 +3,7 @@
 #include "viewer/shell/d_skins.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/habillage_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 void Relooking1Click(QWidget& form)
 {

@@ -8,8 +8,8 @@
 #include "platform/folders.h"
 #include "platform/timed_lock.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/verrou_fichier.h"
+#include "libs/store/historique.h"
+#include "libs/store/verrou_fichier.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "platform/fichier_octets.h"
-#include "zozivezo/store/enregistrements/octets.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/verrou_fichier.h"
+#include "libs/store/enregistrements/octets.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/verrou_fichier.h"
 
 namespace fs = std::filesystem;
 

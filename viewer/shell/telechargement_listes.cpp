@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/nom_fichier.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_alarme.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_multisite.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
-#include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_alarme.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_multisite.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/parametres_plan.h"
 
 namespace fs = std::filesystem;
 

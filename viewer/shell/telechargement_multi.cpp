@@ -8,9 +8,9 @@
 #include "platform/numbers.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/telechargement_listes.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur_general.h"
-#include "zozivezo/store/sites_ecriture.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_enregistreur_general.h"
+#include "libs/store/sites_ecriture.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "viewer/shell/telechargement_site.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 // A site row as typed.
 struct LigneSite {

@@ -8,10 +8,10 @@
 #include "platform/recorder_path.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/telechargement_listes.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace fs = std::filesystem;
 

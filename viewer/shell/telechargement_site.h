@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "viewer/shell/telechargement_fichier.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 // The viewer's folders a download writes into.
 struct DossiersSite {

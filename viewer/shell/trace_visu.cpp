@@ -6,8 +6,8 @@
 
 #include "platform/folders.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/journal_programme.h"
-#include "zozivezo/store/remplace_par_renommage.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/remplace_par_renommage.h"
 
 namespace fs = std::filesystem;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/journal_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/verrous.h"
 
 namespace {
 constexpr int64_t TrancheSommeilMs = 20;

@@ -1,6 +1,6 @@
 #include "zozivezo/acquisition/entree_son.h"
 
-#include "zozivezo/store/crochets.h"
+#include "libs/store/crochets.h"
 
 namespace {
 

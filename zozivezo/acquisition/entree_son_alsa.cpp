@@ -1,6 +1,6 @@
 #include "zozivezo/acquisition/entree_son_alsa.h"
 
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 void EntreeSonAlsa::InitSonEntree(int32_t tailleBloc)
 {

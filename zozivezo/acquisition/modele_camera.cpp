@@ -6,8 +6,8 @@
 
 #include "zozivezo/acquisition/directives_modele.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/liste_modeles.h"
-#include "zozivezo/store/lignes_bornees.h"
+#include "libs/store/liste_modeles.h"
+#include "libs/store/lignes_bornees.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
-#include "zozivezo/store/chargement/etat_chargement.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/reseau.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/historique.h"
+#include "libs/store/reseau.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "libs/codec/photo_jpeg.h"
 #include "platform/fichier_octets.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 int ReduitPhoto(const std::filesystem::path& fichier, int facteur)
 {

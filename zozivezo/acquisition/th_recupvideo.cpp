@@ -9,8 +9,8 @@
 #include "zozivezo/acquisition/boucle_acquisition.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_recupaudio.h"
-#include "zozivezo/store/reseau.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/reseau.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

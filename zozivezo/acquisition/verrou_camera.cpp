@@ -1,6 +1,6 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 int EntreSectionCritiqueCamera(int /*indexCamera*/)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Holds the data lock for a scope, releasing it only when it was taken.
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 class VerrouDonnees {
 public:

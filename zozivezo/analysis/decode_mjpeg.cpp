@@ -4,7 +4,7 @@
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/taille_image.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/textes_evenements.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/chargement/etat_chargement.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

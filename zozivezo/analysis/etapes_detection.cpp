@@ -18,8 +18,8 @@
 #include "zozivezo/analysis/passes_detection.h"
 #include "zozivezo/analysis/suivi_objets.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/crochets.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/crochets.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "platform/nom_fichier.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 constexpr std::size_t LongueurNomInstantane = 30;

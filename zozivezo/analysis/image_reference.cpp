@@ -9,7 +9,7 @@
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 constexpr std::size_t LongueurNomReference = 20;

@@ -15,7 +15,7 @@
 #include "zozivezo/analysis/tampons_analyse.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/analysis/tracking_ptz.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 void PassesDetection::Passe(TH_RecupVideo& objet, int32_t hDecodee, int32_t wDecodee, int32_t h, int32_t w)
 {

@@ -11,7 +11,7 @@
 #include "platform/thread.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/parametres_acquisition.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 class TH_RecupVideo;
 class TH_analyse;

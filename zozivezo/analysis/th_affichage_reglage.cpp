@@ -10,7 +10,7 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

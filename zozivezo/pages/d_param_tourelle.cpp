@@ -10,7 +10,7 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
 #include "zozivezo/shell/listes.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 namespace {
 

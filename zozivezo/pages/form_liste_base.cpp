@@ -18,8 +18,8 @@
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/langue.h"
+#include "libs/store/skin.h"
 
 namespace {
 

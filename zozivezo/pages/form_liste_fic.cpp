@@ -10,7 +10,7 @@
 #include "zozivezo/pages/sons/fichiers_masques.h"
 #include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 namespace {
 

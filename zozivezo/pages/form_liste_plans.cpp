@@ -7,8 +7,8 @@
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
 #include "zozivezo/shell/listes.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

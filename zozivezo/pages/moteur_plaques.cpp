@@ -5,7 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "zozivezo/pages/requete_plaque.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 MoteurPlaques& Plaques()
 {

@@ -1,6 +1,6 @@
 #include "zozivezo/pages/reglages_plaques.h"
 
-#include "zozivezo/store/ini_programme.h"
+#include "libs/store/ini_programme.h"
 
 namespace {
 constexpr const char* Section = "PlateEngine";

@@ -7,7 +7,7 @@
 
 #include "zozivezo/pages/th_plaques.h"
 #include "zozivezo/pages/trame_plaque.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/ini/fichier_ini.h"
 
 struct ReglagesPlaques {
     ClePlaques Cle;

@@ -2,8 +2,8 @@
 
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/pages/trame_plaque.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 constexpr int64_t PasAttenteMs = 50;

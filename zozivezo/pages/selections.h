@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/liste.h"
-#include "zozivezo/store/enregistrements/parametres_ecran.h"
+#include "libs/store/enregistrements/liste.h"
+#include "libs/store/enregistrements/parametres_ecran.h"
 
 // SelectionListe, the result of TFormListe: 100 entries of 8 bytes, (Valeur1, Valeur2) as int32.
 // The first entry whose two values are 0 ends the result.

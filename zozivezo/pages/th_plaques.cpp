@@ -9,8 +9,8 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/tcp_io.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/trace_coupee.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/trace_coupee.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 std::optional<int32_t> EntierLigneListe(const QListWidget* liste, int ligne, int champ)
 {

@@ -17,10 +17,10 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/connexion_reglage.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/connexion_reglage.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

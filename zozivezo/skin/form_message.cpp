@@ -10,7 +10,7 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/questions.h"
+#include "libs/store/questions.h"
 
 namespace {
 

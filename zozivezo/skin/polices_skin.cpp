@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/form_message.h"
-#include "zozivezo/store/questions.h"
+#include "libs/store/questions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "controls/qjv_bouton.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/skin.h"
 
 namespace {
 

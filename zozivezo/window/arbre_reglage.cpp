@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/messages.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/messages.h"
 #include "zozivezo/window/icones_arbre.h"
 #include "zozivezo/window/logique/contenu_arbre.h"
 #include "zozivezo/window/logique/liens.h"

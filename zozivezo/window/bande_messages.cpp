@@ -11,7 +11,7 @@
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 namespace {
 

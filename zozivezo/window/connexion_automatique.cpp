@@ -1,7 +1,7 @@
 #include "zozivezo/window/connexion_automatique.h"
 
 #include "platform/casefold.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 // True when nobody needs to log on: the table is empty, or a user with the settings right has
 // neither login nor stored password, or a user with the settings right has the given login and

@@ -15,7 +15,7 @@
 #include "platform/message_service.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/pages/dialogs/d_param_ip_camera.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/reglage_cameras.h"
 #include "zozivezo/window/decouverte/trame_change_ip.h"

@@ -18,8 +18,8 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/chemin_programme.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/chemin_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/logique/choix_fiche.h"

@@ -9,7 +9,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/geometrie_apercu.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace {
 

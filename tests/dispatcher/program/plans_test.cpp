@@ -1,7 +1,7 @@
 // Through the real program: a plan alarm names the plan by its number in the viewer's plan table.
 #include "programme_dispatch.h"
 
-#include "zozivezo/store/plans/numerotation_plans.h"
+#include "libs/store/plans/numerotation_plans.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "dispatcher/support/fichiers_parametres.h"
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/logique/multilingue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -7,11 +7,11 @@
 #include "support/temp_folder.h"
 #include "services/recorder/configuration_demo.h"
 #include "services/recorder/configuration_enregistreur.h"
-#include "zozivezo/store/chargement/chargement_configuration.h"
-#include "zozivezo/store/corrections/corrections.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/chargement/chargement_configuration.h"
+#include "libs/store/corrections/corrections.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "services/recorder/identification_hebergee.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include "support/temp_folder.h"
 #include "viewer/recordings/fin_transfert.h"
 #include "viewer/recordings/requetes_lecture_lente.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;

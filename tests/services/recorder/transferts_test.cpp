@@ -20,9 +20,9 @@
 #include "viewer/recordings/transfert_magneto.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/enregistrements/octets.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;

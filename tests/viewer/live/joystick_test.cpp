@@ -18,7 +18,7 @@
 #include "viewer/live/regles_joystick.h"
 #include "viewer/live/th_joystick.h"
 #include "viewer/shell/droits_visu.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

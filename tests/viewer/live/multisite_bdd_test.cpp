@@ -3,7 +3,7 @@
 #include "bdd_fixture.h"
 #include "viewer/live/table_ecrans.h"
 #include "viewer/live/table_plans.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 using namespace zr8::test;
 

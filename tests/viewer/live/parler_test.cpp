@@ -19,7 +19,7 @@
 #include "viewer/live/parler_voie.h"
 #include "viewer/live/th_parler.h"
 #include "zozivezo/acquisition/base64.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace fs = std::filesystem;
 
@@ -269,7 +269,7 @@ TEST_F(Parler, NoSecretInAnyFile)
 }
 
 #include "tests/viewer/live/enregistreur_test.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 
 TEST_F(Parler, TheStandInHearsTheCameraSide)
 {

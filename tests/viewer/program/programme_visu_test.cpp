@@ -20,8 +20,8 @@
 #include "viewer/shell/enregistrements_visu.h"
 #include "support/temp_folder.h"
 #include "viewer/shell/messages_enregistres.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 namespace fs = std::filesystem;
 

@@ -25,7 +25,7 @@
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/groupe_voie.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -4,7 +4,7 @@
 
 #include "viewer/recordings/fin_transfert.h"
 #include "viewer/recordings/reception_transfert.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace {
 

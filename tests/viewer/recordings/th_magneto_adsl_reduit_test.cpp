@@ -16,7 +16,7 @@
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/recordings/requetes_lecture_lente.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 using namespace lente_test;
 

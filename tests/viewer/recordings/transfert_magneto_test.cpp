@@ -14,7 +14,7 @@
 #include "viewer/recordings/envoie_info.h"
 #include "viewer/recordings/fin_transfert.h"
 #include "viewer/recordings/transfert_magneto.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;
 using zr8::test::EnregistreurScripte;

@@ -32,7 +32,7 @@
 #include "viewer/shell/commandes_magneto.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/modes_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono;

@@ -25,7 +25,7 @@
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/listes_etats.h"
 #include "viewer/shell/modes_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using namespace ecrans_test;

@@ -44,8 +44,8 @@
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/maintenance_visu.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

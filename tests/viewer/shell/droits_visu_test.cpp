@@ -13,9 +13,9 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/identification.h"
 #include "viewer/shell/langues.h"
-#include "zozivezo/store/enregistrements/parametres_ferie.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/enregistrements/parametres_ferie.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/mots_de_passe.h"
 
 template <class Enregistrement>
 void EcritFichier(const std::filesystem::path& fichier, const std::vector<Enregistrement>& enregistrements)

@@ -3,8 +3,8 @@
 
 #include "enregistrements_visu.h"
 #include "viewer/shell/familles_donnees.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 template <class Condition> bool AttendQt(Condition condition, int ms = 10000)
 {

@@ -6,8 +6,8 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/fichiers_demarrage.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace {
 

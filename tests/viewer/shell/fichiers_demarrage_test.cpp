@@ -3,7 +3,7 @@
 
 #include "enregistrements_visu.h"
 #include "viewer/shell/fichiers_demarrage.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace {
 

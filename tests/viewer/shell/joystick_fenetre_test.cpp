@@ -26,8 +26,8 @@
 #include "viewer/live/th_parler.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/recordings/position_magneto.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

@@ -33,7 +33,7 @@
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

@@ -36,8 +36,8 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/logon.h"
 #include "viewer/shell/sections_critiques.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/historique.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

@@ -10,7 +10,7 @@
 #include "fenetre_lecteur_test.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
-#include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/parametres_plan.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/plan_voie.h"

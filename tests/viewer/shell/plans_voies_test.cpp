@@ -16,8 +16,8 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/attente_qt.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "support/fake_clock.h"
 #include "platform/fichier_octets.h"
 #include "support/scripted_messages.h"
@@ -40,7 +40,7 @@
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/alarmes_lecteur.h"
 #include "viewer/shell/crochet_messages.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

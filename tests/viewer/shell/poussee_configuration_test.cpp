@@ -22,7 +22,7 @@
 #include "support/temp_folder.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/poussee_configuration.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using zr8::test::writeFile;

@@ -16,7 +16,7 @@
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/relooking.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

@@ -9,7 +9,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

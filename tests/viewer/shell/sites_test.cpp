@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/sites.h"
+#include "libs/store/sites.h"
 
 namespace {
 

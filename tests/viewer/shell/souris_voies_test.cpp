@@ -29,7 +29,7 @@
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/repere.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "viewer/shell/langues.h"
 #include "viewer/shell/liste_alarmes.h"
 #include "viewer/shell/reactions_alarme.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -13,8 +13,8 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "viewer/shell/telechargement_site.h"
-#include "zozivezo/store/enregistrements/enregistrements.h"
-#include "zozivezo/store/look.h"
+#include "libs/store/enregistrements/enregistrements.h"
+#include "libs/store/look.h"
 
 namespace telechargement_test {
 

@@ -8,9 +8,9 @@
 #include "platform/cp1252.h"
 #include "support/loopback_port.h"
 #include "viewer/shell/telechargement_multi.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur_general.h"
-#include "zozivezo/store/enregistrements/parametres_multisite.h"
-#include "zozivezo/store/sites_ecriture.h"
+#include "libs/store/enregistrements/parametres_enregistreur_general.h"
+#include "libs/store/enregistrements/parametres_multisite.h"
+#include "libs/store/sites_ecriture.h"
 
 using namespace telechargement_test;
 

@@ -5,7 +5,7 @@
 #include "telechargement_fixture.h"
 
 #include "platform/recorder_path.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 
 using namespace telechargement_test;
 

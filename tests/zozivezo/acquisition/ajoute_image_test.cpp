@@ -6,7 +6,7 @@
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_distrib.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 

@@ -17,7 +17,7 @@
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "libs/codec/photo_jpeg.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 

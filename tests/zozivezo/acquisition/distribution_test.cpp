@@ -11,8 +11,8 @@
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/th_distrib.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 

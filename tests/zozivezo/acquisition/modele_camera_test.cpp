@@ -6,8 +6,8 @@
 #include "fixture_acquisition.h"
 #include "platform/lines.h"
 #include "zozivezo/acquisition/modele_camera.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/liste_modeles.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/liste_modeles.h"
 
 using namespace zr8::test;
 

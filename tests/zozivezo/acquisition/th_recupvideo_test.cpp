@@ -8,8 +8,8 @@
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 

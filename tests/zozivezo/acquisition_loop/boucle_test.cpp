@@ -11,7 +11,7 @@
 #include "serveur_tcp.h"
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/boucle_acquisition.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 using namespace zr8::test;
 using C = ClientCamera;

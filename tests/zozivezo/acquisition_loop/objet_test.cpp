@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace zr8::test {
 

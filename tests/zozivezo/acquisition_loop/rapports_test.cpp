@@ -9,8 +9,8 @@
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/rapports_defaut.h"
-#include "zozivezo/store/chargement/etat_chargement.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/historique.h"
 
 using namespace zr8::test;
 

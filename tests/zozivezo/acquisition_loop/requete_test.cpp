@@ -8,7 +8,7 @@
 #include "zozivezo/acquisition/nonce_client.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/slots_cgi.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

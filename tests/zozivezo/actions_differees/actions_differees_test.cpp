@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/actions_differees.h"
+#include "libs/store/actions_differees.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

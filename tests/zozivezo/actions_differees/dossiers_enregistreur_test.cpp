@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "zozivezo/store/dossiers_enregistreur.h"
+#include "libs/store/dossiers_enregistreur.h"
 
 TEST(DossiersEnregistreur, FoldersTheRecorderMayRenameOrRemove)
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "banc_affichage.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

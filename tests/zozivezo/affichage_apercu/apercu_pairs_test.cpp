@@ -22,9 +22,9 @@
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/camera/form_camera.h"
 

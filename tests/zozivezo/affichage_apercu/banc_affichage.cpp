@@ -5,8 +5,8 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/tampons_analyse.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 std::vector<uint8_t> ImageBmp(int largeur, int hauteur, int graine)
 {

@@ -11,7 +11,7 @@
 #include "support/gui_app.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 
 namespace {

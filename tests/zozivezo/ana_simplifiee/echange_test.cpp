@@ -6,8 +6,8 @@
 #include "pair_scripte.h"
 #include "support/temp_folder.h"
 #include "zozivezo/analysis/th_ana_simplifiee.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_ana_simplifiee.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 TEST(PriseAnaSimplifiee, TheEditedCamerasStreamJoinsTheWorkBufferOnlyForAWantedH264Camera)
 {

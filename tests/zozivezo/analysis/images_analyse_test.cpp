@@ -15,7 +15,7 @@
 #include "zozivezo/analysis/image_reference.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/analysis/vignette_jpeg.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace {
 

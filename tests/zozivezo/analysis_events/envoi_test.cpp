@@ -10,8 +10,8 @@
 #include "../acquisition/fixture_acquisition.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/analysis/envoi_evenements.h"
-#include "zozivezo/store/chargement/etat_chargement.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "libs/codec/zel_h264.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/decodage_flux.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 using namespace zr8::test;
 

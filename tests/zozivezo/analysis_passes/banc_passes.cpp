@@ -6,7 +6,7 @@
 #include "libs/codec/fixtures_ffmpeg.h"
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace zr8::test {
 

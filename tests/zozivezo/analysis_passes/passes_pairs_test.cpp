@@ -20,8 +20,8 @@
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/camera/form_camera.h"
 

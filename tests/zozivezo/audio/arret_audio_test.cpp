@@ -6,8 +6,8 @@
 #include "../http/camera_factice.h"
 #include "fixture_audio.h"
 #include "zozivezo/acquisition/th_recupaudio.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 using namespace std::chrono_literals;

@@ -6,7 +6,7 @@
 #include "zozivezo/acquisition/th_recupaudio.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 using namespace zr8::test;
 

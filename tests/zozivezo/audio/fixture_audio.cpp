@@ -4,8 +4,8 @@
 
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 using namespace std::chrono_literals;
 

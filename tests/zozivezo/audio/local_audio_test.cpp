@@ -12,7 +12,7 @@
 #include "zozivezo/acquisition/entree_son_alsa.h"
 #include "zozivezo/acquisition/th_recupaudio.h"
 #include "zozivezo/acquisition/trace_recupaudio.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 using namespace zr8::test;
 using namespace std::chrono_literals;

@@ -5,10 +5,10 @@
 #include "zozivezo/chargement/octets_test.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/chargement/etat_chargement.h"
-#include "zozivezo/store/chargement/integrite.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/chargement/integrite.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using zr8::test::Octets;
 using zr8::test::octetsDe;

@@ -10,9 +10,9 @@
 #include "support/octets_enregistrement.h"
 #include "support/programme_demo.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/form_camera.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "commandes_test.h"
 #include "platform/cp1252.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/commandes/genres_objets.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "commandes_test.h"
 #include "platform/cp1252.h"
 #include "zozivezo/pages/frame/fiche_reglage.h"
-#include "zozivezo/store/actions_differees.h"
+#include "libs/store/actions_differees.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/commandes/genres_objets.h"
 #include "zozivezo/window/hote_fiches.h"

@@ -2,9 +2,9 @@
 
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/journal_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 void HorlogeEnregistreuse::sleepMs(int64_t ms)
 {

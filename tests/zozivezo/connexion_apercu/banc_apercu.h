@@ -15,7 +15,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/th_affichage_reglage.h"
 #include "zozivezo/analysis/th_analyse.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 #include "zozivezo/window/camera_apercu.h"
 
 // Sleeps of the main thread are recorded and handed to a hook; other threads sleep for real.

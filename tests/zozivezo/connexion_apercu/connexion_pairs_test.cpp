@@ -10,7 +10,7 @@
 #include "banc_apercu.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8::test;
 

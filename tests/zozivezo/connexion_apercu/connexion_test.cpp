@@ -3,7 +3,7 @@
 #include "banc_apercu.h"
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

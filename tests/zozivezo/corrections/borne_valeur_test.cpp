@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "zozivezo/store/borne_valeur.h"
-#include "zozivezo/store/corrections/regles.h"
+#include "libs/store/borne_valeur.h"
+#include "libs/store/corrections/regles.h"
 
 TEST(BorneValeur, BelowTheMinimumTakesTheDefaultAboveTheMaximumTheMaximum)
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/corrections/corrections.h"
-#include "zozivezo/store/enregistrements/octets.h"
+#include "libs/store/corrections/corrections.h"
+#include "libs/store/enregistrements/octets.h"
 
 namespace fixtures {
 

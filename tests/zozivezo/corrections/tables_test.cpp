@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "zozivezo/store/tables/controles_chargement.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/controles_chargement.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace fixtures;
 

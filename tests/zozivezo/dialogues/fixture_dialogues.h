@@ -10,11 +10,11 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/execution_modale.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/skin.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/skin.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace dialogues_test {
 

@@ -10,7 +10,7 @@
 #include "fixture_dialogues.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/ini/fichier_ini.h"
 #include "zozivezo/window/form_skin_gen.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "controls/qjv_bouton.h"
 #include "zozivezo/main_window/fenetre_test.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/skin.h"
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/form_skin_gen.h"

@@ -8,7 +8,7 @@
 #include "platform_bus/child_process.h"
 #include "support/langue_minimale.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/ini/fichier_ini.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ChildProcess;

@@ -9,7 +9,7 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

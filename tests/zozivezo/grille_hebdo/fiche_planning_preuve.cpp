@@ -1,7 +1,7 @@
 #include "fiche_planning_preuve.h"
 
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "support/souris.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/grille_jour.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -15,7 +15,7 @@
 #include "zozivezo/acquisition/http/requete_flux.h"
 #include "platform/udp_socket.h"
 #include "zozivezo/acquisition/nonce_client.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 using namespace zr8::test;
 using namespace std::chrono_literals;

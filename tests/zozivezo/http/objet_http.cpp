@@ -1,6 +1,6 @@
 #include "objet_http.h"
 
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 namespace zr8::test {
 

@@ -8,7 +8,7 @@
 #include "zozivezo/acquisition/http/identifiant_binaire.h"
 #include "zozivezo/acquisition/http/requete_flux.h"
 #include "zozivezo/acquisition/http/requetes_http.h"
-#include "zozivezo/store/ini_programme.h"
+#include "libs/store/ini_programme.h"
 
 using namespace zr8::test;
 

@@ -4,9 +4,9 @@
 #include "platform/ip_locale.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/ligne_commande.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/ligne_commande.h"
 
 using zr8::test::ScopedEnv;
 using zr8::test::TempFolder;

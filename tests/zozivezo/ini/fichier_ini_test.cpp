@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/ini/fichier_ini.h"
+#include "libs/store/ini/fichier_ini.h"
 
 using zr8::test::readFile;
 using zr8::test::TempFolder;

@@ -2,8 +2,8 @@
 
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/ini_programme.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/ini_programme.h"
 
 using zr8::test::TempFolder;
 using zr8::test::writeFile;

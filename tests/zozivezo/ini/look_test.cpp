@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/look.h"
+#include "libs/store/look.h"
 
 using zr8::test::TempFolder;
 using zr8::test::writeFile;

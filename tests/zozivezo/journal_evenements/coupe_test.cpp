@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

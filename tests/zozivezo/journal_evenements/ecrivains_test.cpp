@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
 

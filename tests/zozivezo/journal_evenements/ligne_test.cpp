@@ -4,7 +4,7 @@
 
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 using zr8::ansi;
 

@@ -7,8 +7,8 @@
 
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/historique_visualisateur.h"
+#include "libs/store/historique.h"
+#include "libs/store/historique_visualisateur.h"
 
 namespace fs = std::filesystem;
 using zr8::ansi;

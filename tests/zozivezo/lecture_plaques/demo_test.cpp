@@ -14,7 +14,7 @@
 #include "tests/zozivezo/http/serveur_local.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/moteur_plaques.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/tables/recherche.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace fs = std::filesystem;

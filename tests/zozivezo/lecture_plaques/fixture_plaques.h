@@ -9,8 +9,8 @@
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/rectangle2.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace zr8::test {
 

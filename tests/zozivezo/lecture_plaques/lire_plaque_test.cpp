@@ -15,7 +15,7 @@
 #include "tests/zozivezo/lecture_plaques/fixture_plaques.h"
 #include "tests/zozivezo/lecture_plaques/image_test_outils.h"
 #include "zozivezo/pages/moteur_plaques.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace fs = std::filesystem;
 

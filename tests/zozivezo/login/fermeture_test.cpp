@@ -12,9 +12,9 @@
 #include "support/temp_folder.h"
 #include "utilisateurs.h"
 #include "zozivezo/skin/form_login.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 #include "zozivezo/window/form_reglage.h"
 
 using zr8::test::attend;

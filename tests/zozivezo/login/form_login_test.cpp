@@ -11,9 +11,9 @@
 #include "support/temp_folder.h"
 #include "utilisateurs.h"
 #include "zozivezo/skin/form_login.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/skin.h"
 
 using zr8::test::remplitUtilisateurs;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/connexion_reglage.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/connexion_reglage.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

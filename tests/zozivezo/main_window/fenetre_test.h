@@ -14,10 +14,10 @@
 #include "support/langue_minimale.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/execution_modale.h"
-#include "zozivezo/store/dossiers.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
 
 using zr8::test::attend;
 using zr8::test::readFile;

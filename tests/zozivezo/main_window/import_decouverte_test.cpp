@@ -7,7 +7,7 @@
 #include "controls/qjv_bouton.h"
 #include "fenetre_test.h"
 #include "support/scripted_messages.h"
-#include "zozivezo/store/tables/chargeurs.h"
+#include "libs/store/tables/chargeurs.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/form_reglage.h"

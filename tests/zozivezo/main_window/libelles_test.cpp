@@ -9,7 +9,7 @@
 #include "platform/cp1252.h"
 #include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"
 

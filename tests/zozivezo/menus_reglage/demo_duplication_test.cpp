@@ -13,8 +13,8 @@
 #include "support/programme_demo.h"
 #include "support/souris.h"
 #include "zozivezo/pages/dialogs/form_dupliquer.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace {
 

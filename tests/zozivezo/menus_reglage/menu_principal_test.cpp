@@ -12,7 +12,7 @@
 #include "support/scripted_messages.h"
 #include "zozivezo/main_window/fenetre_test.h"
 #include "zozivezo/page_host/hote_test.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/logique/liens.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "zozivezo/modeles/dossier_devices.h"
-#include "zozivezo/store/capacites_modele.h"
+#include "libs/store/capacites_modele.h"
 
 namespace {
 

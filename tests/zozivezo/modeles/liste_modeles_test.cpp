@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "zozivezo/modeles/dossier_devices.h"
-#include "zozivezo/store/liste_modeles.h"
+#include "libs/store/liste_modeles.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "zozivezo/pages/monitoring/case_mosaique.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

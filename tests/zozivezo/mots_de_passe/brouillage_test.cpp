@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 class DossierProgramme : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "dossier_programme.h"
-#include "zozivezo/store/migration_mots_de_passe.h"
+#include "libs/store/migration_mots_de_passe.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

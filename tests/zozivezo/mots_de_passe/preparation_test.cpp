@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "dossier_programme.h"
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

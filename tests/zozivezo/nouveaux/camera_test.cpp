@@ -1,7 +1,7 @@
 // A new camera: every default byte, its channel and storage folder, the rights of the
 // administering users, and the bulk assignment of channels.
 #include "zozivezo/nouveaux/tables_vides.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "libs/store/nouveaux_enregistrements.h"
 #include "zozivezo/store/records/fixtures.h"
 
 namespace {

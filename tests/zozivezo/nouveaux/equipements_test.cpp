@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "zozivezo/nouveaux/tables_vides.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "libs/store/nouveaux_enregistrements.h"
 
 namespace {
 

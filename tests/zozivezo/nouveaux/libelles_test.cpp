@@ -5,8 +5,8 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/nouveaux/tables_vides.h"
-#include "zozivezo/store/libelle_defaut.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "libs/store/libelle_defaut.h"
+#include "libs/store/nouveaux_enregistrements.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // New users: the first one administers and sees every camera; later ones get neither.
 #include "zozivezo/nouveaux/tables_vides.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/nouveaux_enregistrements.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/selections_scriptees.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

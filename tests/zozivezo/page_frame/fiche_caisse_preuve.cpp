@@ -3,9 +3,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 
 using namespace zr8;
 

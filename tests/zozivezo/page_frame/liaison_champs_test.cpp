@@ -7,7 +7,7 @@
 
 #include "support/octets_enregistrement.h"
 #include "zozivezo/pages/frame/liaison_champs.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace {
 

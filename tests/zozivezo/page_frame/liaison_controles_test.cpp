@@ -14,7 +14,7 @@
 #include "controls/qj_slide.h"
 #include "support/gui_app.h"
 #include "zozivezo/pages/frame/liaison_controles.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace {
 

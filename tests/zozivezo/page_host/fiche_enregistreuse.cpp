@@ -1,7 +1,7 @@
 #include "fiche_enregistreuse.h"
 
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -6,7 +6,7 @@
 
 #include "platform/cp1252.h"
 #include "support/programme_demo.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 

@@ -17,7 +17,7 @@
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

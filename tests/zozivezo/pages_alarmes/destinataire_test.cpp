@@ -18,9 +18,9 @@
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/chargement/integrite.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/chargement/integrite.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

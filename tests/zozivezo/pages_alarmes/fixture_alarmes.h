@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -19,9 +19,9 @@
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
 
 namespace zr8::test {
 

@@ -8,8 +8,8 @@
 #include "platform/qt/texte_qt.h"
 #include "support/octets_enregistrement.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -10,7 +10,7 @@
 #include "support/fake_clock.h"
 #include "support/octets_enregistrement.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

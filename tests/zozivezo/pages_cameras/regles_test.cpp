@@ -9,7 +9,7 @@
 #include "zozivezo/pages/caisse/regles_caisse.h"
 #include "zozivezo/pages/cameras/liste_cameras_travail.h"
 #include "zozivezo/pages/plaque/regles_plaque.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/udp_socket.h"
 #include "support/fake_clock.h"
-#include "zozivezo/store/wiegand.h"
+#include "libs/store/wiegand.h"
 
 namespace {
 

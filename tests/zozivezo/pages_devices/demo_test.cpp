@@ -14,7 +14,7 @@
 #include "support/temp_folder.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

@@ -12,9 +12,9 @@
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_fic.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 #include "zozivezo/window/logique/liens.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "support/temp_folder.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/devices/regles_peripherique.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

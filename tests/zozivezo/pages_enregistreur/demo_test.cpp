@@ -14,7 +14,7 @@
 #include "zozivezo/pages/recorder/form_record.h"
 #include "zozivezo/pages/recorder/form_record_voies.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

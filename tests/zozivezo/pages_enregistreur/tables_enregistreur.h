@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/octets_enregistrement.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

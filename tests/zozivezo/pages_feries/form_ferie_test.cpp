@@ -11,8 +11,8 @@
 #include "support/souris.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
-#include "zozivezo/store/tables/chargeurs.h"
-#include "zozivezo/store/tables/sauveurs.h"
+#include "libs/store/tables/chargeurs.h"
+#include "libs/store/tables/sauveurs.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "zozivezo/pages/plans/d_dlg_bouton.h"
 #include "zozivezo/pages/plans/d_dlg_cams.h"
 #include "zozivezo/pages/plans/form_plan.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

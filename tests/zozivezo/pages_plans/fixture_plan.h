@@ -11,8 +11,8 @@
 #include "support/souris.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/plans/form_plan.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -9,7 +9,7 @@
 #include "support/dialogue_modal.h"
 #include "support/programme_demo.h"
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

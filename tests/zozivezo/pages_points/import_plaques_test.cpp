@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "zozivezo/pages/import_plaques/import_plaques.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "support/octets_enregistrement.h"
 #include "zozivezo/pages/points/form_acces.h"
 #include "zozivezo/pages/points/form_mesures.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/form_ronde.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

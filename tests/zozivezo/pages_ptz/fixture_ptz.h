@@ -12,7 +12,7 @@
 #include "support/souris.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -5,7 +5,7 @@
 #include "fixture_ptz.h"
 #include "platform/cp1252.h"
 #include "zozivezo/pages/ptz/form_ronde.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

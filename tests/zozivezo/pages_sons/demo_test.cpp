@@ -13,7 +13,7 @@
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

@@ -14,7 +14,7 @@
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace zr8::test {
 

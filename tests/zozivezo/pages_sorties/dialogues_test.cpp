@@ -10,7 +10,7 @@
 #include "support/scripted_messages.h"
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Devices for the output dialogs and the scheduled-output page, by table index, id and counts.
 #include <algorithm>
 
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

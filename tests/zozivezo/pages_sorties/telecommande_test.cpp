@@ -17,8 +17,8 @@
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

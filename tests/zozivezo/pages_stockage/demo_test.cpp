@@ -18,7 +18,7 @@
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/storage/dates_fermeture.h"
 #include "zozivezo/pages/storage/form_stockage.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/hote_fiches.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "zozivezo/pages/moteur_plaques.h"
 #include "zozivezo/pages/requete_plaque.h"
 #include "zozivezo/plate_client/moteur_scripte.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ferme;

@@ -13,7 +13,7 @@
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/moteur_plaques.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

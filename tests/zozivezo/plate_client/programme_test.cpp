@@ -11,7 +11,7 @@
 #include "support/langue_minimale.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ChildProcess;

@@ -7,8 +7,8 @@
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/entree.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 using zr8::ChampEntier;
 using zr8::ChampOctet;

@@ -16,7 +16,7 @@
 #include "zozivezo/acquisition/rtp/rapport_rtcp.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 
 using namespace zr8::test;
 

@@ -9,7 +9,7 @@
 #include "platform/udp_socket.h"
 #include "zozivezo/acquisition/parametres_acquisition.h"
 #include "zozivezo/acquisition/rtsp/session_rtsp.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace zr8::test {
 

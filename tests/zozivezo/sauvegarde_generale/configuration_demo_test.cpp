@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/liste_modeles.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/sauvegarde_configuration.h"
-#include "zozivezo/store/tables/chargeurs.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/liste_modeles.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/sauvegarde_configuration.h"
+#include "libs/store/tables/chargeurs.h"
 
 namespace {
 

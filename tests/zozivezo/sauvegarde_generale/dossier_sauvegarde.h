@@ -7,9 +7,9 @@
 #include "platform/cp1252.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/store/records/fixtures.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 class DossierSauvegarde : public ::testing::Test {
 protected:

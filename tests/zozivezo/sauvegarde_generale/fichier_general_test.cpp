@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/fichier_general.h"
-#include "zozivezo/store/lignes_fichier_general.h"
-#include "zozivezo/store/sauvegarde_configuration.h"
-#include "zozivezo/store/verrou_fichier.h"
+#include "libs/store/fichier_general.h"
+#include "libs/store/lignes_fichier_general.h"
+#include "libs/store/sauvegarde_configuration.h"
+#include "libs/store/verrou_fichier.h"
 
 namespace {
 

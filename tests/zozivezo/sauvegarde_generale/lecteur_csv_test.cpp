@@ -5,7 +5,7 @@
 
 #include "platform/process.h"
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/sauvegarde_configuration.h"
+#include "libs/store/sauvegarde_configuration.h"
 
 namespace {
 

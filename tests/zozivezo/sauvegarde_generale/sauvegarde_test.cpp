@@ -1,8 +1,8 @@
 // The whole save: nothing without a logged-on user, every saver run, the failure box, the
 // journal line and the commit of the deferred folder actions.
 #include "zozivezo/sauvegarde_generale/dossier_sauvegarde.h"
-#include "zozivezo/store/actions_differees.h"
-#include "zozivezo/store/sauvegarde_configuration.h"
+#include "libs/store/actions_differees.h"
+#include "libs/store/sauvegarde_configuration.h"
 
 namespace {
 

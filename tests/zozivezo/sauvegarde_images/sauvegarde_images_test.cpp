@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/sauvegarde_images.h"
+#include "libs/store/sauvegarde_images.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

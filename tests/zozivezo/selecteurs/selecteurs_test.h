@@ -17,8 +17,8 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

@@ -6,8 +6,8 @@
 #include "support/gui_app.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/skin.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_messages.h"
-#include "zozivezo/store/questions.h"
+#include "libs/store/questions.h"
 
 using zr8::test::ScriptedMessages;
 

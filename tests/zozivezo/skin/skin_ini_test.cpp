@@ -2,8 +2,8 @@
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/skin.h"
 
 using zr8::test::readFile;
 using zr8::test::TempFolder;

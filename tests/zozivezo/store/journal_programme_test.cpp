@@ -3,8 +3,8 @@
 
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/journal_programme.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

@@ -3,8 +3,8 @@
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/messages.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/messages.h"
 
 TEST(Messages, WithoutBoxBeforeTheWindowGoesToJournalAndTrace)
 {

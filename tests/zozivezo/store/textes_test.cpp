@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 TEST(Textes, ExtraitChamp)
 {

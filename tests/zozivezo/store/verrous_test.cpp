@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 
 TEST(Verrous, MissingLocksGiveMinusOneAtOnce)
 {

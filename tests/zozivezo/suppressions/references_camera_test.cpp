@@ -3,8 +3,8 @@
 #include <random>
 
 #include "octets_tables.h"
-#include "zozivezo/store/suppressions/retrait_objets.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/suppressions/retrait_objets.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8::test;
 

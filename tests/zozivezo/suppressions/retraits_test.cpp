@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "octets_tables.h"
-#include "zozivezo/store/suppressions/retrait_objets.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/suppressions/retrait_objets.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8::test;
 

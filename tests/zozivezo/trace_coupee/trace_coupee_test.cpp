@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/trace_coupee.h"
+#include "libs/store/trace_coupee.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

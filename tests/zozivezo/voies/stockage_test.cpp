@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/voies_enregistreur.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/voies_enregistreur.h"
 
 namespace {
 

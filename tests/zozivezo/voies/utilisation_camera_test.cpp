@@ -2,8 +2,8 @@
 // their channel.
 #include <gtest/gtest.h>
 
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/utilisation_camera.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/utilisation_camera.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // channel, and the channel over all 120 entries.
 #include <gtest/gtest.h>
 
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/voies_enregistreur.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/voies_enregistreur.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "configuration_arbre.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/logique/liens.h"
 

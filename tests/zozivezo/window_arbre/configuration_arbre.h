@@ -1,7 +1,7 @@
 #pragma once
 // A small configuration in Tables() for the tree tests.
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace zr8::test {
 

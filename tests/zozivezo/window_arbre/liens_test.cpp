@@ -3,7 +3,7 @@
 #include "configuration_arbre.h"
 #include "support/temp_folder.h"
 #include "platform/process.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/logique/liens.h"
 #include "zozivezo/window/logique/noeuds.h"
 

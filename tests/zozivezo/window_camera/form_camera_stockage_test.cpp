@@ -11,7 +11,7 @@
 #include "zozivezo/pages/d_choix_dossier.h"
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/liste_lignes.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "page_camera_fixture.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 namespace camera_test {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/camera/choix_camera.h"
 #include "zozivezo/window/camera/filtres_camera.h"
 #include "zozivezo/window/camera/modeles_camera.h"

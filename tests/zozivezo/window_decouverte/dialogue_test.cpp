@@ -15,7 +15,7 @@
 #include "support/attente_qt.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/verrous.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/logique/liens.h"

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/ini_programme.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/ini_programme.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/decouverte/cherche_modele.h"
 #include "zozivezo/window/decouverte/choix_pour_fiche.h"
 #include "zozivezo/window/decouverte/import_cameras.h"

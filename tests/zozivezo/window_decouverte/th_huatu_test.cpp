@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 #include "zozivezo/window/decouverte/fichiers_trouves.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/decouverte/th_huatu.h"

@@ -5,9 +5,9 @@
 #include "platform/cp1252.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/verrous.h"
 #include "zozivezo/window/logique/multilingue.h"
 
 using zr8::test::readFile;

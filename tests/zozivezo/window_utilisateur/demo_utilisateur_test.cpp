@@ -12,9 +12,9 @@
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/langue.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/tables/recherche.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 
 namespace fs = std::filesystem;

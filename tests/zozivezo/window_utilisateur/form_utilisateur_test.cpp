@@ -14,9 +14,9 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/fichier_octets.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace fs = std::filesystem;
 

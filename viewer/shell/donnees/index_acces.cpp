@@ -4,8 +4,8 @@
 
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/familles_donnees.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace {
 constexpr std::size_t MaxSitesAcces = 500;

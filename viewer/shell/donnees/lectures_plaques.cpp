@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "viewer/shell/plaques.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/fichier_plaques.h"
+#include "libs/store/fichier_plaques.h"
 
 inline constexpr int NombreLignesPlaques = 10;
 inline constexpr std::size_t LargeurPlaqueLigne = 100; // the plate, padded with blanks

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/fichier_octets.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "viewer/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
 #include "viewer/shell/donnees/ticket_caisse.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

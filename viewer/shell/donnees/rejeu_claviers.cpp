@@ -6,7 +6,7 @@
 #include "platform/numbers.h"
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/genres_transfert.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "viewer/recordings/fichier_minute.h"
 #include "viewer/recordings/genres_transfert.h"
 #include "viewer/shell/trace_visu.h"
-#include "zozivezo/store/fichier_atomique.h"
+#include "libs/store/fichier_atomique.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "viewer/live/verrou_voie.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 namespace fs = std::filesystem;
 

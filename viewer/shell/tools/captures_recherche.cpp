@@ -20,8 +20,8 @@
 #include "viewer/search/onglet_comptage.h"
 #include "viewer/search/onglet_evenements.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 

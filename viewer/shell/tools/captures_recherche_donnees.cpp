@@ -14,8 +14,8 @@
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/onglet_acces.h"
 #include "viewer/search/onglet_caisses.h"
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

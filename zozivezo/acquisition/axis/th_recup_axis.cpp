@@ -14,7 +14,7 @@
 #include "zozivezo/acquisition/axis/log_axis.h"
 #include "zozivezo/acquisition/ptz/traite_ptz.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

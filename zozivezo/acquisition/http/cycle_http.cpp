@@ -12,7 +12,7 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 CycleHttp::CycleHttp(TH_RecupVideo& objet, std::string identifiants)
     : o_(objet), identifiants_(std::move(identifiants)), photo_(objet.PhotoCgi != 0)

@@ -1,8 +1,8 @@
 #include "zozivezo/acquisition/http/identifiant_binaire.h"
 
-#include "zozivezo/store/ini/fichier_ini.h"
-#include "zozivezo/store/ini_programme.h"
-#include "zozivezo/store/preparation_mots_de_passe.h"
+#include "libs/store/ini/fichier_ini.h"
+#include "libs/store/ini_programme.h"
+#include "libs/store/preparation_mots_de_passe.h"
 
 namespace {
 // Base64 of the "user:password" text the cameras of this kind are delivered with.

@@ -21,7 +21,7 @@
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace {
 

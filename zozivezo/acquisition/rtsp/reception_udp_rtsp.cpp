@@ -14,7 +14,7 @@
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/historique.h"
+#include "libs/store/historique.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/cp1252.h"
 #include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 namespace {
 

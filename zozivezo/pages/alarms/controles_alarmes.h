@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/casefold.h"
-#include "zozivezo/store/enregistrements/parametres_alarme.h"
+#include "libs/store/enregistrements/parametres_alarme.h"
 
 enum class ControleLibelle { Valide, Double, Vide };
 

@@ -12,10 +12,10 @@
 #include "zozivezo/pages/alarms/lignes_listes.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

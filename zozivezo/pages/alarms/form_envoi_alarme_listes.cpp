@@ -12,10 +12,10 @@
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8;
 

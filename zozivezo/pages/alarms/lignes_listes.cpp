@@ -5,10 +5,10 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
-#include "zozivezo/store/voies_enregistreur.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
+#include "libs/store/voies_enregistreur.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/liste.h"
+#include "libs/store/enregistrements/liste.h"
 
 struct EntreeListe {
     int32_t Id = 0;

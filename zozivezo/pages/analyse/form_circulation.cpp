@@ -9,9 +9,9 @@
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/analyse/portes_circulation.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -12,7 +12,7 @@
 #include "zozivezo/pages/analyse/regions_sensor.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 void TFormCirculation::ImageClick()
 {

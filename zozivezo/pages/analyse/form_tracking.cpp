@@ -6,8 +6,8 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 #include "zozivezo/pages/analyse/regions_sensor.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "zozivezo/acquisition/reglages_analyse.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 #include "zozivezo/window/apercu/donnees_pages.h"
 
 constexpr int NombrePortes = 4;

@@ -7,7 +7,7 @@
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_ana_simplifiee.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 std::array<uint8_t, 4> OctetsSelection(PageAnalyse page)
 {

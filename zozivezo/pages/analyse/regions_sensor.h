@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 #include "zozivezo/window/apercu/donnees_pages.h"
 
 // The record's vertices and counts into the working copy.

@@ -9,10 +9,10 @@
 #include "zozivezo/pages/caisse/regles_caisse.h"
 #include "zozivezo/pages/cameras/liste_cameras_travail.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

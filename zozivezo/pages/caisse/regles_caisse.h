@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
 
 // What the page would save.
 struct SaisieCaisse {

@@ -10,9 +10,9 @@
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
 #include "zozivezo/shell/listes.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8;
 

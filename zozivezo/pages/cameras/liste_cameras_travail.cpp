@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

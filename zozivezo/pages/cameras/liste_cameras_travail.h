@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "zozivezo/store/enregistrements/liste.h"
+#include "libs/store/enregistrements/liste.h"
 
 inline constexpr std::size_t NbCamerasListe = 10;
 using ListeCamerasTravail = std::array<int32_t, NbCamerasListe>;

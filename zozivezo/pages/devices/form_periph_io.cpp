@@ -9,10 +9,10 @@
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/devices/regles_peripherique.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 
 using namespace zr8;
 

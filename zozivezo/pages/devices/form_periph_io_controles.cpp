@@ -12,7 +12,7 @@
 #include "zozivezo/pages/recorder/spin_fleches.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
-#include "zozivezo/store/chemin_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/chemin_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
 
 using zr8::ansi;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "zozivezo/store/skin.h"
+#include "libs/store/skin.h"
 
 inline constexpr int NbCarresSkin = 16;
 

@@ -11,8 +11,8 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/textes.h"
 
 namespace {
 

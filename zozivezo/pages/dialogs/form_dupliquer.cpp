@@ -16,7 +16,7 @@
 #include "zozivezo/skin/formulaire_standard.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

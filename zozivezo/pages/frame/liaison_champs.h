@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/champs.h"
+#include "libs/store/enregistrements/champs.h"
 
 namespace zr8 {
 

@@ -6,7 +6,7 @@
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/holidays/regles_feries.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/hote_fiches.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 
 class HoteFiches;
 

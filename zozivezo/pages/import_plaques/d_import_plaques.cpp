@@ -10,9 +10,9 @@
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/import_plaques/import_plaques.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 
 using namespace zr8;
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "zozivezo/pages/plaque/regles_plaque.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
 
 namespace {
 

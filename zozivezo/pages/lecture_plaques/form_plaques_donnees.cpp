@@ -5,7 +5,7 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/lecture_plaques/positions_zones.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 using namespace zr8;
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "zozivezo/pages/monitoring/dispositions_ecran.h"
-#include "zozivezo/store/enregistrements/parametres_monitoring.h"
+#include "libs/store/enregistrements/parametres_monitoring.h"
 
 struct CaseEcran {
     int32_t enregistreur = 0;

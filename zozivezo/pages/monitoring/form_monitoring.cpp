@@ -10,11 +10,11 @@
 #include "platform/message_service.h"
 #include "zozivezo/pages/monitoring/case_mosaique.h"
 #include "zozivezo/pages/monitoring/image_disposition.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -9,8 +9,8 @@
 #include "zozivezo/pages/monitoring/case_mosaique.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8;
 

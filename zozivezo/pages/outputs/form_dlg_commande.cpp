@@ -9,8 +9,8 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 
 using namespace zr8;
 

@@ -3,7 +3,7 @@
 #include "platform/cp1252.h"
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 using namespace zr8;
 

@@ -8,9 +8,9 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using namespace zr8;
 

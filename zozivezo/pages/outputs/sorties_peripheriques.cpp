@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
 
 using namespace zr8;
 

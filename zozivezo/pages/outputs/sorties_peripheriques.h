@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/parametres_telecommande.h"
+#include "libs/store/enregistrements/parametres_telecommande.h"
 
 // The items of a dialog's list: for every device in table order and each of its outputs (or,
 // `entrees`, its inputs) from 1, "%-20s, %s %3d" (device label, `libelleNumero`, number) padded

@@ -7,7 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/planning/form_planning.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 using namespace zr8;
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "zozivezo/pages/planning_hebdo.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 inline constexpr int NbLignesPlanning = 3;
 enum LignePlanning { LignePermanent = 0, LigneAlarme = 1, LigneDetection = 2 };

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/casefold.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/parametres_camera.h"
-#include "zozivezo/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
 
 // The inputs a device lists: its count, within the 136 rows a device record holds.
 int NbEntreesListees(const ParametresPeripherique& p);

@@ -5,9 +5,9 @@
 
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plans/lignes_objets.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

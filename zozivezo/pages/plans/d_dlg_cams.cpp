@@ -3,8 +3,8 @@
 #include <QGridLayout>
 
 #include "zozivezo/pages/plans/lignes_objets.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 
 TFormDlgCams::TFormDlgCams(QWidget* proprietaire) : DlgIconePlan(proprietaire, {674, 333}, 19)
 {

@@ -14,8 +14,8 @@
 #include "zozivezo/pages/plans/regles_plan.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 
 namespace fs = std::filesystem;
 

@@ -13,12 +13,12 @@
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/comparaison_textes.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/comparaison_textes.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "zozivezo/pages/plans/d_dlg_bouton.h"
 #include "zozivezo/pages/plans/d_dlg_cams.h"
 #include "zozivezo/pages/plans/form_plan.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 
 namespace {
 

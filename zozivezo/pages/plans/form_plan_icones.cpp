@@ -8,10 +8,10 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "zozivezo/pages/plans/images_defaut.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
 #include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/plans/form_plan.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace plans {
 

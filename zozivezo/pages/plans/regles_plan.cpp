@@ -6,7 +6,7 @@
 
 #include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
-#include "zozivezo/store/tables/comparaison_textes.h"
+#include "libs/store/tables/comparaison_textes.h"
 
 namespace plans {
 

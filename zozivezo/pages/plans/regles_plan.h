@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/parametres_plan.h"
 
 namespace plans {
 

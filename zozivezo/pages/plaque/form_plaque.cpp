@@ -7,11 +7,11 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plaque/regles_plaque.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
-#include "zozivezo/store/wiegand.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
+#include "libs/store/wiegand.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_plaque.h"
+#include "libs/store/enregistrements/parametres_plaque.h"
 
 inline constexpr uint32_t PremierNumeroWiegand = 1000;
 inline constexpr int NbCamerasPlaque = 10;

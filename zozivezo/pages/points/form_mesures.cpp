@@ -1,9 +1,9 @@
 #include "zozivezo/pages/points/form_mesures.h"
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -7,7 +7,7 @@
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 using namespace zr8;
 

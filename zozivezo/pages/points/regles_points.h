@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 enum class DoublonPoint { Aucun, Libelle, Code };
 

@@ -9,9 +9,9 @@
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/ptz/regles_ptz.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

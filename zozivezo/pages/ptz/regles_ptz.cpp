@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 std::string LibellePresetRonde(const ParametresCamera& camera, int preset)
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zozivezo/pages/planning_hebdo.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 inline constexpr int NbRondes = 4;
 inline constexpr int NbPresetsRonde = 16;

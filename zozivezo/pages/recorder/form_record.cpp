@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "zozivezo/pages/recorder/spin_fleches.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/hote_fiches.h"
 
 namespace {

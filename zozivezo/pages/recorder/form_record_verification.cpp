@@ -7,8 +7,8 @@
 #include "platform/recorder_path.h"
 #include "zozivezo/pages/recorder/form_record.h"
 #include "zozivezo/pages/recorder/regles_enregistreur.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 

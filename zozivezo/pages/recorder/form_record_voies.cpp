@@ -14,10 +14,10 @@
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/utilisation_camera.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/utilisation_camera.h"
 #include "zozivezo/window/hote_fiches.h"
 
 namespace {

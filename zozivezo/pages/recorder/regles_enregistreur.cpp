@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/casefold.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/utilisation_camera.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/utilisation_camera.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 // At most this many camera labels are listed by the reduction question.
 inline constexpr int NbMaxLibellesReduction = 20;

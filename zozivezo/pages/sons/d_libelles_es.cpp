@@ -10,8 +10,8 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/sons/libelles_es.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/remplace_par_renommage.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/remplace_par_renommage.h"
 
 namespace {
 

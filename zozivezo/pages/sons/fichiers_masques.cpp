@@ -2,7 +2,7 @@
 
 #include <fnmatch.h>
 
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace fs = std::filesystem;
 

@@ -14,9 +14,9 @@
 #include "zozivezo/pages/sons/enregistreur_son.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/langue.h"
 
 namespace fs = std::filesystem;
 

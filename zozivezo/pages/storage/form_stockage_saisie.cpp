@@ -7,8 +7,8 @@
 #include "zozivezo/pages/d_choix_dossier.h"
 #include "zozivezo/pages/storage/dates_fermeture.h"
 #include "zozivezo/pages/storage/form_stockage.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
-#include "zozivezo/store/messages.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/cp1252.h"
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/form_liste_fic.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_plans.h"

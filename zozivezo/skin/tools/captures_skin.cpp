@@ -8,9 +8,9 @@
 #include "platform/cp1252.h"
 #include "zozivezo/skin/form_message.h"
 #include "zozivezo/skin/service_messages_skin.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/questions.h"
-#include "zozivezo/store/skin.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/questions.h"
+#include "libs/store/skin.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "zozivezo/window/camera/form_camera.h"
 
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
-#include "zozivezo/store/valeurs_programme.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
+#include "libs/store/valeurs_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/hote_fiches.h"
 

@@ -20,7 +20,7 @@
 
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_camera.h"
 
 class ConnexionApercu;
 class QImage;

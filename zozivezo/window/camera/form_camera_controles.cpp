@@ -5,8 +5,8 @@
 #include <QScrollArea>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
 #include "zozivezo/window/camera/form_camera.h"
 
 namespace {

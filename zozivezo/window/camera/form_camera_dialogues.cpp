@@ -5,7 +5,7 @@
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/choix_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/d_recherche_cameras.h"

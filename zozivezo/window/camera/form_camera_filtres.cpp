@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/filtres_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
 

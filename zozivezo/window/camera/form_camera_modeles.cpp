@@ -4,8 +4,8 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/messages.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/messages.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/camera/modeles_camera.h"
 

@@ -10,11 +10,11 @@
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/voies_enregistreur.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/voies_enregistreur.h"
 #include "zozivezo/window/camera/form_camera.h"
 
 namespace {

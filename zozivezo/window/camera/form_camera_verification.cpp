@@ -7,9 +7,9 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/camera/filtres_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
 

@@ -8,9 +8,9 @@
 #include "platform/casefold.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/fichier_atomique.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/camera/form_camera.h"
 
 namespace fs = std::filesystem;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/lignes_bornees.h"
-#include "zozivezo/store/liste_modeles.h"
-#include "zozivezo/store/tables/comparaison_textes.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/lignes_bornees.h"
+#include "libs/store/liste_modeles.h"
+#include "libs/store/tables/comparaison_textes.h"
+#include "libs/store/textes.h"
 
 namespace {
 

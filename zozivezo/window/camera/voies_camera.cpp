@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/langue.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
 
 void AffecteVoieCamera(int32_t idCamera, int32_t idEnregistreur, int32_t voie)
 {

@@ -4,8 +4,8 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/logique/operation_interdite.h"

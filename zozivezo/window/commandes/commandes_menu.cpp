@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "platform/message_service.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/commandes/aide.h"
 #include "zozivezo/window/commandes/cadre_commande.h"
 #include "zozivezo/window/form_reglage.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/suppressions/retrait_objets.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/suppressions/retrait_objets.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tris.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 // Columns of a node record.

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <exception>
 
-#include "zozivezo/store/capacites_modele.h"
-#include "zozivezo/store/corrections/corrections.h"
-#include "zozivezo/store/liste_modeles.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/suppressions/retrait_objets.h"
-#include "zozivezo/store/tables/operations_tables.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/voies_enregistreur.h"
+#include "libs/store/capacites_modele.h"
+#include "libs/store/corrections/corrections.h"
+#include "libs/store/liste_modeles.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/suppressions/retrait_objets.h"
+#include "libs/store/tables/operations_tables.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/voies_enregistreur.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/decouverte/valeurs_famille.h"
 

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/udp_socket.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/verrous.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 
 namespace {

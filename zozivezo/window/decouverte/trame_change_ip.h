@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/store/parametres_ip_camera.h"
+#include "libs/store/parametres_ip_camera.h"
 
 inline constexpr std::size_t TailleTrameChangeIP = 74;
 using TrameIp = std::array<uint8_t, TailleTrameChangeIP>;

@@ -1,6 +1,6 @@
 #include "zozivezo/window/decouverte/valeurs_famille.h"
 
-#include "zozivezo/store/mots_de_passe_defaut.h"
+#include "libs/store/mots_de_passe_defaut.h"
 #include "zozivezo/window/decouverte/cherche_modele.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "zozivezo/store/textes.h"
+#include "libs/store/textes.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {

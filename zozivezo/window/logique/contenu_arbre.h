@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/valeurs_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/valeurs_programme.h"
 
 struct BrancheArbre {
     int Parent = -1;       // index of the parent node in the list, -1 at the top level

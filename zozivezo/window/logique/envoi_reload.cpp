@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/udp_socket.h"
-#include "zozivezo/store/journal_programme.h"
+#include "libs/store/journal_programme.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/textes.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/textes.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {

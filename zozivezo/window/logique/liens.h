@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/valeurs_programme.h"
+#include "libs/store/valeurs_programme.h"
 
 // Starts argv[0] (looked up beside the executable, then in PATH) with the other words as its
 // arguments, in the program's work folder; false when it could not be started.

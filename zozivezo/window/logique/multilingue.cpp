@@ -7,10 +7,10 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
-#include "zozivezo/store/journal_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/verrous.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "libs/store/verrous.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "zozivezo/store/messages.h"
+#include "libs/store/messages.h"
 #include "platform/numbers.h"
 
 namespace {

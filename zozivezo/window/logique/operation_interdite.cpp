@@ -2,7 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
-#include "zozivezo/store/messages.h"
+#include "libs/store/messages.h"
 
 void AfficheOperationInterdite()
 {

@@ -1,14 +1,14 @@
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
 
 #include "platform/cp1252.h"
-#include "zozivezo/store/actions_differees.h"
-#include "zozivezo/store/journal_programme.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/messages.h"
-#include "zozivezo/store/questions.h"
-#include "zozivezo/store/sauvegarde_configuration.h"
-#include "zozivezo/store/sauvegarde_images.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/actions_differees.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "libs/store/questions.h"
+#include "libs/store/sauvegarde_configuration.h"
+#include "libs/store/sauvegarde_images.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/logique/envoi_reload.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "zozivezo/pages/frame/classes_fiches.h"
-#include "zozivezo/store/langue.h"
+#include "libs/store/langue.h"
 
 // What of a control a text goes to.
 enum class CibleLibelle {

@@ -5,8 +5,8 @@
 
 #include "zozivezo/pages/dialogs/d_param_ip_camera.h"
 #include "zozivezo/pages/dialogs/form_dupliquer.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/form_skin_gen.h"

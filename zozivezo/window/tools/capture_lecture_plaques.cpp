@@ -8,7 +8,7 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/rectangle2.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/process.h"
 #include "zozivezo/pages/plans/d_dlg_bouton.h"
 #include "zozivezo/pages/plans/d_dlg_cams.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
-#include "zozivezo/store/nouveaux_enregistrements.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/nouveaux_enregistrements.h"
+#include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/http/camera_factice.h"
 #include "zozivezo/http/horloge_figee.h"
-#include "zozivezo/store/etat_programme.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/form_reglage.h"

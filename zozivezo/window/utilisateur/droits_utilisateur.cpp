@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "zozivezo/store/enregistrements/octets.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/enregistrements/octets.h"
+#include "libs/store/tables/recherche.h"
 
 namespace {
 

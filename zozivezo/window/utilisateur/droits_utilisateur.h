@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "zozivezo/store/enregistrements/parametres_utilisateur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 inline constexpr std::size_t NbLignesDroits = 100;
 inline constexpr std::size_t TailleLigneDroits = 28;

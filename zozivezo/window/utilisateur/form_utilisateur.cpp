@@ -6,11 +6,11 @@
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/grille_hebdo.h"
-#include "zozivezo/store/langue.h"
-#include "zozivezo/store/mots_de_passe.h"
-#include "zozivezo/store/tables/recherche.h"
-#include "zozivezo/store/tables/tables_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/langue.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/tables/recherche.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
 #include "zozivezo/window/hote_fiches.h"
 
 using namespace zr8;

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "zozivezo/pages/grille_hebdo.h"
-#include "zozivezo/store/mots_de_passe.h"
+#include "libs/store/mots_de_passe.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "viewer/shell/programmes_lecteur.h"
-#include "zozivezo/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -23,7 +23,7 @@
 #include "viewer/shell/donnees/fenetres_voie.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "viewer/shell/fenetres_donnees.h"
-#include "zozivezo/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -11,8 +11,8 @@
 #include "support/octets_enregistrement.h"
 #include "support/temp_folder.h"
 #include "viewer/shell/donnees/lectures_plaques.h"
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -6,7 +6,7 @@
 #include "support/temp_folder.h"
 #include "viewer/shell/donnees/index_acces.h"
 #include "viewer/shell/donnees/reco_face.h"
-#include "zozivezo/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatcher/support/fichiers_parametres.h"
-#include "zozivezo/store/plans/numerotation_plans.h"
+#include "libs/store/plans/numerotation_plans.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/store/enregistrements/enregistrements.h"
+#include "libs/store/enregistrements/enregistrements.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "dossier_parametres.h"
 #include "platform/cp1252.h"
-#include "zozivezo/store/tables/chargeurs.h"
+#include "libs/store/tables/chargeurs.h"
 
 using fixtures::enregistrementAleatoire;
 using fixtures::poseEntier;

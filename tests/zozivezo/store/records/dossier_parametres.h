@@ -9,9 +9,9 @@
 
 #include "fixtures.h"
 #include "support/temp_folder.h"
-#include "zozivezo/store/etat_programme.h"
-#include "zozivezo/store/tables/controles_chargement.h"
-#include "zozivezo/store/tables/tables_parametres.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/controles_chargement.h"
+#include "libs/store/tables/tables_parametres.h"
 
 class DossierParametres : public ::testing::Test {
 protected:

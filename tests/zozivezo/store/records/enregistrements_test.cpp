@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "zozivezo/store/enregistrements/enregistrements.h"
+#include "libs/store/enregistrements/enregistrements.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dossier_parametres.h"
-#include "zozivezo/store/tables/recherche.h"
+#include "libs/store/tables/recherche.h"
 
 class Recherche : public DossierParametres {};
 

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "dossier_parametres.h"
-#include "zozivezo/store/historique.h"
-#include "zozivezo/store/tables/chargeurs.h"
-#include "zozivezo/store/tables/sauveurs.h"
-#include "zozivezo/store/verrou_fichier.h"
+#include "libs/store/historique.h"
+#include "libs/store/tables/chargeurs.h"
+#include "libs/store/tables/sauveurs.h"
+#include "libs/store/verrou_fichier.h"
 
 using fixtures::enregistrementAleatoire;
 using fixtures::poseEntier;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dossier_parametres.h"
-#include "zozivezo/store/tables/tris.h"
+#include "libs/store/tables/tris.h"
 
 using fixtures::enregistrementAleatoire;
 using fixtures::poseEntier;

@@ -1,0 +1,16 @@
+#pragma once
+// Every record type of the 16 parameter files.
+#include "libs/store/enregistrements/parametres_alarme.h"
+#include "libs/store/enregistrements/parametres_caisse.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_destinataire.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_ferie.h"
+#include "libs/store/enregistrements/parametres_monitoring.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
+#include "libs/store/enregistrements/parametres_plan.h"
+#include "libs/store/enregistrements/parametres_plaque.h"
+#include "libs/store/enregistrements/parametres_point_evenement.h"
+#include "libs/store/enregistrements/parametres_telecommande.h"
+#include "libs/store/enregistrements/parametres_transmetteur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"

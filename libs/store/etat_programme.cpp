@@ -1,0 +1,7 @@
+#include "libs/store/etat_programme.h"
+
+EtatProgramme& Etat()
+{
+    static EtatProgramme etat;
+    return etat;
+}

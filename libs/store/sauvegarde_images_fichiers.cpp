@@ -1,0 +1,93 @@
+// The picture backup on given folders.
+#include <cstdio>
+#include <fstream>
+
+#include "platform/casefold.h"
+#include "platform/lines.h"
+#include "platform/nom_fichier.h"
+#include "libs/store/fichier_atomique.h"
+#include "libs/store/journal_programme.h"
+#include "libs/store/sauvegarde_images.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const ExtensionsImages[] = {".ref", ".bmp"}; // the order of the copies
+
+// The extension of a name, dot included, in small letters ("" when the name has no dot).
+std::string extensionPliee(const std::string& nom)
+{
+    size_t point = nom.rfind('.');
+    return point == std::string::npos ? std::string() : zr8::foldCase(nom.substr(point));
+}
+
+bool estImage(const std::string& nom)
+{
+    std::string extension = extensionPliee(nom);
+    return extension == ".bmp" || extension == ".ref";
+}
+
+} // namespace
+
+namespace sauvegarde_images {
+
+fs::path FichierIndex(const fs::path& repSauvegarde) { return repSauvegarde / "index.lst"; }
+
+void Vide(const fs::path& repSauvegarde)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(repSauvegarde, ec), fin; !ec && it != fin; it.increment(ec)) {
+        std::string nom = it->path().filename().string();
+        if (estImage(nom) || extensionPliee(nom) == ".lst") {
+            std::error_code ignore;
+            fs::remove(it->path(), ignore);
+        }
+    }
+}
+
+bool Sauve(const fs::path& repDonnees, const fs::path& repSauvegarde, const std::vector<std::string>& libellesCameras)
+{
+    std::error_code ec;
+    fs::create_directories(repSauvegarde, ec);
+    Vide(repSauvegarde);
+    std::ofstream index(FichierIndex(repSauvegarde), std::ios::binary | std::ios::trunc);
+    if (!index) {
+        std::fputs("Impossible de cr\xE9" "er la liste des backups de fichiers images.\n", stderr);
+        return false;
+    }
+    for (const std::string& libelle : libellesCameras) {
+        for (const char* extension : ExtensionsImages) {
+            std::optional<std::string> nom = zr8::fileNameFromLabel(libelle, extension);
+            if (!nom || !fs::is_regular_file(repDonnees / *nom, ec))
+                continue;
+            if (CopieFichierRemplace(repDonnees / *nom, repSauvegarde / *nom))
+                index << *nom << "\r\n";
+            if (!index)
+                return false;
+        }
+    }
+    index.close();
+    return bool(index);
+}
+
+bool Restaure(const fs::path& repDonnees, const fs::path& repSauvegarde)
+{
+    std::optional<std::vector<zr8::TextLine>> noms = zr8::readTextLines(FichierIndex(repSauvegarde));
+    if (!noms) {
+        std::fputs("Impossible d'ouvrir la liste des backups de fichiers images.\n", stderr);
+        return false;
+    }
+    for (const zr8::TextLine& ligne : *noms) {
+        // Only pictures of this folder: a name of the list never leads elsewhere.
+        const std::string& nom = ligne.text;
+        std::error_code ec;
+        if (!zr8::isPlainFileName(nom) || !estImage(nom) || !fs::is_regular_file(repSauvegarde / nom, ec))
+            continue;
+        if (!CopieFichierRemplace(repSauvegarde / nom, repDonnees / nom))
+            EcritTrace("erreur restauration image");
+    }
+    return true;
+}
+
+} // namespace sauvegarde_images

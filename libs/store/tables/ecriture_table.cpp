@@ -1,0 +1,23 @@
+#include <cerrno>
+#include <string>
+
+#include "libs/store/messages.h"
+#include "libs/store/remplace_par_renommage.h"
+#include "libs/store/tables/lecture_table.h"
+
+namespace zr8 {
+
+bool ecritTable(const TextesFichier& t, const std::filesystem::path& fichier, const uint8_t* octets,
+                std::size_t taille)
+{
+    errno = 0;
+    if (RemplaceParRenommage(fichier, std::string_view(reinterpret_cast<const char*>(octets), taille)))
+        return true;
+    const int erreur = errno;
+    if (!t.resumeSauvegarde.empty())
+        AfficheMessage(t.resumeSauvegarde, "Initialisation", 0, false);
+    AfficheErreurSysteme(erreur, "erreur : write", t.sauveur, 0, false);
+    return false;
+}
+
+} // namespace zr8

@@ -1,0 +1,48 @@
+#include <string>
+
+#include "platform/cp1252.h"
+#include "libs/store/messages.h"
+#include "libs/store/tables/lecture_table.h"
+
+namespace zr8 {
+
+namespace {
+
+const char* const Initialisation = "Initialisation";
+
+void journalise(const std::string& texte, const std::string& titre)
+{
+    if (!texte.empty())
+        AfficheMessage(texte, titre, 0, false);
+}
+
+// "erreur: <kind>, <loader>" titled "Initialisation", or "erreur : <kind>" titled <loader>.
+void detailChargement(const TextesFichier& t, const char* genre, int numeroErreur)
+{
+    if (t.detailsNommes)
+        AfficheErreurSysteme(numeroErreur, std::string("erreur: ") + genre + ", " + t.chargeur, Initialisation, 0, false);
+    else
+        AfficheErreurSysteme(numeroErreur, std::string("erreur : ") + genre, t.chargeur, 0, false);
+}
+
+} // namespace
+
+bool journaliseChargement(const TextesFichier& t, const BilanLecture& bilan, std::size_t capacite)
+{
+    if (bilan.exception)
+        journalise(t.exceptionChargement, Initialisation);
+    if (!bilan.ok())
+        journalise(t.resumeChargement, Initialisation);
+    if (bilan.erreurOuverture != 0)
+        detailChargement(t, "open", bilan.erreurOuverture);
+    if (bilan.erreurLecture)
+        detailChargement(t, "read", bilan.errnoLecture);
+    if (bilan.ignores > 0)
+        journalise(t.chargeur + " : " + std::to_string(bilan.ignores) +
+                       ansi(" enregistrement(s) au-delà de la capacité de ") + std::to_string(capacite) +
+                       ansi(" non chargé(s)"),
+                   Initialisation);
+    return bilan.ok();
+}
+
+} // namespace zr8

@@ -1,7 +1,0 @@
-#include "zozivezo/store/chargement/etat_chargement.h"
-
-ValeursChargement& Chargement()
-{
-    static ValeursChargement valeurs;
-    return valeurs;
-}

@@ -1,7 +1,0 @@
-#include "zozivezo/store/etat_programme.h"
-
-EtatProgramme& Etat()
-{
-    static EtatProgramme etat;
-    return etat;
-}

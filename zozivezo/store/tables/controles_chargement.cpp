@@ -1,7 +1,0 @@
-#include "zozivezo/store/tables/controles_chargement.h"
-
-ControlesParametres& ControlesChargement()
-{
-    static ControlesParametres controles;
-    return controles;
-}
