@@ -6,7 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/process.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 
 namespace zr8::bench {
 

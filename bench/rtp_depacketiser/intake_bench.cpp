@@ -18,8 +18,8 @@
 #include "platform/process.h"
 #include "platform/udp_socket.h"
 #include "support/temp_folder.h"
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/rtp/depaquetage_h264.h"
 
 using namespace zr8::bench;
 

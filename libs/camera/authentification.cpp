@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/http/digest_http.h"
-#include "zozivezo/acquisition/nonce_client.h"
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/http/digest_http.h"
+#include "libs/camera/protocoles/nonce_client.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
 
 Authentification::Authentification(std::string utilisateur, std::string motDePasse)
     : utilisateur_(std::move(utilisateur)), motDePasse_(std::move(motDePasse))

@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/tcp_io.h"
-#include "zozivezo/acquisition/rtp/cadre_entrelace.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtp/cadre_entrelace.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 
 namespace {
 constexpr int64_t DelaiEcritureMs = 5000;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
-#include "zozivezo/acquisition/rtp/depaquetage_jpeg.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "libs/camera/echange_rtsp_client.h"
 #include "libs/camera/flux_rtp_client.h"
 #include "platform/clock.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 
 namespace {
 

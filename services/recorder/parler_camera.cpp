@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "services/recorder/ecoute_tcp.h"
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/champ_requete.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/champ_requete.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 

@@ -11,7 +11,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/sections_critiques.h"
-#include "zozivezo/acquisition/champ_requete.h"
+#include "libs/camera/protocoles/champ_requete.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/liste_modeles.h"

@@ -7,8 +7,8 @@
 #include "platform/tcp_io.h"
 #include "viewer/live/capture_audio.h"
 #include "viewer/shell/sections_critiques.h"
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/champ_requete.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/champ_requete.h"
 #include "libs/store/reseau.h"
 
 DemandeParlerCamera DemandeParler;

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/tcp_io.h"
 #include "zozivezo/acquisition/ajoute_image.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/connexion_camera.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/ptz/traite_ptz.h"

@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/tcp_io.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/connexion_camera.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"

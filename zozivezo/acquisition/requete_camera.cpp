@@ -1,6 +1,6 @@
 #include "zozivezo/acquisition/requete_camera.h"
 
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/acquisition/champ_requete.h"
+#include "libs/camera/protocoles/champ_requete.h"
 #include "zozivezo/acquisition/texte_fixe.h"
 
 class TH_RecupVideo;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "zozivezo/acquisition/rtp/depaquetage_jpeg.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "viewer/live/capture_audio.h"
 #include "viewer/live/parler_voie.h"
 #include "viewer/live/th_parler.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 
 namespace fs = std::filesystem;

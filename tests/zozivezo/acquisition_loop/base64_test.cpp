@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zozivezo/acquisition/aleatoire.h"
-#include "zozivezo/acquisition/nonce_client.h"
+#include "libs/camera/protocoles/nonce_client.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/slots_cgi.h"
 #include "libs/store/verrous.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "libs/codec/photo_jpeg.h"
-#include "zozivezo/acquisition/rtp/depaquetage_jpeg.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
 
 namespace {
 

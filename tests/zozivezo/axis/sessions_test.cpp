@@ -20,7 +20,7 @@
 #include "zozivezo/acquisition/axis/log_axis.h"
 #include "zozivezo/acquisition/axis/sessions_bibliotheques.h"
 #include "zozivezo/acquisition/axis/th_recup_axis.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/boucle_acquisition.h"
 #include "libs/codec/photo_jpeg.h"
 #include "zozivezo/acquisition/slots_cgi.h"

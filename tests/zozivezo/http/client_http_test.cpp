@@ -14,7 +14,7 @@
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/requete_flux.h"
 #include "platform/udp_socket.h"
-#include "zozivezo/acquisition/nonce_client.h"
+#include "libs/camera/protocoles/nonce_client.h"
 #include "libs/store/etat_programme.h"
 
 using namespace zr8::test;

@@ -1,7 +1,7 @@
 // Digest answers of the HTTP clients (RFC 2617, qop "auth") and the challenge's values.
 #include <gtest/gtest.h>
 
-#include "zozivezo/acquisition/http/digest_http.h"
+#include "libs/camera/protocoles/http/digest_http.h"
 #include "zozivezo/acquisition/http/requetes_http.h"
 
 namespace {

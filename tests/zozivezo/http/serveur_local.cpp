@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
 
 namespace zr8::test {
 

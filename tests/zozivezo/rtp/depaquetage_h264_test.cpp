@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "paquets_rtp.h"
-#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/depaquetage_h264.h"
 
 using namespace zr8::test;
 

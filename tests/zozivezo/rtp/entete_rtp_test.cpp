@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "paquets_rtp.h"
-#include "zozivezo/acquisition/rtp/entete_rtp.h"
+#include "libs/camera/protocoles/rtp/entete_rtp.h"
 
 using namespace zr8::test;
 

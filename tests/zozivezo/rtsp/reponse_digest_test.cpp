@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // over the two tables of the first DQT marker (two 67-byte segments in a row).
 #include <cstdint>
 
-#include "zozivezo/acquisition/rtp/tables_jpeg.h"
+#include "libs/camera/protocoles/rtp/tables_jpeg.h"
 
 // Tables K.1 and K.2 of ITU-T T.81 scaled as for quality 70 by the IJG rule, in zig-zag order.
 const TableQuantification& TableLuminance70();

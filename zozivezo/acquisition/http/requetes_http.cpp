@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "zozivezo/acquisition/base64.h"
-#include "zozivezo/acquisition/nonce_client.h"
+#include "libs/camera/protocoles/base64.h"
+#include "libs/camera/protocoles/nonce_client.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/acquisition/http/digest_http.h"
+#include "libs/camera/protocoles/http/digest_http.h"
 
 constexpr std::size_t LargeurSidRequete = 50;
 constexpr std::size_t LargeurSessionRequete = 80;

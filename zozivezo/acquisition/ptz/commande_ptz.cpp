@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/clock.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/ptz/action_ptz.h"
 #include "zozivezo/acquisition/ptz/direction_ptz.h"
 #include "zozivezo/acquisition/ptz/enveloppe_ptz.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "zozivezo/acquisition/rtp/cadre_entrelace.h"
+#include "libs/camera/protocoles/rtp/cadre_entrelace.h"
 
 namespace {
 

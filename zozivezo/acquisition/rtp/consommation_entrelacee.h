@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "zozivezo/acquisition/rtp/cadre_entrelace.h"
-#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
-#include "zozivezo/acquisition/rtp/sortie_lecture.h"
+#include "libs/camera/protocoles/rtp/cadre_entrelace.h"
+#include "libs/camera/protocoles/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/sortie_lecture.h"
 
 // How the camera's kind reads its packets.
 struct ReglesEntrelacees {

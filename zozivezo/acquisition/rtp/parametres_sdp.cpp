@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/rtp/camera_rtp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
 #include "zozivezo/acquisition/th_recupvideo.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/requete_camera.h"
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/rtsp/suivi_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 

@@ -17,7 +17,7 @@
 #include "zozivezo/acquisition/rtsp/echange_rtsp.h"
 #include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reception_udp_rtsp.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {

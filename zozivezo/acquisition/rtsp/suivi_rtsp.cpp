@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/cp1252.h"
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "libs/store/journal_programme.h"
 

@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/tcp_io.h"
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 #include "libs/store/mots_de_passe_defaut.h"
 #include "zozivezo/window/decouverte/cherche_modele.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"

@@ -1,8 +1,8 @@
-#include "zozivezo/acquisition/http/digest_http.h"
+#include "libs/camera/protocoles/http/digest_http.h"
 
 #include <algorithm>
 
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
 
 std::string ReponseDigestHttp(const ValeursDigest& v)
 {

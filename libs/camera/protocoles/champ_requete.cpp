@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/champ_requete.h"
+#include "libs/camera/protocoles/champ_requete.h"
 
 #include <algorithm>
 

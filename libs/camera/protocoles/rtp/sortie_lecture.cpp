@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/sortie_lecture.h"
+#include "libs/camera/protocoles/rtp/sortie_lecture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,9 +5,9 @@
 // only in a few of those values.
 #include <cstdint>
 
-#include "zozivezo/acquisition/rtp/blocs_parametres.h"
-#include "zozivezo/acquisition/rtp/entete_rtp.h"
-#include "zozivezo/acquisition/rtp/sortie_lecture.h"
+#include "libs/camera/protocoles/rtp/blocs_parametres.h"
+#include "libs/camera/protocoles/rtp/entete_rtp.h"
+#include "libs/camera/protocoles/rtp/sortie_lecture.h"
 
 enum class LecteurRtp {
     Entrelace, // LectureEntrelacee

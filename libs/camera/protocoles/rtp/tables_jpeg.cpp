@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/tables_jpeg.h"
+#include "libs/camera/protocoles/rtp/tables_jpeg.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "zozivezo/acquisition/rtp/entete_rtp.h"
-#include "zozivezo/acquisition/rtp/tables_jpeg.h"
+#include "libs/camera/protocoles/rtp/entete_rtp.h"
+#include "libs/camera/protocoles/rtp/tables_jpeg.h"
 
 class DepaqueteurJpeg {
 public:

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/base64.h"
+#include "libs/camera/protocoles/base64.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/entete_rtp.h"
+#include "libs/camera/protocoles/rtp/entete_rtp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/depaquetage_h264.h"
 
 #include <algorithm>
 

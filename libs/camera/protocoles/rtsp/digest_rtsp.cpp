@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtsp/digest_rtsp.h"
+#include "libs/camera/protocoles/rtsp/digest_rtsp.h"
 
 #include <md5.h>
 

@@ -1,9 +1,9 @@
-#include "zozivezo/acquisition/rtp/cadre_entrelace.h"
+#include "libs/camera/protocoles/rtp/cadre_entrelace.h"
 
 #include <cstring>
 #include <string_view>
 
-#include "zozivezo/acquisition/rtp/entete_rtp.h"
+#include "libs/camera/protocoles/rtp/entete_rtp.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtsp/reponse_rtsp.h"
+#include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 
 #include <algorithm>
 

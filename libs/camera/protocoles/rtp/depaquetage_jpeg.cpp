@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/depaquetage_jpeg.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "zozivezo/acquisition/rtp/blocs_parametres.h"
+#include "libs/camera/protocoles/rtp/blocs_parametres.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "zozivezo/acquisition/rtp/sortie_lecture.h"
+#include "libs/camera/protocoles/rtp/sortie_lecture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/nonce_client.h"
+#include "libs/camera/protocoles/nonce_client.h"
 
 #include <cstdio>
 #include <mutex>
