@@ -7,7 +7,7 @@
 #include "dispatcher/diffuseur.h"
 #include "dispatcher/etat_dispatch.h"
 #include "platform/clock.h"
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 class ContexteDispatch {
 public:

@@ -26,7 +26,7 @@
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "platform/udp_socket.h"
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 extern char** environ;
 

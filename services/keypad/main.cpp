@@ -7,7 +7,7 @@
 
 #include "platform/bus/bus.h"
 #include "platform/numbers.h"
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 #include "viewer/shell/mots_commande.h"
 #include "libs/store/enregistrements/parametres_monitoring.h"
 #include "libs/store/look.h"

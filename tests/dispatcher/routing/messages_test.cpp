@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 struct MessageRecu {
     MessageZr8 message;

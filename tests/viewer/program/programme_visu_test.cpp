@@ -19,7 +19,7 @@
 #include "platform_bus/child_process.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "support/temp_folder.h"
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"
 

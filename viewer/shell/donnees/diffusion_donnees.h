@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 namespace zr8::bus {
 class Bus;

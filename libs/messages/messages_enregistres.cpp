@@ -1,4 +1,4 @@
-#include "viewer/shell/messages_enregistres.h"
+#include "libs/messages/messages_enregistres.h"
 
 namespace {
 
