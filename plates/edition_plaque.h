@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plates/liste_plaques.h"
-#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "libs/plates/regles_plaque.h"
 
 // Id for a new plate: the highest id of the records (signed) + 1; 1 when there are none.
 int32_t ProchainIdPlaque(const std::vector<ParametresPlaque>& plaques);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 enum class ModeReponse { Normal, Muet, Ferme, Charabia, EnDeux };
 

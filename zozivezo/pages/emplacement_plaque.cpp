@@ -1,6 +1,6 @@
 #include "zozivezo/pages/emplacement_plaque.h"
 
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 void EmplacementRequetePlaque::Poste(std::string_view texte, bool attenteReponse)
 {

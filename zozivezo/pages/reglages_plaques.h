@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "zozivezo/pages/th_plaques.h"
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 #include "libs/store/ini/fichier_ini.h"
 
 struct ReglagesPlaques {

@@ -1,7 +1,7 @@
 #include "zozivezo/pages/requete_plaque.h"
 
 #include "zozivezo/pages/moteur_plaques.h"
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
 

@@ -11,7 +11,7 @@
 #include "platform/tcp_client.h"
 #include "platform/thread.h"
 #include "zozivezo/pages/emplacement_plaque.h"
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 // Time the engine gets to start before the first connection.
 constexpr int64_t DelaiDemarrageThreadPlaquesMs = 10000;

@@ -8,7 +8,7 @@
 #include "zozivezo/pages/caisse/modeles_caisses.h"
 #include "zozivezo/pages/caisse/regles_caisse.h"
 #include "zozivezo/pages/cameras/liste_cameras_travail.h"
-#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "libs/plates/regles_plaque.h"
 #include "libs/store/tables/tables_parametres.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 namespace zr8::test {
 

@@ -3,7 +3,7 @@
 
 #include "support/temp_folder.h"
 #include "zozivezo/pages/reglages_plaques.h"
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 using zr8::test::TempFolder;
 using zr8::test::writeFile;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "libs/plates/regles_plaque.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/textes.h"

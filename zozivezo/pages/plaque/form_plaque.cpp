@@ -5,7 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "libs/plates/regles_plaque.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"

@@ -1,4 +1,4 @@
-#include "zozivezo/pages/plaque/regles_plaque.h"
+#include "libs/plates/regles_plaque.h"
 
 #include <algorithm>
 #include <bitset>

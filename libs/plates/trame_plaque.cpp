@@ -1,4 +1,4 @@
-#include "zozivezo/pages/trame_plaque.h"
+#include "libs/plates/trame_plaque.h"
 
 #include <algorithm>
 
