@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/stop_threads.h"
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"

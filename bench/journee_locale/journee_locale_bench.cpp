@@ -11,7 +11,7 @@
 
 #include "support/mesure_bench.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 namespace fs = std::filesystem;
 

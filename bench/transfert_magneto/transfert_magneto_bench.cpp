@@ -18,7 +18,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/mesure_bench.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 #include "viewer/recordings/transfert_magneto.h"
 
 namespace fs = std::filesystem;

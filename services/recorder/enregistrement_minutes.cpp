@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 namespace fs = std::filesystem;
 

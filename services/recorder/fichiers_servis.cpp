@@ -5,7 +5,7 @@
 #include "platform/casefold.h"
 #include "platform/recorder_path.h"
 #include "platform/windows_path.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "libs/store/dossiers_enregistreur.h"
 
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include "platform/fichier_octets.h"
 #include "platform/numbers.h"
 #include "services/recorder/minute_en_cours.h"
-#include "viewer/recordings/fichiers_annexes.h"
-#include "viewer/export/protection_minutes.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichiers_annexes.h"
+#include "libs/recordings/protection_minutes.h"
+#include "libs/recordings/fichier_minute.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,9 +10,9 @@
 #include "services/recorder/lecture_requete.h"
 #include "services/recorder/requete_ponctuelle.h"
 #include "services/recorder/sortie_client.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/fin_transfert.h"
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/fin_transfert.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "services/recorder/parler_camera.h"
 #include "libs/store/preparation_mots_de_passe.h"
 #include "services/recorder/serveur_enregistreur.h"
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 // or several cameras' hours described one a line in a file (--file=FILE), under a drives root.
 #include "platform/folders.h"
 #include "services/recorder/options_fixtures.h"
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 
 #include <cstdio>
 

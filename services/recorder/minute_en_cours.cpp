@@ -1,7 +1,7 @@
 #include "services/recorder/minute_en_cours.h"
 
 #include "platform/recorder_path.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 #include <algorithm>
 #include <system_error>

@@ -6,8 +6,8 @@
 #include "platform/numbers.h"
 #include "platform/texte_formate.h"
 #include "services/recorder/fichiers_servis.h"
-#include "viewer/recordings/fin_transfert.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/fin_transfert.h"
+#include "libs/recordings/reponses_locales.h"
 
 namespace fs = std::filesystem;
 using G = GenreControle;

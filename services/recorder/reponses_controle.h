@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "services/recorder/envoi_flux.h"
-#include "viewer/recordings/requetes_controle.h"
+#include "libs/recordings/requetes_controle.h"
 
 struct ReponseControleServie {
     std::vector<std::string> envois; // each in a send of its own

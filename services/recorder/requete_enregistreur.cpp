@@ -2,7 +2,7 @@
 
 #include "services/recorder/reception_configuration.h"
 #include "services/recorder/requete_ponctuelle.h"
-#include "viewer/recordings/requetes_controle.h"
+#include "libs/recordings/requetes_controle.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/numbers.h"
 #include "viewer/recordings/envoie_info.h"
-#include "viewer/recordings/genres_transfert.h"
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/genres_transfert.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 
 namespace {
 

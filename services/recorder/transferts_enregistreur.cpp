@@ -13,7 +13,7 @@
 #include "services/recorder/lecture_lente_enregistreur.h"
 #include "services/recorder/requete_ponctuelle.h"
 #include "services/recorder/sortie_client.h"
-#include "viewer/recordings/fin_transfert.h"
+#include "libs/recordings/fin_transfert.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "viewer/export/minutes_export.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 struct CorpsMinute {
     EnteteMinute Entete;

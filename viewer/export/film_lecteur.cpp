@@ -8,7 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "viewer/export/lignes_tickets.h"
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 namespace {
 

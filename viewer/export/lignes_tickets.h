@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 inline constexpr int LignesTicket = 10;
 inline constexpr std::size_t LongueurLigneTicket = 200;

@@ -4,8 +4,8 @@
 
 #include "platform/fichier_octets.h"
 #include "platform/recorder_path.h"
-#include "viewer/export/protection_minutes.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/protection_minutes.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/fichier_transfert.h"
 
 namespace ch = std::chrono;

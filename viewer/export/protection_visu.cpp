@@ -1,6 +1,6 @@
 #include "viewer/export/protection_visu.h"
 
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/etat_lecteur.h"
 

@@ -8,7 +8,7 @@
 #include "platform/recorder_path.h"
 #include "viewer/live/attente_arret.h"
 #include "viewer/live/table_voies.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/joueur_comparaison.h"
 #include "viewer/shell/etat_visualisateur.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "viewer/recordings/connexion_controle.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 // A camera that counts for the bar: its recorder and its recording tree.
 struct CameraJournee {

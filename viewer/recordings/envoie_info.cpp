@@ -1,7 +1,7 @@
 #include "viewer/recordings/envoie_info.h"
 
 #include "platform/tcp_io.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 
 int EnvoieInfo(const std::string& adresse, int32_t port, const std::string& utilisateur, const std::string& evenement,
                const ReglagesInfo& r)

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/recorder_path.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 inline constexpr int NombreMarqueursMinutes = 60;
 inline constexpr int NombreHeuresBarre = 24;

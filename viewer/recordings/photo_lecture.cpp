@@ -30,7 +30,7 @@
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 #include "libs/store/historique.h"
 
 namespace {

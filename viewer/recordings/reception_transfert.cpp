@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "viewer/recordings/fin_transfert.h"
+#include "libs/recordings/fin_transfert.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 
 class ReceptionTransfert {
 public:

@@ -2,7 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/tcp_io.h"
-#include "viewer/recordings/requetes_controle.h"
+#include "libs/recordings/requetes_controle.h"
 #include "viewer/shell/trace_visu.h"
 
 namespace {

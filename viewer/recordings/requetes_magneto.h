@@ -7,7 +7,7 @@
 #include <string>
 
 #include "viewer/recordings/connexion_controle.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 // A day of a camera as the queries name it: its recording root and the date "dd-mm-yyyy".
 struct JourCamera {

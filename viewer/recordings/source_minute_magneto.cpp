@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "platform/recorder_path.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 // of a minute that is carried into the next one.
 #include <cstdint>
 
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 // The first MPEG-4 key picture at or after `debut`, below `fin` - 4: a sequence header
 // 00 00 01 B0, or, unless only sequence headers count (`sequenceSeule`, an MJPEG camera

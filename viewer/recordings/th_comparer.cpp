@@ -12,7 +12,7 @@
 #include "platform/recorder_path.h"
 #include "viewer/live/logo_voie.h"
 #include "viewer/live/table_voies.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/image_jpeg_magneto.h"
 #include "viewer/recordings/images_comparaison.h"
 #include "viewer/recordings/melange_comparaison.h"

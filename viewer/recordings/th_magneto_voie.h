@@ -20,7 +20,7 @@
 #include "viewer/recordings/cadence_magneto.h"
 #include "viewer/recordings/decodeur_magneto.h"
 #include "viewer/recordings/echantillon_analyse.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/source_minute_magneto.h"
 #include "viewer/recordings/sorties_magneto.h"
 

@@ -8,7 +8,7 @@
 
 #include "platform/clock.h"
 #include "viewer/recordings/fichier_transfert.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 
 struct DemandeTransfert {
     std::string chemin; // the file's path as the recorder knows it

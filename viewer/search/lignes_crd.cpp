@@ -2,7 +2,7 @@
 
 #include "platform/lines.h"
 #include "platform/numbers.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 #include "viewer/recordings/requetes_magneto.h"
 #include "viewer/search/recherche_evenements.h"
 

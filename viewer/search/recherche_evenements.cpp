@@ -4,7 +4,7 @@
 #include "platform/lines.h"
 #include "platform/texte_formate.h"
 #include "viewer/recordings/requetes_magneto.h"
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 namespace {
 

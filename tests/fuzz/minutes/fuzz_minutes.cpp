@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "services/recorder/enregistrement_minutes.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;

@@ -8,9 +8,9 @@
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/enregistrement_omc.h"
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/enregistrement_omc.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;

@@ -14,8 +14,8 @@
 #include "support/attente.h"
 #include "platform/tcp_io.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/fin_transfert.h"
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/fin_transfert.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;

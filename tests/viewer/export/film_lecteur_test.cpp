@@ -11,7 +11,7 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "viewer/export/film_lecteur.h"
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 
 namespace fs = std::filesystem;
 namespace ch = std::chrono;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 #include "viewer/export/protection_visu.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/etat_lecteur.h"

@@ -19,7 +19,7 @@
 #include "platform/recorder_path.h"
 #include "support/temp_folder.h"
 #include "viewer/live/table_voies.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/images_comparaison.h"
 #include "viewer/recordings/joueur_comparaison.h"
 #include "viewer/shell/etat_visualisateur.h"

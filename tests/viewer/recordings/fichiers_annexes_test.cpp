@@ -1,4 +1,4 @@
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the same (the end marker found across reads, kind 14's length gathered across reads).
 #include <gtest/gtest.h>
 
-#include "viewer/recordings/fin_transfert.h"
+#include "libs/recordings/fin_transfert.h"
 #include "viewer/recordings/reception_transfert.h"
 #include "libs/store/enregistrements/octets.h"
 

@@ -1,7 +1,7 @@
 // The control queries' texts as the viewer writes them and as the recorder reads them back.
 #include <gtest/gtest.h>
 
-#include "viewer/recordings/requetes_controle.h"
+#include "libs/recordings/requetes_controle.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "support/attente.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/sortie_panneau.h"
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 #include "viewer/shell/trace_visu.h"
 #include "libs/store/enregistrements/octets.h"
 

@@ -10,7 +10,7 @@
 #include "support/attente.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 #include "viewer/shell/trace_visu.h"
 
 using namespace lente_test;

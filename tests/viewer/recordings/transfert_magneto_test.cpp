@@ -12,7 +12,7 @@
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/envoie_info.h"
-#include "viewer/recordings/fin_transfert.h"
+#include "libs/recordings/fin_transfert.h"
 #include "viewer/recordings/transfert_magneto.h"
 #include "libs/store/enregistrements/octets.h"
 

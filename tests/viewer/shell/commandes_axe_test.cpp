@@ -26,7 +26,7 @@
 #include "viewer/live/voies_ecran.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/controle_magneto.h"
-#include "viewer/recordings/enregistrement_omc.h"
+#include "libs/recordings/enregistrement_omc.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/commandes_axe.h"
 #include "viewer/shell/commandes_magneto.h"

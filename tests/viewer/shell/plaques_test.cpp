@@ -2,7 +2,7 @@
 // look-alikes folded and containment, and the region reduction codes.
 #include <gtest/gtest.h>
 
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "viewer/live/verrou_voie.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "viewer/shell/donnees/saut_plaque.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 
 namespace {
 

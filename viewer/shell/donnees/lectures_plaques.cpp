@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 #include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;

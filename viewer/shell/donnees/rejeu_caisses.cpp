@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/fichiers_annexes.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/fichiers_annexes.h"
+#include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
 #include "viewer/shell/donnees/ticket_caisse.h"
 #include "libs/store/fichier_atomique.h"

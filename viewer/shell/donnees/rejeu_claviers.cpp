@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/numbers.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/genres_transfert.h"
 #include "libs/store/fichier_atomique.h"
 
 namespace {

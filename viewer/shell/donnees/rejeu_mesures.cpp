@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "platform/numbers.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/lignes_mesures.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <random>
 
-#include "viewer/recordings/enregistrement_omc.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/enregistrement_omc.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/trace_visu.h"
 #include "libs/store/fichier_atomique.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "viewer/recordings/enregistrement_omc.h"
+#include "libs/recordings/enregistrement_omc.h"
 #include "viewer/shell/donnees/proprietes_omc.h"
 
 inline constexpr int LignesTicketOMC = 60;

@@ -11,7 +11,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/shell/donnees/rejeu_caisses.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"

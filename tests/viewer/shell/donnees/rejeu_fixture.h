@@ -13,7 +13,7 @@
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "viewer/live/table_voies.h"
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records_omc.h"
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichiers_annexes.h"
 #include "viewer/shell/donnees/proprietes_omc.h"
 #include "viewer/shell/donnees/ticket_omc.h"
 

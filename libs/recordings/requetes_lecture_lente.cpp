@@ -1,6 +1,6 @@
-#include "viewer/recordings/requetes_lecture_lente.h"
+#include "libs/recordings/requetes_lecture_lente.h"
 
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 
 std::string RequeteBloc(const std::string& chemin, int32_t bloc)
 {

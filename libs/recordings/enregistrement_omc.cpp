@@ -1,4 +1,4 @@
-#include "viewer/recordings/enregistrement_omc.h"
+#include "libs/recordings/enregistrement_omc.h"
 
 #include <algorithm>
 #include <cstring>

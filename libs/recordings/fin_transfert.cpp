@@ -1,4 +1,4 @@
-#include "viewer/recordings/fin_transfert.h"
+#include "libs/recordings/fin_transfert.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "viewer/recordings/genres_transfert.h"
+#include "libs/recordings/genres_transfert.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "viewer/recordings/requetes_controle.h"
+#include "libs/recordings/requetes_controle.h"
 
 #include <array>
 

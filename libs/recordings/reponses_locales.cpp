@@ -1,4 +1,4 @@
-#include "viewer/recordings/reponses_locales.h"
+#include "libs/recordings/reponses_locales.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,8 +10,8 @@
 #include "platform/numbers.h"
 #include "platform/recorder_path.h"
 #include "platform/texte_formate.h"
-#include "viewer/recordings/fichier_minute.h"
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/fichier_minute.h"
+#include "libs/recordings/plaques.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "viewer/shell/plaques.h"
+#include "libs/recordings/plaques.h"
 
 #include <array>
 #include <string_view>

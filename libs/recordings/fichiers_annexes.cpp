@@ -1,7 +1,7 @@
-#include "viewer/recordings/fichiers_annexes.h"
+#include "libs/recordings/fichiers_annexes.h"
 
 #include "platform/numbers.h"
-#include "viewer/recordings/enregistrement_omc.h"
+#include "libs/recordings/enregistrement_omc.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "viewer/recordings/fichier_minute.h"
+#include "libs/recordings/fichier_minute.h"
 
 #include <algorithm>
 #include <cstdio>

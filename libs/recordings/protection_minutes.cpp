@@ -1,4 +1,4 @@
-#include "viewer/export/protection_minutes.h"
+#include "libs/recordings/protection_minutes.h"
 
 #include <algorithm>
 #include <cstring>
