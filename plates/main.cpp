@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "plates/entree_plaques.h"
-#include "zozivezo/shell/service_messages_qt.h"
+#include "controls/shell/service_messages_qt.h"
 
 int main(int argc, char** argv)
 {

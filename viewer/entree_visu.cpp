@@ -36,7 +36,7 @@
 #include "viewer/shell/langues.h"
 #include "libs/store/historique_visualisateur.h"
 #include "libs/store/preparation_mots_de_passe.h"
-#include "zozivezo/window/fermeture_signal.h"
+#include "controls/fermeture_signal.h"
 // Talk-back and the joystick.
 #include "viewer/live/commandes_joystick.h"
 #include "viewer/live/th_parler.h"

@@ -52,7 +52,7 @@
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
-#include "zozivezo/window/fermeture_signal.h"
+#include "controls/fermeture_signal.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/ptz/form_planning_ptz.h"

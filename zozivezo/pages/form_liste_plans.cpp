@@ -6,7 +6,7 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/liste_lignes.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/shell/listes.h"
+#include "controls/shell/listes.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/tables_parametres.h"
 

@@ -2,7 +2,7 @@
 // The message service of the settings program: its own questions (DemandeOuiNon and
 // DemandeOuiNonAnnuler) in the skinned dialog, every other box as the Qt programs show them.
 #include "platform/message_service.h"
-#include "zozivezo/shell/service_messages_qt.h"
+#include "controls/shell/service_messages_qt.h"
 
 class TFormMessage;
 

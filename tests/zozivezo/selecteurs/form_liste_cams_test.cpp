@@ -6,7 +6,7 @@
 #include "platform/cp1252.h"
 #include "selecteurs_test.h"
 #include "zozivezo/pages/form_liste_cams.h"
-#include "zozivezo/shell/listes.h"
+#include "controls/shell/listes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "zozivezo/shell/listes.h"
+#include "controls/shell/listes.h"
 
 #include "support/gui_app.h"
 

@@ -9,7 +9,7 @@
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/shell/listes.h"
+#include "controls/shell/listes.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"

@@ -1,4 +1,4 @@
-#include "zozivezo/shell/service_messages_qt.h"
+#include "controls/shell/service_messages_qt.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "zozivezo/shell/listes.h"
+#include "controls/shell/listes.h"
 
 #include <QListWidget>
 #include <QTableWidget>

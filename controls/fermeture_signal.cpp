@@ -1,4 +1,4 @@
-#include "zozivezo/window/fermeture_signal.h"
+#include "controls/fermeture_signal.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
