@@ -1,0 +1,85 @@
+#include "captures_joystick.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <cstdio>
+
+#include "tests/support/temp_folder.h"
+#include "viewer/live/commandes_joystick.h"
+#include "viewer/live/parler_voie.h"
+#include "viewer/live/popup_voies.h"
+#include "viewer/live/souris_voies.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// CAM2 with a model file that names its talk-back path.
+void CameraParlante(const fs::path& racine)
+{
+    ParametresCamera c;
+    c.FixeLibelle("CAM2");
+    c.FixeAdresse("127.0.0.1");
+    c.FixePortHttp(9);
+    zr8::test::writeFile(racine / "DONNEES" / "cameras_v1.dat",
+                         std::string(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille));
+    fs::create_directories(racine / "DEVICES");
+    zr8::test::writeFile(racine / "DEVICES" / "modeles.lst", "H264;h264.txt\r\n");
+    zr8::test::writeFile(racine / "DEVICES" / "h264.txt", "#CGI_PARLER:/audio/parler.cgi\r\n");
+}
+
+bool CaptureParler(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
+{
+    CameraParlante(racine);
+    ChoisitMosaique(2, 0, 0);
+    SousVerrouVoie(0, [](FicheVoie& v) {
+        std::snprintf(v.NomCamera, sizeof v.NomCamera, "CAM2");
+        v.SonAutorise = 1;
+    });
+    MenuParlerClick(*fenetre.MenuParler, 0, false);
+    PopupVoies& menu = *fenetre.Souris->PopupMenu2;
+    fenetre.Souris->EnfoncementSourisVoie(1, 0, 60, 60);
+    menu.popup(fenetre.ZoneVoies->mapToGlobal(QPoint(60, 60)));
+    QApplication::processEvents();
+    QPixmap ecran = fenetre.grab();
+    {
+        QPainter peintre(&ecran);
+        peintre.drawPixmap(fenetre.ZoneVoies->mapTo(&fenetre, QPoint(60, 60)), menu.grab());
+    }
+    menu.hide();
+    const bool coche = fenetre.MenuParler->isChecked();
+    MenuParlerClick(*fenetre.MenuParler, 0, true);
+    return coche && ecran.save(QString::fromStdString((dossier / "parler.png").string()));
+}
+
+bool CaptureJoystick(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    ChoisitMosaique(2, 0, 0);
+    for (int voie = 0; voie < 4; ++voie)
+        SousVerrouVoie(voie, [voie](FicheVoie& v) {
+            std::snprintf(v.NomCamera, sizeof v.NomCamera, "CAM%d", voie + 1);
+            v.PtzAutorise = voie == 1 || voie == 3;
+        });
+    AfficheTitresVoies();
+    AfficheIconesTitres();
+    MarqueLabelsJoystick(fenetre, 3);
+    QApplication::processEvents();
+    const bool ecrit = fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "joystick.png").string()));
+    MarqueLabelsJoystick(fenetre, -1);
+    return ecrit;
+}
+
+} // namespace
+
+bool CapturesParlerJoystick(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
+{
+    const bool parler = CaptureParler(fenetre, racine, dossier);
+    const bool joystick = CaptureJoystick(fenetre, dossier);
+    std::printf("%s parler.png and joystick.png\n", parler && joystick ? "wrote" : "could not write");
+    return parler && joystick;
+}
