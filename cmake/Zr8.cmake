@@ -46,6 +46,16 @@ function(zr8_test name)
     PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou})
 endfunction()
 
+# zr8_test_fixture(name SOURCES ... LIBS ...): a fixture shared by several test programs, tools or
+# benchmarks, built once as a static library that they link.
+function(zr8_test_fixture name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  zr8_warnings(${name})
+endfunction()
+
 # zr8_bench(name SOURCES ... LIBS ...): a benchmark program (Google Benchmark), built, never run by ctest.
 function(zr8_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "libs/codec/entete_bmp.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/taille_image.h"
 #include "support/fake_clock.h"

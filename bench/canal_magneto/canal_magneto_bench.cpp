@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "platform/fichier_octets.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"

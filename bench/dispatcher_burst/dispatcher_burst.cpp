@@ -22,7 +22,7 @@
 #include <thread>
 
 #include "dispatcher/ecoute_udp.h"
-#include "dispatcher/support/fichiers_parametres.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "platform/udp_socket.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <thread>
 
-#include "zozivezo/http/objet_http.h"
-#include "zozivezo/http/serveur_local.h"
+#include "tests/support/acquisition/objet_http.h"
+#include "tests/support/http/serveur_local.h"
 #include "platform/process.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/clients_http.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "libs/motion/clip_bmp.h"
+#include "tests/support/motion/clip_bmp.h"
 #include "libs/motion/zelvideo.h"
 
 namespace {

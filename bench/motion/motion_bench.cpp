@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "libs/motion/clip_bmp.h"
+#include "tests/support/motion/clip_bmp.h"
 #include "libs/motion/reglages_detection.h"
 #include "libs/motion/zelvideo.h"
 #include "support/temp_folder.h"

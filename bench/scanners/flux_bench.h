@@ -2,7 +2,7 @@
 // The streams of the scanner benchmark, encoded once by ffmpeg and kept in the build folder.
 #include <filesystem>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 
 // A camera-like stream (720p test pattern with sensor noise, one key picture a second, no B
 // pictures) of the given codec arguments and container; empty when ffmpeg failed.

@@ -21,7 +21,7 @@ extern "C" {
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/taille_image.h"
 #include "viewer/live/cherche_paquets.h"
-#include "viewer/live/oracle_paquets.h"
+#include "tests/support/paquets/oracle_paquets.h"
 
 using namespace codec_test;
 

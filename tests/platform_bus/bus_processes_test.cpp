@@ -5,7 +5,7 @@
 #include <poll.h>
 
 #include "platform/bus/bus.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "support/temp_folder.h"
 
 using namespace zr8::bus;

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "support/temp_folder.h"
 #include "platform/son/mulaw.h"
 #include "platform/son/sortie_son.h"

@@ -10,7 +10,7 @@
 #include "controls/qj_calendar.h"
 #include "tests/support/temp_folder.h"
 #include "viewer/recordings/calendrier_magneto.h"
-#include "tests/viewer/search/parametres_fixture.h"
+#include "tests/support/recherche/parametres_fixture.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 

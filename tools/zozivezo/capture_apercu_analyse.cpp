@@ -11,8 +11,8 @@
 #include "libs/codec/entete_bmp.h"
 #include "platform/clock.h"
 #include "tests/support/temp_folder.h"
-#include "tests/libs/codec/fixtures_ffmpeg.h"
-#include "tests/zozivezo/affichage_apercu/pages_analyse.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
+#include "tests/support/apercu/pages_analyse.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
 

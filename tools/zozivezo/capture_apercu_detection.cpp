@@ -12,8 +12,8 @@
 
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "tests/zozivezo/affichage_apercu/pages_analyse.h"
-#include "tests/zozivezo/http/serveur_local.h"
+#include "tests/support/apercu/pages_analyse.h"
+#include "tests/support/http/serveur_local.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "tests/zozivezo/http/serveur_local.h"
+#include "tests/support/http/serveur_local.h"
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"

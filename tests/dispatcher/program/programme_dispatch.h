@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "dispatcher/support/fichiers_parametres.h"
-#include "dispatcher/support/message_recu.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
+#include "tests/support/dispatcher/message_recu.h"
 #include "platform/bus/bus.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "support/temp_folder.h"
 
 class ProgrammeDispatch : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dispatcher/aiguillage.h"
-#include "dispatcher/support/message_recu.h"
+#include "tests/support/dispatcher/message_recu.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 
 #include "dispatcher/sites_dispatch.h"
 #include "dispatcher/tables_dispatch.h"
-#include "dispatcher/support/fichiers_parametres.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
 #include "platform/cp1252.h"
 #include "support/temp_folder.h"
 #include "libs/store/sites.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "../../viewer/live/oracle_paquets.h"
+#include "tests/support/paquets/oracle_paquets.h"
 #include "viewer/live/cherche_paquets.h"
 
 namespace {

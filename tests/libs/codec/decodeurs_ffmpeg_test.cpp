@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/decoupe_image.h"
 #include "libs/codec/taille_image.h"
 #include "libs/codec/zel_h264.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/taille_image.h"
 #include "libs/codec/zel_mp4.h"

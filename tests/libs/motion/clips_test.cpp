@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "libs/motion/clip_bmp.h"
+#include "tests/support/motion/clip_bmp.h"
 #include "libs/motion/detecteur_essai.h"
 #include "support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/tcp_client.h"
 #include "platform/tcp_io.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "services/plates/jpeg_commentaire.h"
 #include "services/plates/options.h"
 #include "services/plates/plaque_jpeg.h"

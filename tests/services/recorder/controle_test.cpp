@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/reponses_controle.h"
 #include "services/recorder/serveur_enregistreur.h"

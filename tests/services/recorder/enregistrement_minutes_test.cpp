@@ -4,7 +4,7 @@
 // storage root outside the drives is refused.
 #include <gtest/gtest.h>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
 #include "services/recorder/enregistrement_minutes.h"
 #include "support/fake_clock.h"

@@ -3,7 +3,7 @@
 // the side files lie where the viewer looks, and a root outside the drives is refused.
 #include <gtest/gtest.h>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "libs/codec/photo_jpeg.h"
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/recorder_path.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/lecture_lente_enregistreur.h"

@@ -5,9 +5,9 @@
 
 #include <csignal>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
 #include "platform/tcp_io.h"
 #include "services/recorder/cameras_servies.h"

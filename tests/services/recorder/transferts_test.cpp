@@ -7,7 +7,7 @@
 #include <future>
 #include <memory>
 
-#include "media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
 #include "platform/recorder_path.h"
 #include "services/recorder/fixtures_minutes.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "platform/process.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 // and ffprobe reads its body; the OMC records become ticket lines.
 #include <gtest/gtest.h>
 
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"

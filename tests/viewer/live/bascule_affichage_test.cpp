@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ecran_voies_fixture.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/live/bascule_directx.h"
 #include "viewer/live/graphes_directx.h"
 

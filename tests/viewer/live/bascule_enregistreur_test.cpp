@@ -9,7 +9,7 @@
 
 #include "ecran_voies_fixture.h"
 #include "enregistreur_test.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "support/attente_qt.h"
 #include "transport_fixture.h"
 #include "viewer/live/graphes_directx.h"

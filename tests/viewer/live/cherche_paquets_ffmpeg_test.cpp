@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "libs/codec/fixtures_ffmpeg.h"
-#include "oracle_paquets.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
+#include "tests/support/paquets/oracle_paquets.h"
 #include "support/temp_folder.h"
 #include "viewer/live/cherche_paquets.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "oracle_paquets.h"
+#include "tests/support/paquets/oracle_paquets.h"
 #include "tampon_octets.h"
 #include "viewer/live/cherche_paquets.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/fichier_octets.h"
 #include "services/recorder/configuration_demo.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "viewer/live/copie_camera.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 
 namespace live_test {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <thread>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
 #include "viewer/live/images_noires.h"

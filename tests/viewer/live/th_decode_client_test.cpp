@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/zel_h264.h"
 #include "support/attente.h"
 #include "transport_fixture.h"

@@ -16,7 +16,7 @@
 
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "support/temp_folder.h"
 #include "libs/messages/messages_enregistres.h"

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "libs/codec/entete_bmp.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/photo_jpeg.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"

@@ -23,7 +23,7 @@
 #include "viewer/recordings/calendrier_magneto.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
-#include "../search/parametres_fixture.h"
+#include "tests/support/recherche/parametres_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "platform/clock.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"

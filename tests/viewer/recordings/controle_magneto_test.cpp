@@ -7,7 +7,7 @@
 #include <new>
 
 #include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "viewer/live/table_cameras.h"

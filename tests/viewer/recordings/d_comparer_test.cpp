@@ -12,7 +12,7 @@
 #include "libs/codec/entete_bmp.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "support/attente_qt.h"
 #include "support/gui_app.h"
 #include "viewer/live/table_cameras.h"

@@ -15,7 +15,7 @@
 
 #include "lecture_lente_fixture.h"
 #include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
 #include "support/gui_app.h"

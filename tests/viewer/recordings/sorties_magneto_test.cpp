@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "support/attente.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "parametres_fixture.h"
+#include "tests/support/recherche/parametres_fixture.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"

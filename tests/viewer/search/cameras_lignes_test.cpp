@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
-#include "parametres_fixture.h"
+#include "tests/support/recherche/parametres_fixture.h"
 #include "viewer/search/cameras_recherche.h"
 #include "viewer/search/ligne_resultat.h"
 #include "viewer/search/vignette_resultat.h"

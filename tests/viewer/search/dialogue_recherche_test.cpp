@@ -20,7 +20,7 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
 #include "viewer/live/etat_live.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "parametres_fixture.h"
+#include "tests/support/recherche/parametres_fixture.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
 #include "support/gui_app.h"

@@ -15,7 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/texte_formate.h"
 #include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/media_test.h"
+#include "tests/support/recorder/media_test.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/controles_acces.h"

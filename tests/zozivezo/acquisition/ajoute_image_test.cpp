@@ -1,7 +1,7 @@
 // Hand-off of stream chunks: bounded appends, picture counting, snapshot and rotation.
 #include <gtest/gtest.h>
 
-#include "fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "images_test.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-#include "fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "platform/process.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <thread>
 
-#include "fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "images_test.h"
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/ajoute_image.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "platform/lines.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "libs/store/etat_programme.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "support/fake_clock.h"
 #include "zozivezo/acquisition/ajoute_image.h"
 #include "zozivezo/acquisition/modele_camera.h"

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "../connexion_apercu/banc_apercu.h"
-#include "pages_analyse.h"
-#include "../http/serveur_local.h"
-#include "../rtsp/serveur_gstreamer.h"
+#include "tests/support/apercu/pages_analyse.h"
+#include "tests/support/http/serveur_local.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "support/gui_app.h"

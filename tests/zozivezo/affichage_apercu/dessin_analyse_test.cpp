@@ -7,7 +7,7 @@
 
 #include "banc_affichage.h"
 #include "libs/codec/entete_bmp.h"
-#include "pages_analyse.h"
+#include "tests/support/apercu/pages_analyse.h"
 #include "support/gui_app.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "libs/codec/entete_bmp.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/taille_image.h"
 #include "platform/process.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "../acquisition/fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/analysis/envoi_evenements.h"
 #include "libs/store/chargement/etat_chargement.h"

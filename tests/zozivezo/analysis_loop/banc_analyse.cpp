@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "libs/store/etat_programme.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "../acquisition/fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "support/fake_clock.h"
 #include "zozivezo/analysis/boucle_analyse.h"
 #include "zozivezo/analysis/th_analyse.h"

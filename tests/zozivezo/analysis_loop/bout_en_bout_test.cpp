@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "../acquisition/fixture_acquisition.h"
-#include "../http/serveur_local.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
+#include "tests/support/http/serveur_local.h"
 #include "platform/process.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_distrib.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "libs/store/etat_programme.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "banc_passes.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/image_reference.h"
 #include "zozivezo/analysis/resultats_apercu.h"

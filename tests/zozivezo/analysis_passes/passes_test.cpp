@@ -8,7 +8,7 @@
 
 #include "banc_passes.h"
 #include "libs/codec/entete_bmp.h"
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/resultats_apercu.h"
 

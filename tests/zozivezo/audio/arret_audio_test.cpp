@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "../http/camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 #include "fixture_audio.h"
 #include "zozivezo/acquisition/th_recupaudio.h"
 #include "libs/store/etat_programme.h"

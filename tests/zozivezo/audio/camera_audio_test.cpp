@@ -6,7 +6,7 @@
 #include <atomic>
 #include <chrono>
 
-#include "../http/camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 #include "fixture_audio.h"
 #include "zozivezo/acquisition/entree_son.h"
 #include "zozivezo/acquisition/th_recupaudio.h"

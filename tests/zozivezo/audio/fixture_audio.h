@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../acquisition/fixture_acquisition.h"
-#include "../http/camera_factice.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
+#include "tests/support/http/camera_factice.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace zr8::test {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "../http/objet_http.h"
-#include "../http/serveur_local.h"
+#include "tests/support/acquisition/objet_http.h"
+#include "tests/support/http/serveur_local.h"
 #include "banc_apercu.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"

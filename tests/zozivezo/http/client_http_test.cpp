@@ -5,9 +5,9 @@
 #include <future>
 #include <thread>
 
-#include "camera_factice.h"
-#include "horloge_figee.h"
-#include "objet_http.h"
+#include "tests/support/http/camera_factice.h"
+#include "tests/support/http/horloge_figee.h"
+#include "tests/support/acquisition/objet_http.h"
 #include "zozivezo/acquisition/http/clients_http.h"
 #include "zozivezo/acquisition/http/cycle_http.h"
 #include "zozivezo/acquisition/flux_push.h"

@@ -6,8 +6,8 @@
 #include <future>
 #include <thread>
 
-#include "objet_http.h"
-#include "serveur_local.h"
+#include "tests/support/acquisition/objet_http.h"
+#include "tests/support/http/serveur_local.h"
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/heure_acquisition.h"
 #include "zozivezo/acquisition/http/clients_http.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "objet_http.h"
+#include "tests/support/acquisition/objet_http.h"
 #include "support/temp_folder.h"
 #include "zozivezo/acquisition/http/identifiant_binaire.h"
 #include "zozivezo/acquisition/http/requete_flux.h"

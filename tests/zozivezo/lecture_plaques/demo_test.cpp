@@ -11,7 +11,7 @@
 #include "platform/fichier_octets.h"
 #include "platform/folders.h"
 #include "support/programme_demo.h"
-#include "tests/zozivezo/http/serveur_local.h"
+#include "tests/support/http/serveur_local.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/moteur_plaques.h"
 #include "libs/store/tables/recherche.h"

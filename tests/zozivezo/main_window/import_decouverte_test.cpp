@@ -11,7 +11,7 @@
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/form_reglage.h"
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/cp1252.h"
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 #include "support/langue_minimale.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"

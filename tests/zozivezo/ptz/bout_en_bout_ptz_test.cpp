@@ -7,9 +7,9 @@
 #include <future>
 #include <thread>
 
-#include "../http/objet_http.h"
+#include "tests/support/acquisition/objet_http.h"
 #include "../rtsp/camera_rtsp.h"
-#include "../rtsp/serveur_gstreamer.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "camera_flux_ptz.h"
 #include "platform/tcp_client.h"
 #include "requetes_ptz.h"

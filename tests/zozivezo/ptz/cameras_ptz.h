@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../http/camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 
 namespace zr8::test {
 

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "../http/camera_factice.h"
-#include "../http/objet_http.h"
-#include "../http/serveur_local.h"
+#include "tests/support/http/camera_factice.h"
+#include "tests/support/acquisition/objet_http.h"
+#include "tests/support/http/serveur_local.h"
 #include "horloge_ptz.h"
 #include "relais_hote.h"
 #include "libs/ptz_sdk/ptz_sdk.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../http/objet_http.h"
+#include "tests/support/acquisition/objet_http.h"
 #include "zozivezo/acquisition/ptz/commande_ptz.h"
 
 namespace zr8::test {

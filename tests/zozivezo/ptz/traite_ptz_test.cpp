@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../http/objet_http.h"
+#include "tests/support/acquisition/objet_http.h"
 #include "cameras_ptz.h"
 #include "horloge_ptz.h"
 #include "requetes_ptz.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "../acquisition/fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "paquets_rtp.h"
 #include "platform/clock.h"
 #include "zozivezo/acquisition/rtp/rapport_rtcp.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "camera_rtsp.h"
-#include "serveur_gstreamer.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 
 namespace zr8::test {
 namespace {

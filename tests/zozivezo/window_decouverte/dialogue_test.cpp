@@ -19,7 +19,7 @@
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/logique/liens.h"
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 using namespace zr8::test;
 

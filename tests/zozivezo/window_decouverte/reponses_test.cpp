@@ -5,7 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/window/decouverte/sondes.h"
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 using namespace zr8::test;
 

@@ -8,7 +8,7 @@
 #include "zozivezo/window/decouverte/fichiers_trouves.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/decouverte/th_huatu.h"
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 using namespace zr8::test;
 

@@ -10,7 +10,7 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
-#include "tests/libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/shell/donnees/d_recoface.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"

@@ -12,7 +12,7 @@
 #include "libs/codec/photo_jpeg.h"
 #include "platform/process.h"
 #include "support/temp_folder.h"
-#include "tests/libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/shell/donnees/images_visage.h"
 
 using codec_test::Octets;

@@ -1,7 +1,7 @@
 // The plan table's numbering: which plan records take a place, in which order, up to 16.
 #include <gtest/gtest.h>
 
-#include "dispatcher/support/fichiers_parametres.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
 #include "libs/store/plans/numerotation_plans.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "support/octets_enregistrement.h"
-#include "support/temp_folder.h"
+#include "tests/support/octets_enregistrement.h"
+#include "tests/support/temp_folder.h"
 
 namespace recherche_test {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "zozivezo/acquisition/parametres_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 

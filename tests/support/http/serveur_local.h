@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace zr8::test {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/octets_enregistrement.h"
+#include "tests/support/octets_enregistrement.h"
 
 namespace zr8::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../acquisition/fixture_acquisition.h"
+#include "tests/support/acquisition/fixture_acquisition.h"
 #include "libs/codec/photo_jpeg.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 

@@ -1,4 +1,4 @@
-#include "libs/motion/clip_bmp.h"
+#include "tests/support/motion/clip_bmp.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 namespace {
 volatile std::sig_atomic_t arret = 0;

@@ -1,4 +1,4 @@
-#include "dispatcher/support/fichiers_parametres.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
 
 #include <fstream>
 

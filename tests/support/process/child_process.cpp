@@ -1,4 +1,4 @@
-#include "platform_bus/child_process.h"
+#include "tests/support/process/child_process.h"
 
 #include <cerrno>
 #include <chrono>

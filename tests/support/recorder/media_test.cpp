@@ -2,11 +2,11 @@
 
 #include <sys/socket.h>
 
-#include "libs/codec/fixtures_ffmpeg.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "platform/process.h"
 #include "platform/tcp_io.h"
-#include "platform_bus/child_process.h"
-#include "support/attente.h"
+#include "tests/support/process/child_process.h"
+#include "tests/support/attente.h"
 
 namespace fs = std::filesystem;
 

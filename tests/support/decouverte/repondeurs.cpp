@@ -1,4 +1,4 @@
-#include "zozivezo/window_decouverte/repondeurs.h"
+#include "tests/support/decouverte/repondeurs.h"
 
 #include <cstring>
 
