@@ -1,0 +1,102 @@
+// The whole save: nothing without a logged-on user, every saver run, the failure box, the
+// journal line and the commit of the deferred folder actions.
+#include "tests/libs/store/dossier_sauvegarde.h"
+#include "libs/store/actions_differees.h"
+#include "libs/store/sauvegarde_configuration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> FichiersParametres = {
+    "acces_v1.dat",
+    "alarmes_v1.dat",
+    "cameras_v1.dat",
+    "caisses_v1.dat",
+    "destinataires_v1.dat",
+    "enregistreurs_v1.dat",
+    "feries_v1.dat",
+    "mesures_v1.dat",
+    "monitorings_v1.dat",
+    "peripheriques_v2.dat",
+    "plans_v1.dat",
+    "plaques_v1.dat",
+    "recofaces_v1.dat",
+    "telecommandes_v1.dat",
+    "transmetteurs_v1.dat",
+    "utilisateurs_v1.dat",
+};
+
+class Sauvegarde : public DossierSauvegarde {
+protected:
+    std::vector<std::string> donnees() const
+    {
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(racine / "DONNEES"))
+            noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+};
+
+TEST_F(Sauvegarde, NoUserLoggedOnWritesNothing)
+{
+    Etat().UtilisateurConnecte = 0;
+    camera(1, "CAM1", 1);
+    ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
+    EXPECT_TRUE(SauveTousParametres());
+    EXPECT_EQ(donnees(), std::vector<std::string>{"~filemanager.txt"});
+    EXPECT_FALSE(fs::exists(fichierGeneral));
+    EXPECT_FALSE(fs::exists(racine / "zozivezo.log"));
+    EXPECT_TRUE(boites.shown.empty());
+}
+
+TEST_F(Sauvegarde, EveryFileTheJournalLineAndTheDeferredActions)
+{
+    ParametresCamera& c = camera(1, "CAM1", 1);
+    c.FixeMotDePasse("motdepasse-camera");
+    ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
+    EXPECT_TRUE(SauveTousParametres());
+    std::vector<std::string> attendus = FichiersParametres;
+    attendus.push_back("filemanager.txt");
+    attendus.push_back("plaques_v1.dat.lock"); // the other programs write the plates too
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(donnees(), attendus);
+    EXPECT_EQ(zr8::test::readFile(racine / "DONNEES" / "filemanager.txt"), "RemoveDir\td:\\stock\\vieille\r\n");
+    EXPECT_EQ(journal(), std::vector<std::string>{"Sauvegarde de la configuration"});
+    EXPECT_EQ(zr8::test::readFile(racine / "zozivezo.log").find("motdepasse"), std::string::npos);
+    EXPECT_TRUE(boites.shown.empty());
+    // The copies the general file is made from.
+    EXPECT_EQ(t.AdresseEnregistreurCsv, "192.168.1.10");
+    EXPECT_EQ(t.CheminFichierGeneralCsv, "c:\\zr8\\general.csv");
+}
+
+TEST_F(Sauvegarde, FailingSaversAreListedInOneBoxAndTheOthersStillRun)
+{
+    camera(1, "CAM1", 1);
+    // A folder where two files should be: their replacement fails.
+    fs::create_directories(racine / "DONNEES" / "plans_v1.dat" / "x");
+    fs::create_directories(racine / "DONNEES" / "telecommandes_v1.dat" / "x");
+    t.ParametresEnregistreurs[0].FixeCheminFichierGeneral("general.csv");
+    EXPECT_FALSE(SauveTousParametres());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].titre, "Initialisation");
+    EXPECT_EQ(boites.shown[0].style, zr8::BoiteOk);
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("sauvegarde plans: erreur\r\nsauvegarde télécommandes: erreur\r\n"
+                                               "Fichier général multi-quelvo INACCESSIBLE\r\n"));
+    for (const std::string& f : FichiersParametres) {
+        const bool attendu = f != "plans_v1.dat" && f != "telecommandes_v1.dat";
+        EXPECT_EQ(fs::is_regular_file(racine / "DONNEES" / f), attendu) << f;
+    }
+}
+
+TEST_F(Sauvegarde, FailedDeferredActionsAreListed)
+{
+    ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
+    fs::create_directories(racine / "DONNEES" / "filemanager.txt" / "x");
+    EXPECT_FALSE(SauveTousParametres());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("sauvegarde actions différées: erreur\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The known plate page over a few plates and cameras, offscreen, with scripted boxes and a
+// scripted camera picker: the proposed Wiegand number, the save check, the camera limit, the
+// re-sort after a rename, a golden round trip, and "Emettre" to a real UDP socket on loopback.
+#include <QTest>
+#include <gtest/gtest.h>
+#include <random>
+
+#include "fixture_pages.h"
+#include "platform/udp_socket.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/octets_enregistrement.h"
+#include "zozivezo/pages/plaque/form_plaque.h"
+#include "libs/store/tables/recherche.h"
+
+namespace {
+
+using namespace zr8;
+using namespace zr8::test;
+
+void PosePlaque(int index, int32_t id, const char* texte, uint32_t wiegand, std::vector<int32_t> cameras)
+{
+    ParametresPlaque& p = Tables().ParametresPlaques[std::size_t(index)];
+    p = ParametresPlaque{};
+    p.FixeId(id);
+    p.FixePlaque(texte);
+    p.FixeNumeroWiegand(wiegand);
+    FixeCameras(p, std::move(cameras));
+}
+
+class PagePlaque : public PageCameras {
+protected:
+    void SetUp() override
+    {
+        PageCameras::SetUp();
+        PosePlaque(0, 1, "AA-100-AA", 1000, {10});
+        PosePlaque(1, 2, "BB-200-BB", 66535, {});
+        PosePlaque(2, 3, "CC-300-CC", 0, {});
+        Tables().NbPlaques = 3;
+    }
+    void TearDown() override
+    {
+        delete page;
+        PageCameras::TearDown();
+    }
+    void Ouvre(int32_t id)
+    {
+        delete page;
+        page = new TFormPlaque(&panelForm);
+        page->resize(panelForm.size());
+        page->IdDonnees = id;
+        page->AfficheDonnees();
+        panelForm.show();
+        page->show();
+    }
+    ParametresPlaque& P(int32_t id) { return Tables().ParametresPlaques[std::size_t(CherchePlaque(id))]; }
+
+    TFormPlaque* page = nullptr;
+};
+
+TEST_F(PagePlaque, ANewPlateShowsTheNextFreeNumberAndIsModifiedUntilSaved)
+{
+    Ouvre(3);
+    EXPECT_EQ(page->EditWiegand->text(), "66537") << "66536 would send the code of 1000";
+    EXPECT_TRUE(page->EditWiegand->isReadOnly());
+    EXPECT_TRUE(page->DonneesModifiees);
+    EXPECT_TRUE(page->ButtonOk->isVisible());
+    page->ButtonOkClick();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(P(3).NumeroWiegand(), 66537u);
+    EXPECT_FALSE(page->DonneesModifiees);
+
+    for (int id : {1, 2})
+        P(id).FixeNumeroWiegand(id == 1 ? 0 : 999);
+    PosePlaque(2, 3, "CC-300-CC", 0, {});
+    Ouvre(3);
+    EXPECT_EQ(page->EditWiegand->text(), "1000");
+}
+
+TEST_F(PagePlaque, StoredNumbersShowAsUnsignedAndLeaveThePageUnchanged)
+{
+    P(2).FixeNumeroWiegand(3000000000u);
+    Ouvre(2);
+    EXPECT_EQ(page->EditWiegand->text(), "3000000000");
+    EXPECT_FALSE(page->DonneesModifiees);
+}
+
+TEST_F(PagePlaque, AStoredNumberSharingACodeStillSaves)
+{
+    P(2).FixeNumeroWiegand(66536); // same low 16 bits as plate 1's 1000, stored before the rule
+    Ouvre(2);
+    EXPECT_FALSE(page->DonneesModifiees);
+    page->EditLibelle->setText("BB-201-BB");
+    page->ButtonOkClick();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(P(2).Plaque(), "BB-201-BB");
+    EXPECT_EQ(P(2).NumeroWiegand(), 66536u);
+}
+
+TEST_F(PagePlaque, APlateEqualButForCaseIsRefusedBeforeAnyNumberLine)
+{
+    P(2).FixeNumeroWiegand(1000); // plate 2 holds plate 1's number too
+    Ouvre(1);
+    const std::string avant = OctetsDe(P(1));
+    page->EditLibelle->setText("bb-200-bb");
+    EXPECT_FALSE(page->ValideDonnees(false));
+    ASSERT_EQ(Boites(), std::vector<int>{46});
+    EXPECT_EQ(Texte(0), "Saisie refusée :\r\n\r\nPlaque déjà saisie\r\n");
+    EXPECT_EQ(Titre(0), "Erreur");
+    messages.shown.clear();
+    page->EditLibelle->setText("DD-400-DD");
+    EXPECT_FALSE(page->ValideDonnees(false));
+    EXPECT_EQ(Texte(0), "Saisie refusée :\r\n\r\nNuméro Wiegand déjà utilisé\r\n");
+    EXPECT_EQ(OctetsDe(P(1)), avant);
+}
+
+TEST_F(PagePlaque, AnEleventhCameraIsRefused)
+{
+    FixeCameras(P(1), {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    Ouvre(1);
+    ScriptePicker({10, 20});
+    page->AjouteCameras();
+    ASSERT_EQ(Boites(), std::vector<int>{13});
+    EXPECT_EQ(Texte(0), "Nombre maximal atteint : 10 caméra(s) pour une plaque");
+    EXPECT_EQ(Titre(0), "Caméras");
+    EXPECT_EQ(page->Cameras().NbLignesCameras(), 10);
+}
+
+TEST_F(PagePlaque, ARenameResortsTheTableAndThePageKeepsItsPlate)
+{
+    Ouvre(1);
+    page->EditLibelle->setFocus();
+    page->EditLibelle->selectAll();
+    QTest::keyClicks(page->EditLibelle, "zz-1");
+    EXPECT_EQ(page->EditLibelle->text(), "ZZ-1") << "typed letters become capitals";
+    page->ButtonOkClick();
+    EXPECT_EQ(CherchePlaque(1), 2);
+    EXPECT_EQ(page->IndexDonnees, 2);
+    EXPECT_EQ(page->IdDonnees, 1);
+    EXPECT_EQ(page->EditLibelle->text(), "ZZ-1");
+    EXPECT_EQ(timerArbre, 1);
+    EXPECT_EQ(Tables().ParametresPlaques[0].Plaque(), "BB-200-BB");
+    ScriptePicker({11}); // the rename stays noted for the page's life: this save sorts again
+    page->AjouteCameras();
+    page->ButtonOkClick();
+    EXPECT_EQ(timerArbre, 2);
+}
+
+TEST_F(PagePlaque, RoundTripKeepsTheOtherBytes)
+{
+    std::mt19937 alea(108);
+    std::string octets = RecordAleatoire(ParametresPlaque::Taille, alea);
+    PoseEntier(octets, 4, 1);
+    PoseTexte(octets, 8, "AA-100-AA");
+    PoseEntier(octets, 29, 2);
+    const int32_t cameras[10] = {11, 12};
+    for (std::size_t k = 0; k < 10; ++k)
+        PoseEntier(octets, 33 + 4 * k, cameras[k]);
+    PoseEntier(octets, 73, 5000);
+    std::memcpy(P(1).octets(), octets.data(), octets.size());
+    Ouvre(1);
+    EXPECT_FALSE(page->DonneesModifiees);
+    page->GridCams->setCurrentCell(1, 0);
+    page->RetireCamera();
+    ScriptePicker({20});
+    page->AjouteCameras();
+    page->ButtonOkClick();
+    PoseEntier(octets, 33, 12);
+    PoseEntier(octets, 37, 20);
+    EXPECT_EQ(OctetsDe(P(1)), octets);
+}
+
+TEST_F(PagePlaque, EmettreSendsTheFrameToEachCameraTargetAndSaysWhichGotIt)
+{
+    FakeClock horloge;
+    setClock(&horloge);
+    UdpSocket recepteur;
+    ASSERT_TRUE(recepteur.open());
+    ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    const struct {
+        int index;
+        const char* adresse;
+        int32_t port;
+    } cibles[] = {
+        {0, "127.0.0.1", recepteur.localPort()}, {1, "300.1.1.1", recepteur.localPort()}, {2, "127.0.0.1", 0}};
+    for (const auto& c : cibles) {
+        Tables().ParametresCameras[std::size_t(c.index)].FixeAdresseWiegand(c.adresse);
+        Tables().ParametresCameras[std::size_t(c.index)].FixePortWiegand(c.port);
+    }
+    FixeCameras(P(1), {10, 11, 12});
+    P(1).FixeNumeroWiegand(70000);
+    Ouvre(1);
+    page->BoutonEmettreClick();
+    uint8_t recu[16] = {};
+    ASSERT_EQ(recepteur.receive(recu, sizeof recu, 1000), 5);
+    EXPECT_EQ(std::vector<uint8_t>(recu, recu + 5), (std::vector<uint8_t>{0x23, 0x08, 0x11, 0x70, 0x24}));
+    EXPECT_EQ(recepteur.receive(recu, sizeof recu, 50), 0) << "the bad targets got nothing";
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(Texte(0), "CAM1: émis");
+    EXPECT_EQ(Texte(1), "CAM2: non émis");
+    EXPECT_EQ(Texte(2), "CAM3: non émis");
+    EXPECT_EQ(Titre(0), "Numéro Wiegand");
+    EXPECT_FALSE(page->DonneesModifiees) << "sending saves nothing";
+    setClock(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The settings program with a plate engine configured, as real processes: it starts the
+// stand-in engine in its work folder, its client thread connects, and quitting ends the engine.
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "platform/cp1252.h"
+#include "tests/support/process/child_process.h"
+#include "tests/support/langue_minimale.h"
+#include "tests/support/attente.h"
+#include "tests/support/temp_folder.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+
+namespace fs = std::filesystem;
+using zr8::test::ChildProcess;
+using zr8::test::readFile;
+using zr8::test::waitUntil;
+using zr8::test::ScopedEnv;
+using zr8::test::TempFolder;
+using zr8::test::writeFile;
+
+namespace {
+
+const std::string Programme = std::string(ZR8_TEST_BIN_DIR) + "/zozivezo";
+
+// The running "ZEL_Plaques" started by the given process, if any.
+std::optional<pid_t> moteurDe(pid_t parent)
+{
+    for (const auto& entree : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entree.path() / "stat");
+        std::string pid, nom, etat;
+        pid_t ppid = 0;
+        if (stat >> pid >> nom >> etat >> ppid && nom == "(ZEL_Plaques)" && ppid == parent && etat != "Z")
+            return pid_t(std::stoi(pid));
+    }
+    return std::nullopt;
+}
+
+// Ends the engine at the end of the test if the program left it running: an engine left
+// behind would hold the test's output open.
+struct FinMoteur {
+    std::optional<pid_t>& pid;
+    ~FinMoteur()
+    {
+        if (pid && fs::exists("/proc/" + std::to_string(*pid)))
+            ::kill(*pid, SIGKILL);
+    }
+};
+
+// The program handles SIGTERM (closing its window) once its window exists.
+bool fermeSurSignal(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string ligne; std::getline(status, ligne);)
+        if (ligne.rfind("SigCgt:", 0) == 0)
+            return std::stoull(ligne.substr(7), nullptr, 16) & (1ull << (SIGTERM - 1));
+    return false;
+}
+
+} // namespace
+
+TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEndsIt)
+{
+    TempFolder racine;
+    ScopedEnv root("ZR8_ROOT", racine.path().string());
+    ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
+    ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
+    fs::create_directories(racine / "DEVICES");
+    fs::create_directories(racine / "DONNEES");
+    ParametresEnregistreur enregistreur;
+    enregistreur.FixePortMoteurPlaques(9000);
+    writeFile(racine / "DONNEES" / "enregistreurs_v1.dat",
+              std::string(reinterpret_cast<const char*>(enregistreur.octets()), ParametresEnregistreur::Taille));
+    writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
+    zr8::test::EcritLangueMinimale(racine.path());
+
+    ChildProcess zozivezo(Programme, {});
+    ASSERT_TRUE(zozivezo.started());
+    std::optional<pid_t> moteur;
+    FinMoteur fin{moteur};
+    ASSERT_TRUE(waitUntil([&] { return (moteur = moteurDe(zozivezo.pid())).has_value(); })) << "the engine runs";
+    const fs::path dossier = "/proc/" + std::to_string(*moteur);
+    EXPECT_EQ(fs::read_symlink(dossier / "cwd"), racine / "run" / "work");
+    EXPECT_EQ(readFile(dossier / "cmdline").substr(readFile(dossier / "cmdline").find('\0') + 1), std::string("9008\0", 5));
+    EXPECT_TRUE(waitUntil([&] { return zr8::cp1252ToUtf8(readFile(racine / "Plaque.log")).find("Connecté") != std::string::npos; }));
+
+    ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";
+    const std::string log = zr8::cp1252ToUtf8(readFile(racine / "Plaque.log"));
+    for (const char* ligne : {"Construction Thread", "Début thread", "Connecté"})
+        EXPECT_NE(log.find(ligne), std::string::npos) << ligne;
+
+    ASSERT_TRUE(zozivezo.signal(SIGTERM));
+    EXPECT_EQ(zozivezo.waitExit(20000), 0);
+    EXPECT_FALSE(fs::exists(dossier)) << "no engine left";
+}

@@ -1,0 +1,273 @@
+// The camera page's storage folders, channel pick and thumbnail: the folder following the label
+// and the picks made under a temporary drives root, the channel list and where the save puts
+// the camera, the pictures the save moves or deletes, and the capture from a live picture.
+#include <QBuffer>
+#include <QImage>
+#include <stdexcept>
+
+#include "page_camera_fixture.h"
+#include "tests/support/octets_enregistrement.h"
+#include "tests/support/selections_scriptees.h"
+#include "zozivezo/pages/d_choix_dossier.h"
+#include "zozivezo/pages/form_liste.h"
+#include "zozivezo/pages/liste_lignes.h"
+#include "libs/store/langue.h"
+
+namespace {
+
+using namespace camera_test;
+
+class StockagePageCamera : public PageCamera {
+protected:
+    void SetUp() override
+    {
+        PageCamera::SetUp();
+        fs::create_directories(disques / "e" / "Video" / "Cam_1");
+        Etat().MemoMessagesCible = [this](const std::string& ligne) { journal.push_back(ligne); };
+        Etat().Reglages.PingAvantConnexion = 0; // the preview restart after a label change does not wait
+    }
+    void TearDown() override
+    {
+        Etat().MemoMessagesCible = {};
+        PageCamera::TearDown();
+    }
+    // The folder dialog answered with `choix`; the folder it opened on is kept.
+    void ChoisitDossier(fs::path choix)
+    {
+        selections.etapes.push_back([this, choix](QDialog& d) {
+            auto& dialogue = dynamic_cast<TDChoixDossier&>(d);
+            depart = fs::path(dialogue.directory().absolutePath().toStdString());
+            dialogue.Choix = choix;
+            return int(QDialog::Accepted);
+        });
+    }
+    void TapeLibelle(const char* texte) { page->EditLibelle->setText(texte); }
+    std::string Dossier() const { return page->EditCheminStockage->text().toStdString(); }
+    std::string DossierBis() const { return page->EditCheminStockageBis->text().toStdString(); }
+    fs::path Donnees(const std::string& nom) const { return Etat().Dossiers.RepDonnees / nom; }
+
+    TempFolder disques;
+    ScopedEnv drives{"ZR8_DRIVES", disques.path().string()};
+    SelectionsScriptees selections;
+    std::vector<std::string> journal;
+    fs::path depart;
+};
+
+TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
+{
+    TapeLibelle("CAM_1");
+    EXPECT_EQ(Dossier(), "c:\\stockage\\cam_1");
+    page->EditCheminStockage->setText("d:\\rec\\cam_1");
+    TapeLibelle("CAM_2");
+    EXPECT_EQ(Dossier(), "d:\\rec\\cam_2");
+    TapeLibelle("CAM_1");
+    EXPECT_FALSE(page->ImageWarningStockage->isHidden());
+
+    const struct {
+        fs::path choix;
+        const char* dossier;
+    } choix[] = {
+        {disques / "e" / "Video", "e:\\video\\cam_1"},
+        {disques / "e" / "Video" / "Cam_1", "e:\\video\\cam_1"}, // the label's own folder picked
+        {disques / "e", "e:\\cam_1"},
+    };
+    for (const auto& c : choix) {
+        page->EditCheminStockage->setText("d:\\rec\\cam_1");
+        ChoisitDossier(c.choix);
+        page->BtnSelRepClick();
+        EXPECT_EQ(Dossier(), c.dossier) << c.choix;
+        EXPECT_EQ(depart, disques.path()) << "d:\\rec\\cam_1 does not exist under the drives";
+    }
+    // The dialog opens on the folder the text names when it exists there (found ignoring case).
+    page->EditCheminStockage->setText("e:\\video\\cam_1");
+    ChoisitDossier(disques / "e" / "Video");
+    page->BtnSelRepClick();
+    EXPECT_EQ(depart, disques / "e" / "Video" / "Cam_1");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(page->DonneesModifiees);
+}
+
+TEST_F(StockagePageCamera, TheSecondFolderIsTheChoiceAndTheLabel)
+{
+    TapeLibelle("CAM_1");
+    ChoisitDossier(disques / "e" / "Video");
+    page->QJBouton1Click();
+    EXPECT_EQ(DossierBis(), "e:\\video\\cam_1");
+    ChoisitDossier(disques / "e");
+    page->QJBouton1Click();
+    EXPECT_EQ(DossierBis(), "e:\\cam_1");
+    EXPECT_EQ(Dossier(), "c:\\stockage\\cam_1"); // the first folder is not touched
+    EXPECT_TRUE(page->DonneesModifiees);
+}
+
+TEST_F(StockagePageCamera, AChoiceOutsideTheDrivesOrAFailingDialogChangesNothing)
+{
+    TempFolder ailleurs;
+    const std::string dossier = Dossier(), dossierBis = DossierBis();
+    ChoisitDossier(ailleurs.path());
+    page->BtnSelRepClick();
+    ChoisitDossier(disques.path()); // the root itself is no drive
+    page->QJBouton1Click();
+    selections.etapes.push_back([](QDialog&) -> int { throw std::runtime_error("no dialog"); });
+    page->BtnSelRepClick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"BtnSelRepClick", "BtnSelRepClick", "BtnSelRepClick"}));
+    page->BtnSelRepClick(); // cancelled: no line
+    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_EQ(Dossier(), dossier);
+    EXPECT_EQ(DossierBis(), dossierBis);
+    EXPECT_FALSE(page->DonneesModifiees);
+}
+
+TEST_F(StockagePageCamera, WithoutARecorderTheChannelWarnsAndTheRootIsTheDefault)
+{
+    Tables().NbEnregistreurs = 0;
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_EQ(page->EditLibelleVoie->text().toStdString(), Message(51, "Aucune voie"));
+    EXPECT_FALSE(page->ImageWarningVoie->isHidden());
+    page->EditCheminStockage->clear();
+    TapeLibelle("CAM_5");
+    EXPECT_EQ(Dossier(), "c:\\stockage\\cam_5");
+}
+
+TEST_F(StockagePageCamera, TheChannelListShowsEveryChannelAndAPickMovesTheCameraAtTheSave)
+{
+    std::vector<std::string> lignes;
+    selections.etapes.push_back([&](QDialog& d) {
+        auto& liste = dynamic_cast<TFormListe&>(d);
+        for (int i = 0; i < liste.ListBoxElts->count(); ++i)
+            lignes.push_back(liste.ListBoxElts->item(i)->text().toStdString());
+        liste.ListBoxElts->setCurrentRow(4);
+        liste.ButtonOkClick();
+        return liste.result();
+    });
+    page->BtnSelVoieClick();
+    ASSERT_EQ(lignes.size(), 8u);
+    const std::string voie = ::Libelle(10, "Voie");
+    for (int n = 1; n <= 8; ++n) {
+        const std::string camera = n == 3 ? "CAM1" : n == 5 ? "CAM2" : "";
+        char debut[16];
+        std::snprintf(debut, sizeof debut, " %03d ", n);
+        EXPECT_EQ(lignes[std::size_t(n - 1)], voie + debut + camera + std::string(100 - camera.size(), ' ') + " \t1 \t" +
+                                                  std::to_string(n));
+    }
+    EXPECT_EQ(page->VoieEnregistreur, 5);
+    EXPECT_EQ(page->EditLibelleVoie->text().toStdString(), voie + " 005");
+    EXPECT_TRUE(page->ImageWarningVoie->isHidden());
+    EXPECT_TRUE(page->DonneesModifiees);
+
+    messages.answers = {ReponseOui};
+    page->ButtonOkClick();
+    EXPECT_FALSE(page->DonneesModifiees);
+    EXPECT_EQ(Voie(5), 5);
+    EXPECT_EQ(Voie(3), 0);
+    EXPECT_EQ(LignesDifferees(), ""); // no folder change
+
+    page->BtnSelVoieClick(); // closed without a choice: nothing changes
+    EXPECT_EQ(page->VoieEnregistreur, 5);
+    EXPECT_FALSE(page->DonneesModifiees);
+}
+
+// The save's pictures with a label change: the old thumbnail goes, the reference picture follows.
+TEST_F(StockagePageCamera, ALabelChangeMovesTheReferenceDeletesTheOldThumbnailAndRenamesTheFolderOnce)
+{
+    writeFile(Donnees("CAM1.ref"), "reference");
+    writeFile(Donnees("CAM1.bmp"), "vignette");
+    ASSERT_TRUE(page->AfficheDonnees());
+    TapeLibelle("CAM9");
+    EXPECT_EQ(Dossier(), "c:\\stockage\\cam9");
+    messages.answers = {ReponseOui}; // the folder question
+    page->ButtonOkClick();
+    EXPECT_EQ(Camera(5).Libelle(), "CAM9");
+    EXPECT_EQ(Camera(5).DossierStockage(), "c:\\stockage\\cam9");
+    EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tc:\\stockage\\cam9\r\n");
+    EXPECT_FALSE(fs::exists(Donnees("CAM1.bmp")));
+    EXPECT_FALSE(fs::exists(Donnees("CAM1.ref")));
+    EXPECT_EQ(readFile(Donnees("CAM9.ref")), "reference");
+}
+
+TEST_F(StockagePageCamera, AReferenceOfTheNewNameThatCannotBeDeletedKeepsTheOldOne)
+{
+    writeFile(Donnees("CAM1.ref"), "reference");
+    fs::create_directories(Donnees("CAM9.ref") / "plein"); // a non-empty folder: no delete
+    ASSERT_TRUE(page->AfficheDonnees());
+    TapeLibelle("CAM9");
+    messages.answers = {ReponseOui};
+    page->ButtonOkClick();
+    EXPECT_EQ(Camera(5).Libelle(), "CAM9");
+    EXPECT_EQ(readFile(Donnees("CAM1.ref")), "reference");
+    EXPECT_TRUE(fs::is_directory(Donnees("CAM9.ref") / "plein"));
+}
+
+QImage ImageUnie(QColor couleur)
+{
+    QImage image(64, 48, QImage::Format_RGB888);
+    image.fill(couleur);
+    return image;
+}
+
+// The BMP file header and info header of a thumbnail file: bits per pixel, width and height.
+struct EnteteBmp {
+    int bits, largeur, hauteur;
+};
+
+EnteteBmp LitEntete(const std::string& octets)
+{
+    EXPECT_GE(octets.size(), 54u);
+    EXPECT_EQ(octets.substr(0, 2), "BM");
+    return {LitEntier(octets, 28) & 0xFFFF, LitEntier(octets, 18), LitEntier(octets, 22)};
+}
+
+TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePageOnlyWhenOneExisted)
+{
+    for (const bool existait : {false, true}) {
+        SCOPED_TRACE(existait ? "a thumbnail existed" : "no thumbnail yet");
+        fs::remove(Donnees("CAM1.bmp"));
+        if (existait)
+            ASSERT_TRUE(ImageUnie(Qt::white).save(QString::fromStdString(Donnees("CAM1.bmp").string()), "BMP"));
+        ASSERT_TRUE(page->AfficheDonnees());
+        ASSERT_EQ(page->VignetteAbsente, existait ? 0 : 1);
+        page->BtnVignetteClick();
+        ASSERT_TRUE(page->CaptureVignette(ImageUnie(QColor(10, 200, 30))));
+        const std::string fichier = readFile(Donnees("CAM1.bmp"));
+        const EnteteBmp entete = LitEntete(fichier);
+        EXPECT_EQ(entete.bits, 24);
+        EXPECT_EQ(entete.largeur, 120);
+        EXPECT_EQ(std::abs(entete.hauteur), 90);
+        const QImage lue = QImage::fromData(QByteArray::fromStdString(fichier), "BMP");
+        EXPECT_EQ(lue.pixel(60, 45), qRgb(10, 200, 30));
+        EXPECT_EQ(page->ImageVignette->pixmap().toImage().pixel(0, 0), qRgb(10, 200, 30));
+        EXPECT_EQ(page->DemandeVignette, 0);
+        EXPECT_EQ(page->VignetteAbsente, 0);
+        EXPECT_EQ(page->VignetteModifiee, existait ? 1 : 0);
+        EXPECT_EQ(page->DonneesModifiees, existait);
+    }
+}
+
+TEST_F(StockagePageCamera, WithoutAPictureOrWhileTheLabelIsAnotherCamerasTheRequestsStay)
+{
+    page->BtnVignetteClick();
+    EXPECT_FALSE(page->CaptureVignette(QImage()));
+    EXPECT_EQ(page->DemandeVignette, 1);
+    EXPECT_EQ(page->VignetteAbsente, 1);
+
+    writeFile(Donnees("CAM2.bmp"), "vignette de CAM2");
+    TapeLibelle("CAM2");
+    EXPECT_TRUE(page->CheminVignette.empty());
+    EXPECT_FALSE(page->CaptureVignette(ImageUnie(Qt::red)));
+    EXPECT_EQ(readFile(Donnees("CAM2.bmp")), "vignette de CAM2");
+    EXPECT_EQ(page->DemandeVignette, 1);
+    EXPECT_EQ(page->VignetteAbsente, 1);
+
+    TapeLibelle("CAM7"); // a label no camera has
+    EXPECT_EQ(page->CheminVignette, Donnees("CAM7.bmp"));
+    EXPECT_TRUE(page->CaptureVignette(ImageUnie(Qt::red)));
+    EXPECT_TRUE(fs::is_regular_file(Donnees("CAM7.bmp")));
+    EXPECT_EQ(readFile(Donnees("CAM2.bmp")), "vignette de CAM2");
+    EXPECT_EQ(page->DemandeVignette, 0);
+    TapeLibelle("CAM1"); // the page's own label again
+    EXPECT_EQ(page->CheminVignette, Donnees("CAM1.bmp"));
+    TapeLibelle("");
+    EXPECT_TRUE(page->CheminVignette.empty());
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// The discovery dialog on loopback: stand-in cameras answer its probes on 127.0.0.2 and up,
+// the broadcast address is 127.255.255.255 and multicast leaves by 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "controls/qjv_bouton.h"
+#include "tests/support/attente_qt.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/temp_folder.h"
+#include "libs/store/verrous.h"
+#include "zozivezo/window/d_recherche_cameras.h"
+#include "zozivezo/window/decouverte/ligne_camera.h"
+#include "zozivezo/window/logique/liens.h"
+#include "tests/support/decouverte/repondeurs.h"
+
+using namespace zr8::test;
+
+namespace {
+
+class Dialogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        guiApp();
+        CreeSemaphores();
+    }
+    void SetUp() override
+    {
+        ParametresDecouverte& p = TDRechercheCameras::Parametres();
+        p = ParametresDecouverte{};
+        p.broadcast = "127.255.255.255";
+        p.interfaceMulticast = "127.0.0.1";
+        int i = 0;
+        for (auto& ports : p.ports) {
+            const bool memePort = ports.local == ports.distant; // the probe comes back to its socket
+            ports.local = uint16_t(47100 + 2 * i);
+            ports.distant = uint16_t(memePort ? ports.local : ports.local + 1);
+            ++i;
+        }
+        p.portSondeHuatu = 47140;
+        p.portEcouteHuatu = 47141;
+        p.attenteHuatuMs = 200;
+        p.delaiTrovaluxMs = 200;
+        TDRechercheCameras::RechercheComplete = 1;
+    }
+    ParametresHuatu Huatu() const
+    {
+        ParametresHuatu h;
+        h.portSonde = TDRechercheCameras::Parametres().portSondeHuatu;
+        h.portEcoute = TDRechercheCameras::Parametres().portEcouteHuatu;
+        return h;
+    }
+    static std::vector<std::string> Marques(const TDRechercheCameras& d)
+    {
+        std::vector<std::string> marques;
+        for (const std::string& l : d.Lignes())
+            marques.push_back(ColonneCoupee(l, ColonneMarque));
+        return marques;
+    }
+    // Lets late datagrams (echoes of the probes) arrive.
+    static void Laisse(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    TempFolder runtime;
+    ScopedEnv envRuntime{"ZR8_RUNTIME_DIR", runtime.path().string()};
+    TempFolder racine;
+    ScopedEnv envRacine{"ZR8_ROOT", racine.path().string()};
+    ScopedEnv envPath{"PATH", (racine.path() / "outils").string() + ":/usr/bin:/bin"};
+};
+
+TEST_F(Dialogue, UneLigneParMarqueTrieeEtLesEchosIgnores)
+{
+    const auto& p = TDRechercheCameras::Parametres();
+    auto peers = RepondeursMarques(p);
+    for (auto& h : RepondeursHuatu(Huatu(), {"00:AA:BB:CC:DD:01"}))
+        peers.push_back(h);
+    Repondeurs repondeurs(std::move(peers));
+    ASSERT_TRUE(repondeurs.prets());
+    TDRechercheCameras d(nullptr);
+    ASSERT_TRUE(attend([&] { return d.Liste->count() >= 8; })) << d.Liste->count();
+    Laisse(300);
+    const std::vector<std::string> lignes = d.Lignes();
+    ASSERT_EQ(lignes.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
+    const auto marques = Marques(d);
+    EXPECT_EQ(std::multiset<std::string>(marques.begin(), marques.end()),
+              (std::multiset<std::string>{"Axis", "Dynlan", "Huatu", "Kelvaro", "Kelvaro", "Kelvaro", "Qihan", "Sony"}));
+    EXPECT_TRUE(d.LabelConflit->isHidden());
+    EXPECT_TRUE(std::count_if(lignes.begin(), lignes.end(), [](const std::string& l) {
+        return l.find("192.168.1.77") != std::string::npos && l.find("Qihan") == 0;
+    }));
+
+    std::vector<std::string> lance;
+    FixeLanceurLiens([&](const std::vector<std::string>& argv) { lance = argv; return true; });
+    d.Liste->setCurrentRow(int(std::find(marques.begin(), marques.end(), "Sony") - marques.begin()));
+    d.BoutonWebClick();
+    FixeLanceurLiens(nullptr);
+    EXPECT_EQ(lance, (std::vector<std::string>{"xdg-open", "http://127.0.0.4:81"}));
+
+    d.BoutonTousClick();
+    EXPECT_EQ(d.Liste->item(7)->checkState(), Qt::Checked);
+    d.BoutonAucunClick();
+    EXPECT_EQ(d.Liste->item(7)->checkState(), Qt::Unchecked);
+
+    d.RechercheCameras();
+    EXPECT_EQ(d.Liste->count(), 0);
+}
+
+TEST_F(Dialogue, MemeMacUneLigneMemeAdresseConflit)
+{
+    const auto& p = TDRechercheCameras::Parametres();
+    auto ganz = ReponseGanz();
+    const auto kelvaro = ReponseKelvaro();
+    std::memcpy(ganz.data() + 16, kelvaro.data() + 14, 6);
+    Repondeurs repondeurs({
+        {"127.255.255.255", p.Ports(Sonde::IPCAMSock).distant, "127.0.0.2", ChargeSonde(Sonde::IPCAMSock), kelvaro, 0},
+        {"127.255.255.255", p.Ports(Sonde::IPGanz).distant, "127.0.0.3", ChargeSonde(Sonde::IPGanz), ganz, 0},
+        {"127.255.255.255", p.Ports(Sonde::DynlanSock).distant, "127.0.0.2", ChargeSonde(Sonde::DynlanSock),
+         ReponseDynlan(), 0},
+    });
+    ASSERT_TRUE(repondeurs.prets());
+    TDRechercheCameras d(nullptr);
+    ASSERT_TRUE(attend([&] { return repondeurs.reponses() == 3 && d.Liste->count() >= 2; }));
+    Laisse(200);
+    EXPECT_EQ(d.Liste->count(), 2);
+    EXPECT_FALSE(d.LabelConflit->isHidden());
+}
+
+TEST_F(Dialogue, TrovaluxFusionneUneFoisEtGardeSonFichier)
+{
+    std::filesystem::create_directories(racine.path() / "outils");
+    const auto outil = racine.path() / "outils" / "Trovalux";
+    const std::string u1 = LigneCameraTrouvee({"Uniview", "IPC2122", "48-EA-63-00-00-01", "127.0.0.30", 80});
+    const std::string u2 = LigneCameraTrouvee({"Uniview", "IPC2124", "48-EA-63-00-00-02", "127.0.0.31", 80});
+    writeFile(outil, "#!/bin/sh\nprintf '%s\\r\\n%s\\r\\n' '" + u1 + "' '" + u2 + "' > Trovalux.txt\n");
+    std::filesystem::permissions(outil, std::filesystem::perms::owner_all);
+    TDRechercheCameras d(nullptr);
+    ASSERT_TRUE(attend([&] { return d.Liste->count() == 2; }));
+    EXPECT_EQ(d.Lignes(), (std::vector<std::string>{u1, u2}));
+    EXPECT_TRUE(std::filesystem::exists(runtime.path() / "work" / "Trovalux.txt"));
+    EXPECT_FALSE(d.TimerUniview->isActive());
+}
+
+TEST_F(Dialogue, SansTrovaluxNiCameraRien)
+{
+    TDRechercheCameras d(nullptr);
+    EXPECT_FALSE(d.TimerUniview->isActive());
+    Laisse(400);
+    EXPECT_EQ(d.Liste->count(), 0);
+}
+
+TEST_F(Dialogue, ModeChoixEtMarqueurBrenvik)
+{
+    writeFile(racine / "Brenvik.dll", "");
+    TDRechercheCameras::RechercheComplete = 0;
+    TDRechercheCameras::CameraChoisie = 1;
+    TDRechercheCameras d(nullptr);
+    EXPECT_EQ(TDRechercheCameras::MarqueBrenvik, 1);
+    EXPECT_EQ(TDRechercheCameras::CameraChoisie, 0);
+    EXPECT_TRUE(d.BoutonTous->isHidden());
+    EXPECT_TRUE(d.BoutonImport->isHidden());
+    EXPECT_FALSE(d.BoutonImportCamera->isHidden());
+    EXPECT_EQ(d.size(), QSize(780, 676));
+    std::filesystem::remove(racine / "Brenvik.dll");
+    TDRechercheCameras d2(nullptr);
+    EXPECT_EQ(TDRechercheCameras::MarqueBrenvik, 0);
+}
+
+// A line the multicast probe thread left is merged by the next tick and the file deleted.
+TEST_F(Dialogue, FichierHuatuFusionneEtEfface)
+{
+    TDRechercheCameras d(nullptr);
+    const std::string h = LigneCameraTrouvee({"Huatu", "Huatu", "00-AA-BB-CC-DD-09", "127.0.0.40", 80});
+    std::filesystem::create_directories(runtime.path() / "work");
+    writeFile(runtime.path() / "work" / "huatu.txt", h + "\r\n");
+    ASSERT_TRUE(attend([&] { return d.Liste->count() == 1; }));
+    EXPECT_EQ(d.Lignes()[0], h);
+    EXPECT_FALSE(std::filesystem::exists(runtime.path() / "work" / "huatu.txt"));
+}
+
+} // namespace
