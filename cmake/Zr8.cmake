@@ -53,6 +53,8 @@ function(zr8_test_fixture name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ZR8_TEST_BIN_DIR="${CMAKE_BINARY_DIR}/bin" ZR8_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   zr8_warnings(${name})
 endfunction()
 

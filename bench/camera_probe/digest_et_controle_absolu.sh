@@ -19,7 +19,7 @@ wait_port() {
 
 start_server() { # port file, extra arguments
     local file=$1; shift
-    /usr/bin/python3 "$source_dir/tests/zozivezo/acquisition/rtsp/gst_rtsp_server.py" --port-file "$file" \
+    /usr/bin/python3 "$source_dir/tests/support/gstreamer/gst_rtsp_server.py" --port-file "$file" \
         --mount /test=trackID=0 --pictures $pictures --size 1920x1080 --rate 25 --duration 120 "$@" >/dev/null &
     pids+=($!)
 }
@@ -47,7 +47,7 @@ echo "Digest on every request, over UDP:"; probe "Track UDP" "$digest" "$work/d_
 
 start_server "$work/plain.port"
 plain=$(wait_port "$work/plain.port")
-/usr/bin/python3 "$source_dir/tests/zozivezo/acquisition/rtsp/controle_absolu.py" --port-file "$work/relay.port" \
+/usr/bin/python3 "$source_dir/tests/support/gstreamer/controle_absolu.py" --port-file "$work/relay.port" \
     --upstream-port "$plain" --base rtsp://camera.invalid:8554/test --duration 120 >/dev/null &
 pids+=($!)
 relay=$(wait_port "$work/relay.port")

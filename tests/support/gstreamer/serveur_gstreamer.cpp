@@ -14,7 +14,7 @@ constexpr int DureeServeurS = 120;
 ServeurGStreamer::ServeurGStreamer(const ConfigGStreamer& config)
 {
     const std::filesystem::path fichierPort = dossier_ / "port";
-    std::vector<std::string> args = {std::string(ZR8_SOURCE_DIR) + "/tests/zozivezo/acquisition/rtsp/gst_rtsp_server.py",
+    std::vector<std::string> args = {std::string(ZR8_SOURCE_DIR) + "/tests/support/gstreamer/gst_rtsp_server.py",
                                      "--port-file", fichierPort.string(), "--codec", config.codec, "--auth",
                                      config.auth, "--user", "admin", "--password", "secret", "--duration",
                                      std::to_string(DureeServeurS)};
