@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 #include "libs/camera/ravizo.h"
 
 using namespace zr8::test;

@@ -11,7 +11,7 @@
 
 #include "libs/camera/session_rtsp_client.h"
 #include "libs/camera/zelaxis.h"
-#include "serveur_gstreamer.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "libs/codec/photo_jpeg.h"
 
 using namespace zr8::test;

@@ -7,7 +7,7 @@
 #include <thread>
 #include <string>
 
-#include "objet_test.h"
+#include "tests/zozivezo/acquisition/objet_test.h"
 #include "platform/cp1252.h"
 #include "tests/support/fake_clock.h"
 #include "zozivezo/acquisition/axis/log_axis.h"

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "objet_test.h"
+#include "tests/zozivezo/acquisition/objet_test.h"
 #include "zozivezo/acquisition/axis/log_axis.h"
 
 using namespace zr8::test;

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 #include "libs/ptz_sdk/ptz_sdk.h"
-#include "objet_test.h"
+#include "tests/zozivezo/acquisition/objet_test.h"
 #include "platform/cp1252.h"
 #include "tests/support/fake_clock.h"
 #include "zozivezo/acquisition/axis/sessions_bibliotheques.h"

@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "camera_factice.h"
+#include "tests/support/http/camera_factice.h"
 #include "libs/camera/cible.h"
-#include "objet_http.h"
-#include "objet_test.h"
+#include "tests/support/acquisition/objet_http.h"
+#include "tests/zozivezo/acquisition/objet_test.h"
 #include "platform/cp1252.h"
-#include "serveur_gstreamer.h"
-#include "serveur_local.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
+#include "tests/support/http/serveur_local.h"
 #include "tests/support/fake_clock.h"
 #include "zozivezo/acquisition/axis/log_axis.h"
 #include "zozivezo/acquisition/axis/sessions_bibliotheques.h"
