@@ -1,6 +1,7 @@
 // The file picker: reloading, the result by each way out (a play never becomes it), the play
 // and "Ajouter" through the outside recorder, and its place on the desktop.
 #include <QGuiApplication>
+#include <gmock/gmock.h>
 #include <QScreen>
 #include <QTest>
 #include <memory>
@@ -103,9 +104,10 @@ TEST_F(SelecteurFichiersTest, APlayOpensTheListedFileInTheListedFolder)
     clique(*consignes->ListBoxFic->viewport(), QPoint(5, consignes->ListBoxFic->viewport()->height() - 3),
            Qt::RightButton); // below the last item: nothing to play
     ASSERT_TRUE(waitUntil([&] { return lancements().size() >= 2; }));
-    EXPECT_EQ(lancements(), (std::vector<std::string>{
-                                fs::canonical(Etat().Dossiers.RepMessages).string() + "|sirene.wav",
-                                fs::canonical(Etat().Dossiers.RepConsignes).string() + "|evacuation.txt"}));
+    // Each play is a program of its own: the two may record their start in either order.
+    EXPECT_THAT(lancements(), ::testing::UnorderedElementsAre(
+                                  fs::canonical(Etat().Dossiers.RepMessages).string() + "|sirene.wav",
+                                  fs::canonical(Etat().Dossiers.RepConsignes).string() + "|evacuation.txt"));
 }
 
 TEST_F(SelecteurFichiersTest, WithoutTheRecorderAPlayReportsNothing)
