@@ -1,9 +1,9 @@
 // The file picker: reloading, the result by each way out (a play never becomes it), the play
 // and "Ajouter" through the outside recorder, and its place on the desktop.
 #include <QGuiApplication>
-#include <gmock/gmock.h>
 #include <QScreen>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <memory>
 
 #include "sons_test.h"
