@@ -98,9 +98,15 @@ function(zr8_fuzz name)
   add_custom_target(${name} ALL DEPENDS ${sortie})
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus)
   file(MAKE_DIRECTORY ${corpus})
+  zr8_fuzz_test(${name} ${sortie} -max_len=${A_MAX_LEN} -rss_limit_mb=2048
+    -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${A_SEEDS})
+endfunction()
+
+# zr8_fuzz_test(name program args...): runs a fuzz target for $ZR8_FUZZ_SECONDS seconds, read
+# when the test runs (20 when unset; CI runs them that long, ./run-tests.sh shorter).
+function(zr8_fuzz_test name program)
   add_test(NAME ${name}
-    COMMAND ${sortie} -max_total_time=20 -max_len=${A_MAX_LEN} -rss_limit_mb=2048
-            -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${A_SEEDS})
+    COMMAND sh -c "exec \"$0\" -max_total_time=\"\${ZR8_FUZZ_SECONDS:-20}\" \"$@\"" ${program} ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
 endfunction()
 
