@@ -58,6 +58,7 @@
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/form_ronde.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
+#include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/window/decouverte/th_huatu.h"
 
 namespace {
@@ -179,6 +180,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePageObjet(*programme.formReglage->Hote);
     EnregistrePageCirculation(*programme.formReglage->Hote);
     EnregistrePagePlaques(*programme.formReglage->Hote);
+    EnregistrePageBackup(*programme.formReglage->Hote);
     programme.dRectangle = std::make_unique<TDRectangle>();
     programme.rectangle2 = std::make_unique<TRectangle2>();
     programme.formReglage->FixeSelecteursZone(programme.dRectangle.get(), programme.rectangle2.get());

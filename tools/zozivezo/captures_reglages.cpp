@@ -72,6 +72,9 @@
 #include "tools/zozivezo/capture_recherche_cameras.h"
 #include "tools/zozivezo/capture_dialogues.h"
 #include "tools/zozivezo/capture_reglage_cameras.h"
+#include "zozivezo/pages/backup/form_backup.h"
+#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/window/logique/noeuds.h"
 
 namespace fs = std::filesystem;
 
@@ -446,6 +449,17 @@ QWidget* VueDlgEtat(TFormReglage& fenetre)
     return dialogue;
 }
 
+// The backup and restore page in mode 1 or 2, opened by its tree keyword: the tree has no such
+// node, so the shot hands the host the node record itself (the tree rebuilt, nothing selected).
+QWidget* VueBackup(TFormReglage& fenetre, const char* objet)
+{
+    fenetre.Arbre->RemplitArbre(0);
+    fenetre.Hote->AfficheFicheNoeud(NoeudArbre(objet, objet, "0", ""));
+    return &fenetre;
+}
+QWidget* VueSauvegarde(TFormReglage& fenetre) { return VueBackup(fenetre, "BACKUP"); }
+QWidget* VueRestauration(TFormReglage& fenetre) { return VueBackup(fenetre, "RESTORE"); }
+
 // The registered shots; each picture has a row in docs/settings/README.md.
 const std::vector<PriseDeVue>& prises()
 {
@@ -502,6 +516,8 @@ const std::vector<PriseDeVue>& prises()
         {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
         {"menu_principal.png", {}, 0, {}, VueMenuPrincipal, 1},
         {"popup_camera.png", {}, 0, {}, VuePopupCamera, 1},
+        {"sauvegarde.png", {}, 0, {}, VueSauvegarde, 1},
+        {"restauration.png", {}, 0, {}, VueRestauration, 1},
     };
     return liste;
 }
@@ -638,6 +654,7 @@ int main(int argc, char** argv)
         EnregistrePageObjet(*fenetre.Hote);
         EnregistrePageCirculation(*fenetre.Hote);
         EnregistrePagePlaques(*fenetre.Hote);
+        EnregistrePageBackup(*fenetre.Hote);
         fenetre.resize(1100, 800);
         fenetre.show();
         for (const PriseDeVue& p : prises())

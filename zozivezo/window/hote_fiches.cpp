@@ -43,6 +43,8 @@ HoteFiches::HoteFiches(QWidget* fenetre, QWidget* panelForm, ArbreReglage* arbre
 
 void HoteFiches::EnregistreFiche(ClasseFiche classe, FabriqueFiche fabrique) { fabriques_[classe] = std::move(fabrique); }
 
+void HoteFiches::EnregistreModeFiche(ClasseFiche classe, ModeFiche mode) { modes_[classe] = std::move(mode); }
+
 void HoteFiches::FixeApercu(ApercuCamera* apercu) { apercu_ = apercu; }
 
 ApercuCamera& HoteFiches::apercu() { return apercu_ ? *apercu_ : ApercuProgramme(); }
@@ -64,7 +66,12 @@ bool HoteFiches::AfficheFiche(QTreeWidgetItem* noeud)
     if (index < 0 || index >= int(liste.Lignes.size()))
         return false;
     liste.ItemIndex = index;
-    const ChoixFiche choix = ChoisitFiche(liste.Lignes[size_t(index)], Etat().ModeLimite != 0);
+    return AfficheFicheNoeud(liste.Lignes[size_t(index)]);
+}
+
+bool HoteFiches::AfficheFicheNoeud(const std::string& noeud)
+{
+    const ChoixFiche choix = ChoisitFiche(noeud, Etat().ModeLimite != 0);
     if (choix.Monitoring)
         IdMonitoringCourant = choix.IdNoeud;
     etapesApercu(choix);
@@ -136,6 +143,11 @@ bool HoteFiches::ouvreFiche(const ChoixFiche& choix)
     } else {
         MontreFiche(page);
         page->AfficheDonnees();
+    }
+    if (choix.Mode != 0 && page) {
+        const auto mode = modes_.find(choix.Classe);
+        if (mode != modes_.end())
+            mode->second(*page, choix.Mode);
     }
     if (choix.Apres == ApresFiche::Rien || !page)
         return true;

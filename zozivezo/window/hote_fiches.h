@@ -29,6 +29,10 @@ public:
     // maker shows the empty page area.
     using FabriqueFiche = std::function<FicheReglage*(QWidget* proprietaire)>;
     void EnregistreFiche(ClasseFiche classe, FabriqueFiche fabrique);
+    // A page class's step for the nodes that give it a mode (ChoixFiche::Mode): run after the
+    // page is placed, loaded and shown (the backup page's ModeBackup and AfficheModeBackup).
+    using ModeFiche = std::function<void(FicheReglage& page, int32_t mode)>;
+    void EnregistreModeFiche(ClasseFiche classe, ModeFiche mode);
 
     // The preview the host drives (null: the program's pipeline).
     void FixeApercu(ApercuCamera* apercu);
@@ -46,6 +50,9 @@ public:
     // Opens the page of a node; false without node or record, or when remote administration
     // refuses it.
     bool AfficheFiche(QTreeWidgetItem* noeud);
+    // The same for a node record (NoeudArbre) that need not be in the tree; the tree's
+    // selection and its shown index are left as they are.
+    bool AfficheFicheNoeud(const std::string& noeud);
     // Commits the open page with the save question; true when nothing is open, while the tree
     // is being rebuilt, or when the commit succeeded. A refused commit beeps.
     bool ValideFicheCourante();
@@ -85,4 +92,5 @@ private:
     QPointer<QWidget> dRectangle_;
     QPointer<QWidget> rectangle2_;
     std::map<ClasseFiche, FabriqueFiche> fabriques_;
+    std::map<ClasseFiche, ModeFiche> modes_;
 };

@@ -52,4 +52,8 @@ TEST_F(FichesOuvertesTest, PickersKeepTheirFlagsInTheSameTable)
         EXPECT_FALSE(FicheDeClasse(c).Ouverte);
     }
     EXPECT_TRUE(EstPageHote(ClasseFiche::TFormRecoFace));
+    EXPECT_TRUE(EstPageHote(ClasseFiche::TFormBackup));
+    EXPECT_EQ(NomClasseFiche(ClasseFiche::TFormBackup), "TFormBackup");
+    EXPECT_EQ(NomClasseFiche(ClasseFiche::TFormListe), "TFormListe");
+    EXPECT_EQ(NomClasseFiche(ClasseFiche::TDParamIpCamera), "TDParamIpCamera");
 }

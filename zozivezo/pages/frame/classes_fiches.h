@@ -34,6 +34,7 @@ enum class ClasseFiche {
     TFormAcces,
     TFormMesures,
     TFormRecoFace,
+    TFormBackup,
     // Pickers and dialogs.
     TFormListe,
     TFormListeCams,
@@ -54,7 +55,7 @@ enum class ClasseFiche {
 
 inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDParamIpCamera) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
-inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormRecoFace) + 1;
+inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormBackup) + 1;
 
 constexpr bool EstPageHote(ClasseFiche c) { return size_t(c) < NbPagesHotes; }
 
@@ -66,7 +67,8 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TFormTracking",    "TFormPlanning",     "TFormRonde",        "TFormPlanningPtz",     "TFormPeriphIO",
         "TFormTelecommande", "TFormMonitoring",  "TFormPlan",         "TFormDestinataire",    "TFormEnvoiAlarmeGene",
         "TFormEnvoiAlarme", "TFormPlaque",       "TFormCaisse",       "TFormAcces",           "TFormMesures",
-        "TFormRecoFace",    "TFormListe",        "TFormListeCams",    "TFormListePlans",      "TFormDupliquer",
+        "TFormRecoFace",    "TFormBackup",
+        "TFormListe",       "TFormListeCams",    "TFormListePlans",   "TFormDupliquer",
         "TFormSkinGen",     "TFormAProposDe",    "TFormListeFic",       "TDParamTourelle",
         "TDRechercheCameras", "TDChoixDossier",
         "TFormMsgAudio",    "TD_LibellesES",

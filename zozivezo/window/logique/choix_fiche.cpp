@@ -56,6 +56,17 @@ constexpr std::array<LigneFiche, 27> Fiches = {{
     {"RECO_FACE", "SETUP", C::TFormRecoFace, Valeurs::Id, MC, Rien},
 }};
 
+// Pages opened by any node of their object, each with its mode (Part 0.9).
+struct LigneObjet {
+    std::string_view objet;
+    ClasseFiche classe;
+    int32_t mode;
+};
+constexpr std::array<LigneObjet, 2> FichesObjets = {{
+    {"BACKUP", C::TFormBackup, 1},
+    {"RESTORE", C::TFormBackup, 2},
+}};
+
 // Tools of the suite, started by any node of their object.
 struct LigneOutil {
     std::string_view objet;
@@ -68,9 +79,9 @@ constexpr std::array<LigneOutil, 3> Outils = {{
 }};
 
 // Objects whose every node remote administration refuses.
-constexpr std::array<std::string_view, 10> ObjetsRefuses = {
-    "UTILISATEUR", "FERIE", "PERIPHERIQUE", "TELECOMMANDE", "ENVOIALARME",
-    "BDD_PLAQUE",  "CAISSE", "ACCES",       "MESURES",      "RECO_FACE",
+constexpr std::array<std::string_view, 12> ObjetsRefuses = {
+    "UTILISATEUR", "FERIE", "PERIPHERIQUE", "TELECOMMANDE", "ENVOIALARME", "BDD_PLAQUE",
+    "CAISSE",      "ACCES", "MESURES",      "RECO_FACE",    "BACKUP",      "RESTORE",
 };
 
 const LigneFiche* ligne(const std::string& objet, const std::string& propriete)
@@ -134,6 +145,14 @@ ChoixFiche ChoisitFiche(const std::string& noeud, bool modeLimite)
         valeurs(c, *l, colonneId);
         return c;
     }
+    for (const LigneObjet& o : FichesObjets)
+        if (o.objet == objet) {
+            c.Genre = GenreNoeud::Fiche;
+            c.Classe = o.classe;
+            c.Ordre = OrdreFiche::MontrePuisCharge;
+            c.Mode = o.mode;
+            return c;
+        }
     for (const LigneOutil& o : Outils)
         if (o.objet == objet) {
             c.Genre = GenreNoeud::Outil;

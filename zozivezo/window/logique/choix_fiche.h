@@ -41,6 +41,8 @@ struct ChoixFiche {
     int32_t IdDonnees2 = 0;
     OrdreFiche Ordre = OrdreFiche::ChargePuisMontre;
     ApresFiche Apres = ApresFiche::Rien;
+    // The page's mode once shown: the backup page's 1 ("BACKUP") or 2 ("RESTORE"); 0 none.
+    int32_t Mode = 0;
     // Outil: the program's name as the suite knows it ("Caldrinor.exe").
     std::string Programme;
     // A node of object "MONITORING": IdNoeud becomes the current monitoring record.

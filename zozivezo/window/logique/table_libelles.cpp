@@ -235,6 +235,8 @@ constexpr Ligne SkinGen[] = {
     {"QJBoutonDisabled", C::Texte, "362"}, {"BtnReset", C::Texte, "363"},
 };
 
+constexpr Ligne Backup[] = {{"LabelRepertoire", C::Texte, "142"}, {"ButtonOk", C::Texte, "99"}};
+
 // A form's fixed rows, and whether it ends with Ok and Annuler and has the weekly grid's days.
 struct ListeFiche {
     std::span<const Ligne> lignes;
@@ -256,6 +258,7 @@ const std::map<ClasseFiche, ListeFiche>& listes()
         {F::TFormTracking, {Tracking}}, {F::TFormDestinataire, {Destinataire}}, {F::TFormCaisse, {Caisse}},
         {F::TFormAcces, {Acces}}, {F::TFormMesures, {PointsCameras}}, {F::TFormRecoFace, {PointsCameras}},
         {F::TFormTelecommande, {Telecommande, true, true}}, {F::TFormSkinGen, {SkinGen}},
+        {F::TFormBackup, {Backup, false}},
     };
     return l;
 }

@@ -89,3 +89,15 @@ TEST(TableLibelles, FixedMenusAndFormsWithoutList)
     ASSERT_EQ(plaques.size(), 2u);
     EXPECT_EQ(texteDe(plaques, "ButtonCancel"), "Annuler");
 }
+
+TEST(TableLibelles, TheBackupPageGetsItsFolderLabelAndOkOnly)
+{
+    TablesLangue t = tables();
+    t.LibellesLangue[142 - 1] = "Dossier";
+    const auto backup = LibellesFiche(ClasseFiche::TFormBackup, t);
+    ASSERT_EQ(backup.size(), 2u);
+    EXPECT_EQ(texteDe(backup, "LabelRepertoire"), "Dossier");
+    EXPECT_EQ(texteDe(backup, "ButtonOk"), "Ok");
+    EXPECT_EQ(texteDe(backup, "ButtonCancel"), "<absent>");
+    EXPECT_EQ(texteDe(backup, "", CibleLibelle::Titre), "<absent>") << "the mode gives the caption";
+}

@@ -1,0 +1,330 @@
+// The backup and restore page on Qt's offscreen platform, on a temporary root that the demo
+// writer fills, with the shipped French texts, scripted boxes and a scripted folder picker.
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "libs/store/chargement/chargement_configuration.h"
+#include "libs/store/corrections/corrections.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrous.h"
+#include "platform/cp1252.h"
+#include "services/recorder/configuration_demo.h"
+#include "tests/support/gui_app.h"
+#include "tests/support/racine_demo.h"
+#include "tests/support/scripted_messages.h"
+#include "tests/support/souris.h"
+#include "tests/support/temp_folder.h"
+#include "zozivezo/pages/backup/form_backup.h"
+#include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/window/logique/multilingue.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace zr8::test;
+using zr8::ansi;
+
+constexpr int StyleQuestion = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion; // 36
+constexpr int StyleExclamation = zr8::BoiteIconeAttention;                // 48
+
+class PageBackup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        guiApp();
+        CopieRacineDemo(racine.path());
+        ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+        VideTables();
+        Etat().NomProgramme = "zozivezo";
+        Etat().Dossiers = DossiersDe(racine.path());
+        Etat().Reglages = ReglagesProgramme{};
+        CreeSemaphores();
+        InstalleCorrections([] { return std::string("127.0.0.1"); });
+        ASSERT_TRUE(ChargeEtVerifieParametres());
+        ASSERT_TRUE(ChargeMultilingue(racine.path()));
+        Etat().MemoMessagesCible = [this](const std::string& ligne) { rapports.push_back(ligne); };
+        ActionsHoteFiches().RemplitArbre = [this](int index) { reconstructions.push_back(index); };
+        boites.shown.clear();
+        page = std::make_unique<TFormBackup>(nullptr);
+        page->ChoixDossier = [this](QWidget*, const QString& depart) {
+            departsChoix.push_back(depart);
+            return choix;
+        };
+        page->resize(900, 500);
+        ASSERT_TRUE(montre(*page));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        ActionsHoteFiches() = {};
+        Etat().MemoMessagesCible = nullptr;
+        VideTables();
+    }
+    // The folder chosen with "...".
+    void choisit(const fs::path& dossier)
+    {
+        choix = QString::fromStdString(dossier.string());
+        cliqueCentre(*page->BtnSelRep);
+    }
+    void mode(int m)
+    {
+        page->ModeBackup = m;
+        ASSERT_TRUE(page->AfficheModeBackup());
+    }
+    void ok() { cliqueCentre(*page->ButtonOk); }
+    static fs::path backupDe(const fs::path& dossier) { return dossier / "backup_quelvo.xml"; }
+
+    TempFolder racine;
+    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    ScriptedMessages boites;
+    std::vector<std::string> rapports;
+    std::vector<int> reconstructions;
+    std::vector<QString> departsChoix;
+    QString choix;
+    std::unique_ptr<TFormBackup> page;
+};
+
+TEST_F(PageBackup, OpensOnTheProgramsBackupsFolderAndMarksItselfOpen)
+{
+    EXPECT_EQ(page->EditRep->text().toStdString(), (racine / "Backups").string());
+    EXPECT_TRUE(FicheDeClasse(ClasseFiche::TFormBackup).Ouverte);
+    EXPECT_EQ(FicheDeClasse(ClasseFiche::TFormBackup).Page, page.get());
+    EXPECT_TRUE(page->AfficheDonnees());
+    EXPECT_TRUE(page->ValideDonnees(true));
+    EXPECT_FALSE(page->DonneesModifiees);
+    EXPECT_TRUE(boites.shown.empty());
+    page.reset();
+    EXPECT_FALSE(FicheDeClasse(ClasseFiche::TFormBackup).Ouverte) << "FormDestroy";
+}
+
+TEST_F(PageBackup, TheModeGivesTheCaptions)
+{
+    mode(1);
+    EXPECT_EQ(page->windowTitle(), "Sauvegarde de la configuration");
+    EXPECT_EQ(page->LabelForm->text(), "Sauvegarde de la configuration");
+    EXPECT_EQ(page->ButtonOk->Caption(), "Sauvegarder");
+    mode(2);
+    EXPECT_EQ(page->windowTitle(), "Restauration de la configuration");
+    EXPECT_EQ(page->LabelForm->text(), "Restauration de la configuration");
+    EXPECT_EQ(page->ButtonOk->Caption(), "Restaurer");
+}
+
+TEST_F(PageBackup, TypingIntoTheFolderChangesNothingAndThePickerDoes)
+{
+    const QString avant = page->EditRep->text();
+    page->EditRep->setFocus();
+    QTest::keyClicks(page->EditRep, "abc");
+    QTest::keyClick(page->EditRep, Qt::Key_Backspace);
+    QTest::keyClick(page->EditRep, Qt::Key_Home);
+    QTest::keyClick(page->EditRep, Qt::Key_Delete);
+    QTest::keyClick(page->EditRep, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page->EditRep->text(), avant);
+
+    choix.clear(); // cancelled
+    cliqueCentre(*page->BtnSelRep);
+    EXPECT_EQ(page->EditRep->text(), avant);
+    ASSERT_EQ(departsChoix.size(), 1u);
+    EXPECT_EQ(departsChoix[0], avant) << "the picker opens on the folder shown";
+    choisit(racine / "ailleurs");
+    EXPECT_EQ(page->EditRep->text().toStdString(), (racine / "ailleurs").string());
+}
+
+TEST_F(PageBackup, BackupIntoAMissingFolderAnsweredYesCreatesItWithTheDeclaration)
+{
+    mode(1);
+    boites.answers = {zr8::ReponseOui};
+    ok();
+    const fs::path dossier = racine / "Backups";
+    ASSERT_TRUE(fs::is_directory(dossier));
+    EXPECT_EQ(readFile(backupDe(dossier)), "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[0].texte, ansi("Le dossier n'existe pas. Le créer ?"));
+    EXPECT_EQ(boites.shown[0].titre, "Dossier");
+    EXPECT_EQ(boites.shown[0].style, StyleQuestion);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
+    EXPECT_EQ(boites.shown[1].titre, "Sauvegarde");
+    EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
+    EXPECT_TRUE(rapports.empty());
+    EXPECT_TRUE(reconstructions.empty()) << "the backup leaves the tree alone";
+}
+
+TEST_F(PageBackup, BackupIntoAMissingFolderAnsweredNoDoesNothing)
+{
+    boites.answers = {zr8::ReponseNon};
+    EXPECT_FALSE(page->SauveConfiguration());
+    EXPECT_FALSE(fs::exists(racine / "Backups"));
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].style, StyleQuestion);
+}
+
+TEST_F(PageBackup, AFolderThatCannotBeCreatedIsNamedInMessage14)
+{
+    writeFile(racine / "fichier", "x");
+    const fs::path dossier = racine / "fichier" / "sous";
+    choisit(dossier);
+    boites.answers = {zr8::ReponseOui};
+    EXPECT_FALSE(page->SauveConfiguration());
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Impossible de créer le dossier ") + dossier.string());
+    EXPECT_EQ(boites.shown[1].titre, ansi("Erreur pendant l'opération"));
+    EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
+    EXPECT_EQ(readFile(racine / "fichier"), "x");
+    EXPECT_FALSE(fs::exists(dossier));
+}
+
+TEST_F(PageBackup, ABackupFileThatIsAFolderGivesTheErrorBox)
+{
+    const fs::path dossier = racine / "sauvegardes";
+    fs::create_directories(backupDe(dossier));
+    choisit(dossier);
+    EXPECT_FALSE(page->SauveConfiguration());
+    ASSERT_EQ(boites.shown.size(), 1u) << "the folder exists: no question";
+    EXPECT_EQ(boites.shown[0].texte, ansi("Sauvegarde: Erreur pendant l'opération"));
+    EXPECT_EQ(boites.shown[0].titre, "Sauvegarde");
+    EXPECT_EQ(boites.shown[0].style, StyleExclamation);
+    EXPECT_TRUE(fs::is_directory(backupDe(dossier)));
+}
+
+TEST_F(PageBackup, AnExistingBackupIsReplaced)
+{
+    const fs::path dossier = racine / "sauvegardes";
+    fs::create_directories(dossier);
+    writeFile(backupDe(dossier), "<config><a>ancien</a></config>\r\n");
+    choisit(dossier);
+    EXPECT_TRUE(page->SauveConfiguration());
+    EXPECT_EQ(readFile(backupDe(dossier)), "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, ansi("Opération terminée"));
+}
+
+TEST_F(PageBackup, AFolderOfThreeHundredCharactersIsRefused)
+{
+    const fs::path dossier = racine / std::string(300, 'd');
+    choisit(dossier);
+    EXPECT_EQ(page->EditRep->text().size(), qsizetype(dossier.string().size()));
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOui};
+    EXPECT_FALSE(page->SauveConfiguration());
+    ASSERT_EQ(boites.shown.size(), 1u) << "refused before the question";
+    EXPECT_EQ(boites.shown[0].texte, ansi("Impossible de créer le dossier ") + dossier.string());
+    EXPECT_EQ(boites.shown[0].titre, ansi("Erreur pendant l'opération"));
+
+    boites.shown.clear();
+    EXPECT_FALSE(page->RestaureConfiguration());
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_EQ(rapports[0], "Cannot open file \"" + backupDe(dossier).string() + "\". File name too long");
+    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
+}
+
+TEST_F(PageBackup, RestoreAnsweredNoScansNothingAndLeavesTheTree)
+{
+    mode(2);
+    fs::create_directories(racine / "Backups");
+    writeFile(backupDe(racine / "Backups"), "<a>1</a>");
+    page->XmlScanner.NombreContenus = 5;
+    int chemins = 0;
+    page->XmlScanner.SurChemin = [&](const std::string&) { ++chemins; };
+    boites.answers = {zr8::ReponseNon};
+    ok();
+    EXPECT_EQ(page->XmlScanner.NombreContenus, 0);
+    EXPECT_EQ(chemins, 0);
+    EXPECT_TRUE(reconstructions.empty());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, ansi("Remplacer la configuration par celle du fichier ?"));
+    EXPECT_EQ(boites.shown[0].titre, "Confirmation");
+    EXPECT_EQ(boites.shown[0].style, zr8::BoiteOuiNon);
+}
+
+TEST_F(PageBackup, RestoreOfTheBackupsOwnFileRebuildsTheTreeAndSaysDone)
+{
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    boites.shown.clear();
+    mode(2);
+    boites.answers = {zr8::ReponseOui};
+    ok();
+    EXPECT_EQ(page->XmlScanner.NombreContenus, 0);
+    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
+    EXPECT_EQ(boites.shown[1].titre, ansi("Opération terminée"));
+    EXPECT_EQ(boites.shown[1].style, StyleExclamation);
+    EXPECT_TRUE(rapports.empty());
+}
+
+TEST_F(PageBackup, RestoreOfElementsHoldingTextGivesMessage17)
+{
+    fs::create_directories(racine / "Backups");
+    writeFile(backupDe(racine / "Backups"),
+              "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n<config><camera>CAM1</camera><vide/></config>\r\n");
+    boites.answers = {zr8::ReponseOui};
+    page->ModeBackup = 2;
+    EXPECT_TRUE(page->ExecuteBackup());
+    EXPECT_EQ(page->XmlScanner.NombreContenus, 2);
+    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Erreur pendant l'opération"));
+    EXPECT_EQ(boites.shown[1].titre, "Erreur");
+    EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
+}
+
+TEST_F(PageBackup, RestoreOfAMissingFileReportsItThenRebuildsAndSaysDone)
+{
+    boites.answers = {zr8::ReponseOui};
+    page->ModeBackup = 2;
+    EXPECT_FALSE(page->ExecuteBackup());
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_EQ(rapports[0], "Cannot open file \"" + backupDe(racine / "Backups").string() +
+                               "\". No such file or directory");
+    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    ASSERT_EQ(boites.shown.size(), 2u) << "the report is not a box";
+    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
+    EXPECT_EQ(boites.shown[1].style, StyleExclamation);
+}
+
+TEST_F(PageBackup, RestoreRunsThePathThroughNestedElements)
+{
+    fs::create_directories(racine / "Backups");
+    writeFile(backupDe(racine / "Backups"), "<a><b><c/></b></a>");
+    std::vector<std::string> chemins;
+    page->XmlScanner.SurChemin = [&](const std::string& c) { chemins.push_back(c); };
+    boites.answers = {zr8::ReponseOui};
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(chemins, (std::vector<std::string>{"a", "a.b", "a", ""})) << "c is an empty element";
+    EXPECT_EQ(page->XmlScanner.NombreContenus, 1) << "the empty element c";
+
+    writeFile(backupDe(racine / "Backups"), "<a><b><c>1</c></b></a>");
+    chemins.clear();
+    boites.answers = {zr8::ReponseOui};
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(chemins, (std::vector<std::string>{"a", "a.b", "a.b.c", "a.b", "a", ""}));
+    EXPECT_EQ(page->XmlScanner.CheminBalise(), "");
+    EXPECT_EQ(page->XmlScanner.ProfondeurBalise(), 0);
+}
+
+TEST_F(PageBackup, ATopLevelMonitoringElementLeavesTheMonitoringTableAsItWas)
+{
+    const TablesParametres& t = Tables();
+    ASSERT_GT(t.NbMonitorings, 0);
+    const auto* debut = reinterpret_cast<const char*>(&t.ParametresMonitorings);
+    const std::string avant(debut, sizeof t.ParametresMonitorings);
+    const int32_t nombreAvant = t.NbMonitorings;
+    fs::create_directories(racine / "Backups");
+    writeFile(backupDe(racine / "Backups"), "<monitoring><ecran>1</ecran></monitoring><!-- fin -->");
+    boites.answers = {zr8::ReponseOui};
+    Tables().ConfigModifiee = 0;
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(page->XmlScanner.MonitoringRestaure, 0);
+    EXPECT_EQ(std::string(debut, sizeof t.ParametresMonitorings), avant);
+    EXPECT_EQ(t.NbMonitorings, nombreAvant);
+    EXPECT_EQ(Tables().ConfigModifiee.load(), 0);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The settings program on the demo configuration, in this process with scripted boxes: the
+// tree keywords "BACKUP" and "RESTORE" open the backup page (one page, reused, with the texts
+// of its mode), and remote administration refuses both. The tree has no such node: the test
+// adds them as the tree's own records.
+#include <gtest/gtest.h>
+
+#include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
+#include "tests/support/programme_demo.h"
+#include "zozivezo/pages/backup/form_backup.h"
+#include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/window/logique/noeuds.h"
+
+namespace {
+
+// The node's index once added at the end of the tree.
+int ajouteNoeud(TFormReglage& f, const char* objet)
+{
+    f.Arbre->AjouteBranche(nullptr, NoeudArbre(objet, objet, "0", ""), 0);
+    return f.Arbre->NombreNoeuds() - 1;
+}
+
+struct Textes {
+    std::string titre, etiquetteTitre, ok, repertoire;
+};
+
+Textes textes(const TFormBackup& page)
+{
+    return {zr8::depuisQString(page.windowTitle()), zr8::depuisQString(page.LabelForm->text()),
+            zr8::depuisQString(page.ButtonOk->Caption()), zr8::depuisQString(page.LabelRepertoire->text())};
+}
+
+} // namespace
+
+TEST(BackupDemo, BackupAndRestoreNodesReuseOnePageWithTheirTexts)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    TFormBackup* sauvegarde = nullptr;
+    TFormBackup* restauration = nullptr;
+    Textes avecSauvegarde, avecRestauration;
+    int modeSauvegarde = 0, modeRestauration = 0;
+    bool avecSaisie = false;
+    const std::filesystem::path dossier = demo.Racine() / "sauvegardes";
+    std::vector<zr8::DemandeMessage> boites;
+    int noeudsAvant = -1, noeudsApres = -2;
+    bool resteOuverte = false, sansBoite = false;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        demo.Boites.shown.clear();
+        const int backup = ajouteNoeud(f, "BACKUP");
+        const int restore = ajouteNoeud(f, "RESTORE");
+        f.Arbre->SelectionneNoeud(backup);
+        sauvegarde = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!sauvegarde)
+            return;
+        avecSauvegarde = textes(*sauvegarde);
+        modeSauvegarde = sauvegarde->ModeBackup;
+        avecSaisie = sauvegarde->parentWidget() == f.PanelForm && sauvegarde->isVisible();
+        f.Arbre->SelectionneNoeud(restore);
+        restauration = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!restauration)
+            return;
+        avecRestauration = textes(*restauration);
+        modeRestauration = restauration->ModeBackup;
+
+        sansBoite = demo.Boites.shown.empty();
+
+        // A backup then its restore in the program: the tree is rebuilt from the tables (without
+        // the two nodes added here), and the page stays.
+        restauration->ChoixDossier = [&](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
+        restauration->BtnSelRepClick();
+        f.Arbre->SelectionneNoeud(backup);
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        sauvegarde->ButtonOkClick();
+        f.Arbre->SelectionneNoeud(restore);
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        restauration->ButtonOkClick();
+        noeudsApres = f.Arbre->NombreNoeuds();
+        noeudsAvant = restore - 1;
+        resteOuverte = f.Hote->FicheCourante() == restauration;
+        boites = demo.Boites.shown;
+    }));
+    EXPECT_TRUE(sansBoite) << "opening the page asks nothing";
+    ASSERT_EQ(boites.size(), 4u);
+    EXPECT_EQ(boites[0].titre, "Dossier") << "the folder is created";
+    EXPECT_EQ(boites[1].texte, zr8::ansi("Opération terminée"));
+    EXPECT_EQ(boites[2].titre, "Confirmation");
+    EXPECT_EQ(boites[3].texte, zr8::ansi("Opération terminée"));
+    EXPECT_EQ(boites[3].style, zr8::BoiteIconeAttention);
+    EXPECT_EQ(zr8::test::readFile(dossier / "backup_quelvo.xml"),
+              "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    EXPECT_EQ(noeudsApres, noeudsAvant);
+    EXPECT_TRUE(resteOuverte);
+    ASSERT_NE(sauvegarde, nullptr);
+    EXPECT_EQ(restauration, sauvegarde) << "the open page is reused";
+    EXPECT_TRUE(avecSaisie);
+    EXPECT_EQ(modeSauvegarde, 1);
+    EXPECT_EQ(modeRestauration, 2);
+    EXPECT_EQ(avecSauvegarde.titre, "Sauvegarde de la configuration");
+    EXPECT_EQ(avecSauvegarde.etiquetteTitre, "Sauvegarde de la configuration");
+    EXPECT_EQ(avecSauvegarde.ok, "Sauvegarder");
+    EXPECT_EQ(avecSauvegarde.repertoire, "Dossier") << "label 142 of the caption table";
+    EXPECT_EQ(avecRestauration.titre, "Restauration de la configuration");
+    EXPECT_EQ(avecRestauration.etiquetteTitre, "Restauration de la configuration");
+    EXPECT_EQ(avecRestauration.ok, "Restaurer");
+    EXPECT_FALSE(FicheDeClasse(ClasseFiche::TFormBackup).Ouverte) << "freed with the window";
+}
+
+TEST(BackupDemo, RemoteAdministrationRefusesBothNodes)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    std::vector<zr8::DemandeMessage> refus;
+    bool pageOuverte = true;
+    EXPECT_TRUE(demo.Lance(
+        [&](TFormReglage& f) {
+            demo.Boites.shown.clear();
+            f.Arbre->SelectionneNoeud(ajouteNoeud(f, "BACKUP"));
+            f.Arbre->SelectionneNoeud(ajouteNoeud(f, "RESTORE"));
+            refus = demo.Boites.shown;
+            pageOuverte = FicheDeClasse(ClasseFiche::TFormBackup).Ouverte;
+        },
+        {"LIMITEE"}));
+    EXPECT_EQ(Etat().ModeLimite.load(), 1);
+    ASSERT_EQ(refus.size(), 2u);
+    for (const zr8::DemandeMessage& d : refus) {
+        EXPECT_EQ(d.texte, zr8::ansi("Opération interdite"));
+        EXPECT_EQ(d.titre, zr8::ansi("Administration à distance"));
+    }
+    EXPECT_FALSE(pageOuverte);
+    Etat().ModeLimite = 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The configuration backup file of the backup and restore page, without widgets: its name and
+// content, the length its path may reach, the backup's write, and the restore's scan of the
+// XML file (element path, count of contents).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "zozivezo/window/logique/multilingue.h"
+
+inline constexpr std::string_view NomFichierBackup = "backup_quelvo.xml";
+// The whole content the backup writes: the XML declaration (one blank before "?>") and CR LF.
+inline constexpr std::string_view ContenuBackup = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n";
+// The longest backup file path, in characters: the Part builds it in a 256-character buffer.
+inline constexpr std::size_t LongueurMaxCheminBackup = 255;
+
+// The backup file of a folder.
+std::filesystem::path CheminBackup(const std::filesystem::path& dossier);
+// True when the backup file's path of that folder is longer than LongueurMaxCheminBackup
+// characters: the folder is refused, since a cut path would name another folder.
+bool CheminBackupTropLong(const std::filesystem::path& dossier);
+
+// `format` with its first "%s" replaced by `argument` and each "%%" by "%" (Windows-1252 texts).
+std::string FormateTexte(std::string_view format, std::string_view argument);
+
+// The text the class library gives when a file cannot be opened, with the system's text of
+// `erreur` (an errno value): Cannot open file "<path>". <system text>
+std::string TexteOuvertureImpossible(const std::filesystem::path& fichier, int erreur);
+
+enum class EcritureBackup {
+    Ecrite,    // the file holds exactly ContenuBackup
+    NonOuvert, // the file could not be opened for writing: nothing written
+    Echec,     // opened, but the write or the close failed (`erreur` holds the system's text)
+};
+
+// Writes the backup file of the folder (an existing one is replaced).
+EcritureBackup EcritFichierBackup(const std::filesystem::path& dossier, std::string& erreur);
+
+// The restore's scan of a backup document: the handlers of the Part's XML scanner, fed by Qt's
+// XML reader. The element path follows the language loader's rule (CheminScan).
+class ScanBackup {
+public:
+    // Dotted path of the open elements (CheminBalise) and their number (ProfondeurBalise).
+    const std::string& CheminBalise() const { return chemin_.CheminXml; }
+    int ProfondeurBalise() const { return chemin_.ProfondeurXml; }
+    // Content and empty-element events of the last scan; the page sets it to 0 first.
+    int32_t NombreContenus = 0;
+    // Id of the monitoring record a top-level "monitoring" element concerns: nothing sets it.
+    int32_t MonitoringRestaure = 0;
+    // Called with the path after every start and end tag (tests follow the path with it).
+    std::function<void(const std::string& chemin)> SurChemin;
+
+    // The four handlers.
+    void BaliseOuvrante(const std::string& nom);
+    void BaliseFermante();
+    void Contenu();    // the content itself is not used
+    void BaliseVide(); // an element without content ("<a/>"): the path does not change
+
+    // Scans a document (bytes as in the file) from an empty path. A document without any
+    // element (only its declaration, or nothing) is a normal, empty scan. False with the
+    // reader's error text in `erreur` when the document is malformed; the events met before
+    // the fault have run.
+    bool Scanne(const std::string& document, std::string& erreur);
+    // Reads the file, then scans it; false with the class library's text in `erreur` when the
+    // file cannot be opened or read, or the scan's when it is malformed.
+    bool ScanneFichier(const std::filesystem::path& fichier, std::string& erreur);
+
+private:
+    void changeChemin();
+
+    CheminScan chemin_;
+};

@@ -1,0 +1,284 @@
+#include "zozivezo/pages/backup/form_backup.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
+#include "libs/store/messages.h"
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
+#include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/polices_skin.h"
+#include "zozivezo/window/hote_fiches.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int HauteurBoutons = 40;
+constexpr int LargeurBouton = 75;
+
+// Language texts of the page (Part 2.109).
+constexpr int LibelleTitreBackup = 50, LibelleTitreRestauration = 51;
+constexpr int LibelleOkBackup = 52, LibelleOkRestauration = 53;
+constexpr int MessageConfirmation = 8, MessageCreationImpossible = 14, MessageTermine = 16,
+              MessageErreurOperation = 17, MessageErreur = 18, MessageRemplacer = 19,
+              MessageAffichageImpossible = 25, MessageDossierAbsent = 28, MessageDossier = 29,
+              MessageSauvegarde = 50;
+
+std::string libelle(int numero, const char* defaut) { return Libelle(numero, zr8::ansi(defaut)); }
+std::string message(int numero, const char* defaut) { return Message(numero, zr8::ansi(defaut)); }
+
+// A box through the message service; the answer.
+int boite(std::string texte, std::string titre, int style, int numeroMessage = -1)
+{
+    zr8::DemandeMessage d;
+    d.texte = std::move(texte);
+    d.titre = std::move(titre);
+    d.style = style;
+    d.numeroMessage = numeroMessage;
+    return zr8::messageService().affiche(d);
+}
+
+// A line of the message memo and the journal, not in a box.
+void rapport(const std::string& texte, const char* titre) { AfficheMessage(texte, titre, zr8::BoiteOk, false); }
+
+fs::path cheminDe(const QString& texte) { return fs::path(texte.toStdString()); }
+
+} // namespace
+
+TFormBackup::TFormBackup(QWidget* proprietaire) : FicheReglage(ClasseFiche::TFormBackup, proprietaire)
+{
+    setAttribute(Qt::WA_DeleteOnClose); // FormClose: the close frees the page
+    setFocusPolicy(Qt::ClickFocus);
+    ChoixDossier = [](QWidget* page, const QString& dossier) {
+        return QFileDialog::getExistingDirectory(page, QString(), dossier);
+    };
+    construitControles();
+    FormCreate();
+}
+
+void TFormBackup::construitControles()
+{
+    PanelFenetreSaisie = new TPanel(this);
+    PanelFenetreSaisie->setObjectName("PanelFenetreSaisie");
+    PanelTitre = new TPanel(PanelFenetreSaisie);
+    PanelTitre->setObjectName("PanelTitre");
+    LabelForm = new QLabel(PanelTitre);
+    LabelForm->setObjectName("LabelForm");
+    auto* titre = new QHBoxLayout(PanelTitre);
+    titre->addWidget(LabelForm);
+
+    auto* contenu = new QWidget(PanelFenetreSaisie);
+    auto* grille = new QGridLayout(contenu);
+    LabelRepertoire = new QLabel("Destination", contenu);
+    LabelRepertoire->setObjectName("LabelRepertoire");
+    EditRep = new QLineEdit(contenu);
+    EditRep->setObjectName("EditRep");
+    EditRep->setReadOnly(true); // no paste or drop either: only "..." changes the folder
+    EditRep->setMinimumWidth(400);
+    EditRep->installEventFilter(this);
+    BtnSelRep = new QPushButton("...", contenu);
+    BtnSelRep->setObjectName("BtnSelRep");
+    BtnSelRep->setFixedWidth(30);
+    connect(BtnSelRep, &QPushButton::clicked, this, [this] { BtnSelRepClick(); });
+    grille->addWidget(LabelRepertoire, 0, 0);
+    grille->addWidget(EditRep, 0, 1);
+    grille->addWidget(BtnSelRep, 0, 2);
+    grille->setColumnStretch(3, 1);
+    grille->setRowStretch(1, 1);
+
+    PanelBoutons = new TPanel(PanelFenetreSaisie);
+    PanelBoutons->setObjectName("PanelBoutons");
+    PanelBoutons->setFixedHeight(HauteurBoutons);
+    PanelBoutons->installEventFilter(this);
+    ButtonOk = new TQJBouton(PanelBoutons);
+    ButtonOk->setObjectName("ButtonOk");
+    ButtonOk->SetCaption("Ok");
+    ButtonOk->resize(LargeurBouton, 25);
+    ButtonOk->move(ButtonOk->x(), (HauteurBoutons - ButtonOk->height()) / 2);
+    ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
+
+    auto* disposition = new QVBoxLayout(PanelFenetreSaisie);
+    disposition->addWidget(PanelTitre);
+    disposition->addWidget(contenu, 1);
+    disposition->addWidget(PanelBoutons);
+}
+
+void TFormBackup::FormCreate()
+{
+    AppliqueSkinFormulaire(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons);
+    AppliquePolice(this, PoliceFormulaire());
+    // The Part's text is the program folder (ending with a separator) + "\Backups".
+    EditRep->setText(QString::fromStdString((Etat().Dossiers.RepProgramme / "Backups").string()));
+}
+
+void TFormBackup::FormResize() { PlacePanneaux(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons); }
+
+void TFormBackup::PanelBoutonsResize()
+{
+    ButtonOk->move(PanelBoutons->width() - 2 * ButtonOk->width() - 10, ButtonOk->y());
+}
+
+void TFormBackup::resizeEvent(QResizeEvent* evenement)
+{
+    FicheReglage::resizeEvent(evenement);
+    FormResize();
+}
+
+bool TFormBackup::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == PanelBoutons && evenement->type() == QEvent::Resize)
+        PanelBoutonsResize();
+    if (objet == EditRep && evenement->type() == QEvent::KeyPress)
+        return EditRepKeyPress(static_cast<QKeyEvent*>(evenement));
+    return FicheReglage::eventFilter(objet, evenement);
+}
+
+bool TFormBackup::EditRepKeyPress(QKeyEvent* touche)
+{
+    // The focus still moves on with Tab.
+    return touche->key() != Qt::Key_Tab && touche->key() != Qt::Key_Backtab;
+}
+
+void TFormBackup::BtnSelRepClick()
+{
+    const QString choisi = ChoixDossier(this, EditRep->text());
+    if (!choisi.isEmpty())
+        EditRep->setText(choisi);
+}
+
+bool TFormBackup::AfficheModeBackup()
+{
+    try {
+        const bool backup = ModeBackup == 1;
+        const QString titre = zr8::versQString(backup ? libelle(LibelleTitreBackup, "Sauvegarde de la configuration")
+                                                      : libelle(LibelleTitreRestauration,
+                                                                "Restauration de la configuration"));
+        setWindowTitle(titre);
+        ButtonOk->SetCaption(zr8::versQString(backup ? libelle(LibelleOkBackup, "Sauvegarder")
+                                                     : libelle(LibelleOkRestauration, "Restaurer")));
+        LabelForm->setText(titre);
+        // The button is wide enough for its caption, and keeps its place from the right.
+        const int largeur = ButtonOk->fontMetrics().horizontalAdvance(ButtonOk->Caption()) + 20;
+        ButtonOk->resize(std::max(LargeurBouton, largeur), ButtonOk->height());
+        PanelBoutonsResize();
+        return true;
+    } catch (const std::exception&) {
+        AfficheMessage(message(MessageAffichageImpossible, "Impossible d'afficher les informations"),
+                       message(MessageErreur, "Erreur"), zr8::BoiteOk, false);
+        return false;
+    }
+}
+
+void TFormBackup::ButtonOkClick()
+{
+    setFocus();
+    ExecuteBackup();
+}
+
+bool TFormBackup::ExecuteBackup() { return ModeBackup == 2 ? RestaureConfiguration() : SauveConfiguration(); }
+
+bool TFormBackup::SauveConfiguration()
+{
+    const fs::path dossier = cheminDe(EditRep->text());
+    const std::string nomDossier = zr8::depuisQString(EditRep->text());
+    auto creationImpossible = [&] {
+        boite(FormateTexte(message(MessageCreationImpossible, "Impossible de créer le dossier %s"), nomDossier),
+              message(MessageErreurOperation, "Erreur pendant l'opération"), zr8::BoiteOk, MessageCreationImpossible);
+        return false;
+    };
+    // A cut path would name another folder: a folder too long is refused before anything is done.
+    if (CheminBackupTropLong(dossier))
+        return creationImpossible();
+    std::error_code ec;
+    if (!fs::exists(dossier, ec)) {
+        if (boite(message(MessageDossierAbsent, "Le dossier n'existe pas. Le créer ?"),
+                  message(MessageDossier, "Dossier"), zr8::BoiteOuiNon | zr8::BoiteIconeQuestion,
+                  MessageDossierAbsent)
+            != zr8::ReponseOui)
+            return false;
+        fs::create_directories(dossier, ec);
+        if (ec || !fs::is_directory(dossier, ec))
+            return creationImpossible();
+    }
+    int erreurs = 0;
+    try {
+        std::string texteErreur;
+        switch (EcritFichierBackup(dossier, texteErreur)) {
+        case EcritureBackup::Ecrite:
+            break;
+        case EcritureBackup::NonOuvert:
+            ++erreurs;
+            break;
+        case EcritureBackup::Echec:
+            rapport(texteErreur, "Exportation");
+            ++erreurs;
+            break;
+        }
+    } catch (const std::exception& e) {
+        rapport(e.what(), "Exportation");
+        ++erreurs;
+    }
+    const std::string titre = message(MessageSauvegarde, "Sauvegarde");
+    if (erreurs > 0) {
+        boite(titre + ": " + message(MessageErreurOperation, "Erreur pendant l'opération"), titre,
+              zr8::BoiteIconeAttention);
+        return false;
+    }
+    boite(message(MessageTermine, "Opération terminée"), titre, zr8::BoiteOk, MessageTermine);
+    return true;
+}
+
+bool TFormBackup::RestaureConfiguration()
+{
+    XmlScanner.NombreContenus = 0;
+    if (boite(message(MessageRemplacer, "Remplacer la configuration par celle du fichier ?"),
+              message(MessageConfirmation, "Confirmation"), zr8::BoiteOuiNon, MessageRemplacer)
+        != zr8::ReponseOui)
+        return false;
+    const fs::path dossier = cheminDe(EditRep->text());
+    bool lu = false;
+    try {
+        std::string erreur;
+        if (CheminBackupTropLong(dossier))
+            erreur = TexteOuvertureImpossible(CheminBackup(dossier), ENAMETOOLONG);
+        else
+            lu = XmlScanner.ScanneFichier(CheminBackup(dossier), erreur);
+        if (!lu)
+            rapport(erreur, "Importation");
+    } catch (const std::exception& e) {
+        rapport(e.what(), "Importation");
+        lu = false;
+    }
+    if (ActionsHoteFiches().RemplitArbre)
+        ActionsHoteFiches().RemplitArbre(0);
+    if (XmlScanner.NombreContenus != 0) {
+        boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),
+              zr8::BoiteOk, MessageErreurOperation);
+    } else {
+        const std::string termine = message(MessageTermine, "Opération terminée");
+        boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
+    }
+    return lu;
+}
+
+void EnregistrePageBackup(HoteFiches& hote)
+{
+    hote.EnregistreFiche(ClasseFiche::TFormBackup, [](QWidget* p) { return new TFormBackup(p); });
+    hote.EnregistreModeFiche(ClasseFiche::TFormBackup, [](FicheReglage& page, int32_t mode) {
+        auto& backup = static_cast<TFormBackup&>(page);
+        backup.ModeBackup = mode;
+        backup.AfficheModeBackup();
+    });
+}
