@@ -28,7 +28,7 @@ namespace {
 constexpr int HauteurBoutons = 40;
 constexpr int LargeurBouton = 75;
 
-// Language texts of the page (Part 2.109).
+// Language texts of the page.
 constexpr int LibelleTitreBackup = 50, LibelleTitreRestauration = 51;
 constexpr int LibelleOkBackup = 52, LibelleOkRestauration = 53;
 constexpr int MessageConfirmation = 8, MessageCreationImpossible = 14, MessageTermine = 16,

@@ -56,7 +56,7 @@ constexpr std::array<LigneFiche, 27> Fiches = {{
     {"RECO_FACE", "SETUP", C::TFormRecoFace, Valeurs::Id, MC, Rien},
 }};
 
-// Pages opened by any node of their object, each with its mode (Part 0.9).
+// Pages opened by any node of their object, each with its mode.
 struct LigneObjet {
     std::string_view objet;
     ClasseFiche classe;
