@@ -129,6 +129,42 @@ TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
     EXPECT_FALSE(EcritFixture(d, disques, erreur));
 }
 
+// Each plate and face reading of an MJPEG hour has its picture: the minute's first picture with
+// the reading in a comment, named after its second; an H.264 hour has none.
+TEST(FixtureMinutes, ReadingPicturesOfAnMjpegHour)
+{
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
+    DescriptionFixture d = Description(dossier / "media", "P2000,P40000");
+    d.codec = CodecFlux::Mjpeg;
+    d.flux = dossier / "media" / "CAM1.mjpeg";
+    d.son.clear();
+    d.annexes = {"plq", "rcf", "jpg"};
+    const auto disques = dossier / "drives";
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, disques, erreur)) << erreur;
+
+    const std::string premiere = zr8::test::readFile(Minute(disques, 6, ".jpg"));
+    const std::pair<std::string, std::string> images[] = {{"10_06_20.jpg", "AB123CD"}, {"-20.jpg", "DUPONT"}};
+    for (const auto& [fin, lecture] : images) {
+        const std::string jpg = zr8::test::readFile(Minute(disques, 6, fin));
+        EXPECT_EQ(jpg.substr(0, 4), std::string("\xFF\xD8\xFF\xFE", 4)) << fin;
+        EXPECT_EQ(jpg.substr(6, lecture.size()), lecture) << fin;
+        EXPECT_EQ(jpg.substr(6 + lecture.size()), premiere.substr(2)) << fin;
+    }
+    EXPECT_TRUE(fs::exists(Minute(disques, 5, "10_05_01.jpg")));
+    EXPECT_TRUE(fs::exists(Minute(disques, 5, "-01.jpg")));
+
+    const auto h264 = dossier / "h264";
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    d.codec = CodecFlux::H264;
+    d.flux = dossier / "media" / "CAM1.264";
+    d.annexes = {"plq", "rcf"};
+    ASSERT_TRUE(EcritFixture(d, h264, erreur)) << erreur;
+    EXPECT_TRUE(fs::exists(Minute(h264, 5, ".plq")));
+    EXPECT_FALSE(fs::exists(Minute(h264, 5, "10_05_01.jpg")));
+}
+
 // Motion points beside each minute: the corners of the minute's rectangle, then its centre.
 TEST(FixtureMinutes, MotionPointsInTheGivenRectangles)
 {
