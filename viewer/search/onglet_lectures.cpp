@@ -13,6 +13,7 @@
 #include "viewer/search/controles_onglet.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vignette_onglet.h"
+#include "viewer/search/vignette_resultat.h"
 #include "viewer/search/vignettes_lectures.h"
 
 namespace {

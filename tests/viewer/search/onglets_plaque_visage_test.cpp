@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "controls/qjv_bouton.h"
 #include "environnement_recherche.h"
 #include "platform/cp1252.h"
 #include "services/recorder/fixtures_minutes.h"
