@@ -90,6 +90,13 @@ void MessageTitre(const std::string& texte, const std::string& titre)
     zr8::messageService().affiche(d);
 }
 
+void RemplitListe(QListWidget& liste, const std::vector<std::string>& lignes)
+{
+    liste.clear();
+    for (const std::string& l : lignes)
+        liste.addItem(Texte(l));
+}
+
 void AjouteLignesResultat(QListWidget& liste, const std::vector<std::string>& lignes)
 {
     for (const std::string& ligne : lignes) {

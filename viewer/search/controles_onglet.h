@@ -29,6 +29,8 @@ void MessageOnglet(const char* texte);
 // A Windows-1252 text in an OK box with that Windows-1252 title.
 void MessageTitre(const std::string& texte, const std::string& titre);
 
+// The list holds exactly those Windows-1252 lines.
+void RemplitListe(QListWidget& liste, const std::vector<std::string>& lignes);
 // Appends each Windows-1252 line, unticked.
 void AjouteLignesResultat(QListWidget& liste, const std::vector<std::string>& lignes);
 // The selected lines from the top, at most `maximum`, each cut to `largeur` Windows-1252 bytes.

@@ -129,3 +129,13 @@ void OuvreLecture(const ControlesLectures& c, GenreLecture genre, int index)
     if (OuvreLigne(*ligne, choix))
         item->setCheckState(Qt::Checked);
 }
+
+void DoubleClicLecture(const ControlesLectures& c, GenreLecture genre, int& index, const std::function<void()>& cache)
+{
+    index = c.Liste->currentRow();
+    if (index < 0)
+        return;
+    OuvreLecture(c, genre, index);
+    if (cache)
+        cache();
+}

@@ -3,6 +3,7 @@
 // feedback label and reading picture, built under names ending with the tab's suffix
 // ("ListeCameraPlaque", "ListeRecoFace"...); the search over the chosen cameras; the picture of
 // a line; the opening of a line in the one-pane playback.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,3 +40,7 @@ void AfficheVignetteLecture(const ControlesLectures& c, GenreLecture genre, int 
 // Line `index` in playback from its second (plates: four seconds earlier, never below 0), its
 // picture shown first; the line is ticked once placed.
 void OuvreLecture(const ControlesLectures& c, GenreLecture genre, int index);
+
+// A double click on the result list: `index` := the clicked line; when there is one, the line
+// opened and the dialog hidden by `cache`.
+void DoubleClicLecture(const ControlesLectures& c, GenreLecture genre, int& index, const std::function<void()>& cache);

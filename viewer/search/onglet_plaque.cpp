@@ -82,9 +82,7 @@ void OngletPlaque::Connecte()
 
 void OngletPlaque::RemplitCameras(const std::vector<std::string>& libelles)
 {
-    ListeCameraPlaque->clear();
-    for (const std::string& l : libelles)
-        ListeCameraPlaque->addItem(Texte(l));
+    RemplitListe(*ListeCameraPlaque, libelles);
 }
 
 void OngletPlaque::cbPlaqueToutClick()
@@ -106,12 +104,7 @@ void OngletPlaque::ListePlaqueClick()
 
 void OngletPlaque::ListePlaqueDblClick()
 {
-    IndexResultatPlaque = ListePlaque->currentRow();
-    if (IndexResultatPlaque < 0)
-        return;
-    AfficheResultatMagneto();
-    if (CacheDialogue)
-        CacheDialogue();
+    DoubleClicLecture(controles_, GenreLecture::Plaque, IndexResultatPlaque, CacheDialogue);
 }
 
 void OngletPlaque::AfficheResultatMagneto()

@@ -47,9 +47,7 @@ void OngletRecoFace::Construit()
 
 void OngletRecoFace::RemplitCameras(const std::vector<std::string>& libelles)
 {
-    ListeCameraRecoFace->clear();
-    for (const std::string& l : libelles)
-        ListeCameraRecoFace->addItem(Texte(l));
+    RemplitListe(*ListeCameraRecoFace, libelles);
 }
 
 std::string OngletRecoFace::FiltreRecoFace() const
@@ -73,12 +71,7 @@ void OngletRecoFace::ListeRecoFaceClick()
 
 void OngletRecoFace::ListeRecoFaceDblClick()
 {
-    IndexResultatRecoFace = ListeRecoFace->currentRow();
-    if (IndexResultatRecoFace < 0)
-        return;
-    AfficheResultatMagneto();
-    if (CacheDialogue)
-        CacheDialogue();
+    DoubleClicLecture(controles_, GenreLecture::Visage, IndexResultatRecoFace, CacheDialogue);
 }
 
 void OngletRecoFace::AfficheResultatMagneto()

@@ -1,7 +1,5 @@
 #include "viewer/search/vignettes_lectures.h"
 
-#include <fstream>
-
 #include "platform/texte_formate.h"
 #include "viewer/search/vignette_resultat.h"
 
@@ -29,15 +27,5 @@ std::optional<std::string> LitVignettePlaque(const std::string& chemin, const So
     demande.voie = 0;
     demande.hote = source.adresse;
     demande.port = source.port;
-    FichierTransfert fichier;
-    if (TransfertMagneto(demande, fichier, source.transfert) != 0)
-        return std::nullopt;
-    fichier.Ferme();
-    std::ifstream in(fichier.Chemin(), std::ios::binary);
-    std::string octets(TailleMaxVignette, '\0');
-    in.read(octets.data(), static_cast<std::streamsize>(octets.size()));
-    octets.resize(static_cast<std::size_t>(in.gcount()));
-    if (octets.empty())
-        return std::nullopt;
-    return octets;
+    return OctetsMagneto(demande, source.transfert, TailleMaxVignette);
 }

@@ -31,6 +31,16 @@ DescriptionFixture Description(const fs::path& media, const std::string& minutes
     return d;
 }
 
+// The same without sound, from CAM1.mjpeg.
+DescriptionFixture DescriptionMjpeg(const fs::path& media, const std::string& minutes)
+{
+    DescriptionFixture d = Description(media, minutes);
+    d.codec = CodecFlux::Mjpeg;
+    d.flux = media / "CAM1.mjpeg";
+    d.son.clear();
+    return d;
+}
+
 fs::path Minute(const fs::path& disques, int minute, const std::string& extension)
 {
     return *CheminMinuteLocal("c:\\rec\\CAM1", "14-12-2026", 10, minute, extension, disques);
@@ -107,10 +117,7 @@ TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
 {
     zr8::test::TempFolder dossier;
     ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-    DescriptionFixture d = Description(dossier / "media", "P2000,P40000");
-    d.codec = CodecFlux::Mjpeg;
-    d.flux = dossier / "media" / "CAM1.mjpeg";
-    d.son.clear();
+    DescriptionFixture d = DescriptionMjpeg(dossier / "media", "P2000,P40000");
     d.annexes = {"jpg", "dct"};
     const auto disques = dossier / "drives";
     std::string erreur;
@@ -135,10 +142,7 @@ TEST(FixtureMinutes, ReadingPicturesOfAnMjpegHour)
 {
     zr8::test::TempFolder dossier;
     ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-    DescriptionFixture d = Description(dossier / "media", "P2000,P40000");
-    d.codec = CodecFlux::Mjpeg;
-    d.flux = dossier / "media" / "CAM1.mjpeg";
-    d.son.clear();
+    DescriptionFixture d = DescriptionMjpeg(dossier / "media", "P2000,P40000");
     d.annexes = {"plq", "rcf", "jpg"};
     const auto disques = dossier / "drives";
     std::string erreur;

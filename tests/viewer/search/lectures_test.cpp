@@ -4,11 +4,9 @@
 
 #include <memory>
 
-#include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
-#include "services/recorder/journal_enregistreur.h"
-#include "services/recorder/serveur_enregistreur.h"
+#include "jour_cam1.h"
 #include "support/temp_folder.h"
 #include "viewer/search/export_plaques.h"
 #include "viewer/search/recherche_lectures.h"
@@ -59,13 +57,7 @@ protected:
     }
     int32_t DemarreServeur()
     {
-        ParametresServeur p;
-        p.disques = disques();
-        std::vector<CameraServie> servies(1);
-        servies[0].libelle = "CAM1";
-        servies[0].stockage = "c:\\rec\\CAM1";
-        serveur = std::make_unique<ServeurEnregistreur>(p, servies, journal, zr8::clock());
-        EXPECT_TRUE(serveur->Demarre());
+        serveur = recherche_test::DemarreEnregistreurCam1(disques(), journal);
         return serveur->Port();
     }
     std::vector<std::string> Cherche(GenreLecture genre, const std::string& filtre, std::vector<CameraRecherche> cameras,

@@ -14,12 +14,9 @@
 
 #include "controls/qjv_bouton.h"
 #include "environnement_recherche.h"
+#include "jour_cam1.h"
 #include "platform/cp1252.h"
-#include "services/recorder/fixtures_minutes.h"
-#include "services/recorder/journal_enregistreur.h"
-#include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
-#include "tests/support/recorder/media_test.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/controles_onglet.h"
 #include "viewer/search/d_recherche_magneto.h"
@@ -53,18 +50,7 @@ protected:
     }
     void EcritJour()
     {
-        ASSERT_TRUE(recorder_test::FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-        DescriptionFixture d;
-        d.racine = "c:\\rec\\CAM1";
-        d.codec = CodecFlux::Mjpeg;
-        d.flux = dossier / "media" / "CAM1.mjpeg";
-        d.date = "14-12-2026";
-        d.heure = 10;
-        d.premiereMinute = 5;
-        d.minutes = *LitMinutesFixture("P4000,F");
-        d.annexes = {"plq", "rcf"};
-        std::string erreur;
-        ASSERT_TRUE(EcritFixture(d, dossier / "drives", erreur)) << erreur;
+        EcritJourCam1(dossier.path(), "P4000,F", {"plq", "rcf"});
     }
     OngletPlaque& p() { return *dialogue->PagePlaque; }
     OngletRecoFace& f() { return *dialogue->PageRecoFace; }
@@ -88,13 +74,7 @@ protected:
     // The stand-in serving the drives folder; CAM1's search entry and pane 0 point at it.
     void Distant()
     {
-        ParametresServeur ps;
-        ps.disques = dossier / "drives";
-        std::vector<CameraServie> servies(1);
-        servies[0].libelle = "CAM1";
-        servies[0].stockage = "c:\\rec\\CAM1";
-        serveur = std::make_unique<ServeurEnregistreur>(ps, servies, journal, zr8::clock());
-        ASSERT_TRUE(serveur->Demarre());
+        serveur = DemarreEnregistreurCam1(dossier / "drives", journal);
         CamerasDialogue().Cameras[0].AdresseEnregistreur = "127.0.0.1";
         CamerasDialogue().Cameras[0].PortEnregistreur = serveur->Port();
         std::snprintf(TableVoies[0].AdresseEnregistreur, sizeof TableVoies[0].AdresseEnregistreur, "127.0.0.1");
