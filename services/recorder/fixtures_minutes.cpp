@@ -107,7 +107,9 @@ bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t duree
     if (d.codec != CodecFlux::Mjpeg)
         return true;
     const int seconde = static_cast<int>(dureeMs / 2000);
-    const auto a = [&](const char* ext) { return std::find(d.annexes.begin(), d.annexes.end(), ext) != d.annexes.end(); };
+    const auto a = [&](const char* ext) {
+        return std::find(d.annexes.begin(), d.annexes.end(), ext) != d.annexes.end();
+    };
     const std::pair<bool, std::pair<std::string, const char*>> images[] = {
         {a("plq"), {Formate("%02d_%02d_%02d.jpg", d.heure, minute, seconde), PlaqueFixture}},
         {a("rcf"), {Formate("-%02d.jpg", seconde), VisageFixture}},

@@ -60,8 +60,8 @@ protected:
         serveur = recherche_test::DemarreEnregistreurCam1(disques(), journal);
         return serveur->Port();
     }
-    std::vector<std::string> Cherche(GenreLecture genre, const std::string& filtre, std::vector<CameraRecherche> cameras,
-                                     const ReglagesControle& reglages)
+    std::vector<std::string> Cherche(GenreLecture genre, const std::string& filtre,
+                                     std::vector<CameraRecherche> cameras, const ReglagesControle& reglages)
     {
         return RechercheLectures({genre, std::move(cameras), Jour, Jour, filtre, reglages});
     }
