@@ -166,13 +166,10 @@ template <typename Lit>
 std::string journeeLectures(const JourLocal& jour, std::string_view camera, const std::string& filtre,
                             std::string_view extension, Lit lit)
 {
-    const std::string date = dateAffichee(jour);
-    const std::string nom(coupe(camera, LargeurDate));
-    const std::string format = zr8::ansi("Le %.20s à %02dH%02d:%02d : %.20s->%.50s\r\n");
     std::string liste;
     parcourtJournee(jour, [&](const DossierHeure& d, int heure, int minute) {
         for (const Lecture& l : lectures(d, minute, extension, filtre, lit))
-            liste += zr8::formatText(format.c_str(), date.c_str(), heure, minute, l.seconde, nom.c_str(), l.texte.c_str());
+            liste += LigneLecture(jour, heure, minute, l, camera) + "\r\n";
     });
     return liste;
 }
@@ -290,6 +287,14 @@ Lecture PlaqueMinuteLocale(const JourLocal& jour, int heure, int minute, const s
 Lecture VisageMinuteLocale(const JourLocal& jour, int heure, int minute, const std::string& filtre, int debut)
 {
     return premiere(LecturesVisages(jour, heure, minute, filtre), debut);
+}
+
+std::string LigneLecture(const JourLocal& jour, int heure, int minute, const Lecture& lecture, std::string_view camera)
+{
+    static const std::string format = zr8::ansi("Le %.20s à %02dH%02d:%02d : %.20s->%.50s");
+    const std::string nom(coupe(camera, LargeurDate));
+    return zr8::formatText(format.c_str(), dateAffichee(jour).c_str(), heure, minute, lecture.seconde, nom.c_str(),
+                           lecture.texte.c_str());
 }
 
 std::string AlarmesJourneeLocale(const JourLocal& jour, int codec, std::string_view camera)

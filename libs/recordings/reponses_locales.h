@@ -75,6 +75,9 @@ std::vector<Lecture> LecturesVisages(const JourLocal& jour, int heure, int minut
 Lecture PlaqueMinuteLocale(const JourLocal& jour, int heure, int minute, const std::string& filtre, int debut = 0);
 Lecture VisageMinuteLocale(const JourLocal& jour, int heure, int minute, const std::string& filtre, int debut = 0);
 
+// A reading's listing line "Le 14/12/2026 à 10H05:07 : camera->text", Windows-1252, no line end.
+std::string LigneLecture(const JourLocal& jour, int heure, int minute, const Lecture& lecture, std::string_view camera);
+
 // The day listings, Windows-1252 lines ended by CR LF.
 std::string AlarmesJourneeLocale(const JourLocal& jour, int codec, std::string_view camera);
 std::string JourneePlaquesLocale(const JourLocal& jour, std::string_view camera, const std::string& filtre);

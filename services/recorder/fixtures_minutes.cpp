@@ -83,6 +83,47 @@ std::string LignesCrd(const DescriptionFixture& d, int minute, int seconde)
            Formate("%d;1;480;640;%d;%d;\r\n", std::min(seconde + 1, 59), (z[0] + z[2]) / 2, (z[1] + z[3]) / 2);
 }
 
+constexpr const char* PlaqueFixture = "AB123CD";
+constexpr const char* VisageFixture = "DUPONT";
+
+// A JPEG picture with a comment segment holding `texte` right after its start marker.
+std::string AvecCommentaire(std::string_view jpeg, const std::string& texte)
+{
+    if (jpeg.size() < 2)
+        return std::string(jpeg);
+    const std::size_t n = texte.size() + 2;
+    std::string segment = "\xFF\xFE";
+    segment += static_cast<char>((n >> 8) & 0xFF);
+    segment += static_cast<char>(n & 0xFF);
+    return std::string(jpeg.substr(0, 2)) + segment + texte + std::string(jpeg.substr(2));
+}
+
+// The pictures of the minute's readings, for MJPEG streams: the minute's first picture with the
+// reading in its comment, named after the minute's files "…-HH-MMHH_MM_SS.jpg" for the plate and
+// "…-HH-MM-SS.jpg" for the face.
+bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t dureeMs, std::string_view premiere,
+                         const std::filesystem::path& racineDisques, std::string& erreur)
+{
+    if (d.codec != CodecFlux::Mjpeg)
+        return true;
+    const int seconde = static_cast<int>(dureeMs / 2000);
+    const auto a = [&](const char* ext) {
+        return std::find(d.annexes.begin(), d.annexes.end(), ext) != d.annexes.end();
+    };
+    const std::pair<bool, std::pair<std::string, const char*>> images[] = {
+        {a("plq"), {Formate("%02d_%02d_%02d.jpg", d.heure, minute, seconde), PlaqueFixture}},
+        {a("rcf"), {Formate("-%02d.jpg", seconde), VisageFixture}},
+    };
+    for (const auto& [voulue, image] : images) {
+        if (!voulue)
+            continue;
+        const auto chemin = CheminMinuteLocal(d.racine, d.date, d.heure, minute, image.first, racineDisques);
+        if (!chemin || !EcritFichierEntier(*chemin, AvecCommentaire(premiere, image.second), erreur))
+            return false;
+    }
+    return true;
+}
+
 // The side file of that extension for a minute recorded over dureeMs: a density or count
 // (".mvt", ".cdp"), a detection line (".obj"), a plate line with its second at characters 17
 // and 18 and the plate after a TAB, a face line (second;field;name;), measures (a first field,
@@ -99,9 +140,9 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "obj")
         return Formate("%03d;objet;\n", seconde);
     if (extension == "plq")
-        return Formate("%.10s %02d:%02d:%02d\tAB123CD\n", d.date.c_str(), d.heure, minute, seconde);
+        return Formate("%.10s %02d:%02d:%02d\t%s\n", d.date.c_str(), d.heure, minute, seconde, PlaqueFixture);
     if (extension == "rcf")
-        return Formate("%03d;0;DUPONT;\n", seconde);
+        return Formate("%03d;0;%s;\n", seconde, VisageFixture);
     if (extension == "msr")
         return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, dureeMs / 2);
     if (extension == "axc")
@@ -235,6 +276,8 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         for (const auto& annexe : d.annexes)
             if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs, premiere), erreur))
                 return false;
+        if (!EcritImagesLectures(d, minute, m.dureeMs, premiere, racineDisques, erreur))
+            return false;
     }
     return true;
 }

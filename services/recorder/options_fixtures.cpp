@@ -66,7 +66,9 @@ const std::vector<OptionLigne<DescriptionFixture>>& options()
                  d.minutes = *m;
              return m.has_value();
          }},
-        {"side", true, "=LIST  side files beside each minute: mvt,obj,plq,rcf,cdp,cai,msr,omc,str,dct,jpg (MJPEG),crd,axc",
+        {"side", true,
+         "=LIST  side files beside each minute: mvt,obj,plq,rcf (MJPEG: with their reading pictures),cdp,cai,msr,"
+         "omc,str,dct,jpg (MJPEG),crd,axc",
          [](D& d, const std::string& v) { return Annexes(v, d.annexes); }},
         {"protect", true, "=PASSWORD  protected minutes opened by that password (20 characters at most)",
          [](D& d, const std::string& v) { d.motDePasse = v; return !v.empty() && v.size() <= 20; }},

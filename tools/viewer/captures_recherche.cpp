@@ -3,6 +3,7 @@
 #include "captures_analyse.h"
 #include "captures_zones.h"
 #include "captures_recherche_donnees.h"
+#include "captures_lectures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,7 +64,9 @@ void Parametres(const fs::path& donnees)
     Ecrit(donnees / "enregistreurs_v1.dat", std::string(reinterpret_cast<const char*>(e.octets()), ParametresEnregistreur::Taille));
 }
 
-std::string ImageJpeg(const char* nom)
+} // namespace
+
+std::string ImageJpegCapture(const char* nom)
 {
     QImage image(320, 240, QImage::Format_RGB888);
     QPainter peintre(&image);
@@ -81,10 +84,12 @@ std::string ImageJpeg(const char* nom)
     return jpeg ? std::string(jpeg->begin(), jpeg->end()) : std::string();
 }
 
+namespace {
+
 // Motion through the morning and the afternoon, a suspicious object at 16:20, counts by day.
 void Enregistrements(const fs::path& disques)
 {
-    const std::string jpeg = ImageJpeg("CAM1");
+    const std::string jpeg = ImageJpegCapture("CAM1");
     for (int c = 0; c < 2; ++c)
         for (int jour = 14; jour <= 16; ++jour) {
             char date[16];
@@ -154,6 +159,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
     reussi = CapturesZones(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
     reussi = CapturesRechercheDonnees(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
+    reussi = CapturesLectures(dialogue, disques, dossier) && reussi;
     dialogue.hide();
     NombreCameras = 0;
     return reussi;

@@ -4,6 +4,10 @@
 // over three days by hour ("recherche-comptage.png"), then the motion re-analysis tab during a
 // run ("analyse-mouvements.png").
 #include <filesystem>
+#include <string>
 
 // `racine` is the temporary program folder (DONNEES and the recorder's drives are written there).
 bool CapturesRecherche(const std::filesystem::path& racine, const std::filesystem::path& dossier);
+
+// A 320 x 240 JPEG of colour bars with `texte` written across them.
+std::string ImageJpegCapture(const char* texte);

@@ -275,7 +275,7 @@ int main(int argc, char** argv)
         fenetre.hide();
     }
     const bool recherche = CapturesRecherche(racine.path(), dossier);
-    std::printf("%s recherche-evenements.png, recherche-comptage.png, analyse-mouvements.png, recherche-zone.png, activite.png, zone-pane.png, recherche-caisses.png and recherche-acces.png\n", recherche ? "wrote" : "could not write");
+    std::printf("%s recherche-evenements.png, recherche-comptage.png, analyse-mouvements.png, recherche-zone.png, activite.png, zone-pane.png, recherche-caisses.png, recherche-acces.png, recherche-plaques.png and recherche-visages.png\n", recherche ? "wrote" : "could not write");
     std::printf("%s liste_etats.png, titres_voies.png, barre_heures.png and son_titres.png\n", reussi ? "wrote" : "could not write");
     bool arbre;
     {

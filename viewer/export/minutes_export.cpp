@@ -90,14 +90,7 @@ std::optional<std::string> MinutesExport::Lit(const std::string& nom)
     d.genre = TransfertVideo;
     d.hote = camera_.AdresseEnregistreur;
     d.port = camera_.PortEnregistreur;
-    FichierTransfert copie;
-    if (TransfertMagneto(d, copie, acces_.Transfert) != 0)
-        return std::nullopt;
-    copie.Ferme();
-    auto octets = zr8::readFileBytes(copie.Chemin());
-    if (octets && octets->empty())
-        return std::nullopt;
-    return octets;
+    return OctetsMagneto(d, acces_.Transfert);
 }
 
 void MinutesExport::Debrouille(std::string& octets) const

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -97,4 +98,22 @@ int TransfertMagneto(const DemandeTransfert& d, FichierTransfert& fichier, const
     if (!ecrit)
         trace(d, "ecriture du fichier temporaire impossible");
     return ecrit && reception.DonneesRecues() ? 0 : -1;
+}
+
+std::optional<std::string> OctetsMagneto(const DemandeTransfert& demande, const ReglagesTransfert& reglages,
+                                         std::size_t maximum)
+{
+    FichierTransfert fichier;
+    if (TransfertMagneto(demande, fichier, reglages) != 0)
+        return std::nullopt;
+    std::ifstream in(fichier.Chemin(), std::ios::binary);
+    std::string octets;
+    char tampon[65536];
+    while (octets.size() < maximum && in.read(tampon, sizeof tampon).gcount() > 0)
+        octets.append(tampon, static_cast<std::size_t>(in.gcount()));
+    if (octets.size() > maximum)
+        octets.resize(maximum);
+    if (octets.empty())
+        return std::nullopt;
+    return octets;
 }

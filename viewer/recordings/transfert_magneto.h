@@ -4,6 +4,7 @@
 // Called at once from the main thread and from every pane's playback, sound and data-source
 // threads: each call has its own socket, buffer and file.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/clock.h"
@@ -36,3 +37,8 @@ inline constexpr std::size_t TailleLectureTransfert = 5000;
 // recorder or a file that could not be written. A reply that started still leaves its file,
 // empty when nothing but the marker came; the file goes when `fichier` does.
 int TransfertMagneto(const DemandeTransfert& demande, FichierTransfert& fichier, const ReglagesTransfert& reglages = {});
+
+// The fetched file's bytes, at most `maximum`; nothing when the transfer failed or brought an
+// empty file.
+std::optional<std::string> OctetsMagneto(const DemandeTransfert& demande, const ReglagesTransfert& reglages = {},
+                                         std::size_t maximum = SIZE_MAX);

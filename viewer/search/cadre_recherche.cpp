@@ -41,6 +41,14 @@ const std::vector<TexteControle>& TextesRecherche()
         {"GroupeAXC", 49}, {"GroupeCriteresA", 70}, {"FlagFiltrePersonne", 81}, {"FlagFiltreStatus", 82},
         {"GroupePeriodeA", 60}, {"LabelDuA", 61}, {"LabelAuA", 62}, {"BoutonOKA", 64}, {"LabelRechercheA", 68},
         {"GroupeResultatsA", 63}, {"BoutonImpSelA", 65}, {"BoutonImpToutA", 66},
+        {"GroupeCamerasPlaque", 55}, {"GroupePeriodePlaque", 60}, {"LabelDuPlaque", 61}, {"LabelAuPlaque", 62},
+        {"GroupeResultatsPlaque", 63}, {"BoutonOKPlaque", 64}, {"BoutonImpSelPlaque", 65},
+        {"BoutonImpToutPlaque", 66}, {"LabelRecherchePlaque", 68}, {"LabelPasImagePlaque", 69},
+        {"cbPlaqueCherchee", 91}, {"cbPlaqueTout", 92}, {"QJBouton3", 93}, {"QJBouton4", 94},
+        {"GroupeCamerasRecoFace", 55}, {"GroupePeriodeRecoFace", 60}, {"LabelDuRecoFace", 61},
+        {"LabelAuRecoFace", 62}, {"GroupeResultatsRecoFace", 63}, {"BoutonOKRecoFace", 64},
+        {"LabelRechercheRecoFace", 68}, {"LabelPasImageRecoFace", 69}, {"FlagRecoFacePersonne", 97},
+        {"FlagRecoFaceTous", 98}, {"FlagRecoFaceInconnu", 99},
     };
     return textes;
 }
@@ -114,6 +122,16 @@ std::chrono::sys_days JourDe(const QDateEdit& date)
 {
     const QDate d = date.date();
     return std::chrono::sys_days{std::chrono::year{d.year()} / d.month() / d.day()};
+}
+
+std::vector<CameraRecherche> CamerasChoisies(const QListWidget& liste, std::size_t maximum)
+{
+    std::vector<CameraRecherche> choisies;
+    const TableRecherche& table = CamerasDialogue();
+    for (int i = 0; i < liste.count() && choisies.size() < maximum; ++i)
+        if (liste.item(i)->isSelected() && i < static_cast<int>(table.Cameras.size()))
+            choisies.push_back(table.Cameras[static_cast<std::size_t>(i)]);
+    return choisies;
 }
 
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points)

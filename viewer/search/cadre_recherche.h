@@ -50,6 +50,9 @@ TableRecherche& CamerasDialogue();
 
 std::chrono::sys_days JourDe(const QDateEdit& date);
 
+// The table entries of the camera list's selected lines, in list order, at most `maximum`.
+std::vector<CameraRecherche> CamerasChoisies(const QListWidget& liste, std::size_t maximum);
+
 // Appends the points' values to a line series, one x step per point.
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points);
 // The chart's bottom axis labelled with the points' labels (about a dozen of them) and its left

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
@@ -44,6 +45,13 @@ QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect
     return c;
 }
 
+QRadioButton* RadioOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
+{
+    auto* r = Cree<QRadioButton>(parent, nom, place);
+    r->setText(QString::fromUtf8(texte));
+    return r;
+}
+
 TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place)
 {
     auto* b = Cree<TQJBouton>(parent, nom, place);
@@ -70,11 +78,23 @@ QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place)
 
 void MessageOnglet(const char* texte)
 {
+    MessageTitre(zr8::ansi(texte), TitreBoitesRecherche);
+}
+
+void MessageTitre(const std::string& texte, const std::string& titre)
+{
     zr8::DemandeMessage d;
-    d.texte = zr8::ansi(texte);
-    d.titre = TitreBoitesRecherche;
+    d.texte = texte;
+    d.titre = titre;
     d.style = zr8::BoiteOk;
     zr8::messageService().affiche(d);
+}
+
+void RemplitListe(QListWidget& liste, const std::vector<std::string>& lignes)
+{
+    liste.clear();
+    for (const std::string& l : lignes)
+        liste.addItem(Texte(l));
 }
 
 void AjouteLignesResultat(QListWidget& liste, const std::vector<std::string>& lignes)

@@ -16,6 +16,8 @@
 #include "viewer/search/onglet_zone.h"
 #include "viewer/search/onglet_caisses.h"
 #include "viewer/search/onglet_acces.h"
+#include "viewer/search/onglet_plaque.h"
+#include "viewer/search/onglet_reco_face.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/shell/habillage_lecteur.h"
 
@@ -59,6 +61,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageActivite = new OngletActivite;
     PageLeo = new OngletCaisses;
     PageAXC = new OngletAcces;
+    PagePlaque = new OngletPlaque;
+    PageRecoFace = new OngletRecoFace;
     for (const PageRecherche& p : Pages) {
         QWidget* page = nullptr;
         if (std::string_view(p.nom) == "PageGlobale")
@@ -75,10 +79,10 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
             page = PageLeo;
         else if (std::string_view(p.nom) == "PageAXC")
             page = PageAXC;
-        else {
-            page = new QWidget;
-            page->setObjectName(p.nom);
-        }
+        else if (std::string_view(p.nom) == "PagePlaque")
+            page = PagePlaque;
+        else
+            page = PageRecoFace;
         Onglet->addTab(page, QString::fromUtf8(p.legende));
     }
     PageGlobale->CacheDialogue = [this] { hide(); };
@@ -86,6 +90,8 @@ TDRechercheMagneto::TDRechercheMagneto(QWidget* parent)
     PageZone->CacheDialogue = [this] { hide(); };
     PageLeo->CacheDialogue = [this] { hide(); };
     PageAXC->CacheDialogue = [this] { hide(); };
+    PagePlaque->CacheDialogue = [this] { hide(); };
+    PageRecoFace->CacheDialogue = [this] { hide(); };
     // The film buttons of the tabs.
     PageGlobale->ExporteFilm = [this] { QJBouton1Click(*this); };
     PageDetection->ExporteFilm = [this] { QJBouton2Click(*this); };
@@ -140,6 +146,8 @@ void TDRechercheMagneto::ChargeCamerasRecherche()
     PageDetection->RemplitCameras(libelles);
     PageZone->RemplitCameras(libelles);
     PageActivite->RemplitCameras(libelles);
+    PagePlaque->RemplitCameras(libelles);
+    PageRecoFace->RemplitCameras(libelles);
 }
 
 void TDRechercheMagneto::closeEvent(QCloseEvent* e)

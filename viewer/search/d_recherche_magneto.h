@@ -13,6 +13,8 @@ class OngletZone;
 class OngletActivite;
 class OngletCaisses;
 class OngletAcces;
+class OngletPlaque;
+class OngletRecoFace;
 
 class TDRechercheMagneto : public QDialog {
 public:
@@ -38,6 +40,8 @@ public:
     OngletActivite* PageActivite;
     OngletCaisses* PageLeo;
     OngletAcces* PageAXC;
+    OngletPlaque* PagePlaque;
+    OngletRecoFace* PageRecoFace;
 
 protected:
     void closeEvent(QCloseEvent* e) override; // FormCloseQuery: hides

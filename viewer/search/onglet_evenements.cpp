@@ -9,11 +9,11 @@
 #include <QValueAxis>
 
 #include "controls/qjv_bouton.h"
-#include "libs/codec/photo_jpeg.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/ouverture_resultat.h"
+#include "viewer/search/vignette_onglet.h"
 #include "viewer/search/vignette_resultat.h"
 #include "viewer/search/vue_courbes.h"
 #include "viewer/shell/impression.h"
@@ -140,11 +140,7 @@ void OngletEvenements::BoutonOKGClick()
 {
     RetourRecherche retour(*LabelRechercheG);
     QuestionEffaceRecherche(*ListeRes);
-    std::vector<CameraRecherche> choisies;
-    const TableRecherche& table = CamerasDialogue();
-    for (int i = 0; i < ListeCameraG->count() && choisies.size() < Series.size(); ++i)
-        if (ListeCameraG->item(i)->isSelected() && i < static_cast<int>(table.Cameras.size()))
-            choisies.push_back(table.Cameras[static_cast<std::size_t>(i)]);
+    const std::vector<CameraRecherche> choisies = CamerasChoisies(*ListeCameraG, Series.size());
     for (std::size_t k = 0; k < Series.size(); ++k) {
         Series[k]->clear();
         Series[k]->setVisible(k < choisies.size());
@@ -185,21 +181,9 @@ void OngletEvenements::AfficheVignetteResultat()
         return;
     const std::string chemin = CheminVignette(TableCameras[camera].RacineEnregistrement, DateDossier(*ligne),
                                               NombreA(ligne->Heure, 0, 2), NombreA(ligne->Heure, 3, 2));
-    LabelPasImage->show();
-    ImageEvt->hide();
     ModifiePositionMagneto([](PositionLecture& p) { p.Seconde = 0; });
     const auto disques = ReglagesControleVisualisateur().disques;
-    if (const auto octets = LitVignette(chemin, disques)) {
-        const auto image =
-            DecodeJpeg(reinterpret_cast<const uint8_t*>(octets->data()), octets->size());
-        if (image) {
-            const QImage q(image->pixels.data(), image->largeur, image->hauteur, image->largeur * 3,
-                           QImage::Format_RGB888);
-            ImageEvt->setPixmap(QPixmap::fromImage(q.copy()));
-            LabelPasImage->hide();
-            ImageEvt->show();
-        }
-    }
+    MontreJpeg(*ImageEvt, *LabelPasImage, LitVignette(chemin, disques));
     if (const auto seconde = SecondeEvenement(chemin, disques))
         ModifiePositionMagneto([s = *seconde](PositionLecture& p) { p.Seconde = s; });
 }

@@ -32,21 +32,14 @@ void JourFichiers(ConnexionControle& c, const CameraRecherche& camera, std::chro
         }
 }
 
-// The recorder's day listing, its lines without CR and LF; empty lines dropped.
+// The recorder's day listing.
 void JourDistant(ConnexionControle& c, const CameraRecherche& camera, std::chrono::sys_days jour,
                  std::vector<std::string>& lignes)
 {
-    FichierTransfert liste;
-    if (!liste.Cree(FamilleListe, 0))
-        return;
-    AlarmesJournee(c, {camera.Racine, DateTirets(jour)}, camera.CodecEnregistre, camera.Nom, liste);
-    liste.Ferme();
-    const auto lignesListe = zr8::readTextLines(liste.Chemin());
-    if (!lignesListe)
-        return;
-    for (const zr8::TextLine& ligne : *lignesListe)
-        if (!ligne.text.empty())
-            lignes.push_back(ligne.text);
+    const auto liste = LignesListeJour([&](FichierTransfert& f) {
+        AlarmesJournee(c, {camera.Racine, DateTirets(jour)}, camera.CodecEnregistre, camera.Nom, f);
+    });
+    lignes.insert(lignes.end(), liste.begin(), liste.end());
 }
 
 } // namespace
@@ -65,22 +58,44 @@ ResultatEvenements RechercheEvenements(const std::vector<CameraRecherche>& camer
                                        std::chrono::sys_days fin, const ReglagesControle& reglages)
 {
     ResultatEvenements r;
+    r.Courbes.resize(std::min<std::size_t>(cameras.size(), MaxCamerasEvenements));
+    ParcourtCamerasJours(cameras, debut, fin, reglages,
+                         [&](ConnexionControle& c, std::size_t k, std::chrono::sys_days jour) {
+                             if (c.ModeLocal())
+                                 JourFichiers(c, cameras[k], jour, r.Courbes[k], r.Lignes);
+                             else
+                                 JourDistant(c, cameras[k], jour, r.Lignes);
+                         });
+    return r;
+}
+
+void ParcourtCamerasJours(const std::vector<CameraRecherche>& cameras, std::chrono::sys_days debut,
+                          std::chrono::sys_days fin, const ReglagesControle& reglages, const JourCameraRecherche& jour)
+{
     const std::size_t n = std::min<std::size_t>(cameras.size(), MaxCamerasEvenements);
-    r.Courbes.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const CameraRecherche& camera = cameras[k];
         ConnexionControle c(reglages);
-        if (c.Ouvre(camera.AdresseEnregistreur, camera.PortEnregistreur) != 0) {
+        if (c.Ouvre(cameras[k].AdresseEnregistreur, cameras[k].PortEnregistreur) != 0) {
             c.Ferme();
             continue;
         }
-        for (auto jour = debut; jour <= fin; jour += std::chrono::days{1}) {
-            if (c.ModeLocal())
-                JourFichiers(c, camera, jour, r.Courbes[k], r.Lignes);
-            else
-                JourDistant(c, camera, jour, r.Lignes);
-        }
+        for (auto j = debut; j <= fin; j += std::chrono::days{1})
+            jour(c, k, j);
         c.Ferme();
     }
-    return r;
+}
+
+std::vector<std::string> LignesListeJour(const std::function<void(FichierTransfert&)>& demande)
+{
+    std::vector<std::string> lignes;
+    FichierTransfert liste;
+    if (!liste.Cree(FamilleListe, 0))
+        return lignes;
+    demande(liste);
+    liste.Ferme();
+    if (const auto lues = zr8::readTextLines(liste.Chemin()))
+        for (const zr8::TextLine& ligne : *lues)
+            if (!ligne.text.empty())
+                lignes.push_back(ligne.text);
+    return lignes;
 }

@@ -5,6 +5,7 @@
 // lines are those of its day listing and no point is drawn.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,12 @@ std::string DateBarres(std::chrono::sys_days jour);
 // open is skipped with an empty curve. A first day after the last searches nothing.
 ResultatEvenements RechercheEvenements(const std::vector<CameraRecherche>& cameras, std::chrono::sys_days debut,
                                        std::chrono::sys_days fin, const ReglagesControle& reglages);
+
+// Runs `jour` for each of the first eight cameras whose connection opens (the others are
+// skipped) and each day of the period, then closes the camera's connection.
+using JourCameraRecherche = std::function<void(ConnexionControle&, std::size_t camera, std::chrono::sys_days)>;
+void ParcourtCamerasJours(const std::vector<CameraRecherche>& cameras, std::chrono::sys_days debut,
+                          std::chrono::sys_days fin, const ReglagesControle& reglages, const JourCameraRecherche& jour);
+
+// The non-empty lines of a day listing that `demande` writes into its file, CR and LF stripped.
+std::vector<std::string> LignesListeJour(const std::function<void(FichierTransfert&)>& demande);

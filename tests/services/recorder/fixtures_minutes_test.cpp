@@ -31,6 +31,16 @@ DescriptionFixture Description(const fs::path& media, const std::string& minutes
     return d;
 }
 
+// The same without sound, from CAM1.mjpeg.
+DescriptionFixture DescriptionMjpeg(const fs::path& media, const std::string& minutes)
+{
+    DescriptionFixture d = Description(media, minutes);
+    d.codec = CodecFlux::Mjpeg;
+    d.flux = media / "CAM1.mjpeg";
+    d.son.clear();
+    return d;
+}
+
 fs::path Minute(const fs::path& disques, int minute, const std::string& extension)
 {
     return *CheminMinuteLocal("c:\\rec\\CAM1", "14-12-2026", 10, minute, extension, disques);
@@ -107,10 +117,7 @@ TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
 {
     zr8::test::TempFolder dossier;
     ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-    DescriptionFixture d = Description(dossier / "media", "P2000,P40000");
-    d.codec = CodecFlux::Mjpeg;
-    d.flux = dossier / "media" / "CAM1.mjpeg";
-    d.son.clear();
+    DescriptionFixture d = DescriptionMjpeg(dossier / "media", "P2000,P40000");
     d.annexes = {"jpg", "dct"};
     const auto disques = dossier / "drives";
     std::string erreur;
@@ -127,6 +134,39 @@ TEST(FixtureMinutes, FirstPictureAndEventSecondOnRequest)
     d.flux = dossier / "media" / "CAM1.264";
     ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
     EXPECT_FALSE(EcritFixture(d, disques, erreur));
+}
+
+// Each plate and face reading of an MJPEG hour has its picture: the minute's first picture with
+// the reading in a comment, named after its second; an H.264 hour has none.
+TEST(FixtureMinutes, ReadingPicturesOfAnMjpegHour)
+{
+    zr8::test::TempFolder dossier;
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
+    DescriptionFixture d = DescriptionMjpeg(dossier / "media", "P2000,P40000");
+    d.annexes = {"plq", "rcf", "jpg"};
+    const auto disques = dossier / "drives";
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, disques, erreur)) << erreur;
+
+    const std::string premiere = zr8::test::readFile(Minute(disques, 6, ".jpg"));
+    const std::pair<std::string, std::string> images[] = {{"10_06_20.jpg", "AB123CD"}, {"-20.jpg", "DUPONT"}};
+    for (const auto& [fin, lecture] : images) {
+        const std::string jpg = zr8::test::readFile(Minute(disques, 6, fin));
+        EXPECT_EQ(jpg.substr(0, 4), std::string("\xFF\xD8\xFF\xFE", 4)) << fin;
+        EXPECT_EQ(jpg.substr(6, lecture.size()), lecture) << fin;
+        EXPECT_EQ(jpg.substr(6 + lecture.size()), premiere.substr(2)) << fin;
+    }
+    EXPECT_TRUE(fs::exists(Minute(disques, 5, "10_05_01.jpg")));
+    EXPECT_TRUE(fs::exists(Minute(disques, 5, "-01.jpg")));
+
+    const auto h264 = dossier / "h264";
+    ASSERT_TRUE(FaitMedia(dossier / "media", "CAM1", ".264"));
+    d.codec = CodecFlux::H264;
+    d.flux = dossier / "media" / "CAM1.264";
+    d.annexes = {"plq", "rcf"};
+    ASSERT_TRUE(EcritFixture(d, h264, erreur)) << erreur;
+    EXPECT_TRUE(fs::exists(Minute(h264, 5, ".plq")));
+    EXPECT_FALSE(fs::exists(Minute(h264, 5, "10_05_01.jpg")));
 }
 
 // Motion points beside each minute: the corners of the minute's rectangle, then its centre.

@@ -19,8 +19,7 @@
 #include "platform/clock.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
-#include "services/recorder/fixtures_minutes.h"
-#include "tests/support/recorder/media_test.h"
+#include "jour_cam1.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
 #include "viewer/live/etat_live.h"
@@ -58,18 +57,7 @@ protected:
     // CAM1, 10:05 and 10:06: MJPEG minutes with motion, first picture and event second (01, 20).
     void EcritJour()
     {
-        ASSERT_TRUE(recorder_test::FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-        DescriptionFixture d;
-        d.racine = "c:\\rec\\CAM1";
-        d.codec = CodecFlux::Mjpeg;
-        d.flux = dossier / "media" / "CAM1.mjpeg";
-        d.date = "14-12-2026";
-        d.heure = 10;
-        d.premiereMinute = 5;
-        d.minutes = *LitMinutesFixture("P2000,P40000");
-        d.annexes = {"mvt", "cdp", "jpg", "dct"};
-        std::string erreur;
-        ASSERT_TRUE(EcritFixture(d, dossier / "drives", erreur)) << erreur;
+        EcritJourCam1(dossier.path(), "P2000,P40000", {"mvt", "cdp", "jpg", "dct"});
     }
     OngletEvenements& g() { return *dialogue->PageGlobale; }
     void Cherche(std::initializer_list<int> lignes)

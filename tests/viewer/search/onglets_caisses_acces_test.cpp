@@ -14,8 +14,7 @@
 #include "environnement_recherche.h"
 #include "platform/cp1252.h"
 #include "platform/texte_formate.h"
-#include "services/recorder/fixtures_minutes.h"
-#include "tests/support/recorder/media_test.h"
+#include "jour_cam1.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/controles_acces.h"
@@ -77,18 +76,7 @@ protected:
     // at their middle (seconds 1 and 20); 10:07: a ticket at 59,999 ms.
     void EcritJour()
     {
-        ASSERT_TRUE(recorder_test::FaitMedia(dossier / "media", "CAM1", ".mjpeg"));
-        DescriptionFixture d;
-        d.racine = "c:\\rec\\CAM1";
-        d.codec = CodecFlux::Mjpeg;
-        d.flux = dossier / "media" / "CAM1.mjpeg";
-        d.date = "14-12-2026";
-        d.heure = 10;
-        d.premiereMinute = 5;
-        d.minutes = *LitMinutesFixture("P2000,P40000");
-        d.annexes = {"cai", "axc"};
-        std::string erreur;
-        ASSERT_TRUE(EcritFixture(d, dossier / "drives", erreur)) << erreur;
+        EcritJourCam1(dossier.path(), "P2000,P40000", {"cai", "axc"});
         zr8::test::writeFile(dossier / "drives/c/rec/CAM1/14-12-2026/10/14-12-2026-10-07.cai",
                              "059999000026000001         0001 LAIT 0");
     }

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "platform/folders.h"
-#include "services/recorder/journal_enregistreur.h"
-#include "services/recorder/serveur_enregistreur.h"
+#include "jour_cam1.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "viewer/search/recherche_zone.h"
@@ -29,13 +28,7 @@ protected:
         local.modeLocal = true;
         local.disques = dossier / "drives";
         distant.horloge = &horloge; // no pause between question and reply; the marker ends each reply
-        ParametresServeur p;
-        p.disques = dossier / "drives";
-        std::vector<CameraServie> servies(1);
-        servies[0].libelle = "CAM1";
-        servies[0].stockage = "c:\\rec\\CAM1";
-        serveur = std::make_unique<ServeurEnregistreur>(p, servies, journal, zr8::clock());
-        EXPECT_TRUE(serveur->Demarre());
+        serveur = recherche_test::DemarreEnregistreurCam1(dossier / "drives", journal);
     }
     ~PointsDistants() override { serveur->Arrete(); }
     void Minute(int h, int m, const std::string& lignes)
