@@ -129,7 +129,12 @@ void ArbreLecteur::DonneLiens()
     liens.RafraichitArbre = [this] { Tree->viewport()->update(); };
     liens.RazBarreHeures = OublieJourneeChargee;
     liens.ArmeTimerInitTaille = [this] { c_.TimerInitTaille->start(); };
-    liens.ArmeTimerInitMonitoring = [this] { TimerInitMonitoring->start(); };
+    // A screen's panes wait idle for the restart: a clean-up still pending from an earlier
+    // mosaic choice would empty them.
+    liens.ArmeTimerInitMonitoring = [this] {
+        c_.TimerNettoie->stop();
+        TimerInitMonitoring->start();
+    };
     liens.ArmeTimerVignette = [this] { TimerVignette->start(); };
     liens.FermeVignette = [this] { FermeVignette(bus_); };
     liens.LectureEnCours = [] {
