@@ -1,4 +1,5 @@
 // The zoom request and the messages without parameters.
+#include "dispatcher/notification.h"
 #include "dispatcher/traitements.h"
 
 void TraiteZoNum(ContexteDispatch& contexte, const Datagramme& datagramme)
@@ -32,7 +33,22 @@ void TraiteDisplay(ContexteDispatch& contexte, const Datagramme&)
     contexte.Diffuse(MessageZr8::DISPLAY, 0, 0);
 }
 
-// Recognised and relayed to nobody: the viewers never receive kind 14.
-void TraiteNetio(ContexteDispatch&, const Datagramme&)
+// "NETIO;" device ";" input ";" state ";": kind 14 with the device in the high word of wParam and
+// the state and input packed in lParam, the viewer's input/output notification. The same pair
+// twice in a row is posted once.
+void TraiteNetio(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
+    auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "NETIO;");
+    const auto peripherique = champs.Nombre(30);
+    const auto entree = peripherique ? champs.Nombre(30) : std::nullopt;
+    const auto etat = entree ? champs.Nombre(30) : std::nullopt;
+    if (!etat)
+        return;
+    const uint32_t w = (static_cast<uint32_t>(*peripherique) << 16) + GenreEntreeSortie;
+    const uint32_t l = PaireCompacte(*entree, *etat);
+    EtatDispatch& e = contexte.etat;
+    if (w == e.DernierNetioW && l == e.DernierNetioL)
+        return;
+    e.DernierNetioW = w, e.DernierNetioL = l;
+    contexte.Diffuse(MessageZr8::DISPATCH_AL, w, l);
 }

@@ -36,4 +36,6 @@ struct EtatDispatch {
     int32_t IndicePlaque = 0; // next plate hand-off file, 0 to 100
     int32_t IndiceOmc = 0;    // last ticket hand-off file, from 1
     bool FinDemandee = false; // a stop datagram was routed: the loop ends after it
+    // The last input/output pair posted (kind 14); a pair equal to it is not posted again.
+    uint32_t DernierNetioW = 0, DernierNetioL = 0;
 };

@@ -21,6 +21,7 @@ enum GenreNotification : uint32_t {
     GenreEcran = 11,
     GenrePlan = 12,
     GenrePlanEntree = 13,
+    GenreEntreeSortie = 14,
     GenreSon = 15,
     GenreConsigne = 16,
     GenreDebutBanniere = 17,

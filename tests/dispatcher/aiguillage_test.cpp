@@ -58,7 +58,7 @@ const std::vector<Cas> CasMonoSite = {
     {"ZO_NUM;3;5", {}},
     {"RELOAD;", {{M::RELOAD, 0, 0}}},
     {"DISPLAY;", {{M::DISPLAY, 0, 0}}},
-    {"NETIO;1;2;3;", {}},
+    {"NETIO;1;2;3;", {Al((1u << 16) + 14, (3u << 16) | 2)}},
     {"ARRET_DEMANDE;", {{M::ARRET_DEMANDE, 0, 0}}},
     {"PLAQUE;3;AB123CD;", {{M::NEW_PLAQUE, 0, 3}}},
     {"PLAQUE;3;AB123CD", {}},

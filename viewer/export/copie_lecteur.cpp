@@ -8,10 +8,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Copie(const fs::path& source, const fs::path& cible)
+bool Copie(const fs::path& source, const fs::path& cible)
 {
     std::error_code e;
-    fs::copy_file(source, cible, fs::copy_options::overwrite_existing, e);
+    return fs::copy_file(source, cible, fs::copy_options::overwrite_existing, e) && !e;
+}
+
+// A picture that is missing is left out; one that exists and does not copy is a failure.
+bool CopieImage(const fs::path& source, const fs::path& cible)
+{
+    std::error_code e;
+    return !fs::exists(source, e) || Copie(source, cible);
 }
 
 } // namespace
@@ -21,14 +28,17 @@ bool CopieLecteur(const fs::path& film, const SourcesLecteur& s)
     try {
         const fs::path dossier = film.parent_path().empty() ? fs::path(".") : film.parent_path();
         for (const char* nom : {"ZelMp4Dll.dll", "ZEL_H264.dll", "LecteurZR8.exe"})
-            Copie(s.DossierProgramme / nom, dossier / nom);
+            if (!Copie(s.DossierProgramme / nom, dossier / nom))
+                return false;
         const bool logoLook = !s.LogoLook.empty() && zr8::isPlainFileName(s.LogoLook);
-        Copie(logoLook ? s.DossierDonnees / s.LogoLook : s.DossierProgramme / "Skins" / "logo.bmp",
-              dossier / "logo1.jpg");
-        Copie(s.DossierDonnees / "pub.jpg", dossier / "logo2.jpg");
+        if (!CopieImage(logoLook ? s.DossierDonnees / s.LogoLook : s.DossierProgramme / "Skins" / "logo.bmp",
+                        dossier / "logo1.jpg") ||
+            !CopieImage(s.DossierDonnees / "pub.jpg", dossier / "logo2.jpg"))
+            return false;
         std::ofstream autorun(dossier / "Autorun.inf", std::ios::binary | std::ios::trunc);
         autorun << "[autorun]\r\nOPEN = LecteurZR8.exe " << film.filename().string().substr(0, 50) << "\r\n";
-        return true;
+        autorun.close();
+        return !autorun.fail();
     } catch (const std::exception&) {
         return false;
     }

@@ -10,6 +10,7 @@ struct SourcesLecteur {
     std::string LogoLook; // the look file's logo name in the data folder; empty: Skins/logo.bmp
 };
 
-// Copies into the film's folder, each copy overwriting and a missing source left out; false
-// when the copy failed in a way that is reported ("Erreur de copie").
+// Copies into the film's folder, each copy overwriting. False ("Erreur de copie") when the player
+// or one of its two libraries is missing or does not copy, when a picture that exists does not
+// copy, or when "Autorun.inf" cannot be written; a missing picture is left out.
 bool CopieLecteur(const std::filesystem::path& film, const SourcesLecteur& sources);

@@ -186,6 +186,8 @@ void ChoisitMosaique(int code, int restaurer, int)
     EtatMosaique& mosaique = Mosaique();
     Live().HeureDerniereDisposition = static_cast<int32_t>(std::time(nullptr));
     mosaique.MosaiqueChoisie = code;
+    if (SurfaceMosaique* surface = Surface())
+        surface->ArmeTimerNettoie();
     EtatFenetre(code);
     if (!ModeLive())
         ArreteLecture();

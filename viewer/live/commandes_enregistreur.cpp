@@ -1,8 +1,11 @@
 #include "viewer/live/commandes_enregistreur.h"
 
+#include <cstring>
 #include <functional>
 
+#include "libs/store/historique.h"
 #include "platform/texte_formate.h"
+#include "viewer/shell/sections_critiques.h"
 
 namespace {
 
@@ -117,4 +120,30 @@ std::vector<std::string> PrendMotsCamera(FicheVoie& v)
         }
     }
     return textes;
+}
+
+void DemandeEnregistrement(FicheVoie& v, bool start)
+{
+    (start ? v.DemandeEnregistrementOui : v.DemandeEnregistrementNon) = 1;
+    if (!start)
+        v.EnregistrementLance = 0;
+    v.EnregistrementCoupe = start ? 0 : 1;
+}
+
+void SuiteDemandeEnregistrement(int voie, bool envoye)
+{
+    if (voie < 0 || voie >= NombreVoies)
+        return;
+    std::string camera;
+    {
+        GardeSectionUnitaire garde(voie);
+        FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
+        if (!envoye)
+            v.EnregistrementLance = 0;
+        else if (!v.EnregistrementCoupe)
+            v.EnregistrementLance = 1;
+        camera.assign(v.NomCamera, ::strnlen(v.NomCamera, sizeof v.NomCamera));
+    }
+    if (!envoye)
+        EcritHistorique("Commande d'enregistrement", 'V', "", 1, camera, "Non transmise");
 }

@@ -12,6 +12,7 @@
 #include "libs/codec/convertit_bmp_jpeg.h"
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
+#include "viewer/live/commandes_enregistreur.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/live/qj_directx2.h"
@@ -92,11 +93,7 @@ void CommandesTitres::CommandeEnregistrementVoie(int voie, bool start)
 {
     if (!DansMosaique(voie) || !DroitCameraVoie(voie, OctetDroitEnregistrement))
         return;
-    SousVerrouVoie(voie, [start](FicheVoie& v) {
-        (start ? v.DemandeEnregistrementOui : v.DemandeEnregistrementNon) = 1;
-        v.EnregistrementLance = start ? 1 : 0;
-        v.EnregistrementCoupe = start ? 0 : 1;
-    });
+    SousVerrouVoie(voie, [start](FicheVoie& v) { DemandeEnregistrement(v, start); });
     EcritHistorique("Commande d'enregistrement", 'V', UtilisateurCourant(), 1,
                     TableVoies[static_cast<std::size_t>(voie)].NomCamera, start ? "D\xE9" "but" : "Fin");
 }

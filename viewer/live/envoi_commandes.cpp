@@ -66,16 +66,22 @@ void EnvoieCommandesConnecte(const ContexteCommandes& c, const ExpediteurCommand
     Envoie(ParcourtVoies<N>(c, [](FicheVoie& v, std::size_t slot) { return PrendMotIO(v, MotsIOConnectes[slot]); }),
            envoie);
     std::vector<std::string> textes;
+    bool enregistrement = false; // the last text is ENR OUI
     DestinationCommande destination{c.adresseServeur, c.portServeur};
     if (c.voie >= 0 && c.voie < NombreVoies) {
         GardeSectionUnitaire garde(c.voie);
         FicheVoie& v = TableVoies[static_cast<std::size_t>(c.voie)];
+        const bool demande = v.DemandeEnregistrementOui != 0;
         textes = PrendMotsCamera(v);
+        enregistrement = demande && !v.DemandeEnregistrementOui;
         if (c.multiSites)
             destination.port = v.PortEnregistreur;
     }
-    for (const std::string& texte : textes)
-        envoie(texte, destination);
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        const bool envoye = envoie(textes[i], destination);
+        if (enregistrement && i + 1 == textes.size())
+            SuiteDemandeEnregistrement(c.voie, envoye);
+    }
 }
 
 void EnvoieCommandesInactif(const ContexteCommandes& c, const ExpediteurCommande& envoie)
@@ -97,13 +103,15 @@ bool ConnecteEnregistreur(zr8::TcpClient& socket, const std::string& adresse, in
     return socket.connect(numerique, static_cast<uint16_t>(port), timeoutMs);
 }
 
-void EnvoieCommande(zr8::TcpClient& socket, const std::string& texte, const DestinationCommande& d,
+bool EnvoieCommande(zr8::TcpClient& socket, const std::string& texte, const DestinationCommande& d,
                     zr8::Clock& horloge)
 {
     socket.close();
     if (!ConnecteEnregistreur(socket, d.adresse, d.port, DelaiCommandeMs))
-        return;
-    if (texte.empty() || zr8::sendAll(socket, texte.data(), texte.size(), DelaiCommandeMs))
+        return false;
+    const bool envoye = texte.empty() || zr8::sendAll(socket, texte.data(), texte.size(), DelaiCommandeMs);
+    if (envoye)
         horloge.sleepMs(1);
     socket.close();
+    return envoye;
 }

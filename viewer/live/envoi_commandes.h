@@ -15,7 +15,8 @@ struct DestinationCommande {
     int32_t port = 0;
 };
 
-using ExpediteurCommande = std::function<void(const std::string& texte, const DestinationCommande& destination)>;
+// Sends one text; true when it was written whole.
+using ExpediteurCommande = std::function<bool(const std::string& texte, const DestinationCommande& destination)>;
 
 // What a thread's cycle addresses its commands with.
 struct ContexteCommandes {
@@ -28,7 +29,8 @@ struct ContexteCommandes {
 
 // Connected cycle: CMD_NETIO, CMD_BAXIS, CMD_IO, CMD_PROJO, CMD_ISIN_IO, CMD_PARKIT_IO and
 // CMD_ZEL_IO, each from the first of panes 0..15 that holds it, then the own pane's camera words.
-// Camera words go to the thread's recorder. An I/O word goes to the thread's recorder in
+// Camera words go to the thread's recorder; the result of sending ENR OUI marks the pane
+// (SuiteDemandeEnregistrement). An I/O word goes to the thread's recorder in
 // single-recorder mode; in multi-site mode to the recorder of the pane that holds it (the default
 // address and the global port when that pane has no address).
 void EnvoieCommandesConnecte(const ContexteCommandes& contexte, const ExpediteurCommande& envoie);
@@ -41,8 +43,8 @@ inline constexpr int64_t DelaiCommandeMs = 2000;
 
 // Sends one text on a new connection of `socket` (closed first when open): a host name is
 // resolved; the text (nothing when empty) is written whole, and the connection closed 1 ms later.
-// Any failure ends the call silently.
-void EnvoieCommande(zr8::TcpClient& socket, const std::string& texte, const DestinationCommande& destination,
+// False when the connection or the write failed.
+bool EnvoieCommande(zr8::TcpClient& socket, const std::string& texte, const DestinationCommande& destination,
                     zr8::Clock& horloge);
 
 // Resolves the address text (a dotted address or a host name) and connects `socket` to it within

@@ -1,7 +1,6 @@
 #include "viewer/live/liens_arbre.h"
 
 #include "viewer/live/voies_ecran.h"
-#include "viewer/shell/droits_visu.h"
 
 LiensArbre& Liens()
 {
@@ -13,11 +12,6 @@ EtatArbre& Arbre()
 {
     static EtatArbre etat;
     return etat;
-}
-
-bool ActionAutorisee()
-{
-    return Liens().AutoriseAction ? Liens().AutoriseAction() : AutoriseAction();
 }
 
 void FermeVignetteArbre()

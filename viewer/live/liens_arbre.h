@@ -17,7 +17,6 @@ struct LiensArbre {
     std::function<void()> ArmeTimerVignette;        // 250 ms
     std::function<void()> FermeVignette;            // the thumbnail hidden (broadcast)
     std::function<void(int voie)> LibereBoutonsPlan; // the plan controls of a pane freed
-    std::function<bool()> AutoriseAction;           // the rights test; allowed when empty
     std::function<bool()> LectureEnCours;           // playback is running
     std::function<bool()> PhotoEnCours;             // a live photo is being taken
 };
@@ -34,5 +33,4 @@ struct EtatArbre {
 EtatArbre& Arbre();
 
 // Helpers over the hooks with their defaults.
-bool ActionAutorisee();
 void FermeVignetteArbre();

@@ -108,3 +108,12 @@ void AfficheImageNonConnectee(int voie)
     if (Existe(image))
         ChargeSousVerrou(*surfaces, voie, image);
 }
+
+void AfficheImageDefautVoie(int voie, const std::filesystem::path& image)
+{
+    SurfacesVoies* surfaces = Surfaces();
+    if (!surfaces || voie < 0 || voie >= NombreVoiesImage || !surfaces->ImageExiste(voie + 1))
+        return;
+    if (!VoieSurPanneau(TableVoies[voie], Visu().Mots.ModeDirectX != 0) && Existe(image))
+        ChargeSousVerrou(*surfaces, voie, image);
+}

@@ -30,3 +30,6 @@ bool CameraDejaAffichee(int voie);
 // The waiting picture of pane `voie`: none for a pane that draws on its panel, outside the
 // mosaic, without a camera or recorder address, or when the file is missing.
 void AfficheImageNonConnectee(int voie);
+// The picture file `image` on the picture of pane `voie` 0..15 (the placeholder of a stream given
+// up): none for a pane that draws on its panel or when the file is missing.
+void AfficheImageDefautVoie(int voie, const std::filesystem::path& image);

@@ -37,6 +37,7 @@ public:
     virtual int DebutAutoRemplissage() const = 0; // the number typed in the box, 0 when none
     virtual void MontreTailleReelle() = 0;
     virtual void ArmeTimerInitTaille() = 0;
+    virtual void ArmeTimerNettoie() = 0; // the idle panes cleaned 750 ms later
     // Sets the caption of title bar `emplacement` (1..16) when it exists and is shown; false
     // otherwise.
     virtual bool PoseTitre(int emplacement, const char* nom) = 0;

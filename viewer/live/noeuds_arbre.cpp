@@ -18,6 +18,7 @@
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/position_magneto.h"
+#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 
@@ -165,7 +166,7 @@ void ActiveEcran(int index)
 void ActiveCamera(int index)
 {
     Mosaique().VueUniqueParEcran = 0;
-    if (!ActionAutorisee())
+    if (!AutoriseAction())
         return;
     Selections(index, -1);
     if (index >= NombreCameras)
@@ -178,7 +179,7 @@ void ActiveCamera(int index)
 
 void ActivePlan(int index)
 {
-    if (!ActionAutorisee() || !ChoisitPlan(index) || index >= NombrePlans)
+    if (!AutoriseAction() || !ChoisitPlan(index) || index >= NombrePlans)
         return;
     ApercuArret();
     zr8::clock().sleepMs(AttenteApercuMs);
@@ -217,9 +218,9 @@ void TreeClick(const NoeudChoisi& n)
     const int plans = live ? 2 : 1;
     if (live && n.Parent == 0)
         Selections(-1, -1);
-    else if (n.Parent == cameras && (!live || ActionAutorisee()))
+    else if (n.Parent == cameras && (!live || AutoriseAction()))
         Selections(n.Index, -1);
-    else if (n.Parent == plans && (!live || ActionAutorisee()))
+    else if (n.Parent == plans && (!live || AutoriseAction()))
         ChoisitPlan(n.Index);
 }
 

@@ -6,10 +6,10 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/zel_mp4.h"
-#include "platform/texte_formate.h"
 #include "viewer/live/cherche_paquets.h"
 #include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/logo_voie.h"
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
@@ -37,7 +37,7 @@ OutilsDecodage OutilsDecodage::Defaut()
     };
     o.ChargeProcessus = [] { return ::ChargeProcessus.load(); };
     o.ChargeSysteme = [] { return ::ChargeSysteme.load(); };
-    o.AfficheImageDefaut = [](int, const std::string&) {};
+    o.AfficheImageDefaut = AfficheImageDefautVoie;
     o.Panneau = [](int voie) { return SortieVoie(voie); };
     o.DecodeH264 = [](int32_t i, const uint8_t* d, int32_t l, uint8_t* im, int32_t* t, int32_t* u, int32_t a,
                       int32_t* h, int32_t* w) { return ZELH264_DecodePaquet(i, d, l, im, t, u, a, h, w); };
@@ -392,6 +392,7 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     }
     EchecsConsecutifs = 0;
     EchecsRecherche = 0;
+    Compte(CompteurThread.Decodage, Voie);
     Consomme(std::min(utilises, RemplissageTravail.load()));
     const bool tropTot = CodecFlux == CodecH264 && horloge_.nowMs() - HeureReference < DelaiReferenceMs;
     GardeSectionUnitaire garde(Voie);
@@ -453,6 +454,8 @@ void TH_DecodeClient::RouteJpeg()
     }
     EchecsRecherche = 0;
     EchecsConsecutifs = 0;
+    if (sortie.Consommes > 0)
+        Compte(CompteurThread.Decodage, Voie);
     if (sortie.Consommes == 0)
         DernierScan = RemplissageTravail; // a start waits for its end: scan again on new bytes
     Consomme(sortie.Consommes);
@@ -524,8 +527,8 @@ void TH_DecodeClient::EchecH264(int32_t code)
 // reconnects, then on again with the camera marked faulty.
 void TH_DecodeClient::Abandonne()
 {
-    outils_.AfficheImageDefaut(Voie,
-                               zr8::formatText("%.200s\\Skins\\badstream.jpg", Visu().Dossiers.DossierBase.c_str()));
+    const std::filesystem::path image = Visu().Dossiers.DossierBase / "Skins" / "badstream.jpg";
+    Synchronize([&] { outils_.AfficheImageDefaut(Voie, image); });
     {
         GardeSectionUnitaire garde(Voie);
         TableVoies[Voie].VoieActive = 0;

@@ -9,6 +9,7 @@
 // Waits, randomness and loads come from injectable sources.
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,8 @@ struct OutilsDecodage {
     std::function<int()> Hasard;                // random 0..99 ms pause after shedding
     std::function<double()> ChargeProcessus;    // percent
     std::function<double()> ChargeSysteme;      // percent
-    // Shows the placeholder picture on the pane's image (the pane switch of the main window).
-    std::function<void(int voie, const std::string& chemin)> AfficheImageDefaut;
+    // Shows the placeholder picture on the pane's image; called on the main thread.
+    std::function<void(int voie, const std::filesystem::path& image)> AfficheImageDefaut;
     // The H.264 decode call (ZELH264_DecodePaquet).
     std::function<int32_t(int32_t, const uint8_t*, int32_t, uint8_t*, int32_t*, int32_t*, int32_t, int32_t*,
                           int32_t*)>

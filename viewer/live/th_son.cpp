@@ -6,6 +6,7 @@
 #include "viewer/live/attente_arret.h"
 #include "viewer/live/sorties_audio.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/shell/etape_thread.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
 
@@ -97,6 +98,7 @@ void TH_Son::JoueMorceau()
     const bool tempsReel = SonTempsReel.load() != 0;
     const int32_t n = std::min(LongueurFile_.load(), tempsReel ? MorceauTempsReel : TailleFile);
     EcritSortieAudio(Voie, FileSon.get(), n);
+    Compte(CompteurThread.LectureSon, Voie);
     if (tempsReel) {
         LongueurFile_ = 0;
         return;

@@ -8,6 +8,7 @@
 #include "viewer/live/envoi_commandes.h"
 #include "viewer/live/requete_flux.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/shell/etape_thread.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "viewer/shell/trace_visu.h"
@@ -144,6 +145,7 @@ bool TH_TranspClientSon::LitDonnees()
     }
     Recus = static_cast<int32_t>(n);
     Etape = Etape + 1;
+    Compte(CompteurThread.TransportSon, Voie);
     {
         GardeSectionUnitaire garde(Voie);
         FicheVoie& v = TableVoies[static_cast<std::size_t>(Voie)];

@@ -276,6 +276,7 @@ bool TH_TransportClient::LitDonnees()
         return false;
     }
     if (compte > 0) {
+        Compte(CompteurThread.Transport, Voie);
         DernierRecu = Secondes();
         TotalOctets += compte;
         const int64_t duree = DernierRecu - DebutConnexion;
@@ -338,7 +339,7 @@ void TH_TransportClient::EnvoieCommandes(bool connecte)
         AdresseServeur = contexte.adresseDefaut;
     contexte.adresseServeur = AdresseServeur;
     const ExpediteurCommande envoie = [this](const std::string& texte, const DestinationCommande& destination) {
-        EnvoieCommande(SocketCommande, texte, destination, horloge_);
+        return EnvoieCommande(SocketCommande, texte, destination, horloge_);
     };
     if (connecte)
         EnvoieCommandesConnecte(contexte, envoie);

@@ -1,5 +1,6 @@
 #include "viewer/shell/arbre_lecteur.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMainWindow>
@@ -14,8 +15,10 @@
 #include "viewer/live/vignette.h"
 #include "viewer/live/vignette_partagee.h"
 #include "viewer/live/voies_ecran.h"
+#include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/shell/controles_lecteur.h"
+#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/modes_lecteur.h"
@@ -113,6 +116,10 @@ void ArbreLecteur::Relie()
 void ArbreLecteur::DonneLiens()
 {
     LiensArbre& liens = Liens();
+    liens.BoutonToutSon = [this] {
+        const auto* bouton = fenetre_.findChild<QAbstractButton*>("BoutonToutSon");
+        return bouton && bouton->isChecked();
+    };
     liens.IconesSon = [this](int emplacement, bool son, bool noSon) {
         for (auto [racine, visible] : {std::pair{"Son", son}, std::pair{"NoSon", noSon}})
             if (auto* icone = c_.ZoneVoies->findChild<QWidget*>(QString("%1%2").arg(racine).arg(emplacement)))
@@ -120,8 +127,14 @@ void ArbreLecteur::DonneLiens()
     };
     liens.SelectionneRacineCameras = [this] { SelectionneRacineCameras(); };
     liens.RafraichitArbre = [this] { Tree->viewport()->update(); };
+    liens.RazBarreHeures = OublieJourneeChargee;
     liens.ArmeTimerInitTaille = [this] { c_.TimerInitTaille->start(); };
-    liens.ArmeTimerInitMonitoring = [this] { TimerInitMonitoring->start(); };
+    // A screen's panes wait idle for the restart: a clean-up still pending from an earlier
+    // mosaic choice would empty them.
+    liens.ArmeTimerInitMonitoring = [this] {
+        c_.TimerNettoie->stop();
+        TimerInitMonitoring->start();
+    };
     liens.ArmeTimerVignette = [this] { TimerVignette->start(); };
     liens.FermeVignette = [this] { FermeVignette(bus_); };
     liens.LectureEnCours = [] {
@@ -133,6 +146,8 @@ void ArbreLecteur::DonneLiens()
 void ArbreLecteur::Remplit()
 {
     const ResultatBdd& r = Bdd().Resultat;
+    noeudCamera_.reset();
+    noeudEnregistreur_.reset();
     RemplitArbreCameras(*Tree, r.Branches, r.Deplie);
 }
 
@@ -161,7 +176,38 @@ void ArbreLecteur::TreeChange(QTreeWidgetItem* noeud)
 void ArbreLecteur::TimerTreeTimer()
 {
     TimerTree->stop();
+    MemoriseNoeud(Tree->currentItem());
     ActivateTreeNode(NoeudCourant);
+}
+
+void ArbreLecteur::MemoriseNoeud(QTreeWidgetItem* noeud)
+{
+    const auto image = [](QTreeWidgetItem* n) { return n ? n->data(0, RoleImage).toInt() : -1; };
+    const int genre = image(noeud);
+    if (genre == ImageServeur) {
+        noeudEnregistreur_ = Noeud(noeud);
+        noeudCamera_.reset();
+    } else if (genre == ImageCameraMpeg4 || genre == ImageCameraH264 || genre == ImageCameraAutre) {
+        noeudCamera_ = Noeud(noeud);
+        if (image(noeud->parent()) == ImageServeur)
+            noeudEnregistreur_ = Noeud(noeud->parent());
+    }
+}
+
+QTreeWidgetItem* ArbreLecteur::Item(const std::optional<NoeudChoisi>& n) const
+{
+    if (!n)
+        return nullptr;
+    if (n->Niveau == 0)
+        return Tree->topLevelItem(n->Index);
+    QTreeWidgetItem* parent = Tree->topLevelItem(n->Parent);
+    return parent && n->Niveau == 1 ? parent->child(n->Index) : nullptr;
+}
+
+void ArbreLecteur::ReselectionneNoeudMemorise()
+{
+    if (QTreeWidgetItem* noeud = noeudCamera_ ? Item(noeudCamera_) : Item(noeudEnregistreur_))
+        Tree->setCurrentItem(noeud);
 }
 
 void ArbreLecteur::TreeClick()
@@ -202,7 +248,7 @@ void ArbreLecteur::PanelMouseDown(int panneau)
 
 void ArbreLecteur::MenuChoixCameraClick()
 {
-    if (!ChoixCameraPossible() || !ActionAutorisee() || !ChoixCameraMultiSite)
+    if (!ChoixCameraPossible() || !AutoriseAction() || !ChoixCameraMultiSite)
         return;
     if (const auto choix = ChoixCameraMultiSite())
         ChoixCameraVoie(choix->first, choix->second);

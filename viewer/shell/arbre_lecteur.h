@@ -48,6 +48,9 @@ public:
     void DureeCycleChange();
     // The sort boxes of the tree (cameras, recorders, zones), in multi-zone mode only.
     void FlagTriParCamClick(TriZones tri);
+    // After a thumbnail drop: the camera node last activated selected again, else the recorder
+    // node last activated; nothing when neither is remembered.
+    void ReselectionneNoeudMemorise();
 
     static NoeudChoisi Noeud(QTreeWidgetItem* noeud);
 
@@ -73,7 +76,11 @@ private:
     void Relie();
     void DonneLiens();
     void SelectionneRacineCameras();
+    void MemoriseNoeud(QTreeWidgetItem* noeud);
+    QTreeWidgetItem* Item(const std::optional<NoeudChoisi>& noeud) const;
 
+    // The camera and recorder nodes last activated; none after the tree is filled again.
+    std::optional<NoeudChoisi> noeudCamera_, noeudEnregistreur_;
     QMainWindow& fenetre_;
     ControlesLecteur& c_;
     zr8::bus::Bus* bus_;

@@ -88,3 +88,16 @@ void TDChoixFichier::BoutonAnnulerClick()
     Choix().ChoixFichierValide = false;
     reject();
 }
+
+bool ChoisitFichierEcran(QWidget* parent, bool sauvegarde, std::string& nom)
+{
+    ResultatsChoix& r = Choix();
+    r.ChoixFichierSauvegarde = sauvegarde;
+    r.ChoixFichierValide = false;
+    TDChoixFichier dialogue(parent);
+    dialogue.exec();
+    if (!r.ChoixFichierValide)
+        return false;
+    nom = r.ChoixFichierNom;
+    return true;
+}

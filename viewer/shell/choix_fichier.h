@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <string>
 
 #include "controls/qjv_bouton.h"
 
@@ -17,3 +18,7 @@ public:
     void BoutonOKClick();
     void BoutonAnnulerClick();
 };
+
+// Shows the chooser modally over `parent` in save or load mode: true with the screen name
+// (without ".moz") when accepted.
+bool ChoisitFichierEcran(QWidget* parent, bool sauvegarde, std::string& nom);

@@ -20,7 +20,7 @@
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/shell/bandeau_etats.h"
-#include "viewer/shell/choix_ecran_nomme.h"
+#include "viewer/shell/choix_fichier.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/etat_lecteur.h"
@@ -343,8 +343,7 @@ bool CommandesFenetre::eventFilter(QObject* objet, QEvent* evenement)
 void CommandesFenetre::BoutonSauveEcranClick()
 {
     std::string nom;
-    const bool choisi = Options.ChoixFichier ? Options.ChoixFichier(form_, true, nom) : ChoisitEcranNomme(&form_, true, nom);
-    if (!choisi)
+    if (!ChoisitFichierEcran(&form_, true, nom))
         return;
     const auto fichier = FichierEcranUtilisateur(Visu().Dossiers.DossierDonnees, nom, ".moz");
     if (!fichier || !EcritEcranNomme(*fichier, Live().MosaiqueCourante, LignesVoiesEcran()))
@@ -354,8 +353,7 @@ void CommandesFenetre::BoutonSauveEcranClick()
 void CommandesFenetre::BoutonChoixEcranClick()
 {
     std::string nom;
-    const bool choisi = Options.ChoixFichier ? Options.ChoixFichier(form_, false, nom) : ChoisitEcranNomme(&form_, false, nom);
-    if (!choisi)
+    if (!ChoisitFichierEcran(&form_, false, nom))
         return;
     FermePTZEtVoies(form_);
     zr8::clock().sleepMs(Options.AttenteEcranMs);

@@ -13,9 +13,6 @@
 class TLecteurPrincipale;
 
 struct OptionsCommandes {
-    // The screen-file chooser: true with the chosen name (without ".moz") when accepted. A
-    // plain list of the screens of DONNEES when none is given.
-    std::function<bool(TLecteurPrincipale& form, bool sauvegarde, std::string& nom)> ChoixFichier;
     // Hides the zone-search rectangle of the playback view; none: nothing.
     std::function<void()> MasqueRectangleZone;
     // Sizes the measures windows of a pane; none: nothing.

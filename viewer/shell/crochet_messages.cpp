@@ -11,6 +11,7 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_alarmes.h"
 #include "viewer/shell/alarmes_voies.h"
+#include "viewer/shell/arbre_lecteur.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
@@ -122,8 +123,11 @@ void CrochetMessages::Traite(uint32_t id, uint32_t wParam, uint32_t lParam)
             InfoAlarme(wParam, lParam);
         return;
     case MessageZr8::LACHE_VIGNETTE:
-        if (Filtres.AccepteLacheVignette(maintenant))
+        if (Filtres.AccepteLacheVignette(maintenant)) {
             DeposeSurVoie(wParam, lParam);
+            if (fenetre_.ArbreCameras)
+                fenetre_.ArbreCameras->ReselectionneNoeudMemorise();
+        }
         return;
     default:
         return;

@@ -116,7 +116,12 @@ EtatThreadsVoie EtatThreadsEnregistre(int voie)
         return e;
     const RangEtapes* rangs[] = {&EtapeThread.Transport, &EtapeThread.Decodage, &EtapeThread.Affichage,
                                  &EtapeThread.Lecture};
-    for (std::size_t i = 0; i < 4; ++i)
-        e.Etapes[i] = (*rangs[i])[static_cast<std::size_t>(voie)].load();
+    const RangEtapes* compteurs[] = {&CompteurThread.Transport, &CompteurThread.Decodage,
+                                     &CompteurThread.TransportSon, &CompteurThread.LectureSon};
+    const auto v = static_cast<std::size_t>(voie);
+    for (std::size_t i = 0; i < 4; ++i) {
+        e.Etapes[i] = (*rangs[i])[v].load();
+        e.Compteurs[i] = (*compteurs[i])[v].load();
+    }
     return e;
 }

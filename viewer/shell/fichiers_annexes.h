@@ -55,5 +55,5 @@ inline constexpr const char* EnteteMaintenance =
     "Thread Transport D\xE9" "code Affiche Magn\xE9" "to Nb transport Nb D\xE9" "code      Son1        Son2";
 // The 16 lines, pane n = 1..16 reading `etat(n - 1)`.
 std::vector<std::string> LignesMaintenance(const std::function<EtatThreadsVoie(int voie)>& etat);
-// The step numbers that the pane threads recorded; counters 0 where a thread keeps none.
+// The step numbers and the counters that the pane threads recorded.
 EtatThreadsVoie EtatThreadsEnregistre(int voie);

@@ -281,6 +281,11 @@ void MosaiquesLecteur::ArmeTimerInitTaille()
     c_.TimerInitTaille->start();
 }
 
+void MosaiquesLecteur::ArmeTimerNettoie()
+{
+    c_.TimerNettoie->start();
+}
+
 bool MosaiquesLecteur::PoseTitre(int emplacement, const char* nom)
 {
     auto* titre = Controle<QLabel>("Titre", emplacement);

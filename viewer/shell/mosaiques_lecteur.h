@@ -35,6 +35,7 @@ public:
     int DebutAutoRemplissage() const override;
     void MontreTailleReelle() override;
     void ArmeTimerInitTaille() override;
+    void ArmeTimerNettoie() override;
     bool PoseTitre(int emplacement, const char* nom) override;
     void MasqueTitre(int emplacement) override;
     void ChargeImagePlan(int emplacement, const char* chemin) override;

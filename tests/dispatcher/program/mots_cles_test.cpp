@@ -48,7 +48,7 @@ TEST_F(MonoSite, EveryKeywordPostsItsMessages)
         {"FINCAMNETIO;Entree;", {}},
         {"ZO_NUM;3;5;", {{M::DISPATCH_ZOOM_NUM, 5, 3}}},
         {"RELOAD;", {{M::RELOAD, 0, 0}}},
-        {"NETIO;1;2;3;", {}},
+        {"NETIO;1;2;3;", {Al((1u << 16) + 14, (3u << 16) | 2)}},
         {"PLAQUE;3;AB123CD;", {{M::NEW_PLAQUE, 0, 3}}},
         {"CLAVIER;1;", {{M::NEW_CLAVIER, 0, 0}}},
         {"ZR8_MESURES;4;1;", {{M::NEW_MESURES, 0, 0}}},

@@ -8,7 +8,6 @@
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "viewer/export/cameras_film.h"
-#include "viewer/export/copie_lecteur.h"
 #include "viewer/export/d_creation_avi.h"
 #include "viewer/shell/etat_visualisateur.h"
 
@@ -287,19 +286,44 @@ TEST_F(CreationAvi, CameraListHoldsOnlyCamerasTheUserMayPlayBack)
     EXPECT_EQ(RemplitListeCamerasFilm(contexte, "127.0.0.1", 6000).size(), 2u) << "open access";
 }
 
-TEST_F(CreationAvi, PlayerCopyBesideTheFilm)
+// The button of a film written in the player format: the player and its two libraries beside
+// the film, or "Erreur de copie" when one of them is missing (the player is not shipped here).
+TEST_F(CreationAvi, PlayerCopyBesideTheFilmReportsAMissingPlayer)
 {
     const fs::path programme = dossier / "prog", films = dossier / "films";
     fs::create_directories(programme / "Skins");
     fs::create_directories(films);
-    writeFile(programme / "LecteurZR8.exe", "player");
     writeFile(programme / "Skins/logo.bmp", "logo");
-    ASSERT_TRUE(CopieLecteur(films / "film.mp4", {programme, dossier / "DONNEES", ""}));
+    Visu().Dossiers.DossierBase = programme;
+    Visu().Dossiers.DossierDonnees = dossier / "DONNEES";
+    auto d = Dialogue();
+    d->ListeCamera->setCurrentIndex(0);
+    choix = (films / "film").string();
+    d->Timer1Timer();
+    ASSERT_TRUE(d->BoutonCopierLecteur->isVisible());
+    struct Cas {
+        std::vector<const char*> livres;
+        std::string boite;
+    };
+    const Cas cas[] = {
+        {{}, "Erreur de copie"},
+        {{"LecteurZR8.exe", "ZelMp4Dll.dll"}, "Erreur de copie"},
+        {{"LecteurZR8.exe", "ZelMp4Dll.dll", "ZEL_H264.dll"}, "Le Lecteur est enregistr\xE9"},
+    };
+    for (const Cas& c : cas) {
+        for (const char* nom : c.livres)
+            writeFile(programme / nom, nom);
+        boites.shown.clear();
+        d->BoutonCopierLecteur->OnClick(d->BoutonCopierLecteur);
+        ASSERT_EQ(boites.shown.size(), 1u);
+        EXPECT_EQ(boites.shown[0].texte, c.boite) << c.livres.size();
+        EXPECT_EQ(fs::exists(films / "Autorun.inf"), c.livres.size() == 3) << "no autorun without the player";
+    }
     EXPECT_EQ(readFile(films / "Autorun.inf"), "[autorun]\r\nOPEN = LecteurZR8.exe film.mp4\r\n");
-    EXPECT_EQ(readFile(films / "LecteurZR8.exe"), "player");
+    EXPECT_EQ(readFile(films / "LecteurZR8.exe"), "LecteurZR8.exe");
     EXPECT_EQ(readFile(films / "logo1.jpg"), "logo");
-    EXPECT_FALSE(fs::exists(films / "ZEL_H264.dll")) << "a missing source is left out";
-    EXPECT_FALSE(fs::exists(films / "logo2.jpg"));
+    EXPECT_FALSE(fs::exists(films / "logo2.jpg")) << "a missing picture is left out";
+    Visu() = EtatVisualisateur{};
 }
 
 // The AVI writer runs with the compression position, shows its progress in LabelInfo and sees

@@ -14,6 +14,7 @@
 #include "viewer/live/vignette_partagee.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
+#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -46,6 +47,8 @@ protected:
         Visu().Dossiers.DossierDonnees = donnees;
         Visu().Mots = {};
         Lecteur().ModeLive = 1;
+        Droits() = DroitsVisu{};
+        Droits().AccesLibre = 1;
         Lecteur().LiaisonLente = 0;
         Live().ArbreEnConstruction = 0;
         Live().VignetteActive = 1;
@@ -64,7 +67,6 @@ protected:
         l.ArmeTimerInitMonitoring = [this] { ++initMonitoring; };
         l.ArmeTimerInitTaille = [this] { ++initTaille; };
         l.RazBarreHeures = [this] { ++razBarre; };
-        l.AutoriseAction = [this] { return autorise; };
         l.LectureEnCours = [this] { return lecture; };
         l.PhotoEnCours = [this] { return photo; };
         l.BoutonToutSon = [this] { return toutSon; };
@@ -73,6 +75,7 @@ protected:
     void TearDown() override
     {
         Liens() = {};
+        Droits() = DroitsVisu{};
         zr8::setClock(nullptr);
         FermeSemaphores();
     }
@@ -95,5 +98,5 @@ protected:
 
     zr8::test::FakeClock horloge;
     int fermetures = 0, vignettes = 0, initMonitoring = 0, initTaille = 0, razBarre = 0, racines = 0;
-    bool autorise = true, lecture = false, photo = false, toutSon = false;
+    bool lecture = false, photo = false, toutSon = false;
 };

@@ -10,6 +10,7 @@
 #include "ecran_voies_fixture.h"
 #include "libs/codec/lecture_bmp.h"
 #include "viewer/live/logo_voie.h"
+#include "viewer/live/th_decode_client.h"
 #include "viewer/shell/fenetres_donnees.h"
 
 using namespace live_test;
@@ -168,6 +169,25 @@ TEST_F(LogoVoie, PanesWithoutACameraOutsideTheMosaicOrOnThePanelGetNoWaitingPict
     Camera(8, "CAM1", "127.0.0.1", 1);
     AfficheImageNonConnectee(8);
     EXPECT_TRUE(Proche(Couleur(Image(9)), Qt::green));
+}
+
+// The decode threads of the live thread set paint with the viewer's own tools: a stream given up
+// shows "badstream.jpg" on the pane's picture, except on a pane drawn on its panel.
+TEST_F(LogoVoie, TheDecodeThreadsPainterShowsTheBrokenStreamPicture)
+{
+    const auto image = dossier / "Skins" / "badstream.jpg";
+    EcritImage(image, Qt::red);
+    Camera(3, "CAM1", "127.0.0.1", 1);
+    Camera(4, "CAM2", "127.0.0.1", 2);
+    Visu().Mots.ModeDirectX = 1;
+    const OutilsDecodage outils = OutilsDecodage::Defaut();
+    for (int voie : {3, 4, 16})
+        outils.AfficheImageDefaut(voie, image);
+    Visu().Mots.ModeDirectX = 0;
+    EXPECT_TRUE(Proche(Couleur(Image(4)), Qt::red));
+    EXPECT_TRUE(Image(5).Picture().isNull()) << "H.264 on the panel route";
+    outils.AfficheImageDefaut(4, dossier / "Skins" / "absent.jpg");
+    EXPECT_TRUE(Image(5).Picture().isNull()) << "a missing file is not shown";
 }
 
 TEST_F(LogoVoie, NothingIsLoadedWhileThePaneLockCannotBeHad)

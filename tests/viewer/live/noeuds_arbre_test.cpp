@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "arbre_fixture.h"
+#include "support/scripted_messages.h"
 #include "viewer/live/affecte_camera.h"
 #include "viewer/live/init_bdd.h"
 #include "viewer/live/noeuds_arbre.h"
@@ -89,7 +90,8 @@ TEST_F(Noeuds, CameraWithoutStillPictureStillAsksForTheThumbnail)
 
 TEST_F(Noeuds, RefusedRightLeavesThePreviewAlone)
 {
-    autorise = false;
+    zr8::test::ScriptedMessages boites;
+    Droits().AccesLibre = 0; // nobody is logged on
     ActivateTreeNode({1, Cameras, 0});
     EXPECT_EQ(CameraSelectionnee, -1);
     EXPECT_EQ(vignettes, 0);

@@ -52,7 +52,7 @@ ServeurFluxScripte::~ServeurFluxScripte()
 
 void ServeurFluxScripte::accepte()
 {
-    while (!arret_) {
+    while (!arret_ && !refuse_) {
         if (!lisible(ecoute_, 20))
             continue;
         const int fd = ::accept4(ecoute_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -146,6 +146,12 @@ void ServeurFluxScripte::coupe()
     std::lock_guard<std::mutex> garde(verrou_);
     if (!flux_.empty())
         ::shutdown(flux_.back(), SHUT_RDWR);
+}
+
+void ServeurFluxScripte::refuseConnexions()
+{
+    refuse_ = true;
+    ::shutdown(ecoute_, SHUT_RDWR);
 }
 
 } // namespace live_test

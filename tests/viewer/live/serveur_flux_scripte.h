@@ -33,6 +33,8 @@ public:
     bool fluxFerme(std::size_t n) const;
     // Ends the newest stream connection from the recorder's side.
     void coupe();
+    // Stops listening: new connections are refused, those open go on.
+    void refuseConnexions();
 
 private:
     void accepte();
@@ -41,7 +43,7 @@ private:
 
     int ecoute_ = -1;
     uint16_t port_ = 0;
-    std::atomic<bool> arret_{false};
+    std::atomic<bool> arret_{false}, refuse_{false};
     mutable std::mutex verrou_;
     std::condition_variable signal_;
     std::vector<int> flux_;

@@ -97,9 +97,9 @@ protected:
         o.Hasard = [] { return 42; };
         o.ChargeProcessus = [this] { return chargeProcessus.load(); };
         o.ChargeSysteme = [this] { return chargeSysteme.load(); };
-        o.AfficheImageDefaut = [this](int, const std::string& chemin) {
+        o.AfficheImageDefaut = [this](int, const std::filesystem::path& image) {
             std::lock_guard<std::mutex> g(verrou);
-            imagesDefaut.push_back(chemin);
+            imagesDefaut.push_back(image);
         };
         return o;
     }
@@ -186,7 +186,7 @@ protected:
     std::mutex verrou;
     std::vector<int32_t> tailles;
     std::vector<int64_t> pauses;
-    std::vector<std::string> imagesDefaut;
+    std::vector<std::filesystem::path> imagesDefaut;
     std::atomic<int> appels{0};
     int voieObservee = 0;
     std::atomic<bool> voieCoupee{false};
@@ -281,7 +281,7 @@ TEST_F(DecodeTest, A101stFailureAfterBytesCameGivesTheStreamUpOnce)
         EXPECT_EQ(appels.load(), 101);
         std::lock_guard<std::mutex> g(verrou);
         ASSERT_EQ(imagesDefaut.size(), 1u);
-        EXPECT_TRUE(imagesDefaut[0].ends_with("\\Skins\\badstream.jpg")) << imagesDefaut[0];
+        EXPECT_EQ(imagesDefaut[0], Visu().Dossiers.DossierBase / "Skins" / "badstream.jpg");
         EXPECT_TRUE(voieCoupee.load()) << "the pane is off during the 1,500 ms";
         EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.VoieActive; }), 1);
     }

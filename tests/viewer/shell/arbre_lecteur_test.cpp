@@ -3,6 +3,7 @@
 // window with its still picture; a screen picked loads the panes; "Permuter tt" starts the cycle.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QImage>
 
@@ -16,7 +17,9 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/vignette.h"
 #include "viewer/live/voies_mosaique.h"
+#include "viewer/recordings/barre_heures.h"
 #include "viewer/shell/arbre_lecteur.h"
+#include "viewer/shell/crochet_messages.h"
 #include "viewer/shell/modes_lecteur.h"
 
 using namespace zr8::test;
@@ -84,8 +87,12 @@ TEST_F(ArbreLecteur_, CameraPickedShowsThumbnailAndStartsThePreview)
     ASSERT_EQ(arbre->topLevelItem(1)->childCount(), 2);
     EXPECT_EQ(Noeud(1, 0)->text(0), "C1");
     ASSERT_TRUE(attend([&] { return !vignette->isVisible(); }));
+    // The hour bar and the minute markers of the previous camera are asked again.
+    CachesJourneeMagneto() = {.BarreHeuresChargee = 1, .HeureMarqueursChargee = 9};
 
     arbre->setCurrentItem(Noeud(1, 0));
+    ASSERT_TRUE(attend([&] { return CachesJourneeMagneto().BarreHeuresChargee == 0; }));
+    EXPECT_EQ(CachesJourneeMagneto().HeureMarqueursChargee, -1);
     ASSERT_TRUE(attend([&] { return vignette->isVisible(); }));
     EXPECT_STREQ(TableVoies[VoieApercu].NomCamera, "C1");
     EXPECT_EQ(TableVoies[VoieApercu].VoieActive, 1);
@@ -97,6 +104,33 @@ TEST_F(ArbreLecteur_, CameraPickedShowsThumbnailAndStartsThePreview)
     Liens().SelectionneRacineCameras();
     EXPECT_TRUE(attend([&] { return !vignette->isVisible(); }));
     EXPECT_EQ(Live().VignetteActive, 0);
+}
+
+// A thumbnail dropped on a pane puts its camera there; the assignment selects the camera root,
+// then the window selects the camera's node again.
+TEST_F(ArbreLecteur_, AThumbnailDropSelectsTheCamerasNodeAgain)
+{
+    TLecteurPrincipale& f = Fenetre();
+    zr8::bus::BusQt busQt(*bus);
+    f.ApplicationEvents1->Ecoute(busQt);
+    f.resize(1200, 760);
+    f.show();
+    InitModeLive(f, 5, true);
+    QTreeWidget* arbre = f.ArbreCameras->Tree;
+    arbre->setCurrentItem(Noeud(1, 0));
+    ASSERT_TRUE(attend([&] { return TableVoies[VoieApercu].VoieActive == 1; }));
+    auto* toutSon = f.findChild<QAbstractButton*>("BoutonToutSon");
+    ASSERT_TRUE(toutSon);
+    toutSon->setChecked(true); // the camera placed hears its sound when allowed
+    EXPECT_TRUE(Liens().BoutonToutSon());
+    auto* panneau = f.findChild<QWidget*>("Panel1");
+    ASSERT_TRUE(panneau);
+    const QPoint centre = panneau->mapToGlobal(panneau->rect().center());
+    bus->post(Visu().Messages[MessageZr8::LACHE_VIGNETTE], static_cast<uint32_t>(centre.x()),
+              static_cast<uint32_t>(centre.y()));
+    ASSERT_TRUE(attend([] { return std::string(TableVoies[0].NomCamera) == "C1"; })) << TableVoies[0].NomCamera;
+    EXPECT_TRUE(attend([&] { return arbre->currentItem() == Noeud(1, 0); }));
+    EXPECT_EQ(TableVoies[0].SonActif, TableVoies[0].SonAutorise);
 }
 
 TEST_F(ArbreLecteur_, ScreenPickedLoadsThePanesAndTheCycleSteps)

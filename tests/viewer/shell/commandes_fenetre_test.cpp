@@ -15,11 +15,13 @@
 #include "viewer/live/verrou_voie.h"
 #include "platform/clock.h"
 #include "support/attente.h"
+#include "support/dialogue_modal.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/voies_ecran.h"
+#include "viewer/shell/choix_fichier.h"
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
@@ -68,16 +70,35 @@ protected:
     {
         OptionsLecteur options;
         options.Bus = bus.get();
-        options.CommandesPrincipales.ChoixFichier = [this](TLecteurPrincipale&, bool sauvegarde, std::string& nom) {
-            choixSauvegarde.push_back(sauvegarde);
-            if (nomChoisi.empty())
-                return false;
-            nom = nomChoisi;
-            return true;
-        };
         options.CommandesPrincipales.FinProcessus = std::move(fin);
         fenetre = std::make_unique<TLecteurPrincipale>(options);
         return *fenetre;
+    }
+    // Answers the screen-file chooser that the next click opens: `nomChoisi` typed or picked and
+    // OK, or Cancel when it is empty.
+    void Repond()
+    {
+        zr8::test::pendantDialogue<TDChoixFichier>([this](TDChoixFichier& d) {
+            choixSauvegarde.push_back(d.ChoixEcran->isEditable());
+            if (nomChoisi.empty())
+                return d.BoutonAnnulerClick();
+            const QString nom = QString::fromStdString(nomChoisi);
+            if (d.ChoixEcran->isEditable())
+                d.ChoixEcran->setEditText(nom);
+            else
+                d.ChoixEcran->setCurrentIndex(d.ChoixEcran->findText(nom));
+            d.BoutonOKClick();
+        });
+    }
+    void Sauve(TLecteurPrincipale& f)
+    {
+        Repond();
+        f.CommandesPrincipales->BoutonSauveEcranClick();
+    }
+    void Charge(TLecteurPrincipale& f)
+    {
+        Repond();
+        f.CommandesPrincipales->BoutonChoixEcranClick();
     }
     void Connecte(bool administrer = true)
     {
@@ -331,12 +352,12 @@ TEST_F(Commandes_, ANamedScreenBringsBackTheMosaicAndTheCamerasOfTwoSites)
     ChoisitMosaique(2, 0, 0);
     VoieCamera(1, "Sud", 12);
     nomChoisi = "ronde";
-    f.CommandesPrincipales->BoutonSauveEcranClick();
+    Sauve(f);
     EXPECT_EQ(readFile(racine / "DONNEES" / "ronde.moz").substr(0, 15), "2\r\n-1\r\nSud:12\r\n");
 
     ChoisitMosaique(0, 0, 0);
     Live().MemoireMosaique.fill(-1);
-    f.CommandesPrincipales->BoutonChoixEcranClick();
+    Charge(f);
     EXPECT_EQ(choixSauvegarde, (std::vector<bool>{true, false}));
     EXPECT_EQ(Live().MosaiqueCourante, 2);
     EXPECT_EQ(Live().MosaiqueMemorisee, 2);
@@ -349,13 +370,37 @@ TEST_F(Commandes_, ANamedScreenBringsBackTheMosaicAndTheCamerasOfTwoSites)
     EXPECT_TRUE(boites.shown.empty());
 }
 
+TEST_F(Commandes_, SavingOverANamedScreenAsksAndANoKeepsTheChooserOpen)
+{
+    Droits().AccesLibre = 1;
+    TLecteurPrincipale& f = FenetreCommandes();
+    InitModeLive(f, 1, false);
+    writeFile(racine / "DONNEES" / "ronde.moz", "ancien");
+    ChoisitMosaique(2, 0, 0);
+    std::vector<std::string> vus;
+    zr8::test::pendantDialogue<TDChoixFichier>([&](TDChoixFichier& d) {
+        vus.push_back(d.windowTitle().toStdString());
+        d.ChoixEcran->setEditText("ronde");
+        for (const auto reponse : {zr8::ReponseNon, zr8::ReponseOui}) {
+            boites.answers = {reponse};
+            d.BoutonOKClick();
+            vus.push_back(d.isVisible() ? "ouvert" : "ferme");
+            vus.push_back(readFile(racine / "DONNEES" / "ronde.moz").substr(0, 3));
+        }
+    });
+    f.CommandesPrincipales->BoutonSauveEcranClick();
+    EXPECT_EQ(vus, (std::vector<std::string>{"Choix de l'\xC3\xA9" "cran", "ouvert", "anc", "ferme", "anc"}));
+    EXPECT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(readFile(racine / "DONNEES" / "ronde.moz").substr(0, 3), "2\r\n") << "written once accepted";
+}
+
 TEST_F(Commandes_, AMissingNamedScreenLeavesEveryPaneStopped)
 {
     TLecteurPrincipale& f = FenetreCommandes();
     TableVoies[2].VoieActive = 1;
     TableVoies[2].IndexCamera = 0;
     nomChoisi = "absent";
-    f.CommandesPrincipales->BoutonChoixEcranClick();
+    Charge(f);
     EXPECT_EQ(Numeros(), std::vector<int>{190});
     for (int voie = 0; voie < 16; ++voie) {
         EXPECT_EQ(TableVoies[voie].VoieActive, 0);
@@ -365,11 +410,12 @@ TEST_F(Commandes_, AMissingNamedScreenLeavesEveryPaneStopped)
 
     fs::create_directories(racine / "DONNEES" / "bloque.moz");
     nomChoisi = "bloque";
-    f.CommandesPrincipales->BoutonSauveEcranClick();
-    EXPECT_EQ(Numeros(), (std::vector<int>{190, 191})) << "the screen cannot be written";
+    boites.answers = {zr8::ReponseOui}; // written over
+    Sauve(f);
+    EXPECT_EQ(Numeros(), (std::vector<int>{190, -1, 191})) << "the screen cannot be written";
     nomChoisi.clear();
-    f.CommandesPrincipales->BoutonSauveEcranClick();
-    EXPECT_EQ(boites.shown.size(), 2u) << "a cancelled chooser does nothing";
+    Sauve(f);
+    EXPECT_EQ(boites.shown.size(), 3u) << "a cancelled chooser does nothing";
 }
 
 TEST_F(Commandes_, TheOptionBoxesAndTheDisplayTabAct)
@@ -413,11 +459,11 @@ TEST_F(Commandes_, OnAMultiSiteRootTheSavedScreenBringsBackTheOtherSitesCamera)
     ChoisitMosaique(2, 0, 0);
     SousVerrouVoie(1, [&camera](FicheVoie& v) { CopieCameraVoie(camera, v); });
     nomChoisi = "ronde";
-    f.CommandesPrincipales->BoutonSauveEcranClick();
+    Sauve(f);
 
     ChoisitMosaique(0, 0, 0);
     ASSERT_EQ(TableVoies[1].CleCamera, -1);
-    f.CommandesPrincipales->BoutonChoixEcranClick();
+    Charge(f);
     EXPECT_EQ(Live().MosaiqueCourante, 2);
     EXPECT_STREQ(TableVoies[1].NomSite, "SITE2");
     EXPECT_STREQ(TableVoies[1].NomCamera, camera.NomCamera);

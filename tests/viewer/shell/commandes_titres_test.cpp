@@ -324,8 +324,9 @@ TEST_F(CommandesTitres_, RightsDecideThePanelAndTheChoiceToStorePresets)
 
 TEST_F(CommandesTitres_, NoRecWithTheRightQueuesOneStartAndOneJournalLine)
 {
+    TableVoies[2].EnregistrementCoupe = 1;
     CliqueIcone("NoRec", 3);
-    EXPECT_EQ(TableVoies[2].EnregistrementLance, 1);
+    EXPECT_EQ(TableVoies[2].EnregistrementLance, 0) << "marked once the word is sent";
     EXPECT_EQ(TableVoies[2].EnregistrementCoupe, 0);
     EXPECT_EQ(Mots(2), std::vector<std::string>{"ENR;CAM3;OUI;"});
     EXPECT_EQ(Mots(2), std::vector<std::string>{});

@@ -123,7 +123,7 @@ TEST_F(JoystickFenetre, DrivesThePtzPaneOfTheMosaic)
     EXPECT_EQ(Mots(4), std::vector<std::string>{"STP;CAM5;"});
 
     Bouton(9);
-    EXPECT_EQ(TableVoies[4].EnregistrementLance, 1) << "recording on demand started";
+    EXPECT_EQ(TableVoies[4].DemandeEnregistrementOui, 1) << "recording on demand asked";
     EXPECT_FALSE(Mots(4).empty());
 
     Evenement(0x02, 2, 30000);

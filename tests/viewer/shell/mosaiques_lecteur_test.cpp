@@ -249,8 +249,10 @@ TEST_F(Mosaiques_, TheTwoMonitorButtonsActOnlyWithTwoMonitors)
     EXPECT_EQ(NombreVoiesMosaique.load(), 2);
     EXPECT_EQ(Mosaique().VueUniqueParEcran, 0);
     EXPECT_EQ(f.geometry().width(), 1280 + 1920);
+    f.TimerNettoie->stop();
     f.findChild<QToolButton*>("BoutonMosaique16")->click();
     EXPECT_EQ(Live().MosaiqueCourante, 0);
+    EXPECT_TRUE(f.TimerNettoie->isActive()) << "the idle panes are cleaned after the choice";
     EXPECT_EQ(f.findChildren<QToolButton*>(QRegularExpression("^(BoutonMosaique|Image1[79])")).size(), 18);
 }
 
