@@ -93,6 +93,7 @@ protected:
         f->FlagAutoRemplissage->setChecked(true);
         f->DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty the plan panes mid-test
         f->Plans = new PlansVoies(*f, *f->Placement, {[this] { return secondes; }});
         f->ModelPoussoirON->setPixmap(QPixmap::fromImage(QImage(7, 7, QImage::Format_RGB32)));
         f->ModelPoussoirOFF->setPixmap(QPixmap::fromImage(QImage(3, 3, QImage::Format_RGB32)));

@@ -67,6 +67,7 @@ protected:
         f->FlagAutoRemplissage->setChecked(true);
         f->DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty these panes mid-test
         f->Vue->Options.Horloge = &horloge;
     }
     ~SourisVoies_() override { zr8::setClock(nullptr); }
