@@ -67,6 +67,9 @@ protected:
         f->FlagAutoRemplissage->setChecked(true);
         f->DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        // Choosing a mosaic maximizes the window: its new size is handled here, before any
+        // click is placed, not at whichever event the click happens to come after.
+        QCoreApplication::processEvents();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty these panes mid-test
         f->Vue->Options.Horloge = &horloge;
     }
