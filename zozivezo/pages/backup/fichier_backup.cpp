@@ -107,8 +107,8 @@ void ScanBackup::BaliseOuvrante(const std::string& nom)
 {
     chemin_.Ouvre(nom);
     // A top-level "monitoring" element concerns the monitoring record MonitoringRestaure, whose
-    // screen count the Part clears. Nothing sets that id: it stays 0, which no record holds, so
-    // no record is looked up and nothing is cleared.
+    // screen count the restore would clear. Nothing sets that id: it stays 0, which no record
+    // holds, so no record is looked up and nothing is cleared.
     changeChemin();
 }
 

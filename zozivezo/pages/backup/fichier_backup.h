@@ -13,7 +13,7 @@
 inline constexpr std::string_view NomFichierBackup = "backup_quelvo.xml";
 // The whole content the backup writes: the XML declaration (one blank before "?>") and CR LF.
 inline constexpr std::string_view ContenuBackup = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n";
-// The longest backup file path, in characters: the Part builds it in a 256-character buffer.
+// The longest backup file path accepted, in characters.
 inline constexpr std::size_t LongueurMaxCheminBackup = 255;
 
 // The backup file of a folder.
@@ -38,8 +38,8 @@ enum class EcritureBackup {
 // Writes the backup file of the folder (an existing one is replaced).
 EcritureBackup EcritFichierBackup(const std::filesystem::path& dossier, std::string& erreur);
 
-// The restore's scan of a backup document: the handlers of the Part's XML scanner, fed by Qt's
-// XML reader. The element path follows the language loader's rule (CheminScan).
+// The restore's scan of a backup document: the handlers of an event-driven XML scanner, fed by
+// Qt's XML reader. The element path follows the language loader's rule (CheminScan).
 class ScanBackup {
 public:
     // Dotted path of the open elements (CheminBalise) and their number (ProfondeurBalise).

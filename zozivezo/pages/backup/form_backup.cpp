@@ -119,7 +119,7 @@ void TFormBackup::FormCreate()
 {
     AppliqueSkinFormulaire(this, PanelTitre, LabelForm, PanelFenetreSaisie, PanelBoutons);
     AppliquePolice(this, PoliceFormulaire());
-    // The Part's text is the program folder (ending with a separator) + "\Backups".
+    // The program folder's "Backups" folder.
     EditRep->setText(QString::fromStdString((Etat().Dossiers.RepProgramme / "Backups").string()));
 }
 
