@@ -74,6 +74,9 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
             zr8::test::writeFile(donnees / nom, std::string("contenu de ") + nom + std::string(3, '\0'));
     TLecteurPrincipale& f = Demarre();
     ASSERT_NE(f.UDPConfig, nullptr);
+    // The users file written above would make the deferred start open the log-on dialog, modally,
+    // whenever its timer fires before the push has closed the window: this test is about the push.
+    f.TimerInit->stop();
     std::map<std::string, std::string> attendus;
     for (const char* nom : FichiersPousses)
         attendus[nom] = zr8::readFileBytes(donnees / nom).value_or("");

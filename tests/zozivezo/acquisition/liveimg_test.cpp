@@ -94,22 +94,25 @@ TEST_F(LectureLiveImgTest, PictureStillArrivingIsReadToItsEndAfterFiveSeconds)
     // The picture's bytes keep coming while more than 5 s pass since the polling began: the
     // answer is read to its end, the picture counts, and the polling goes on (the next
     // connection is refused: result 0).
+    // The clock jumps once the reader holds the picture's first bytes, and the rest follows at
+    // once: no pause that a loaded machine could stretch past the reader's wait for more data.
     HorlogeSautee horloge;
     HorlogeInstallee installee(horloge);
+    std::atomic<TH_RecupVideo*> lecteur{nullptr};
     ServeurTcp serveur(
-        [&horloge](ServeurTcp& s, int fd, const std::string& requete) {
+        [&horloge, &lecteur](ServeurTcp& s, int fd, const std::string& requete) {
             if (requete.find("liveimg") == std::string::npos)
                 return;
             ServeurTcp::ecrit(fd, "HTTP/1.1 200 OK\r\n\r\n" + Image.substr(0, 100));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            for (int i = 0; i < 10000 && lecteur.load()->LongueurEntree.load() == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             horloge.saute(6000);
-            ServeurTcp::ecrit(fd, Image.substr(100, 100));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            ServeurTcp::ecrit(fd, Image.substr(200));
+            ServeurTcp::ecrit(fd, Image.substr(100));
             s.attendFermeture(fd);
         },
         2);
     auto o = connecte(serveur.port());
+    lecteur = o.get();
     EXPECT_EQ(LectureLiveImg(o.get(), socket, "user:pass"), 0);
     EXPECT_EQ(o->NombreImages, 1);
     const std::string recu(reinterpret_cast<const char*>(o->TamponEntree.Donnees()), std::size_t(o->LongueurEntree.load()));
