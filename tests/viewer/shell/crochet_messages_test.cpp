@@ -78,6 +78,14 @@ protected:
         crochet->ApplicationEvents1Message(Visu().Messages[message], w, l);
     }
     void Notifie(uint32_t genre, uint32_t l = 0) { Envoie(MessageZr8::DISPATCH_AL, genre, l); }
+    // The plate alarm window and plate window 0 shown, as the plate alarm needs them.
+    void MontrePlaques(TDAlarmePlaque& alarmePlaque, FenetresDonnees& donnees)
+    {
+        crochet->AlarmePlaque = &alarmePlaque;
+        donnees.FenetresPlaques.push_back(std::make_unique<TCmdPlaque>(1));
+        donnees.FenetresPlaques[0]->show();
+        fenetre->Formes.Donnees = &donnees;
+    }
     std::string Journal() const { return readFile(racine / "DONNEES" / "historique.txt"); }
     // Lets the beep timer run until it stops, at most 100 beeps.
     void LaisseBiper()
@@ -264,11 +272,8 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
 
     // ALARME_PLAQUE: only with plate window 0 shown, one pane, and pane 0's camera number.
     TDAlarmePlaque alarmePlaque;
-    crochet->AlarmePlaque = &alarmePlaque;
     FenetresDonnees donnees;
-    donnees.FenetresPlaques.push_back(std::make_unique<TCmdPlaque>(1));
-    donnees.FenetresPlaques[0]->show();
-    fenetre->Formes.Donnees = &donnees;
+    MontrePlaques(alarmePlaque, donnees);
     MetCamera(0, 4, "Quai");
     TableVoies[0].NumeroCamera = 3;
     TableVoies[0].LecturePlaques = 1;
@@ -365,11 +370,8 @@ TEST_F(Crochet, TheRealDispatcherDrivesTheReactions)
     ASSERT_TRUE(attend([&] { return cameraPlaque != 0; }));
     EXPECT_EQ(cameraPlaque, 2u);
     TDAlarmePlaque alarmePlaque;
-    crochet->AlarmePlaque = &alarmePlaque;
     FenetresDonnees donnees;
-    donnees.FenetresPlaques.push_back(std::make_unique<TCmdPlaque>(1));
-    donnees.FenetresPlaques[0]->show();
-    fenetre->Formes.Donnees = &donnees;
+    MontrePlaques(alarmePlaque, donnees);
     TableVoies[0].LecturePlaques = 1;
     NombreVoiesMosaique = 1;
     Envoie(MessageZr8::ALARME_PLAQUE, 0, cameraPlaque);
