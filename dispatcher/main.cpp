@@ -3,9 +3,13 @@
 #include <exception>
 
 #include "dispatcher/demarrage.h"
+#include "platform/parent_lifetime.h"
 
 int main(int argc, char** argv)
 {
+    // Started by a viewer: it ends with that viewer; a viewer gone already leaves nothing to relay to.
+    if (!zr8::followParentLifetime())
+        return 0;
     try {
         return ExecuteDispatcheur(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& erreur) {

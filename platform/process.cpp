@@ -42,6 +42,33 @@ std::string withoutExe(std::string_view name)
     return text;
 }
 
+// argv-style pointers to `texts`, ended by a null pointer.
+std::vector<char*> pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> result;
+    for (std::string& t : texts)
+        result.push_back(t.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// This process's environment, each entry of `extra` replacing one of the same name.
+std::vector<std::string> environment(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> entries;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& x : extra)
+            replaced = replaced || (!name.empty() && x.compare(0, name.size(), name) == 0);
+        if (!replaced)
+            entries.emplace_back(entry);
+    }
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    return entries;
+}
+
 } // namespace
 
 std::optional<fs::path> findProgram(std::string_view name, const std::optional<fs::path>& beside)
@@ -67,15 +94,15 @@ std::optional<fs::path> findProgram(std::string_view name, const std::optional<f
     return std::nullopt;
 }
 
-ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& workFolder)
+ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& workFolder,
+                           const std::vector<std::string>& extraEnvironment)
 {
     std::vector<std::string> texts;
     texts.push_back(program.filename().string());
     texts.insert(texts.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& t : texts)
-        argv.push_back(t.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = pointers(texts);
+    std::vector<std::string> entries = environment(extraEnvironment);
+    std::vector<char*> envp = pointers(entries);
     // The program is named by an absolute path: the working folder changes before it starts.
     std::error_code ec;
     const fs::path file = fs::absolute(program, ec);
@@ -93,7 +120,7 @@ ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::strin
     posix_spawnattr_setsigdefault(&attributes, &all);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    if (!ec && posix_spawn(&pid, file.c_str(), &actions, &attributes, argv.data(), environ) == 0)
+    if (!ec && posix_spawn(&pid, file.c_str(), &actions, &attributes, argv.data(), envp.data()) == 0)
         pid_ = pid;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);

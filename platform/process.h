@@ -20,9 +20,10 @@ std::optional<std::filesystem::path> findProgram(std::string_view name,
 class ChildProgram {
 public:
     // Starts program with args (argv[1]...) in workFolder (the current folder when empty),
-    // with this process's environment. started() is false when it could not be started.
+    // with this process's environment and the `extraEnvironment` entries ("NAME=value").
+    // started() is false when it could not be started.
     ChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::filesystem::path& workFolder = {});
+                 const std::filesystem::path& workFolder = {}, const std::vector<std::string>& extraEnvironment = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

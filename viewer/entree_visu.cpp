@@ -132,7 +132,8 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     options.Bus = &bus;
     p.lecteur = std::make_unique<TLecteurPrincipale>(options);
     p.lecteur->FormCreate();
-    FermeSurSignal(p.lecteur.get());
+    // The end of the session comes from the system, not from an operator: no question, no right.
+    FermeSurSignal(p.lecteur.get(), [f = p.lecteur.get()] { f->FermeSansQuestion(); });
     p.vignette = std::make_unique<TVignette>(&bus);
     QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, p.vignette.get(),
                      [v = p.vignette.get()](quint32 id, quint32 w, quint32 l) {

@@ -67,5 +67,5 @@ std::vector<RecordOmc> LitOmc(std::string_view donnees)
 
 int64_t TempsOmc(const RecordOmc& record, int indexMinute)
 {
-    return int64_t{record.a} * 1000 + record.b + int64_t{60} * indexMinute;
+    return int64_t{record.a} * 1000 + record.b + int64_t{60000} * indexMinute;
 }

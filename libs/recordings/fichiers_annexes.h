@@ -48,5 +48,6 @@ struct RecordOmc {
     std::string texte; // up to its first zero byte or the style bytes
 };
 std::vector<RecordOmc> LitOmc(std::string_view donnees);
-// The record's time in an export whose minutes are counted from 0: A x 1000 + B + 60 x index.
+// The record's time in ms in an export whose minutes are counted from 0: A x 1000 + B + 60,000
+// x index, a minute of film being 60,000 ms as for the other side files.
 int64_t TempsOmc(const RecordOmc& record, int indexMinute);

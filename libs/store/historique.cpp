@@ -112,6 +112,24 @@ char sansAccent(char c)
     }
 }
 
+// A field of the page line, cut as on the journal line, then with the characters that the page's
+// reader would take for markup written as entities, so that a label or a user name holding "<"
+// stays text.
+std::string champPage(const std::string& texte, size_t longueurMax = LongueurMaxChampHistorique)
+{
+    std::string echappe;
+    for (char c : champ(texte, longueurMax))
+        switch (c) {
+        case '&': echappe += "&amp;"; break;
+        case '<': echappe += "&lt;"; break;
+        case '>': echappe += "&gt;"; break;
+        case '"': echappe += "&quot;"; break;
+        case '\'': echappe += "&#39;"; break;
+        default: echappe += c;
+        }
+    return echappe;
+}
+
 // Called with the journal's lock held: the page line, then the head of the previous copy.
 bool copiePage(const CopiePageHistorique& page)
 {
@@ -126,9 +144,9 @@ std::string FormateLignePageHistorique(const std::string& date, const std::strin
                                        const std::string& utilisateur, const std::string& objet,
                                        const std::string& details)
 {
-    std::string ligne = champ(date, LongueurMaxDatePage) + ' ' + champ(action) + ' ' +
-                        champ(utilisateur, LongueurMaxUtilisateurPage) + ' ' + champ(objet) + ' ' + champ(details) +
-                        "</br>";
+    std::string ligne = champPage(date, LongueurMaxDatePage) + ' ' + champPage(action) + ' ' +
+                        champPage(utilisateur, LongueurMaxUtilisateurPage) + ' ' + champPage(objet) + ' ' +
+                        champPage(details) + "</br>";
     std::transform(ligne.begin(), ligne.end(), ligne.begin(), sansAccent);
     return ligne;
 }

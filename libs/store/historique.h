@@ -34,8 +34,9 @@ constexpr const char* NomFichierPageHistorique = "histo.txt";
 constexpr size_t LongueurMaxReportPage = 10000;
 
 // The page line "%.20s %.100s %.20s %.100s %.100s</br>" of the date, action, user, camera and
-// text, with TAB, CR and LF blanked as on the journal line and the small accented letters
-// à â é è ê ù û ô î written without their accent.
+// text, with TAB, CR and LF blanked as on the journal line, "&", "<", ">" and quotes written as
+// entities after each field's cut, and the small accented letters à â é è ê ù û ô î written
+// without their accent.
 std::string FormateLignePageHistorique(const std::string& date, const std::string& action,
                                        const std::string& utilisateur, const std::string& objet,
                                        const std::string& details);

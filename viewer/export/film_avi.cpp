@@ -1,5 +1,7 @@
 #include "viewer/export/film_avi.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -37,6 +39,8 @@ public:
 private:
     bool Premiere(std::size_t i) const { return !son_ && i == 0; }
     bool Derniere(std::size_t i) const { return !son_ && i + 1 == liste_.size(); }
+    // The seconds of the last minute after the end second, which is part of the film.
+    int SecondesApresFin() const { return 59 - std::clamp(d_.Periode.SecondeFin, 0, 59); }
     std::string Date(std::size_t i) const;
     std::optional<std::string> Lit(std::size_t i);
     void PasseSon();
@@ -80,7 +84,7 @@ std::optional<std::string> ExportAvi::Lit(std::size_t i)
     if (Premiere(i))
         corps.erase(0, n * static_cast<uint64_t>(d_.Periode.SecondeDeb) / 60);
     if (Derniere(i)) {
-        const uint64_t retire = n * static_cast<uint64_t>(60 - d_.Periode.SecondeFin) / 60;
+        const uint64_t retire = n * static_cast<uint64_t>(SecondesApresFin()) / 60;
         corps.resize(corps.size() > retire ? corps.size() - retire : 0);
     }
     return std::move(corps);
@@ -115,7 +119,7 @@ int ExportAvi::PasseDuree()
         if (Premiere(i))
             d = 60000 - d_.Periode.SecondeDeb * 1000;
         if (Derniere(i))
-            d -= (60 - d_.Periode.SecondeFin) * 1000;
+            d -= SecondesApresFin() * 1000;
         duree_ += d;
     }
     return duree_ > 0 ? 0 : -2;

@@ -31,8 +31,14 @@ void MarqueLabelsJoystick(TLecteurPrincipale& form, int voieMarquee)
         police.setBold(marque);
         label->setFont(police);
         label->setAutoFillBackground(marque);
-        label->setStyleSheet(marque ? QStringLiteral("color: red; background-color: white;")
-                                    : QStringLiteral("color: black; background: transparent;"));
+        // Marked: red on white. Unmarked, the label takes the title bar's own colours back, its
+        // text as readable on the bar as the bar's caption.
+        QPalette couleurs;
+        if (marque) {
+            couleurs.setColor(QPalette::WindowText, Qt::red);
+            couleurs.setColor(QPalette::Window, Qt::white);
+        }
+        label->setPalette(couleurs);
     }
 }
 

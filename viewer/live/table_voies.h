@@ -64,6 +64,7 @@ struct FicheVoie {
     uint8_t* TamponImageVoie = nullptr; // 15,728,694 bytes
     int32_t TailleImageVisu = 0;
     uint8_t* ImageVisu = nullptr;
+    const uint8_t* ImageVisuTenue = nullptr; // the handed picture the overlay draws from, until it releases it
     uint8_t* TamponSonVoie = nullptr; // 16,000 bytes
     int32_t LongueurSonVoie = 0;
     uint8_t ImageVisuPrete = 0;

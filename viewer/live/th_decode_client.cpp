@@ -138,8 +138,9 @@ void TH_DecodeClient::Desactive()
         f.ImageVisu = nullptr;
         f.HauteurImage = f.LargeurImage = 0;
         ouvert = f.DecodeurOuvert != 0;
+        // The picture the overlay still draws from stays until a later release.
+        TamponsImage.Libere(f.ImageVisuTenue);
     }
-    TamponImage.reset();
     if (ouvert) {
         horloge_.sleepMs(250);
         FermeDecodeur();
@@ -208,8 +209,7 @@ bool TH_DecodeClient::PrepareDecodeur()
     }
     if (ChoisitRoute(CodecFlux, false, Visu().Mots.ModeDirectX != 0) != RouteDecodage::Panneau)
         OuvreDecodeur();
-    if (!TamponImage)
-        TamponImage = Alloue(TailleImage);
+    TamponsImage.Alloue();
     return true;
 }
 
@@ -339,8 +339,11 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
             return Suite::Arrete;
         }
     }
-    const bool occupe = OverlayOccupe();
-    uint8_t* cible = occupe ? TamponImage2.get() : TamponImage.get();
+    // A picture the overlay holds or waits for is never written: with both buffers taken the
+    // picture is decoded aside and not handed over.
+    uint8_t* remise = OverlayOccupe() ? nullptr : TamponRemiseLibre();
+    const bool occupe = remise == nullptr;
+    uint8_t* cible = occupe ? TamponImage2.get() : remise;
     int32_t taille = 0, utilises = 0, hauteur = 0, largeur = 0, code = -1;
     if (CodecFlux == CodecMpeg4) {
         if (!CompteVOP(TamponTravail.get(), RemplissageTravail)) {
@@ -422,6 +425,12 @@ bool TH_DecodeClient::OverlayOccupe()
     return ++ChecksOccupe <= VerificationsOccupe;
 }
 
+uint8_t* TH_DecodeClient::TamponRemiseLibre()
+{
+    GardeSectionUnitaire garde(Voie);
+    return TamponsImage.Libre(TableVoies[Voie]);
+}
+
 bool TH_DecodeClient::ImageEntiereH264() const
 {
     const int32_t s = ZELH264_ChercheImage(TamponTravail.get(), RemplissageTravail);
@@ -441,8 +450,8 @@ void TH_DecodeClient::RouteJpeg()
         GardeSectionUnitaire garde(Voie);
         entree.RemplissageTransport = transport->Remplissage;
     }
-    const bool apercu = Voie == VoieApercu && !OverlayOccupe();
-    entree.Cible = apercu ? TamponImage.get() : nullptr;
+    uint8_t* remise = Voie == VoieApercu && !OverlayOccupe() ? TamponRemiseLibre() : nullptr;
+    entree.Cible = remise;
     EtapeJpeg::Sortie sortie;
     if (Jpeg->Execute(entree, sortie) < 0) {
         DernierScan = RemplissageTravail;
@@ -459,18 +468,18 @@ void TH_DecodeClient::RouteJpeg()
     if (sortie.Consommes == 0)
         DernierScan = RemplissageTravail; // a start waits for its end: scan again on new bytes
     Consomme(sortie.Consommes);
-    if (apercu && sortie.TailleImage > 0)
-        RemetApercu(sortie.TailleImage);
+    if (remise && sortie.TailleImage > 0)
+        RemetApercu(sortie.TailleImage, remise);
 }
 
 // Pane record 16's half-scale BMP goes to the thumbnail as the overlay route hands its pictures.
-void TH_DecodeClient::RemetApercu(int32_t taille)
+void TH_DecodeClient::RemetApercu(int32_t taille, uint8_t* image)
 {
     GardeSectionUnitaire garde(Voie);
     FicheVoie& f = TableVoies[Voie];
     ++f.CompteurImages;
     f.TailleImageVisu = taille;
-    f.ImageVisu = TamponImage.get();
+    f.ImageVisu = image;
     f.ImageVisuPrete = 1;
     f.CameraEnDefaut = 0;
 }

@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "viewer/live/delestage.h"
+#include "viewer/live/tampons_remise.h"
 #include "viewer/live/thread_visu.h"
 
 class EtapeJpeg;
@@ -85,7 +86,7 @@ private:
     void BoucleDecodage();
     Suite DecodeUneImage();
     void RouteJpeg();
-    void RemetApercu(int32_t taille);
+    void RemetApercu(int32_t taille, uint8_t* image);
     void RoutePanneau();
     bool PrepareAffichagePanneau(SortiePanneau& sortie, bool defaut);
     void BouclePanneau(SortiePanneau& sortie);
@@ -100,6 +101,7 @@ private:
     void Abandonne();
     bool ImageEntiereH264() const;
     bool OverlayOccupe();
+    uint8_t* TamponRemiseLibre();
     void Consomme(int32_t octets);
     void VideTransport();
     void OuvreDecodeur();
@@ -110,7 +112,7 @@ private:
     zr8::Clock& horloge_;
     OutilsDecodage outils_;
     std::unique_ptr<uint8_t[]> TamponTravail;
-    std::unique_ptr<uint8_t[]> TamponImage;
+    TamponsRemise TamponsImage{TailleImage}; // the decoded pictures handed to the overlay
     std::unique_ptr<uint8_t[]> TamponImage2;
     std::unique_ptr<EtapeJpeg> Jpeg;
     int64_t DebutHorloge = 0;

@@ -122,8 +122,10 @@ void Th_VisuAff::Dessin()
         GardeSectionUnitaire garde(NumeroVoie);
         FicheVoie& f = TableVoies[NumeroVoie];
         pret = f.ImageVisuPrete != 0;
-        if (pret)
+        if (pret) {
             f.ImageAffichee = 1;
+            f.ImageVisuTenue = f.ImageVisu; // not written by the decode thread until released
+        }
         montrer = f.VoieActive != 0 || f.LectureActive != 0 || f.RedessinComparaison != 0;
         if (pret && montrer)
             f.RedessinComparaison = 0;
@@ -167,6 +169,7 @@ void Th_VisuAff::Libere()
 {
     GardeSectionUnitaire garde(NumeroVoie);
     TableVoies[NumeroVoie].ImageVisuPrete = 0;
+    TableVoies[NumeroVoie].ImageVisuTenue = nullptr;
 }
 
 void Th_VisuAff::DessineVoie()

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int64_t PasAttenteMs = 50;        // slow link: the clock is looked at that often
+constexpr int64_t PasAttenteMs = 50;        // waiting for a reply, the clock is looked at that often
 constexpr int64_t PauseAvantReponseMs = 10; // DemandeRecapDonnees, after its query
 
 void trace(const std::string& texte) { EcritLog("ConnexionControle : " + texte, 0); }
@@ -95,17 +95,14 @@ int ConnexionControle::DemandeControle(std::string_view texte)
     if (!envoie(texte))
         return -1;
     char tampon[TailleReponseControle];
-    long n = 0;
-    if (reglages_.liaisonLente) {
-        zr8::Clock& h = horloge();
+    zr8::Clock& h = horloge();
+    if (reglages_.liaisonLente)
         h.sleepMs(reglages_.attenteLenteMs);
-        const int64_t limite = h.nowMs() + reglages_.attenteLenteMaxMs;
-        while (n == 0 && h.nowMs() < limite)
-            n = litReponse(*socket_, tampon, int(std::min(PasAttenteMs, limite - h.nowMs())));
-    } else {
-        for (int tour = 0; n == 0 && tour < reglages_.tours; ++tour)
-            n = litReponse(*socket_, tampon, 1);
-    }
+    // The reply is waited until it comes, the connection closes or the bound passes.
+    const int64_t limite = h.nowMs() + (reglages_.liaisonLente ? reglages_.attenteLenteMaxMs : reglages_.attenteReponseMs);
+    long n = 0;
+    while (n == 0 && h.nowMs() < limite)
+        n = litReponse(*socket_, tampon, int(std::min(PasAttenteMs, limite - h.nowMs())));
     if (n <= 0)
         return -1;
     reponse_.assign(tampon, std::size_t(n));

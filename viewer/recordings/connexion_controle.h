@@ -13,12 +13,16 @@
 #include "platform/tcp_client.h"
 #include "viewer/recordings/fichier_transfert.h"
 
+// A query's reply on a LAN: it is waited that long at most, so that a loaded recorder's late
+// reply is still taken.
+inline constexpr int64_t DelaiReponseControleMs = 2000;
+
 struct ReglagesControle {
     bool modeLocal = false;          // the recorder's files are read in place
     bool liaisonLente = false;       // slow link: longer waits for a reply
     std::filesystem::path disques;   // local mode: the recorder's drives (empty: the usual root)
     int64_t delaiFluxMs = 2000;      // connecting and writing a query
-    int tours = 100;                 // replies waited on a LAN: turns of up to 1 ms
+    int64_t attenteReponseMs = DelaiReponseControleMs; // a LAN: a reply not there after that long is none
     int64_t attenteLenteMs = 250;    // slow link: first wait before looking for the reply
     int64_t attenteLenteMaxMs = 30000; // slow link: a reply not there after that long is none
     int64_t silenceListeMs = 2000;   // a listing is over after that long without data

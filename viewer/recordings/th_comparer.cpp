@@ -208,7 +208,7 @@ Th_Comparer::Issue Th_Comparer::JoueFichier(bool fixe, const JoueurComparaison& 
         f.nbImg += f.ajoutees;
         f.duree = DureeMinuteMs;
     }
-    int64_t position = joueur.ModeFilm ? EnteteFilm : EnteteMinute;
+    int64_t position = EnteteMinute; // a film's first picture too
     if (!joueur.ModeFilm && longueur > EnteteMinute && joueur.Seconde > manquant && joueur.Seconde < 60) {
         position = longueur * joueur.Seconde / 60;
         f.ajoutees += f.nbImg * joueur.Seconde / 60;

@@ -29,6 +29,8 @@ class Th_Comparer : public ThreadVisu {
 public:
     static constexpr int64_t LectureMax = 1200000, ResteMin = 600000;
     static constexpr int32_t FenetreMax = 5000000;
+    // Every file begins with its picture count and duration (8 bytes), the pictures right after
+    // them, a film's too; a film is sought only when longer than the 28 bytes its header counts.
     static constexpr int32_t EnteteMinute = 8, EnteteFilm = 28;
 
     Th_Comparer(bool createSuspended, int lecteur, zr8::Clock& horloge = zr8::clock(),

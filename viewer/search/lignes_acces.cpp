@@ -1,6 +1,5 @@
 #include "viewer/search/lignes_acces.h"
 
-#include "platform/numbers.h"
 #include "platform/texte_formate.h"
 #include "viewer/search/tickets_caisse.h"
 
@@ -21,7 +20,7 @@ std::optional<LigneAcces> AnalyseLigne(std::string_view ligne)
 {
     std::size_t pos = 7;
     LigneAcces r;
-    r.Seconde = zr8::atol32(ligne.substr(0, 6)) / 1000;
+    r.Seconde = SecondeDansMinute(ligne);
     auto acces = Champ(ligne, pos, 20);
     auto champ2 = acces ? Champ(ligne, pos, 40) : std::nullopt;
     auto champ3 = champ2 ? Champ(ligne, pos, 40) : std::nullopt;

@@ -151,6 +151,11 @@ std::vector<std::string> ChargeVendeursCaisse(const std::filesystem::path& dossi
     return LitVendeurs(zr8::readFileBytes(dossier / "leo_ven.txt").value_or(""));
 }
 
+int SecondeDansMinute(std::string_view millisecondes)
+{
+    return std::clamp(zr8::atol32(millisecondes.substr(0, 6)) / 1000, 0, 59);
+}
+
 std::vector<TicketTrouve> AnalyseTickets(std::string_view octets, GenreCaisse genre, int32_t code,
                                          const FiltresCaisse& filtres)
 {
@@ -169,7 +174,7 @@ std::vector<TicketTrouve> AnalyseTickets(std::string_view octets, GenreCaisse ge
         p += TailleEnteteTicket + longueur;
         if (longueur < 20)
             continue;
-        const int seconde = zr8::atol32(enregistrement.substr(0, 6)) / 1000;
+        const int seconde = SecondeDansMinute(enregistrement.substr(0, 6));
         const auto ticket = genre == GenreCaisse::Leo
                                 ? TicketLeo(enregistrement.substr(TailleEnteteTicket), seconde, code, filtres)
                                 : TicketStrator(enregistrement, seconde, filtres);

@@ -45,6 +45,10 @@ struct TicketTrouve {
     std::string Partie; // the ticket line (LEO, at most 50) or the operation (Strator, at most 20)
 };
 
+// The second within its minute of a line's time, 6 digits of milliseconds: a malformed value is
+// clamped to the minute (0..59), so that its line and its playback jump stay inside the minute.
+int SecondeDansMinute(std::string_view millisecondes);
+
 // The records of a side file or block: "6 digits ms" "6 digits L" then L characters. A length of
 // 0 or less skips the header; a record running past the end stops; fewer than 20 characters of
 // text is ignored. LEO records must carry the register's code.

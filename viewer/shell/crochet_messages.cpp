@@ -157,7 +157,8 @@ void CrochetMessages::AlarmePlaqueRecue(uint32_t lParam)
     const FenetresDonnees* donnees = fenetre_.Formes.Donnees;
     if (!donnees || donnees->FenetresPlaques.empty() || !donnees->FenetresPlaques[0]->isVisible())
         return;
-    if (NombreVoiesDisposition() != 1 || TableVoies[0].CleCamera != static_cast<int32_t>(lParam))
+    // The plate source names cameras by number, as in its plate readings the dispatcher relays.
+    if (NombreVoiesDisposition() != 1 || TableVoies[0].NumeroCamera != static_cast<int32_t>(lParam))
         return;
     PlaceAlarmePlaque();
 }

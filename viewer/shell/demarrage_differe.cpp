@@ -25,12 +25,6 @@
 
 namespace {
 
-void FermeSansQuestion(TLecteurPrincipale& form)
-{
-    Lecteur().FermetureSansQuestion = 1;
-    form.close();
-}
-
 // Step 3: without a steerable camera the joystick is ignored.
 void OptionJoystick(TLecteurPrincipale& form)
 {
@@ -63,7 +57,7 @@ void MasqueFenetresDonnees(TLecteurPrincipale& form)
     EcritLog("TimerInitTimer 3", 0);
 }
 
-// Step 5.3: the word LOGIN: or the "LOGIN AUTOMATIQUE" byte.
+// Step 5.3: the "LOGIN AUTOMATIQUE" byte, for the user the word LOGIN: names when it is given.
 bool LogonAutomatique(TLecteurPrincipale& form)
 {
     const EtatVisualisateur& etat = Visu();
@@ -92,14 +86,15 @@ bool LogOn(TLecteurPrincipale& form, bool& echec)
     form.LabelUser->clear();
     InitModeLive(form, 1, true);
     EcritLog("TimerInitTimer 4", 0);
-    if (!LogonAutomatique(form) && DemandeIdentification(form) == -1) {
+    const std::string_view nomPropose = etat.Mots.ConnexionAuto ? std::string_view(etat.Mots.UtilisateurAuto) : "";
+    if (!LogonAutomatique(form) && DemandeIdentification(form, nomPropose) == -1) {
         echec = true;
         FermePTZEtVoies(form);
         EtatDeconnecte(form);
     }
     if (!etat.Mots.MonitoringLocal && !etat.Mots.ModeHeberge && Lecteur().Enregistreur.InterdireNonHeberges()) {
         MessageLangue(176, zr8::BoiteOk);
-        FermeSansQuestion(form);
+        form.FermeSansQuestion();
         return false;
     }
     return true;
@@ -164,7 +159,7 @@ void DemarrageDiffere(TLecteurPrincipale& form)
     EcritLog("TimerInitTimer", 0);
     form.TimerInit->stop();
     if (Lecteur().ConfigurationAbsente) {
-        FermeSansQuestion(form);
+        form.FermeSansQuestion();
         return;
     }
     const EtatVisualisateur& etat = Visu();

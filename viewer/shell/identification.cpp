@@ -51,7 +51,7 @@ bool TrouveLogonAutomatique(const std::filesystem::path& fichier, bool connexion
     if (!fiches)
         return false;
     for (const ParametresUtilisateur& travail : *fiches)
-        if (connexionAuto ? travail.Login() == nomAuto : travail.LoginAutomatique() != 0) {
+        if (travail.LoginAutomatique() != 0 && (!connexionAuto || travail.Login() == nomAuto)) {
             fiche = travail;
             return true;
         }

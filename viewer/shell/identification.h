@@ -18,8 +18,10 @@ inline constexpr std::size_t LargeurLogin = 30;
 // when the file cannot be read. `fiche` is untouched unless 1.
 int VerifieIdentification(const std::filesystem::path& fichier, std::string_view nom, std::string_view motDePasse,
                           ParametresUtilisateur& fiche);
-// The record logged on without a password: with `connexionAuto` the first whose login equals
-// `nomAuto` exactly, else the first with "LOGIN AUTOMATIQUE". Its password stays as stored.
+// The record logged on without a password: the first with "LOGIN AUTOMATIQUE" set, with
+// `connexionAuto` the first of those whose login equals `nomAuto` exactly. Only that byte, set
+// by an administrator, lets a user in without a password: a name on the command line alone never
+// does. Its password stays as stored.
 bool TrouveLogonAutomatique(const std::filesystem::path& fichier, bool connexionAuto, std::string_view nomAuto,
                             ParametresUtilisateur& fiche);
 // True when the file exists and is not empty.

@@ -495,6 +495,12 @@ bool TLecteurPrincipale::FormCloseQuery()
     return false;
 }
 
+void TLecteurPrincipale::FermeSansQuestion()
+{
+    Lecteur().FermetureSansQuestion = 1;
+    close();
+}
+
 void TLecteurPrincipale::FormClose()
 {
     EtatVisualisateur& etat = Visu();

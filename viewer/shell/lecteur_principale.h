@@ -69,6 +69,9 @@ public:
     // True when the window may close.
     bool FormCloseQuery();
     void FormClose();
+    // A close that asks nothing and checks no right: the end of the session (SIGTERM, SIGHUP)
+    // and the program's own decisions to end.
+    void FermeSansQuestion();
     void TimerInitTimer();
     // The MJPEG track bars: their positions into QualiteMjpeg and FluiditeMjpeg.
     void QMjpegChange();

@@ -25,13 +25,16 @@ ExecuteurIdentification& Executeur()
     return executeur;
 }
 
-// The dialog, with the hosted mode off so that the users file always applies here.
-void OuvreDialogue(TLecteurPrincipale& form)
+// The dialog, with the hosted mode off so that the users file always applies here; a proposed
+// name replaces the last one typed.
+void OuvreDialogue(TLecteurPrincipale& form, std::string_view nomPropose)
 {
     uint8_t& heberge = Visu().Mots.ModeHeberge;
     const uint8_t memoire = heberge;
     heberge = 0;
     TDIdentification dialogue(&form);
+    if (!nomPropose.empty())
+        dialogue.EditNom->setText(zr8::versQString(nomPropose));
     if (Executeur())
         Executeur()(dialogue);
     else
@@ -69,13 +72,13 @@ void ChoisitExecuteurIdentification(ExecuteurIdentification executeur)
     Executeur() = std::move(executeur);
 }
 
-int DemandeIdentification(TLecteurPrincipale& form)
+int DemandeIdentification(TLecteurPrincipale& form, std::string_view nomPropose)
 {
     const EtatVisualisateur& etat = Visu();
     DroitsVisu& droits = Droits();
     if (UtilisateursDefinis(etat.Dossiers.DossierDonnees / FichierUtilisateurs)) {
         droits.ResultatIdentification = 0;
-        OuvreDialogue(form);
+        OuvreDialogue(form, nomPropose);
         if (!droits.ResultatIdentification)
             return -1;
         const std::string login = droits.FicheUtilisateur.Login();

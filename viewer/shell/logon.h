@@ -2,6 +2,7 @@
 // The Logon button's two ways: logging the user off (screen saved, panes stopped, notice, record
 // cleared) and logging a user on through the dialog, or open access when no users exist.
 #include <functional>
+#include <string_view>
 
 class TLecteurPrincipale;
 class TDIdentification;
@@ -11,7 +12,8 @@ using ExecuteurIdentification = std::function<void(TDIdentification&)>;
 void ChoisitExecuteurIdentification(ExecuteurIdentification executeur);
 
 // One interactive log-on: 0 when a user logged on or open access was chosen, -1 when nothing changed.
-int DemandeIdentification(TLecteurPrincipale& form);
+// A non-empty `nomPropose` is put in the name box in place of the last name typed.
+int DemandeIdentification(TLecteurPrincipale& form, std::string_view nomPropose = {});
 // The message that no users are defined (texts 182 to 186).
 void AfficheAucunUtilisateur(TLecteurPrincipale& form);
 // Log-off when a user is logged on, else log-on.

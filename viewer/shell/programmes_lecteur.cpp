@@ -1,8 +1,10 @@
 #include "viewer/shell/programmes_lecteur.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/folders.h"
+#include "platform/parent_lifetime.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "libs/store/historique.h"
 
@@ -20,7 +22,8 @@ std::optional<fs::path> TrouveProgramme(const fs::path& base, const std::string&
 } // namespace
 
 std::unique_ptr<zr8::ChildProgram> LanceProgrammeVisu(const fs::path& base, const std::string& nom,
-                                                      const std::vector<std::string>& arguments, int* erreur)
+                                                      const std::vector<std::string>& arguments, int* erreur,
+                                                      const std::vector<std::string>& environnement)
 {
     const auto programme = TrouveProgramme(base, nom);
     if (!programme) {
@@ -30,7 +33,7 @@ std::unique_ptr<zr8::ChildProgram> LanceProgrammeVisu(const fs::path& base, cons
     }
     errno = 0;
     const auto travail = zr8::workFolder();
-    auto processus = std::make_unique<zr8::ChildProgram>(*programme, arguments, travail ? *travail : fs::path());
+    auto processus = std::make_unique<zr8::ChildProgram>(*programme, arguments, travail ? *travail : fs::path(), environnement);
     if (!processus->started()) {
         if (erreur)
             *erreur = errno != 0 ? errno : EIO;
@@ -52,8 +55,10 @@ void LanceDispatcheur(const fs::path& base, bool monitoringLocal, bool multiSite
     if (monitoringLocal)
         return;
     int erreur = 0;
+    // The dispatcher ends with this viewer however it ends, so that no stale one keeps its port.
     Lecteur().ProcessusDispatcheur =
-        LanceProgrammeVisu(base, "zr8_dis", multiSites ? std::vector<std::string>{"MULTI"} : std::vector<std::string>{}, &erreur);
+        LanceProgrammeVisu(base, "zr8_dis", multiSites ? std::vector<std::string>{"MULTI"} : std::vector<std::string>{},
+                           &erreur, {zr8::parentLifetimeEntry(::getpid())});
     if (Lecteur().ProcessusDispatcheur)
         return;
     char utilisateur[64];

@@ -48,6 +48,10 @@ TEST(PageHistorique, LineFormatAccentsAndControlCharacters)
          std::string(120, 'd'),
          std::string(100, 'a') + " " + std::string(20, 'u') + " " + std::string(100, 'o') + " " + std::string(100, 'd') + "</br>"},
         {"TAB CR LF cannot forge lines", "a\tb", "x\ry", "c\nd", "e\r\nf", "a b x y c d e  f</br>"},
+        {"markup stays text", "<b>", "a&b", "Cam \"1\" <i>", "l'entr\xE9" "e >",
+         "&lt;b&gt; a&amp;b Cam &quot;1&quot; &lt;i&gt; l&#39;entree &gt;</br>"},
+        {"the cut counts the characters as typed", "", std::string(19, 'u') + "<<", "", "",
+         " " + std::string(19, 'u') + "&lt;  </br>"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

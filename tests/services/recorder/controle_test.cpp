@@ -83,7 +83,6 @@ protected:
         ReglagesControle r;
         r.modeLocal = local;
         r.disques = disques();
-        r.tours = 5000; // the stand-in's answer is not what is tried here
         return r;
     }
     static std::string contenu(const FichierTransfert& f) { return zr8::test::readFile(f.Chemin()); }

@@ -73,11 +73,12 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
 {
     rec.Ecrit("cam", CodecFlux::H264, "F,F");
     ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 15, 10, 1, 45}), 0) << journal;
-    EXPECT_NE(journal.find("duree = 90000)"), std::string::npos) << journal;
+    // From second 15 of the first minute to second 45 of the last, both included.
+    EXPECT_NE(journal.find("duree = 91000)"), std::string::npos) << journal;
     int images = 0, passees = 0;
     ASSERT_EQ(std::sscanf(journal.c_str() + journal.find("nb_img"), "nb_img = %d (-%d)", &images, &passees), 2);
-    // Three quarters of each minute's bytes: about 1,125 pictures each.
-    EXPECT_NEAR(images + passees, 2250, 40);
+    // 45/60 of the first minute's bytes, 46/60 of the last's: about 1,125 and 1,150 pictures.
+    EXPECT_NEAR(images + passees, 2275, 40);
     EXPECT_EQ(films_test::GestionnaireAvi(film), "H264");
     EXPECT_EQ(films_test::CompressionAvi(film), "H264");
     EXPECT_EQ(films_test::ValeurFlux(film, "width,height"), "160,96");
@@ -90,7 +91,7 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
         idr += i % 25 == 0 ? 'K' : '_';
     EXPECT_EQ(paquets, idr) << "key flags on the IDR pictures only";
     // The film lasts as long as the recorded part from the first key picture on.
-    const double duree = 90.0 - passees / 25.0;
+    const double duree = 91.0 - passees / 25.0;
     EXPECT_NEAR(Duree(), duree, 0.1);
     char srt[64];
     std::snprintf(srt, sizeof srt, "1\r\n00:00:00,000 --> 00:01:%02d,000\r\n", static_cast<int>(duree) - 60);
@@ -101,19 +102,19 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
 TEST_F(FilmAvi, Mpeg4CopiedWithIntraVopsFlagged)
 {
     rec.Ecrit("cam", CodecFlux::Mpeg4, "F");
-    // The end second 59 leaves the last second out: 59,000 ms and 59/60 of the bytes.
+    // The end second 59 is part of the film: the whole minute, 60,000 ms and all its bytes.
     ASSERT_EQ(Exporte(CodecFlux::Mpeg4, {Jour, 10, 0, 0, 10, 0, 59}), 0) << journal;
     int images = 0, passees = 0;
     ASSERT_EQ(std::sscanf(journal.c_str() + journal.find("nb_img"), "nb_img = %d (-%d)", &images, &passees), 2);
-    EXPECT_NE(journal.find("duree = 59000)"), std::string::npos) << journal;
-    EXPECT_NEAR(images + passees, 1475, 10);
+    EXPECT_NE(journal.find("duree = 60000)"), std::string::npos) << journal;
+    EXPECT_NEAR(images + passees, 1500, 2);
     EXPECT_EQ(films_test::GestionnaireAvi(film), "DX50");
     EXPECT_EQ(films_test::CompressionAvi(film), "DX50");
     const auto paquets = films_test::ClesPaquets(film);
     EXPECT_EQ(static_cast<int>(paquets.size()), images);
     EXPECT_EQ(paquets, films_test::ClesImages(film));
-    EXPECT_NEAR(std::count(paquets.begin(), paquets.end(), 'K'), 59, 1) << "one key picture a second";
-    EXPECT_NEAR(Duree(), 59.0 - passees / 25.0, 0.1);
+    EXPECT_NEAR(std::count(paquets.begin(), paquets.end(), 'K'), 60, 1) << "one key picture a second";
+    EXPECT_NEAR(Duree(), 60.0 - passees / 25.0, 0.1);
 }
 
 TEST_F(FilmAvi, MjpegReencodedWithSoundOfTheWholeMinutes)

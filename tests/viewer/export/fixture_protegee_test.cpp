@@ -58,7 +58,8 @@ TEST(FixtureProtegee, ProtectedHourExportsAsTheOpenOne)
     EXPECT_EQ(film("protected"), ouvert);
     EXPECT_EQ(recorder_test::Sonde(dossier / "open.264", "h264"), "160,96,1550");
     EXPECT_EQ(readFile(dossier / "open.msr"), "30000;1;PAIN 1.20;\r\n31000;13;TOTAL 1.20;\r\n"
-                                              "1060;1;PAIN 1.20;\r\n2060;13;TOTAL 1.20;\r\n");
+                                              "61000;1;PAIN 1.20;\r\n62000;13;TOTAL 1.20;\r\n")
+        << "the second minute's tickets 60,000 ms after the first's";
     contexte.Acces.MotDePasse = "autre";
     EXPECT_NE(film("protected"), ouvert) << "a wrong password leaves the bytes shifted";
 }

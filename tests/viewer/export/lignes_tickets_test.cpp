@@ -55,8 +55,8 @@ TEST(LignesTickets, OmcDropsRecordsUntilTimeRises)
     LignesTickets lignes;
     EXPECT_EQ(lignes.Omc(octets, 0, [&](const std::string& l) { log += l; }), "1000;1;E F;\r\n2000;13;TOTAL 9;\r\n");
     EXPECT_NE(log.find("2 frames"), std::string::npos);
-    EXPECT_EQ(lignes.Omc(RecordOmc(1, 0, 0, ""), 1, [](const std::string&) {}).substr(0, 18), "1060;1; ;\r\n1060;2;")
-        << "a cleared ticket, the minute index added as the register's time rule gives it";
+    EXPECT_EQ(lignes.Omc(RecordOmc(1, 0, 0, ""), 1, [](const std::string&) {}).substr(0, 20), "61000;1; ;\r\n61000;2;")
+        << "a cleared ticket, 60,000 ms per minute of film before it";
 }
 
 TEST(LignesTickets, OmcPairsCounterCycles)

@@ -20,6 +20,7 @@
 #include "viewer/live/etat_live.h"
 #include "viewer/live/th_decode_client.h"
 #include "viewer/live/transports_voies.h"
+#include "viewer/live/verrou_voie.h"
 
 using namespace live_test;
 using codec_test::Octets;
@@ -217,6 +218,32 @@ TEST_F(DecodeTest, Mpeg4PicturesReachTheOverlay)
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
+}
+
+// An overlay slower than the decoder: the picture it draws from is never written while it
+// holds it, however many checks find it busy; the next picture goes to the other buffer, and
+// once both are taken the decoder hands nothing over until the overlay lets go.
+TEST_F(DecodeTest, APictureTheOverlayHoldsIsNeverRewritten)
+{
+    Lance(3, 0);
+    Verse(3, Flux_().mpeg4);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(3, [](FicheVoie& v) { return v.ImageVisuPrete; }) != 0; }));
+    const uint8_t* tenue = nullptr;
+    std::vector<uint8_t> dessinee;
+    SousVerrouVoie(3, [&](FicheVoie& v) {
+        tenue = v.ImageVisuTenue = v.ImageVisu;
+        dessinee.assign(tenue, tenue + v.TailleImageVisu);
+    });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) >= 2; })) << "handed once the checks ran out";
+    EXPECT_TRUE(std::equal(dessinee.begin(), dessinee.end(), tenue)) << "the held picture was written";
+    EXPECT_NE(Lit(3, [](FicheVoie& v) { return v.ImageVisu; }), tenue);
+    SousVerrouVoie(3, [](FicheVoie& v) {
+        v.ImageVisuPrete = 0;
+        v.ImageVisuTenue = nullptr;
+    });
+    const int32_t avant = Compteur(3);
+    Verse(3, Flux_().mpeg4);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) > avant; })) << "released, pictures flow again";
 }
 
 TEST_F(DecodeTest, JpegPicturesOfThePreviewPaneReachItsThumbnailAtHalfScale)

@@ -87,17 +87,11 @@ protected:
         return visu;
     }
 
-    // Closes the window as the end of the session does; the viewer's exit status. A close asked
-    // before the deferred start has decided open access is refused (nobody is logged on yet), so
-    // the request is repeated.
-    std::optional<int> Ferme(ChildProcess& visu)
+    // Ends the session as the system does, with one signal; the viewer's exit status.
+    std::optional<int> Ferme(ChildProcess& visu, int signal = SIGTERM)
     {
-        for (int essai = 0; essai < 10; ++essai) {
-            EXPECT_TRUE(visu.signal(SIGTERM));
-            if (auto statut = visu.waitExit(2000))
-                return statut;
-        }
-        return std::nullopt;
+        EXPECT_TRUE(visu.signal(signal));
+        return visu.waitExit(20000);
     }
 
     zr8::test::TempFolder racine;
@@ -194,10 +188,15 @@ TEST_F(ProgrammeVisu, UniqueAsksTheOtherViewersToStop)
 
 namespace {
 
+struct Enfant {
+    pid_t pid;
+    std::vector<std::string> arguments;
+};
+
 // The processes whose parent is `parent` and whose command is `nom`, with their arguments.
-std::vector<std::vector<std::string>> Enfants(pid_t parent, const std::string& nom)
+std::vector<Enfant> Enfants(pid_t parent, const std::string& nom)
 {
-    std::vector<std::vector<std::string>> enfants;
+    std::vector<Enfant> enfants;
     for (const auto& entree : fs::directory_iterator("/proc")) {
         const std::string stat = readFile(entree.path() / "stat");
         const auto fin = stat.rfind(')');
@@ -213,9 +212,17 @@ std::vector<std::vector<std::string>> Enfants(pid_t parent, const std::string& n
         const std::string ligne = readFile(entree.path() / "cmdline");
         for (std::size_t debut = 0; debut < ligne.size(); debut = ligne.find('\0', debut) + 1)
             arguments.push_back(ligne.substr(debut, ligne.find('\0', debut) - debut));
-        enfants.push_back(arguments);
+        enfants.push_back({static_cast<pid_t>(std::stoi(entree.path().filename().string())), arguments});
     }
     return enfants;
+}
+
+// True while the process runs (a zombie has ended).
+bool Vivant(pid_t pid)
+{
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto fin = stat.rfind(')');
+    return fin != std::string::npos && stat.size() > fin + 2 && stat[fin + 2] != 'Z';
 }
 
 TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
@@ -223,11 +230,11 @@ TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "MULTI" : "single site");
         auto visu = Lance(multi ? std::vector<std::string>{"MULTI"} : std::vector<std::string>{});
-        std::vector<std::vector<std::string>> dispatcheurs;
+        std::vector<Enfant> dispatcheurs;
         ASSERT_TRUE(Attend([&] { return (dispatcheurs = Enfants(visu->pid(), "zr8_dis")).size() == 1; }));
-        EXPECT_EQ(dispatcheurs[0].size(), multi ? 2u : 1u);
+        EXPECT_EQ(dispatcheurs[0].arguments.size(), multi ? 2u : 1u);
         if (multi) {
-            EXPECT_EQ(dispatcheurs[0].back(), "MULTI");
+            EXPECT_EQ(dispatcheurs[0].arguments.back(), "MULTI");
         }
         EXPECT_EQ(Ferme(*visu), 0);
         EXPECT_TRUE(Enfants(visu->pid(), "zr8_dis").empty());
@@ -236,6 +243,17 @@ TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
             finDispatch |= ids.trouve(recu->id) == MessageZr8::DISPATCH_FIN;
         EXPECT_TRUE(finDispatch) << "the dispatcher is told to end";
     }
+}
+
+// Killed, the viewer takes its dispatcher with it: its UDP port and bus endpoint are freed for
+// the next viewer's.
+TEST_F(ProgrammeVisu, TheDispatcherEndsWhenItsViewerIsKilled)
+{
+    auto visu = Lance({});
+    std::vector<Enfant> dispatcheurs;
+    ASSERT_TRUE(Attend([&] { return (dispatcheurs = Enfants(visu->pid(), "zr8_dis")).size() == 1; }));
+    EXPECT_EQ(Ferme(*visu, SIGKILL), 128 + SIGKILL);
+    EXPECT_TRUE(Attend([&] { return !Vivant(dispatcheurs[0].pid); })) << "the dispatcher outlived its viewer";
 }
 
 TEST_F(ProgrammeVisu, AMissingDispatcherWritesAnErrorLineToTheJournal)
@@ -250,24 +268,30 @@ TEST_F(ProgrammeVisu, AMissingDispatcherWritesAnErrorLineToTheJournal)
     EXPECT_NE(journal.find("\tDispatcheur\tV\tERREUR 2 (2)\t\t\t\t\r\n"), std::string::npos) << journal;
 }
 
-// On the recorder's own PC, LOGIN: logs the named user on without the dialog and the journal
-// says so; the user may quit.
-TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheJournalSaysSo)
+// On the recorder's own PC, LOGIN: logs the named user marked for the automatic log-on on
+// without the dialog and the journal says so. The end of the session closes the viewer with one
+// signal whether or not the user may quit.
+TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheEndOfTheSessionClosesWhateverTheRight)
 {
     ParametresEnregistreur enregistreur{};
     enregistreur.FixeAdresseServeur("127.0.0.1");
     enregistreur.FixeAdresseGestionAlarmes("127.0.0.1");
     enregistreur.FixePortRedistributionVideo(2747);
     EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
-    auto agent = UtilisateurEcrit("agent", "secret", 1);
-    agent.FixeDroitQuitter(1);
-    EcritFichier(racine / "DONNEES" / "utilisateurs_v1.dat", std::vector{UtilisateurEcrit("chef", "autre", 2), agent});
-    auto visu = Lance({"MONITORING_LOCAL", "LOGIN:agent"});
-    const fs::path journal = racine / "DONNEES" / "historique.txt";
-    EXPECT_TRUE(Attend([&] { return readFile(journal).find("\tLogon Automatique\tV\tagent\t") != std::string::npos; }))
-        << readFile(journal);
-    EXPECT_EQ(Ferme(*visu), 0);
-    EXPECT_EQ(readFile(journal).find("secret"), std::string::npos);
+    for (const uint8_t droitQuitter : {1, 0}) {
+        SCOPED_TRACE(droitQuitter ? "may quit" : "may not quit");
+        auto agent = UtilisateurEcrit("agent", "secret", 1);
+        agent.FixeDroitQuitter(droitQuitter);
+        agent.FixeLoginAutomatique(1);
+        EcritFichier(racine / "DONNEES" / "utilisateurs_v1.dat", std::vector{UtilisateurEcrit("chef", "autre", 2), agent});
+        const fs::path journal = racine / "DONNEES" / "historique.txt";
+        fs::remove(journal);
+        auto visu = Lance({"MONITORING_LOCAL", "LOGIN:agent"});
+        EXPECT_TRUE(Attend([&] { return readFile(journal).find("\tLogon Automatique\tV\tagent\t") != std::string::npos; }))
+            << readFile(journal);
+        EXPECT_EQ(Ferme(*visu), 0);
+        EXPECT_EQ(readFile(journal).find("secret"), std::string::npos);
+    }
 }
 
 } // namespace

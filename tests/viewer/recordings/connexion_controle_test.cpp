@@ -4,7 +4,9 @@
 // ended by the marker, and the summaries on connections of their own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "serveur_controle_scripte.h"
 #include "support/attente.h"
@@ -24,11 +26,10 @@ constexpr int H264 = 2;
 
 class ConnexionControleTest : public ::testing::Test {
 protected:
-    // A generous count of turns where the test is not about the LAN limit of 100.
-    ReglagesControle reglages(int tours = 5000)
+    // On the frozen clock a reply is waited until it comes, however long it takes.
+    ReglagesControle reglages()
     {
         ReglagesControle r;
-        r.tours = tours;
         r.horloge = &horloge;
         return r;
     }
@@ -115,15 +116,34 @@ TEST_F(ConnexionControleTest, QueriesAndTheReadingOfTheirReplies)
 TEST_F(ConnexionControleTest, ALateReplyAnswersZeroAndDoesNotShiftTheSeries)
 {
     ServeurControleScripte serveur({{{"2"}, true}, texte("1"), texte("13")});
-    ConnexionControle c(reglages(1000)); // turns of 1 ms: the held reply comes after all of them
+    ConnexionControle c(reglages());
     ASSERT_EQ(c.Ouvre("127.0.0.1", serveur.port()), 0);
+    horloge.Arme(); // the held reply comes after the 2 s bound
     EXPECT_EQ(AlarmesHeure(c, Jour, 10, H264), 0);
+    horloge.Desarme();
     serveur.Libere();
     ASSERT_TRUE(zr8::test::waitUntil([&] { return serveur.Envoyees() == 1; }));
     // The late "2" waits on the connection: it is dropped, each query gets its own reply.
     EXPECT_EQ(AlarmesHeure(c, Jour, 11, H264), 1);
     EXPECT_EQ(PlaqueMinute(c, Jour, 10, 3, "").reponse, 13);
     EXPECT_EQ(serveur.requetes().size(), 3u);
+}
+
+// A loaded recorder answers after 300 ms (real time): the hour flags are still read.
+TEST_F(ConnexionControleTest, ASlowRecorderOnALanKeepsItsHourFlags)
+{
+    const std::string heures = "000000000011222000000001";
+    ServeurControleScripte serveur({{{heures}, true}, {{"2"}, true}});
+    ConnexionControle c(reglages());
+    ASSERT_EQ(c.Ouvre("127.0.0.1", serveur.port()), 0);
+    std::thread recorder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        serveur.Libere();
+    });
+    const Drapeaux24 h = Alarmes24Heures(c, Jour, H264);
+    recorder.join();
+    EXPECT_TRUE(h.enregistrement[10] && h.evenement[12] && h.enregistrement[23]);
+    EXPECT_EQ(AlarmesHeure(c, Jour, 10, H264), 2); // released already
 }
 
 TEST_F(ConnexionControleTest, SlowLinkWaitsForTheReplyWithinItsBound)

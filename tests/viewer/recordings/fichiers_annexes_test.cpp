@@ -73,7 +73,7 @@ TEST(Omc, FieldsOfARecordAndItsExportTime)
     EXPECT_EQ(records[0].genre, -2);
     EXPECT_EQ(records[0].texte, "VENTE 12.50");
     EXPECT_EQ(TempsOmc(records[0], 0), 12345);
-    EXPECT_EQ(TempsOmc(records[0], 2), 12465);
+    EXPECT_EQ(TempsOmc(records[0], 2), 132345);
 
     std::string plein(TailleRecordOmc, 'X');
     EXPECT_EQ(LitOmc(plein)[0].texte.size(), 801u) << "a text without its NUL ends at the style bytes";

@@ -59,6 +59,7 @@ public:
     int64_t nowMs() override { return arme_.load() ? maintenant_ += 1000 : maintenant_.load(); }
     void sleepMs(int64_t ms) override { maintenant_ += ms > 0 ? ms : 0; }
     void Arme() { arme_ = true; }
+    void Desarme() { arme_ = false; }
 
 private:
     std::atomic<int64_t> maintenant_{1000000};

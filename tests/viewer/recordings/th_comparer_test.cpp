@@ -92,9 +92,9 @@ TEST_F(ThComparerTest, AFilmPlaysToItsLastPictureWithoutAnyPanePictureBuffer)
     Visu().Mots.ModeDirectX = 0;
     const std::vector<int> indices = Indices(image2);
     ASSERT_FALSE(indices.empty());
+    EXPECT_EQ(indices.front(), 0) << "the film's first picture shows";
     EXPECT_EQ(indices.back(), 19);
-    // The first picture lies in the 28 bytes a film's header counts: 19 of 20 pictures shown.
-    EXPECT_DOUBLE_EQ(Avancement(1), 95.0);
+    EXPECT_DOUBLE_EQ(Avancement(1), 100.0);
     EXPECT_EQ(Voie(1, [](FicheVoie& f) { return f.TamponImageVoie; }), nullptr);
 }
 
@@ -176,12 +176,12 @@ TEST_F(ThComparerTest, SuperpositionShowsEverySecondPictureAsTheMeanOfBoth)
     Demarre(0);
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
     const auto vues = image1.Vues();
-    // The film's first picture lies in the 28 bytes counted as its header: 9 decoded, 5 shown.
+    // The film's 10 pictures decoded from its first, every second one shown.
     ASSERT_EQ(vues.size(), 5u);
     for (std::size_t n = 0; n < vues.size(); ++n) {
         const std::vector<uint8_t>& bmp = vues[n].bmp;
         ASSERT_EQ(LitTailleBmp(bmp).largeur, 32);
-        const int index = 1 + 2 * static_cast<int>(n);
+        const int index = 2 * static_cast<int>(n);
         const int attendus[3] = {(index % 50 * 5 + 200) / 2, (index / 50 * 10 + 40) / 2, (100 + 20) / 2}; // B, G, R
         for (std::size_t o : {std::size_t{54}, bmp.size() - 3})
             for (int c = 0; c < 3; ++c)

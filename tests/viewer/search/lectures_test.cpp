@@ -34,7 +34,6 @@ protected:
         Minute("CAM1", 23, 59, ".plq", "14-12-2026 23:59:58\tEF456GH\n");
         local.modeLocal = true;
         local.disques = disques();
-        distant.tours = 1000;
         distant.silenceListeMs = 300;
     }
     ~Lectures() override

@@ -49,7 +49,6 @@ protected:
         Minute("CAM2", "14-12-2026", 23, 59, ".mvt", Le32(3));
         local.modeLocal = true;
         local.disques = disques();
-        distant.tours = 1000;
         distant.silenceListeMs = 300;
     }
     ~Recherches() override

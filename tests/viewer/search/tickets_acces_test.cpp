@@ -77,6 +77,10 @@ TEST(TicketsLeo, LengthsRegisterAndFilters)
         {"19 text characters are ignored", Record(1000, Leo(1, "0001", "").substr(0, 19)), {}},
         {"20 give an empty ticket part", Record(1000, Leo(1, "0001", "")), {"1|"}},
         {"59,999 ms is second 59", Record(59999, Leo(1, "0001", "PAIN")), {"59|PAIN"}},
+        {"a malformed time is clamped to its minute",
+         Record(999999, Leo(1, "0001", "PAIN")) + Record(-12000, Leo(1, "0001", "LAIT")) +
+             "xx5000000025" + Leo(1, "0001", "SUCRE"),
+         {"59|PAIN", "0|LAIT", "0|SUCRE"}},
         {"another register's record", Record(1000, Leo(2, "0001", "PAIN")) + Record(2000, Leo(1, "0001", "LAIT")),
          {"2|LAIT"}},
         {"an L past the end stops the file",
@@ -173,6 +177,11 @@ TEST(LignesAcces, FieldsSecondsAndSkips)
     EXPECT_EQ(l[2].Champ2, std::string(40, 'N'));
     EXPECT_EQ(l[3].Acces, "PORTE C");
     EXPECT_EQ(AnalyseLignesAcces("003000 P;a;b;").size(), 1u);
+    for (const auto& [temps, seconde] : {std::pair{"999999", 59}, {"-99000", 0}, {"9x9999", 0}}) {
+        const auto hors = AnalyseLignesAcces(std::string(temps) + " P;a;b;\r\n");
+        ASSERT_EQ(hors.size(), 1u) << temps;
+        EXPECT_EQ(hors[0].Seconde, seconde) << temps << ": kept inside its minute";
+    }
     EXPECT_TRUE(AnalyseLignesAcces("03000 P;a;b;").empty());
 }
 

@@ -78,6 +78,14 @@ protected:
         crochet->ApplicationEvents1Message(Visu().Messages[message], w, l);
     }
     void Notifie(uint32_t genre, uint32_t l = 0) { Envoie(MessageZr8::DISPATCH_AL, genre, l); }
+    // The plate alarm window and plate window 0 shown, as the plate alarm needs them.
+    void MontrePlaques(TDAlarmePlaque& alarmePlaque, FenetresDonnees& donnees)
+    {
+        crochet->AlarmePlaque = &alarmePlaque;
+        donnees.FenetresPlaques.push_back(std::make_unique<TCmdPlaque>(1));
+        donnees.FenetresPlaques[0]->show();
+        fenetre->Formes.Donnees = &donnees;
+    }
     std::string Journal() const { return readFile(racine / "DONNEES" / "historique.txt"); }
     // Lets the beep timer run until it stops, at most 100 beeps.
     void LaisseBiper()
@@ -262,21 +270,21 @@ TEST_F(Crochet, MessagesOnThePanesAndLists)
     EXPECT_EQ(fenetre->ListeEtats->item(0)->text(), "Quai : rec 12 fps");
     EXPECT_EQ(fenetre->ListeEtats->item(2)->text(), "TOTAL : 12 fps");
 
-    // ALARME_PLAQUE: only with plate window 0 shown, one pane, and pane 0's camera.
+    // ALARME_PLAQUE: only with plate window 0 shown, one pane, and pane 0's camera number.
     TDAlarmePlaque alarmePlaque;
-    crochet->AlarmePlaque = &alarmePlaque;
     FenetresDonnees donnees;
-    donnees.FenetresPlaques.push_back(std::make_unique<TCmdPlaque>(1));
-    donnees.FenetresPlaques[0]->show();
-    fenetre->Formes.Donnees = &donnees;
+    MontrePlaques(alarmePlaque, donnees);
     MetCamera(0, 4, "Quai");
+    TableVoies[0].NumeroCamera = 3;
     TableVoies[0].LecturePlaques = 1;
-    Envoie(MessageZr8::ALARME_PLAQUE, 0, 4);
+    Envoie(MessageZr8::ALARME_PLAQUE, 0, 3);
     EXPECT_TRUE(alarmePlaque.isHidden()) << "four panes";
     NombreVoiesMosaique = 1;
     Envoie(MessageZr8::ALARME_PLAQUE, 0, 5);
     EXPECT_TRUE(alarmePlaque.isHidden()) << "another camera";
     Envoie(MessageZr8::ALARME_PLAQUE, 0, 4);
+    EXPECT_TRUE(alarmePlaque.isHidden()) << "the camera's key is not its number";
+    Envoie(MessageZr8::ALARME_PLAQUE, 0, 3);
     EXPECT_TRUE(alarmePlaque.isVisible());
     EXPECT_TRUE(alarmePlaque.TimerVisible->isActive()) << "it hides again 1.5 s later";
     fenetre->Formes.Donnees = nullptr;
@@ -350,6 +358,27 @@ TEST_F(Crochet, TheRealDispatcherDrivesTheReactions)
     secondes += 4;
     envoie("CNS;consigne.txt;");
     EXPECT_TRUE(attend([&] { return consigne.Memo->toPlainText().endsWith("Fermer la porte"); }));
+    // A plate reading of camera number 2, whose key is 7: the dispatcher relays the number, and
+    // the plate alarm given that number is pane 0's.
+    TableVoies[0].NumeroCamera = 2;
+    uint32_t cameraPlaque = 0;
+    QObject::connect(&busQt, &zr8::bus::BusQt::messageRecu, [&](quint32 id, quint32, quint32 l) {
+        if (id == Visu().Messages[MessageZr8::NEW_PLAQUE])
+            cameraPlaque = l;
+    });
+    envoie("PLAQUE;2;AB123CD;");
+    ASSERT_TRUE(attend([&] { return cameraPlaque != 0; }));
+    EXPECT_EQ(cameraPlaque, 2u);
+    TDAlarmePlaque alarmePlaque;
+    FenetresDonnees donnees;
+    MontrePlaques(alarmePlaque, donnees);
+    TableVoies[0].LecturePlaques = 1;
+    NombreVoiesMosaique = 1;
+    Envoie(MessageZr8::ALARME_PLAQUE, 0, cameraPlaque);
+    EXPECT_TRUE(alarmePlaque.isVisible()) << "the alarm for the plate's camera";
+    fenetre->Formes.Donnees = nullptr;
+    crochet->AlarmePlaque = nullptr;
+    NombreVoiesMosaique = 4;
     secondes += 4;
     envoie("WAV;absent.wav;");
     envoie("ARRET_DEMANDE;");

@@ -213,9 +213,10 @@ TEST_F(DroitsVisu_, AutomaticLogOnByNameOrFlagNeverFallsBack)
     ASSERT_TRUE(TrouveLogonAutomatique(fichier, false, "", fiche));
     EXPECT_EQ(fiche.Login(), "auto");
     EXPECT_EQ(std::memcmp(fiche.MotDePasse(), b.MotDePasse(), TailleChampMotDePasse), 0); // as stored
-    ASSERT_TRUE(TrouveLogonAutomatique(fichier, true, "agent", fiche));
-    EXPECT_EQ(fiche.Login(), "agent");
+    ASSERT_TRUE(TrouveLogonAutomatique(fichier, true, "auto", fiche));
+    EXPECT_EQ(fiche.Login(), "auto");
     fiche = ParametresUtilisateur{};
+    EXPECT_FALSE(TrouveLogonAutomatique(fichier, true, "agent", fiche)) << "a name alone never logs on";
     EXPECT_FALSE(TrouveLogonAutomatique(fichier, true, "personne", fiche));
     EXPECT_FALSE(TrouveLogonAutomatique(fichier, true, "AGENT", fiche));
     EXPECT_EQ(fiche.Login(), "");

@@ -114,8 +114,20 @@ TEST_F(JoystickFenetre, DrivesThePtzPaneOfTheMosaic)
     ASSERT_TRUE(joystick->JoystickPret);
     ASSERT_TRUE(Label(5));
     EXPECT_TRUE(Label(5)->font().bold());
-    EXPECT_TRUE(Label(5)->styleSheet().contains("red"));
+    EXPECT_EQ(Label(5)->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(Label(4)->font().bold());
+    // Unmarked, a label reads as its title bar's caption does (white here), not black on the
+    // navy bar; the marked one keeps red on white.
+    auto* titre = qobject_cast<QWidget*>(Label(4)->parent());
+    ASSERT_TRUE(titre);
+    QPalette blanc = titre->palette();
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    titre->setPalette(blanc);
+    for (int marque : {3, 4}) {
+        MarqueLabelsJoystick(*f, marque);
+        EXPECT_EQ(Label(4)->palette().color(QPalette::WindowText), marque == 3 ? QColor(Qt::red) : QColor(Qt::white));
+        EXPECT_EQ(Label(4)->autoFillBackground(), marque == 3);
+    }
 
     Evenement(0x02, 0, 18350); // right, fast
     EXPECT_EQ(Mots(4), std::vector<std::string>{"MVT;CAM5;X=40;Y=0;H=81;W=1;"});

@@ -206,37 +206,51 @@ TEST_F(Logon_, OnTheRecordersPcTheJournalHoldsTheLogOnAndLogOff)
     EXPECT_TRUE(notices.notices().empty());
 }
 
-TEST_F(Logon_, TheDeferredStartLogsOnByNameOrOpensTheDialog)
+TEST_F(Logon_, TheDeferredStartLogsOnOnlyAUserWithTheAutomaticByteElseOpensTheDialogWithTheName)
 {
     auto deux = UtilisateurEcrit("agent", "deux", 2);
     auto automatique = UtilisateurEcrit("auto", "", 3);
     automatique.FixeLoginAutomatique(1);
-    EcritFichier(racine / "DONNEES" / FichierUtilisateurs, std::vector{UtilisateurEcrit("agent", "un", 1), deux, automatique});
+    auto admin = UtilisateurEcrit("admin", "secret", 4);
+    admin.FixeDroitQuitter(1);
+    EcritFichier(racine / "DONNEES" / FichierUtilisateurs,
+                 std::vector{UtilisateurEcrit("agent", "un", 1), deux, automatique, admin});
+    writeFile(racine / "DONNEES" / FichierLogin, "dernier");
     struct Cas {
         const char* quoi;
         bool connexionAuto;
         const char* nom;
         int dialogues;
+        const char* nomDialogue;
         const char* connecte;
     };
-    for (const Cas& c : {Cas{"LOGIN:agent", true, "agent", 0, "agent"}, Cas{"LOGIN:personne", true, "personne", 1, ""},
-                         Cas{"the automatic flag", false, "", 0, "auto"}}) {
+    for (const Cas& c : {Cas{"LOGIN:auto", true, "auto", 0, "", "auto"},
+                         Cas{"LOGIN:agent without the byte", true, "agent", 1, "agent", ""},
+                         Cas{"LOGIN:admin without the byte", true, "admin", 1, "admin", ""},
+                         Cas{"LOGIN:personne", true, "personne", 1, "personne", ""},
+                         Cas{"the automatic flag", false, "", 0, "", "auto"}}) {
         SCOPED_TRACE(c.quoi);
         Droits() = DroitsVisu{};
         dialogues = 0;
+        std::string nomDialogue;
         Visu().Mots.ConnexionAuto = c.connexionAuto;
         Visu().Mots.UtilisateurAuto = c.nom;
-        Essais({});
+        ChoisitExecuteurIdentification([&](TDIdentification& d) {
+            ++dialogues;
+            nomDialogue = zr8::depuisQString(d.EditNom->text());
+            d.BoutonAnnulerClick();
+        });
         TLecteurPrincipale& f = Fenetre();
         f.TimerInitTimer();
         EXPECT_EQ(dialogues, c.dialogues);
+        EXPECT_EQ(nomDialogue, c.nomDialogue);
         EXPECT_EQ(Droits().FicheUtilisateur.Login(), c.connecte);
         EXPECT_EQ(zr8::depuisQString(f.LabelUser->text()), c.connecte);
         EXPECT_EQ(Droits().UtilisateurIdentifie, c.connecte[0] != 0);
         EXPECT_EQ(Droits().InitTerminee, 1);
     }
     ASSERT_TRUE(AttendNotices(2));
-    EXPECT_EQ(notices.notices()[0], "INFO_ZR8;CNX;agent;");
+    EXPECT_EQ(notices.notices()[0], "INFO_ZR8;CNX;auto;");
     EXPECT_EQ(notices.notices()[1], "INFO_ZR8;CNX;auto;");
 }
 
