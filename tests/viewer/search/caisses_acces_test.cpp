@@ -90,7 +90,6 @@ protected:
         Minute("CAM3", "14-12-2026", 12, 0, ".axc", "001000 INACTIF;X;** OK **;\r\n");
         local.modeLocal = true;
         local.disques = disques();
-        distant.tours = 1000;
         distant.silenceCaisseMs = 300;
         distant.silenceAccesMs = 300;
     }
