@@ -1,11 +1,11 @@
 #include "zozivezo/window/bande_messages.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedLayout>
-#include <QVBoxLayout>
 
 #include "controls/qjv_bouton.h"
 #include "platform/fichier_octets.h"
@@ -29,12 +29,12 @@ QPlainTextEdit* memo(QWidget* parent, const char* nom)
     return m;
 }
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte, int largeur = 110)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
     b->SetCaption(QString::fromUtf8(texte));
-    b->setFixedSize(110, 22);
+    b->setFixedSize(largeur, 22);
     b->setProperty("Tag", 0);
     return b;
 }
@@ -50,14 +50,18 @@ BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
     ligne->setSpacing(0);
     PanelBoutons = new QWidget(this);
     PanelBoutons->setObjectName("PanelBoutons");
-    auto* colonne = new QVBoxLayout(PanelBoutons);
-    colonne->setContentsMargins(2, 2, 2, 2);
-    colonne->setSpacing(2);
+    // Three 22-pixel buttons fill the band's height: the archive button starts a second column.
+    auto* grille = new QGridLayout(PanelBoutons);
+    grille->setContentsMargins(2, 2, 2, 2);
+    grille->setSpacing(2);
     ButtonMessages = bouton(PanelBoutons, "ButtonMessages", "Messages");
     ButtonAlarmes = bouton(PanelBoutons, "ButtonAlarmes", "Alarmes");
     ButtonHistorique = bouton(PanelBoutons, "ButtonHistorique", "Historique");
+    BoutonArchiver = bouton(PanelBoutons, "BoutonArchiver", "Archiver les données", 140);
+    int ligneGrille = 0;
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
-        colonne->addWidget(b);
+        grille->addWidget(b, ligneGrille++, 0);
+    grille->addWidget(BoutonArchiver, 0, 1, Qt::AlignTop);
     ImageDataStatus = new QLabel(QStringLiteral("*"), this);
     ImageDataStatus->setObjectName("ImageDataStatus");
     ImageDataStatus->setToolTip(QString::fromUtf8("Les données ont été modifiées"));
@@ -99,6 +103,7 @@ void BandeMessages::AppliqueLookBoutons()
 {
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         AppliqueSkinBoutonMenu(b, b->property("Tag").toInt() != 0);
+    AppliqueSkinBoutonMenu(BoutonArchiver, false);
 }
 
 void BandeMessages::ChargeJournal()

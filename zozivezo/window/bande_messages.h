@@ -1,6 +1,6 @@
 #pragma once
 // The bottom band of the settings window (PanelLog, 80 px): the button bar PanelBoutons with
-// the three memo buttons, the data-modified icon and three read-only memos of which one is
+// the three memo buttons and, in a second column, the data archive button, the data-modified icon and three read-only memos of which one is
 // shown at a time. Any change of a memo's text scrolls it to its last line.
 #include <QWidget>
 
@@ -16,6 +16,7 @@ public:
     TQJBouton* ButtonMessages = nullptr;
     TQJBouton* ButtonAlarmes = nullptr;
     TQJBouton* ButtonHistorique = nullptr;
+    TQJBouton* BoutonArchiver = nullptr; // its click is the window's
     QLabel* ImageDataStatus = nullptr; // shown while the configuration is modified
     QPlainTextEdit* MemoMessages = nullptr;
     QPlainTextEdit* MemoAlarmes = nullptr;
@@ -26,7 +27,7 @@ public:
     void ButtonHistoriqueClick();
     // Loads the program journal into MemoJournal; a read failure is ignored.
     void ChargeJournal();
-    // Each memo button drawn selected when its tag is set.
+    // Each memo button drawn selected when its tag is set; the archive button never is.
     void AppliqueLookBoutons();
 
 private:

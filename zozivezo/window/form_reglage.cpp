@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/qjv_bouton.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
 #include "platform/lines.h"
@@ -146,6 +147,8 @@ void TFormReglage::construit()
 
     PanelLog = new BandeMessages(centre);
     PanelBoutons = PanelLog->PanelBoutons;
+    BoutonArchiver = PanelLog->BoutonArchiver;
+    BoutonArchiver->OnClick = [this](QObject*) { BoutonArchiverClick(); };
     ImageDataStatus = PanelLog->ImageDataStatus;
     MemoMessages = PanelLog->MemoMessages;
     MemoAlarmes = PanelLog->MemoAlarmes;
@@ -182,6 +185,8 @@ void TFormReglage::construitMenus()
     Rechercjedecamras1 =
         item(MenuFichier, "Rechercjedecamras1", "Recherche de caméras", [this] { Rechercjedecamras1Click(); });
     Claviervirtuel1 = item(MenuFichier, "Claviervirtuel1", "Clavier virtuel", [this] { Claviervirtuel1Click(); });
+    Exportationmultisites1 = item(MenuFichier, "Exportationmultisites1", "Exportation multi-sites",
+                                  [this] { Exportationmultisites1Click(); });
     MenuFichierEnvoi = item(MenuFichier, "MenuFichierEnvoi", "Envoyer", [this] { MenuFichierEnvoiClick(); });
     MenuQuitter = item(MenuFichier, "MenuQuitter", "&Quitter", [this] { close(); });
     ConstruitMenusObjets(*this, MenuFichier, MenuQuitter);

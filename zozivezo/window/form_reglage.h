@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TQJBouton;
 
 namespace zr8::bus {
 class BusQt;
@@ -42,6 +43,7 @@ public:
     QWidget* PanelForm = nullptr;   // inside PanelClient: owner and parent of the shown page
     BandeMessages* PanelLog = nullptr;
     QWidget* PanelBoutons = nullptr;
+    TQJBouton* BoutonArchiver = nullptr;
     QLabel* ImageDataStatus = nullptr;
     QPlainTextEdit* MemoMessages = nullptr;
     QPlainTextEdit* MemoAlarmes = nullptr;
@@ -49,6 +51,7 @@ public:
     QMenu* MenuFichier = nullptr;
     QAction* Rechercjedecamras1 = nullptr;
     QAction* Claviervirtuel1 = nullptr;
+    QAction* Exportationmultisites1 = nullptr;
     QAction* MenuFichierEnvoi = nullptr;
     QAction* MenuQuitter = nullptr;
     QMenu* MenuLangues = nullptr;
@@ -98,6 +101,12 @@ public:
     void Rechercjedecamras1Click();
     // "Clavier virtuel": the on-screen keyboard program "clavier", when there is one.
     void Claviervirtuel1Click();
+    // Exports (boxes through the message service): the data folder copied into ARCHIVES of the
+    // program's folder; the multi-site list "multisites.ini" rebuilt from the saved cameras; the
+    // alarm list "export_alarmes.txt" of the tables ("Fichier" > "Alarmes" > "Exporter").
+    void BoutonArchiverClick();
+    void Exportationmultisites1Click();
+    void Exporter1Click();
     // "Skins" > "Définir": the look editor, then the window's skin applied again.
     void MenuSkinDefClick();
     // A language of the Langue menu (1 French, 2 English, 3 German).

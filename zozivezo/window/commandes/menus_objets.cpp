@@ -19,7 +19,9 @@ struct Menu {
     const char* titre; // UTF-8; empty for a popup
     Item ajout;
     Item suppression;
-    Item duplication = {}; // the cameras' only: after the add item in a popup, last in the File menu
+    // A third item (the cameras' duplicate, the alarms' export): after the add item in a popup,
+    // last in the File menu.
+    Item troisieme = {};
 };
 
 using F = TFormReglage;
@@ -39,7 +41,7 @@ const Menu SousMenus[] = {
     {"MenuTCdes", "Sorties programmées", {"MenuTCdeAjout", "Ajouter", &F::AjouteTelecommande},
      {"MenuTCdeSupprimer", "Supprimer", &F::SupprimeTelecommande}},
     {"MenuAlarmes", "Alarmes", {"MenuAlarmesAjout", "Ajouter", &F::AjouteAlarme},
-     {"MenuAlarmesSuppr", "Supprimer", &F::SupprimeAlarme}},
+     {"MenuAlarmesSuppr", "Supprimer", &F::SupprimeAlarme}, {"Exporter1", "Exporter", &F::Exporter1Click}},
     {"MenuDestinataires", "Destinataires", {"MenuDestinatairesAjout", "Ajouter destinataire", &F::AjouteDestinataire},
      {"MenuDestinataireSuppr", "Supprimer destinataire", &F::SupprimeDestinataire}},
     {"MenuPlaques", "Plaques d'immatriculation", {"MenuPlaqueAjout", "Ajouter plaque", &F::AjoutePlaque},
@@ -95,11 +97,11 @@ void remplit(TFormReglage& f, QMenu* menu, const Menu& m, bool popup)
 {
     menu->setObjectName(QString::fromLatin1(m.nom));
     ajouteItem(f, menu, m.ajout);
-    if (popup && m.duplication.nom)
-        ajouteItem(f, menu, m.duplication);
+    if (popup && m.troisieme.nom)
+        ajouteItem(f, menu, m.troisieme);
     ajouteItem(f, menu, m.suppression);
-    if (!popup && m.duplication.nom)
-        ajouteItem(f, menu, m.duplication);
+    if (!popup && m.troisieme.nom)
+        ajouteItem(f, menu, m.troisieme);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(MenusObjets, TheFileMenuHoldsOneSubmenuPerKindBeforeQuit)
     QStringList noms;
     for (QAction* a : fenetre->MenuFichier->actions())
         noms << (a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(noms, (QStringList{"Rechercjedecamras1", "Claviervirtuel1", "MenuFichierEnvoi", "MenuUtilisateurs",
+    EXPECT_EQ(noms, (QStringList{"Rechercjedecamras1", "Claviervirtuel1", "Exportationmultisites1", "MenuFichierEnvoi", "MenuUtilisateurs",
                                  "MenuCamera", "MenuMonitor", "MenuPlan",
                                  "MenuPeriph", "MenuTCdes", "MenuAlarmes", "MenuDestinataires", "MenuPlaques",
                                  "MenuCaisses", "MenuAcces", "MenuMesures", "MenuRecoFaces", "MenuQuitter"}));
