@@ -1,6 +1,7 @@
 // The settings program with a plate engine configured, as real processes: it starts the
 // stand-in engine in its work folder, its client thread connects, and quitting ends the engine.
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "tests/support/attente.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ChildProcess;
@@ -61,21 +63,32 @@ bool fermeSurSignal(pid_t pid)
 
 } // namespace
 
-TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEndsIt)
-{
-    TempFolder racine;
-    ScopedEnv root("ZR8_ROOT", racine.path().string());
-    ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
-    ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
-    fs::create_directories(racine / "DEVICES");
-    fs::create_directories(racine / "DONNEES");
-    ParametresEnregistreur enregistreur;
-    enregistreur.FixePortMoteurPlaques(9000);
-    writeFile(racine / "DONNEES" / "enregistreurs_v1.dat",
-              std::string(reinterpret_cast<const char*>(enregistreur.octets()), ParametresEnregistreur::Taille));
-    writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
-    zr8::test::EcritLangueMinimale(racine.path());
+// A program folder whose recorder has a plate-engine port and whose engine starts at once.
+class ProgrammePlaques : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(racine / "DEVICES");
+        fs::create_directories(racine / "DONNEES");
+        ParametresEnregistreur enregistreur;
+        enregistreur.FixePortMoteurPlaques(9000);
+        ecritEnregistrement("enregistreurs_v1.dat", enregistreur);
+        writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
+        zr8::test::EcritLangueMinimale(racine.path());
+    }
+    template <class R> void ecritEnregistrement(const char* nom, const R& r)
+    {
+        writeFile(racine / "DONNEES" / nom, std::string(reinterpret_cast<const char*>(r.octets()), R::Taille));
+    }
 
+    TempFolder racine;
+    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen"};
+};
+
+TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEndsIt)
+{
     ChildProcess zozivezo(Programme, {});
     ASSERT_TRUE(zozivezo.started());
     std::optional<pid_t> moteur;
@@ -94,4 +107,26 @@ TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEnds
     ASSERT_TRUE(zozivezo.signal(SIGTERM));
     EXPECT_EQ(zozivezo.waitExit(20000), 0);
     EXPECT_FALSE(fs::exists(dossier)) << "no engine left";
+}
+
+TEST_F(ProgrammePlaques, QuittingWithNobodyLoggedOnEndsTheEngineToo)
+{
+    // An administrator with a password: the program waits at its log-on dialog.
+    ParametresUtilisateur administrateur;
+    administrateur.FixeId(1);
+    administrateur.FixeLogin("admin");
+    administrateur.FixeDroitAdministrer(1);
+    std::memcpy(administrateur.MotDePasse(), "secret", 6);
+    ecritEnregistrement("utilisateurs_v1.dat", administrateur);
+
+    ChildProcess zozivezo(Programme, {});
+    ASSERT_TRUE(zozivezo.started());
+    std::optional<pid_t> moteur;
+    FinMoteur fin{moteur};
+    ASSERT_TRUE(waitUntil([&] { return (moteur = moteurDe(zozivezo.pid())).has_value(); })) << "the engine runs";
+    ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";
+
+    ASSERT_TRUE(zozivezo.signal(SIGTERM));
+    EXPECT_EQ(zozivezo.waitExit(20000), 0);
+    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(*moteur))) << "no engine left holding its port";
 }
