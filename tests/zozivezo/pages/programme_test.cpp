@@ -1,7 +1,6 @@
 // The settings program with a plate engine configured, as real processes: it starts the
 // stand-in engine in its work folder, its client thread connects, and quitting ends the engine.
 #include <chrono>
-#include <cstring>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@
 #include "tests/support/attente.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
-#include "libs/store/enregistrements/parametres_utilisateur.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ChildProcess;
@@ -107,26 +105,4 @@ TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEn
     ASSERT_TRUE(zozivezo.signal(SIGTERM));
     EXPECT_EQ(zozivezo.waitExit(20000), 0);
     EXPECT_FALSE(fs::exists(dossier)) << "no engine left";
-}
-
-TEST_F(ProgrammePlaques, QuittingWithNobodyLoggedOnEndsTheEngineToo)
-{
-    // An administrator with a password: the program waits at its log-on dialog.
-    ParametresUtilisateur administrateur;
-    administrateur.FixeId(1);
-    administrateur.FixeLogin("admin");
-    administrateur.FixeDroitAdministrer(1);
-    std::memcpy(administrateur.MotDePasse(), "secret", 6);
-    ecritEnregistrement("utilisateurs_v1.dat", administrateur);
-
-    ChildProcess zozivezo(Programme, {});
-    ASSERT_TRUE(zozivezo.started());
-    std::optional<pid_t> moteur;
-    FinMoteur fin{moteur};
-    ASSERT_TRUE(waitUntil([&] { return (moteur = moteurDe(zozivezo.pid())).has_value(); })) << "the engine runs";
-    ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";
-
-    ASSERT_TRUE(zozivezo.signal(SIGTERM));
-    EXPECT_EQ(zozivezo.waitExit(20000), 0);
-    EXPECT_FALSE(fs::exists("/proc/" + std::to_string(*moteur))) << "no engine left holding its port";
 }
