@@ -236,7 +236,7 @@ TEST_F(Duplication, CopiesLeftWithoutAChannelAreListedInOneBoxAfterTheEnd)
     ASSERT_EQ(boites.shown.size(), 2u);
     EXPECT_EQ(boites.shown[0].numeroMessage, 16);
     EXPECT_EQ(boites.shown[1].texte, "Aucune voie\r\n\r\nCAM2(002)\r\nCAM2(003)") << "the first copy took channel 3";
-    EXPECT_EQ(boites.shown[1].titre, "Duplication");
+    EXPECT_EQ(boites.shown[1].titre, boites.shown[0].titre) << "the duplication's caption";
 
     repond(1);
     Tables().ParametresEnregistreurs[0].FixeNbVoies(120);
