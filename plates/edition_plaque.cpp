@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "libs/store/fichier_plaques.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
 using Etat = IssueEnregistrementPlaque::Etat;
@@ -46,6 +47,10 @@ IssueEnregistrementPlaque EnregistrePlaque(const fs::path& repDonnees, Parametre
         const int32_t index = origine ? IndexPlaque(plaques, *origine) : -1;
         if (origine && index < 0) {
             issue.etat = Etat::Introuvable;
+            return false;
+        }
+        if (!origine && plaques.size() >= std::size_t(CapacitePlaques)) {
+            issue.etat = Etat::Plein;
             return false;
         }
         const ControlePlaque c = VerifieSaisiePlaque(plaques, index, plaque.Plaque(), plaque.NumeroWiegand(),

@@ -24,6 +24,7 @@ struct IssueEnregistrementPlaque {
         Ecrit,
         Doublon,     // refused: see `doublon`; nothing written
         Introuvable, // the record to modify is no longer in the file; nothing written
+        Plein,       // a new plate refused: the file already holds the table's capacity; nothing written
         Echec,       // the file could not be read or replaced (errno set); nothing written
     };
     Etat etat = Etat::Echec;
@@ -31,7 +32,8 @@ struct IssueEnregistrementPlaque {
 };
 
 // Writes `plaque`: with `origine`, over the record that line names (its id kept); without, as a
-// new record at the end of the file, with a fresh id when its own is taken by then.
+// new record at the end of the file, with a fresh id when its own is taken by then. A new plate
+// is refused once the file holds CapacitePlaques records: the settings program loads no more.
 IssueEnregistrementPlaque EnregistrePlaque(const std::filesystem::path& repDonnees, ParametresPlaque plaque,
                                            const std::optional<LignePlaque>& origine);
 

@@ -18,6 +18,7 @@
 #include "plates/edition_plaque.h"
 #include "plates/rp_lst_cameras.h"
 #include "libs/store/fichier_plaques.h"
+#include "libs/store/tables/tables_parametres.h"
 
 using zr8::ansi;
 using zr8::versQString;
@@ -149,6 +150,9 @@ void TRP_Detail::BoutonOKClick()
         return;
     case Etat::Doublon:
         BoitePlaques(TexteDoublonPlaque(issue.doublon));
+        return;
+    case Etat::Plein:
+        BoitePlaques("Le nombre maximal de plaques (" + std::to_string(CapacitePlaques) + ") est atteint");
         return;
     case Etat::Introuvable:
         BoitePlaques("Erreur BDD");

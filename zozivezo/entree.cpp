@@ -102,6 +102,10 @@ void LitModeDebug()
 // stop in time makes the program end at once, without running any destructor.
 int Termine(Programme& programme, zr8::bus::Bus& bus)
 {
+    // The plate engine this program started ends with it on every way out (a cancelled log-on
+    // included): left running, it would hold the engine port.
+    if (Plaques().ProcessusPlaques)
+        Plaques().ProcessusPlaques->terminate();
     if (!ArreteThreads(programme.threads(), DelaiArretThreadsMs)) {
         EcritJournal(zr8::ansi("Fin forcée : un thread ne s'est pas arrêté"));
         bus.closeEndpoint();

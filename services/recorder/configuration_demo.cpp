@@ -1,6 +1,7 @@
 #include "services/recorder/configuration_demo.h"
 
 #include "libs/store/corrections/corrections.h"
+#include "libs/store/fichier_plaques.h"
 #include "libs/store/mots_de_passe.h"
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/sauveurs.h"
@@ -210,6 +211,9 @@ bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
         utilisateurs(t);
     cameras(t);
     autres(t);
+    // The saver of the known plates adds its table's changes to the plates already in the file:
+    // the demo's plates replace the file's instead.
+    fs::remove(donnees / NomFichierPlaques, ec);
     bool ok = SauveParametresEnregistreurs(donnees) && SauveParametresCameras(donnees) && SauveParametresPlans(donnees) &&
               SauveParametresTransmetteurs(donnees) && SauveParametresAlarmes(donnees) &&
               SauveParametresFeries(donnees) && SauveParametresDestinataires(donnees) &&

@@ -1,9 +1,9 @@
 // Two writers of plaques_v1.dat in two processes: the plates editor adding plates here while
-// the settings program's save (a helper process) writes its table round after round. A watcher
-// reads the file all along: it must always exist and hold whole records, the store's table
-// first (all of one round) and then the editor's plates in the order they were added, and the
-// store's rounds must never go back (an editor change made on a file read before a save and
-// written after it would bring an old round back).
+// the settings program's save (a helper process) writes the changes of its table round after
+// round. A watcher reads the file all along: it must always exist and hold whole records, the
+// store's three plates all of one round and the editor's plates in the order they were added,
+// and the store's rounds must never go back (an editor change made on a file read before a save
+// and written after it would bring an old round back). At the end no plate of either is lost.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,7 +29,7 @@ struct Constat {
 };
 
 // The store's round of a file's content and whether the content is well formed: store records
-// "S<r>-1..3" first, then editor records "E<n>" with increasing n. -1 when it is not.
+// "S<r>-1..3" of one round, editor records "E<n>" with increasing n. -1 when it is not.
 int tourDe(const std::string& octets)
 {
     int tour = 0;
@@ -39,7 +39,7 @@ int tourDe(const std::string& octets)
         const std::string plaque = TextePlaque(octets.substr(i, 573));
         if (plaque.size() > 1 && plaque[0] == 'S') {
             const int r = std::atoi(plaque.c_str() + 1);
-            if (dernierEditeur >= 0 || (tour != 0 && r != tour) || plaque != "S" + std::to_string(r) + "-" + std::to_string(stores + 1))
+            if ((tour != 0 && r != tour) || plaque != "S" + std::to_string(r) + "-" + std::to_string(stores + 1))
                 return -1;
             tour = r;
             ++stores;
@@ -112,8 +112,9 @@ TEST(ConcurrencePlaques, EditorAndStoreReplaceTheFileWholeAndInTurn)
     EXPECT_EQ(c.tronques, 0);
     EXPECT_EQ(c.melanges, 0);
     EXPECT_EQ(c.reculs, 0);
-    // The store's last round is in the final file, followed by what the editor added since.
+    // The store's last round and every plate the editor added are in the final file.
     EXPECT_EQ(tourDe(d.Contenu()), Tours);
+    EXPECT_EQ(d.RecordsPlaques().size(), std::size_t(Tours + 3));
 }
 
 } // namespace

@@ -180,6 +180,33 @@ TEST_F(FenetresPlaques, DuplicateIsRefusedInTheEditorWithNothingWritten)
     }
 }
 
+TEST_F(FenetresPlaques, NewPlateIsRefusedOnceTheFileHoldsTheTableCapacityButAChangeIsNot)
+{
+    std::vector<std::string> records;
+    for (int32_t id = 1; id <= 5000; ++id)
+        records.push_back(RecordPlaque(id, std::to_string(id) + "P", uint32_t(id)));
+    d.EcritPlaques(records);
+    const std::string avant = d.Contenu();
+    TRP_Principale f(session);
+    dansEditeur([&] { f.BoutonAjoutClick(); }, [&](TRP_Detail& dl) {
+        dl.Plaque->setText("NEUF");
+        dl.Numero->setText("9999");
+        dl.BoutonOKClick();
+        EXPECT_TRUE(dl.isVisible());
+        dl.BoutonAnnulerClick();
+    });
+    EXPECT_EQ(derniereBoite(), "Le nombre maximal de plaques (5000) est atteint");
+    EXPECT_EQ(d.Contenu(), avant);
+
+    selectionne(f, 7);
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+        dl.Plaque->setText("7PB");
+        dl.BoutonOKClick();
+    });
+    EXPECT_EQ(TextePlaque(d.RecordsPlaques()[6]), "7PB");
+    EXPECT_EQ(d.RecordsPlaques().size(), 5000u);
+}
+
 class CamerasPlaque : public FenetresPlaques {
 protected:
     void SetUp() override

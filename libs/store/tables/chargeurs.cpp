@@ -149,8 +149,11 @@ bool ChargeParametresCaisses(const fs::path& rep)
 
 bool ChargeParametresPlaques(const fs::path& rep)
 {
-    return charge(Tables().ParametresPlaques, Tables().NbPlaques, FichierParametres::Plaques, rep,
-                  ControlesChargement().Plaque, TriePlaques);
+    TablesParametres& t = Tables();
+    const bool ok = charge(t.ParametresPlaques, t.NbPlaques, FichierParametres::Plaques, rep,
+                           ControlesChargement().Plaque, TriePlaques);
+    t.PlaquesChargees.assign(t.ParametresPlaques.begin(), t.ParametresPlaques.begin() + t.NbPlaques);
+    return ok;
 }
 
 bool ChargeParametresAcces(const fs::path& rep)

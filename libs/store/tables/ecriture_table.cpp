@@ -13,11 +13,15 @@ bool ecritTable(const TextesFichier& t, const std::filesystem::path& fichier, co
     errno = 0;
     if (RemplaceParRenommage(fichier, std::string_view(reinterpret_cast<const char*>(octets), taille)))
         return true;
-    const int erreur = errno;
+    journaliseEchecEcriture(t, errno);
+    return false;
+}
+
+void journaliseEchecEcriture(const TextesFichier& t, int erreur)
+{
     if (!t.resumeSauvegarde.empty())
         AfficheMessage(t.resumeSauvegarde, "Initialisation", 0, false);
     AfficheErreurSysteme(erreur, "erreur : write", t.sauveur, 0, false);
-    return false;
 }
 
 } // namespace zr8

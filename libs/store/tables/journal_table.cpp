@@ -40,7 +40,8 @@ bool journaliseChargement(const TextesFichier& t, const BilanLecture& bilan, std
     if (bilan.ignores > 0)
         journalise(t.chargeur + " : " + std::to_string(bilan.ignores) +
                        ansi(" enregistrement(s) au-delà de la capacité de ") + std::to_string(capacite) +
-                       ansi(" non chargé(s)"),
+                       ansi(t.conserveAuDelaCapacite ? " non chargé(s), conservé(s) dans le fichier"
+                                                     : " non chargé(s)"),
                    Initialisation);
     return bilan.ok();
 }

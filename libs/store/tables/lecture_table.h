@@ -48,5 +48,7 @@ bool journaliseChargement(const TextesFichier& textes, const BilanLecture& bilan
 // file whole.
 bool ecritTable(const TextesFichier& textes, const std::filesystem::path& fichier, const uint8_t* octets,
                 std::size_t taille);
+// The journal lines of a failed save (its summary, then the system error `erreur`).
+void journaliseEchecEcriture(const TextesFichier& textes, int erreur);
 
 } // namespace zr8

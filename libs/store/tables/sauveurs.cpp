@@ -1,9 +1,13 @@
 #include "libs/store/tables/sauveurs.h"
 
+#include <cerrno>
+#include <span>
+
+#include "libs/store/fichier_plaques.h"
 #include "libs/store/historique.h"
+#include "libs/store/tables/fusion_plaques.h"
 #include "libs/store/tables/lecture_table.h"
 #include "libs/store/tables/operations_tables.h"
-#include "libs/store/verrou_fichier.h"
 
 namespace fs = std::filesystem;
 
@@ -41,9 +45,23 @@ bool SauveParametresEnregistreurs(const fs::path& rep)
 
 bool SauveParametresPlaques(const fs::path& rep)
 {
-    // The viewer and the plates editor write this file too, under the same lock file.
-    VerrouFichier verrou(rep / TextesDe(FichierParametres::Plaques).fichier);
-    return sauve(Tables().ParametresPlaques, Tables().NbPlaques, FichierParametres::Plaques, rep);
+    // The viewer and the plates editor write this file too: only this program's own changes
+    // are carried into the file, under its lock, over what the others left there.
+    TablesParametres& t = Tables();
+    const std::span table(t.ParametresPlaques.data(), zr8::nbUtilises(t.NbPlaques, CapacitePlaques));
+    if (!PlaquesChangees(t.PlaquesChargees, table))
+        return true;
+    errno = 0;
+    const auto change = [&](std::vector<ParametresPlaque>& fichier) {
+        AppliqueChangementsPlaques(t.PlaquesChargees, table, fichier);
+        return true;
+    };
+    if (ChangeFichierPlaques(rep, change) == IssueChangementPlaques::Echec) {
+        zr8::journaliseEchecEcriture(TextesDe(FichierParametres::Plaques), errno);
+        return false;
+    }
+    t.PlaquesChargees.assign(table.begin(), table.end());
+    return true;
 }
 
 bool SauveParametresFeries(const fs::path& rep)

@@ -2,7 +2,8 @@
 // One saver per parameter file, writing the used records of its table of Tables() to the data
 // folder as one atomic replacement (a failed save leaves the previous file whole). True when
 // the whole file was written; a failure is journalled. The known plates, which other programs
-// write too, are saved under the lock file beside "plaques_v1.dat".
+// write too, are saved only when the table changed since it was loaded, and then as those
+// changes applied under the lock file beside "plaques_v1.dat" to the file as it is by then.
 #include <filesystem>
 
 #include "libs/store/tables/tables_parametres.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "libs/store/enregistrements/enregistrements.h"
 
@@ -51,6 +52,9 @@ struct TablesParametres {
     int32_t NbCaisses = 0;
     std::array<ParametresPlaque, CapacitePlaques> ParametresPlaques{};
     int32_t NbPlaques = 0;
+    // The plates as last loaded or saved: a save writes only the changes made since, over what
+    // the other writers of the file left in it.
+    std::vector<ParametresPlaque> PlaquesChargees;
     std::array<ParametresControleAcces, CapaciteAcces> ParametresControlesAcces{};
     int32_t NbAcces = 0;
     std::array<ParametresMesure, CapaciteMesures> ParametresMesures{};

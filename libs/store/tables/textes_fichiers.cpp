@@ -27,6 +27,12 @@ TextesFichier avecException(TextesFichier t, const char* texteUtf8)
     return t;
 }
 
+TextesFichier conserveAuDela(TextesFichier t)
+{
+    t.conserveAuDelaCapacite = true;
+    return t;
+}
+
 std::array<TextesFichier, 16> tousLesTextes()
 {
     TextesFichier destinataires = textes("destinataires_v1.dat", "Destinataires", true, true);
@@ -53,7 +59,8 @@ std::array<TextesFichier, 16> tousLesTextes()
                       "erreur : chargement paramètres Péripheriques"),
         monitorings,
         avecException(textes("caisses_v1.dat", "Caisses", false, false), "erreur : chargement paramètres Caisses"),
-        avecException(textes("plaques_v1.dat", "Plaques", false, false), "erreur : chargement paramètres Plaques"),
+        conserveAuDela(avecException(textes("plaques_v1.dat", "Plaques", false, false),
+                                     "erreur : chargement paramètres Plaques")),
         acces,
         textes("mesures_v1.dat", "Mesures", false, false),
         avecException(textes("recofaces_v1.dat", "RecoFaces", false, false), "erreur : chargement paramètres RecoFaces"),

@@ -12,6 +12,8 @@ struct TextesFichier {
     // else "erreur : read" titled <chargeur>.
     bool detailsNommes = false;
     std::string resumeSauvegarde; // first line of a failed save; empty: none
+    // The records past the table's capacity stay in the file at a save (they are not loaded).
+    bool conserveAuDelaCapacite = false;
 };
 
 enum class FichierParametres {

@@ -61,21 +61,32 @@ bool fermeSurSignal(pid_t pid)
 
 } // namespace
 
-TEST(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEndsIt)
-{
-    TempFolder racine;
-    ScopedEnv root("ZR8_ROOT", racine.path().string());
-    ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
-    ScopedEnv platform("QT_QPA_PLATFORM", "offscreen");
-    fs::create_directories(racine / "DEVICES");
-    fs::create_directories(racine / "DONNEES");
-    ParametresEnregistreur enregistreur;
-    enregistreur.FixePortMoteurPlaques(9000);
-    writeFile(racine / "DONNEES" / "enregistreurs_v1.dat",
-              std::string(reinterpret_cast<const char*>(enregistreur.octets()), ParametresEnregistreur::Taille));
-    writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
-    zr8::test::EcritLangueMinimale(racine.path());
+// A program folder whose recorder has a plate-engine port and whose engine starts at once.
+class ProgrammePlaques : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(racine / "DEVICES");
+        fs::create_directories(racine / "DONNEES");
+        ParametresEnregistreur enregistreur;
+        enregistreur.FixePortMoteurPlaques(9000);
+        ecritEnregistrement("enregistreurs_v1.dat", enregistreur);
+        writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
+        zr8::test::EcritLangueMinimale(racine.path());
+    }
+    template <class R> void ecritEnregistrement(const char* nom, const R& r)
+    {
+        writeFile(racine / "DONNEES" / nom, std::string(reinterpret_cast<const char*>(r.octets()), R::Taille));
+    }
 
+    TempFolder racine;
+    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
+    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
+    ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen"};
+};
+
+TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEndsIt)
+{
     ChildProcess zozivezo(Programme, {});
     ASSERT_TRUE(zozivezo.started());
     std::optional<pid_t> moteur;

@@ -226,4 +226,22 @@ TEST_F(Duplication, WithoutAFreeChannelTheCopyKeepsTheChannelTableAndTakesTheRec
     EXPECT_EQ(Tables().ParametresCameras[2].DossierStockage(), "d:\\stock\\cam2(001)");
 }
 
+TEST_F(Duplication, CopiesLeftWithoutAChannelAreListedInOneBoxAfterTheEnd)
+{
+    cameras(2);
+    Tables().ParametresEnregistreurs[0].FixeNbVoies(3);
+    repond(3);
+    duplique(2);
+    ASSERT_EQ(Tables().NbCameras, 5);
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[0].numeroMessage, 16);
+    EXPECT_EQ(boites.shown[1].texte, "Aucune voie\r\n\r\nCAM2(002)\r\nCAM2(003)") << "the first copy took channel 3";
+    EXPECT_EQ(boites.shown[1].titre, boites.shown[0].titre) << "the duplication's caption";
+
+    repond(1);
+    Tables().ParametresEnregistreurs[0].FixeNbVoies(120);
+    duplique(2);
+    ASSERT_EQ(boites.shown.size(), 1u) << "every copy got a channel: no warning";
+}
+
 } // namespace

@@ -20,6 +20,11 @@ const ParametresCamera& cameraDe(const uint8_t* enregistrement)
 
 bool coche(const QAbstractButton* b) { return b->isChecked(); }
 
+bool estH264(const ParametresCamera& c) { return c.Compression() == 2; }
+
+// The simplified detection box shows the stored flag of an H.264 camera, and is off for others.
+bool simplifieeAffichee(const ParametresCamera& c) { return estH264(c) && c.DetectionSimplifiee() != 0; }
+
 } // namespace
 
 TFormSensor::TFormSensor(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormSensor, proprietaire)
@@ -60,9 +65,8 @@ void TFormSensor::ChargePage(const uint8_t* enregistrement)
 {
     const ParametresCamera& c = cameraDe(enregistrement);
     cbDetection->setChecked(c.DetectionMouvementActive() != 0);
-    const bool h264 = c.Compression() == 2;
-    cbDetectionSimplifiee->setChecked(h264 && c.DetectionSimplifiee() != 0);
-    cbDetectionSimplifiee->setVisible(h264);
+    cbDetectionSimplifiee->setChecked(simplifieeAffichee(c));
+    cbDetectionSimplifiee->setVisible(estH264(c));
     (c.DetectionHorsRegions() != 0 ? rbExclusion : rbInclusion)->setChecked(true);
     PotarSensibilite->SetPosition(c.SensibiliteMouvement());
     PotarSeuil->SetPosition(c.SeuilMouvement());
@@ -87,7 +91,7 @@ bool TFormSensor::PageModifiee(const uint8_t* enregistrement) const
 {
     const ParametresCamera& c = cameraDe(enregistrement);
     bool modifiee = coche(cbDetection) != (c.DetectionMouvementActive() != 0) ||
-                    coche(cbDetectionSimplifiee) != (c.DetectionSimplifiee() != 0) ||
+                    coche(cbDetectionSimplifiee) != simplifieeAffichee(c) ||
                     PositionEntiere(PotarSensibilite->Position()) != c.SensibiliteMouvement() ||
                     PositionEntiere(PotarSeuil->Position()) != c.SeuilMouvement() ||
                     coche(rbExclusion) != (c.DetectionHorsRegions() != 0) ||
@@ -107,7 +111,8 @@ void TFormSensor::EcritPage(uint8_t* enregistrement)
     c.FixeDetectionParRegion(coche(rbParRegions));
     for (std::size_t k = 0; k < cbRegion.size(); ++k)
         c.FixeRegionsActives(k, coche(cbRegion[k]));
-    c.FixeDetectionSimplifiee(coche(cbDetectionSimplifiee));
+    if (estH264(c)) // the box stands for the flag of H.264 cameras only: others keep theirs
+        c.FixeDetectionSimplifiee(coche(cbDetectionSimplifiee));
     EcritRegions(*this, coche(rbParRegions), c);
 }
 

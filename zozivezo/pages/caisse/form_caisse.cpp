@@ -61,8 +61,7 @@ TFormCaisse::TFormCaisse(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormC
 
 void TFormCaisse::construitLiaisons()
 {
-    LiaisonControle libelle{{champLie(C::ChampLibelle), Comparaison::SansCasse, Chargement::Minuscules},
-                            adapte(EditLibelle)};
+    LiaisonControle libelle{{champLie(C::ChampLibelle)}, adapte(EditLibelle)};
     libelle.libelle = true;
     Liaisons.ajoute(libelle);
     Liaisons.ajoute({{champLie(C::ChampCodeCaisse)}, adapte(SpinNumero)});

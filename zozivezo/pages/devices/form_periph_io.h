@@ -114,8 +114,11 @@ private:
     void montreCamera(bool montre);
     void appliqueBornes(QSpinBox* spin, int32_t min, int32_t max, int32_t pas);
     void rendLignesVisibles();
+    // The device's labels file follows a new label (named after it, it would be lost otherwise).
+    void renommeLibellesES(const std::string& nouveau);
 
     QWidget* contenuEntrees_ = nullptr;
+    std::string libelleCharge_; // the label the labels file is named after
 };
 
 void EnregistrePagePeripherique(HoteFiches& hote);

@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
+#include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
@@ -13,7 +14,9 @@
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
+#include "zozivezo/pages/sons/libelles_es.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/langue.h"
 #include "libs/store/messages.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
@@ -104,6 +107,30 @@ void TFormPeriphIO::BoutonLibESClick()
 {
     if (OuvreLibellesES())
         OuvreLibellesES()(this, depuisQString(EditLibelle->text()));
+}
+
+void TFormPeriphIO::renommeLibellesES(const std::string& nouveau)
+{
+    if (nouveau == libelleCharge_)
+        return;
+    const auto& donnees = Etat().Dossiers.RepDonnees;
+    RenommageLibellesES issue = RenommeLibellesES(donnees, libelleCharge_, nouveau, false);
+    if (issue == RenommageLibellesES::CibleExiste) {
+        DemandeMessage d;
+        d.texte = "Le fichier " + fileNameFromLabel(nouveau, ".csv").value_or(nouveau) +
+                  ansi(" existe déjà. Voulez-vous le remplacer ?");
+        d.titre = Message(8, "Confirmation");
+        d.style = BoiteOuiNon | BoiteIconeQuestion;
+        if (messageService().affiche(d) == ReponseOui)
+            issue = RenommeLibellesES(donnees, libelleCharge_, nouveau, true);
+    }
+    if (issue == RenommageLibellesES::Echec) {
+        DemandeMessage d;
+        d.texte = ansi("Impossible de renommer le fichier des libellés d'entrées/sorties");
+        d.titre = "Erreur";
+        messageService().affiche(d);
+    }
+    libelleCharge_ = nouveau;
 }
 
 void TFormPeriphIO::BoutonHelpClick()

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cstring>
 #include <exception>
+#include <vector>
 
 #include "controls/qjv_bouton.h"
 #include "platform/message_service.h"
@@ -169,15 +171,29 @@ bool CadreFiche::ValideDonnees(bool demande)
         DonneesModifiees = false;
         return true;
     }
-    uint8_t* enregistrement = enregistrementCourant();
-    const bool ecrit = enregistrement && sansException([&] {
-                           Liaisons.ecrit(enregistrement, Source.taille);
-                           EcritPage(enregistrement);
-                       });
-    if (!ecrit)
+    if (!ecritEnregistrement()) {
         boite(22, "Impossible d'enregistrer les informations", 18, "Erreur", zr8::BoiteOk);
+        return false;
+    }
     Tables().ConfigModifiee = 1;
     etapesApresEcriture();
+    return true;
+}
+
+bool CadreFiche::ecritEnregistrement()
+{
+    // The fields are written in place, where the page's own steps find them in their table, and
+    // the record is put back as it was when one of them fails: no half-written record is kept.
+    uint8_t* enregistrement = enregistrementCourant();
+    if (!enregistrement)
+        return false;
+    const std::vector<uint8_t> avant(enregistrement, enregistrement + Source.taille);
+    const bool ecrit = sansException([&] {
+        Liaisons.ecrit(enregistrement, Source.taille);
+        EcritPage(enregistrement);
+    });
+    if (!ecrit)
+        std::memcpy(enregistrement, avant.data(), Source.taille);
     return ecrit;
 }
 

@@ -68,6 +68,7 @@ protected:
 
 private:
     uint8_t* enregistrementCourant() const;
+    bool ecritEnregistrement();
     bool chargeControles();
     void etapesApresEcriture();
     void etapesLibelle();

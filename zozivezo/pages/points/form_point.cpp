@@ -85,7 +85,7 @@ void FichePointCameras::construitBoutons()
 
 void FichePointCameras::Termine()
 {
-    LiaisonControle libelle{{champLie(P::ChampLibelle), Comparaison::SansCasse, Chargement::Minuscules, 20},
+    LiaisonControle libelle{{champLie(P::ChampLibelle), Comparaison::Exacte, Chargement::TelQuel, 20},
                             adapte(EditLibelle)};
     libelle.libelle = true;
     Liaisons.ajoute(libelle);

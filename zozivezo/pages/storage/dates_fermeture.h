@@ -17,3 +17,15 @@ std::pair<QDate, QDate> JoursAffiches(double debut, double fin, const QDate& auj
 // What a picker showing `jour` stands for against the stored date: the stored value itself
 // while it falls on that day (its time of day kept), else that day at midnight.
 double DateDuSelecteur(const QDate& jour, double stocke);
+
+struct DatesFermeture {
+    double debut = 0;
+    double fin = 0;
+    bool operator==(const DatesFermeture&) const = default;
+};
+
+// The closure dates to store for pickers showing `debut` and `fin`, which showed `affiches`
+// after the load: the stored ones while neither picker was moved (dates never set stay unset),
+// else what each picker stands for (DateDuSelecteur).
+DatesFermeture DatesAEcrire(const QDate& debut, const QDate& fin, const std::pair<QDate, QDate>& affiches,
+                            const DatesFermeture& stockees);

@@ -15,6 +15,8 @@
 #include <functional>
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/storage/dates_fermeture.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 
 class HoteFiches;
 
@@ -90,6 +92,9 @@ private:
     void metEnMinuscules(QLineEdit* edit);
     void choisitDossier(QLineEdit* edit);
     void afficheLegendeRedemarrage();
+    DatesFermeture datesAEcrire(const ParametresEnregistreur& e) const;
+
+    std::pair<QDate, QDate> joursCharges_; // the days the pickers showed after the load
 };
 
 // The caption of the restart box for a minimum free space of `minimum` percent.

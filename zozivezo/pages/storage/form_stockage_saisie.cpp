@@ -28,24 +28,29 @@ const zr8::ChampLie ChampsDossiers[] = {
 void TFormStockage::ChargePage(const uint8_t* octets)
 {
     const E& e = enregistreur(octets);
-    const auto [debut, fin] = JoursAffiches(e.DebutFermeture(), e.FinFermeture(), Aujourdhui());
-    DateDeb->setDate(debut);
-    DateFin->setDate(fin);
+    joursCharges_ = JoursAffiches(e.DebutFermeture(), e.FinFermeture(), Aujourdhui());
+    DateDeb->setDate(joursCharges_.first);
+    DateFin->setDate(joursCharges_.second);
     afficheLegendeRedemarrage();
+}
+
+DatesFermeture TFormStockage::datesAEcrire(const E& e) const
+{
+    return DatesAEcrire(DateDeb->date(), DateFin->date(), joursCharges_, {e.DebutFermeture(), e.FinFermeture()});
 }
 
 bool TFormStockage::PageModifiee(const uint8_t* octets) const
 {
     const E& e = enregistreur(octets);
-    return DateDuSelecteur(DateDeb->date(), e.DebutFermeture()) != e.DebutFermeture() ||
-           DateDuSelecteur(DateFin->date(), e.FinFermeture()) != e.FinFermeture();
+    return datesAEcrire(e) != DatesFermeture{e.DebutFermeture(), e.FinFermeture()};
 }
 
 void TFormStockage::EcritPage(uint8_t* octets)
 {
     E& e = *reinterpret_cast<E*>(octets);
-    e.FixeDebutFermeture(DateDuSelecteur(DateDeb->date(), e.DebutFermeture()));
-    e.FixeFinFermeture(DateDuSelecteur(DateFin->date(), e.FinFermeture()));
+    const DatesFermeture dates = datesAEcrire(e);
+    e.FixeDebutFermeture(dates.debut);
+    e.FixeFinFermeture(dates.fin);
     // The binding wrote the edits as they stand; the record keeps the folders in lower case.
     for (const zr8::ChampLie& champ : ChampsDossiers) {
         uint8_t* p = octets + champ.offset;

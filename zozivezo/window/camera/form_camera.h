@@ -195,6 +195,7 @@ private:
     void chargeVoie();
     void chargeImages(const std::string& libelle);
     void chargePresets(const ParametresCamera& camera);
+    bool ecritCamera();
     void ecritEnregistrement(ParametresCamera& camera);
     void ecritImages(const std::string& libelle);
     void etapesArbre();

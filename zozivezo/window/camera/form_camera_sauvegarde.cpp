@@ -1,6 +1,5 @@
 // The camera page's save (ValideDonnees), Ok and Annuler.
 #include <exception>
-#include <stdexcept>
 
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
@@ -44,32 +43,44 @@ bool TFormCamera::ValideDonnees(bool demande)
 {
     if (!DonneesModifiees)
         return true;
-    if (!VerifieCamera())
-        return false;
+    // The question comes first: "Non" leaves the page as it is stored, whatever its fields hold,
+    // and only what is to be saved is checked.
     if (demande && !DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrement"))) {
         DonneesModifiees = false;
         return true;
     }
+    if (!VerifieCamera())
+        return false;
     enMinuscules(EditCheminStockage);
     enMinuscules(EditCheminStockageBis);
     if (cbStockageBis->isChecked() && EditCheminStockage->text() == EditCheminStockageBis->text()) {
         BoiteErreur(-1, zr8::ansi("Les répertoires de stockage doivent être différents"));
         return false;
     }
-    bool resultat = false;
-    try {
-        ParametresCamera* camera = cameraCourante();
-        if (!camera)
-            throw std::runtime_error("the camera record is gone");
-        ecritEnregistrement(*camera);
-        DonneesModifiees = false;
-        resultat = true;
-    } catch (const std::exception&) {
+    if (!ecritCamera()) {
         BoiteErreur(22, "Impossible d'enregistrer les informations");
+        return false;
     }
+    DonneesModifiees = false;
     etapesArbre();
     Tables().ConfigModifiee = 1;
-    return resultat;
+    return true;
+}
+
+bool TFormCamera::ecritCamera()
+{
+    // A write that fails part-way puts the record back as it was.
+    ParametresCamera* camera = cameraCourante();
+    if (!camera)
+        return false;
+    const ParametresCamera avant = *camera;
+    try {
+        ecritEnregistrement(*camera);
+        return true;
+    } catch (const std::exception&) {
+        *camera = avant;
+        return false;
+    }
 }
 
 void TFormCamera::ecritEnregistrement(ParametresCamera& camera)

@@ -1,5 +1,7 @@
 // The camera duplication of the settings tree.
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
@@ -57,6 +59,17 @@ int32_t nombreAccepte(int32_t nombre)
     return reponse == zr8::ReponseOui ? reste : -1;
 }
 
+// One box listing the copies that got no recorder channel: they will not record.
+void signaleSansVoie(const std::vector<std::string>& libelles)
+{
+    if (libelles.empty())
+        return;
+    std::string texte = Message(51, "Aucune voie") + "\r\n";
+    for (const std::string& libelle : libelles)
+        texte += "\r\n" + libelle;
+    BoiteCommande(0, texte, titreDuplication(), zr8::BoiteOk | zr8::BoiteIconeAttention);
+}
+
 } // namespace
 
 void TFormReglage::DupliqueCamera()
@@ -71,9 +84,11 @@ void TFormReglage::DupliqueCamera()
             int32_t noeud = IndexDernierNoeud(GenreCamera().ColonneDernier, GenreCamera().MotsDernier);
             if (noeud > 0)
                 noeud += 2;
-            CopieCamera(ChercheCamera(Hote->CameraCourante), nombre);
+            std::vector<std::string> sansVoie;
+            CopieCamera(ChercheCamera(Hote->CameraCourante), nombre, &sansVoie);
             RemplitArbre(noeud);
             BoiteCommande(16, Message(16, zr8::ansi("Opération terminée")), titreDuplication(), zr8::BoiteOk);
+            signaleSansVoie(sansVoie);
         } catch (const std::exception&) {
             BoiteCommande(17, Message(17, zr8::ansi("Erreur pendant l'opération")), titreDuplication(), zr8::BoiteOk);
         }

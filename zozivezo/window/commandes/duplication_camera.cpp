@@ -30,8 +30,9 @@ std::string avecSuffixe(const std::string& base, int32_t suffixe)
     return base + numero;
 }
 
-// The copy's recorder channel (the new id written into the channel table) and storage folder.
-void placeCopie(ParametresCamera& copie)
+// The copy's recorder channel (the new id written into the channel table) and storage folder;
+// false when no channel was free.
+bool placeCopie(ParametresCamera& copie)
 {
     int32_t idEnregistreur = 0, voie = 0;
     TrouveVoieLibre(&idEnregistreur, &voie);
@@ -42,6 +43,7 @@ void placeCopie(ParametresCamera& copie)
         Tables().ParametresEnregistreurs[std::size_t(position)].FixeCamerasVoies(std::size_t(voie - 1), copie.Id());
     const std::string libelle = copie.Libelle();
     copie.FixeDossierStockage(CheminStockageCamera(position, voie, "", libelle, libelle).substr(0, LongueurDossier));
+    return position >= 0 && voie > 0;
 }
 
 } // namespace
@@ -54,7 +56,7 @@ std::string LibelleCopie(const std::string& base, int32_t* suffixe, int32_t nbCa
     return libelle;
 }
 
-int32_t CopieCamera(int32_t indexSource, int32_t nombre)
+int32_t CopieCamera(int32_t indexSource, int32_t nombre, std::vector<std::string>* sansVoie)
 {
     TablesParametres& t = Tables();
     if (indexSource < 0 || indexSource >= t.NbCameras || indexSource >= CapaciteCameras)
@@ -69,7 +71,8 @@ int32_t CopieCamera(int32_t indexSource, int32_t nombre)
         copie = source;
         copie.FixeId(++dernierId);
         copie.FixeLibelle(LibelleCopie(base, &suffixe, t.NbCameras));
-        placeCopie(copie);
+        if (!placeCopie(copie) && sansVoie)
+            sansVoie->push_back(copie.Libelle());
         ++t.NbCameras;
         AjouteDroitsCamera(copie.Id());
         ++suffixe;

@@ -89,10 +89,13 @@ TEST_F(Sauvegarde, LoadThenSaveWritesTheSameBytesInKeyOrder)
 
         if (f.offsetCle < 0)
             continue;
-        ecrit(f.nom, fixtures::concatene(std::vector<std::string>(enOrdre.rbegin(), enOrdre.rend())));
+        const std::string inverse = fixtures::concatene(std::vector<std::string>(enOrdre.rbegin(), enOrdre.rend()));
+        ecrit(f.nom, inverse);
         EXPECT_TRUE(f.charge(donnees)) << f.nom;
         EXPECT_TRUE(f.sauve(donnees)) << f.nom;
-        EXPECT_EQ(lit(f.nom), attendu) << "the records come back in key order: " << f.nom;
+        // The known plates, which other programs write too, are written only when they changed.
+        const bool ecritSiChange = std::string(f.nom) == "plaques_v1.dat";
+        EXPECT_TRUE(lit(f.nom) == (ecritSiChange ? inverse : attendu)) << "the records come back in key order: " << f.nom;
     }
     EXPECT_TRUE(journal().empty());
 }

@@ -88,14 +88,17 @@ TEST_F(PagesAnalyse, TheSaveAsksWhenAskedAndNoDropsTheEdits)
     EXPECT_EQ(Cam(0).SeuilMouvement(), 60);
 }
 
-TEST_F(PagesAnalyse, OnlyAnH264CameraOffersTheSimplifiedDetection)
+TEST_F(PagesAnalyse, OnlyAnH264CameraOffersTheSimplifiedDetectionAndAnotherKeepsItsStoredFlagUnchanged)
 {
     Camera(2, 12, "CAM2", 1, 0).FixeDetectionSimplifiee(1);
     OuvreSensor(12);
     EXPECT_TRUE(sensor->cbDetectionSimplifiee->isHidden());
     EXPECT_FALSE(sensor->cbDetectionSimplifiee->isChecked());
-    sensor->ValideDonnees(false);
-    EXPECT_EQ(Cam(2).DetectionSimplifiee(), 0);
+    EXPECT_FALSE(sensor->DonneesModifiees) << "the page is unchanged after its load";
+    sensor->cbDetection->toggle();
+    ASSERT_TRUE(sensor->ValideDonnees(false));
+    EXPECT_EQ(Cam(2).DetectionSimplifiee(), 1) << "a save of another field keeps the flag";
+    EXPECT_FALSE(sensor->DonneesModifiees);
 
     OuvreSensor(IdH264);
     EXPECT_FALSE(sensor->cbDetectionSimplifiee->isHidden());

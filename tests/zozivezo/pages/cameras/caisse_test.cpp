@@ -63,7 +63,7 @@ protected:
     TFormCaisse* page = nullptr;
 };
 
-TEST_F(PageCaisse, ANewRegisterLoadsUnchangedWithItsLabelInLowerCase)
+TEST_F(PageCaisse, ANewRegisterLoadsUnchangedWithItsLabelAsStored)
 {
     ASSERT_GT(InitialiseCaisse(3), 0);
     Tables().NbCaisses = 4;
@@ -71,7 +71,7 @@ TEST_F(PageCaisse, ANewRegisterLoadsUnchangedWithItsLabelInLowerCase)
     ASSERT_EQ(nouvelle.Libelle(), "CAISSE 2");
     const std::string avant = OctetsDe(nouvelle);
     Ouvre(nouvelle.Id());
-    EXPECT_EQ(page->EditLibelle->text(), "caisse 2");
+    EXPECT_EQ(page->EditLibelle->text(), "CAISSE 2") << "the label keeps its case";
     EXPECT_EQ(page->SpinNumero->value(), 4) << "the smallest free code";
     EXPECT_EQ(page->LstModeles->currentIndex(), 0);
     EXPECT_EQ(page->ModeleSelectionne(), 0);
@@ -278,7 +278,7 @@ TEST_F(PageCaisse, RoundTripOfEveryFieldKeepsTheOtherBytesAndResortsByCode)
     EXPECT_EQ(ChercheCaisse(1), 2) << "sorted by code after the label change";
     EXPECT_EQ(OctetsDe(C(1)), octets);
     EXPECT_EQ(page->IndexDonnees, 2);
-    EXPECT_EQ(page->EditLibelle->text(), "caisse ouest");
+    EXPECT_EQ(page->EditLibelle->text(), "Caisse Ouest") << "the reload keeps the label's case";
     EXPECT_EQ(timerArbre, 1);
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
 

@@ -8,6 +8,7 @@
 
 #include "platform/qt/texte_qt.h"
 #include "tests/support/octets_enregistrement.h"
+#include "tests/support/temp_folder.h"
 #include "tests/zozivezo/pages/cameras/fixture_pages.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/form_liste_cams.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace zr8;
 using namespace zr8::test;
 using P = ParametresPeripherique;
+namespace fs = std::filesystem;
 
 class PagePeripherique : public PageCameras {
 protected:
@@ -263,6 +265,38 @@ TEST_F(PagePeripherique, ARenameSortsTheTableAndThePageKeepsTheDevice)
     EXPECT_EQ(timerArbre, 1);
     EXPECT_EQ(ficheValidee, 1);
     EXPECT_FALSE(page->DonneesModifiees);
+}
+
+TEST_F(PagePeripherique, ARenameTakesTheLabelsFileAlongAndAsksBeforeReplacingAnother)
+{
+    TempFolder dossier;
+    const fs::path donnees = dossier.path();
+    Etat().Dossiers.RepDonnees = donnees;
+    for (const auto& [reponse, attenduAutre] : {std::pair{ReponseNon, "autre"}, std::pair{ReponseOui, "libelles"}}) {
+        D(1).FixeLibelle("QUAI");
+        writeFile(donnees / "QUAI.csv", "libelles");
+        writeFile(donnees / "AUTRE.csv", "autre");
+        Ouvre(1);
+        messages.shown.clear();
+        messages.answers = {reponse};
+        page->EditLibelle->setText("AUTRE");
+        page->ButtonOkClick();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].texte, ansi("Le fichier AUTRE.csv existe déjà. Voulez-vous le remplacer ?"));
+        EXPECT_EQ(readFile(donnees / "AUTRE.csv"), attenduAutre);
+        EXPECT_EQ(fs::exists(donnees / "QUAI.csv"), reponse == ReponseNon) << "the file is moved, never copied";
+    }
+
+    D(1).FixeLibelle("QUAI");
+    writeFile(donnees / "QUAI.csv", "libelles");
+    Ouvre(1);
+    messages.shown.clear();
+    page->EditLibelle->setText("NORD");
+    page->ButtonOkClick();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(readFile(donnees / "NORD.csv"), "libelles") << "the inputs' and outputs' names follow the device";
+    EXPECT_FALSE(fs::exists(donnees / "QUAI.csv"));
+    Etat().Dossiers.RepDonnees.clear();
 }
 
 TEST_F(PagePeripherique, ShortcutArgumentVectors)

@@ -177,17 +177,25 @@ TEST_F(CadreFicheTest, ARefusedCheckWritesNothingAndKeepsThePage)
     EXPECT_EQ(Tables().ConfigModifiee, 0);
 }
 
-TEST_F(CadreFicheTest, AFailingWriteShowsItsMessageYetSetsConfigModifieeAndRunsTheStepsAfter)
+TEST_F(CadreFicheTest, AFailingWriteSaysSoAndLeavesTheRecordTheTableAndConfigModifieeAsTheyWere)
 {
-    page->SpinCode->setValue(50); // the ordering field: the steps after the write re-sort
+    const std::string avant = Octets(Tables().ParametresCaisses[0]);
+    page->SpinCode->setValue(50); // the ordering field: the steps after a write would re-sort
+    page->EditLibelle->setText("QUAI");
     page->echoueEcriture = true;
     page->ButtonOkClick();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].numeroMessage, 22);
-    EXPECT_EQ(Tables().ConfigModifiee, 1);
+    EXPECT_EQ(Octets(Tables().ParametresCaisses[0]), avant) << "the bound fields written before the failure are undone";
+    EXPECT_EQ(Tables().ConfigModifiee, 0);
     EXPECT_EQ(ficheValidee, 0);
-    EXPECT_EQ(timerArbre, 1);
-    EXPECT_EQ(Tables().ParametresCaisses[1].Id(), 11) << "the bound fields were written before the page's part failed";
+    EXPECT_EQ(timerArbre, 0) << "no step after a write runs";
+    EXPECT_TRUE(page->DonneesModifiees) << "the edits stay on the page";
+
+    page->echoueEcriture = false;
+    page->ButtonOkClick();
+    EXPECT_EQ(Tables().ParametresCaisses[1].Libelle(), "QUAI");
+    EXPECT_EQ(Tables().ConfigModifiee, 1);
 }
 
 TEST_F(CadreFicheTest, ACodeChangeResortsTheTableReloadsTheSameRecordAndStartsTheTreeTimer)

@@ -68,7 +68,7 @@ TEST_F(PagePoints, ANewAccessControlGetsTheLabelOfCodeZero)
     ASSERT_EQ(acces->SpinNumero->value(), 10) << "the code shown before any load";
     acces->IdDonnees = nouveau;
     acces->AfficheDonnees();
-    EXPECT_EQ(acces->EditLibelle->text(), "acces 1") << "the default label in lower case first";
+    EXPECT_EQ(acces->EditLibelle->text(), "ACCES 1") << "the default label as stored first";
     ASSERT_TRUE(acces->TimerCode->isActive());
     ASSERT_TRUE(AttendLibelle(*acces));
     EXPECT_EQ(acces->EditLibelle->text(), "porte 0");
@@ -157,31 +157,41 @@ TEST_F(PagePoints, AccessRoundTripWritesTheCodeAt73AndKeepsOtherBytes)
     EXPECT_EQ(acces->SpinNumero->minimum(), 0);
 }
 
-TEST_F(PagePoints, MeasurementLabelsCountCaseAndMustNotBeEmpty)
+TEST_F(PagePoints, MeasurementAndFaceLabelsKeepTheirCaseAreUniqueWithoutRegardToCaseAndMustNotBeEmpty)
 {
-    Pose(Tables().ParametresMesures, 0, 1, "Cuve");
+    Pose(Tables().ParametresMesures, 0, 1, "Point A");
     Pose(Tables().ParametresMesures, 1, 2, "Four");
     Tables().NbMesures = 2;
-    TFormMesures* mesures = Ouvre<TFormMesures>(2);
-    EXPECT_EQ(mesures->EditLibelle->text(), "four");
-    mesures->EditLibelle->setText("Cuve");
-    mesures->ButtonOkClick();
-    ASSERT_EQ(Boites(), std::vector<int>{46});
-    EXPECT_EQ(Texte(0), "Saisie refusée :\r\n\r\nLibellé déjà utilisé\r\n");
+    Pose(Tables().ParametresRecoFaces, 0, 1, "Point A");
+    Pose(Tables().ParametresRecoFaces, 1, 2, "Four");
+    Tables().NbRecoFaces = 2;
+    for (int genre = 0; genre < 2; ++genre) {
+        FichePointCameras* f = genre == 0 ? static_cast<FichePointCameras*>(Ouvre<TFormMesures>(2))
+                                          : static_cast<FichePointCameras*>(Ouvre<TFormRecoFace>(2));
+        messages.shown.clear();
+        EXPECT_EQ(f->EditLibelle->text(), "Four");
+        EXPECT_FALSE(f->DonneesModifiees);
+        f->EditLibelle->setText("point a");
+        f->ButtonOkClick();
+        ASSERT_EQ(Boites(), std::vector<int>{46});
+        EXPECT_EQ(Texte(0), "Saisie refusée :\r\n\r\nLibellé déjà utilisé\r\n");
 
-    messages.shown.clear();
-    mesures->EditLibelle->setText("   ");
-    mesures->ButtonOkClick();
-    ASSERT_EQ(Boites(), std::vector<int>{39});
-    EXPECT_EQ(Texte(0), "Champs obligatoires manquants :\r\n\r\nLibellé\r\n");
-    EXPECT_EQ(Tables().ParametresMesures[1].Libelle(), "Four");
+        messages.shown.clear();
+        f->EditLibelle->setText("   ");
+        f->ButtonOkClick();
+        ASSERT_EQ(Boites(), std::vector<int>{39});
+        EXPECT_EQ(Texte(0), "Champs obligatoires manquants :\r\n\r\nLibellé\r\n");
 
-    messages.shown.clear();
-    mesures->EditLibelle->setText("cuve");
-    mesures->ButtonOkClick();
-    EXPECT_TRUE(messages.shown.empty()) << "labels equal but for case are both saved";
-    EXPECT_EQ(Tables().ParametresMesures[std::size_t(ChercheMesure(2))].Libelle(), "cuve");
-    EXPECT_EQ(timerArbre, 1) << "the label change re-sorts and rebuilds the tree";
+        messages.shown.clear();
+        f->EditLibelle->setText("FOUR");
+        EXPECT_TRUE(f->DonneesModifiees) << "a change of case alone is a change";
+        f->ButtonOkClick();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(f->DonneesModifiees);
+    }
+    EXPECT_EQ(Tables().ParametresMesures[std::size_t(ChercheMesure(2))].Libelle(), "FOUR");
+    EXPECT_EQ(Tables().ParametresRecoFaces[std::size_t(ChercheRecoFace(2))].Libelle(), "FOUR");
+    EXPECT_EQ(Tables().ParametresMesures[std::size_t(ChercheMesure(1))].Libelle(), "Point A");
 }
 
 TEST_F(PagePoints, MeasurementAndFaceRoundTripsLeaveOffset73AsLoaded)

@@ -126,7 +126,7 @@ TEST_F(PageStockage, TheRestartCaptionShowsHalfTheMinimumAtLoadAndAtEachChange)
     EXPECT_FALSE(f.DonneesModifiees) << "15 again";
 }
 
-TEST_F(PageStockage, WithoutStoredClosureBothPickersShowTodayAndTheSaveStoresIt)
+TEST_F(PageStockage, UnsetClosureDatesShowTodayLeaveThePageUnchangedAndStayUnsetUntilAPickerMoves)
 {
     for (const auto& dates : {std::pair{0.0, 0.0}, std::pair{46235.0, 0.0}}) {
         std::string avant = StockageComplet();
@@ -135,11 +135,20 @@ TEST_F(PageStockage, WithoutStoredClosureBothPickersShowTodayAndTheSaveStoresIt)
         TFormStockage& f = charge(avant);
         EXPECT_EQ(f.DateDeb->date(), QDate(2026, 7, 14));
         EXPECT_EQ(f.DateFin->date(), QDate(2026, 7, 14));
-        EXPECT_TRUE(okVisible()) << "the pickers differ from the stored dates";
+        EXPECT_FALSE(okVisible()) << "nothing was changed";
+        EXPECT_FALSE(f.DonneesModifiees);
+
+        f.cbEncodeVolee->toggle(); // another field: the dates are still not the user's
         f.ButtonOkClick();
         std::string attendu = avant;
+        attendu[EncodeVolee] = char(f.cbEncodeVolee->isChecked() ? 1 : 0);
+        EXPECT_EQ(OctetsEnregistreur(), attendu);
+
+        f.DateFin->setDate(QDate(2026, 7, 20)); // one picker moved: both now stand for their days
+        EXPECT_TRUE(okVisible());
+        f.ButtonOkClick();
         PoseDate(attendu, Debut, 46217.0);
-        PoseDate(attendu, Fin, 46217.0);
+        PoseDate(attendu, Fin, 46223.0);
         EXPECT_EQ(OctetsEnregistreur(), attendu);
     }
 }

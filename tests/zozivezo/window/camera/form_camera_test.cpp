@@ -273,3 +273,28 @@ TEST_F(PageCamera, TheSaveQuestionAnsweredNoDropsTheEditsFromTheRecordButKeepsTh
 }
 
 } // namespace camera_test
+
+namespace camera_test {
+
+TEST_F(PageCamera, TheSaveQuestionComesBeforeTheChecksSoThatNonLeavesAPageWithMissingFields)
+{
+    const std::string avant = Octets(Camera(5));
+    page->EditLibelle->clear(); // a required field left empty, as on a new camera's page
+    messages.answers = {ReponseNon};
+    EXPECT_TRUE(page->ValideDonnees(true)) << "the page can be left";
+    ASSERT_EQ(messages.shown.size(), 1u) << "no check runs for what is not saved";
+    EXPECT_EQ(messages.shown[0].texte, "Enregistrer les modifications ?");
+    EXPECT_EQ(Octets(Camera(5)), avant);
+    EXPECT_EQ(Tables().ConfigModifiee, 0);
+
+    page->EditLibelle->setText("X");
+    page->EditLibelle->clear();
+    messages.answers = {ReponseOui};
+    EXPECT_FALSE(page->ValideDonnees(true)) << "what is to be saved is checked";
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].texte, "Champs obligatoires manquants\r\n\r\n" + ansi("Libellé") + "\r\n");
+    EXPECT_EQ(Octets(Camera(5)), avant);
+    EXPECT_TRUE(page->DonneesModifiees);
+}
+
+} // namespace camera_test
