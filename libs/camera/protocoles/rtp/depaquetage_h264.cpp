@@ -156,8 +156,12 @@ private:
             return RegleH264::Aucune;
         const uint8_t fu = p[1];
         const bool idr = fu == 0x85 || (fu == 0x87 && c_.lecteur != LecteurRtp::Evenement);
+        // An IDR slice that is not the first of its picture (first_mb_in_slice above 0, so its
+        // first bit is 0): parameter sets in front of it would start a new picture, so it is
+        // taken as any other unit below.
+        const bool trancheSuivante = fu == 0x85 && n >= 3 && (p[2] & 0x80) == 0;
         EtatH264& etat = c_.etat;
-        if (EstIndicateurFragment(p[0]) && (idr || fu == 0x80 || fu == 0x81)) {
+        if (EstIndicateurFragment(p[0]) && (idr || fu == 0x80 || fu == 0x81) && !trancheSuivante) {
             if (idr)
                 DebutIdr(p[0]);
             else

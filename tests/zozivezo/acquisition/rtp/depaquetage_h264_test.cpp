@@ -189,6 +189,12 @@ TEST_F(Depaquetage, FragmentedIdrGetsTheParameterSetsInFront)
                                       {{0x7C, 0x05, 3, 4}, 11},
                                       {{0x7C, 0x45, 5, 6}, 12, true}}),
               sortieAttendue);
+
+    // A later slice of the same picture: behind its start code alone, so it stays in the picture.
+    sortie.Vide();
+    EXPECT_EQ(Passe(LecteurRtp::Udp, {{{0x7C, 0x85, 0x88, 1}, 13}, {{0x7C, 0x45, 2}, 14},
+                                      {{0x7C, 0x85, 0x10, 3}, 15}, {{0x7C, 0x45, 4}, 16, true}}),
+              Suite({BlocSps, BlocPps, {0x88, 1, 2}, {0, 0, 0, 1, 0x65, 0x10, 3, 4}}));
 }
 
 TEST_F(Depaquetage, NonIdrFirstFragmentAlwaysGetsHeader41)
