@@ -141,7 +141,7 @@ TEST_F(Depaquetage, SingleUnitsByReader)
     }
 }
 
-// FU-A by its type, NRI 0 to 3: the Part-less NRI 0 of non-reference pictures keeps its header.
+// FU-A by its type, NRI 0 to 3: NRI 0, the non-reference pictures, keeps its header.
 TEST_F(Depaquetage, FragmentsOfEveryNri)
 {
     const struct {
