@@ -8,10 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include <md5.h>
-
 #include "camera_rtsp.h"
-#include "serveur_scripte.h"
+#include "tests/support/rtsp/serveur_scripte.h"
+#include "tests/support/rtsp/signature_digest.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/horloge_sautee.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
@@ -38,18 +37,10 @@ std::string ReponseDescribe(const std::string& sdp = Sdp)
            "\r\n\r\n" + sdp;
 }
 
-// The Digest response for user "admin", password "secret" and the challenge of Defi, from MD5 as
-// libmd gives it.
-std::string Md5(const std::string& texte)
-{
-    char hex[MD5_DIGEST_STRING_LENGTH];
-    MD5Data(reinterpret_cast<const uint8_t*>(texte.data()), texte.size(), hex);
-    return hex;
-}
-
+// The Digest response for user "admin", password "secret" and the challenge of Defi.
 std::string ReponseMd5(const std::string& methode, const std::string& uri)
 {
-    return Md5(Md5("admin:Zr8Cam:secret") + ":abcdef0123:" + Md5(methode + ":" + uri));
+    return Md5Texte(Md5Texte("admin:Zr8Cam:secret") + ":abcdef0123:" + Md5Texte(methode + ":" + uri));
 }
 
 std::string EnTeteDigest(const std::string& methode, const std::string& uri)
@@ -510,22 +501,6 @@ TEST(SessionRtsp, DahuaAnswersANewChallengeOnSetupOnceWithAFreshResponse)
             EnTeteDigest("PLAY", base + "?channel=1") + "\r\n"};
     EXPECT_EQ(serveur.requetes(), Attendues(attendues, serveur.port(), camera.portRtp()));
     EXPECT_GE(camera.objet().NombreImages, 5);
-}
-
-// The Digest header of a request carries the uri of its request line, whole, and the response
-// computed for its method, that uri and the nonce it names.
-void SigneePourSaRequete(const std::string& requete, const std::string& nonce)
-{
-    SCOPED_TRACE(requete);
-    const std::size_t espace = requete.find(' ');
-    const std::size_t version = requete.find(" RTSP/1.0");
-    ASSERT_TRUE(espace != std::string::npos && version != std::string::npos);
-    const std::string methode = requete.substr(0, espace);
-    const std::string uri = requete.substr(espace + 1, version - espace - 1);
-    const std::string attendu = "Authorization: Digest username=\"admin\", realm=\"Zr8Cam\", nonce=\"" + nonce +
-                                "\", uri=\"" + uri + "\", response=\"" +
-                                Md5(Md5("admin:Zr8Cam:secret") + ":" + nonce + ":" + Md5(methode + ":" + uri)) + "\"";
-    EXPECT_NE(requete.find(attendu), std::string::npos);
 }
 
 // A stream path of 150 characters, and a camera that challenges anew with a fresh nonce when

@@ -1,4 +1,4 @@
-#include "serveur_scripte.h"
+#include "tests/support/rtsp/serveur_scripte.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
