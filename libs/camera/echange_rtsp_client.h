@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "libs/camera/authentification.h"
 #include "platform/tcp_client.h"
@@ -30,6 +31,9 @@ public:
     long Lit(int attenteMs, const ReceveurPaquet& receveur);
 
     const std::string& DerniereReponse() const { return reponse_; }
+    // True once when a reply came since the last look (the reply to a request sent without
+    // waiting, such as the keep-alive).
+    bool ReponseArrivee() { return std::exchange(reponseRecue_, false); }
     void ChoisitSession(std::string session) { session_ = std::move(session); }
 
 private:

@@ -118,12 +118,26 @@ private:
                 derniereDonnee = maintenant;
             else if (maintenant - derniereDonnee > silenceMaxMs)
                 return SessionSilencieuse;
+            if (echange_.ReponseArrivee())
+                RepondDefiMaintien();
             if (maintenant - dernierMaintien > PeriodeMaintienMs) {
                 dernierMaintien = maintenant;
+                maintienRelance_ = false;
                 echange_.Envoie("OPTIONS", base_, "");
             }
         }
         return FinSessionNormale;
+    }
+
+    // A keep-alive refused with a new challenge (a camera that rotates its nonce) is sent again
+    // once, signed with the new nonce, so the session goes on.
+    void RepondDefiMaintien()
+    {
+        const std::string& reponse = echange_.DerniereReponse();
+        if (maintienRelance_ || CodeStatut(reponse) != StatutNonAutorise || !auth_.LitDefi(reponse))
+            return;
+        maintienRelance_ = true;
+        echange_.Envoie("OPTIONS", base_, "");
     }
 
     const DemandeSession& d_;
@@ -135,6 +149,7 @@ private:
     std::unique_ptr<FluxRtpClient> flux_;
     std::string url_;
     std::string base_;
+    bool maintienRelance_ = false;
 };
 
 } // namespace

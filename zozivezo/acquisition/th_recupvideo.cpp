@@ -22,6 +22,14 @@ int32_t SensibiliteInterne(int32_t valeur)
     return std::max<int32_t>(100 - valeur, 1);
 }
 
+// The dotted address of a host name, empty when it does not resolve.
+std::string AdresseResolue(const std::string& nom)
+{
+    std::string adresse;
+    ResoudNomHote(nom, adresse);
+    return adresse;
+}
+
 } // namespace
 
 void BlocDemandePTZ::Efface()
@@ -49,9 +57,9 @@ TH_RecupVideo::TH_RecupVideo(bool createSuspended, const ParametresAcquisition* 
     }
     AcquisitionActive = record->ModeReglage == 0 && resultatModele == 0 ? 1 : 0;
     alloueTampons();
-    std::string adresse;
-    ResoudNomHote(record->AdresseCamera.str(), adresse);
-    AdresseCamera = adresse;
+    AdresseCamera = AdresseResolue(record->AdresseCamera.str());
+    // The PTZ server is named like the camera: a host name is resolved the same way.
+    AdresseServeurPtz = AdresseResolue(record->AdresseServeurPtz.str());
     creeSockets();
     ThreadAudio = CreeThreadAudio(*this);
     if (!createSuspended)
@@ -76,7 +84,6 @@ void TH_RecupVideo::copieEnregistrement(const ParametresAcquisition& r)
     LectureLente = r.LectureLente;
     RebootPeriodique = r.RebootPeriodique;
     ServeurPtz = r.ServeurPtz;
-    AdresseServeurPtz = r.AdresseServeurPtz.vue();
     UtilisateurServeurPtz = r.UtilisateurServeurPtz.vue();
     MotDePasseServeurPtz = r.MotDePasseServeurPtz.vue();
     PortServeurPtz = r.PortServeurPtz;

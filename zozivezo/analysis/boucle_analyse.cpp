@@ -138,8 +138,12 @@ Decodage BoucleAnalyse::decode(int32_t famille)
 
 // A decode without a usable picture: its bytes are consumed, and past the failure limit the
 // count restarts (an MPEG-4 stream also loses its buffer and decoder, to find a start again).
+// An MPEG-4 decode that used nothing found no picture end: the picture is still arriving, which
+// is no failure (a camera of a few pictures a second would otherwise never be decoded).
 void BoucleAnalyse::echec(const Decodage& d, int32_t famille)
 {
+    if (famille == FamilleMpeg4 && d.Utilises == 0)
+        return;
     if (d.Utilises > 0)
         ConsommeEntree(o_, d.Utilises, famille == FamilleMjpeg);
     if (++o_.EchecsDecodage <= o_.Reglages.EchecsMax)

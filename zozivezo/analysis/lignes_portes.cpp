@@ -96,6 +96,10 @@ bool DetecteSensInterdit(const ReglagesImage& r, EtatLignes& e, const TachesImag
             continue;
         const BoiteLigne b = BoiteDeLigne(r.Analyse.LignesPortes[i], h, w);
         const PointLigne C = PlusProchePoint(e.GenreLigne[i], e.PenteLigne[i], e.OrdonneeLigne[i], t);
+        // The history starts at the first sighting: an empty history is no point seen at (0, 0),
+        // which a door whose box reaches the picture's edge would take for a passage.
+        if (e.DernierPoint[i] == PointLigne{} && C != PointLigne{})
+            e.DernierPoint[i] = e.AvantDernierPoint[i] = C;
         const PointLigne L = e.DernierPoint[i], P = e.AvantDernierPoint[i];
         if (res.NbPoints < 7)
             for (PointLigne p : {C, L, P})

@@ -12,8 +12,9 @@
 
 namespace {
 
-// The preset the camera returns to after a target is lost (an index: TraitePTZ sends it + 1).
-constexpr int32_t PresetRetour = 1;
+// The preset the camera returns to after a target is lost, preset 1: `NumeroPreset` is an index
+// and TraitePTZ sends it + 1.
+constexpr int32_t PresetRetour = 0;
 
 // The blob nearest the centre; blob 0 unless one is strictly nearer than the centre's distance
 // from the corner.

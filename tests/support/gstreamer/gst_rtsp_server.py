@@ -4,7 +4,8 @@
 Serves a live test pattern (H.264 from x264enc, or RTP JPEG) at one or more mount paths with a
 shared media factory, without credentials, with Basic or with Digest. With --pictures, every
 client gets its own finite H.264 stream instead, of --size at --rate pictures a second, a key
-frame every second, no B-frames, the parameter sets before every key frame. The port it listens on
+frame every second, no B-frames, the parameter sets before every key frame, and with --slices
+that many slices a picture. The port it listens on
 (chosen by the system) is written to --port-file once it accepts connections; the server ends
 by itself after --duration seconds.
 """
@@ -31,7 +32,7 @@ PIPELINES = {
 FINITE = ("( videotestsrc is-live=true pattern=ball num-buffers={pictures}"
           " ! video/x-raw,width={width},height={height},framerate={rate}/1"
           " ! x264enc tune=zerolatency speed-preset=ultrafast key-int-max={rate} bframes=0 sliced-threads=false"
-          " threads=1 ! rtph264pay name=pay0 pt=96 config-interval=1 )")
+          " threads=1{options} ! rtph264pay name=pay0 pt=96 config-interval=1 )")
 
 
 def parse_args():
@@ -50,6 +51,7 @@ def parse_args():
     p.add_argument("--pictures", type=int, default=0, help="a finite H.264 stream of this many pictures")
     p.add_argument("--size", default="320x240", help="picture size of the finite stream")
     p.add_argument("--rate", type=int, default=10, help="pictures a second of the finite stream")
+    p.add_argument("--slices", type=int, default=0, help="slices a picture of the finite stream (x264's own when 0)")
     p.add_argument("--duration", type=int, default=30)
     return p.parse_args()
 
@@ -58,7 +60,8 @@ def launch_line(args):
     if args.pictures <= 0:
         return PIPELINES[args.codec]
     width, height = args.size.split("x")
-    return FINITE.format(pictures=args.pictures, width=width, height=height, rate=args.rate)
+    options = " option-string=slices=%d" % args.slices if args.slices > 0 else ""
+    return FINITE.format(pictures=args.pictures, width=width, height=height, rate=args.rate, options=options)
 
 
 class ConnectionAuth(GstRtspServer.RTSPAuth):

@@ -24,6 +24,9 @@ ServeurGStreamer::ServeurGStreamer(const ConfigGStreamer& config)
     }
     if (config.parConnexion)
         args.push_back("--per-connection");
+    if (config.images > 0)
+        args.insert(args.end(), {"--pictures", std::to_string(config.images), "--size", config.taille, "--rate",
+                                 std::to_string(config.cadence), "--slices", std::to_string(config.tranches)});
     programme_ = std::make_unique<ChildProgram>("/usr/bin/python3", args);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(DelaiDemarrageMs);
     while (programme_->started() && programme_->running() && std::chrono::steady_clock::now() < limite) {

@@ -18,6 +18,12 @@ struct ConfigGStreamer {
     std::string auth = "none"; // none, basic or digest
     // A connection that authenticated once stays authenticated (as many cameras do).
     bool parConnexion = false;
+    // With images > 0, every client gets its own finite H.264 stream of that many pictures of
+    // `taille` at `cadence` a second, of `tranches` slices a picture (the encoder's own when 0).
+    int images = 0;
+    std::string taille = "320x240";
+    int cadence = 10;
+    int tranches = 0;
 };
 
 class ServeurGStreamer {

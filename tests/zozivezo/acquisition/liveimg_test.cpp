@@ -9,6 +9,7 @@
 #include "objet_test.h"
 #include "platform/tcp_client.h"
 #include "serveur_tcp.h"
+#include "tests/support/horloge_sautee.h"
 #include "zozivezo/acquisition/lecture_liveimg.h"
 
 using namespace zr8::test;
@@ -18,18 +19,6 @@ namespace {
 const std::string Image = std::string("\xFF\xD8", 2) + std::string(300, 'p') + std::string("\xFF\xD9", 2);
 const char* const RequeteImage = "GET /liveimg.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                  "Authorization: Basic dXNlcjpwYXNz\r\nCookie: SID=7f3a\r\n\r\n";
-
-// The real clock, plus jumps that a test makes: a long transfer without its real duration.
-class HorlogeSautee final : public zr8::Clock {
-public:
-    int64_t nowMs() override { return reelle_.nowMs() + saut_.load(); }
-    void sleepMs(int64_t ms) override { reelle_.sleepMs(ms); }
-    void saute(int64_t ms) { saut_ += ms; }
-
-private:
-    zr8::SystemClock reelle_;
-    std::atomic<int64_t> saut_{0};
-};
 
 class LectureLiveImgTest : public ::testing::Test {
 protected:

@@ -77,6 +77,7 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     r.FamilleFlux = FamilleH264;
     r.Canal = 3;
     r.AdresseCamera = "localhost";
+    r.AdresseServeurPtz = "localhost";
     r.Utilisateur = "admin";
     r.MotDePasse = "pw";
     r.PortHttp = 8080;
@@ -94,6 +95,7 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     EXPECT_EQ(o->FamilleFlux, FamilleH264);
     EXPECT_EQ(o->Canal, 3);
     EXPECT_EQ(o->AdresseCamera, "127.0.0.1");
+    EXPECT_EQ(o->AdresseServeurPtz, "127.0.0.1");
     EXPECT_EQ(o->Utilisateur, "admin");
     EXPECT_EQ(o->PortHttp, 8080);
     EXPECT_EQ(o->DetectionObjets, 1);
@@ -114,7 +116,10 @@ TEST_F(ObjetAcquisition, ConstructionCopiesTheRecord)
     EXPECT_EQ(o->CodeDefaut, 1);
 
     r.AdresseCamera = "camera.invalid";
-    EXPECT_EQ(ObjetSuspendu(r)->AdresseCamera, "");
+    r.AdresseServeurPtz = "127.0.0.2";
+    auto nonResolue = ObjetSuspendu(r);
+    EXPECT_EQ(nonResolue->AdresseCamera, "");
+    EXPECT_EQ(nonResolue->AdresseServeurPtz, "127.0.0.2");
 }
 
 TEST_F(ObjetAcquisition, ArreteAcquisitionClearsWhatItStops)

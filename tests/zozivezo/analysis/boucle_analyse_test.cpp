@@ -317,19 +317,46 @@ TEST(BoucleAnalyse, SizeChangeAndReinitialiseAnalyseInitialiseBothChannelsAgain)
     EXPECT_EQ(a.ResultatMouvement.NbPoints, 0);
 }
 
-TEST(BoucleAnalyse, ThirtyOneMpeg4FailuresCloseTheDecoderAndEmptyTheBuffer)
+// A slow camera: its picture arrives over many turns, which are no failures; once whole it is
+// decoded.
+TEST(BoucleAnalyse, AnMpeg4PictureStillArrivingIsNoFailure)
 {
     const Octets& flux = FluxTest::Mpeg4(704, 576);
     BancAnalyse b(FamilleMpeg4);
     TH_analyse& a = b.Analyse();
     // The stream's headers and the start of its first picture: no picture end, nothing used.
     b.Ajoute(flux.data(), 3000);
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 40; ++i) // past the limit of 30 failures
         b.Boucle().Tour();
-    EXPECT_EQ(a.EchecsDecodage, 30);
+    EXPECT_EQ(a.EchecsDecodage, 0);
     EXPECT_TRUE(a.DecodeurInitialise);
     EXPECT_EQ(b.Objet().LongueurAnalyse, 3000);
-    b.Boucle().Tour();
+    b.Ajoute(flux.data() + 3000, int32_t(flux.size()) - 3000);
+    EXPECT_TRUE(b.TourneJusqua([&] { return a.NbImagesDecodees > 0; }));
+    EXPECT_EQ(a.EchecsDecodage, 0);
+}
+
+// Whole pictures that fail to decode: past 30 in a row the decoder is closed and the buffer
+// emptied, to find a start again.
+TEST(BoucleAnalyse, ThirtyOneMpeg4PicturesThatFailCloseTheDecoderAndEmptyTheBuffer)
+{
+    const Octets& flux = FluxTest::Mpeg4(704, 576);
+    BancAnalyse b(FamilleMpeg4);
+    TH_analyse& a = b.Analyse();
+    b.Ajoute(flux);
+    ASSERT_TRUE(b.TourneJusqua([&] { return a.NbImagesDecodees > 0; }));
+    b.Objet().LongueurAnalyse = 0;
+    a.TailleEntree = 0;
+    Octets casses;
+    for (int i = 0; i < 40; ++i)
+        casses.insert(casses.end(), {0, 0, 1, 0xB6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    b.Ajoute(casses);
+    int maximum = 0;
+    for (int i = 0; i < 31 && a.DecodeurInitialise; ++i) {
+        b.Boucle().Tour();
+        maximum = std::max(maximum, int(a.EchecsDecodage));
+    }
+    EXPECT_EQ(maximum, 30);
     EXPECT_EQ(a.EchecsDecodage, 0);
     EXPECT_FALSE(a.DecodeurInitialise);
     EXPECT_EQ(b.Objet().LongueurAnalyse, 0);

@@ -162,6 +162,32 @@ TEST(LignesPortes, HorizontalDoorComparesYWithTheIntercept)
     EXPECT_EQ(res.NbPoints, 3);
 }
 
+// Doors whose box reaches x = 0 or y = 0: a blob first seen on the forbidden side has not
+// crossed anything; its history starts there, and its next move across is a passage.
+TEST(LignesPortes, FirstSightingOnTheForbiddenSideIsNoPassage)
+{
+    const struct {
+        LignePorte ligne;
+        std::pair<int32_t, int32_t> avant, premiere, apres;
+    } cas[] = {
+        {{50, 0, 50, 90, 75, 50}, {80, 50}, {110, 50}, {120, 50}}, // vertical door from the top edge
+        {{0, 50, 100, 50, 50, 90}, {100, 40}, {100, 60}, {100, 70}}, // horizontal door from the left edge
+    };
+    for (const auto& c : cas) {
+        const ReglagesImage r = AvecLigne(0, c.ligne);
+        EtatLignes e;
+        PrepareLignesPortes(r, 100, 200, e);
+        ResultatsPassage res;
+        EXPECT_FALSE(DetecteSensInterdit(r, e, Taches({c.premiere}), 100, 200, res));
+        EXPECT_EQ(e.AvantDernierPoint[0], (PointLigne{c.premiere.first, c.premiere.second}));
+        EXPECT_FALSE(DetecteSensInterdit(r, e, Taches({c.apres}), 100, 200, res));
+
+        PrepareLignesPortes(r, 100, 200, e);
+        EXPECT_FALSE(DetecteSensInterdit(r, e, Taches({c.avant}), 100, 200, res));
+        EXPECT_TRUE(DetecteSensInterdit(r, e, Taches({c.premiere}), 100, 200, res));
+    }
+}
+
 // Counting on a horizontal line y = 50 of a 200 x 100 picture, counting side below.
 class Comptage : public ::testing::Test {
 protected:

@@ -58,7 +58,7 @@ protected:
     CameraPtz camera_;
 };
 
-TEST_F(TrackingAxis, TheCameraZoomsOntoTheTargetThenBackOutAndToPreset2)
+TEST_F(TrackingAxis, TheCameraZoomsOntoTheTargetThenBackOutAndToPreset1)
 {
     Passe({10, 170}, {10, 130});
     EXPECT_EQ(camera_.Recus(), (Recus{Axis("center=170,130&imagewidth=352&imageheight=288"), Axis("rzoom=100")}));
@@ -76,7 +76,7 @@ TEST_F(TrackingAxis, TheCameraZoomsOntoTheTargetThenBackOutAndToPreset2)
             retour.push_back(std::move(r));
     }
     const std::string sortie = Axis("rzoom=-100");
-    EXPECT_EQ(retour, (Recus{sortie, sortie, sortie, sortie, Axis("gotoserverpresetno=2")}));
+    EXPECT_EQ(retour, (Recus{sortie, sortie, sortie, sortie, Axis("gotoserverpresetno=1")}));
     EXPECT_EQ(banc_.Objet().TrackingEnCours, 0);
 }
 

@@ -115,7 +115,7 @@ TEST_F(Tracking, ZoomStepsUpToTheLimitThenOneZoomOutPerQuietPassThenPreset1)
         passe({});
     const std::vector<std::string> attendus = {
         "zone(170,130) avant ", "zone(170,130) avant ", "zone(170,130) avant ", "zone(170,130) ",
-        "", "arriere ", "arriere ", "arriere ", "arriere ", "arriere ", "arriere ", "preset1/0 ", ""};
+        "", "arriere ", "arriere ", "arriere ", "arriere ", "arriere ", "arriere ", "preset0/0 ", ""};
     EXPECT_EQ(vus, attendus);
     EXPECT_EQ(dus, (std::vector<int32_t>{2, 4, 6, 6, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
     EXPECT_EQ(objet().TrackingEnCours, 0);

@@ -23,6 +23,12 @@ ResultatPtz Post(const ContextePtz& c, const char* entete, const std::string& co
                      corps);
 }
 
+// The serial frame carries the preset in bytes of two hex digits, the go-to one as preset + 116:
+// presets 1 to 139 fit; others are refused rather than written into a malformed frame.
+constexpr int32_t PresetMaxSerie = 0xFF - 116;
+
+bool presetSerieValide(const ContextePtz& c) { return c.preset >= 1 && c.preset <= PresetMaxSerie; }
+
 } // namespace
 
 ResultatPtz CommandeDigitus(const ContextePtz& c)
@@ -39,10 +45,14 @@ ResultatPtz CommandeDigitus(const ContextePtz& c)
     case ActionZoomArriere:
         return Post(c, EnteteS, "action=write&device=MASTER&data=07 D0 00 55 4B FD FF 6C 00 23");
     case ActionAllerPreset:
+        if (!presetSerieValide(c))
+            return {};
         return Post(c, EnteteS,
                     FormatePtz("action=write&device=MASTER&data=07 D0 00 55 50 %02x 00 %02x 00 23",
                                unsigned(c.preset - 1), unsigned(c.preset + 116)));
     case ActionMemorisePreset:
+        if (!presetSerieValide(c))
+            return {};
         return Post(c, EnteteS,
                     FormatePtz("action=write&device=MASTER&data=07 D0 00 3C 51 %02x 00 %02x", unsigned(c.preset - 1),
                                unsigned(c.preset + 92)));

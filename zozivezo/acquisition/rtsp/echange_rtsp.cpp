@@ -295,12 +295,31 @@ std::string EchangeRtsp::Teardown() const
 
 std::string EchangeRtsp::MaintienDahua()
 {
+    maintienRelance_ = false;
     return construit(RequeteRtsp::GetParameter, digestEnvoye_);
 }
 
 std::string EchangeRtsp::MaintienSamsung()
 {
+    maintienRelance_ = false;
     return construit(RequeteRtsp::GetParameter);
+}
+
+std::string EchangeRtsp::RelanceMaintien(std::string_view reponse)
+{
+    const VarianteRtsp variante = contexte_.Profil.Variante;
+    if ((variante != VarianteRtsp::Dahua && variante != VarianteRtsp::Samsung) || maintienRelance_ ||
+        !contient(reponse, NonAutorise))
+        return {};
+    litChallenge(reponse);
+    const MemoireDigest& memoire = MemoireDigestDuThread();
+    if (memoire.Realm.empty() || memoire.Nonce.empty())
+        return {};
+    maintienRelance_ = true;
+    if (variante == VarianteRtsp::Samsung)
+        return construit(RequeteRtsp::GetParameter);
+    digestEnvoye_ = true;
+    return construit(RequeteRtsp::GetParameter, true);
 }
 
 // A challenge in reply to SETUP or PLAY of a kind that speaks Digest is answered once: the same

@@ -58,6 +58,9 @@ public:
     // The keep-alive GET_PARAMETER of "H264_DAHUA" or, with its Digest, of "RTSP_SAMSUNG".
     std::string MaintienDahua();
     std::string MaintienSamsung();
+    // A new challenge in reply to the keep-alive (a camera that rotates its nonce): the same
+    // keep-alive again, once, signed with the new nonce; empty when there is nothing to answer.
+    std::string RelanceMaintien(std::string_view reponse);
 
     int32_t Etat() const { return etat_; }
     const ProfilVariante& Profil() const { return contexte_.Profil; }
@@ -88,6 +91,7 @@ private:
     std::string requete_;            // the last request built
     bool digestEnvoye_ = false;      // "H264_DAHUA": Digest credentials went out in this session
     int32_t etatRelance_ = EtatRtspAucun; // the state whose request was sent again after a challenge
+    bool maintienRelance_ = false;   // the last keep-alive was sent again after a challenge
     int32_t horlogeMaintien_ = 0;
 };
 

@@ -30,6 +30,7 @@ constexpr int64_t AttenteFluxMs = 100;
 constexpr int32_t MiseEnPlaceMaxS = 5;
 constexpr int32_t TailleLectureFlux = 1500;
 constexpr int32_t LecturesVidesMax = 3;
+constexpr std::string_view DebutRefus = "RTSP/1.0 401";
 
 ContexteRtp contexteDe(const TH_RecupVideo& o)
 {
@@ -55,6 +56,7 @@ private:
     bool litReponse();
     bool etapeFlux();
     void maintien();
+    void relanceMaintien();
     void maintienHttp();
     int32_t capacite() const;
 
@@ -243,6 +245,7 @@ bool Session::etapeFlux()
             return true;
     }
     objet_.LongueurReception = std::max(objet_.LongueurReception.load(), 0) + ajoutes;
+    relanceMaintien();
     LectureEntrelacee(objet_, contexte_);
     return true;
 }
@@ -261,6 +264,20 @@ void Session::maintien()
     case MaintienRtsp::Http: maintienHttp(); break;
     case MaintienRtsp::Aucun: break;
     }
+}
+
+// A keep-alive refused with a new challenge, among the bytes held, is answered before the
+// reader skips the reply: without it a camera that rotates its nonce would drop the session.
+void Session::relanceMaintien()
+{
+    const std::string_view recu(reinterpret_cast<const char*>(objet_.TamponReception.Donnees()),
+                                std::size_t(std::clamp(objet_.LongueurReception.load(), 0, capacite())));
+    const std::size_t debut = recu.find(DebutRefus);
+    if (debut == std::string_view::npos)
+        return;
+    const std::size_t longueur = LongueurReponse(recu.substr(debut));
+    if (longueur > 0)
+        envoie(echange_.RelanceMaintien(recu.substr(debut, longueur)));
 }
 
 // An HTTP request on the camera's HTTP port; its answer is not read and its failures ignored.

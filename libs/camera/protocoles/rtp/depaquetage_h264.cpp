@@ -10,19 +10,36 @@ constexpr uint8_t MasqueType = 0x1F;
 constexpr uint8_t MasqueNri = 0x60;
 constexpr uint8_t TypeIdr = 5;
 constexpr uint8_t TypeStapA = 24;
+constexpr uint8_t TypeFuA = 28;
+constexpr uint8_t DernierTypeUnite = 23;
+constexpr uint8_t BitInterdit = 0x80;
+constexpr uint8_t MasqueEnteteIndicateur = 0xE0; // F and NRI bits of a fragment's indicator
 constexpr uint8_t EnteteNonIdr = 0x41;
 
 bool EstSps(uint8_t a) { return a == 0x67 || a == 0x27; }
 bool EstPps(uint8_t a) { return a == 0x68 || a == 0x28; }
 bool EstIndicateurFragment(uint8_t a) { return a == 0x7C || a == 0x5C || a == 0x3C; }
 // A NAL unit of type 5 (IDR slice), forbidden bit clear.
-bool EstIdr(uint8_t a) { return (a & 0x80) == 0 && (a & MasqueType) == TypeIdr; }
-bool EstAgregat(uint8_t a) { return (a & 0x80) == 0 && (a & MasqueType) == TypeStapA; }
+bool EstIdr(uint8_t a) { return (a & BitInterdit) == 0 && (a & MasqueType) == TypeIdr; }
+bool EstAgregat(uint8_t a) { return (a & BitInterdit) == 0 && (a & MasqueType) == TypeStapA; }
+// RFC 6184 by the type alone: an FU-A of any NRI, a single NAL unit of type 1 to 23.
+bool EstFuA(uint8_t a) { return (a & BitInterdit) == 0 && (a & MasqueType) == TypeFuA; }
+bool EstUnite(uint8_t a)
+{
+    const uint8_t type = a & MasqueType;
+    return (a & BitInterdit) == 0 && type >= 1 && type <= DernierTypeUnite;
+}
 
-// The maker's own framing (0x10 0x0F, and 0x09 0x0F on the interleaved connection).
+// The bytes of the maker's own framing: 0x10 0x0F, 0x09 0x0F.
+bool EstCadreFabricant(const uint8_t* p, int32_t n)
+{
+    return n >= 2 && p[1] == 0x0F && (p[0] == 0x10 || p[0] == 0x09);
+}
+
+// The maker's framing that is read: 0x09 0x0F only on the interleaved connection.
 bool EstEncapsule(const ContexteH264& c, const uint8_t* p, int32_t n)
 {
-    return n >= 2 && p[1] == 0x0F && (p[0] == 0x10 || (p[0] == 0x09 && c.lecteur == LecteurRtp::Entrelace));
+    return EstCadreFabricant(p, n) && (p[0] == 0x10 || c.lecteur == LecteurRtp::Entrelace);
 }
 
 // Single NAL units taken as the first slice of a picture (by their first two bytes).
@@ -64,7 +81,7 @@ public:
     {
         if (EstEncapsule(c_, p, n))
             return Encapsule(p, n);
-        if (EstIndicateurFragment(p[0]))
+        if (EstFuA(p[0]))
             return Fragment(p, n);
         if (EstAgregat(p[0]))
             return Agregat(p, n);
@@ -111,6 +128,14 @@ private:
             Ajoute(p, n);
             return RegleH264::Unite;
         }
+        if (EstUnite(p[0]) && !EstCadreFabricant(p, n)) {
+            // Any other unit as standard encoders send it (the later slices of a picture, SEI,
+            // delimiters): behind its start code, nothing in front. The maker's framing that a
+            // reader does not read stays out.
+            Ajoute(CodeDebut, 4);
+            Ajoute(p, n);
+            return RegleH264::Unite;
+        }
         return RegleH264::Aucune;
     }
 
@@ -131,8 +156,12 @@ private:
             return RegleH264::Aucune;
         const uint8_t fu = p[1];
         const bool idr = fu == 0x85 || (fu == 0x87 && c_.lecteur != LecteurRtp::Evenement);
+        // An IDR slice that is not the first of its picture (first_mb_in_slice above 0, so its
+        // first bit is 0): parameter sets in front of it would start a new picture, so it is
+        // taken as any other unit below.
+        const bool trancheSuivante = fu == 0x85 && n >= 3 && (p[2] & 0x80) == 0;
         EtatH264& etat = c_.etat;
-        if (idr || fu == 0x80 || fu == 0x81) {
+        if (EstIndicateurFragment(p[0]) && (idr || fu == 0x80 || fu == 0x81) && !trancheSuivante) {
             if (idr)
                 DebutIdr(p[0]);
             else
@@ -141,10 +170,17 @@ private:
             etat.uniteFragmentee = true;
             return RegleH264::Fragment;
         }
-        if ((fu & BitDebutFragment) != 0 || !etat.uniteFragmentee) {
-            // The first fragment of a unit that is not taken, or a fragment whose first one
-            // was lost: gluing it to the previous unit would corrupt that unit.
-            etat.uniteFragmentee = false;
+        if ((fu & BitDebutFragment) != 0) {
+            // The first fragment of any other unit: its header rebuilt from the indicator's F
+            // and NRI bits and the fragment header's type (non-reference pictures have NRI 0).
+            Ajoute({0, 0, 0, 1, static_cast<uint8_t>((p[0] & MasqueEnteteIndicateur) | (fu & MasqueType))});
+            Ajoute(p + 2, n - 2);
+            etat.uniteFragmentee = (fu & BitFinFragment) == 0;
+            return RegleH264::Fragment;
+        }
+        if (!etat.uniteFragmentee) {
+            // A fragment whose first one was lost: gluing it to the previous unit would corrupt
+            // that unit.
             return RegleH264::Aucune;
         }
         Ajoute(p + 2, n - 2);

@@ -1,8 +1,9 @@
 #pragma once
 // H.264 RTP payloads of the "H264_DAHUA" kind turned into an Annex B stream: every NAL unit
 // behind a start code, the cached parameter sets in front of every IDR picture. NAL units are
-// recognised by the short list of byte values these cameras send; the three readers differ
-// only in a few of those values.
+// first recognised by the short list of byte values these cameras send (the three readers
+// differ only in a few of those values); what that list leaves out is then taken by its type,
+// as RFC 6184 gives it, so the streams of standard encoders are kept whole.
 #include <cstdint>
 
 #include "libs/camera/protocoles/rtp/blocs_parametres.h"

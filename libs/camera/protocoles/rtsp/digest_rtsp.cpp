@@ -5,7 +5,6 @@
 namespace {
 
 constexpr std::size_t LargeurIdentite = 40;
-constexpr std::size_t LargeurUri = 100;
 
 std::string_view coupe(std::string_view texte, std::size_t largeur)
 {
@@ -25,6 +24,6 @@ std::string ReponseDigest(const IdentiteDigest& identite, std::string_view metho
 {
     const std::string ha1 = Md5Hex(std::string(coupe(identite.Utilisateur, LargeurIdentite)) + ":" + identite.Realm +
                                    ":" + std::string(coupe(identite.MotDePasse, LargeurIdentite)));
-    const std::string ha2 = Md5Hex(std::string(methode) + ":" + std::string(coupe(uri, LargeurUri)));
+    const std::string ha2 = Md5Hex(std::string(methode) + ":" + std::string(uri));
     return Md5Hex(ha1 + ":" + identite.Nonce + ":" + ha2);
 }

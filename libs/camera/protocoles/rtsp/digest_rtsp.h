@@ -15,6 +15,6 @@ struct IdentiteDigest {
 };
 
 // response = MD5(HA1 ":" nonce ":" HA2), HA1 = MD5(user ":" realm ":" password),
-// HA2 = MD5(method ":" uri). The user name and password count up to 40 characters, the uri up
-// to 100; realm and nonce count whole, as they are sent.
+// HA2 = MD5(method ":" uri). The user name and password count up to 40 characters; the uri,
+// realm and nonce count whole, as they are sent (a peer hashes the uri its request carries).
 std::string ReponseDigest(const IdentiteDigest& identite, std::string_view methode, std::string_view uri);

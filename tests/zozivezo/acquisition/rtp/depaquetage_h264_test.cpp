@@ -109,31 +109,74 @@ TEST_F(Depaquetage, LongParameterSetsAreCut)
     EXPECT_EQ(blocs.longueurPps, 109);
 }
 
-TEST_F(Depaquetage, FirstSlicesByReader)
+// The first slices the readers recognise by their bytes, then what standard encoders send that
+// those bytes leave out: every unit of type 1 to 23 behind its start code, in every reader.
+TEST_F(Depaquetage, SingleUnitsByReader)
 {
     struct Cas {
         Octets charge;
-        bool entrelace, udp, evenement;
+        bool pris;
     };
     const Cas cas[] = {
-        {{0x9A, 1}, true, true, true},   {{0x9B}, true, true, true},
-        {{0x41, 0x9A, 1}, true, true, true}, {{0x41, 0x9B, 1}, true, true, true},
-        {{0x41, 0xE0, 1}, true, true, false}, {{0x41, 0xE2, 1}, true, true, false},
-        {{0x41, 0x00, 1}, true, false, false}, {{0x21, 0x9A, 1}, true, false, false},
-        {{0x61, 0x9B, 1}, true, true, true}, {{0x61, 0xE1, 1}, true, true, true},
-        {{0x41, 0x40, 1}, false, false, false}, // not the first slice of its picture
-        {{0x06, 0x05, 1}, false, false, false}, // SEI
-        {{0x09, 0xF0}, false, false, false},    // access unit delimiter
+        {{0x9A, 1}, true},       {{0x9B}, true},          {{0x41, 0x9A, 1}, true}, {{0x41, 0x9B, 1}, true},
+        {{0x41, 0xE0, 1}, true}, {{0x41, 0xE2, 1}, true}, {{0x41, 0x00, 1}, true}, {{0x21, 0x9A, 1}, true},
+        {{0x61, 0x9B, 1}, true}, {{0x61, 0xE1, 1}, true},
+        {{0x41, 0x40, 1}, true}, // not the first slice of its picture
+        {{0x01, 0x9A, 1}, true}, // a slice of a non-reference picture
+        {{0x06, 0x05, 1}, true}, // SEI
+        {{0x09, 0xF0}, true},    // access unit delimiter
+        {{0x00, 0x9A}, false},   // type 0
+        {{0x1E, 0x9A}, false},   // type 30
+        {{0xC1, 0x40}, false},   // forbidden bit
     };
     for (const Cas& c : cas) {
-        for (const auto& [lecteur, pris] : {std::pair{LecteurRtp::Entrelace, c.entrelace}, std::pair{LecteurRtp::Udp, c.udp},
-                                           std::pair{LecteurRtp::Evenement, c.evenement}}) {
+        for (const LecteurRtp lecteur : {LecteurRtp::Entrelace, LecteurRtp::Udp, LecteurRtp::Evenement}) {
             sortie.Vide();
             const RegleH264 regle = Une(lecteur, c.charge);
-            const Octets attendu = pris ? Suite({DebutNal, c.charge}) : Octets{};
+            const Octets attendu = c.pris ? Suite({DebutNal, c.charge}) : Octets{};
             EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()), attendu)
                 << std::hex << int(c.charge[0]) << " reader " << int(lecteur);
-            EXPECT_EQ(regle, pris ? RegleH264::Unite : RegleH264::Aucune);
+            EXPECT_EQ(regle, c.pris ? RegleH264::Unite : RegleH264::Aucune);
+        }
+    }
+}
+
+// FU-A by its type, NRI 0 to 3: NRI 0, the non-reference pictures, keeps its header.
+TEST_F(Depaquetage, FragmentsOfEveryNri)
+{
+    const struct {
+        uint8_t indicateur;
+        uint8_t entete; // the NAL header a first fragment of a type-1 slice gets
+    } cas[] = {{0x1C, 0x01}, {0x3C, 0x41}, {0x5C, 0x41}, {0x7C, 0x41}};
+    for (const auto& c : cas) {
+        for (const LecteurRtp lecteur : {LecteurRtp::Entrelace, LecteurRtp::Udp, LecteurRtp::Evenement}) {
+            sortie.Vide();
+            etat = {};
+            EXPECT_EQ(Passe(lecteur, {{{c.indicateur, 0x81, 0x9A, 7}, 1}, {{c.indicateur, 0x01, 8}, 2},
+                                      {{c.indicateur, 0x41, 9}, 3, true}}),
+                      Octets({0, 0, 0, 1, c.entete, 0x9A, 7, 8, 9}))
+                << std::hex << int(c.indicateur) << " reader " << int(lecteur);
+        }
+    }
+}
+
+// A picture of 8 slices sent as single NAL units (as x264 with slices=8 sends them): all kept,
+// the parameter sets only in front of the first slice of an IDR picture.
+TEST_F(Depaquetage, EverySliceOfAMultiSlicePicture)
+{
+    for (const uint8_t type : {0x65, 0x41, 0x01}) {
+        ParametresConnus();
+        std::vector<Paquet> paquets;
+        Octets attendu = type == 0x65 ? Suite({BlocSps, Octets(BlocPps.begin(), BlocPps.end() - 5)}) : Octets{};
+        for (uint8_t i = 0; i < 8; ++i) {
+            // first_mb_in_slice: 0 for the first slice (ue "1"), then a later macroblock
+            const Octets tranche = {type, uint8_t(i == 0 ? 0x88 : 0x10 + i), 0x84, i};
+            paquets.push_back({tranche, uint16_t(10 + i), i == 7});
+            attendu = Suite({attendu, DebutNal, tranche});
+        }
+        for (const LecteurRtp lecteur : {LecteurRtp::Entrelace, LecteurRtp::Udp, LecteurRtp::Evenement}) {
+            sortie.Vide();
+            EXPECT_EQ(Passe(lecteur, paquets), attendu) << std::hex << int(type) << " reader " << int(lecteur);
         }
     }
 }
@@ -146,6 +189,12 @@ TEST_F(Depaquetage, FragmentedIdrGetsTheParameterSetsInFront)
                                       {{0x7C, 0x05, 3, 4}, 11},
                                       {{0x7C, 0x45, 5, 6}, 12, true}}),
               sortieAttendue);
+
+    // A later slice of the same picture: behind its start code alone, so it stays in the picture.
+    sortie.Vide();
+    EXPECT_EQ(Passe(LecteurRtp::Udp, {{{0x7C, 0x85, 0x88, 1}, 13}, {{0x7C, 0x45, 2}, 14},
+                                      {{0x7C, 0x85, 0x10, 3}, 15}, {{0x7C, 0x45, 4}, 16, true}}),
+              Suite({BlocSps, BlocPps, {0x88, 1, 2}, {0, 0, 0, 1, 0x65, 0x10, 3, 4}}));
 }
 
 TEST_F(Depaquetage, NonIdrFirstFragmentAlwaysGetsHeader41)
@@ -167,7 +216,9 @@ TEST_F(Depaquetage, FuHeader87IsAnIdrStartExceptForTheEventHandler)
         EXPECT_EQ(Passe(lecteur, {{{0x7C, 0x87, 0x88}, 1}}), Suite({BlocSps, BlocPps, {0x88}}));
     }
     sortie.Vide();
-    EXPECT_TRUE(Passe(LecteurRtp::Evenement, {{{0x7C, 0x87, 0x88}, 1}, {{0x7C, 0x07, 9}, 2}}).empty());
+    EXPECT_EQ(Passe(LecteurRtp::Evenement, {{{0x7C, 0x87, 0x88}, 1}, {{0x7C, 0x07, 9}, 2}}),
+              Octets({0, 0, 0, 1, 0x67, 0x88, 9}))
+        << "a fragmented parameter set, by its type";
 }
 
 TEST_F(Depaquetage, IdrFirstFragmentWithoutParameterSetsGetsStartCodeAndRebuiltHeader)
@@ -198,7 +249,8 @@ TEST_F(Depaquetage, FragmentsWithoutTheirStartAreDropped)
          {0, 0, 0, 1, 0x41, 1, 0, 0, 0, 1, 0x41, 0x9A}},
         {"an end fragment closes the unit", {{{0x7C, 0x81, 1}, 1}, {{0x7C, 0x41, 2}, 2}, {{0x7C, 0x01, 3}, 3}},
          {0, 0, 0, 1, 0x41, 1, 2}},
-        {"a start of a type that is not taken", {{{0x7C, 0x86, 1}, 1}, {{0x7C, 0x06, 2}, 2}}, {}},
+        {"a start of another type, its header rebuilt", {{{0x7C, 0x86, 1}, 1}, {{0x7C, 0x46, 2}, 2}},
+         {0, 0, 0, 1, 0x66, 1, 2}},
         {"a new start ends the previous unit", {{{0x7C, 0x81, 1}, 1}, {{0x7C, 0x81, 2}, 2}, {{0x7C, 0x41, 3}, 3}},
          {0, 0, 0, 1, 0x41, 1, 0, 0, 0, 1, 0x41, 2, 3}},
         {"sequence numbers wrap", {{{0x7C, 0x81, 1}, 65535}, {{0x7C, 0x01, 2}, 0}, {{0x7C, 0x41, 3}, 1}},
@@ -215,9 +267,10 @@ TEST_F(Depaquetage, EmptyAndOneBytePayloads)
 {
     EXPECT_EQ(Une(LecteurRtp::Entrelace, {}), RegleH264::Aucune);
     EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x7C}), RegleH264::Aucune);
-    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x41}), RegleH264::Aucune);
-    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x10}), RegleH264::Aucune);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x1C}), RegleH264::Aucune);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x80}), RegleH264::Aucune);
     EXPECT_EQ(sortie.Longueur(), 0);
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, {0x0A}), RegleH264::Unite) << "end of sequence: a header alone";
 }
 
 TEST_F(Depaquetage, SingleNalIdrPassesWholeWithTheParameterSets)
@@ -237,6 +290,13 @@ TEST_F(Depaquetage, AggregatedUnitsGoThroughTheSameRules)
     EXPECT_EQ(Une(LecteurRtp::Udp, stap), RegleH264::Agregat);
     EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()),
               Suite({BlocSps, Octets(BlocPps.begin(), BlocPps.end() - 5), DebutNal, idr}));
+
+    // SPS, PPS and a later slice of a non-reference picture
+    sortie.Vide();
+    const Octets tranche = {0x01, 0x10, 0x84};
+    const Octets autre = Suite({{0x18}, taille(Sps), Sps, taille(Pps), Pps, taille(tranche), tranche});
+    EXPECT_EQ(Une(LecteurRtp::Entrelace, autre), RegleH264::Agregat);
+    EXPECT_EQ(Octets(sortieOctets.begin(), sortieOctets.begin() + sortie.Longueur()), Suite({DebutNal, tranche}));
 
     sortie.Vide();
     const Octets coupe = Suite({{0x78}, taille(Sps), Sps, {0, 40}, {0x41, 0x9A}});

@@ -286,7 +286,8 @@ TEST_F(LecteursCamera, DataHandlerTakesOneWaitingDatagram)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (int i = 0; i < 3; ++i)
         ReceptionRTP(*objet);
-    EXPECT_EQ(Entree(), Octets({0, 0, 0, 1, 0x61, 0xE0, 2})) << "the handler's own byte list; 15 bytes and more";
+    EXPECT_EQ(Entree(), Octets({0, 0, 0, 1, 0x41, 0xE0, 1, 0, 0, 0, 1, 0x61, 0xE0, 2}))
+        << "single units of type 1 to 23, datagrams of 15 bytes and more";
 
     objet->LongueurEntree = 0;
     objet->FamilleFlux = FamilleMjpeg;

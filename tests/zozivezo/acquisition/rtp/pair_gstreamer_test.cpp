@@ -10,6 +10,7 @@
 #include "decodage_h264.h"
 #include "platform/process.h"
 #include "platform/udp_socket.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "tests/support/temp_folder.h"
 
 using namespace zr8::test;
@@ -19,6 +20,7 @@ namespace {
 constexpr int Images = 30;
 constexpr int DureeServeurS = 9;
 constexpr int DureeSondeS = 7;
+constexpr int Tranches = 8;
 
 std::vector<uint8_t> Octets(const std::filesystem::path& fichier)
 {
@@ -85,43 +87,84 @@ protected:
             serveur->terminate();
     }
 
+    // The stream of the server's "/test" as camera_probe hands it to the camera buffer, and
+    // ffmpeg's copy of the same stream.
+    void Capture(uint16_t port, std::vector<uint8_t>& camera, std::vector<uint8_t>& reference)
+    {
+        const auto ffmpeg = zr8::findProgram("ffmpeg");
+        ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared dependency of the suite";
+        const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/test";
+        const std::filesystem::path copie = dossier / "ffmpeg.h264";
+        const std::filesystem::path recu = dossier / "camera.h264";
+        zr8::ChildProgram copieur(*ffmpeg, {"-hide_banner", "-loglevel", "error", "-rtsp_transport", "tcp", "-i", url,
+                                            "-c", "copy", "-f", "h264", "-y", copie.string()});
+        zr8::ChildProgram sonde(std::filesystem::path(ZR8_TEST_BIN_DIR) / "camera_probe",
+                                {(dossier / "DEVICES").string(), GetParam().modele, "127.0.0.1", "80",
+                                 std::to_string(port), "admin", "secret", "h264", std::to_string(DureeSondeS),
+                                 "--output", recu.string(), "--rtp-base", std::to_string(BaseRtpLibre())});
+        AttendFin(sonde, 30);
+        AttendFin(copieur, 30);
+        ASSERT_FALSE(sonde.running());
+        camera = Octets(recu);
+        reference = Octets(copie);
+    }
+
     TempFolder dossier;
     std::unique_ptr<zr8::ChildProgram> serveur;
 };
+
+// The slices of an Annex B stream (NAL units of type 1 and 5).
+int CompteTranches(const std::vector<uint8_t>& flux)
+{
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < flux.size(); ++i)
+        if (flux[i] == 0 && flux[i + 1] == 0 && flux[i + 2] == 1 && ((flux[i + 3] & 0x1F) == 1 || (flux[i + 3] & 0x1F) == 5))
+            ++n;
+    return n;
+}
+
+// Every picture the server sent reaches the camera buffer. ffmpeg's copy of the same stream
+// holds the same pictures bit for bit, save the last one, which its parser keeps until the next
+// picture begins and drops when the stream ends.
+void CommeLaCopie(const std::vector<uint8_t>& recu, const std::vector<uint8_t>& copie, int largeur, int hauteur)
+{
+    const ImagesDecodees camera = DecodeAnnexeB(recu);
+    const ImagesDecodees attendu = DecodeAnnexeB(copie);
+    EXPECT_EQ(camera.empreintes.size(), std::size_t(Images));
+    EXPECT_EQ(camera.largeur, largeur);
+    EXPECT_EQ(camera.hauteur, hauteur);
+    ASSERT_GE(attendu.empreintes.size(), std::size_t(Images - 1)) << "ffmpeg's copy";
+    ASSERT_LE(attendu.empreintes.size(), camera.empreintes.size());
+    EXPECT_TRUE(std::equal(attendu.empreintes.begin(), attendu.empreintes.end(), camera.empreintes.begin()))
+        << "the same pictures, bit for bit";
+}
 
 } // namespace
 
 TEST_P(PairGStreamer, CameraBufferDecodesLikeFfmpegsCopy)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared dependency of the suite";
     const uint16_t port = DemarreServeur();
     ASSERT_NE(port, 0) << "the GStreamer RTSP server did not start";
-    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/test";
-    const std::filesystem::path copie = dossier / "ffmpeg.h264";
-    const std::filesystem::path recu = dossier / "camera.h264";
-    zr8::ChildProgram reference(*ffmpeg, {"-hide_banner", "-loglevel", "error", "-rtsp_transport", "tcp", "-i", url,
-                                          "-c", "copy", "-f", "h264", "-y", copie.string()});
-    zr8::ChildProgram sonde(std::filesystem::path(ZR8_TEST_BIN_DIR) / "camera_probe",
-                            {(dossier / "DEVICES").string(), GetParam().modele, "127.0.0.1", "80", std::to_string(port),
-                             "admin", "secret", "h264", std::to_string(DureeSondeS), "--output", recu.string(),
-                             "--rtp-base", std::to_string(BaseRtpLibre())});
-    AttendFin(sonde, 30);
-    AttendFin(reference, 30);
-    ASSERT_FALSE(sonde.running());
+    std::vector<uint8_t> camera, copie;
+    Capture(port, camera, copie);
+    CommeLaCopie(camera, copie, 640, 480);
+}
 
-    // Every picture the server sent reaches the camera buffer. ffmpeg's copy of the same stream
-    // holds the same pictures bit for bit, save the last one, which its parser keeps until the
-    // next picture begins and drops when the stream ends.
-    const ImagesDecodees camera = DecodeAnnexeB(Octets(recu));
-    const ImagesDecodees attendu = DecodeAnnexeB(Octets(copie));
-    EXPECT_EQ(camera.empreintes.size(), std::size_t(Images));
-    EXPECT_EQ(camera.largeur, 640);
-    EXPECT_EQ(camera.hauteur, 480);
-    ASSERT_GE(attendu.empreintes.size(), std::size_t(Images - 1)) << "ffmpeg's copy";
-    ASSERT_LE(attendu.empreintes.size(), camera.empreintes.size());
-    EXPECT_TRUE(std::equal(attendu.empreintes.begin(), attendu.empreintes.end(), camera.empreintes.begin()))
-        << "the same pictures, bit for bit";
+// 720p of 8 slices a picture, as x264 with slices=8 sends it: most slices travel as single NAL
+// units that are not the first of their picture. Every one reaches the camera buffer.
+TEST_P(PairGStreamer, EverySliceOfEightSlicePicturesReachesTheCameraBuffer)
+{
+    ConfigGStreamer config;
+    config.montages = {"/test"};
+    config.images = Images;
+    config.taille = "1280x720";
+    config.tranches = Tranches;
+    ServeurGStreamer tranches(config);
+    ASSERT_NE(tranches.port(), 0) << "the GStreamer RTSP server did not start";
+    std::vector<uint8_t> camera, copie;
+    Capture(tranches.port(), camera, copie);
+    EXPECT_EQ(CompteTranches(camera), Images * Tranches);
+    CommeLaCopie(camera, copie, 1280, 720);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rtp, PairGStreamer,

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include <md5.h>
-
 #include "camera_rtsp.h"
-#include "serveur_scripte.h"
+#include "tests/support/rtsp/serveur_scripte.h"
+#include "tests/support/rtsp/signature_digest.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/horloge_sautee.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 
 namespace zr8::test {
@@ -37,18 +37,10 @@ std::string ReponseDescribe(const std::string& sdp = Sdp)
            "\r\n\r\n" + sdp;
 }
 
-// The Digest response for user "admin", password "secret" and the challenge of Defi, from MD5 as
-// libmd gives it.
-std::string Md5(const std::string& texte)
-{
-    char hex[MD5_DIGEST_STRING_LENGTH];
-    MD5Data(reinterpret_cast<const uint8_t*>(texte.data()), texte.size(), hex);
-    return hex;
-}
-
+// The Digest response for user "admin", password "secret" and the challenge of Defi.
 std::string ReponseMd5(const std::string& methode, const std::string& uri)
 {
-    return Md5(Md5("admin:Zr8Cam:secret") + ":abcdef0123:" + Md5(methode + ":" + uri));
+    return Md5Texte(Md5Texte("admin:Zr8Cam:secret") + ":abcdef0123:" + Md5Texte(methode + ":" + uri));
 }
 
 std::string EnTeteDigest(const std::string& methode, const std::string& uri)
@@ -509,6 +501,59 @@ TEST(SessionRtsp, DahuaAnswersANewChallengeOnSetupOnceWithAFreshResponse)
             EnTeteDigest("PLAY", base + "?channel=1") + "\r\n"};
     EXPECT_EQ(serveur.requetes(), Attendues(attendues, serveur.port(), camera.portRtp()));
     EXPECT_GE(camera.objet().NombreImages, 5);
+}
+
+// A stream path of 150 characters, and a camera that challenges anew with a fresh nonce when
+// the keep-alive comes: every request is signed for its whole uri, the refused keep-alive is
+// sent again once with the new nonce, and the session goes on streaming.
+TEST(SessionRtsp, DahuaSignsLongPathsWholeAndAnswersANewNonceOnTheKeepAlive)
+{
+    const std::string chemin = "/cam/" + std::string(75, 'p');
+    const std::string parametres = "?channel=1&" + std::string(59, 'q');
+    ASSERT_EQ((chemin + parametres).size(), 150u);
+    const std::string nouveau = "RTSP/1.0 401 Unauthorized\r\nCSeq: 9\r\nWWW-Authenticate: Digest realm=\"Zr8Cam\", "
+                                "nonce=\"fedcba9876\"\r\n\r\n";
+    ScriptRtsp script{{{Defi}, {ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, "", FluxScripte::Entrelace,
+                      ChargesDahua};
+    script.reponsesFlux = {nouveau, "RTSP/1.0 200 OK\r\nCSeq: 10\r\n\r\n"};
+    ServeurRtspScripte serveur(script);
+    CameraRtsp camera(Dahua, serveur.port());
+    camera.objet().CommandeRtsp = chemin;
+    camera.objet().CommandeParametres = parametres;
+    camera.objet().CommandeReinit = "/GET_PARAMETER";
+
+    HorlogeSautee horloge;
+    setClock(&horloge);
+    int32_t imagesApresMaintien = -1;
+    camera.Session(
+        [&](const TH_RecupVideo& o) {
+            if (o.NombreImages == 0)
+                return false;
+            if (serveur.requetes().size() < 6) {
+                horloge.saute(500); // to the keep-alive, less than the silence that ends a session
+                return false;
+            }
+            if (imagesApresMaintien < 0)
+                imagesApresMaintien = o.NombreImages;
+            return o.NombreImages >= imagesApresMaintien + 5;
+        },
+        CameraRtsp::Fin::ArretProgramme);
+    setClock(nullptr);
+    ASSERT_TRUE(serveur.attendRequetes(7, 2000));
+
+    const std::vector<std::string> requetes = serveur.requetes();
+    ASSERT_EQ(requetes.size(), 7u) << "one connection, no reconnection";
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(serveur.port()) + chemin;
+    EXPECT_EQ(requetes[1].substr(0, requetes[1].find("\r\n")), "DESCRIBE " + url + parametres + " RTSP/1.0");
+    for (int i : {1, 2, 3, 4})
+        SigneePourSaRequete(requetes[std::size_t(i)], "abcdef0123");
+    for (int i : {4, 5})
+        EXPECT_EQ(requetes[std::size_t(i)].substr(0, requetes[std::size_t(i)].find("\r\n")),
+                  "GET_PARAMETER " + url + "/ RTSP/1.0");
+    SigneePourSaRequete(requetes[5], "fedcba9876");
+    SigneePourSaRequete(requetes[6], "fedcba9876");
+    EXPECT_EQ(requetes[6].substr(0, 9), "TEARDOWN ");
+    EXPECT_GE(camera.objet().NombreImages, imagesApresMaintien + 5);
 }
 
 struct CasControle {

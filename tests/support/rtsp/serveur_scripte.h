@@ -26,6 +26,8 @@ struct ScriptRtsp {
     // Once the replies are done: RTP payloads sent as the mode says.
     FluxScripte flux = FluxScripte::Aucun;
     std::vector<std::string> charges;
+    // Replies to the requests that come while streaming (keep-alives), one each, in turn.
+    std::vector<std::string> reponsesFlux;
 };
 
 // An interleaved packet: '$', the channel, the length, a 12-byte RTP header and the payload.

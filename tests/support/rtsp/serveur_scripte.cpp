@@ -1,4 +1,4 @@
-#include "serveur_scripte.h"
+#include "tests/support/rtsp/serveur_scripte.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -172,6 +172,7 @@ void ServeurRtspScripte::envoieUdp(const std::string& charge)
 void ServeurRtspScripte::diffuse(int client, std::string& tampon)
 {
     std::size_t suivante = 0;
+    std::size_t reponse = 0;
     while (!arret_) {
         recoitRtcp();
         if (lisible(client, PeriodeFluxMs)) {
@@ -180,8 +181,11 @@ void ServeurRtspScripte::diffuse(int client, std::string& tampon)
             if (n <= 0)
                 break;
             tampon.append(octets, std::size_t(n));
-            while (tampon.find("\r\n\r\n") != std::string::npos)
+            while (tampon.find("\r\n\r\n") != std::string::npos) {
                 litRequete(client, tampon);
+                if (reponse < script_.reponsesFlux.size())
+                    ecrit(client, script_.reponsesFlux[reponse++]);
+            }
         }
         if (script_.charges.empty() || script_.flux == FluxScripte::SalveUdp)
             continue;
