@@ -2,13 +2,13 @@
 // site or not) and the mode (single or multi-site), the rest is the datagram. The program folder
 // starts empty but for DONNEES each time; the handlers write their hand-off files only there.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "dispatcher/aiguillage.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;
 
@@ -16,11 +16,7 @@ namespace {
 
 constexpr std::string_view Expediteurs[] = {"127.0.0.1", "127.0.0.2", "127.0.0.3", "127.0.0.30"};
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 class DiffuseurMuet : public Diffuseur {
 public:
@@ -31,11 +27,7 @@ public:
 // outside the program folder.
 const fs::path& Racine()
 {
-    static const fs::path racine = [] {
-        std::string modele = (fs::temp_directory_path() / "fuzz_aiguillage_XXXXXX").string();
-        Verifie(mkdtemp(modele.data()) != nullptr);
-        return fs::path(modele);
-    }();
+    static const fs::path racine = zr8::fuzz::DossierNeuf("fuzz_aiguillage");
     return racine;
 }
 

@@ -4,7 +4,6 @@
 // that the vendor-header removal never hands over more bytes than it received.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +13,11 @@
 #include "zozivezo/acquisition/http/entetes_fournisseur.h"
 #include "zozivezo/acquisition/http/fin_photo.h"
 #include "zozivezo/acquisition/http/reponses_camera.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace {
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 void VerifieValeur(const std::string& valeur, std::size_t largeur)
 {

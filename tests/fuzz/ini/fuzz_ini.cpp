@@ -2,7 +2,6 @@
 // file's first section (or a new one) and the file saved and read again: every other key found
 // in the input keeps its value, and the written key reads back.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "libs/store/ini/fichier_ini.h"
 #include "platform/casefold.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;
 
@@ -20,19 +20,11 @@ namespace {
 constexpr std::size_t CoupleMax = 32;
 const std::string CleEcrite = "ZR8Fuzz";
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 const fs::path& Fichier()
 {
-    static const fs::path chemin = [] {
-        std::string modele = (fs::temp_directory_path() / "fuzz_ini_XXXXXX").string();
-        Verifie(mkdtemp(modele.data()) != nullptr);
-        return fs::path(modele) / "zr8.ini";
-    }();
+    static const fs::path chemin = zr8::fuzz::DossierNeuf("fuzz_ini") / "zr8.ini";
     return chemin;
 }
 

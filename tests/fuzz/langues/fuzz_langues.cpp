@@ -2,30 +2,22 @@
 // often one of the first few, sometimes far beyond any line), the rest is "langues.csv". Every
 // text the table gives keeps its width; numbers outside the table give none.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "viewer/shell/langues.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 const fs::path& Dossier()
 {
-    static const fs::path dossier = [] {
-        std::string modele = (fs::temp_directory_path() / "fuzz_langues_XXXXXX").string();
-        Verifie(mkdtemp(modele.data()) != nullptr);
-        return fs::path(modele);
-    }();
+    static const fs::path dossier = zr8::fuzz::DossierNeuf("fuzz_langues");
     return dossier;
 }
 

@@ -2,7 +2,6 @@
 // object reads its directives and expands its paths' placeholders, the camera page reads the
 // model's capabilities.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "libs/store/liste_modeles.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;
 
@@ -19,20 +19,15 @@ namespace {
 
 const std::string NomFichier = "modele.txt";
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 // A program folder whose model list names one model file, made once.
 const fs::path& FichierModele()
 {
     static const fs::path fichier = [] {
-        std::string modele = (fs::temp_directory_path() / "fuzz_modeles_XXXXXX").string();
-        Verifie(mkdtemp(modele.data()) != nullptr);
-        setenv("ZR8_ROOT", modele.c_str(), 1);
-        const fs::path devices = fs::path(modele) / "DEVICES";
+        const fs::path racine = zr8::fuzz::DossierNeuf("fuzz_modeles");
+        setenv("ZR8_ROOT", racine.c_str(), 1);
+        const fs::path devices = racine / "DEVICES";
         fs::create_directories(devices);
         std::ofstream(devices / "modeles.lst", std::ios::binary) << "Modele 0;" << NomFichier << "\r\n";
         return devices / NomFichier;

@@ -2,11 +2,9 @@
 // content. The file is loaded with the load-time corrections, then the integrity run goes over
 // the tables. Loading never writes the file it reads.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -15,27 +13,13 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/chargeurs.h"
 #include "libs/store/tables/textes_fichiers.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Chargeur = bool (*)(const fs::path&);
-
-// In the order of FichierParametres.
-constexpr Chargeur Chargeurs[] = {
-    ChargeParametresEnregistreurs, ChargeParametresCameras,       ChargeParametresPlans,
-    ChargeParametresTransmetteurs, ChargeParametresAlarmes,       ChargeParametresUtilisateurs,
-    ChargeParametresFeries,        ChargeParametresDestinataires, ChargeParametresPeripheriques,
-    ChargeParametresMonitoring,    ChargeParametresCaisses,       ChargeParametresPlaques,
-    ChargeParametresAcces,         ChargeParametresMesures,       ChargeParametresRecoFaces,
-    ChargeParametresTelecommandes};
-
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 std::string Contenu(const fs::path& fichier)
 {
@@ -47,14 +31,13 @@ std::string Contenu(const fs::path& fichier)
 const fs::path& Donnees()
 {
     static const fs::path donnees = [] {
-        std::string modele = (fs::temp_directory_path() / "fuzz_parametres_XXXXXX").string();
-        Verifie(mkdtemp(modele.data()) != nullptr);
-        setenv("ZR8_ROOT", modele.c_str(), 1);
+        const fs::path racine = zr8::fuzz::DossierNeuf("fuzz_parametres");
+        setenv("ZR8_ROOT", racine.c_str(), 1);
         Etat().NomProgramme = "zozivezo";
         InstalleCorrections([] { return std::string("127.0.0.1"); });
         VideTables();
-        fs::create_directories(fs::path(modele) / "DONNEES");
-        return fs::path(modele) / "DONNEES";
+        fs::create_directories(racine / "DONNEES");
+        return racine / "DONNEES";
     }();
     return donnees;
 }
@@ -65,16 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const std::size_t choix = data[0] % std::size(Chargeurs);
-    const fs::path fichier = Donnees() / TextesDe(FichierParametres(choix)).fichier;
+    const auto choix = FichierParametres(data[0] % (int(FichierParametres::Telecommandes) + 1));
+    const fs::path fichier = Donnees() / TextesDe(choix).fichier;
     const std::string_view contenu(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::ofstream(fichier, std::ios::binary | std::ios::trunc).write(contenu.data(), std::streamsize(contenu.size()));
-    Chargeurs[choix](Donnees());
+    ChargeurDe(choix)(Donnees());
     VerifieIntegrite();
     Verifie(Contenu(fichier) == contenu);
     // Loading the missing file puts the table back as it was before this input.
     fs::remove(fichier);
-    Chargeurs[choix](Donnees());
+    ChargeurDe(choix)(Donnees());
     fs::remove(Donnees().parent_path() / "zozivezo.log");
     return 0;
 }

@@ -2,18 +2,14 @@
 // complete reply's length stays within the bytes at hand and that every value read keeps its
 // width.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace {
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 } // namespace
 

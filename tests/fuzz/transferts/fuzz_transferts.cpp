@@ -4,24 +4,20 @@
 // marker that ended it (and without the length that opens kind 14).
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "libs/recordings/fin_transfert.h"
 #include "libs/recordings/genres_transfert.h"
 #include "viewer/recordings/reception_transfert.h"
+#include "tests/support/fuzz/fuzz_commun.h"
 
 namespace {
 
 constexpr int Genres[] = {TransfertVideo,   TransfertSon, TransfertCaisse,   TransfertLongueur, TransfertInfo,
                           TransfertClavier, TransfertHeberge, TransfertMesures, TransfertOmc};
 
-void Verifie(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using zr8::fuzz::Verifie;
 
 // The bytes of a reply that belong to the file: all of them, but for kind 14's length.
 std::string_view Corps(int genre, std::string_view reponse)

@@ -77,8 +77,9 @@ TEST(TransportHostile, EveryGarbageKindIsSurvivedAndThePanesReceiveAgainFromTheN
                 Enregistreur hostile("127.0.0.1", port, dossier / (genre + ".log"), {"--hostile=" + genre});
                 ASSERT_TRUE(hostile.pret());
                 EXPECT_TRUE(hostile.attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile.journal();
-                if (finie)
+                if (finie) {
                     EXPECT_TRUE(hostile.attend("hostile " + genre + " answer sent whole", 16)) << hostile.journal();
+                }
             }
             const int64_t picKo = MemoireKo("VmHWM");
             std::printf("%-8s peak %lld kB (start %lld kB)\n", genre.c_str(), static_cast<long long>(picKo),
@@ -91,17 +92,7 @@ TEST(TransportHostile, EveryGarbageKindIsSurvivedAndThePanesReceiveAgainFromTheN
                 << "every pane receives again";
         }
     }
-    for (auto& t : threads)
-        t->Terminate();
-    for (auto& t : threads)
-        EXPECT_TRUE(t->WaitFor(10000));
-    threads.clear();
-    FermeSemaphores();
-    Lecteur().AdresseServeur.clear();
-    for (FicheVoie& v : TableVoies) {
-        v.~FicheVoie();
-        new (&v) FicheVoie();
-    }
+    ArreteTransports(threads);
 }
 
 } // namespace
