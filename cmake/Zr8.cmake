@@ -68,12 +68,13 @@ function(zr8_bench name)
   zr8_warnings(${name})
 endfunction()
 
-# zr8_fuzz(name SOURCES ... [LINK ...] SEEDS folder... [MAX_LEN n])
+# zr8_fuzz(name SOURCES ... [LIBS target...] [LINK ...] SEEDS folder... [MAX_LEN n])
 # A libFuzzer target built with clang (the suite's compiler has no libFuzzer) under the address
 # and undefined-behaviour sanitizers, run by ctest for 20 seconds (label fuzz). New inputs go to
 # a corpus folder in the build tree; the seed folders are only read. Skipped without clang.
+# LIBS: the suite's own libraries, linked as built (not instrumented), users before the used.
 function(zr8_fuzz name)
-  cmake_parse_arguments(A "" "MAX_LEN" "SOURCES;LINK;SEEDS" ${ARGN})
+  cmake_parse_arguments(A "" "MAX_LEN" "SOURCES;LIBS;LINK;SEEDS" ${ARGN})
   find_program(ZR8_CLANGXX NAMES clang++-14 clang++)
   if(NOT ZR8_CLANGXX)
     message(STATUS "clang++ not found: the fuzz target ${name} is not built")
@@ -89,10 +90,14 @@ function(zr8_fuzz name)
     file(GLOB h ${dossier}/*.h)
     list(APPEND entetes ${h})
   endforeach()
+  set(archives)
+  foreach(lib IN LISTS A_LIBS)
+    list(APPEND archives $<TARGET_FILE:${lib}>)
+  endforeach()
   add_custom_command(OUTPUT ${sortie}
     COMMAND ${ZR8_CLANGXX} -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-            -I${PROJECT_SOURCE_DIR} ${A_SOURCES} -o ${sortie} ${A_LINK}
-    DEPENDS ${A_SOURCES} ${entetes}
+            -I${PROJECT_SOURCE_DIR} ${A_SOURCES} -o ${sortie} ${archives} ${A_LINK}
+    DEPENDS ${A_SOURCES} ${entetes} ${A_LIBS}
     COMMENT "Building the fuzz target ${name} with clang"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${sortie})

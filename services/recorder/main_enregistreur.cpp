@@ -51,6 +51,7 @@ int main(int argc, char** argv)
     parametres.donnees = options->racine / "DONNEES";
     parametres.reception = options->racine / "RECEPTION";
     parametres.coupureSon = options->coupureSon;
+    parametres.hostile = options->hostile;
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "services/recorder/reponses_hostiles.h"
+
 struct OptionsEnregistreur {
     std::filesystem::path racine;
     std::filesystem::path media;   // default <root>/media
@@ -20,6 +22,7 @@ struct OptionsEnregistreur {
     int32_t minutesGardees = 60;         // per camera
     std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
     int32_t coupureSon = 0; // fault option: a sound connection is closed after that many bytes; 0 never
+    Hostilite hostile = Hostilite::Aucune; // fault option: the answers it spoils are garbage
     std::optional<int32_t> portParler; // the cameras' talk-back port; none: no talk-back
 };
 

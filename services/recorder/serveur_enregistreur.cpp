@@ -119,6 +119,10 @@ void ServeurEnregistreur::Sert(int fd)
 {
     std::string texte;
     const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
+    if (RepondHostile(parametres_.hostile, r.genre)) {
+        journal_.Ecrit("hostile " + std::string(NomHostilite(parametres_.hostile)) + " answer to " + texte.substr(0, 40));
+        return ServeHostile(fd, parametres_.hostile, arret_, journal_);
+    }
     const std::filesystem::path disques = parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
     if (r.genre == GenreRequete::Ponctuelle)
         return ServeRequetePonctuelle(fd, texte,

@@ -17,6 +17,7 @@
 #include "services/recorder/envoi_flux.h"
 #include "services/recorder/journal_enregistreur.h"
 #include "services/recorder/reception_configuration.h"
+#include "services/recorder/reponses_hostiles.h"
 
 struct ParametresServeur {
     std::string adresse = "127.0.0.1"; // the protocol has no log-on: loopback unless told otherwise
@@ -32,6 +33,7 @@ struct ParametresServeur {
     std::filesystem::path donnees;
     std::filesystem::path reception; // where pushed parameter files go; empty: refused
     int64_t coupureSon = 0; // a sound connection is closed after that many bytes; 0 never
+    Hostilite hostile = Hostilite::Aucune; // the answers it spoils are garbage
 };
 
 class ServeurEnregistreur {

@@ -179,3 +179,15 @@ bool ChargeParametresTelecommandes(const fs::path& rep)
     return charge(Tables().ParametresTelecommandes, Tables().NbTelecommandes, FichierParametres::Telecommandes, rep,
                   ControlesChargement().Telecommande, TrieTelecommandes);
 }
+
+ChargeurParametres ChargeurDe(FichierParametres f)
+{
+    static constexpr ChargeurParametres Chargeurs[] = {
+        ChargeParametresEnregistreurs, ChargeParametresCameras,       ChargeParametresPlans,
+        ChargeParametresTransmetteurs, ChargeParametresAlarmes,       ChargeParametresUtilisateurs,
+        ChargeParametresFeries,        ChargeParametresDestinataires, ChargeParametresPeripheriques,
+        ChargeParametresMonitoring,    ChargeParametresCaisses,       ChargeParametresPlaques,
+        ChargeParametresAcces,         ChargeParametresMesures,       ChargeParametresRecoFaces,
+        ChargeParametresTelecommandes};
+    return Chargeurs[static_cast<std::size_t>(f)];
+}

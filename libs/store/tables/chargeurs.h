@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/textes_fichiers.h"
 
 bool ChargeParametresEnregistreurs(const std::filesystem::path& repDonnees = RepertoireParametres());
 bool ChargeParametresCameras(const std::filesystem::path& repDonnees = RepertoireParametres());
@@ -25,3 +26,7 @@ bool ChargeParametresAcces(const std::filesystem::path& repDonnees = RepertoireP
 bool ChargeParametresMesures(const std::filesystem::path& repDonnees = RepertoireParametres());
 bool ChargeParametresRecoFaces(const std::filesystem::path& repDonnees = RepertoireParametres());
 bool ChargeParametresTelecommandes(const std::filesystem::path& repDonnees = RepertoireParametres());
+
+// The loader of one file, by its place in FichierParametres.
+using ChargeurParametres = bool (*)(const std::filesystem::path& repDonnees);
+ChargeurParametres ChargeurDe(FichierParametres f);

@@ -79,17 +79,7 @@ TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
     }
     EXPECT_TRUE(enregistreur->attend("command GPR;CAM1;3;"));
     EXPECT_TRUE(enregistreur->attend("command CMD_IO;6;1;1;"));
-    for (auto& t : threads)
-        t->Terminate();
-    for (auto& t : threads)
-        EXPECT_TRUE(t->WaitFor(10000));
-    threads.clear();
-    FermeSemaphores();
-    Lecteur().AdresseServeur.clear();
-    for (FicheVoie& v : TableVoies) {
-        v.~FicheVoie();
-        new (&v) FicheVoie();
-    }
+    ArreteTransports(threads);
 }
 
 } // namespace

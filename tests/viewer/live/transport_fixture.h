@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -124,5 +125,22 @@ protected:
 private:
     zr8::test::ScopedEnv racine_, runtime_;
 };
+
+// Ends the running transport threads of a test on the real clock, then puts the locks, the
+// server address and the pane table back to their start state.
+inline void ArreteTransports(std::vector<std::unique_ptr<TH_TransportClient>>& threads)
+{
+    for (auto& t : threads)
+        t->Terminate();
+    for (auto& t : threads)
+        EXPECT_TRUE(t->WaitFor(10000));
+    threads.clear();
+    FermeSemaphores();
+    Lecteur().AdresseServeur.clear();
+    for (FicheVoie& v : TableVoies) {
+        v.~FicheVoie();
+        new (&v) FicheVoie();
+    }
+}
 
 } // namespace live_test
