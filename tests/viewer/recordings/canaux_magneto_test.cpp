@@ -1,5 +1,6 @@
 // Channels together: four panes over four cameras' minutes, one minute missing for one camera,
-// driven by the minute advance; and minutes fetched from the recorder stand-in on loopback.
+// driven by the minute advance; two panes at speed 16 ending their minutes together; and minutes
+// fetched from the recorder stand-in on loopback.
 #include "canal_magneto_fixture.h"
 
 #include <regex>
@@ -75,6 +76,42 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
         EXPECT_EQ(heures[i] - heures[i - 1], 50);
     EXPECT_EQ(logos[3].load(), 1) << "the logo once for the missing minute, however often it is looked for";
     EXPECT_EQ(logos[0].load(), 0);
+}
+
+// An H.264 and an MPEG-4 pane at speed 16, the second one held up 300 ms early in its minute (a
+// slow decode): both show key pictures only and end their minute 3.75 s after their start, together.
+TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
+{
+    Minutes("CAM1", CodecFlux::H264, "F,F");
+    Minutes("CAM2", CodecFlux::Mpeg4, "F,F");
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
+    const std::vector<int> voies{0, 1};
+    Voie(0, "CAM1", 2);
+    Voie(1, "CAM2", 0);
+    HorlogeCanal& lente = Horloge(1);
+    std::atomic<bool> retardee{false};
+    lente.crochet_ = [&](int64_t) {
+        if (!retardee && lente.NombreImages() == 10) {
+            retardee = true;
+            lente.Retarde(300);
+        }
+    };
+    for (int v : voies)
+        Demarre(v);
+    ASSERT_TRUE(AvanceMinute(voies));
+    canaux.clear();
+
+    ASSERT_TRUE(retardee);
+    for (int v : voies) {
+        SCOPED_TRACE(v);
+        const auto images = Horloge(v).Images();
+        ASSERT_GE(images.size(), 50u);
+        for (const auto& i : images)
+            if (i.minute == 0)
+                ASSERT_EQ(images.front().numero % 25, i.numero % 25) << "key pictures only";
+        EXPECT_NEAR(Horloge(v).PremiereFin() - images.front().ms, 3750, 5);
+    }
+    EXPECT_NEAR(Horloge(0).PremiereFin(), Horloge(1).PremiereFin(), 5);
 }
 
 TEST_F(CanalMagnetoTest, MinutesFetchedFromTheRecorderPlayLikeLocalOnes)
