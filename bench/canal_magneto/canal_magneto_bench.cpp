@@ -64,8 +64,11 @@ public:
         if (f.ImageVisuPrete == 0)
             return;
         f.ImageVisuPrete = 0;
-        images_.push_back({t, static_cast<uint32_t>(images_.size() + 1)});
+        if (const auto* n = numeros_.load())
+            images_.push_back({t, n->load()});
     }
+    // Where the channel writes the number of the picture it hands over.
+    void Numeros(const std::atomic<uint32_t>* numeros) { numeros_ = numeros; }
     std::vector<Vue> Images()
     {
         std::lock_guard<std::mutex> g(verrou_);
@@ -84,6 +87,7 @@ public:
 
 private:
     int voie_;
+    std::atomic<const std::atomic<uint32_t>*> numeros_{nullptr};
     zr8::SystemClock systeme_;
     std::mutex verrou_;
     std::vector<Vue> images_;
@@ -124,6 +128,7 @@ Banc Lance(int voies, const std::string& camera)
         }
         b.horloges.push_back(std::make_unique<HorlogeMesure>(v));
         b.canaux.push_back(std::make_unique<ThMagnetoVoie>(false, v, *b.horloges.back()));
+        b.horloges.back()->Numeros(&b.canaux.back()->NumeroImageRemise);
     }
     return b;
 }
