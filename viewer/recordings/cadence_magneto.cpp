@@ -25,8 +25,12 @@ int64_t EcheanceImage(uint32_t duree, uint32_t nbImg, double vitesse, uint32_t n
 
 bool AttendApresImage(uint32_t n, uint32_t nbImgFichier) { return n < nbImgFichier; }
 
-bool MontreImage(double vitesse, int64_t echeance, int64_t derniere)
+bool MontreImage(double vitesse, int64_t echeance, int64_t derniere, int64_t retardMs)
 {
+    if (vitesse < 1)
+        return true;
+    if (retardMs > RetardMaxMs && echeance - derniere < EcartMaxSansImageMs)
+        return false;
     return vitesse <= 1 || echeance - derniere >= EcartAffichageMs;
 }
 

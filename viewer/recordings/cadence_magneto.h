@@ -30,9 +30,13 @@ int64_t EcheanceImage(uint32_t duree, uint32_t nbImg, double vitesse, uint32_t n
 // True when the channel waits after the n-th picture: only below the file's own count; beyond
 // it pictures go as fast as they decode.
 bool AttendApresImage(uint32_t n, uint32_t nbImgFichier);
-// True when a decoded picture due at `echeance` is handed to the pane, the last one handed over
-// being due at `derniere`: always up to speed 1, above it when they are EcartAffichageMs apart.
-bool MontreImage(double vitesse, int64_t echeance, int64_t derniere);
+// A pane shows a late picture rather than none for this long.
+inline constexpr int64_t EcartMaxSansImageMs = 1000;
+// True when a decoded picture due at `echeance` and `retardMs` late is handed to the pane, the
+// last one handed over being due at `derniere`. Slow motion shows every picture; from speed 1 a
+// picture more than RetardMaxMs late is not shown unless the pane showed none for
+// EcartMaxSansImageMs; above speed 1 the pictures shown are EcartAffichageMs apart.
+bool MontreImage(double vitesse, int64_t echeance, int64_t derniere, int64_t retardMs);
 // True when the channel goes to the next key picture rather than decode the one due `retardMs`
 // ago (negative: ahead): from speed VitesseImagesCles on, or when more than RetardMaxMs late
 // from speed 1. Slow motion decodes every picture.

@@ -38,6 +38,20 @@ std::optional<CleSuivante> ProchaineCle(const uint8_t* t, int32_t p, int32_t fin
     return cle;
 }
 
+std::optional<CleSuivante> CleH264Suivante(const uint8_t* t, int32_t p, int32_t fin)
+{
+    // Searched from past the start code at p (3 or 4 bytes), so that the search starts inside
+    // that picture.
+    constexpr int32_t Dedans = 3;
+    const int32_t suite = ZELH264_ChercheImage(t + p + Dedans, fin - p - Dedans);
+    if (suite < 0)
+        return std::nullopt;
+    auto cle = ProchaineCle(t, p + Dedans + suite, fin, CodecEnregistre::H264, false);
+    if (cle)
+        ++cle->passees;
+    return cle;
+}
+
 int32_t ProchainDepart(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec)
 {
     switch (codec) {

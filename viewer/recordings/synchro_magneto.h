@@ -24,6 +24,9 @@ struct CleSuivante {
 std::optional<CleSuivante> ProchaineCle(const uint8_t* tampon, int32_t p, int32_t fin, CodecEnregistre codec,
                                         bool sequenceSeule);
 
+// The H.264 key picture after the one at `p`, with the pictures passed (that one included).
+std::optional<CleSuivante> CleH264Suivante(const uint8_t* tampon, int32_t p, int32_t fin);
+
 // The next start after `p` to try once a picture failed, searched in [p + 1, fin): MPEG-4 the
 // next 00 00 01 (else p + 4), H.264 the next 00 00 00 01 or 00 00 01 (else p + 1000), MJPEG the
 // next FF D8 (else p + 4).

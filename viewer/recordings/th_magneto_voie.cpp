@@ -596,20 +596,27 @@ void ThMagnetoVoie::Ancre(Passe& passe)
 
 // Fast or late playback of the picture route goes from key picture to key picture, counting the
 // pictures passed over so that the key pictures are shown on their time. A late key picture is
-// still decoded and shown: the pictures after it need it. Without a key picture
+// still decoded: the pictures after it need it. Without a key picture
 // left in the minute, its end is waited for on the schedule.
 ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
 {
     if (passe.unique || !passe.routeImage || passe.codec == CodecJpeg || !Synchronise_
         || Lecteur().LiaisonLente.load() != 0)
         return Saut::Aucun;
-    const int64_t retard = passe.t1 - Echeance(passe, NumeroImage(passe) + 1);
+    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
+    const int64_t retard = passe.t1 - echeance;
     if (!ImagesClesSeules(VitesseInstantane, retard))
         return Saut::Aucun;
-    const auto cle = ProchaineCle(TamponLecture.get(), Entier(passe.p), Entier(passe.fin),
-                                  static_cast<CodecEnregistre>(passe.codec), passe.sequenceSeule);
-    if (cle && cle->passees == 0)
-        return Saut::Aucun;
+    const auto codec = static_cast<CodecEnregistre>(passe.codec);
+    auto cle = ProchaineCle(TamponLecture.get(), Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
+    if (cle && cle->passees == 0) {
+        // An H.264 key picture too late to be shown is passed over too: the next one needs nothing
+        // before it.
+        if (codec != CodecEnregistre::H264
+            || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard))
+            return Saut::Aucun;
+        cle = CleH264Suivante(TamponLecture.get(), Entier(passe.p), Entier(passe.fin));
+    }
     if (!cle) {
         if (passe.fin < passe.longueur)
             return Saut::Aucun;
@@ -762,12 +769,14 @@ void ThMagnetoVoie::Remet(Passe& passe)
     });
 }
 
-// Up to speed 1 every decoded picture is shown; above it, the JPEG pictures and those of the
-// panel route, and the others when far enough from the last one shown.
+// Whether the picture about to be decoded is handed to the pane: always for a single picture,
+// JPEG pictures and the panel route; on the picture route when on time and far enough from the
+// last one shown.
 void ThMagnetoVoie::ChoisitAffichage(Passe& passe)
 {
+    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
     passe.montre = passe.unique || !passe.routeImage || passe.codec == CodecJpeg
-        || MontreImage(VitesseInstantane, Echeance(passe, NumeroImage(passe) + 1), passe.derniereMontree);
+        || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, passe.t1 - echeance);
 }
 
 int64_t ThMagnetoVoie::Cadence(const Passe& passe) const

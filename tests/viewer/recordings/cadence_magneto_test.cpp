@@ -38,12 +38,16 @@ TEST(CadenceMagneto, PicturesBeyondTheFileCountNeverWaitAndFastPlaybackShowsWhat
 
     struct Cas {
         double vitesse;
-        int64_t echeance, derniere;
+        int64_t echeance, derniere, retard;
         bool montre;
     };
-    for (const Cas c : {Cas{1.0, 1039, 1000, true}, Cas{0.5, 1001, 1000, true}, Cas{2.0, 1020, 1000, false},
-                        Cas{2.0, 1040, 1000, true}, Cas{16.0, 1037, 1000, false}, Cas{16.0, 1062, 1000, true}})
-        EXPECT_EQ(MontreImage(c.vitesse, c.echeance, c.derniere), c.montre) << c.vitesse << " " << c.echeance;
+    for (const Cas c : {Cas{1.0, 1039, 1000, 0, true}, Cas{0.5, 1001, 1000, 0, true}, Cas{2.0, 1020, 1000, 0, false},
+                        Cas{2.0, 1040, 1000, 0, true}, Cas{16.0, 1037, 1000, 0, false}, Cas{16.0, 1062, 1000, 0, true},
+                        // Late: not shown, unless the pane showed nothing for a second; slow motion shows all.
+                        Cas{1.0, 1040, 1000, 51, false}, Cas{16.0, 1900, 1000, 300, false},
+                        Cas{16.0, 2000, 1000, 300, true}, Cas{0.5, 1080, 1000, 5000, true}})
+        EXPECT_EQ(MontreImage(c.vitesse, c.echeance, c.derniere, c.retard), c.montre)
+            << c.vitesse << " " << c.echeance << " " << c.retard;
 
     struct Cle {
         double vitesse;

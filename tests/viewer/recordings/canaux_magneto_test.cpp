@@ -78,8 +78,8 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
     EXPECT_EQ(logos[0].load(), 0);
 }
 
-// An H.264 and an MPEG-4 pane at speed 16, the second one held up 300 ms early in its minute (a
-// slow decode): both show key pictures only and end their minute 3.75 s after their start, together.
+// An H.264 and an MPEG-4 pane at speed 16, each held up 300 ms early in its minute (a slow
+// decode): both show key pictures only and end their minute 3.75 s after their start, together.
 TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
 {
     Minutes("CAM1", CodecFlux::H264, "F,F");
@@ -88,22 +88,23 @@ TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
     const std::vector<int> voies{0, 1};
     Voie(0, "CAM1", 2);
     Voie(1, "CAM2", 0);
-    HorlogeCanal& lente = Horloge(1);
-    std::atomic<bool> retardee{false};
-    lente.crochet_ = [&](int64_t) {
-        if (!retardee && lente.NombreImages() == 10) {
-            retardee = true;
-            lente.Retarde(300);
-        }
-    };
-    for (int v : voies)
+    std::array<std::atomic<bool>, 2> retardees{};
+    for (int v : voies) {
+        HorlogeCanal& h = Horloge(v);
+        h.crochet_ = [&h, &retardee = retardees[static_cast<std::size_t>(v)]](int64_t) {
+            if (!retardee && h.NombreImages() == 10) {
+                retardee = true;
+                h.Retarde(300);
+            }
+        };
         Demarre(v);
+    }
     ASSERT_TRUE(AvanceMinute(voies));
     canaux.clear();
 
-    ASSERT_TRUE(retardee);
     for (int v : voies) {
         SCOPED_TRACE(v);
+        ASSERT_TRUE(retardees[static_cast<std::size_t>(v)]);
         const auto images = Horloge(v).Images();
         ASSERT_GE(images.size(), 50u);
         for (const auto& i : images)

@@ -190,8 +190,8 @@ TEST_F(CanalMagnetoTest, StepsWhilePausedThenALateChannelGoesOnAtTheNextKeyPictu
         while (apres < m.size() && m[apres].ms - m[apres - 1].ms < 400)
             ++apres;
         ASSERT_LT(apres + 10, m.size()) << "the delay is seen";
-        // A late picture may still be shown (the one decoded when the delay came, or a late key
-        // picture); then the channel passes over the rest up to a key picture it shows on time.
+        // The picture decoded when the delay came may still be shown late; then the channel
+        // passes over the rest up to a key picture it shows on time.
         EXPECT_GE(m[apres + 1].numero - m[apres - 1].numero, 10u) << m[apres].numero;
         for (std::size_t i = apres + 2; i < apres + 10; ++i)
             EXPECT_EQ(m[i].ms - m[i - 1].ms, 40) << "no hurry: " << m[i].numero;
