@@ -300,6 +300,7 @@ ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
     }
     Passe passe;
     passe.unique = unique;
+    passe.t0 = horloge_.nowMs();
     const PositionLecture position = PositionMagneto();
     VitesseInstantane = position.VitesseLecture;
     pause_.Reinitialise();
@@ -403,9 +404,6 @@ ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
     Trace(zr8::formatText("READ %d(%d) / %d (%d)  / %d", Entier(n), Entier(porteurs), Entier(n), Entier(longueur),
                           Entier(passe.corps)));
     passe.longueur = std::max<int64_t>(passe.corps, 0) + porteurs;
-    // The schedule starts once the minute is read: the read of a large minute (a 1080p camera,
-    // a loaded disk) is not counted against its first pictures.
-    passe.t0 = horloge_.nowMs();
     LongueurReserve = 0;
     passe.p = 0;
     passe.passees = 0;
