@@ -99,7 +99,9 @@ TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
         };
         Demarre(v);
     }
-    ASSERT_TRUE(AvanceMinute(voies));
+    // Each clock notes the end at the channel's first sleep after it, before any minute advance.
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Horloge(0).PremiereFin() != 0 && Horloge(1).PremiereFin() != 0; },
+                                     AttenteMs));
     canaux.clear();
 
     for (int v : voies) {
