@@ -1,9 +1,10 @@
-// Playback channels on a full H.264 minute (640 x 360, 25 pictures a second) with the real
-// clock: for 1 and 16 panes at speeds 1, 2 and 16, how late each picture reaches the overlay
-// against the minute's absolute schedule (p50, p99 over the first pictures of every pane, each
-// pane's schedule anchored on its earliest picture); then
-// the pictures a second one channel decodes at speed 16 over the whole minute, against
-// `ffmpeg -threads 1` decoding the same minute's body.
+// Playback channels on full H.264 minutes (640 x 360 and 1920 x 1080, 25 pictures a second)
+// with the real clock: for 1 and 16 panes at speeds 1, 2, 4 and 16, how late each picture
+// reaches the overlay against the minute's absolute schedule (p50, p99 over the first pictures
+// of every pane, each pane's schedule anchored on its earliest picture); then, at speed 16, how
+// long each pane takes over the whole minute and how far apart the panes end it; last, the
+// pictures a second one channel hands over at speed 16, against `ffmpeg -threads 1` decoding
+// the same minute's body.
 // Usage: bench_canal_magneto [pictures per pane, default 250]
 #include <algorithm>
 #include <atomic>
@@ -35,7 +36,14 @@ namespace {
 
 const std::string Date = "14-12-2026";
 
-// The steady clock; each sleep first takes the picture the channel handed to the overlay.
+// A picture that reached the overlay: when (s), and its number in the minute (from 1).
+struct Vue {
+    double t = 0;
+    uint32_t n = 0;
+};
+
+// The steady clock; each sleep first takes the picture the channel handed to the overlay and
+// notes when the pane's minute was first seen done.
 class HorlogeMesure final : public zr8::Clock {
 public:
     explicit HorlogeMesure(int voie) : voie_(voie) {}
@@ -50,23 +58,40 @@ public:
         const double t = zr8::test::secondesMaintenant();
         GardeSectionUnitaire garde(voie_);
         FicheVoie& f = TableVoies[static_cast<std::size_t>(voie_)];
+        std::lock_guard<std::mutex> g(verrou_);
+        if (f.MinuteTerminee != 0 && fin_ == 0)
+            fin_ = t;
         if (f.ImageVisuPrete == 0)
             return;
         f.ImageVisuPrete = 0;
-        std::lock_guard<std::mutex> g(verrou_);
-        images_.push_back(t);
+        if (const auto* n = numeros_.load())
+            images_.push_back({t, n->load()});
     }
-    std::vector<double> Images()
+    // Where the channel writes the number of the picture it hands over.
+    void Numeros(const std::atomic<uint32_t>* numeros) { numeros_ = numeros; }
+    std::vector<Vue> Images()
     {
         std::lock_guard<std::mutex> g(verrou_);
         return images_;
     }
+    uint32_t Derniere()
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        return images_.empty() ? 0 : images_.back().n;
+    }
+    double Fin()
+    {
+        std::lock_guard<std::mutex> g(verrou_);
+        return fin_;
+    }
 
 private:
     int voie_;
+    std::atomic<const std::atomic<uint32_t>*> numeros_{nullptr};
     zr8::SystemClock systeme_;
     std::mutex verrou_;
-    std::vector<double> images_;
+    std::vector<Vue> images_;
+    double fin_ = 0;
 };
 
 struct Banc {
@@ -77,7 +102,7 @@ struct Banc {
 
 void Prepare(int voies, double vitesse)
 {
-    FixePositionMagneto({Date, 10, 0, 0, vitesse});
+    FixePositionMagneto({.DateMagneto = Date, .Heure = 10, .Minute = 0, .Seconde = 0, .VitesseLecture = vitesse});
     NombreVoiesMosaique = voies;
     for (int v = 0; v < 16; ++v) {
         GardeSectionUnitaire garde(v);
@@ -88,7 +113,7 @@ void Prepare(int voies, double vitesse)
     }
 }
 
-Banc Lance(int voies)
+Banc Lance(int voies, const std::string& camera)
 {
     Banc b;
     for (int v = 0; v < voies; ++v) {
@@ -96,13 +121,14 @@ Banc Lance(int voies)
         {
             GardeSectionUnitaire garde(v);
             FicheVoie& f = TableVoies[static_cast<std::size_t>(v)];
-            std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "c:\\rec\\CAM1");
+            std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "c:\\rec\\%s", camera.c_str());
             f.CodecEnregistre = 2;
             f.EmplacementAffichage = v;
             f.TamponImageVoie = b.tampons.back().get();
         }
         b.horloges.push_back(std::make_unique<HorlogeMesure>(v));
         b.canaux.push_back(std::make_unique<ThMagnetoVoie>(false, v, *b.horloges.back()));
+        b.horloges.back()->Numeros(&b.canaux.back()->NumeroImageRemise);
     }
     return b;
 }
@@ -114,15 +140,37 @@ bool Attend(const std::function<bool()>& condition, int secondes)
     return condition();
 }
 
-void Retard(int voies, double vitesse, std::size_t images)
+bool MinutesFinies(Banc& b)
+{
+    for (auto& h : b.horloges)
+        if (h->Fin() == 0)
+            return false;
+    return true;
+}
+
+// The pass start seen from outside: the earliest (time - n intervals) of the pane's pictures.
+double Origine(const std::vector<Vue>& vues, std::size_t n, double intervalle)
+{
+    double origine = 1e300;
+    for (std::size_t k = 0; k < n; ++k)
+        origine = std::min(origine, vues[k].t - vues[k].n * intervalle);
+    return origine;
+}
+
+double Centile(const std::vector<double>& tries, double c)
+{
+    return tries.empty() ? 0.0 : tries[std::min(tries.size() - 1, std::size_t(c * tries.size()))];
+}
+
+void Retard(const std::string& camera, int voies, double vitesse, uint32_t images)
 {
     Prepare(voies, vitesse);
-    Banc b = Lance(voies);
+    Banc b = Lance(voies, camera);
     const double intervalle = 0.040 / vitesse;
     Attend(
         [&] {
             for (auto& h : b.horloges)
-                if (h->Images().size() < images)
+                if (h->Derniere() < images && h->Fin() == 0)
                     return false;
             return true;
         },
@@ -130,72 +178,104 @@ void Retard(int voies, double vitesse, std::size_t images)
     b.canaux.clear();
     std::vector<double> retards;
     for (auto& h : b.horloges) {
-        // The schedule's origin is the earliest (time - k intervals): the pass start plus the
-        // shortest decode, as the channel's own start time is not seen from outside.
-        const auto t = h->Images();
-        const std::size_t n = std::min(t.size(), images);
-        double origine = 1e300;
+        const auto vues = h->Images();
+        std::size_t n = 0;
+        while (n < vues.size() && vues[n].n <= images)
+            ++n;
+        const double origine = Origine(vues, n, intervalle);
         for (std::size_t k = 0; k < n; ++k)
-            origine = std::min(origine, t[k] - k * intervalle);
-        for (std::size_t k = 0; k < n; ++k)
-            retards.push_back((t[k] - k * intervalle - origine) * 1000.0);
+            retards.push_back((vues[k].t - vues[k].n * intervalle - origine) * 1000.0);
     }
     std::sort(retards.begin(), retards.end());
-    auto centile = [&](double c) {
-        return retards.empty() ? 0.0 : retards[std::min(retards.size() - 1, std::size_t(c * retards.size()))];
-    };
-    std::printf("%2d pane(s) speed %4.1f: lateness p50 %8.1f ms  p99 %8.1f ms  (%zu pictures)\n", voies, vitesse,
-                centile(0.50), centile(0.99), retards.size());
+    std::printf("| %-9s | %2d | %4.0f | %8.1f ms | %8.1f ms | %5zu |\n", camera.c_str(), voies, vitesse,
+                Centile(retards, 0.50), Centile(retards, 0.99), retards.size());
+}
+
+// A whole minute at speed 16: each pane's time from its pass start to its minute's end, and how
+// far apart the panes end it.
+void MinuteSeize(const std::string& camera, int voies)
+{
+    Prepare(voies, 16.0);
+    Banc b = Lance(voies, camera);
+    Attend([&] { return MinutesFinies(b); }, 300);
+    b.canaux.clear();
+    double court = 1e300, long_ = 0, premiere = 1e300, derniere = 0;
+    for (auto& h : b.horloges) {
+        const auto vues = h->Images();
+        const double fin = h->Fin();
+        const double duree = fin - Origine(vues, vues.size(), 0.040 / 16.0);
+        court = std::min(court, duree);
+        long_ = std::max(long_, duree);
+        premiere = std::min(premiere, fin);
+        derniere = std::max(derniere, fin);
+    }
+    std::printf("| %-9s | %2d | minute at x 16: %.2f s to %.2f s | ends within %.0f ms |\n", camera.c_str(), voies,
+                court, long_, (derniere - premiere) * 1000.0);
+}
+
+bool Camera(const fs::path& dossier, const std::string& camera, int largeur, int hauteur)
+{
+    const fs::path media = dossier / (camera + ".264");
+    if (!codec_test::EncodeMire(media, largeur, hauteur, 250, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264")) {
+        std::fprintf(stderr, "ffmpeg could not make the media\n");
+        return false;
+    }
+    DescriptionFixture d;
+    d.racine = "c:\\rec\\" + camera;
+    d.flux = media;
+    d.date = Date;
+    d.heure = 10;
+    d.minutes = *LitMinutesFixture("F");
+    std::string erreur;
+    if (!EcritFixture(d, dossier / "drives", erreur)) {
+        std::fprintf(stderr, "%s\n", erreur.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::size_t images = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 250;
+    const auto images = static_cast<uint32_t>(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 250);
     zr8::test::TempFolder dossier;
     zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier.path() / "run").string()};
     zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier.path() / "drives").string()};
-    const fs::path media = dossier.path() / "mire.264";
-    if (!codec_test::EncodeMire(media, 640, 360, 250, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264")) {
-        std::fprintf(stderr, "ffmpeg could not make the media\n");
+    const std::vector<std::string> cameras{"640x360", "1920x1080"};
+    if (!Camera(dossier.path(), cameras[0], 640, 360) || !Camera(dossier.path(), cameras[1], 1920, 1080))
         return 1;
-    }
-    DescriptionFixture d;
-    d.racine = "c:\\rec\\CAM1";
-    d.flux = media;
-    d.date = Date;
-    d.heure = 10;
-    d.minutes = *LitMinutesFixture("F");
-    std::string erreur;
-    if (!EcritFixture(d, dossier.path() / "drives", erreur)) {
-        std::fprintf(stderr, "%s\n", erreur.c_str());
-        return 1;
-    }
     CreeSemaphores();
     Visu().Mots.EnregistreurLocal = 1;
 
-    for (int voies : {1, 16})
-        for (double vitesse : {1.0, 2.0, 16.0})
-            Retard(voies, vitesse, images);
+    std::printf("| minute | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|\n");
+    for (const auto& camera : cameras)
+        for (int voies : {1, 16})
+            for (double vitesse : {1.0, 2.0, 4.0, 16.0})
+                Retard(camera, voies, vitesse, images);
+    for (const auto& camera : cameras)
+        for (int voies : {1, 16})
+            MinuteSeize(camera, voies);
 
-    // Decode rate at speed 16 over the whole minute, one channel.
+    // Pictures handed over a second at speed 16 over the whole minute, one channel.
     Prepare(1, 16.0);
     const double debut = zr8::test::secondesMaintenant();
-    Banc b = Lance(1);
-    Attend([] { GardeSectionUnitaire g(0); return TableVoies[0].MinuteTerminee != 0; }, 600);
-    const double fin = zr8::test::secondesMaintenant();
+    Banc b = Lance(1, cameras[0]);
+    Attend([&] { return MinutesFinies(b); }, 600);
+    const double fin = b.horloges[0]->Fin();
     const std::size_t montrees = b.horloges[0]->Images().size();
     b.canaux.clear();
     // The channel waits 1 s at its start, then 250 ms before it takes its decoder.
     const double canal = montrees / (fin - debut - 1.25);
-    const fs::path minute = *CheminMinuteLocal("c:\\rec\\CAM1", Date, 10, 0, ".264", dossier.path() / "drives");
+    const fs::path minute =
+        *CheminMinuteLocal("c:\\rec\\" + cameras[0], Date, 10, 0, ".264", dossier.path() / "drives");
     const fs::path corps = dossier.path() / "corps.264";
     zr8::test::writeFile(corps, zr8::readFileBytes(minute)->substr(8));
     const double ffmpeg = 1500 / zr8::bench::TempsFfmpeg(corps, 0);
-    std::printf("speed 16, one pane: %.0f pictures/s (%zu pictures); ffmpeg -threads 1: %.0f pictures/s; ratio %.2f\n",
-                canal, montrees, ffmpeg, canal / ffmpeg);
+    std::printf("speed 16, one pane: %.0f pictures/s handed over (%zu pictures); ffmpeg -threads 1 decodes %.0f "
+                "pictures/s\n",
+                canal, montrees, ffmpeg);
     FermeSemaphores();
     return 0;
 }

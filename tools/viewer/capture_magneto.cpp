@@ -1,8 +1,9 @@
 // Writes a screenshot (PNG) of the viewer playing the demo's recordings in step on four panes:
 // the viewer's own entry runs (started with the word MAGNETO), then, once its start has ended,
 // "auto-sél. depuis" from 1, the 4-pane button, the hour 10 (the demo's recorded hour), the
-// speed "x 4" and Play are driven in process; the picture goes to the path in ZR8_CAPTURE after
-// ZR8_CAPTURE_SECONDS (20 by default), then the window closes.
+// speed (the gauge position in ZR8_CAPTURE_VITESSE, 8 "x 4" by default, 20 "x 16") and Play are
+// driven in process; the picture goes to the path in ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (20 by
+// default), then the window closes.
 // Started by scripts/capture-playback beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -46,10 +47,10 @@ void QuatreVoies(QWidget& fenetre)
     fenetre.findChild<QToolButton*>("BoutonMosaique4")->click();
 }
 
-void Lecture(QWidget& fenetre)
+void Lecture(QWidget& fenetre, int vitesse)
 {
     Clique(fenetre, "H10");
-    fenetre.findChild<QSlider*>("JaugeVitesse")->setValue(8); // "x 4"
+    fenetre.findChild<QSlider*>("JaugeVitesse")->setValue(vitesse);
     Clique(fenetre, "BoutonPlay");
 }
 
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "playback-4.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    const int vitesse =
+        qEnvironmentVariableIsSet("ZR8_CAPTURE_VITESSE") ? qEnvironmentVariableIntValue("ZR8_CAPTURE_VITESSE") : 8;
     std::vector<std::string> arguments;
     const QStringList liste = QCoreApplication::arguments();
     for (qsizetype i = 1; i < liste.size(); ++i)
@@ -78,7 +81,7 @@ int main(int argc, char** argv)
             pilote.setInterval(2000);
             return;
         case 1:
-            Lecture(*fenetre);
+            Lecture(*fenetre, vitesse);
             pilote.setInterval((secondes > 0 ? secondes : 20) * 1000);
             return;
         default:

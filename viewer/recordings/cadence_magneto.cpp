@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr double VitesseSansAttente = 16.0;
-}
-
 int32_t IntervalleDebutMinute(uint32_t duree, uint32_t nbImg, double vitesse)
 {
     if (nbImg == 0 || vitesse <= 0)
@@ -20,19 +16,27 @@ int32_t IntervalleImage(uint32_t duree, uint32_t nbImg, double vitesse)
     return static_cast<int32_t>((duree + 0.5) / (nbImg * vitesse));
 }
 
-int64_t AttenteAbsolue(uint32_t duree, uint32_t nbImg, double vitesse, uint32_t n, int64_t ecouleMs)
+int64_t EcheanceImage(uint32_t duree, uint32_t nbImg, double vitesse, uint32_t n)
 {
     if (nbImg == 0 || vitesse <= 0)
-        return 1;
-    const auto cible = static_cast<int64_t>((static_cast<double>(duree) * n + 0.5) / (nbImg * vitesse));
-    return std::max<int64_t>(cible - ecouleMs, 1);
+        return 0;
+    return static_cast<int64_t>((static_cast<double>(duree) * n + 0.5) / (nbImg * vitesse));
 }
 
-int64_t AttenteRelative(int32_t intervalle, int64_t ecouleMs) { return std::max<int64_t>(intervalle - ecouleMs, 1); }
+bool AttendApresImage(uint32_t n, uint32_t nbImgFichier) { return n < nbImgFichier; }
 
-bool AttendApresImage(uint32_t n, uint32_t nbImgFichier, double vitesse)
+bool MontreImage(double vitesse, int64_t echeance, int64_t derniere, int64_t retardMs)
 {
-    return n < nbImgFichier && vitesse < VitesseSansAttente;
+    if (vitesse < 1)
+        return true;
+    if (retardMs > RetardMaxMs && echeance - derniere < EcartMaxSansImageMs)
+        return false;
+    return vitesse <= 1 || echeance - derniere >= EcartAffichageMs;
+}
+
+bool ImagesClesSeules(double vitesse, int64_t retardMs)
+{
+    return vitesse >= VitesseImagesCles || (vitesse >= 1 && retardMs > RetardMaxMs);
 }
 
 int64_t BorneAttenteUneVoie(int64_t attente, bool routeImage, double vitesse)

@@ -73,7 +73,7 @@ DecodeurMagneto::Resultat DecodeurMagneto::H264(const uint8_t* donnees, int64_t 
     int32_t taille = 0, consomme = 0, hauteur = 0, largeur = 0;
     const int32_t code = ZELH264_DecodePaquet(instance_, donnees + decalage,
                                               Borne(longueur - decalage, LongueurMaxDecodePaquet), image, &taille,
-                                              &consomme, 0, &hauteur, &largeur);
+                                              &consomme, image ? 0 : 1, &hauteur, &largeur);
     Resultat r = Lit(code, consomme, taille);
     r.decalage = decalage;
     return r;

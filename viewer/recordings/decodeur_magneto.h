@@ -31,7 +31,8 @@ public:
     // The first MPEG-4 picture of the data (at most 300,000 bytes of it).
     Resultat Mpeg4(const uint8_t* donnees, int64_t longueur, uint8_t* image);
     // The next H.264 picture: at the data's start right after a key-picture search, else at the
-    // next picture found; then at most 900,000 bytes are handed to the decoder.
+    // next picture found; then at most 900,000 bytes are handed to the decoder. Without `image`
+    // the picture is decoded and not written.
     Resultat H264(const uint8_t* donnees, int64_t longueur, bool depuisSynchro, uint8_t* image);
 
 private:

@@ -1,5 +1,7 @@
 #include "viewer/recordings/synchro_magneto.h"
 
+#include "libs/codec/zel_h264.h"
+
 namespace {
 
 bool CodeDebut(const uint8_t* t, int32_t i) { return t[i] == 0 && t[i + 1] == 0 && t[i + 2] == 1; }
@@ -21,6 +23,33 @@ int32_t ChercheCleMpeg4(const uint8_t* t, int32_t debut, int32_t fin, bool seque
             ++*imagesPassees;
     }
     return -1;
+}
+
+std::optional<CleSuivante> ProchaineCle(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec,
+                                        bool sequenceSeule)
+{
+    CleSuivante cle;
+    if (codec == CodecEnregistre::Mpeg4)
+        cle.position = ChercheCleMpeg4(t, p, fin, sequenceSeule, &cle.passees);
+    else if (codec == CodecEnregistre::H264)
+        cle.position = p + ZELH264_ChercheImageRef(t + p, fin - p, &cle.passees, ImageCherchee::Cle);
+    if (codec == CodecEnregistre::Mjpeg || cle.position < p)
+        return std::nullopt;
+    return cle;
+}
+
+std::optional<CleSuivante> CleH264Suivante(const uint8_t* t, int32_t p, int32_t fin)
+{
+    // Searched from past the start code at p (3 or 4 bytes), so that the search starts inside
+    // that picture.
+    constexpr int32_t Dedans = 3;
+    const int32_t suite = ZELH264_ChercheImage(t + p + Dedans, fin - p - Dedans);
+    if (suite < 0)
+        return std::nullopt;
+    auto cle = ProchaineCle(t, p + Dedans + suite, fin, CodecEnregistre::H264, false);
+    if (cle)
+        ++cle->passees;
+    return cle;
 }
 
 int32_t ProchainDepart(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec)

@@ -3,6 +3,7 @@
 // next start to try after a picture that did not decode, and the unfinished picture at the end
 // of a minute that is carried into the next one.
 #include <cstdint>
+#include <optional>
 
 #include "libs/recordings/fichier_minute.h"
 
@@ -12,6 +13,19 @@
 // other plane passed adds one to `imagesPassees`. -1 when none.
 int32_t ChercheCleMpeg4(const uint8_t* tampon, int32_t debut, int32_t fin, bool sequenceSeule,
                         int32_t* imagesPassees);
+
+// The next key picture at or after `p`, below `fin`: where it starts and the pictures before it
+// (0: the picture at `p` is a key picture). MPEG-4 as ChercheCleMpeg4, H.264 an IDR picture with
+// its headers; nothing for MJPEG, whose pictures all stand alone, and when none follows.
+struct CleSuivante {
+    int32_t position = 0;
+    int32_t passees = 0;
+};
+std::optional<CleSuivante> ProchaineCle(const uint8_t* tampon, int32_t p, int32_t fin, CodecEnregistre codec,
+                                        bool sequenceSeule);
+
+// The H.264 key picture after the one at `p`, with the pictures passed (that one included).
+std::optional<CleSuivante> CleH264Suivante(const uint8_t* tampon, int32_t p, int32_t fin);
 
 // The next start after `p` to try once a picture failed, searched in [p + 1, fin): MPEG-4 the
 // next 00 00 01 (else p + 4), H.264 the next 00 00 00 01 or 00 00 01 (else p + 1000), MJPEG the

@@ -56,11 +56,14 @@ struct ThMagnetoVoie::Passe {
     int64_t longueur = 0; // data length L
     int64_t p = 0;
     int32_t passees = 0;  // pictures passed by a search, not yet counted
-    uint32_t montrees = 0;
-    int64_t t0 = 0, t1 = 0;
-    bool relatif = false;
+    uint32_t montrees = 0;  // pictures decoded, handed to the pane or not
+    int64_t t0 = 0, t1 = 0; // the schedule's origin, the start of the current picture
+    uint32_t base = 0;      // pictures counted before the origin
+    bool reancre = false;   // a pause or a speed change: the schedule starts again at the next picture
+    uint32_t sautees = 0;   // pictures passed over by the searches and to reach key pictures
+    bool montre = true;     // the picture being decoded is handed to the pane
+    int64_t derniereMontree = INT64_MIN / 2; // when the last picture handed over was due
     int32_t intervalle = 0;
-    int32_t s = 0;
     int32_t echecs = 0;
     bool depuisSynchro = false; // the next H.264 picture is taken at the position itself
     int32_t tailleImage = 0;
@@ -509,11 +512,13 @@ ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
         Etape(11);
         passe.t1 = horloge_.nowMs();
         VitesseCourante(passe);
-        passe.s = passe.passees;
-        if (passe.s > 0) {
-            passe.passees = 0;
-            passe.t0 = passe.t1;
-        }
+        Ancre(passe);
+        const Saut saut = ImagesCles(passe);
+        if (saut == Saut::Fin)
+            break;
+        if (saut == Saut::Saute)
+            continue;
+        ChoisitAffichage(passe);
         int32_t consomme = 0;
         bool image = false;
         uint8_t cle = 0;
@@ -553,7 +558,7 @@ bool ThMagnetoVoie::Pause(Passe& passe)
         });
         if (!enPause)
             return true;
-        passe.relatif = true;
+        passe.reancre = true;
         if (!Attends(10))
             return false;
     }
@@ -567,12 +572,84 @@ void ThMagnetoVoie::VitesseCourante(Passe& passe)
         const double vitesse = PositionMagneto().VitesseLecture;
         if (vitesse != VitesseInstantane) {
             VitesseInstantane = vitesse;
-            passe.relatif = true;
+            passe.reancre = true;
         }
     }
     passe.intervalle = IntervalleImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane);
     affichage_.Vitesse = VitesseInstantane;
     SousVerrou(Voie, [&passe](FicheVoie& f) { f.IntervalleImages = passe.intervalle; });
+}
+
+// After a pause, a speed change or a search that passed pictures, the schedule starts again from
+// this picture: it is due one interval at the current speed after its start, plus one for each
+// picture the search passed, and the next ones follow on the absolute schedule from there.
+void ThMagnetoVoie::Ancre(Passe& passe)
+{
+    if (!passe.reancre && passe.passees <= 0)
+        return;
+    passe.reancre = false;
+    passe.t0 = passe.t1;
+    passe.base = NumeroImage(passe);
+    passe.sautees += static_cast<uint32_t>(std::max(passe.passees, 0));
+    passe.passees = 0;
+}
+
+// Fast or late playback of the picture route goes from key picture to key picture, counting the
+// pictures passed over so that the key pictures are shown on their time. A late key picture is
+// still decoded: the pictures after it need it. Without a key picture
+// left in the minute, its end is waited for on the schedule.
+ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
+{
+    if (passe.unique || !passe.routeImage || passe.codec == CodecJpeg || !Synchronise_
+        || Lecteur().LiaisonLente.load() != 0)
+        return Saut::Aucun;
+    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
+    const int64_t retard = passe.t1 - echeance;
+    if (!ImagesClesSeules(VitesseInstantane, retard))
+        return Saut::Aucun;
+    const auto codec = static_cast<CodecEnregistre>(passe.codec);
+    auto cle = ProchaineCle(TamponLecture.get(), Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
+    if (cle && cle->passees == 0) {
+        // An H.264 key picture too late to be shown is passed over too: the next one needs nothing
+        // before it.
+        if (codec != CodecEnregistre::H264
+            || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard))
+            return Saut::Aucun;
+        cle = CleH264Suivante(TamponLecture.get(), Entier(passe.p), Entier(passe.fin));
+    }
+    if (!cle) {
+        if (passe.fin < passe.longueur)
+            return Saut::Aucun;
+        FinAHeure(passe);
+        return Saut::Fin;
+    }
+    passe.sautees += static_cast<uint32_t>(cle->passees);
+    passe.p = cle->position;
+    passe.depuisSynchro = true;
+    // The key picture is decoded and handed over when the picture before it is due.
+    Attends(Echeance(passe, NumeroImage(passe)) - horloge_.nowMs());
+    return Saut::Saute;
+}
+
+// The minute's last picture is due at the pictures it counts from the pass start.
+void ThMagnetoVoie::FinAHeure(Passe& passe)
+{
+    const MinuteLecture& m = passe.minute;
+    const uint32_t reste = m.NbImg - std::min(m.imagesAvant, m.NbImg);
+    const uint32_t derniere = std::max(NumeroImage(passe) + 1, reste) - 1;
+    passe.p = passe.longueur;
+    Attends(Echeance(passe, derniere) - horloge_.nowMs());
+}
+
+// The number in the pass of the last picture counted: decoded, or passed over by a search or
+// to reach a key picture.
+uint32_t ThMagnetoVoie::NumeroImage(const Passe& passe) const { return passe.montrees + passe.sautees; }
+
+// When the n-th picture of the pass is due on the clock.
+int64_t ThMagnetoVoie::Echeance(const Passe& passe, uint32_t n) const
+{
+    const uint32_t depuisOrigine = n > passe.base ? n - passe.base : 0;
+    return passe.t0 + EcheanceImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane, depuisOrigine);
 }
 
 // 0 a picture or bytes held back by the decoder, -1 a failure, 1 the end of a JPEG minute.
@@ -608,7 +685,7 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
     } else {
         if (!Synchronise_)
             return -1;
-        r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.image);
+        r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.montre ? passe.image : nullptr);
         if (!r.appel)
             return -1;
         passe.depuisSynchro = false;
@@ -643,35 +720,15 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     passe.echecs = 0;
     ++passe.montrees;
     pause_.ImageMontree();
-    const MinuteLecture& m = passe.minute;
-    double avancement = -1;
-    if (m.NbImg != 0)
-        avancement = passe.corps <= 0 || VitesseInstantane <= 1
-            ? (double(passe.montrees) + m.imagesAvant) * 100.0 / m.NbImg
-            : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
     if (cle)
         Synchronise_ = true;
-    const bool remet = passe.codec != CodecJpeg && passe.routeImage;
-    ImageDecodee decodee;
-    if (passe.routeImage && passe.codec == CodecJpeg)
-        decodee.rvb = &affichage_.ImageJpeg;
-    else if (remet)
-        decodee = {nullptr, passe.image, passe.tailleImage};
-    analyse_.ApresImage(Voie, passe.unique, Visu().Mots.ModeDirectX != 0, decodee);
-    SousVerrou(Voie, [&](FicheVoie& f) {
-        if (avancement >= 0)
-            f.AvancementMinute = avancement;
-        if (remet) {
-            f.TailleImageVisu = passe.tailleImage;
-            f.ImageVisuPrete = 1;
-        }
-    });
+    Remet(passe);
     int64_t attente = Cadence(passe);
     if (passe.unique) {
         Trace("FINI 2");
         return false;
     }
-    if (AttendApresImage(passe.montrees + static_cast<uint32_t>(passe.s), passe.nbImgFichier, VitesseInstantane)) {
+    if (AttendApresImage(NumeroImage(passe), passe.nbImgFichier)) {
         if (outils_.CodeMosaique() == CodeUneVoie)
             attente = BorneAttenteUneVoie(attente, passe.routeImage, VitesseInstantane);
         Attends(attente);
@@ -680,15 +737,53 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     return true;
 }
 
+// The progress through the minute, and the picture to the overlay (or the analysis) when it is
+// one that is shown.
+void ThMagnetoVoie::Remet(Passe& passe)
+{
+    const MinuteLecture& m = passe.minute;
+    const uint32_t n = NumeroImage(passe);
+    double avancement = -1;
+    if (m.NbImg != 0)
+        avancement = passe.corps <= 0 || VitesseInstantane <= 1
+            ? (double(passe.montrees + passe.sautees) + m.imagesAvant) * 100.0 / m.NbImg
+            : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
+    const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
+    if (passe.montre) {
+        ImageDecodee decodee;
+        if (passe.routeImage && passe.codec == CodecJpeg)
+            decodee.rvb = &affichage_.ImageJpeg;
+        else if (remet)
+            decodee = {nullptr, passe.image, passe.tailleImage};
+        analyse_.ApresImage(Voie, passe.unique, Visu().Mots.ModeDirectX != 0, decodee);
+        passe.derniereMontree = Echeance(passe, n);
+    }
+    SousVerrou(Voie, [&](FicheVoie& f) {
+        if (avancement >= 0)
+            f.AvancementMinute = avancement;
+        if (remet) {
+            f.TailleImageVisu = passe.tailleImage;
+            f.ImageVisuPrete = 1;
+            NumeroImageRemise = n;
+        }
+    });
+}
+
+// Whether the picture about to be decoded is handed to the pane: always for a single picture,
+// JPEG pictures and the panel route; on the picture route when on time and far enough from the
+// last one shown.
+void ThMagnetoVoie::ChoisitAffichage(Passe& passe)
+{
+    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
+    passe.montre = passe.unique || !passe.routeImage || passe.codec == CodecJpeg
+        || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, passe.t1 - echeance);
+}
+
 int64_t ThMagnetoVoie::Cadence(const Passe& passe) const
 {
     if (Lecteur().LiaisonLente.load() != 0)
         return passe.intervalle;
-    const int64_t maintenant = horloge_.nowMs();
-    if (passe.relatif)
-        return AttenteRelative(passe.intervalle, maintenant - passe.t1);
-    return AttenteAbsolue(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane,
-                          passe.montrees + static_cast<uint32_t>(passe.s), maintenant - passe.t0);
+    return std::max<int64_t>(Echeance(passe, NumeroImage(passe)) - horloge_.nowMs(), 1);
 }
 
 // After a failure: an unfinished last picture is carried into the next minute, otherwise the

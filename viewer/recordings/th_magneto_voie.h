@@ -55,12 +55,16 @@ public:
     // Read by tests and the maintenance window.
     std::atomic<bool> DecodeurPris{false};
     std::atomic<int32_t> LongueurReserve{0};
+    // The number in its pass of the last picture handed to the overlay (from 1), set with
+    // ImageVisuPrete under the pane's lock.
+    std::atomic<uint32_t> NumeroImageRemise{0};
 
 protected:
     void Execute() override;
 
 private:
     enum class Issue { Rejoue, Finie, ArretTour, FinThread };
+    enum class Saut { Aucun, Saute, Fin }; // decode the picture, gone to a key picture, no key left
     struct Passe;
 
     bool BoucleGardee();
@@ -78,11 +82,18 @@ private:
     void Synchronise(Passe& passe, bool debutMinute);
     Issue BoucleImages(Passe& passe);
     bool Pause(Passe& passe);
+    void Ancre(Passe& passe);
+    Saut ImagesCles(Passe& passe);
+    void FinAHeure(Passe& passe);
+    uint32_t NumeroImage(const Passe& passe) const;
+    int64_t Echeance(const Passe& passe, uint32_t n) const;
     int Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
     int DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
     int DecodePanneau(Passe& passe, int32_t* consomme);
     void VitesseCourante(Passe& passe);
     bool ApresImage(Passe& passe, int32_t consomme, bool cle);
+    void Remet(Passe& passe);
+    void ChoisitAffichage(Passe& passe);
     int64_t Cadence(const Passe& passe) const;
     bool ApresEchec(Passe& passe);
     void FinMinute(Passe& passe);

@@ -1,6 +1,7 @@
-// The pace of a playback channel as plain values: the absolute schedule at speeds 1 and 2, the
-// pictures that never wait, the one-pane bounds, the pause with its step budget, and the
-// searches for a key picture and for the next start after a failure.
+// The pace of a playback channel as plain values: the absolute schedule at every speed, the
+// pictures that never wait, those shown in fast playback and when only key pictures are
+// decoded, the one-pane bounds, the pause with its step budget, and the searches for a key
+// picture and for the next start after a failure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,34 +9,58 @@
 #include "viewer/recordings/cadence_magneto.h"
 #include "viewer/recordings/synchro_magneto.h"
 
-TEST(CadenceMagneto, AFullMinutePacesFromThePassStart)
+TEST(CadenceMagneto, AFullMinuteIsDueOnTheSameScheduleAtEverySpeed)
 {
     struct Cas {
         double vitesse;
-        int64_t pas;
+        int32_t pas;
+        int64_t fin; // when the 1,500th picture is due
     };
-    for (const Cas c : {Cas{1.0, 40}, Cas{2.0, 20}, Cas{0.5, 80}}) {
+    for (const Cas c : {Cas{1.0, 40, 60000}, Cas{2.0, 20, 30000}, Cas{0.5, 80, 120000}, Cas{16.0, 2, 3750},
+                        Cas{3.0, 13, 20000}}) {
+        SCOPED_TRACE(c.vitesse);
         EXPECT_EQ(IntervalleImage(60000, 1500, c.vitesse), c.pas);
         EXPECT_EQ(IntervalleDebutMinute(60000, 1500, c.vitesse), c.pas);
-        // Picture n was handed over at n-1 intervals (decoding took 3 ms): the wait reaches n intervals.
-        for (uint32_t n : {1u, 2u, 750u, 1500u})
-            EXPECT_EQ(AttenteAbsolue(60000, 1500, c.vitesse, n, (n - 1) * c.pas + 3), c.pas - 3) << n;
-        // Late pictures do not wait, but never less than 1 ms.
-        EXPECT_EQ(AttenteAbsolue(60000, 1500, c.vitesse, 10, 100000), 1);
+        // Due times come from the whole count, so that a whole interval's truncation never adds up.
+        EXPECT_EQ(EcheanceImage(60000, 1500, c.vitesse, 1500), c.fin);
+        EXPECT_EQ(EcheanceImage(60000, 1500, c.vitesse, 750), c.fin / 2);
     }
     EXPECT_EQ(IntervalleImage(60000, 0, 1.0), 50);
-    EXPECT_EQ(AttenteRelative(40, 15), 25);
-    EXPECT_EQ(AttenteRelative(40, 90), 1);
+    EXPECT_EQ(EcheanceImage(60000, 0, 1.0, 10), 0);
 }
 
-TEST(CadenceMagneto, SpeedSixteenAndPicturesBeyondTheFileCountNeverWait)
+TEST(CadenceMagneto, PicturesBeyondTheFileCountNeverWaitAndFastPlaybackShowsWhatThePaneCanPaint)
 {
-    EXPECT_TRUE(AttendApresImage(1, 1500, 1.0));
-    EXPECT_TRUE(AttendApresImage(1499, 1500, 15.0));
-    EXPECT_FALSE(AttendApresImage(1, 1500, 16.0));
-    EXPECT_FALSE(AttendApresImage(1500, 1500, 1.0));
-    EXPECT_FALSE(AttendApresImage(1600, 1500, 0.5));
+    EXPECT_TRUE(AttendApresImage(1, 1500));
+    EXPECT_TRUE(AttendApresImage(1499, 1500));
+    EXPECT_FALSE(AttendApresImage(1500, 1500));
+    EXPECT_FALSE(AttendApresImage(1600, 1500));
 
+    struct Cas {
+        double vitesse;
+        int64_t echeance, derniere, retard;
+        bool montre;
+    };
+    for (const Cas c : {Cas{1.0, 1039, 1000, 0, true}, Cas{0.5, 1001, 1000, 0, true}, Cas{2.0, 1020, 1000, 0, false},
+                        Cas{2.0, 1040, 1000, 0, true}, Cas{16.0, 1037, 1000, 0, false}, Cas{16.0, 1062, 1000, 0, true},
+                        // Late: not shown, unless the pane showed nothing for a second; slow motion shows all.
+                        Cas{1.0, 1040, 1000, 51, false}, Cas{16.0, 1900, 1000, 300, false},
+                        Cas{16.0, 2000, 1000, 300, true}, Cas{0.5, 1080, 1000, 5000, true}})
+        EXPECT_EQ(MontreImage(c.vitesse, c.echeance, c.derniere, c.retard), c.montre)
+            << c.vitesse << " " << c.echeance << " " << c.retard;
+
+    struct Cle {
+        double vitesse;
+        int64_t retard;
+        bool seules;
+    };
+    for (const Cle c : {Cle{0.5, 5000, false}, Cle{1.0, 50, false}, Cle{1.0, 51, true}, Cle{4.0, -10, false},
+                        Cle{4.0, 200, true}, Cle{8.0, -100, true}, Cle{16.0, -100, true}})
+        EXPECT_EQ(ImagesClesSeules(c.vitesse, c.retard), c.seules) << c.vitesse << " " << c.retard;
+}
+
+TEST(CadenceMagneto, OnePaneBounds)
+{
     EXPECT_EQ(BorneAttenteUneVoie(5, true, 1.0), 30);
     EXPECT_EQ(BorneAttenteUneVoie(5, false, 1.0), 5);
     EXPECT_EQ(BorneAttenteUneVoie(5, true, 2.0), 5);
@@ -123,6 +148,24 @@ TEST(SynchroMagneto, FirstMpeg4KeyPictureCountsThePlanesPassed)
                   c.attendu);
         EXPECT_EQ(passees, c.passees);
     }
+}
+
+TEST(SynchroMagneto, NextKeyPictureOfAnMpeg4StreamAndNoneForMjpeg)
+{
+    const std::string interieur = Octets({0, 0, 1, 0xB6, 0x40, 9, 9, 0, 0, 1, 0xB6, 0x50, 9});
+    const std::string intra = Octets({0, 0, 1, 0xB6, 0x10, 9, 9, 9, 9});
+    const std::string d = intra + interieur + intra;
+    const auto n = static_cast<int32_t>(d.size());
+    const auto ici = ProchaineCle(U(d), 0, n, CodecEnregistre::Mpeg4, false);
+    ASSERT_TRUE(ici);
+    EXPECT_EQ(ici->position, 0);
+    EXPECT_EQ(ici->passees, 0);
+    const auto suivante = ProchaineCle(U(d), 9, n, CodecEnregistre::Mpeg4, false);
+    ASSERT_TRUE(suivante);
+    EXPECT_EQ(suivante->position, 22);
+    EXPECT_EQ(suivante->passees, 2);
+    EXPECT_FALSE(ProchaineCle(U(d), 23, n, CodecEnregistre::Mpeg4, false));
+    EXPECT_FALSE(ProchaineCle(U(d), 0, n, CodecEnregistre::Mjpeg, false));
 }
 
 TEST(SynchroMagneto, NextStartAfterAFailure)

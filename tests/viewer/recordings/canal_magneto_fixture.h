@@ -1,7 +1,8 @@
 #pragma once
 // What the playback channel tests share: fixture minutes made from ffmpeg media (once per
 // program), a clock per channel that runs 100 times faster than real time and stands in for the
-// pane's overlay (each sleep takes the picture the channel handed over), the viewer's locks and
+// pane's overlay (each sleep takes the picture the channel handed over, and notes the minute's
+// end), the viewer's locks and
 // pane table in their start state, and the minute advance of the playback controls.
 #include <gtest/gtest.h>
 
@@ -39,9 +40,11 @@ namespace fs = std::filesystem;
 inline const std::string Date = "14-12-2026";
 inline constexpr int Heure = 10;
 
-// A picture the overlay took: when (channel clock), the progress then, and its bytes.
+// A picture the overlay took: when (channel clock), its number in the channel's pass, the
+// progress then, and its bytes.
 struct ImageVue {
     int64_t ms = 0;
+    uint32_t numero = 0;
     double avancement = 0;
     std::string octets;
     int minute = 0;
@@ -81,6 +84,10 @@ public:
     }
     // Moves the clock on, as a slow decode would.
     void Retarde(int64_t ms) { now_ += ms; }
+    // When the pane's minute was first seen done at one of the channel's sleeps; 0 not yet.
+    int64_t PremiereFin() const { return premiereFin_.load(); }
+    // Where the channel writes the number of the picture it hands over.
+    void Numeros(const std::atomic<uint32_t>* numeros) { numeros_ = numeros; }
     bool garderOctets = false;
     std::function<void(int64_t)> crochet_; // set before the channel starts
 
@@ -92,10 +99,14 @@ private:
         {
             GardeSectionUnitaire garde(voie_);
             FicheVoie& f = TableVoies[static_cast<std::size_t>(voie_)];
+            if (f.MinuteTerminee != 0 && premiereFin_ == 0)
+                premiereFin_ = now_.load();
             if (f.ImageVisuPrete != 0 && f.ImageVisu != nullptr) {
                 prise = true;
                 vue.ms = now_.load();
                 vue.avancement = f.AvancementMinute;
+                if (const auto* n = numeros_.load())
+                    vue.numero = n->load();
                 if (garderOctets)
                     vue.octets.assign(reinterpret_cast<const char*>(f.ImageVisu),
                                       static_cast<std::size_t>(f.TailleImageVisu));
@@ -111,6 +122,8 @@ private:
 
     int voie_;
     std::atomic<int64_t> now_{1000000};
+    std::atomic<const std::atomic<uint32_t>*> numeros_{nullptr};
+    std::atomic<int64_t> premiereFin_{0};
     std::mutex verrou_;
     std::vector<ImageVue> images_;
     std::vector<std::pair<int64_t, int64_t>> attentes_;
@@ -202,6 +215,7 @@ protected:
     ThMagnetoVoie& Demarre(int voie, OutilsMagneto outils)
     {
         canaux.push_back(std::make_unique<ThMagnetoVoie>(false, voie, Horloge(voie), std::move(outils)));
+        Horloge(voie).Numeros(&canaux.back()->NumeroImageRemise);
         return *canaux.back();
     }
     ThMagnetoVoie& Demarre(int voie) { return Demarre(voie, Outils()); }

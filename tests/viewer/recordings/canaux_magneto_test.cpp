@@ -1,5 +1,6 @@
 // Channels together: four panes over four cameras' minutes, one minute missing for one camera,
-// driven by the minute advance; and minutes fetched from the recorder stand-in on loopback.
+// driven by the minute advance; two panes at speed 16 ending their minutes together; and minutes
+// fetched from the recorder stand-in on loopback.
 #include "canal_magneto_fixture.h"
 
 #include <regex>
@@ -75,6 +76,45 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
         EXPECT_EQ(heures[i] - heures[i - 1], 50);
     EXPECT_EQ(logos[3].load(), 1) << "the logo once for the missing minute, however often it is looked for";
     EXPECT_EQ(logos[0].load(), 0);
+}
+
+// An H.264 and an MPEG-4 pane at speed 16, each held up 300 ms early in its minute (a slow
+// decode): both show key pictures only and end their minute 3.75 s after their start, together.
+TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
+{
+    Minutes("CAM1", CodecFlux::H264, "F,F");
+    Minutes("CAM2", CodecFlux::Mpeg4, "F,F");
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
+    const std::vector<int> voies{0, 1};
+    Voie(0, "CAM1", 2);
+    Voie(1, "CAM2", 0);
+    std::array<std::atomic<bool>, 2> retardees{};
+    for (int v : voies) {
+        HorlogeCanal& h = Horloge(v);
+        h.crochet_ = [&h, &retardee = retardees[static_cast<std::size_t>(v)]](int64_t) {
+            if (!retardee && h.NombreImages() == 10) {
+                retardee = true;
+                h.Retarde(300);
+            }
+        };
+        Demarre(v);
+    }
+    // Each clock notes the end at the channel's first sleep after it, before any minute advance.
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Horloge(0).PremiereFin() != 0 && Horloge(1).PremiereFin() != 0; },
+                                     AttenteMs));
+    canaux.clear();
+
+    for (int v : voies) {
+        SCOPED_TRACE(v);
+        ASSERT_TRUE(retardees[static_cast<std::size_t>(v)]);
+        const auto images = Horloge(v).Images();
+        ASSERT_GE(images.size(), 50u);
+        for (const auto& i : images)
+            if (i.minute == 0)
+                ASSERT_EQ(images.front().numero % 25, i.numero % 25) << "key pictures only";
+        EXPECT_NEAR(Horloge(v).PremiereFin() - images.front().ms, 3750, 5);
+    }
+    EXPECT_NEAR(Horloge(0).PremiereFin(), Horloge(1).PremiereFin(), 5);
 }
 
 TEST_F(CanalMagnetoTest, MinutesFetchedFromTheRecorderPlayLikeLocalOnes)

@@ -1,6 +1,6 @@
-// The playback channel over fixture minutes with the real codecs: the pace at speeds 1, 2 and
-// 16, the pictures beyond the file's count, pause and steps, relative pacing after a pause and
-// the absolute schedule of the next minute, the seek to a second, the carried bytes of an
+// The playback channel over fixture minutes with the real codecs: the schedule at speeds 1, 2, 4
+// and 16 and across a speed change, the pictures beyond the file's count, pause and steps, a
+// late channel going on at the next key picture, the seek to a second, the carried bytes of an
 // unfinished picture, the single picture at the position, the decoder instance shared with
 // another playback thread, and MPEG-4 without the main window's picture buffer.
 #include "canal_magneto_fixture.h"
@@ -35,33 +35,61 @@ void FixeNbImg(const fs::path& fichier, uint32_t nbImg)
     f.write(octets.data(), 4);
 }
 
+
+// A picture is handed over once decoded, 1 ms after the one before it was due (the wait after
+// each H.264 picture), then the channel waits until it is due.
+int64_t Remise(double vitesse, uint32_t numero) { return EcheanceImage(60000, 1500, vitesse, numero - 1) + 1; }
+
+// Every picture taken was handed over on the schedule, from the first one on.
+void SurLHoraire(const std::vector<ImageVue>& images, double vitesse)
+{
+    for (std::size_t i = 1; i < images.size(); ++i)
+        ASSERT_EQ(images[i].ms - images[0].ms, Remise(vitesse, images[i].numero) - Remise(vitesse, images[0].numero))
+            << "picture " << images[i].numero;
+}
+
+// The pass start on the pane's clock, seen from its first picture.
+int64_t Origine(const std::vector<ImageVue>& images, double vitesse)
+{
+    return images.front().ms - Remise(vitesse, images.front().numero);
+}
+
 } // namespace
 
+// Speeds 1 and 2 decode every picture; at speed 2 every other one is handed over (40 ms apart),
+// and a minute of 1,500 pictures ends at 30 s.
 TEST_F(CanalMagnetoTest, AFullMinutePacesOnePictureAnIntervalFromThePassStart)
 {
     Minutes("CAM1", CodecFlux::H264, "F");
     struct Cas {
         double vitesse;
-        int64_t pas;
+        uint32_t pas;
+        int64_t fin;
     };
-    for (const Cas c : {Cas{1.0, 40}, Cas{2.0, 20}}) {
+    for (const Cas c : {Cas{1.0, 1, 60000}, Cas{2.0, 2, 30000}}) {
         SCOPED_TRACE(c.vitesse);
         horloges.clear();
         FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = c.vitesse});
         Voie(0, "CAM1", 2);
         Lit(0, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
+        HorlogeCanal& h = Horloge(0);
         Demarre(0);
-        ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
         canaux.clear();
-        const auto images = Horloge(0).Images();
-        ASSERT_GE(images.size(), 1499u);
-        for (int64_t e : Ecarts(images))
-            ASSERT_EQ(e, c.pas);
+        const auto images = h.Images();
+        ASSERT_GE(images.size(), 1499u / c.pas);
+        for (std::size_t i = 1; i < images.size(); ++i)
+            ASSERT_EQ(images[i].numero, images[i - 1].numero + c.pas);
+        SurLHoraire(images, c.vitesse);
+        EXPECT_NEAR(h.PremiereFin() - Origine(images, c.vitesse), c.fin, 40 / c.vitesse);
         EXPECT_NEAR(images.back().avancement, 100.0, 0.5);
     }
 }
 
-TEST_F(CanalMagnetoTest, SpeedSixteenAndPicturesBeyondTheFileCountDoNotWait)
+// At speed 16 only key pictures (one in 25) are decoded, each handed over on its time, and the
+// minute ends at 3.75 s; a file that counts fewer pictures than it holds plays its extra
+// pictures without waiting.
+TEST_F(CanalMagnetoTest, SpeedSixteenShowsKeyPicturesOnTheirTimeAndPicturesBeyondTheFileCountDoNotWait)
 {
     Minutes("CAM1", CodecFlux::H264, "F");
     Minutes("CAM2", CodecFlux::H264, "F");
@@ -69,16 +97,20 @@ TEST_F(CanalMagnetoTest, SpeedSixteenAndPicturesBeyondTheFileCountDoNotWait)
     FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
     Voie(0, "CAM1", 2);
     Voie(1, "CAM2", 2);
+    HorlogeCanal& h = Horloge(0);
     Demarre(0);
-    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
     FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
     Demarre(1);
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(1); }, AttenteMs));
     canaux.clear();
 
-    const auto seize = Horloge(0).Images();
-    ASSERT_GE(seize.size(), 1499u);
-    EXPECT_LE(seize.back().ms - seize.front().ms, 2 * static_cast<int64_t>(seize.size())) << "decode waits only";
+    const auto seize = h.Images();
+    ASSERT_EQ(seize.size(), 60u);
+    for (const auto& i : seize)
+        ASSERT_EQ((i.numero - 1) % 25, 0u) << i.numero;
+    SurLHoraire(seize, 16.0);
+    EXPECT_NEAR(h.PremiereFin() - Origine(seize, 16.0), 3750, 3);
 
     const auto au_dela = Horloge(1).Images();
     ASSERT_GE(au_dela.size(), 1499u);
@@ -90,7 +122,38 @@ TEST_F(CanalMagnetoTest, SpeedSixteenAndPicturesBeyondTheFileCountDoNotWait)
         ASSERT_LE(e[i], 2) << i;
 }
 
-TEST_F(CanalMagnetoTest, StepsWhilePausedThenRelativePaceUntilTheNextMinute)
+// From speed 1 to speed 4 at the 20th picture: the schedule goes on from that picture at the
+// new speed (every 4th picture handed over, 40 ms apart) and the minute ends when its last
+// picture is due at speed 4.
+TEST_F(CanalMagnetoTest, ASpeedChangeMidMinuteKeepsTheScheduleFromThatPictureOn)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Voie(0, "CAM1", 2);
+    HorlogeCanal& h = Horloge(0);
+    h.crochet_ = [&](int64_t) {
+        if (PositionMagneto().VitesseLecture == 1.0 && h.NombreImages() == 20)
+            FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 4.0});
+    };
+    Demarre(0);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
+    canaux.clear();
+    const auto images = h.Images();
+    ASSERT_GT(images.size(), 40u);
+    ASSERT_EQ(images[19].numero, 20u);
+    const std::vector<ImageVue> apres(images.begin() + 20, images.end());
+    for (std::size_t i = 1; i < apres.size(); ++i)
+        ASSERT_EQ(apres[i].numero, apres[i - 1].numero + 4);
+    SurLHoraire(apres, 4.0);
+    // Picture 20 keeps its 40 ms at speed 1; then the first picture 40 ms later at speed 4 is 24.
+    const int64_t debut = images[19].ms + 40;
+    EXPECT_EQ(apres.front().numero, 24u);
+    EXPECT_EQ(apres.front().ms, debut + 30);
+    EXPECT_NEAR(h.PremiereFin() - debut, EcheanceImage(60000, 1500, 4.0, 1500 - 21), 3);
+}
+
+// After steps while paused and at a new minute alike, a channel held up 400 ms does not hurry
+// through the pictures it missed: it goes on at a key picture, on the schedule.
+TEST_F(CanalMagnetoTest, StepsWhilePausedThenALateChannelGoesOnAtTheNextKeyPicture)
 {
     Minutes("CAM1", CodecFlux::H264, "F,F");
     Voie(0, "CAM1", 2);
@@ -116,25 +179,23 @@ TEST_F(CanalMagnetoTest, StepsWhilePausedThenRelativePaceUntilTheNextMinute)
     canaux.clear();
 
     const auto images = h.Images();
-    auto rattrapage = [&](int minute) {
-        // The pictures of the minute that followed the 400 ms delay with a gap below the interval.
+    for (int minute : {0, 1}) {
+        SCOPED_TRACE(minute);
+        // The pictures of the minute from the first one after the delay.
         std::vector<ImageVue> m;
         for (const auto& i : images)
             if (i.minute == minute)
                 m.push_back(i);
-        const auto e = Ecarts(m);
         std::size_t apres = 5; // past the steps and the minute's start
-        while (apres < e.size() && e[apres] < 400)
+        while (apres < m.size() && m[apres].ms - m[apres - 1].ms < 400)
             ++apres;
-        EXPECT_LT(apres, e.size()) << "the delay is seen in minute " << minute;
-        int courts = 0;
-        for (std::size_t i = apres + 1; i < e.size() && i <= apres + 8; ++i)
-            courts += e[i] < 39 ? 1 : 0;
-        return courts;
-    };
-    // The delay may fall in a picture's decode: the relative pace then shortens that one wait.
-    EXPECT_LE(rattrapage(0), 1) << "after the pause: interval less decode time, no catching up";
-    EXPECT_GE(rattrapage(1), 7) << "a new minute: back on the absolute schedule";
+        ASSERT_LT(apres + 10, m.size()) << "the delay is seen";
+        // The picture decoded when the delay came may still be shown late; then the channel
+        // passes over the rest up to a key picture it shows on time.
+        EXPECT_GE(m[apres + 1].numero - m[apres - 1].numero, 10u) << m[apres].numero;
+        for (std::size_t i = apres + 2; i < apres + 10; ++i)
+            EXPECT_EQ(m[i].ms - m[i - 1].ms, 40) << "no hurry: " << m[i].numero;
+    }
 }
 
 TEST_F(CanalMagnetoTest, StartAtSecondThirtyShowsTheFirstKeyPictureAfterTheMiddle)
