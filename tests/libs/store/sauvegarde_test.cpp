@@ -57,9 +57,10 @@ TEST_F(Sauvegarde, EveryFileTheJournalLineAndTheDeferredActions)
     c.FixeMotDePasse("motdepasse-camera");
     ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
     EXPECT_TRUE(SauveTousParametres());
+    // The plates file is written only when this program's plate table changed: here it did not.
     std::vector<std::string> attendus = FichiersParametres;
+    std::erase(attendus, std::string("plaques_v1.dat"));
     attendus.push_back("filemanager.txt");
-    attendus.push_back("plaques_v1.dat.lock"); // the other programs write the plates too
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(donnees(), attendus);
     EXPECT_EQ(zr8::test::readFile(racine / "DONNEES" / "filemanager.txt"), "RemoveDir\td:\\stock\\vieille\r\n");
@@ -85,7 +86,7 @@ TEST_F(Sauvegarde, FailingSaversAreListedInOneBoxAndTheOthersStillRun)
     EXPECT_EQ(boites.shown[0].texte, zr8::ansi("sauvegarde plans: erreur\r\nsauvegarde télécommandes: erreur\r\n"
                                                "Fichier général multi-quelvo INACCESSIBLE\r\n"));
     for (const std::string& f : FichiersParametres) {
-        const bool attendu = f != "plans_v1.dat" && f != "telecommandes_v1.dat";
+        const bool attendu = f != "plans_v1.dat" && f != "telecommandes_v1.dat" && f != "plaques_v1.dat";
         EXPECT_EQ(fs::is_regular_file(racine / "DONNEES" / f), attendu) << f;
     }
 }

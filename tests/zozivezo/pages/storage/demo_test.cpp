@@ -3,7 +3,6 @@
 // and recorder files change by exactly those bytes, and by the closure dates that the storage
 // page stores as today because the demo holds none.
 #include <QTimer>
-#include <bit>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -40,13 +39,6 @@ template <class P> P* choisit(TFormReglage& f, const char* objet, const char* id
     return dynamic_cast<P*>(f.Hote->FicheCourante());
 }
 
-void PoseDate(std::string& r, std::size_t offset, double date)
-{
-    const uint64_t bits = std::bit_cast<uint64_t>(date);
-    for (std::size_t i = 0; i < 8; ++i)
-        r[offset + i] = char(uint8_t(bits >> (8 * i)));
-}
-
 } // namespace
 
 TEST(StockageFeriesDemo, AHolidayAndTheDaysToKeepReachTheFilesByExactlyTheirBytes)
@@ -69,7 +61,6 @@ TEST(StockageFeriesDemo, AHolidayAndTheDaysToKeepReachTheFilesByExactlyTheirByte
 
     ScriptedMessages boites;
     bool pages = false;
-    double aujourdhui = 0;
     QTimer::singleShot(0, [&] {
         TFormReglage* f = FormReglage();
         auto* pageFerie = f ? choisit<TFormFerie>(*f, "FERIE", "0", "SETUP") : nullptr;
@@ -81,7 +72,6 @@ TEST(StockageFeriesDemo, AHolidayAndTheDaysToKeepReachTheFilesByExactlyTheirByte
         auto* pageStockage = choisit<TFormStockage>(*f, "RECORDER", "1", "STOCKAGE");
         if (!pageStockage)
             return;
-        aujourdhui = DateOleDuJour(pageStockage->DateDeb->date());
         pageStockage->SpinJoursStockDefaut->setValue(15);
         pageStockage->ButtonOkClick();
         EXPECT_FALSE(pageStockage->DonneesModifiees);
@@ -96,9 +86,8 @@ TEST(StockageFeriesDemo, AHolidayAndTheDaysToKeepReachTheFilesByExactlyTheirByte
     PoseEntier(ferie, 4, 13);
     PoseEntier(ferie, 8, 7);
     EXPECT_EQ(lit(feries), ferie);
+    // The closure dates were never set and the user did not touch them: they stay unset.
     PoseEntier(enregistreur, 2819, 15);
-    PoseDate(enregistreur, 3333, aujourdhui);
-    PoseDate(enregistreur, 3341, aujourdhui);
     EXPECT_EQ(lit(enregistreurs), enregistreur);
     // The send's question and the quit's: no page asked or refused anything.
     std::vector<std::string> titres;
