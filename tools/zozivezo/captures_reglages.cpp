@@ -64,6 +64,7 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme_gene.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "tools/zozivezo/capture_plans.h"
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
@@ -645,6 +646,7 @@ int main(int argc, char** argv)
         EnregistrePagePeripherique(*fenetre.Hote);
         EnregistrePageDestinataire(*fenetre.Hote);
         EnregistrePageEnvoiAlarme(*fenetre.Hote);
+        EnregistrePageEnvoiAlarmeGene(*fenetre.Hote);
         EnregistrePageAcces(*fenetre.Hote);
         EnregistrePagesMesuresRecoFace(*fenetre.Hote);
         EnregistrePageRonde(*fenetre.Hote);
