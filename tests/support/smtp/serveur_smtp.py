@@ -1,37 +1,42 @@
 #!/usr/bin/python3
 """A loopback SMTP server for the tests, over aiosmtpd.
 
-Usage: serveur_smtp.py FILE LOGIN PASSWORD
-Listens on 127.0.0.1 on a free port chosen by the system, requires AUTH with LOGIN and
-PASSWORD (plain text allowed: loopback only), and appends to FILE one line "port <n>" once it
-listens, then one JSON line per message received: its sender, recipients and data (text).
-Runs until it is ended by a signal.
+Usage: serveur_smtp.py FOLDER LOGIN PASSWORD
+Listens on 127.0.0.1 on a free port chosen by the system and requires AUTH with LOGIN and
+PASSWORD (plain text allowed: loopback only). Once it listens it writes the port into
+FOLDER/port; each message received becomes FOLDER/message-<n>.txt (n from 1): a line
+"MAIL FROM:<sender>", one line "RCPT TO:<recipient>" per recipient, a blank line and the data
+as received. Files appear whole (written aside, then renamed). Runs until it is ended by a
+signal.
 """
 import asyncio
-import json
+import os
 import sys
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
 
 def main():
-    fichier, login, mot_de_passe = sys.argv[1:4]
+    dossier, login, mot_de_passe = sys.argv[1:4]
+    recus = [0]
 
-    def ecrit(ligne):
-        with open(fichier, "a", encoding="utf-8") as f:
-            f.write(ligne + "\n")
+    def ecrit(nom, octets):
+        chemin = os.path.join(dossier, nom)
+        with open(chemin + ".part", "wb") as f:
+            f.write(octets)
+        os.rename(chemin + ".part", chemin)
 
     class Traitement:
         async def handle_DATA(self, server, session, envelope):
-            ecrit(json.dumps({
-                "from": envelope.mail_from,
-                "to": envelope.rcpt_tos,
-                "data": envelope.content.decode("latin-1"),
-            }))
+            recus[0] += 1
+            entete = "MAIL FROM:<%s>\n" % envelope.mail_from
+            entete += "".join("RCPT TO:<%s>\n" % r for r in envelope.rcpt_tos)
+            ecrit("message-%d.txt" % recus[0], entete.encode("latin-1") + b"\n" + envelope.original_content)
             return "250 OK"
 
     def authentifie(server, session, envelope, mechanism, auth_data):
-        ok = (auth_data.login.decode() == login and auth_data.password.decode() == mot_de_passe)
+        ok = auth_data.login == login.encode() and auth_data.password == mot_de_passe.encode()
+        # handled=False: the server answers 535 itself when the login is refused.
         return AuthResult(success=ok, handled=False)
 
     async def sert():
@@ -40,7 +45,7 @@ def main():
             lambda: SMTP(Traitement(), authenticator=authentifie, auth_required=True,
                          auth_require_tls=False, hostname="zr8-test"),
             "127.0.0.1", 0)
-        ecrit("port %d" % serveur.sockets[0].getsockname()[1])
+        ecrit("port", b"%d" % serveur.sockets[0].getsockname()[1])
         await asyncio.Event().wait()
 
     asyncio.run(sert())
