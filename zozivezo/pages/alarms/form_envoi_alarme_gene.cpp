@@ -194,8 +194,8 @@ void TFormEnvoiAlarmeGene::InitialiseControles()
     for (int port = 1; port <= 4; ++port)
         lstSmsModemPort->addItem(QStringLiteral("COM%1").arg(port));
     LstEtatInhibIo->clear();
-    LstEtatInhibIo->addItem(versQString(Libelle(64, ansi("Ouverture"))));
-    LstEtatInhibIo->addItem(versQString(Libelle(63, ansi("Fermeture"))));
+    LstEtatInhibIo->addItem(versQString(Libelle(64, ansi("à l'ouverture"))));
+    LstEtatInhibIo->addItem(versQString(Libelle(63, ansi("à la fermeture"))));
     const std::string aucun = Libelle(11, "Aucun");
     lignesEntrees_ = LignesEntreesInhibition(aucun, Libelle(293, ansi("Entrée")));
     lignesSorties_ = LignesSortiesChienDeGarde(aucun);
