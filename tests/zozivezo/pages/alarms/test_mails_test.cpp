@@ -53,7 +53,7 @@ TEST_F(TestMails, ArgumentsAndInputOfTheMailer)
     };
     const ParametresSmtpTestBloc sansMotDePasse{"smtp.example.com", "alice", "zr8", "", "", "", 0, 0};
     const ParametresSmtpTestBloc avecMotDePasse{"127.0.0.1:2525", "alice", "zr8", "", "", "s3 cr:et@", 1, 587};
-    const ParametresSmtpTestBloc longs{C60, C60, C60, C60, C60, C60, 0, 0};
+    const ParametresSmtpTestBloc longs{C60, C60, C60, C60, C60, std::string(60, 'p'), 0, 0};
     const ParametresSmtpTestBloc hostiles{"h", "", "a\"b;c", "", "", "", 0, 0};
     const Cas cas[] = {
         {"no password: the server alone, nothing on the input", sansMotDePasse, "Site Nord", "bob@example.com",
@@ -67,7 +67,7 @@ TEST_F(TestMails, ArgumentsAndInputOfTheMailer)
          {"-host:smtp.example.com", "-from:zr8", "-to:", "-subject:TEST ", "-body:Essai quelvoZR8"}, ""},
         {"texts cut to 50 characters", longs, C60, C60,
          {"-host:" + C50 + ":@" + C50, "-from:" + C50, "-to:" + C50, "-subject:TEST " + C50, "-body:Essai quelvoZR8"},
-         C50},
+         std::string(50, 'p')},
         {"quotes, semicolons and substitutions arrive unchanged", hostiles, "$(touch x) `id`", "'x'; rm -rf /",
          {"-host:h", "-from:a\"b;c", "-to:'x'; rm -rf /", "-subject:TEST $(touch x) `id`", "-body:Essai quelvoZR8"},
          ""},
