@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,9 +95,51 @@ std::optional<fs::path> findProgram(std::string_view name, const std::optional<f
     return std::nullopt;
 }
 
+namespace {
+
+// Both ends of a local stream socket, closed on exec: end 0 becomes the child's standard input.
+// A stream socket rather than a pipe: a child that ends without reading gives an error to the
+// write, not SIGPIPE.
+struct EntreeEnfant {
+    int fds[2] = {-1, -1};
+    explicit EntreeEnfant(bool voulue)
+    {
+        if (voulue && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+            fds[0] = fds[1] = -1;
+    }
+    ~EntreeEnfant()
+    {
+        for (int fd : fds)
+            if (fd >= 0)
+                ::close(fd);
+    }
+    // Hands the bytes to the child (they fit in the socket's buffer) and ends its input.
+    void envoie(const std::string& octets)
+    {
+        ::close(fds[0]);
+        fds[0] = -1;
+        std::size_t fait = 0;
+        while (fait < octets.size()) {
+            const ssize_t n = ::send(fds[1], octets.data() + fait, octets.size() - fait, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            fait += std::size_t(n);
+        }
+    }
+};
+
+} // namespace
+
 ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::string>& args, const fs::path& workFolder,
-                           const std::vector<std::string>& extraEnvironment)
+                           const std::vector<std::string>& extraEnvironment, const std::optional<std::string>& input)
 {
+    if (input && input->size() > MaxInput)
+        return;
+    EntreeEnfant entree(input.has_value());
+    if (input && entree.fds[0] < 0)
+        return;
     std::vector<std::string> texts;
     texts.push_back(program.filename().string());
     texts.insert(texts.end(), args.begin(), args.end());
@@ -110,6 +153,8 @@ ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::strin
     posix_spawn_file_actions_init(&actions);
     if (!workFolder.empty())
         posix_spawn_file_actions_addchdir_np(&actions, workFolder.c_str());
+    if (input)
+        posix_spawn_file_actions_adddup2(&actions, entree.fds[0], STDIN_FILENO);
     // It starts with no blocked signal and every signal at its default action.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -124,6 +169,8 @@ ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::strin
         pid_ = pid;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (input && pid_ > 0)
+        entree.envoie(*input);
 }
 
 ChildProgram::~ChildProgram()

@@ -22,8 +22,13 @@ public:
     // Starts program with args (argv[1]...) in workFolder (the current folder when empty),
     // with this process's environment and the `extraEnvironment` entries ("NAME=value").
     // started() is false when it could not be started.
+    // With `input`, its standard input reads those bytes, then the end of the file (a small
+    // text such as a password: at most MaxInput bytes, so that writing it never waits); without,
+    // it shares this process's standard input.
     ChildProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::filesystem::path& workFolder = {}, const std::vector<std::string>& extraEnvironment = {});
+                 const std::filesystem::path& workFolder = {}, const std::vector<std::string>& extraEnvironment = {},
+                 const std::optional<std::string>& input = std::nullopt);
+    static constexpr std::size_t MaxInput = 4096;
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;

@@ -32,6 +32,7 @@
 #include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme_gene.h"
 #include "zozivezo/pages/points/form_acces.h"
 #include "zozivezo/pages/points/form_mesures.h"
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
@@ -169,6 +170,7 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     EnregistrePagePeripherique(*programme.formReglage->Hote);
     EnregistrePageDestinataire(*programme.formReglage->Hote);
     EnregistrePageEnvoiAlarme(*programme.formReglage->Hote);
+    EnregistrePageEnvoiAlarmeGene(*programme.formReglage->Hote);
     EnregistrePageAcces(*programme.formReglage->Hote);
     EnregistrePagesMesuresRecoFace(*programme.formReglage->Hote);
     {

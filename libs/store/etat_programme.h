@@ -11,6 +11,7 @@
 #include "libs/store/valeurs_programme.h"
 #include "libs/store/choix_plan.h"
 #include "libs/store/parametres_ip_camera.h"
+#include "libs/store/parametres_smtp_test.h"
 
 // Receives one text line (Windows-1252); set by the main window to add lines to its memos.
 // It may be called from any thread: the window hands the line to its own thread.
@@ -60,6 +61,8 @@ struct EtatProgramme {
     int32_t NombreDuplicata = 0;
     // The camera IP dialog's block, filled by its caller (main thread only).
     ParametresIpCameraBloc ParametresIpCamera;
+    // The test-mail dialog's block, filled by the alarm transmitter page (main thread only).
+    ParametresSmtpTestBloc ParametresSmtpTest;
 };
 
 EtatProgramme& Etat();

@@ -95,6 +95,27 @@ TEST(ChildProgram, WaitGivesTheExitStatus)
     EXPECT_EQ(zr8::ChildProgram(fs::path("/absent"), {}).wait(), std::nullopt);
 }
 
+TEST(ChildProgram, ItsStandardInputReadsTheGivenBytesThenItsEnd)
+{
+    TempFolder t;
+    ScopedEnv record("ZR8_RECORD_STDIN", (t / "stdin.txt").string());
+    for (const std::string& octets : {std::string("s3cret; $(id)\n\0x", 16), std::string()}) {
+        zr8::ChildProgram child(Recorder, {}, {}, {}, octets);
+        ASSERT_TRUE(child.started());
+        EXPECT_EQ(child.wait(), 0) << "the end of its input reached";
+    }
+    EXPECT_EQ(recorded(t / "stdin.txt"), std::string("s3cret; $(id)\n\0x--\n--\n", 22));
+    EXPECT_FALSE(zr8::ChildProgram(Recorder, {}, {}, {}, std::string(zr8::ChildProgram::MaxInput + 1, 'x')).started())
+        << "an input that might not fit is refused";
+}
+
+TEST(ChildProgram, AChildThatNeverReadsItsInputDoesNotStopTheCaller)
+{
+    ScopedEnv code("ZR8_RECORD_EXIT", "3");
+    zr8::ChildProgram child(Recorder, {}, {}, {}, std::string(zr8::ChildProgram::MaxInput, 'p'));
+    EXPECT_EQ(child.wait(), 3) << "the exit code the child chose";
+}
+
 TEST(InstanceLock, OneHolderAtATimeAndNotInheritedByStartedPrograms)
 {
     TempFolder t;

@@ -64,6 +64,8 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
+#include "zozivezo/pages/alarms/d_test_mails.h"
+#include "zozivezo/pages/alarms/form_envoi_alarme_gene.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "tools/zozivezo/capture_plans.h"
 #include "zozivezo/pages/outputs/form_dlg_commande.h"
@@ -366,6 +368,40 @@ QWidget* VueRegleAlarme(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The demo's transmitter given the mail settings of a loopback server and a daily mail at 08:30;
+// its page opened on the "Messagerie" tab.
+QWidget* VueTransmetteur(TFormReglage& fenetre)
+{
+    ParametresTransmetteur& t = Tables().ParametresTransmetteurs[0];
+    t.FixeSmtpServeur("127.0.0.1:2525");
+    t.FixeSmtpLogin("alarmes");
+    t.FixeSmtpPassword("s3cret");
+    t.FixeSmtpExpeNom("ZR8");
+    t.FixeSmtpExpeEmail("alarmes@example.org");
+    t.FixeSmtpRepliEmail("astreinte@example.org");
+    t.FixeEnvoiMailSiOK(1);
+    t.FixeHeureMail(8);
+    t.FixeMinuteMail(30);
+    t.FixeAdresseMailOK("exploitation@example.org");
+    fenetre.resize(1100, 800);
+    fenetre.RafraichitArbre("ENVOIALARME", t.Id(), "TRANSMETTEUR");
+    if (auto* page = dynamic_cast<TFormEnvoiAlarmeGene*>(FicheDeClasse(ClasseFiche::TFormEnvoiAlarmeGene).Page))
+        page->Onglet->setCurrentWidget(page->PageMessagerie);
+    return &fenetre;
+}
+
+// The test-mail dialog over the window, with the transmitter's mail settings and a recipient
+// typed.
+QWidget* VueTestMails(TFormReglage& fenetre)
+{
+    Etat().ParametresSmtpTest = {"127.0.0.1:2525", "alarmes", "ZR8", "alarmes@example.org",
+                                 "astreinte@example.org", "s3cret", 0, 0};
+    auto* dialogue = new TDTestMails(&fenetre);
+    dialogue->EditSmtpExpeEmail->setText("technicien@example.org");
+    dialogue->show();
+    return dialogue;
+}
+
 // Round 2 of the demo's PTZ camera given pauses at its first presets, two of them named; its
 // round page opened.
 QWidget* VueRonde(TFormReglage& fenetre)
@@ -492,6 +528,8 @@ const std::vector<PriseDeVue>& prises()
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
         {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
         {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
+        {"transmetteur.png", {}, 0, {}, VueTransmetteur, 1},
+        {"test_mails.png", {}, 0, {}, VueTestMails, 1},
         {"acces.png", {}, 0, {}, VueAcces, 1},
         {"mesures.png", {}, 0, {}, VueMesures, 1},
         {"reco_faces.png", {}, 0, {}, VueRecoFaces, 1},
@@ -645,6 +683,7 @@ int main(int argc, char** argv)
         EnregistrePagePeripherique(*fenetre.Hote);
         EnregistrePageDestinataire(*fenetre.Hote);
         EnregistrePageEnvoiAlarme(*fenetre.Hote);
+        EnregistrePageEnvoiAlarmeGene(*fenetre.Hote);
         EnregistrePageAcces(*fenetre.Hote);
         EnregistrePagesMesuresRecoFace(*fenetre.Hote);
         EnregistrePageRonde(*fenetre.Hote);

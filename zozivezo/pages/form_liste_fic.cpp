@@ -9,7 +9,9 @@
 #include "zozivezo/pages/sons/enregistreur_son.h"
 #include "zozivezo/pages/sons/fichiers_masques.h"
 #include "zozivezo/pages/sons/form_msg_audio.h"
+#include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/skin/applique_skin.h"
+#include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
 
 namespace {
@@ -136,4 +138,18 @@ bool TFormListeFic::eventFilter(QObject* objet, QEvent* evenement)
         }
     }
     return FormListeBase::eventFilter(objet, evenement);
+}
+
+std::string ChoisitMessageSon(QWidget* page)
+{
+    TFormListeFic selecteur(page);
+    const QRect fenetre = page->window()->frameGeometry();
+    selecteur.PositionGauche = fenetre.left() + 600;
+    selecteur.PositionHaut = fenetre.top() + 140;
+    selecteur.MontreBoutonAjout(true);
+    selecteur.Repertoire = Etat().Dossiers.RepMessages;
+    selecteur.Masques = "*.wav";
+    selecteur.RemplitListe();
+    ExecuteModal(ClasseFiche::TFormListeFic, selecteur);
+    return selecteur.ChoixFichier;
 }

@@ -44,3 +44,8 @@ protected:
 private:
     void placeBoutons();
 };
+
+// The sound-message picker as the pages run it: owned by `page`, at the settings window's top
+// + 140 and left + 600, with "Ajouter", on the sound messages folder and its "*.wav" files;
+// the chosen file name, empty when none.
+std::string ChoisitMessageSon(QWidget* page);

@@ -19,6 +19,7 @@ namespace zr8 {
 // Field descriptors: where a field lives and how wide it is. Generic code (sorts, list
 // removals) takes them as arguments.
 template <std::size_t O> struct ChampEntier { static constexpr std::size_t offset = O, largeur = 4; };
+template <std::size_t O> struct ChampEntier16 { static constexpr std::size_t offset = O, largeur = 2; };
 template <std::size_t O> struct ChampOctet { static constexpr std::size_t offset = O, largeur = 1; };
 template <std::size_t O> struct ChampDate { static constexpr std::size_t offset = O, largeur = 8; };
 template <std::size_t O, std::size_t W> struct ChampTexte {
@@ -84,6 +85,16 @@ public:
     {
         static_assert(O + 4 <= Taille);
         ecritEntier32(this->octets() + O, v);
+    }
+    template <std::size_t O> int16_t lit(ChampEntier16<O>) const
+    {
+        static_assert(O + 2 <= Taille);
+        return lisEntier16(this->octets() + O);
+    }
+    template <std::size_t O> void ecrit(ChampEntier16<O>, int16_t v)
+    {
+        static_assert(O + 2 <= Taille);
+        ecritEntier16(this->octets() + O, v);
     }
     template <std::size_t O> uint8_t lit(ChampOctet<O>) const
     {
@@ -190,6 +201,11 @@ template <std::size_t N> using Enregistrement = Champs<Octets<N>>;
     static constexpr ::zr8::ChampEntier<Offset> Champ##Nom{};                                      \
     int32_t Nom() const { return this->lit(Champ##Nom); }                                          \
     void Fixe##Nom(int32_t v) { this->ecrit(Champ##Nom, v); }
+
+#define ZR8_ENTIER16(Nom, Offset)                                                                  \
+    static constexpr ::zr8::ChampEntier16<Offset> Champ##Nom{};                                    \
+    int16_t Nom() const { return this->lit(Champ##Nom); }                                          \
+    void Fixe##Nom(int16_t v) { this->ecrit(Champ##Nom, v); }
 
 #define ZR8_OCTET(Nom, Offset)                                                                     \
     static constexpr ::zr8::ChampOctet<Offset> Champ##Nom{};                                       \

@@ -18,6 +18,15 @@ void ecritEntier32(uint8_t* p, int32_t valeur)
         p[i] = uint8_t(v >> (8 * i));
 }
 
+int16_t lisEntier16(const uint8_t* p) { return static_cast<int16_t>(uint16_t(p[0] | p[1] << 8)); }
+
+void ecritEntier16(uint8_t* p, int16_t valeur)
+{
+    const auto v = static_cast<uint16_t>(valeur);
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+}
+
 double lisDateOle(const uint8_t* p)
 {
     uint64_t v = 0;

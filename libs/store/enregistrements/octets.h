@@ -10,6 +10,8 @@ namespace zr8 {
 
 int32_t lisEntier32(const uint8_t* p);
 void ecritEntier32(uint8_t* p, int32_t valeur);
+int16_t lisEntier16(const uint8_t* p);
+void ecritEntier16(uint8_t* p, int16_t valeur);
 
 // OLE date: IEEE double, days since 30 December 1899, little-endian.
 double lisDateOle(const uint8_t* p);

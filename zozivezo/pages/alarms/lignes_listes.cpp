@@ -37,6 +37,27 @@ template <class R, std::size_t N> std::size_t nbUtilises(const std::array<R, N>&
 constexpr int32_t NbMaxEntreesPeripherique = 136;
 constexpr int32_t NbMaxSortiesPeripherique = 132;
 
+// Device models by their index in the model table: the NetIO 2, the NetIO-TES, -SX and -LX, the
+// ZEL Nodix.
+constexpr int32_t ModeleNetIo2 = 0, ModeleNetIoLx = 3, ModeleNodix = 13;
+
+int32_t entreesInhibition(int32_t modele)
+{
+    return modele == ModeleNetIo2 ? 8 : modele == ModeleNodix ? 2 : 1;
+}
+
+bool sortieChienDeGarde(int32_t modele)
+{
+    return (modele >= ModeleNetIo2 && modele <= ModeleNetIoLx) || modele == ModeleNodix;
+}
+
+std::string ligneAucun(std::string_view aucun)
+{
+    char tampon[96];
+    std::snprintf(tampon, sizeof tampon, "%-20s", std::string(aucun).c_str());
+    return LigneSortie(tampon, 0, 1);
+}
+
 bool surVoie(int32_t idCamera)
 {
     int32_t enregistreur = 0, voie = 0;
@@ -88,6 +109,35 @@ std::vector<std::string> LignesSortiesPeripheriques(std::string_view aucun)
     std::vector<std::string> lignes{LigneSortie(aucun, 0, 0)};
     for (std::size_t i = 0; i < nbUtilises(t.ParametresPeripheriques, t.NbPeripheriques); ++i) {
         const ParametresPeripherique& p = t.ParametresPeripheriques[i];
+        for (int32_t m = 1; m <= std::min(p.NbSorties(), NbMaxSortiesPeripherique); ++m)
+            lignes.push_back(LigneSortie(TexteSortie(p.Libelle(), m), p.Id(), m));
+    }
+    return lignes;
+}
+
+std::vector<std::string> LignesEntreesInhibition(std::string_view aucun, std::string_view motEntree)
+{
+    const TablesParametres& t = Tables();
+    std::vector<std::string> lignes{ligneAucun(aucun)};
+    for (std::size_t i = 0; i < nbUtilises(t.ParametresPeripheriques, t.NbPeripheriques); ++i) {
+        const ParametresPeripherique& p = t.ParametresPeripheriques[i];
+        for (int32_t n = 1; n <= entreesInhibition(p.TypePeripherique()); ++n) {
+            char tampon[160];
+            std::snprintf(tampon, sizeof tampon, "%-20s, %s %3d", p.Libelle().c_str(), std::string(motEntree).c_str(), n);
+            lignes.push_back(LigneSortie(tampon, p.Id(), n));
+        }
+    }
+    return lignes;
+}
+
+std::vector<std::string> LignesSortiesChienDeGarde(std::string_view aucun)
+{
+    const TablesParametres& t = Tables();
+    std::vector<std::string> lignes{ligneAucun(aucun)};
+    for (std::size_t i = 0; i < nbUtilises(t.ParametresPeripheriques, t.NbPeripheriques); ++i) {
+        const ParametresPeripherique& p = t.ParametresPeripheriques[i];
+        if (!sortieChienDeGarde(p.TypePeripherique()))
+            continue;
         for (int32_t m = 1; m <= std::min(p.NbSorties(), NbMaxSortiesPeripherique); ++m)
             lignes.push_back(LigneSortie(TexteSortie(p.Libelle(), m), p.Id(), m));
     }

@@ -32,6 +32,13 @@ std::vector<std::string> LignesSortiesPeripheriques(std::string_view aucun);
 std::vector<std::string> LignesCamerasSurVoie(std::string_view aucun);
 std::vector<std::string> LignesEcrans(std::string_view aucun);
 
+// The transmitter page's device lists, each after its "none" line (aucun padded to 20
+// characters; 0, 1), devices in table order: the inputs that may inhibit the alarms ("%-20s, %s
+// %3d" with the word for an input: 8 for model 0, 2 for model 13, 1 for any other model), and
+// the outputs of the models that have a watchdog output (0 to 3 and 13).
+std::vector<std::string> LignesEntreesInhibition(std::string_view aucun, std::string_view motEntree);
+std::vector<std::string> LignesSortiesChienDeGarde(std::string_view aucun);
+
 // The alarm-rule page's picker lines ("%-*s \t%d \t%d"): the cameras on a recorder channel
 // (camera id, recorder id), every input of every device (device id, input), every recipient
 // (recipient id, 0).

@@ -82,17 +82,9 @@ void TFormPeriphIO::BtnMsgEntreeClick(int ligne)
 {
     if (ligne < 0 || ligne >= NbLignesEntrees)
         return;
-    TFormListeFic selecteur(this);
-    const QRect fenetre = window()->frameGeometry();
-    selecteur.PositionGauche = fenetre.left() + 600;
-    selecteur.PositionHaut = fenetre.top() + 140;
-    selecteur.MontreBoutonAjout(true);
-    selecteur.Repertoire = Etat().Dossiers.RepMessages;
-    selecteur.Masques = "*.wav";
-    selecteur.RemplitListe();
-    ExecuteModal(ClasseFiche::TFormListeFic, selecteur);
-    if (!selecteur.ChoixFichier.empty()) {
-        Lignes[std::size_t(ligne)].DynEditMsgEntree->setText(versQString(selecteur.ChoixFichier));
+    const std::string choix = ChoisitMessageSon(this);
+    if (!choix.empty()) {
+        Lignes[std::size_t(ligne)].DynEditMsgEntree->setText(versQString(choix));
         VerifieModifications();
     }
 }

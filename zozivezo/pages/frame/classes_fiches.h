@@ -51,9 +51,10 @@ enum class ClasseFiche {
     TFormDlgCommande,
     TFormDlgEtat,
     TDParamIpCamera,
+    TDTestMails,
 };
 
-inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDParamIpCamera) + 1;
+inline constexpr size_t NbClassesFiches = size_t(ClasseFiche::TDTestMails) + 1;
 // The hosted pages come first: one of them at a time fills the window's page area.
 inline constexpr size_t NbPagesHotes = size_t(ClasseFiche::TFormBackup) + 1;
 
@@ -73,7 +74,7 @@ constexpr std::string_view NomClasseFiche(ClasseFiche c)
         "TDRechercheCameras", "TDChoixDossier",
         "TFormMsgAudio",    "TD_LibellesES",
         "TFormDlgCommande", "TFormDlgEtat",
-        "TDParamIpCamera",
+        "TDParamIpCamera",  "TDTestMails",
     };
     return noms[size_t(c)];
 }

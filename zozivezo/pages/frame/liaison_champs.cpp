@@ -31,6 +31,9 @@ ValeurChamp lisChamp(const uint8_t* enregistrement, std::size_t taille, const Ch
     case GenreChamp::Entier:
         v.nombre = lisEntier32(p);
         break;
+    case GenreChamp::Entier16:
+        v.nombre = lisEntier16(p);
+        break;
     case GenreChamp::Octet:
         v.nombre = *p;
         break;
@@ -51,6 +54,9 @@ void ecritChamp(uint8_t* enregistrement, std::size_t taille, const ChampLie& cha
         // The low 32 bits, as an int32 assignment keeps them.
         ecritEntier32(p, int32_t(uint32_t(uint64_t(valeur.nombre))));
         break;
+    case GenreChamp::Entier16:
+        ecritEntier16(p, int16_t(uint16_t(uint64_t(valeur.nombre))));
+        break;
     case GenreChamp::Octet:
         *p = uint8_t(uint64_t(valeur.nombre));
         break;
@@ -63,6 +69,8 @@ bool egalChamp(const uint8_t* enregistrement, std::size_t taille, const ChampLie
     const ValeurChamp stocke = lisChamp(enregistrement, taille, champ, chargement);
     if (champ.genre == GenreChamp::Entier)
         return stocke.nombre == int32_t(uint32_t(uint64_t(valeur.nombre)));
+    if (champ.genre == GenreChamp::Entier16)
+        return stocke.nombre == int16_t(uint16_t(uint64_t(valeur.nombre)));
     if (champ.genre == GenreChamp::Octet)
         return stocke.nombre == uint8_t(uint64_t(valeur.nombre));
     if (comparaison == Comparaison::SansCasse)

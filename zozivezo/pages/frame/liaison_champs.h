@@ -1,9 +1,9 @@
 #pragma once
 // The widget-free half of the binding of record fields to page controls: a page lists its
-// plain fields (text, int32, byte) once, and the frame loads, compares and writes them on the
+// plain fields (text, int32, int16, byte) once, and the frame loads, compares and writes them on the
 // record's bytes from that list. Values travel as Windows-1252 texts or 64-bit numbers; the
 // record keeps the field's width: texts by a capped copy that keeps the NUL, numbers truncated
-// to int32, bytes to their low 8 bits. Bytes that no binding names are never touched.
+// to int32 or int16, bytes to their low 8 bits. Bytes that no binding names are never touched.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 
 namespace zr8 {
 
-enum class GenreChamp { Texte, Entier, Octet };
+enum class GenreChamp { Texte, Entier, Entier16, Octet };
 
 // Where a bound field lives, made from the record library's descriptors.
 struct ChampLie {
@@ -24,6 +24,7 @@ struct ChampLie {
 
 template <std::size_t O, std::size_t W> constexpr ChampLie champLie(ChampTexte<O, W>) { return {O, W, GenreChamp::Texte}; }
 template <std::size_t O> constexpr ChampLie champLie(ChampEntier<O>) { return {O, 4, GenreChamp::Entier}; }
+template <std::size_t O> constexpr ChampLie champLie(ChampEntier16<O>) { return {O, 2, GenreChamp::Entier16}; }
 template <std::size_t O> constexpr ChampLie champLie(ChampOctet<O>) { return {O, 1, GenreChamp::Octet}; }
 
 enum class Comparaison { Exacte, SansCasse };

@@ -10,6 +10,7 @@
 
 #include "controls/qj_pot.h"
 #include "controls/qj_slide.h"
+#include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 
 namespace zr8 {
@@ -45,6 +46,16 @@ AdaptateurControle adapte(QLineEdit* edit)
             },
             [edit](const ValeurChamp& v) { edit->setText(versQString(v.texte)); },
             [edit](std::function<void()> rappel) { QObject::connect(edit, &QLineEdit::textChanged, edit, rappel); }};
+}
+
+AdaptateurControle adapteNombre(QLineEdit* edit, int chiffres)
+{
+    AdaptateurControle a = adapte(edit);
+    a.lit = [edit] { return nombre(atol32(depuisQString(edit->text()))); };
+    a.affiche = [edit, chiffres](const ValeurChamp& v) {
+        edit->setText(QStringLiteral("%1").arg(v.nombre, chiffres, 10, QLatin1Char('0')));
+    };
+    return a;
 }
 
 AdaptateurControle adapte(QSpinBox* spin)

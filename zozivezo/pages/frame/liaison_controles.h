@@ -29,6 +29,9 @@ struct AdaptateurControle {
 };
 
 AdaptateurControle adapte(QLineEdit* edit);
+// A number typed in an edit: its leading decimal number, read as atol does (0 when there is
+// none, saturated at the int32 limits), shown as "%0*d" with `chiffres` digits at least.
+AdaptateurControle adapteNombre(QLineEdit* edit, int chiffres = 1);
 AdaptateurControle adapte(QSpinBox* spin);
 AdaptateurControle adapte(QCheckBox* coche);      // 0 or 1
 AdaptateurControle adapte(QComboBox* liste);      // the selected index

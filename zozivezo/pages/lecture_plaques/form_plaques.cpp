@@ -3,7 +3,6 @@
 #include <QFrame>
 
 #include "platform/cp1252.h"
-#include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/tables/recherche.h"
@@ -51,19 +50,6 @@ QComboBox* fractions(QWidget* parent, const char* nom, QRect geometrie)
     QComboBox* c = nomme(new QComboBox(parent), nom, geometrie);
     c->addItems({"1", "3/4", "1/2", "1/3", "1/4", "1/5"});
     return c;
-}
-
-// A number edit: its leading decimal number (0 when there is none) against an int32 field.
-AdaptateurControle adapteNombre(QLineEdit* e)
-{
-    AdaptateurControle a = adapte(e);
-    a.lit = [e] {
-        ValeurChamp v;
-        v.nombre = atol32(depuisQString(e->text()));
-        return v;
-    };
-    a.affiche = [e](const ValeurChamp& v) { e->setText(QString::number(v.nombre)); };
-    return a;
 }
 
 } // namespace

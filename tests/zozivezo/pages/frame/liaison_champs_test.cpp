@@ -69,6 +69,27 @@ TEST(LiaisonChamps, NumbersAreTruncatedToInt32AndBytesKeepTheirLowBits)
     }
 }
 
+TEST(LiaisonChamps, Int16FieldsKeepTheirLowSixteenBitsAndTheNextByte)
+{
+    const ChampLie heure{300, 2, GenreChamp::Entier16};
+    struct Cas {
+        int64_t valeur;
+        int16_t stocke;
+        uint8_t bas, haut;
+    };
+    for (const Cas& c : {Cas{8, 8, 8, 0}, Cas{-2, -2, 0xFE, 0xFF}, Cas{70000, 4464, 0x70, 0x11},
+                         Cas{32768, INT16_MIN, 0, 0x80}}) {
+        std::string r(Taille, char(0x5A));
+        ecritChamp(octets(r), Taille, heure, nombre(c.valeur));
+        EXPECT_EQ(uint8_t(r[300]), c.bas) << c.valeur;
+        EXPECT_EQ(uint8_t(r[301]), c.haut) << "little-endian";
+        EXPECT_EQ(r[302], char(0x5A)) << "the next byte is untouched";
+        EXPECT_EQ(lisChamp(octets(r), Taille, heure).nombre, c.stocke);
+        EXPECT_TRUE(egalChamp(octets(r), Taille, heure, nombre(c.valeur))) << "compared as it would be written";
+        EXPECT_FALSE(egalChamp(octets(r), Taille, heure, nombre(c.valeur + 1)));
+    }
+}
+
 TEST(LiaisonChamps, CompareExactOrIgnoringCaseAndLowerCaseLoad)
 {
     std::string r(Taille, '\0');

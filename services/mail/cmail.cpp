@@ -1,0 +1,46 @@
+// CMail: sends one message and ends with 0 when the server accepted it, else with one of the
+// codes of envoi_smtp.h (2 for a bad command line). Usage:
+//   CMail -host:[<login>:@]<server>[:<port>] -from:<sender> -to:<recipient> -subject:<text> -body:<text>
+// With a login, the password is read from the standard input. Nothing of the command line or
+// the password is printed.
+#include <cstdio>
+#include <ctime>
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include "services/mail/arguments_mail.h"
+#include "services/mail/envoi_smtp.h"
+#include "services/mail/message_mail.h"
+
+namespace {
+
+// The standard input up to its end, at most 4 KiB.
+std::string entreeStandard()
+{
+    std::string texte;
+    char tampon[512];
+    ssize_t n;
+    while (texte.size() < 4096 && (n = read(STDIN_FILENO, tampon, sizeof tampon)) > 0)
+        texte.append(tampon, std::size_t(n));
+    return texte;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::optional<cmail::Envoi> envoi = cmail::LitArguments(arguments);
+    if (!envoi) {
+        std::fputs("CMail: -host, -from and -to are needed\n", stderr);
+        return cmail::ArgumentsInvalides;
+    }
+    const std::string motDePasse = envoi->login ? cmail::MotDePasseLu(entreeStandard()) : std::string();
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    const cmail::CodeSortie code =
+        cmail::EnvoieSmtp(*envoi, motDePasse, cmail::TexteMessage(*envoi, std::time(nullptr)));
+    curl_global_cleanup();
+    if (code != cmail::MessageAccepte)
+        std::fprintf(stderr, "CMail: not sent (%d)\n", int(code));
+    return code;
+}

@@ -1,0 +1,48 @@
+// The test-mail dialog with the built mailer CMail against aiosmtpd on loopback: the message the
+// server receives, and the mailer's codes for a refused login and a port nobody listens on.
+#include <gtest/gtest.h>
+
+#include "fixture_test_mails.h"
+#include "tests/support/loopback_port.h"
+#include "tests/support/smtp/serveur_smtp.h"
+
+namespace {
+
+using namespace zr8;
+using namespace zr8::test;
+
+class TestMailsSmtp : public ::testing::Test, public FixtureTestMails {
+protected:
+    TestMailsSmtp() { dialogue.DossierMailer = std::filesystem::path(ZR8_TEST_BIN_DIR); }
+    void parametres(uint16_t port, const std::string& motDePasse)
+    {
+        Etat().ParametresSmtpTest = {"127.0.0.1:" + std::to_string(port), "alice", "zr8", "zr8@example.com",
+                                     "repli@example.com", motDePasse, 0, 0};
+    }
+    ServeurSmtp serveur{"alice", "s3cret"};
+};
+
+TEST_F(TestMailsSmtp, TheServerReceivesTheTestMail)
+{
+    ASSERT_NE(serveur.port(), 0);
+    parametres(serveur.port(), "s3cret");
+    EXPECT_EQ(envoie("bob@example.com"), QString::fromUtf8("Mail envoyé"));
+    const std::vector<std::string> recus = serveur.messages();
+    ASSERT_EQ(recus.size(), 1u);
+    const std::string& m = recus[0];
+    EXPECT_EQ(m.substr(0, m.find("\n\n")), "MAIL FROM:<zr8>\nRCPT TO:<bob@example.com>");
+    EXPECT_NE(m.find("\r\nSubject: TEST Site Nord\r\n"), std::string::npos);
+    EXPECT_NE(m.find("\r\n\r\nEssai quelvoZR8\r\n"), std::string::npos);
+}
+
+TEST_F(TestMailsSmtp, ARefusedLoginAndAClosedPortShowTheMailersCodes)
+{
+    ASSERT_NE(serveur.port(), 0);
+    parametres(serveur.port(), "faux");
+    EXPECT_EQ(envoie("bob@example.com"), "Erreur : 4");
+    parametres(freeLoopbackPort(), "s3cret");
+    EXPECT_EQ(envoie("bob@example.com"), "Erreur : 3");
+    EXPECT_TRUE(serveur.messages().empty());
+}
+
+} // namespace

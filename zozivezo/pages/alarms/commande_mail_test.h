@@ -1,0 +1,21 @@
+#pragma once
+// The test mail's command for the outside mailer "CMail": one argument per piece, each text cut
+// to its limit, and the SMTP password apart, for the mailer's standard input, so that it never
+// shows on a command line. Texts are Windows-1252 bytes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/store/parametres_smtp_test.h"
+
+struct CommandeMail {
+    std::vector<std::string> arguments;
+    std::string entree; // the password; empty when none is set
+};
+
+// "-host:<login>:@<server>" with the password on the input, or "-host:<server>" when the
+// password is empty; "-from:<sender name>", "-to:<recipient>", "-subject:TEST <title>",
+// "-body:Essai quelvoZR8". Server, login, password, sender name, recipient and title are cut to
+// 50 characters.
+CommandeMail CommandeMailTest(const ParametresSmtpTestBloc& parametres, std::string_view destinataire,
+                              std::string_view titre);
