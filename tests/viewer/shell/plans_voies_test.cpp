@@ -97,6 +97,9 @@ protected:
         // click is placed, not at whichever event the click happens to come after.
         QCoreApplication::processEvents();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty the plan panes mid-test
+        // The clock's tick reads the real time: one landing among a click's events would end the
+        // pulse started at the test's second 1000 at once. The tests run the tick themselves.
+        f->TimerHorloge->stop();
         f->Plans = new PlansVoies(*f, *f->Placement, {[this] { return secondes; }});
         f->ModelPoussoirON->setPixmap(QPixmap::fromImage(QImage(7, 7, QImage::Format_RGB32)));
         f->ModelPoussoirOFF->setPixmap(QPixmap::fromImage(QImage(3, 3, QImage::Format_RGB32)));
