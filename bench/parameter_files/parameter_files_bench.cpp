@@ -34,13 +34,12 @@ const Fichier Configuration[] = {
 };
 
 using Fonction = bool (*)(const fs::path&);
-const Fonction Chargeurs[] = {
-    ChargeParametresEnregistreurs, ChargeParametresCameras,       ChargeParametresPlans,
-    ChargeParametresTransmetteurs, ChargeParametresAlarmes,       ChargeParametresUtilisateurs,
-    ChargeParametresFeries,        ChargeParametresDestinataires, ChargeParametresPeripheriques,
-    ChargeParametresMonitoring,    ChargeParametresCaisses,       ChargeParametresPlaques,
-    ChargeParametresAcces,         ChargeParametresMesures,       ChargeParametresRecoFaces,
-    ChargeParametresTelecommandes};
+// Loads the sixteen files, in the order of FichierParametres.
+void chargeTout(const fs::path& donnees)
+{
+    for (int f = 0; f <= int(FichierParametres::Telecommandes); ++f)
+        benchmark::DoNotOptimize(ChargeurDe(FichierParametres(f))(donnees));
+}
 const Fonction Sauveurs[] = {
     SauveParametresEnregistreurs, SauveParametresCameras,       SauveParametresPlans,
     SauveParametresTransmetteurs, SauveParametresAlarmes,       SauveParametresUtilisateurs,
@@ -102,16 +101,14 @@ void BM_ChargeConfiguration(benchmark::State& state)
 {
     const fs::path donnees = dossier().donnees();
     for (auto _ : state)
-        for (Fonction charge : Chargeurs)
-            benchmark::DoNotOptimize(charge(donnees));
+        chargeTout(donnees);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(dossier().octets));
 }
 
 void BM_SauveConfiguration(benchmark::State& state)
 {
     const fs::path donnees = dossier().donnees();
-    for (Fonction charge : Chargeurs)
-        charge(donnees);
+    chargeTout(donnees);
     for (auto _ : state)
         for (Fonction sauve : Sauveurs)
             benchmark::DoNotOptimize(sauve(donnees));
