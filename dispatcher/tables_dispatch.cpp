@@ -13,7 +13,7 @@
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/enregistrements/parametres_peripherique.h"
 #include "libs/store/enregistrements/parametres_plan.h"
-#include "libs/store/plans/numerotation_plans.h"
+#include "libs/store/plans/plans_numerotes.h"
 #include "libs/store/sites.h"
 #include "libs/store/tables/textes_fichiers.h"
 
@@ -104,19 +104,14 @@ std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::ve
 // The plan table of one pass: the plans that show a relayed camera or an input, each with the
 // number the viewer's plan table gives it (the viewer sees every active camera). A plan the
 // viewer's table does not hold is not searched: its number would name another plan.
-void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const std::vector<ParametresCamera>& cameras,
-                    bool camerasLues, const ParametresEnregistreur& enregistreur)
+void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const ParametresEnregistreur& enregistreur)
 {
     etat.PlansDispatch.clear();
-    auto peripheriques = LitEnregistrements<ParametresPeripherique>(Fichier(dossier, FichierParametres::Peripheriques));
-    auto plans = LitEnregistrements<ParametresPlan>(Fichier(dossier, FichierParametres::Plans));
-    if (!camerasLues || !peripheriques || !plans)
-        return;
-    const std::vector<int32_t> numeros = NumerotePlans(
-        {*plans, cameras, &*peripheriques}, [](const ParametresCamera& camera) { return camera.Active() != 0; });
-    for (std::size_t i = 0; i < plans->size(); ++i) {
-        const ParametresPlan& plan = (*plans)[i];
-        PlanDispatch entree{CamerasDuPlan(plan, cameras, enregistreur), EntreesDuPlan(plan, *peripheriques), numeros[i]};
+    const auto lus = LitPlansNumerotes(dossier);
+    for (std::size_t i = 0; lus && i < lus->plans.size(); ++i) {
+        const ParametresPlan& plan = lus->plans[i];
+        PlanDispatch entree{CamerasDuPlan(plan, lus->cameras, enregistreur), EntreesDuPlan(plan, lus->peripheriques),
+                            lus->numeros[i]};
         if (entree.Numero > 0 && !(entree.Cameras.empty() && entree.Entrees.empty()))
             etat.PlansDispatch.push_back(std::move(entree));
     }
@@ -130,8 +125,7 @@ Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
     if (cameras)
         AjouteCameras(etat, *cameras);
     SupprimeFichiersBan(etat);
-    ConstruitPlans(etat, dossier, cameras.value_or(std::vector<ParametresCamera>{}), cameras.has_value(),
-                   enregistreur.enregistrement);
+    ConstruitPlans(etat, dossier, enregistreur.enregistrement);
     return enregistreur;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "libs/store/plans/plans_numerotes.h"
+#include "libs/store/sites.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_plans.h"
 #include "viewer/live/table_voies.h"
@@ -11,6 +13,7 @@
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_alarmes.h"
+#include "viewer/shell/trace_visu.h"
 
 namespace {
 
@@ -77,8 +80,24 @@ int VoiePourCamera(int camera, bool multiSites, int nombreVoies)
     return voie < 0 ? 0 : voie;
 }
 
+// In multi-site mode the dispatcher numbers the plans of the last site of the list; the viewer
+// shows the first plan of its own table with the label of the plan so numbered.
+std::optional<std::string> NomPlanMultiSite(uint32_t numero)
+{
+    const std::vector<SiteListe>& sites = Visu().Sites.Sites;
+    const auto dossier = sites.empty() ? std::nullopt : DossierSite(Visu().Dossiers.DossierDonnees, sites.back().Nom);
+    const auto libelle = dossier ? LibellePlanNumero(*dossier, static_cast<int32_t>(numero)) : std::nullopt;
+    for (int i = 0; libelle && i < std::clamp(NombrePlans, 0, MaxPlans); ++i)
+        if (Texte(TablePlans[i].NomPlan) == *libelle)
+            return libelle;
+    EcritLog("Plan d'alarme " + std::to_string(numero) + " \"" + libelle.value_or("") + "\" introuvable", 0);
+    return std::nullopt;
+}
+
 std::optional<std::string> NomPlan(uint32_t numero)
 {
+    if (Visu().Mots.ModeMultiSites)
+        return NomPlanMultiSite(numero);
     if (numero < 1 || numero > static_cast<uint32_t>(std::clamp(NombrePlans, 0, MaxPlans)))
         return std::nullopt;
     return std::string(Texte(TablePlans[numero - 1].NomPlan));

@@ -35,7 +35,9 @@ std::optional<int> CameraDeCle(uint32_t cle, bool multiSites, const std::string&
 // The pane that shows the camera: multi-site the first with its recorder and name, else the
 // first with its recorder; single-site the first with its name; else pane 0.
 int VoiePourCamera(int camera, bool multiSites, int nombreVoies);
-// The name (20 characters) of plan `numero` 1-based; none outside 1 .. plan count.
+// The name (20 characters) of plan `numero` 1-based; none outside 1 .. plan count. In
+// multi-site mode `numero` is the dispatcher's number among the last site's plans: the name is
+// that plan's label when the viewer's table holds a plan so named, else none (traced).
 std::optional<std::string> NomPlan(uint32_t numero);
 // "dd/mm/yyyy hh:nn:ss" of the moment, then the instruction text (100 characters).
 std::string LigneConsigne(int64_t secondes, const std::string& texte);

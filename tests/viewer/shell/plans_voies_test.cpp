@@ -40,6 +40,10 @@
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/alarmes_lecteur.h"
 #include "viewer/shell/crochet_messages.h"
+#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/trace_visu.h"
+#include "libs/store/sites.h"
+#include "tests/support/dispatcher/fichiers_parametres.h"
 #include "libs/store/historique.h"
 
 namespace {
@@ -93,9 +97,7 @@ protected:
         f->FlagAutoRemplissage->setChecked(true);
         f->DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
-        // Choosing a mosaic maximizes the window: its new size is handled here, before any
-        // click is placed, not at whichever event the click happens to come after.
-        QCoreApplication::processEvents();
+        PrendNouvelleTaille();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty the plan panes mid-test
         // The clock's tick reads the real time: one landing among a click's events would end the
         // pulse started at the test's second 1000 at once. The tests run the tick themselves.
@@ -380,6 +382,96 @@ TEST_F(Plans_, TheRealDispatcherBringsUpThePlanOfAnAlarmedCamera)
     EXPECT_STREQ(TableVoies[1].NomCamera, "CAM1") << "auto-filled from the second pane";
     EXPECT_FALSE(f->FlagAutoRemplissage->isChecked());
     ArreteDispatcheur();
+}
+
+} // namespace
+
+namespace {
+
+// Two sites for the real dispatcher in multi-site mode: NORD (127.0.0.2, its recorder gives the
+// dispatcher's port) with plan "PLAN 1" {N1}; SUD, the last site, with plans "PLAN 4" {S6} and
+// "PLAN 7" {S5}, which the dispatcher numbers 1 and 2. The viewer's table, from the multi-site
+// plan file, holds them in another order.
+class PlansMultiSites : public Plans_ {
+protected:
+    PlansMultiSites()
+    {
+        QUdpSocket essai;
+        EXPECT_TRUE(essai.bind(QHostAddress::LocalHost, 0));
+        const uint16_t port = essai.localPort();
+        essai.close();
+        const auto donnees = racine / "DONNEES";
+        writeFile(donnees / "sites_v2.ini", "1\r\n10.0.0.9\r\n6000\r\n2\r\nNORD\r\n127.0.0.2\r\n6001\r\n"
+                                            "SUD\r\n127.0.0.3\r\n6002\r\n");
+        DossierParametres nord, sud;
+        nord.enregistreurs = {RecordEnregistreur(port, {1})};
+        nord.cameras = {RecordCamera(1, "N1")};
+        nord.peripheriques = {RecordPeripherique(9, "PORTE")};
+        nord.plans = {RecordPlan(1, {1})};
+        sud.enregistreurs = {RecordEnregistreur(PortLibreUdp(), {5, 6})};
+        sud.cameras = {RecordCamera(5, "S5"), RecordCamera(6, "S6")};
+        sud.peripheriques = {RecordPeripherique(9, "PORTE")};
+        sud.plans = {RecordPlan(4, {6}), RecordPlan(7, {5})};
+        nord.Ecrit(donnees / "NORD");
+        sud.Ecrit(donnees / "SUD");
+        Visu().Sites = LitSites(donnees / "sites_v2.ini");
+        Visu().Mots.ModeMultiSites = 1;
+        Visu().Mots.ModeDebug = 1;
+        f->FlagAutoRemplissage->setChecked(false);
+        busQt = std::make_unique<zr8::bus::BusQt>(*bus);
+        f->ApplicationEvents1->Ecoute(*busQt);
+        envoi.connectToHost(QHostAddress::LocalHost, port);
+    }
+    ~PlansMultiSites() override
+    {
+        ArreteDispatcheur();
+        Visu().Mots.ModeMultiSites = Visu().Mots.ModeDebug = 0;
+        Visu().Sites = {};
+    }
+    static uint16_t PortLibreUdp()
+    {
+        QUdpSocket s;
+        return s.bind(QHostAddress::LocalHost, 0) ? s.localPort() : 0;
+    }
+    void TablePlansVisu(const std::vector<std::string>& noms)
+    {
+        NombrePlans = 0;
+        for (const std::string& nom : noms)
+            std::snprintf(TablePlans[NombrePlans++].NomPlan, 21, "%s", nom.c_str());
+    }
+    bool Lance()
+    {
+        LanceDispatcheur(racine.path(), false, true);
+        return attend([&] {
+            std::error_code e;
+            return std::distance(std::filesystem::directory_iterator(racine / "run" / "bus", e),
+                                 std::filesystem::directory_iterator()) >= 2;
+        });
+    }
+
+    std::unique_ptr<zr8::bus::BusQt> busQt;
+    QUdpSocket envoi;
+};
+
+TEST_F(PlansMultiSites, APlanAlarmBringsUpThePlanOfTheLastSiteByItsLabel)
+{
+    TablePlansVisu({"PLAN 1", "PLAN 4", "PLAN 7"});
+    ASSERT_TRUE(Lance()) << "the dispatcher's endpoint";
+    envoi.write(QByteArray("PLAN;ALARME;S5;")); // numbered 2 by the dispatcher, "PLAN 4" in the viewer
+    EXPECT_TRUE(attend([&] { return TableVoies[0].AffichePlan == 1 && NombreVoiesMosaique.load() == 6; }));
+    EXPECT_STREQ(TableVoies[0].NomCamera, "PLAN 7");
+}
+
+TEST_F(PlansMultiSites, APlanMissingFromTheViewersTableShowsNothingAndIsTraced)
+{
+    TablePlansVisu({"PLAN 1", "PLAN 4"});
+    ASSERT_TRUE(Lance()) << "the dispatcher's endpoint";
+    envoi.write(QByteArray("PLAN;ALARME;S5;"));
+    EXPECT_TRUE(attend([] {
+        return readFile(FichierTrace(0)).find("Plan d'alarme 2 \"PLAN 7\" introuvable") != std::string::npos;
+    }));
+    EXPECT_EQ(TableVoies[0].AffichePlan, 0);
+    EXPECT_EQ(NombreVoiesMosaique.load(), 9);
 }
 
 } // namespace

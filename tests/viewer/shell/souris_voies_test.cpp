@@ -67,12 +67,7 @@ protected:
         f->FlagAutoRemplissage->setChecked(true);
         f->DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
-        // Choosing a mosaic maximizes the window: its new size is handled here, before any
-        // click is placed, not at whichever event the click happens to come after.
-        QCoreApplication::processEvents();
-        // That resize started the 250 ms real-time re-layout timer, whose handler gives the mosaic
-        // back: run it now, or a slow first test sees it fire after its first double click.
-        f->Vue->TimerResizeTimer();
+        PrendNouvelleTaille();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty these panes mid-test
         f->Vue->Options.Horloge = &horloge;
     }
