@@ -1,5 +1,8 @@
 #include "platform/fichier_octets.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <ios>
 #include <iterator>
@@ -21,6 +24,19 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file)
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = fd < 0 ? -1 : ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 } // namespace zr8

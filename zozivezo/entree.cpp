@@ -208,10 +208,10 @@ void EnregistreMessageFocus(zr8::bus::Bus& bus)
 
 bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delaiMs)
 {
-    const bool tenu = EntreSectionCritique() == 0;
+    const bool tenu = reglages::EntreSectionCritique() == 0;
     Etat().FlagFinApplication = 1;
     if (tenu)
-        QuitteSectionCritique();
+        reglages::QuitteSectionCritique();
     return zr8::stopThreads(threads, delaiMs);
 }
 

@@ -10,6 +10,10 @@
 
 // Recorded codec of a camera: 0 MPEG-4 part 2, 1 MJPEG, 2 H.264.
 enum class CodecEnregistre { Mpeg4 = 0, Mjpeg = 1, H264 = 2 };
+// The same numbers as the camera and pane records hold them.
+inline constexpr int32_t CodecMpeg4 = static_cast<int32_t>(CodecEnregistre::Mpeg4);
+inline constexpr int32_t CodecJpeg = static_cast<int32_t>(CodecEnregistre::Mjpeg);
+inline constexpr int32_t CodecH264 = static_cast<int32_t>(CodecEnregistre::H264);
 
 // ".mp4", ".mjp", ".264"; ".364" (the reduced-rate H.264 minute) when `reduit` is set, that is
 // in slow-link mode for a pane whose EnregistrementReduit is set.

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fichier_octets.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,19 +21,6 @@ mode_t modeVoulu(const fs::path& cible)
     mode_t masque = ::umask(0);
     ::umask(masque);
     return 0666 & ~masque;
-}
-
-bool ecritTout(int fd, std::string_view octets)
-{
-    while (!octets.empty()) {
-        ssize_t n = ::write(fd, octets.data(), octets.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        octets.remove_prefix(size_t(n));
-    }
-    return true;
 }
 
 // Removes the temporary file without losing the errno of the failure being reported.
@@ -50,7 +39,7 @@ bool RemplaceParRenommage(const fs::path& cible, std::string_view octets, const 
     int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, modeVoulu(cible)) == 0 && ecritTout(fd, octets) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, modeVoulu(cible)) == 0 && zr8::writeAll(fd, octets) && ::fsync(fd) == 0;
     if (::close(fd) != 0)
         ok = false;
     if (!ok) {

@@ -31,12 +31,12 @@ void CreeSemaphores()
     Etat().SemaphoreSectionCritiqueDonnees = std::make_unique<zr8::TimedLock>("SectionCritiqueDonnees");
 }
 
-int EntreSectionCritique()
+int reglages::EntreSectionCritique()
 {
     return entre(Etat().SemaphoreSectionCritique.get(), DelaiSectionCritiqueMs);
 }
 
-void QuitteSectionCritique() { quitte(Etat().SemaphoreSectionCritique.get()); }
+void reglages::QuitteSectionCritique() { quitte(Etat().SemaphoreSectionCritique.get()); }
 
 int EntreSectionCritiqueDonnees()
 {

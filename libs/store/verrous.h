@@ -9,7 +9,12 @@ constexpr int DelaiSectionCritiqueDonneesMs = 60000;
 // Creates both locks (the program entry, once).
 void CreeSemaphores();
 
+// The settings program's main lock; in a namespace, as the viewer's main lock has the same name
+// and the test programs link both.
+namespace reglages {
 int EntreSectionCritique();
 void QuitteSectionCritique();
+} // namespace reglages
+
 int EntreSectionCritiqueDonnees();
 void QuitteSectionCritiqueDonnees();

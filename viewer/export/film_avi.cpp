@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t InstanceEncodeur = 0;
-constexpr int32_t SortieEncodeurMax = 524288;
 constexpr std::size_t ChunkSon = 400;
 
 std::string Formate(const char* format, auto... valeurs)
@@ -31,7 +29,7 @@ class ExportAvi {
 public:
     ExportAvi(const DemandeFilm& d, const ContexteExport& c)
         : d_(d), c_(c), camera_(*d.Camera), minutes_(camera_, c.Acces, [](const std::string&) {}),
-          liste_(MinutesDuFilm(d.Periode)), image_(TailleImageMax)
+          liste_(MinutesDuFilm(d.Periode)), conversion_(camera_.CodecExport)
     {
     }
     int Execute();
@@ -57,7 +55,7 @@ private:
     const CameraFilm& camera_;
     MinutesExport minutes_;
     std::vector<MinuteFilm> liste_;
-    std::vector<uint8_t> image_;
+    ImagesPourFilm conversion_;
     bool son_ = false;
     int64_t octetsSon_ = 0, duree_ = 0, images_ = 0, passees_ = 0, cadence_ = 0;
     uint64_t octetsEcrits_ = 0;
@@ -130,7 +128,7 @@ void ExportAvi::PasseTaille()
     for (std::size_t i = 0; i < liste_.size() && !taille_; ++i) {
         c_.Info(Date(i));
         if (const auto corps = Lit(i))
-            taille_ = TaillePremiereImage(camera_.CodecExport, *corps, image_.data());
+            taille_ = TaillePremiereImage(camera_.CodecExport, *corps, conversion_.Tampon());
         c_.AvanceJauge();
     }
 }
@@ -153,30 +151,17 @@ void ExportAvi::PasseComptage()
 // Writes one picture: copied, or re-encoded for an MJPEG camera. False stops the export.
 bool ExportAvi::EcritImage(const uint8_t* image, std::size_t longueur)
 {
-    bool cle = false;
-    std::vector<uint8_t> code;
-    if (camera_.CodecExport == 1) {
+    if (camera_.CodecExport == 1)
         c_.AvanceJauge();
-        int32_t taille = 0, consomme = 0, largeur = 0, hauteur = 0;
-        if (ExtraitJpegBmp(image, static_cast<int32_t>(longueur), image_.data(), TailleImageMax, &taille, &consomme,
-                           &largeur, &hauteur) != 0)
-            return true;
-        code.resize(SortieEncodeurMax);
-        const int32_t n = ZELMP4_ENC_EncodeImageMP4(InstanceEncodeur, image_.data() + TailleEnteteBmp,
-                                                    taille - TailleEnteteBmp, code.data(), SortieEncodeurMax, 0, &cle);
-        if (n <= 0)
-            return true;
-        code.resize(static_cast<std::size_t>(n));
-        image = code.data();
-        longueur = code.size();
-    } else {
-        cle = camera_.CodecExport == 2 ? ImageCleH264(image, longueur) : ImageCleMpeg4(image, longueur);
-    }
-    if (octetsEcrits_ + longueur > c_.LimiteOctets || !avi_.EcritImage(image, static_cast<int32_t>(longueur), cle)) {
+    const auto film = conversion_.Prepare(image, longueur);
+    if (!film)
+        return true;
+    if (octetsEcrits_ + film->longueur > c_.LimiteOctets
+        || !avi_.EcritImage(film->octets, static_cast<int32_t>(film->longueur), film->cle)) {
         arrete_ = true;
         return false;
     }
-    octetsEcrits_ += longueur;
+    octetsEcrits_ += film->longueur;
     return true;
 }
 
@@ -281,12 +266,12 @@ int ExportAvi::Execute()
     const bool encodeur = camera_.CodecExport == 1;
     if (encodeur) {
         const ReglageEncodeur r = ReglageCompression(d_.Compression);
-        if (ZELMP4_ENC_InitEncoderMPEG4(InstanceEncodeur, format.Largeur, format.Hauteur, r.Debit, r.Cadence, 1) != 0)
+        if (ZELMP4_ENC_InitEncoderMPEG4(InstanceEncodeurExport, format.Largeur, format.Hauteur, r.Debit, r.Cadence, 1) != 0)
             return -6;
     }
     PasseEcriture();
     if (encodeur)
-        ZELMP4_ENC_Mp4Close(InstanceEncodeur);
+        ZELMP4_ENC_Mp4Close(InstanceEncodeurExport);
     if (!avi_.Ferme())
         return -6;
     if (d_.Chemin.size() > 3)

@@ -7,6 +7,8 @@
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/zel_h264.h"
 #include "libs/codec/zel_mp4.h"
+#include "libs/codec/zel_mp4_enc.h"
+#include "viewer/recordings/ecrivain_avi.h"
 
 namespace {
 
@@ -181,4 +183,26 @@ bool DecoupeFilm::Minute(const std::string& corps, const Image& image)
         p = *fin;
     }
     return true;
+}
+
+namespace {
+constexpr int32_t SortieEncodeurMax = 524288;
+}
+
+ImagesPourFilm::ImagesPourFilm(int32_t codec) : codec_(codec), image_(TailleImageMax), code_(SortieEncodeurMax) {}
+
+std::optional<ImageFilm> ImagesPourFilm::Prepare(const uint8_t* image, std::size_t longueur)
+{
+    if (codec_ != 1)
+        return ImageFilm{image, longueur, codec_ == 2 ? ImageCleH264(image, longueur) : ImageCleMpeg4(image, longueur)};
+    int32_t taille = 0, consomme = 0, largeur = 0, hauteur = 0;
+    if (ExtraitJpegBmp(image, static_cast<int32_t>(longueur), image_.data(), TailleImageMax, &taille, &consomme, &largeur,
+                       &hauteur) != 0)
+        return std::nullopt;
+    bool cle = false;
+    const int32_t n = ZELMP4_ENC_EncodeImageMP4(InstanceEncodeurExport, image_.data() + TailleEnteteBmp,
+                                                taille - TailleEnteteBmp, code_.data(), SortieEncodeurMax, 0, &cle);
+    if (n <= 0)
+        return std::nullopt;
+    return ImageFilm{code_.data(), static_cast<std::size_t>(n), cle};
 }

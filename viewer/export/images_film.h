@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "libs/codec/taille_image.h"
 
@@ -46,3 +47,28 @@ private:
 };
 
 inline constexpr std::size_t ReportMaxOctets = 524287;
+
+// The exports' MPEG-4 encoder instance, opened by the export that re-encodes.
+inline constexpr int32_t InstanceEncodeurExport = 0;
+
+// A picture as a film holds it.
+struct ImageFilm {
+    const uint8_t* octets = nullptr;
+    std::size_t longueur = 0;
+    bool cle = false;
+};
+
+// Pictures of one camera made ready for a film: an MJPEG camera's (export codec 1) decoded and
+// re-encoded to MPEG-4 on the exports' encoder, the others as they are with their key flag.
+class ImagesPourFilm {
+public:
+    explicit ImagesPourFilm(int32_t codec);
+    // Nothing when an MJPEG picture does not decode or encode: the film leaves it out.
+    std::optional<ImageFilm> Prepare(const uint8_t* image, std::size_t longueur);
+    // The BMP picture buffer (TailleImageMax bytes), also for TaillePremiereImage.
+    uint8_t* Tampon() { return image_.data(); }
+
+private:
+    int32_t codec_;
+    std::vector<uint8_t> image_, code_;
+};

@@ -1,7 +1,8 @@
 #include "viewer/live/delestage.h"
 
+#include "libs/recordings/fichier_minute.h"
+
 namespace {
-constexpr int32_t CodecJpeg = 1, CodecH264 = 2;
 constexpr double LimiteSysteme = 90;
 
 double LimiteProcessus(RouteDecodage route)

@@ -4,6 +4,7 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "libs/codec/taille_image.h"
+#include "libs/recordings/fichier_minute.h"
 #include "platform/recorder_path.h"
 #include "viewer/live/surfaces_voies.h"
 #include "viewer/live/table_voies.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int NombreVoiesImage = 16;
-constexpr int32_t CodecH264 = 2;
 
 // Loads `fichier` into the picture of slot s under the pane lock; nothing when the lock
 // cannot be had. A picture that does not load is passed over.

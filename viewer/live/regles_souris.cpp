@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int64_t IntervalleDoubleClicMs = 1000, IntervalleRelacheMs = 500;
 constexpr int32_t TailleMinCadre = 10, SeuilGlisser = 5;
-constexpr int32_t CodecH264 = 2;
 
 // One axis of a zoom drag.
 void PasAxe(int32_t& position, int32_t taille, int32_t delta)

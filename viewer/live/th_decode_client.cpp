@@ -6,6 +6,7 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/zel_mp4.h"
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/live/cherche_paquets.h"
 #include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
@@ -22,7 +23,6 @@
 #include "viewer/shell/sections_critiques.h"
 
 namespace {
-constexpr int32_t CodecMpeg4 = 0, CodecJpeg = 1, CodecH264 = 2;
 
 // A buffer of n bytes, not filled.
 std::unique_ptr<uint8_t[]> Alloue(int32_t n) { return std::unique_ptr<uint8_t[]>(new uint8_t[n]); }

@@ -14,7 +14,7 @@ CadreZoom Carre(int32_t x, int32_t y, int32_t niveau)
 }
 } // namespace
 
-std::optional<CadreZoom> ZoomAAppliquer(FicheVoie& v)
+std::optional<CadreZoom> ZoomAAppliquer(FicheVoie& v, ZoomParNiveau parNiveau)
 {
     if (v.ZoomRaz) {
         v.ZoomRaz = 0;
@@ -26,5 +26,8 @@ std::optional<CadreZoom> ZoomAAppliquer(FicheVoie& v)
     v.ZoomApplique = 1;
     if (v.ZoomManuel)
         return CadreZoom{v.ZoomX, v.ZoomY, v.ZoomLargeur, v.ZoomHauteur};
-    return Carre(v.ZoomX, v.ZoomY, v.ZoomNiveau);
+    if (parNiveau == ZoomParNiveau::Carre)
+        return Carre(v.ZoomX, v.ZoomY, v.ZoomNiveau);
+    v.ZoomActif = 0;
+    return std::nullopt;
 }

@@ -10,6 +10,10 @@ struct CadreZoom {
     bool operator==(const CadreZoom&) const = default;
 };
 
-// The frame to apply now, or none when nothing changed; updates ZoomRaz, ZoomManuel and
-// ZoomApplique. The caller holds the pane's lock.
-std::optional<CadreZoom> ZoomAAppliquer(FicheVoie& voie);
+// What a zoom not drawn by hand gives: live, a square around its point by its level; in
+// playback nothing, and the zoom is switched off.
+enum class ZoomParNiveau { Carre, Eteint };
+
+// The frame to apply now, or none when nothing changed; updates ZoomRaz, ZoomManuel,
+// ZoomApplique (and ZoomActif for `Eteint`). The caller holds the pane's lock.
+std::optional<CadreZoom> ZoomAAppliquer(FicheVoie& voie, ZoomParNiveau parNiveau = ZoomParNiveau::Carre);

@@ -4,10 +4,10 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/zel_mp4.h"
+#include "libs/recordings/fichier_minute.h"
 #include "platform/texte_formate.h"
 
 namespace {
-constexpr int32_t CodecMpeg4 = 0, CodecH264 = 2;
 
 int32_t Borne(int64_t longueur, int32_t maximum) { return static_cast<int32_t>(std::min<int64_t>(longueur, maximum)); }
 

@@ -58,22 +58,6 @@ ImageDX ChercheImageDX(const uint8_t* d, int32_t n, int genre, double vitesse, b
     return i;
 }
 
-std::optional<CadreZoom> ZoomLecture(FicheVoie& v)
-{
-    if (v.ZoomRaz) {
-        v.ZoomRaz = 0;
-        v.ZoomManuel = 0;
-        return CadreZoom{};
-    }
-    if (!v.ZoomActif || v.ZoomApplique)
-        return std::nullopt;
-    v.ZoomApplique = 1;
-    if (v.ZoomManuel)
-        return CadreZoom{v.ZoomX, v.ZoomY, v.ZoomLargeur, v.ZoomHauteur};
-    v.ZoomActif = 0;
-    return std::nullopt;
-}
-
 bool ChargeExcessive(double chargeProcessus, double chargeSysteme, int32_t voiesMosaique)
 {
     return chargeProcessus > (voiesMosaique > 1 ? 50.0 : 80.0) || chargeSysteme > 90.0;
@@ -104,7 +88,7 @@ int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur,
     std::optional<CadreZoom> zoom;
     {
         GardeSectionUnitaire garde(a.Voie);
-        zoom = ZoomLecture(TableVoies[static_cast<std::size_t>(a.Voie)]);
+        zoom = ZoomAAppliquer(TableVoies[static_cast<std::size_t>(a.Voie)], ZoomParNiveau::Eteint);
     }
     if (zoom)
         a.PanneauCible->Zoom(zoom->gauche, zoom->haut, zoom->largeur, zoom->hauteur);

@@ -9,8 +9,6 @@
 #include "viewer/live/zoom_panneau.h"
 #include "viewer/recordings/sorties_magneto.h"
 
-struct FicheVoie;
-
 inline constexpr int32_t TailleTamponDX = 1048576;
 
 // The picture [debut, fin) the scanner of `genre` finds: MPEG-4 key pictures only while a key
@@ -20,11 +18,6 @@ struct ImageDX {
     int32_t fin = 0;
 };
 ImageDX ChercheImageDX(const uint8_t* donnees, int32_t longueur, int genre, double vitesse, bool cleRequise);
-
-// The zoom the panel takes before a picture, or none: ZoomRaz gives the whole picture back (and
-// clears the manual zoom); a zoom asked and not yet applied is applied when manual, else
-// dropped. The caller holds the pane's lock.
-std::optional<CadreZoom> ZoomLecture(FicheVoie& voie);
 
 // The processor is too loaded to take the next picture: the process above 50 % (80 % when the
 // mosaic has one pane) or the system above 90 %.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fichier_octets.h"
 #include "platform/folders.h"
 
 namespace {
@@ -58,18 +59,7 @@ bool FichierTransfert::Cree(std::string_view prefixe, std::string* erreur)
     return true;
 }
 
-bool FichierTransfert::Ecrit(std::string_view octets)
-{
-    while (!octets.empty()) {
-        const ssize_t n = fd_ < 0 ? -1 : ::write(fd_, octets.data(), octets.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        octets.remove_prefix(std::size_t(n));
-    }
-    return true;
-}
+bool FichierTransfert::Ecrit(std::string_view octets) { return zr8::writeAll(fd_, octets); }
 
 void FichierTransfert::Ferme()
 {

@@ -1,5 +1,6 @@
 #include "viewer/recordings/image_jpeg_magneto.h"
 
+#include "libs/recordings/fichier_minute.h"
 #include "viewer/live/afficheur_voies.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/image_voie.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t CodecJpeg = 1, CodecH264 = 2;
 
 // What the picture step reads of the pane record, in one copy.
 struct VoieJpeg {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "libs/codec/photo_jpeg.h"
+#include "libs/recordings/fichier_minute.h"
 #include "platform/tcp_io.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/bascule_directx.h"
@@ -26,7 +27,6 @@
 
 namespace {
 constexpr int NombreVoiesLecture = 16;
-constexpr int32_t CodecJpeg = 1, CodecH264 = 2;
 constexpr int64_t DelaiFluxMs = 2000;
 constexpr int AttenteDonneesMs = 500;
 constexpr int64_t TranchesAttenteMs = 10;

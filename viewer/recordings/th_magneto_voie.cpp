@@ -6,6 +6,7 @@
 #include <new>
 
 #include "libs/codec/decodeurs_visualisateur.h"
+#include "libs/recordings/fichier_minute.h"
 #include "platform/texte_formate.h"
 #include "viewer/export/protection_visu.h"
 #include "viewer/live/bascule_directx.h"
@@ -24,7 +25,6 @@
 
 namespace {
 constexpr int NombreVoiesMagneto = 16;
-constexpr int32_t CodecMpeg4 = 0, CodecJpeg = 1, CodecH264 = 2;
 constexpr int CodeUneVoie = 5;
 constexpr int64_t TranchesAttenteMs = 10;
 constexpr int64_t MargeLecture = 64; // zeroed bytes after the data, for the decoders' look-ahead

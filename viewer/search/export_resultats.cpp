@@ -13,10 +13,8 @@ namespace ch = std::chrono;
 
 namespace {
 
-constexpr int32_t InstanceEncodeur = 0;
 constexpr int32_t DebitZone = 8388608;
 constexpr int32_t CadenceCleZone = 20;
-constexpr int32_t SortieEncodeurMax = 524288;
 
 MinuteFilm MinuteDeLigne(const LigneResultat& l)
 {
@@ -34,7 +32,7 @@ struct LigneExportee {
 // The zone film: its lines, its writer and its outcome.
 class FilmZone {
 public:
-    FilmZone(const ContexteZone& c) : c_(c), image_(TailleImageMax) {}
+    FilmZone(const ContexteZone& c) : c_(c) {}
     IssueZone Execute(const std::vector<std::string>& lignes, std::vector<bool>& cochees, const std::string& chemin);
 
 private:
@@ -48,8 +46,8 @@ private:
 
     const ContexteZone& c_;
     std::vector<LigneExportee> lignes_;
-    std::vector<uint8_t> image_;
     int32_t codec_ = 0;
+    std::optional<ImagesPourFilm> images_; // once the codec is known
     EcrivainAvi avi_;
     uint64_t ecrits_ = 0;
     std::optional<IssueZone> fin_;
@@ -75,6 +73,7 @@ void FilmZone::PremierBalayage(const std::vector<std::string>& lignes, std::vect
     if (lignes_.empty())
         return;
     codec_ = lignes_.back().camera.CodecExport;
+    images_.emplace(codec_);
     std::erase_if(lignes_, [&](const LigneExportee& l) {
         if (l.camera.CodecExport == codec_)
             return false;
@@ -86,32 +85,18 @@ void FilmZone::PremierBalayage(const std::vector<std::string>& lignes, std::vect
 // Writes one picture of the line's minute; false ends the export.
 bool FilmZone::Ecrit(const uint8_t* image, std::size_t longueur)
 {
-    bool cle = false;
-    std::vector<uint8_t> code;
-    if (codec_ == 1) {
-        int32_t taille = 0, consomme = 0, largeur = 0, hauteur = 0;
-        if (ExtraitJpegBmp(image, static_cast<int32_t>(longueur), image_.data(), TailleImageMax, &taille, &consomme,
-                           &largeur, &hauteur) != 0)
-            return true;
-        code.resize(SortieEncodeurMax);
-        const int32_t n = ZELMP4_ENC_EncodeImageMP4(InstanceEncodeur, image_.data() + TailleEnteteBmp,
-                                                    taille - TailleEnteteBmp, code.data(), SortieEncodeurMax, 0, &cle);
-        if (n <= 0)
-            return true;
-        image = code.data();
-        longueur = static_cast<std::size_t>(n);
-    } else {
-        cle = codec_ == 2 ? ImageCleH264(image, longueur) : ImageCleMpeg4(image, longueur);
-    }
-    if (ecrits_ + longueur > c_.LimiteOctets) {
+    const auto film = images_->Prepare(image, longueur);
+    if (!film)
+        return true;
+    if (ecrits_ + film->longueur > c_.LimiteOctets) {
         fin_ = IssueZone::Coupe;
         return false;
     }
-    if (!avi_.EcritImage(image, static_cast<int32_t>(longueur), cle)) {
+    if (!avi_.EcritImage(film->octets, static_cast<int32_t>(film->longueur), film->cle)) {
         fin_ = IssueZone::EchecEcriture;
         return false;
     }
-    ecrits_ += longueur;
+    ecrits_ += film->longueur;
     return true;
 }
 
@@ -127,7 +112,7 @@ IssueZone FilmZone::Execute(const std::vector<std::string>& lignes, std::vector<
         images += minute->Entete.NbImg;
         duree += minute->Entete.Duree;
         if (!taille)
-            taille = TaillePremiereImage(codec_, minute->Corps, image_.data());
+            taille = TaillePremiereImage(codec_, minute->Corps, images_->Tampon());
     }
     if (duree == 0 || images == 0)
         return IssueZone::Vide;
@@ -141,7 +126,7 @@ IssueZone FilmZone::Execute(const std::vector<std::string>& lignes, std::vector<
     if (!avi_.Ouvre(chemin, format))
         return IssueZone::NonCree;
     const bool encodeur = codec_ == 1;
-    if (encodeur && ZELMP4_ENC_InitEncoderMPEG4(InstanceEncodeur, format.Largeur, format.Hauteur, DebitZone,
+    if (encodeur && ZELMP4_ENC_InitEncoderMPEG4(InstanceEncodeurExport, format.Largeur, format.Hauteur, DebitZone,
                                                 CadenceCleZone, 1) != 0)
         return IssueZone::NonCree;
     for (const LigneExportee& l : lignes_) {
@@ -153,7 +138,7 @@ IssueZone FilmZone::Execute(const std::vector<std::string>& lignes, std::vector<
             decoupe.Minute(minute->Corps, [this](const uint8_t* image, std::size_t n) { return Ecrit(image, n); });
     }
     if (encodeur)
-        ZELMP4_ENC_Mp4Close(InstanceEncodeur);
+        ZELMP4_ENC_Mp4Close(InstanceEncodeurExport);
     if (!avi_.Ferme() && !fin_)
         fin_ = IssueZone::EchecEcriture;
     return fin_.value_or(IssueZone::Cree);

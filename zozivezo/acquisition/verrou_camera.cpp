@@ -4,12 +4,12 @@
 
 int EntreSectionCritiqueCamera(int /*indexCamera*/)
 {
-    return EntreSectionCritique();
+    return reglages::EntreSectionCritique();
 }
 
 void QuitteSectionCritiqueCamera(int /*indexCamera*/)
 {
-    QuitteSectionCritique();
+    reglages::QuitteSectionCritique();
 }
 
 VerrouCamera::VerrouCamera(int indexCamera)

@@ -21,13 +21,13 @@ std::optional<std::size_t> ChercheMarque(const uint8_t* d, std::size_t n, std::s
 // Records the first full-size picture's size under the state lock.
 void NoteTailleMjpeg(TH_analyse& o, int32_t hauteur, int32_t largeur)
 {
-    if (EntreSectionCritique() != 0)
+    if (reglages::EntreSectionCritique() != 0)
         return;
     if (o.HauteurImageMjpeg < 1)
         o.HauteurImageMjpeg = hauteur;
     if (o.LargeurImageMjpeg < 1)
         o.LargeurImageMjpeg = largeur;
-    QuitteSectionCritique();
+    reglages::QuitteSectionCritique();
 }
 
 } // namespace

@@ -293,11 +293,11 @@ void TDRechercheCameras::TimerHuatuTimer()
     const auto fichier = FichierTravail("huatu.txt");
     if (!fichier)
         return;
-    const bool tenu = EntreSectionCritique() == 0;
+    const bool tenu = reglages::EntreSectionCritique() == 0;
     FusionneHuatu(*fichier, {[this](const std::string& mac) { return CameraDejaListee(Lignes(), mac); },
                              [this](const std::string& l) { AjouteLigne(l); }});
     if (tenu)
-        QuitteSectionCritique();
+        reglages::QuitteSectionCritique();
 }
 
 void TDRechercheCameras::TimerUniviewTimer()

@@ -557,10 +557,10 @@ bool TFormReglage::FormCloseQuery()
     EcritIniProgramme();
     ArreteMoteurPlaques();
     ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
-    const bool tenu = EntreSectionCritique() == 0;
+    const bool tenu = reglages::EntreSectionCritique() == 0;
     Etat().FlagFinApplication = 1;
     if (tenu)
-        QuitteSectionCritique();
+        reglages::QuitteSectionCritique();
     zr8::clock().sleepMs(AttenteFinMs);
     EcritJournal("Fin application");
     EnvoieReloadEnregistreur();

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "controls/qjv_bouton.h"
-#include "fenetre_lecteur_test.h"
+#include "fenetre_voies_test.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
@@ -51,36 +51,14 @@ namespace {
 
 using namespace zr8::test;
 
-class CommandesTitres_ : public FenetreLecteurTest {
+class CommandesTitres_ : public FenetreVoiesTest {
 protected:
     CommandesTitres_()
     {
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        Live().MemoireMosaique.fill(-1);
-        Live().MosaiqueCourante = 0;
+        VoiesEtCameras(9);
         Live().PanneauPTZOuvert = 0;
         Ptz() = EtatPtz{};
-        Lecteur().ModeLive = 1;
-        Droits().AccesLibre = 1;
-        ChoisitDossierHistorique(racine / "DONNEES");
-        NombreCameras = 9;
-        for (int k = 1; k <= 9; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
-        f = &Fenetre();
-        f->resize(780, 760);
-        EXPECT_TRUE(montre(*f->ZoneVoies));
-        f->FlagAutoRemplissage->setChecked(true);
-        f->DebutAutoRemplissage->setText("1");
-        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        f = &FenetreNeufVoies();
         for (int voie = 0; voie < 9; ++voie)
             TableVoies[static_cast<std::size_t>(voie)].CleCamera = 101 + voie;
     }

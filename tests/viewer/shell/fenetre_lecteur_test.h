@@ -17,7 +17,6 @@
 #include "viewer/shell/langues.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/sections_critiques.h"
-#include "viewer/live/vue_voies.h"
 
 class FenetreLecteurTest : public ::testing::Test {
 protected:
@@ -58,15 +57,6 @@ protected:
         options.Bus = bus.get();
         fenetre = std::make_unique<TLecteurPrincipale>(options);
         return *fenetre;
-    }
-
-    // Handles the new size of a window that choosing a mosaic maximized, before any click is placed,
-    // and runs at once the re-layout its 250 ms real-time timer would run (whose handler also gives
-    // the mosaic back: a slow test would see it fire mid-test).
-    void PrendNouvelleTaille()
-    {
-        QCoreApplication::processEvents();
-        fenetre->Vue->TimerResizeTimer();
     }
 
     zr8::test::TempFolder racine;

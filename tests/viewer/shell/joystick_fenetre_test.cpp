@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "fenetre_lecteur_test.h"
+#include "fenetre_voies_test.h"
 #include "support/fake_clock.h"
 #include "viewer/live/commandes_enregistreur.h"
 #include "viewer/live/commandes_joystick.h"
@@ -33,33 +33,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class JoystickFenetre : public FenetreLecteurTest {
+class JoystickFenetre : public FenetreVoiesTest {
 protected:
     JoystickFenetre()
     {
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        Live().MemoireMosaique.fill(-1);
-        Live().MosaiqueCourante = 0;
-        Lecteur().ModeLive = 1;
-        Droits().AccesLibre = 1;
-        ChoisitDossierHistorique(racine / "DONNEES");
-        NombreCameras = 9;
-        for (int k = 1; k <= 9; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
-        f = &Fenetre();
-        f->resize(780, 760);
-        f->FlagAutoRemplissage->setChecked(true);
-        f->DebutAutoRemplissage->setText("1");
-        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        VoiesEtCameras(9);
+        f = &FenetreNeufVoies(false);
         for (int voie = 0; voie < 9; ++voie)
             TableVoies[static_cast<std::size_t>(voie)].CleCamera = 101 + voie;
         TableVoies[4].PtzAutorise = 1;

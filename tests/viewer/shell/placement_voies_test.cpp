@@ -12,7 +12,7 @@
 #include <cstring>
 #include <new>
 
-#include "fenetre_lecteur_test.h"
+#include "fenetre_voies_test.h"
 #include "support/fake_clock.h"
 #include "support/souris.h"
 #include "viewer/live/commande_sortie.h"
@@ -46,37 +46,16 @@ void Image(const std::filesystem::path& fichier, QSize taille, Qt::GlobalColor c
     ASSERT_TRUE(image.save(QString::fromStdString(fichier.string())));
 }
 
-class Placement_ : public FenetreLecteurTest {
+class Placement_ : public FenetreVoiesTest {
 protected:
     Placement_()
     {
         zr8::setClock(&horloge);
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        Live().MemoireMosaique.fill(-1);
-        Live().MosaiqueCourante = 0;
-        Lecteur().ModeLive = 1;
-        Droits().AccesLibre = 1;
-        NombreCameras = 9;
-        for (int k = 1; k <= 9; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
+        VoiesEtCameras(9);
         NombrePlans = 0;
         PlanAffiche = CameraSelectionnee = PlanSelectionne = IconeSelectionnee = -1;
         EntreesSortiesVisu() = {};
-        f = &Fenetre();
-        f->resize(780, 760);
-        EXPECT_TRUE(montre(*f->ZoneVoies));
-        f->FlagAutoRemplissage->setChecked(true);
-        f->DebutAutoRemplissage->setText("1");
-        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
+        f = &FenetreNeufVoies();
         f->Vue->Options.Horloge = &horloge;
         f->EtatSouris.SourisX = 10;
     }

@@ -11,7 +11,7 @@
 
 #include <QUdpSocket>
 
-#include "fenetre_lecteur_test.h"
+#include "fenetre_voies_test.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/attente_qt.h"
@@ -66,38 +66,15 @@ int Occurrences(const std::string& texte, const std::string& motif)
     return n;
 }
 
-class Plans_ : public FenetreLecteurTest {
+class Plans_ : public FenetreVoiesTest {
 protected:
     Plans_()
     {
         zr8::setClock(&horloge);
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        Live().MemoireMosaique.fill(-1);
-        Live().MosaiqueCourante = 0;
-        Lecteur().ModeLive = 1;
-        Droits().AccesLibre = 1;
-        ChoisitDossierHistorique(racine / "DONNEES");
-        NombreCameras = 12;
-        for (int k = 1; k <= NombreCameras; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
+        VoiesEtCameras(12);
         PlanAffiche = CameraSelectionnee = PlanSelectionne = IconeSelectionnee = -1;
         Plans();
-        f = &Fenetre();
-        f->resize(780, 760);
-        EXPECT_TRUE(montre(*f->ZoneVoies));
-        f->FlagAutoRemplissage->setChecked(true);
-        f->DebutAutoRemplissage->setText("1");
-        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
-        PrendNouvelleTaille();
+        f = &FenetreNeufVoies();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty the plan panes mid-test
         // The clock's tick reads the real time: one landing among a click's events would end the
         // pulse started at the test's second 1000 at once. The tests run the tick themselves.

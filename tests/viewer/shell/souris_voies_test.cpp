@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <new>
 
-#include "fenetre_lecteur_test.h"
+#include "fenetre_voies_test.h"
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
 #include "support/fake_clock.h"
@@ -35,39 +35,16 @@ namespace {
 
 using namespace zr8::test;
 
-class SourisVoies_ : public FenetreLecteurTest {
+class SourisVoies_ : public FenetreVoiesTest {
 protected:
     SourisVoies_()
     {
         zr8::setClock(&horloge);
-        for (FicheVoie& v : TableVoies) {
-            v.~FicheVoie();
-            new (&v) FicheVoie();
-        }
-        Live().MemoireMosaique.fill(-1);
-        Live().MosaiqueCourante = 0;
+        VoiesEtCameras(9);
         Live().VueAgrandie = 0;
         EtatMosaique& m = Mosaique();
         m.VueAgrandie = m.PleinEcran = m.VueUniqueParEcran = 0;
-        Lecteur().ModeLive = 1;
-        Droits().AccesLibre = 1;
-        ChoisitDossierHistorique(racine / "DONNEES");
-        NombreCameras = 9;
-        for (int k = 1; k <= 9; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
-        f = &Fenetre();
-        f->resize(780, 760);
-        EXPECT_TRUE(montre(*f->ZoneVoies));
-        f->FlagAutoRemplissage->setChecked(true);
-        f->DebutAutoRemplissage->setText("1");
-        ChoisitMosaique(1, 0, 0); // nine panes, CAM1..CAM9
-        PrendNouvelleTaille();
+        f = &FenetreNeufVoies();
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty these panes mid-test
         f->Vue->Options.Horloge = &horloge;
     }

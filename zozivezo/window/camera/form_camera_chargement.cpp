@@ -35,7 +35,7 @@ fs::path fichierDonnees(const std::string& libelle, std::string_view extension)
 
 void TFormCamera::SuspendAnalyseApercu()
 {
-    const bool tenu = EntreSectionCritique() == 0;
+    const bool tenu = reglages::EntreSectionCritique() == 0;
     if (TH_RecupVideo* objet = ObjetDeVoie(Etat().IndexVoieApercu.load())) {
         objet->DetectionMouvement = 0;
         objet->DetectionObjets = 0;
@@ -43,7 +43,7 @@ void TFormCamera::SuspendAnalyseApercu()
         objet->ZozivezoAnalyse.TrackingActif = 0;
     }
     if (tenu)
-        QuitteSectionCritique();
+        reglages::QuitteSectionCritique();
 }
 
 bool TFormCamera::EncodageVoleeDisponible() const

@@ -82,13 +82,13 @@ void TH_Huatu::Execute()
 
 void TH_Huatu::Ajoute(const std::string& ligne)
 {
-    const int verrou = EntreSectionCritique();
+    const int verrou = reglages::EntreSectionCritique();
     {
         std::ofstream fichier(parametres_.fichier, std::ios::binary | std::ios::app);
         fichier << ligne;
     }
     if (verrou == 0)
-        QuitteSectionCritique();
+        reglages::QuitteSectionCritique();
 }
 
 void ThreadsHuatu::Lance(const ParametresHuatu& parametres)

@@ -1,0 +1,66 @@
+#pragma once
+// The main window of a pane test: cameras CAM1.. and the nine-pane mosaic on Qt's offscreen
+// platform (the test links Qt Test).
+#include <cstdio>
+#include <new>
+
+#include "fenetre_lecteur_test.h"
+#include "libs/store/historique.h"
+#include "support/souris.h"
+#include "viewer/live/etat_live.h"
+#include "viewer/live/table_cameras.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/voies_ecran.h"
+#include "viewer/live/vue_voies.h"
+
+class FenetreVoiesTest : public FenetreLecteurTest {
+protected:
+    // Empty panes and mosaic memory, live mode with free access, the journal in DONNEES, and the
+    // cameras CAM1..CAM<nombre> (number k, key 100 + k, recorder 127.0.0.1).
+    void VoiesEtCameras(int nombre)
+    {
+        for (FicheVoie& v : TableVoies) {
+            v.~FicheVoie();
+            new (&v) FicheVoie();
+        }
+        Live().MemoireMosaique.fill(-1);
+        Live().MosaiqueCourante = 0;
+        Lecteur().ModeLive = 1;
+        Droits().AccesLibre = 1;
+        ChoisitDossierHistorique(racine / "DONNEES");
+        NombreCameras = nombre;
+        for (int k = 1; k <= nombre; ++k) {
+            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
+            c = FicheCamera{};
+            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
+            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+            c.NumeroCamera = k;
+            c.CleCamera = 100 + k;
+        }
+    }
+
+    // The window at 780 x 760, auto-filled from camera 1; with `montree`, shown, on the nine-pane
+    // mosaic (CAM1..CAM9) with its new size handled.
+    TLecteurPrincipale& FenetreNeufVoies(bool montree = true)
+    {
+        TLecteurPrincipale& f = Fenetre();
+        f.resize(780, 760);
+        if (montree)
+            EXPECT_TRUE(zr8::test::montre(*f.ZoneVoies));
+        f.FlagAutoRemplissage->setChecked(true);
+        f.DebutAutoRemplissage->setText("1");
+        ChoisitMosaique(1, 0, 0);
+        if (montree)
+            PrendNouvelleTaille();
+        return f;
+    }
+
+    // Handles the new size of a window that choosing a mosaic maximized, before any click is placed,
+    // and runs at once the re-layout its 250 ms real-time timer would run (whose handler also gives
+    // the mosaic back: a slow test would see it fire mid-test).
+    void PrendNouvelleTaille()
+    {
+        QCoreApplication::processEvents();
+        fenetre->Vue->TimerResizeTimer();
+    }
+};
