@@ -187,6 +187,12 @@ void TDTelechargement::QJBouton1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool termine = telechargement.Telecharge(options);
     QApplication::restoreOverrideCursor();
+    if (!termine && telechargement.IdentificationRefusee()) {
+        // The recorder refused the hosted log-on: the main window ends the process.
+        Droits().ResultatIdentification = 0;
+        reject();
+        return;
+    }
     if (!termine)
         return;
     etat.PortServeur = portAvant;
