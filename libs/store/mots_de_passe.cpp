@@ -128,3 +128,21 @@ bool MotDePasseCorrespond(const uint8_t* champ, std::string_view clair)
 {
     return MotDePasseCorrespond(champ, clair, TableBrouillageCourante());
 }
+
+bool MotDePasseClairCorrespond(const uint8_t* champ, bool brouille, std::string_view clair)
+{
+    std::array<uint8_t, TailleChampMotDePasse> stocke{};
+    if (brouille)
+        DebrouilleMotDePasse(champ, stocke.data());
+    else
+        std::memcpy(stocke.data(), champ, TailleChampMotDePasse - 1);
+    const auto fin = std::find(stocke.begin(), stocke.end(), uint8_t{0});
+    std::fill(fin, stocke.end(), uint8_t{0});
+    const bool tropLong = clair.substr(0, clair.find('\0')).size() >= TailleChampMotDePasse;
+    const std::array<uint8_t, TailleChampMotDePasse> saisi = champClair(clair);
+    uint8_t difference = tropLong ? 1 : 0;
+    for (std::size_t i = 0; i < TailleChampMotDePasse; ++i)
+        difference |= uint8_t(stocke[i] ^ saisi[i]);
+    std::fill(stocke.begin(), stocke.end(), uint8_t{0});
+    return difference == 0;
+}

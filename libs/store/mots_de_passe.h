@@ -46,3 +46,8 @@ std::string LitMotDePasse(const uint8_t* champ);
 // of more than 20 characters never matches.
 bool MotDePasseCorrespond(const uint8_t* champ, std::string_view clair, const TableBrouillage& table);
 bool MotDePasseCorrespond(const uint8_t* champ, std::string_view clair);
+// True when the clear text of the stored field equals `clair` (both read up to their first
+// NUL); the fields are compared after unscrambling, in a time that does not depend on where
+// they differ. `brouille` false: the field holds the clear text (records older files left
+// unconverted).
+bool MotDePasseClairCorrespond(const uint8_t* champ, bool brouille, std::string_view clair);

@@ -1,5 +1,7 @@
 #include "services/recorder/configuration_demo.h"
 
+#include <algorithm>
+
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/fichier_plaques.h"
 #include "libs/store/mots_de_passe.h"
@@ -197,6 +199,19 @@ void utilisateurs(TablesParametres& t)
         EcritMotDePasse(t.ParametresUtilisateurs[size_t(i)].MotDePasse(), "demo");
 }
 
+// The second user's rows for the cameras 1 to n (CAM1...), every right set, as a settings page
+// writes them.
+void camerasOperateur(TablesParametres& t, int32_t n)
+{
+    auto droits = t.ParametresUtilisateurs[1].DroitsCameras();
+    for (int32_t id = 1; id <= std::min(n, t.NbCameras); ++id) {
+        const auto ligne = std::size_t(id - 1);
+        droits.fixeEntier(ligne, 0, id);
+        for (std::size_t droit = 0; droit < ParametresUtilisateur::NbDroitsLigne; ++droit)
+            droits.fixeOctet(ligne, ParametresUtilisateur::DecalageDroits + droit, 1);
+    }
+}
+
 } // namespace
 
 bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
@@ -211,6 +226,8 @@ bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
         utilisateurs(t);
     cameras(t);
     autres(t);
+    if (o.Utilisateurs)
+        camerasOperateur(t, o.CamerasOperateur);
     // The saver of the known plates adds its table's changes to the plates already in the file:
     // the demo's plates replace the file's instead.
     fs::remove(donnees / NomFichierPlaques, ec);

@@ -29,6 +29,7 @@ inline constexpr const char* BoutonPresetDemo = "preset.bmp";
 
 struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right
+    int32_t CamerasOperateur = 0; // with the users: the second user sees the cameras 1 to this
     int32_t PortPlaques = 0;   // the recorder's plate-engine port (0: none)
 };
 

@@ -1,6 +1,8 @@
 #include "services/recorder/configuration_demo.h"
 #include "services/recorder/options_ligne.h"
 
+#include "platform/numbers.h"
+
 namespace {
 
 const std::vector<OptionLigne<OptionsDemo>>& options()
@@ -8,6 +10,14 @@ const std::vector<OptionLigne<OptionsDemo>>& options()
     static const std::vector<OptionLigne<OptionsDemo>> liste = {
         {"users", false, "adds an administrator (password \"demo\") and a user without the settings right",
          [](OptionsDemo& o, const std::string&) { return o.Utilisateurs = true; }},
+        {"operator-cameras", true, "=N  the user without the settings right sees CAM1 to CAMN (0 to 16)",
+         [](OptionsDemo& o, const std::string& v) {
+             const std::optional<int32_t> n = zr8::parseInt32(v);
+             if (!n || *n < 0 || *n > 16)
+                 return false;
+             o.CamerasOperateur = *n;
+             return true;
+         }},
         {"plate-port", true, "=PORT  the recorder's plate-engine port",
          [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortPlaques); }},
     };

@@ -117,6 +117,18 @@ void fichier(Reponse& r, const std::string& chemin, const std::string& quoi)
         r.Journal(quoi + " " + chemin + ": " + std::to_string(r.Copie(*local)) + " bytes sent");
 }
 
+// A recorder that forbids clients that are not hosted hands its users and camera files to hosted
+// clients only, cut to what each may see (CAM_HEB).
+void fichierSimple(Reponse& r, const std::string& chemin)
+{
+    if (CheminRelatifRacine(chemin) && NonHebergesInterdits(r.Contexte().donnees)) {
+        const FichierRacine f = FichierSousRacine(chemin, r.Racine());
+        if (f.local && FichierReserveHeberges(*f.local))
+            return r.Refuse("file " + chemin + ": refused: hosted clients only");
+    }
+    fichier(r, chemin, "file");
+}
+
 // NbImg and Duree of a minute as stored (its first 8 bytes), then the length.
 void info(Reponse& r, const std::string& chemin)
 {
@@ -152,12 +164,23 @@ void ocx(Reponse& r, const std::string& chemin, const std::string& camera)
                   " bytes sent");
 }
 
-// The login and the password are never written to the log.
+// A hosted client gets its own record and the cameras it may see, nothing else; an empty camera
+// list is answered like a refusal, the one answer the wire has for no bytes. The login and the
+// password are never written to the log.
 void hebergee(Reponse& r, const std::vector<std::string>& champs)
 {
-    if (!IdentificationHebergeeValide(r.Contexte().donnees, champs[1], champs[2]))
-        return r.Refuse("hosted camera file " + champs[0] + ": log-on refused");
-    fichier(r, champs[0], "hosted camera file");
+    const std::string quoi = "hosted camera file " + champs[0];
+    const std::optional<ParametresUtilisateur> fiche = FicheHebergee(r.Contexte().donnees, champs[1], champs[2]);
+    if (!fiche)
+        return r.Refuse(quoi + ": log-on refused");
+    const FichierRacine f = CheminRelatifRacine(champs[0]) ? FichierSousRacine(champs[0], r.Racine()) : FichierRacine{};
+    const std::optional<std::string> octets = f.local ? OctetsHeberges(*f.local, *fiche) : std::nullopt;
+    if (!octets)
+        return r.Refuse(quoi + ": refused: not a hosted client's file");
+    if (octets->empty())
+        return r.Refuse(quoi + ": no camera granted");
+    r.Envoie(*octets);
+    r.Journal(quoi + ": " + std::to_string(octets->size()) + " bytes sent");
 }
 
 } // namespace
@@ -171,7 +194,7 @@ void ServeRequetePonctuelle(int fd, std::string_view texte, const ContexteTransf
     const std::vector<std::string>& champs = requete->champs;
     switch (requete->genre) {
     case GenrePonctuel::Fichier:
-        return fichier(r, champs[0], "file");
+        return fichierSimple(r, champs[0]);
     case GenrePonctuel::InfoFichier:
         return info(r, champs[0]);
     case GenrePonctuel::CameraHebergee:

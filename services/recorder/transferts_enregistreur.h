@@ -3,11 +3,16 @@
 // - "MAGNETO;FICHIER;": the file's bytes, then the connection closes;
 // - "MAGNETO;FIC_INFO;": one chunk of three int32 (little-endian): NbImg and Duree of a minute
 //   file (0 and 0 for any other file) and the file's length;
-// - "MAGNETO;CAM_HEB;": the file when the login and password match a user of the data folder;
+// - "MAGNETO;FICHIER;" of the users or camera file is refused when the recorder forbids clients
+//   that are not hosted;
+// - "MAGNETO;CAM_HEB;": when the login and password match a user of the data folder, that
+//   user's own record of the users file, or the records of the cameras it may see
+//   (identification_hebergee.h); any other file is refused;
 // - "OCX_FICHIER;": an int32 length, then that many bytes of the file;
 // - "INFO_ZR8;": a line in the log, no answer.
 // - "MAGNETO;FIC_BLOC;" and "MAG_ADSL_REDUIT;": lecture_lente_enregistreur.h.
-// A file that is missing, refused or (CAM_HEB) not granted gets "##HORSLIMITE##" alone.
+// A file that is missing, refused or (CAM_HEB) not granted, or an empty hosted camera list, gets
+// "##HORSLIMITE##" alone.
 #include <atomic>
 #include <filesystem>
 #include <string_view>

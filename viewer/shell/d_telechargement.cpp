@@ -22,6 +22,7 @@
 #include "viewer/shell/langues.h"
 #include "viewer/shell/telechargement_site.h"
 #include "viewer/shell/textes_lecteur.h"
+#include "libs/store/enregistrements/octets.h"
 #include "libs/store/mots_de_passe.h"
 
 namespace {
@@ -180,13 +181,20 @@ void TDTelechargement::QJBouton1Click()
     if (options.heberge) {
         const ParametresUtilisateur& fiche = Droits().FicheUtilisateur;
         lien.login = fiche.Login();
-        lien.motDePasse = LitMotDePasse(fiche.MotDePasse());
+        // The hosted log-on keeps the typed password in clear in the record's field.
+        lien.motDePasse = std::string(zr8::vueTexte(fiche.MotDePasse(), TailleChampMotDePasse - 1));
     }
     const DossiersVisualisateur& d = etat.Dossiers;
     TelechargementSite telechargement({d.DossierBase, d.DossierDonnees, d.DossierPlans, d.DossierConsignes}, lien);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool termine = telechargement.Telecharge(options);
     QApplication::restoreOverrideCursor();
+    if (!termine && telechargement.IdentificationRefusee()) {
+        // The recorder refused the hosted log-on: the main window ends the process.
+        Droits().ResultatIdentification = 0;
+        reject();
+        return;
+    }
     if (!termine)
         return;
     etat.PortServeur = portAvant;

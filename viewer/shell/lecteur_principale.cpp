@@ -385,19 +385,26 @@ bool TLecteurPrincipale::TelechargeSite()
         ChargeSites();
         return true;
     }
-    if (etat.Mots.ModeHeberge) {
-        // The hosted log-on is not built yet: it never succeeds.
-        Droits().FicheUtilisateur = ParametresUtilisateur{};
-        Droits().AccesLibre = 0;
-        ArreteDispatcheur();
-        Lecteur().FermetureSansQuestion = 1;
-        options_.FinProcessus();
-        return false;
-    }
+    // A hosted client logs on first; the download presents the pair to the recorder, whose
+    // refusal ends the process as a cancelled log-on does.
+    const bool heberge = etat.Mots.ModeHeberge;
+    if (heberge && !IdentificationHebergee(*this))
+        return FinSansQuestion();
     AfficheTelechargementSite(this);
+    if (heberge && !Droits().ResultatIdentification)
+        return FinSansQuestion();
     ApplyLook(*this);
     Lecteur().DonneesTelechargees = 1;
     return true;
+}
+
+// The process ends at once, without the closing question; false.
+bool TLecteurPrincipale::FinSansQuestion()
+{
+    ArreteDispatcheur();
+    Lecteur().FermetureSansQuestion = 1;
+    options_.FinProcessus();
+    return false;
 }
 
 // The link speed of "reseau.adsl", asked (text 170) and stored when the file cannot be read.

@@ -124,6 +124,7 @@ private:
     void PrepareDisposition();
     bool DemarrageClientDistant();
     bool TelechargeSite();
+    bool FinSansQuestion();
     void LitLiaison();
     void TermineDemarrage();
     void PlaceFenetre();

@@ -25,6 +25,14 @@ ExecuteurIdentification& Executeur()
     return executeur;
 }
 
+void Execute(TDIdentification& dialogue)
+{
+    if (Executeur())
+        Executeur()(dialogue);
+    else
+        dialogue.exec();
+}
+
 // The dialog, with the hosted mode off so that the users file always applies here; a proposed
 // name replaces the last one typed.
 void OuvreDialogue(TLecteurPrincipale& form, std::string_view nomPropose)
@@ -35,10 +43,7 @@ void OuvreDialogue(TLecteurPrincipale& form, std::string_view nomPropose)
     TDIdentification dialogue(&form);
     if (!nomPropose.empty())
         dialogue.EditNom->setText(zr8::versQString(nomPropose));
-    if (Executeur())
-        Executeur()(dialogue);
-    else
-        dialogue.exec();
+    Execute(dialogue);
     heberge = memoire;
 }
 
@@ -96,6 +101,22 @@ int DemandeIdentification(TLecteurPrincipale& form, std::string_view nomPropose)
     AfficheAucunUtilisateur(form);
     LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
     return -1;
+}
+
+bool IdentificationHebergee(TLecteurPrincipale& form)
+{
+    DroitsVisu& droits = Droits();
+    droits.FicheUtilisateur = ParametresUtilisateur{};
+    droits.AccesLibre = 0;
+    droits.ResultatIdentification = 0;
+    {
+        TDIdentification dialogue(&form);
+        Execute(dialogue);
+    }
+    if (!droits.ResultatIdentification)
+        return false;
+    form.LabelUser->setText(zr8::versQString(droits.FicheUtilisateur.Login()));
+    return true;
 }
 
 void AfficheAucunUtilisateur(TLecteurPrincipale&)

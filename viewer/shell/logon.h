@@ -14,6 +14,10 @@ void ChoisitExecuteurIdentification(ExecuteurIdentification executeur);
 // One interactive log-on: 0 when a user logged on or open access was chosen, -1 when nothing changed.
 // A non-empty `nomPropose` is put in the name box in place of the last name typed.
 int DemandeIdentification(TLecteurPrincipale& form, std::string_view nomPropose = {});
+// The hosted client's log-on before its download: the current user and open access cleared,
+// the dialog in its hosted form (the recorder checks the pair the download presents). True when
+// the user pressed OK: the name is then shown in LabelUser.
+bool IdentificationHebergee(TLecteurPrincipale& form);
 // The message that no users are defined (texts 182 to 186).
 void AfficheAucunUtilisateur(TLecteurPrincipale& form);
 // Log-off when a user is logged on, else log-on.

@@ -69,6 +69,8 @@ IssueFichier RecoitFichier(const LienTelechargement& lien, const std::string& ch
     avance(lien);
     if (taille && *taille < 1)
         return IssueFichier::Absent;
+    if (taille && !recu && genre == TransfertHeberge)
+        return IssueFichier::Refuse;
     return recu ? IssueFichier::Rapatrie : IssueFichier::Echec;
 }
 

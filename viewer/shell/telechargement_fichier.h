@@ -24,14 +24,17 @@ enum class IssueFichier {
     Rapatrie, // the local copy holds the recorder's file
     Absent,   // the recorder has no such file: the local copy was removed
     Echec,    // no answer or no room: the local copy is as it was
+    // Hosted files (kind 12) only: the recorder answered the size query but refused the file
+    // (the log-on refused, or nothing of it granted); the local copy is as it was.
+    Refuse,
 };
 
 // The size the recorder announces for `chemin` (the third int32 of its answer); nothing when
 // the query got no answer.
 std::optional<int32_t> TailleFichierDistant(const LienTelechargement& lien, const std::string& chemin);
 
-// Fetches `chemin` into `fichier` (a work file of its own): Rapatrie, Absent (size below 1) or
-// Echec. One progress step either way.
+// Fetches `chemin` into `fichier` (a work file of its own): Rapatrie, Absent (size below 1),
+// Echec or (kind 12) Refuse. One progress step either way.
 IssueFichier RecoitFichier(const LienTelechargement& lien, const std::string& chemin, int genre, FichierTransfert& fichier);
 
 // Fetches `chemin` into `destination` (its folder made when missing). `genre` is the transfer

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t LargeurNomFichier = 30;
+constexpr const char* CheminUtilisateurs = ".\\DONNEES\\utilisateurs_v1.dat";
 
 // Fetched silently by a download that is not hosted, in this order: DONNEES unless marked.
 struct FichierListe {
@@ -90,41 +91,52 @@ int TelechargementSite::TelechargeFichier(std::string_view nom, int genre, bool 
     return -1;
 }
 
+int TelechargementSite::IdentifieHeberge()
+{
+    FichierTransfert recu;
+    const IssueFichier issue = RecoitFichier(lien_, CheminUtilisateurs, TransfertHeberge, recu);
+    if (issue == IssueFichier::Echec) {
+        MessageTelechargement("Serveur injoignable (utilisateurs_v1.dat)");
+        return -1;
+    }
+    // The recorder's answer is the user's own record; it is checked here too.
+    const auto fiches = issue == IssueFichier::Rapatrie ? LitEnregistrements<ParametresUtilisateur>(recu.Chemin())
+                                                          : std::nullopt;
+    for (const ParametresUtilisateur& fiche : fiches.value_or(std::vector<ParametresUtilisateur>{})) {
+        if (fiche.Login() == lien_.login && MotDePasseCorrespond(fiche.MotDePasse(), lien_.motDePasse)) {
+            ficheHebergee_ = fiche;
+            return 0;
+        }
+    }
+    refusee_ = true;
+    MessageTelechargement("Identification incorrecte");
+    return -1;
+}
+
 int TelechargementSite::TelechargeCamerasUtilisateurs(ParametresUtilisateur& utilisateur)
 {
-    const IssueFichier cameras =
-        RapatrieFichier(lien_, ".\\DONNEES\\cameras_v1.dat", dossiers_.donnees / "cameras_v1.dat", TransfertHeberge);
-    if (cameras == IssueFichier::Absent)
-        return 0;
-    if (cameras == IssueFichier::Echec) {
+    if (!ficheHebergee_)
+        return -1;
+    const fs::path cameras = dossiers_.donnees / "cameras_v1.dat";
+    const IssueFichier issue = RapatrieFichier(lien_, ".\\DONNEES\\cameras_v1.dat", cameras, TransfertHeberge);
+    if (issue == IssueFichier::Echec) {
         MessageTelechargement("Serveur injoignable (cameras_v1.dat)");
         return -1;
     }
-    const fs::path utilisateurs = dossiers_.donnees / "utilisateurs_v1.dat";
-    FichierTransfert recu;
-    const IssueFichier issue = RecoitFichier(lien_, ".\\DONNEES\\utilisateurs_v1.dat", TransfertLongueur, recu);
-    if (issue == IssueFichier::Absent) {
-        std::error_code erreur;
-        fs::remove(utilisateurs, erreur);
-    }
-    if (issue != IssueFichier::Rapatrie)
-        return 0;
+    if (issue == IssueFichier::Refuse && !RemplaceFichier(cameras, {}))
+        return -1;
     // Only the logged-on user's own record stays on this PC, its password scrambled as stored.
-    std::string garde;
-    const auto fiches = LitEnregistrements<ParametresUtilisateur>(recu.Chemin());
-    for (const ParametresUtilisateur& fiche : fiches.value_or(std::vector<ParametresUtilisateur>{})) {
-        if (fiche.Login() == lien_.login && MotDePasseCorrespond(fiche.MotDePasse(), lien_.motDePasse)) {
-            garde.assign(reinterpret_cast<const char*>(fiche.octets()), ParametresUtilisateur::Taille);
-            utilisateur = fiche;
-            break;
-        }
-    }
-    RemplaceFichier(utilisateurs, garde);
+    const ParametresUtilisateur& fiche = *ficheHebergee_;
+    RemplaceFichier(dossiers_.donnees / "utilisateurs_v1.dat",
+                    std::string(reinterpret_cast<const char*>(fiche.octets()), ParametresUtilisateur::Taille));
+    utilisateur = fiche;
     return 0;
 }
 
 bool TelechargementSite::Telecharge(const OptionsSite& options)
 {
+    if (options.heberge && IdentifieHeberge() != 0)
+        return false;
     if (TelechargeFichier("enregistreurs_v1.dat", FichierDonnees, false, false) != 0)
         return false;
     if (TelechargeFichier("visualisateur.lck", FichierDonnees, false, false) == 0 && options.chargeApparence) {

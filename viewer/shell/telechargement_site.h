@@ -49,9 +49,16 @@ public:
 
     // 0, or -1 after "Serveur injoignable (name)" (silent: 0 without a box).
     int TelechargeFichier(std::string_view nom, int genre, bool dossierProgramme, bool silencieux);
-    // Hosted: the cameras the user may see (kind 12), then the users file kept to the user's
-    // own record, which `utilisateur` receives as stored. 0 or -1.
+    // Hosted, before anything is written: the user's own record asked with the log-on (kind 12),
+    // the recorder's answer to it. 0, or -1 after "Identification incorrecte" (refused: see
+    // IdentificationRefusee) or "Serveur injoignable (utilisateurs_v1.dat)".
+    int IdentifieHeberge();
+    // Hosted, after IdentifieHeberge: the cameras the user may see (kind 12; a refusal now is
+    // an empty list), then the users file holding the user's own record alone, which
+    // `utilisateur` receives as stored. 0 or -1.
     int TelechargeCamerasUtilisateurs(ParametresUtilisateur& utilisateur);
+    // The recorder refused the hosted log-on.
+    bool IdentificationRefusee() const { return refusee_; }
     // The whole download; true when it went to its end (the recorder record then names the
     // typed address), false when it stopped on the recorder list, the refusal or the cameras.
     bool Telecharge(const OptionsSite& options);
@@ -63,4 +70,6 @@ private:
 
     DossiersSite dossiers_;
     LienTelechargement lien_;
+    std::optional<ParametresUtilisateur> ficheHebergee_; // the user's record as the recorder stores it
+    bool refusee_ = false;
 };

@@ -100,7 +100,7 @@ TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)
     OptionsDemo o;
     std::vector<std::string> restants;
     std::string erreur;
-    ASSERT_TRUE(LitOptionsDemo({"--users", "--plate-port=8500", "racine"}, o, restants, erreur));
+    ASSERT_TRUE(LitOptionsDemo({"--users", "--plate-port=8500", "--operator-cameras=3", "racine"}, o, restants, erreur));
     EXPECT_EQ(restants, std::vector<std::string>{"racine"});
     ecritPuisCharge(o);
     const TablesParametres& t = Tables();
@@ -108,11 +108,18 @@ TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)
     EXPECT_EQ(t.ParametresUtilisateurs[0].DroitAdministrer(), 1);
     EXPECT_EQ(t.ParametresUtilisateurs[1].DroitAdministrer(), 0);
     EXPECT_EQ(t.ParametresEnregistreurs[0].PortMoteurPlaques(), 8500);
+    // The second user sees the cameras 1 to 3, with the four rights of a row.
+    const auto droits = t.ParametresUtilisateurs[1].DroitsCameras();
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(droits.entier(i), i < 3 ? int32_t(i + 1) : 0) << i;
+        EXPECT_EQ(droits.octet(i, 4) && droits.octet(i, 7), i < 3) << i;
+    }
 }
 
 TEST(OptionsDemo, BadWordsAreRefused)
 {
     for (const char* mot : {"--plate-port", "--plate-port=0", "--plate-port=70000", "--plate-port=x", "--users=1",
+                            "--operator-cameras=17", "--operator-cameras=-1",
                             "--autre"}) {
         OptionsDemo o;
         std::vector<std::string> restants;

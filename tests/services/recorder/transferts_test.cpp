@@ -21,6 +21,8 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/trace_visu.h"
 #include "libs/store/enregistrements/octets.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"
 #include "libs/store/mots_de_passe.h"
 
@@ -69,13 +71,33 @@ protected:
         Ecrit(disques() / "c/rec/CAM2/secret.264", "not for the viewer");
         Ecrit(disques() / "c/autre/x.264", "outside every root");
         Ecrit(disques() / "c/rec/CAM1/tickets.omc", std::string(2 * 959, 'o'));
-        ParametresUtilisateur u;
-        u.FixeId(1);
-        u.FixeLogin(Login);
-        EcritMotDePasse(u.MotDePasse(), MotDePasse);
-        u.FixeMotDePasseBrouille(1);
         Ecrit(dossier->path() / "DONNEES" / "utilisateurs_v1.dat",
-              std::string(reinterpret_cast<const char*>(u.octets()), u.Taille));
+              Octets(Utilisateur(1, Login, MotDePasse, 7)) + Octets(Utilisateur(2, "voisin", "autre", 8)));
+        std::string cameras;
+        for (int32_t id : {7, 8}) {
+            ParametresCamera c;
+            c.FixeId(id);
+            c.FixeLibelle("CAM" + std::to_string(id));
+            cameras += Octets(c);
+        }
+        Ecrit(dossier->path() / "DONNEES" / "cameras_v1.dat", cameras);
+    }
+    // A user whose one camera-rights row grants live viewing of `camera`.
+    static ParametresUtilisateur Utilisateur(int32_t id, const std::string& login, const std::string& motDePasse,
+                                             int32_t camera)
+    {
+        ParametresUtilisateur u;
+        u.FixeId(id);
+        u.FixeLogin(login);
+        EcritMotDePasse(u.MotDePasse(), motDePasse);
+        u.FixeMotDePasseBrouille(1);
+        u.DroitsCameras().fixeEntier(0, 0, camera);
+        u.DroitsCameras().fixeOctet(0, 4, 1);
+        return u;
+    }
+    template <class E> static std::string Octets(const E& e)
+    {
+        return std::string(reinterpret_cast<const char*>(e.octets()), E::Taille);
     }
     static void TearDownTestSuite() { dossier.reset(); }
     static fs::path disques() { return dossier->path() / "drives"; }
@@ -164,24 +186,54 @@ TEST_F(TransfertsTest, ARequestWithoutItsFieldsIsDropped)
     EXPECT_EQ(client.recu, "") << "closed without an answer";
 }
 
-TEST_F(TransfertsTest, AHostedCameraFileNeedsAUserOfTheUsersFile)
+const std::string CheminUtilisateurs = ".\\DONNEES\\utilisateurs_v1.dat";
+const std::string CheminCameras = ".\\DONNEES\\cameras_v1.dat";
+
+// A hosted client gets its own record and the cameras it may see, behind the pair the users
+// file holds; nothing else, and nothing at all for a wrong pair.
+TEST_F(TransfertsTest, AHostedClientGetsItsOwnRecordAndItsCamerasNothingMore)
 {
-    const std::string chemin = Minute(5, ".pcm");
-    ASSERT_EQ(TransfertMagneto({chemin, TransfertHeberge, 0, "127.0.0.1", serveur->Port(), 480000, Login, MotDePasse},
-                               fichier),
-              0)
-        << Journal();
-    EXPECT_EQ(Contenu(), Local(chemin));
+    ASSERT_EQ(Transfere(CheminUtilisateurs, TransfertHeberge, 2 * ParametresUtilisateur::Taille), 0) << Journal();
+    EXPECT_EQ(Contenu(), Octets(Utilisateur(1, Login, MotDePasse, 7))) << "its own record alone, as stored";
+    ASSERT_EQ(Transfere(CheminCameras, TransfertHeberge, 2 * ParametresCamera::Taille), 0) << Journal();
+    const std::string cameras = Contenu();
+    ASSERT_EQ(cameras.size(), ParametresCamera::Taille);
+    EXPECT_EQ(zr8::lisEntier32(reinterpret_cast<const uint8_t*>(cameras.data()) + 4), 7) << "camera 8 is not granted";
+    for (const std::string& chemin : {Minute(5, ".pcm"), std::string(".\\DONNEES\\enregistreurs_v1.dat"),
+                                      std::string(".\\DONNEES\\..\\DONNEES\\utilisateurs_v1.dat")}) {
+        EXPECT_EQ(Transfere(chemin, TransfertHeberge, 480000), -1) << chemin;
+        EXPECT_EQ(Contenu(), "") << chemin << ": the marker alone";
+    }
+    EXPECT_NE(Journal().find("not a hosted client's file"), std::string::npos);
     const std::pair<std::string, std::string> refuses[] = {
-        {Login, "s3cret"}, {Login, ""}, {"GARDIEN", MotDePasse}, {"inconnu", MotDePasse}};
+        {Login, "s3cret"}, {Login, ""}, {"GARDIEN", MotDePasse}, {"inconnu", MotDePasse}, {Login, "autre"}};
     for (const auto& [login, motDePasse] : refuses) {
-        EXPECT_EQ(TransfertMagneto({chemin, TransfertHeberge, 0, "127.0.0.1", serveur->Port(), 480000, login, motDePasse},
+        EXPECT_EQ(TransfertMagneto({CheminUtilisateurs, TransfertHeberge, 0, "127.0.0.1", serveur->Port(), 480000, login,
+                                    motDePasse},
                                    fichier),
                   -1)
             << login;
         EXPECT_EQ(Contenu(), "");
     }
     EXPECT_NE(Journal().find("log-on refused"), std::string::npos);
+}
+
+// A recorder that forbids clients that are not hosted keeps its users and camera files from a
+// plain file request; its other files are served.
+TEST_F(TransfertsTest, ForbiddenNonHostedClientsGetNoUsersNorCameraFile)
+{
+    const fs::path enregistreurs = dossier->path() / "DONNEES" / "enregistreurs_v1.dat";
+    for (const bool interdit : {false, true}) {
+        ParametresEnregistreur e;
+        e.FixeId(1);
+        e.FixeInterdireNonHeberges(interdit ? 1 : 0);
+        Ecrit(enregistreurs, Octets(e));
+        for (const std::string& chemin : {CheminUtilisateurs, CheminCameras})
+            EXPECT_EQ(Transfere(chemin, TransfertLongueur, 0), interdit ? -1 : 0) << chemin << " " << interdit;
+        EXPECT_EQ(Transfere(".\\DONNEES\\enregistreurs_v1.dat", TransfertLongueur, 0), 0);
+    }
+    fs::remove(enregistreurs);
+    EXPECT_NE(Journal().find("refused: hosted clients only"), std::string::npos);
 }
 
 TEST_F(TransfertsTest, AnOmcFileComesBehindItsLength)
@@ -221,7 +273,7 @@ TEST_F(TransfertsTest, NoPasswordInTheTraceOrTheLog)
 {
     zr8::test::ScopedEnv racine("ZR8_ROOT", dossier->path().string());
     Visu().Mots.ModeDebug = 1;
-    const std::string chemin = Minute(5, ".pcm");
+    const std::string chemin = CheminUtilisateurs;
     const uint16_t ferme = zr8::test::freeLoopbackPort();
     EXPECT_EQ(TransfertMagneto({chemin, TransfertHeberge, 0, "127.0.0.1", ferme, 1, Login, MotDePasse}, fichier), -1);
     EXPECT_EQ(Transfere(chemin, TransfertHeberge, 480000), 0);

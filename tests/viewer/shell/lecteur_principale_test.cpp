@@ -22,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/choix_directx.h"
+#include "viewer/shell/dialogue_identification.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
 #include "viewer/shell/enregistrements_visu.h"
@@ -29,6 +30,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/langues.h"
+#include "viewer/shell/logon.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -180,11 +182,18 @@ TEST_F(StartQuestions, DirectSkipsTheDownloadAndAStoredLinkAsksNothing)
     EXPECT_EQ(Lecteur().LiaisonLente, 1);
 }
 
-TEST_F(StartQuestions, YesToTheDownloadOfAHostedClientEndsTheProcessWhenTheLogOnFails)
+TEST_F(StartQuestions, YesToTheDownloadOfAHostedClientEndsTheProcessWhenTheLogOnIsCancelled)
 {
     Visu().Mots.ModeHeberge = 1;
     messages.answers = {zr8::ReponseOui};
+    int dialogues = 0;
+    ChoisitExecuteurIdentification([&](TDIdentification& d) {
+        ++dialogues;
+        d.BoutonAnnulerClick();
+    });
     Demarre();
+    ChoisitExecuteurIdentification({});
+    EXPECT_EQ(dialogues, 1);
     EXPECT_TRUE(finProcessus);
     EXPECT_EQ(Lecteur().FermetureSansQuestion, 1);
     EXPECT_EQ(Lecteur().ModeLive, 0);

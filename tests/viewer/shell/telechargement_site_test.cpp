@@ -107,13 +107,22 @@ TEST_F(TelechargementSiteTest, TheRecorderRecordNamesTheTypedAddress)
 TEST_F(TelechargementSiteTest, HostedKeepsOnlyTheLoggedOnUser)
 {
     Enregistreur(true); // not examined when hosted
-    Camera("Entree");
+    std::string cameras;
+    for (int32_t id : {1, 2}) {
+        ParametresCamera c;
+        c.FixeId(id);
+        cameras += Octets(c);
+    }
+    Serveur("DONNEES/cameras_v1.dat", cameras);
     std::string utilisateurs;
+    int32_t camera = 0;
     for (const char* login : {"alice", "bob"}) {
         ParametresUtilisateur u;
         u.FixeLogin(login);
         EcritMotDePasse(u.MotDePasse(), std::string("pw-") + login);
         u.FixeMotDePasseBrouille(1);
+        u.DroitsCameras().fixeEntier(0, 0, ++camera);
+        u.DroitsCameras().fixeOctet(0, 4, 1);
         utilisateurs += Octets(u);
     }
     Serveur("DONNEES/utilisateurs_v1.dat", utilisateurs);
@@ -127,7 +136,7 @@ TEST_F(TelechargementSiteTest, HostedKeepsOnlyTheLoggedOnUser)
     o.heberge = true;
     o.utilisateur = &connecte;
     ASSERT_TRUE(t.Telecharge(o));
-    EXPECT_TRUE(ChezClient("DONNEES/cameras_v1.dat"));
+    EXPECT_EQ(LuChezClient("DONNEES/cameras_v1.dat"), cameras.substr(ParametresCamera::Taille)) << "bob's camera";
     const std::string local = LuChezClient("DONNEES/utilisateurs_v1.dat");
     EXPECT_EQ(local, utilisateurs.substr(ParametresUtilisateur::Taille)) << "bob's record alone, as stored";
     EXPECT_EQ(connecte.Login(), "bob");
@@ -135,9 +144,15 @@ TEST_F(TelechargementSiteTest, HostedKeepsOnlyTheLoggedOnUser)
     EXPECT_NE(Journal().find("hosted camera file"), std::string::npos);
     EXPECT_EQ(Journal().find("pw-bob"), std::string::npos);
 
+    // A wrong pair is refused before anything is written.
+    Client("DONNEES/enregistreurs_v1.dat", "before");
     lien.motDePasse = "wrong";
     TelechargementSite refuse(Dossiers(), lien);
-    EXPECT_FALSE(refuse.Telecharge(o)) << "the recorder refuses the camera list";
+    EXPECT_FALSE(refuse.Telecharge(o));
+    EXPECT_TRUE(refuse.IdentificationRefusee());
+    EXPECT_EQ(LuChezClient("DONNEES/enregistreurs_v1.dat"), "before");
+    ASSERT_FALSE(boites.shown.empty());
+    EXPECT_EQ(boites.shown.back().texte, "Identification incorrecte");
 }
 
 TEST_F(TelechargementSiteTest, HostileNamesNeverLeaveTheClientFolders)

@@ -1,0 +1,100 @@
+// Drives the start of a hosted client on the demo and writes a screenshot (PNG) of the viewer
+// with the user's cameras: the viewer's own entry runs with the word HEBERGE; every question is
+// answered Yes (the download question first), the log-on dialog gets ZR8_CAPTURE_LOGIN
+// ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download dialog is confirmed as
+// the recorder record filled it; once the start has ended, the panes are filled from the first
+// camera ("auto-sél. depuis" 1, four panes) and have played for ZR8_CAPTURE_SECONDS (6 by
+// default), the window goes to the path in ZR8_CAPTURE and closes.
+// Started by scripts/capture-hosted beside the recorder stand-in.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+
+#include "platform/message_service.h"
+#include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/shell/application_visu.h"
+#include "viewer/shell/d_telechargement.h"
+#include "viewer/shell/dialogue_identification.h"
+#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/logon.h"
+
+namespace {
+
+// Yes to every question, OK to every other box; each box is written to the error stream.
+class ReponsesOui final : public zr8::MessageService {
+public:
+    int affiche(const zr8::DemandeMessage& demande) override
+    {
+        std::fprintf(stderr, "box: %s\n", demande.texte.c_str());
+        return (demande.style & 0x0F) == zr8::BoiteOuiNon ? zr8::ReponseOui : zr8::ReponseOk;
+    }
+};
+
+QWidget* FenetreVisible()
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
+            return fenetre;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ApplicationVisu application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    ReponsesOui reponses;
+    zr8::setMessageService(&reponses);
+    const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "heberge.png");
+    const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    const QString login = qEnvironmentVariable("ZR8_CAPTURE_LOGIN", "operateur");
+    const QString motDePasse = qEnvironmentVariable("ZR8_CAPTURE_PASSWORD", "demo");
+    ChoisitExecuteurIdentification([&](TDIdentification& d) {
+        d.EditNom->setText(login);
+        d.Mdp->setText(motDePasse);
+        d.BoutonOKClick();
+    });
+    std::vector<std::string> arguments;
+    const QStringList liste = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        arguments.push_back(zr8::depuisQString(liste[i]));
+
+    QTimer pilote;
+    bool telecharge = false, pret = false;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        if (auto* dialogue = dynamic_cast<TDTelechargement*>(QApplication::activeModalWidget())) {
+            if (!telecharge && !dialogue->AdresseIP->text().isEmpty()) {
+                telecharge = true; // the dialog stays a moment after its download
+                dialogue->QJBouton1Click();
+            }
+            return;
+        }
+        QWidget* fenetre = FenetreVisible();
+        if (!fenetre || !Droits().InitTerminee)
+            return;
+        if (!pret) {
+            pret = true;
+            fenetre->resize(1280, 800);
+            fenetre->findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
+            fenetre->findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
+            fenetre->findChild<QToolButton*>("BoutonMosaique4")->click();
+            pilote.setInterval((secondes > 0 ? secondes : 6) * 1000);
+            return;
+        }
+        pilote.stop();
+        if (!fenetre->grab().save(sortie))
+            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        Lecteur().FermetureSansQuestion = 1;
+        fenetre->close();
+    });
+    pilote.start(200);
+    return WinMain(arguments);
+}
