@@ -270,6 +270,12 @@ TEST_F(Placement, EcranIniWinsOverTheDigitAndAMissingMonitorLeavesTheWindow)
     Visu().Mots.EcranDemarrage = 3;
     Demarre(deux);
     EXPECT_EQ(fenetre->pos(), QPoint(0, 0)) << "where the form put it";
+    EXPECT_TRUE(fenetre->windowState() & Qt::WindowMaximized) << "neither a file nor a monitor: maximised";
+    Libere();
+
+    writeFile(racine / "ecran.ini", "10 20 300 200\r\n");
+    Demarre(deux);
+    EXPECT_FALSE(fenetre->windowState() & Qt::WindowMaximized) << "the stored place";
 }
 
 using RecorderRecord = Lecteur_;
