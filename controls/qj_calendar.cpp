@@ -99,7 +99,7 @@ QString TQJCalendar::GetCellText(int col, int row) const
 {
     if (row == 0) {
         const int jour = (col + FStartOfWeek) % 7; // 0 = Sunday
-        return QLocale::system().dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat);
+        return QLocale().dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat);
     }
     const int n = NumeroJour(col, row);
     return n > 0 ? QString::number(n) : QString();

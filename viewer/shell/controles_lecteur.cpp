@@ -82,9 +82,10 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     new QVBoxLayout(c.PanelAudio);
     c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
     c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
-    const char* tris[] = {"CaseTriCameras", "CaseTriEnregistreurs", "CaseTriPlans"};
+    const std::pair<const char*, const char*> tris[] = {
+        {"CaseTriCameras", "Tri caméras"}, {"CaseTriEnregistreurs", "Tri enregistreurs"}, {"CaseTriPlans", "Tri plans"}};
     for (std::size_t i = 0; i < c.CasesTriArbre.size(); ++i)
-        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i], "Tri");
+        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i].first, tris[i].second);
     c.LabelUser = Cree<QLabel>(gauche, "LabelUser");
     c.LabelVersion = Cree<QLabel>(gauche, "LabelVersion");
 }
