@@ -1,13 +1,18 @@
-// The main window on a 1280 x 800 screen, in live and in playback (Qt's offscreen platform):
-// it opens maximised, needs no more than the screen, and the playback row shows pictures or
-// captions with their hints, never a control's name.
+// The main window on a 1280 x 800 screen, in live and in playback (Qt's offscreen platform): it
+// needs no more than the screen, the playback row shows pictures or captions with their hints,
+// never a control's name, and its texts read on their backgrounds.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QScreen>
 
+#include "controls/contraste.h"
+#include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
 #include "fenetre_lecteur_test.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/modes_lecteur.h"
 
 namespace {
@@ -54,6 +59,42 @@ TEST_F(TailleFenetre_, PlaybackButtonsShowAPictureOrACaptionWithTheirHint)
     }
     EXPECT_EQ(f.BoutonSignetPlus->toolTip(), "Ajouter un signet");
     EXPECT_EQ(f.BoutonPhoto->toolTip(), "Photo");
+}
+
+} // namespace
+
+namespace {
+
+using Lisibilite_ = TailleFenetre_;
+
+// With the default look and with a look whose text colour is dark, the roll-up captions and
+// arrows and the marking boxes read on their backgrounds.
+TEST_F(Lisibilite_, RollUpCaptionsArrowsAndMarkingBoxesRead)
+{
+    for (TColor police : {LookVisu().CouleurPolice, TColor(0x101010)}) {
+        LookVisu().CouleurPolice = police;
+        TLecteurPrincipale& f = EnMode(false);
+        ApplyLook(f);
+        for (const char* nom : {"PanelMosaiques", "PanelApparence", "PanelAudio"}) {
+            auto* p = f.findChild<TQJPanel*>(nom);
+            ASSERT_NE(p, nullptr) << nom;
+            const QColor barre = zr8::versQColor(p->CaptionColorFrom());
+            EXPECT_GE(zr8::contraste(zr8::versQColor(p->Font().Color), barre), zr8::ContrasteMinimal) << nom;
+            EXPECT_GE(zr8::contraste(zr8::versQColor(p->ArrowColor()), barre), zr8::ContrasteMinimal) << nom;
+        }
+        for (QCheckBox* c : {f.FlagDessinerReperageBlanc, f.FlagDessinerReperageNoir}) {
+            const QPalette& p = c->palette();
+            EXPECT_GE(zr8::contraste(p.color(QPalette::WindowText), f.GroupeCmdMagneto->palette().color(QPalette::Window)),
+                      zr8::ContrasteMinimal)
+                << c->objectName().toStdString();
+        }
+        auto* titre = f.findChild<QLabel*>("Titre1");
+        auto* ptz = f.findChild<QLabel*>("P1");
+        ASSERT_TRUE(titre && ptz);
+        EXPECT_GE(zr8::contraste(ptz->palette().color(QPalette::WindowText), titre->palette().color(QPalette::Window)),
+                  zr8::ContrasteMinimal);
+        fenetre.reset();
+    }
 }
 
 } // namespace
