@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include "controls/canevas.h"
 #include "controls/contraste.h"
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
@@ -237,6 +238,10 @@ void AppliqueApparenceBouton(TQJBouton* bouton)
     bouton->SetDisabledColorFrom(look.CouleurBoutonDe + EcartDesactive);
     bouton->SetDisabledColorTo(look.CouleurBoutonA + EcartDesactive);
     bouton->SetBorderVisible(false);
+    // The caption fits in the look's font.
+    const int largeur = zr8::largeurTexte(bouton->Font(), bouton->Caption()) + 12;
+    if (largeur > bouton->minimumWidth())
+        bouton->setMinimumWidth(largeur);
     bouton->update();
     bouton->setHidden(cache);
     bouton->SetEnabled(actif);

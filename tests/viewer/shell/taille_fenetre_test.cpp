@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "controls/canevas.h"
 #include "controls/contraste.h"
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
@@ -38,6 +39,23 @@ TEST_F(TailleFenetre_, LiveAndPlaybackFitA1280x800Screen)
         TLecteurPrincipale& f = EnMode(live);
         const QSize minimum = f.minimumSizeHint().expandedTo(f.minimumSize());
         EXPECT_LE(minimum.width(), 1280) << (live ? "live" : "playback");
+        fenetre.reset();
+    }
+}
+
+// Every caption of the live and playback buttons fits its button in the look's font.
+TEST_F(TailleFenetre_, ButtonCaptionsFitTheirButtons)
+{
+    for (bool live : {true, false}) {
+        TLecteurPrincipale& f = EnMode(live);
+        ApplyLook(f);
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        for (TQJBouton* b : f.findChildren<TQJBouton*>()) {
+            if (!b->isVisible() || b->Caption().isEmpty())
+                continue;
+            EXPECT_LE(zr8::largeurTexte(b->Font(), b->Caption()), b->width()) << b->objectName().toStdString();
+        }
         fenetre.reset();
     }
 }
