@@ -324,7 +324,8 @@ void EnvoieUdp(uint16_t port, const std::string& datagramme)
 }
 
 // The stop datagram reaches the viewer through the dispatcher it started: once the viewer has
-// run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends.
+// run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends
+// without the closing question.
 TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
 {
     const uint16_t port = PortUdpLibre();
@@ -341,6 +342,8 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     EnvoieUdp(port, "ARRET_DEMANDE;");
     EXPECT_EQ(visu->waitExit(10000), 0);
     EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "the dispatcher has ended too";
+    EXPECT_EQ(readFile(racine / "DONNEES" / "historique.txt").find("Demande d'arr\xEAt d'application"), std::string::npos)
+        << "the stop runs no closing question";
 }
 
 } // namespace
