@@ -35,7 +35,7 @@ OptionsCrochet Completees(OptionsCrochet o)
     if (!o.FinImmediate)
         o.FinImmediate = FinProcessus;
     if (!o.QuitteBoucle)
-        o.QuitteBoucle = [] { QCoreApplication::exit(0); };
+        o.QuitteBoucle = [] { QCoreApplication::quit(); };
     // The keypad commands' repeat filter reads it here, not through the alarm reactions.
     if (!o.Alarmes.HorlogeMs)
         o.Alarmes.HorlogeMs = [] { return zr8::clock().nowMs(); };

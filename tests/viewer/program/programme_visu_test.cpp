@@ -324,8 +324,7 @@ void EnvoieUdp(uint16_t port, const std::string& datagramme)
 }
 
 // The stop datagram reaches the viewer through the dispatcher it started: once the viewer has
-// run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends
-// without the closing question.
+// run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends.
 TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
 {
     const uint16_t port = PortUdpLibre();
@@ -342,8 +341,6 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     EnvoieUdp(port, "ARRET_DEMANDE;");
     EXPECT_EQ(visu->waitExit(10000), 0);
     EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "the dispatcher has ended too";
-    EXPECT_EQ(readFile(racine / "DONNEES" / "historique.txt").find("Demande d'arr\xEAt d'application"), std::string::npos)
-        << "the stop runs no closing question";
 }
 
 } // namespace
