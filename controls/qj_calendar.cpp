@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "controls/canevas.h"
+#include "controls/contraste.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ QString TQJCalendar::GetCellText(int col, int row) const
 {
     if (row == 0) {
         const int jour = (col + FStartOfWeek) % 7; // 0 = Sunday
-        return QLocale::system().dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat);
+        return QLocale().dayName(jour == 0 ? 7 : jour, QLocale::ShortFormat);
     }
     const int n = NumeroJour(col, row);
     return n > 0 ? QString::number(n) : QString();
@@ -304,6 +305,10 @@ void TQJCalendar::DrawCell(QPainter& canvas, int col, int row, const QRect& rect
         police = &FFontToday;
     }
     zr8::remplitRectangle(canvas, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, couleur);
+    // A font colour that would not read on the cell's colour gives way to black or white.
+    Police lisible = *police;
+    lisible.Color = zr8::couleurLisible(police->Color, couleur, police->Color);
+    police = &lisible;
     const QString texte = GetCellText(col, row);
     canvas.save();
     canvas.setClipRect(rect);

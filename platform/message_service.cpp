@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace zr8 {
 
@@ -32,6 +34,12 @@ MessageService& messageService() { return *current.load(); }
 void setMessageService(MessageService* service)
 {
     current.store(service ? service : &consoleService);
+}
+
+bool messagesOnConsole()
+{
+    const char* choix = std::getenv("ZR8_MESSAGES");
+    return choix && std::strcmp(choix, "console") == 0;
 }
 
 } // namespace zr8

@@ -49,4 +49,8 @@ public:
 MessageService& messageService();
 void setMessageService(MessageService* service);
 
+// True when the run asks for its boxes on the console (ZR8_MESSAGES=console: whole-program
+// tests and headless runs); a program then keeps the console service instead of its dialogs.
+bool messagesOnConsole();
+
 } // namespace zr8

@@ -33,6 +33,7 @@
 #include "viewer/recordings/liens_recherche_zone.h"
 #include "viewer/recordings/outils_lecture.h"
 #include "viewer/shell/trace_visu.h"
+#include "viewer/shell/langue_locale.h"
 #include "viewer/shell/langues.h"
 #include "libs/store/historique_visualisateur.h"
 #include "libs/store/preparation_mots_de_passe.h"
@@ -110,6 +111,7 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     CreeDossiers({&d.DossierPub, &d.DossierPhotos, &d.DossierBoutons});
     LitApparence(d.DossierDonnees, etat);
     ChargeLangues(etat.Look.ColonneLangue, d.DossierBase);
+    AppliqueLocaleLangue();
     const std::string ligne = LigneCommande(arguments);
     etat.Mots = LitMotsCommande(ligne, LitFichierDirectX(d.DossierBase));
     if (etat.Mots.Unique) {

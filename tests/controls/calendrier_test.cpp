@@ -318,7 +318,7 @@ TEST_F(CalendrierTest, DayMarksPaintTheirColoursAndFont)
     EXPECT_EQ(pixel(*calendrier, coin({3, 0}).x(), coin({3, 0}).y()), 0xC0C0C0u);
     EXPECT_EQ(pixel(*calendrier, coin({6, 6}).x(), coin({6, 6}).y()), 0xFFFFFFu); // empty cell
 
-    // Marked days are written in FontToday.
+    // Marked days are written in FontToday, in a colour that reads on their cell.
     const QImage image = calendrier->grab().toImage();
     auto contient = [&](QPoint cellule, const QColor& couleur) {
         const QRect r = calendrier->CellRect(cellule.x(), cellule.y());
@@ -329,8 +329,10 @@ TEST_F(CalendrierTest, DayMarksPaintTheirColoursAndFont)
         return false;
     };
     EXPECT_TRUE(contient(celluleDuJour(31), QColor(0, 255, 0)));
-    EXPECT_TRUE(contient(celluleDuJour(30), QColor(0, 255, 0)));
     EXPECT_FALSE(contient(celluleDuJour(2), QColor(0, 255, 0)));
+    // Lime would not read on red (2.9:1): that day is written in black.
+    EXPECT_FALSE(contient(celluleDuJour(30), QColor(0, 255, 0)));
+    EXPECT_TRUE(contient(celluleDuJour(30), QColor(0, 0, 0)));
 
     // The owner rewrites the marks for another month and repaints.
     calendrier->MarquesJours.fill(0);

@@ -1,7 +1,8 @@
 // Writes a screenshot (PNG) of the viewer on the demo as a newcomer sees it after ticking
 // "auto-sél. depuis" from 1 and clicking the 16-pane button: the viewer's own entry runs, the
 // clicks are driven in process once its start has ended, the picture goes to the path in
-// ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window closes.
+// ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window closes. With
+// ZR8_CAPTURE_ACCUEIL=1 nothing is clicked: the window as it opens, maximised.
 // Started by scripts/capture-viewer beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,10 +28,12 @@ QWidget* FenetreVisible()
     return nullptr;
 }
 
-// Without a window manager the window keeps its size: it is given the screen's.
+// Without a window manager a maximised window keeps its size: it is given the screen's.
 void ChoisitSeizeVoies(QWidget& fenetre)
 {
     fenetre.setGeometry(fenetre.screen()->geometry());
+    if (qEnvironmentVariableIntValue("ZR8_CAPTURE_ACCUEIL"))
+        return;
     fenetre.findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
     fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
     fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -207,6 +208,8 @@ void TCalendrierMagneto::CreePageMono()
         *cal = new TQJCalendar(PageMono);
         (*cal)->setObjectName(nom);
         (*cal)->setMinimumSize(260, 180);
+        // Weeks start on the locale's first day (Monday in French).
+        (*cal)->SetStartOfWeek(QLocale().firstDayOfWeek() % 7);
         (*cal)->SetColorJours(clBlue);
         (*cal)->SetColorNuits(clRed);
         TQJCalendar* c = *cal;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "controls/pictogrammes.h"
 #include "controls/qjv_bouton.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
@@ -45,6 +46,14 @@ TQJBouton* Bouton(QWidget* parent, const QString& nom, const char* texte, const 
     b->setToolTip(QString::fromUtf8(texte));
     b->resize(100, HauteurBouton);
     AppliqueApparenceBouton(b);
+    return b;
+}
+
+// A transport button showing its picture, its text as its hint.
+TQJBouton* BoutonImage(QWidget* parent, const QString& nom, Pictogramme pictogramme, const char* texte)
+{
+    TQJBouton* b = Bouton(parent, nom, texte, "");
+    b->SetImage(DessinePictogramme(pictogramme, 16));
     return b;
 }
 
@@ -145,11 +154,11 @@ void TDComparer::CreeBlocJoueur(int k)
     c.CurseurMinutes->setRange(0, DernierCurseurCamera);
     c.CurseurMinutes->setTickInterval(60);
     c.SousBloc = new QWidget(c.BlocLecture);
-    c.BoutonDebut = Bouton(c.SousBloc, "BoutonDebut" + n, "Retour au Début", "|<<");
-    c.BoutonPrecedent = Bouton(c.SousBloc, "BoutonPrecedent" + n, "Image précédente", "<|");
-    c.BoutonPlay = Bouton(c.SousBloc, "BoutonPlay" + n, "Play");
-    c.BoutonStop = Bouton(c.SousBloc, "BoutonStop" + n, "Stop");
-    c.BoutonSuivant = Bouton(c.SousBloc, "BoutonSuivant" + n, "Image suivante", "|>");
+    c.BoutonDebut = BoutonImage(c.SousBloc, "BoutonDebut" + n, Pictogramme::RetourDebut, "Retour au Début");
+    c.BoutonPrecedent = BoutonImage(c.SousBloc, "BoutonPrecedent" + n, Pictogramme::ImagePrecedente, "Image précédente");
+    c.BoutonPlay = BoutonImage(c.SousBloc, "BoutonPlay" + n, Pictogramme::Lecture, "Play");
+    c.BoutonStop = BoutonImage(c.SousBloc, "BoutonStop" + n, Pictogramme::Pause, "Stop");
+    c.BoutonSuivant = BoutonImage(c.SousBloc, "BoutonSuivant" + n, Pictogramme::ImageSuivante, "Image suivante");
     c.BoutonSuperposer = Bouton(c.SousBloc, "BoutonSuperposer" + n, "Superposer les deux vidéos", "Superposer");
     c.BoutonLoupe = Bouton(c.SousBloc, "BoutonLoupe" + n, "Zoom");
     c.Ralenti = Bouton(c.SousBloc, "Ralenti" + n, "Ralenti");
@@ -173,11 +182,11 @@ void TDComparer::CreeBlocCommun()
 {
     BlocLectureC = new QWidget(Pied);
     BlocLectureC->setObjectName("BlocLectureC");
-    BoutonDebutC = Bouton(BlocLectureC, "BoutonDebutC", "Retour au Début", "|<<");
-    BoutonPrecedentC = Bouton(BlocLectureC, "BoutonPrecedentC", "Image précédente", "<|");
-    BoutonPlayC = Bouton(BlocLectureC, "BoutonPlayC", "Play");
-    BoutonStopC = Bouton(BlocLectureC, "BoutonStopC", "Stop");
-    BoutonSuivantC = Bouton(BlocLectureC, "BoutonSuivantC", "Image suivante", "|>");
+    BoutonDebutC = BoutonImage(BlocLectureC, "BoutonDebutC", Pictogramme::RetourDebut, "Retour au Début");
+    BoutonPrecedentC = BoutonImage(BlocLectureC, "BoutonPrecedentC", Pictogramme::ImagePrecedente, "Image précédente");
+    BoutonPlayC = BoutonImage(BlocLectureC, "BoutonPlayC", Pictogramme::Lecture, "Play");
+    BoutonStopC = BoutonImage(BlocLectureC, "BoutonStopC", Pictogramme::Pause, "Stop");
+    BoutonSuivantC = BoutonImage(BlocLectureC, "BoutonSuivantC", Pictogramme::ImageSuivante, "Image suivante");
     BoutonLoupeC = Bouton(BlocLectureC, "BoutonLoupeC", "Zoom");
     RalentiC = Bouton(BlocLectureC, "RalentiC", "Ralenti");
     BoutonStopC->hide();
@@ -335,6 +344,10 @@ void TDComparer::PlaceBlocs()
     for (int i = 0; i < communs.size(); ++i)
         communs[i]->setGeometry(i * 104, 0, 100, HauteurBouton);
     BoutonStopC->setGeometry(BoutonPlayC->geometry());
+    // The pictures stay centred on their resized buttons.
+    for (TQJBouton* b : findChildren<TQJBouton*>())
+        if (!b->Image().isNull())
+            b->SetImage(b->Image());
     if (vue_ == 2)
         BoutonAccueil->move(BlocLectureC->x() - 174, ligneCommune);
     else

@@ -56,7 +56,7 @@ void OngletAcces::Construit()
     FiltrePersonne->setObjectName("FiltrePersonne");
     FiltrePersonne->setGeometry(184, 20, 258, 24);
     FiltrePersonne->setMaxLength(40);
-    FlagFiltreStatus = CaseOnglet(criteres, "FlagFiltreStatus", "Filtre status", {8, 56, 170, 22});
+    FlagFiltreStatus = CaseOnglet(criteres, "FlagFiltreStatus", "Filtre statut", {8, 56, 170, 22});
     FiltreStatus = new QComboBox(criteres);
     FiltreStatus->setObjectName("FiltreStatus");
     FiltreStatus->setGeometry(184, 54, 258, 24);
@@ -103,7 +103,7 @@ void OngletAcces::BoutonOKAClick()
     IndexResultatA = -1;
     DemandeAcces d;
     if (!Filtre(*FlagFiltrePersonne, FiltrePersonne->text(), "Veuillez saisir une personne", d.Personne) ||
-        !Filtre(*FlagFiltreStatus, FiltreStatus->currentText(), "Veuillez saisir un status", d.Status))
+        !Filtre(*FlagFiltreStatus, FiltreStatus->currentText(), "Veuillez saisir un statut", d.Status))
         return;
     d.Acces = LignesChoisies(*ListeAXC, MaxAccesRecherche, 50);
     if (d.Acces.empty()) {

@@ -61,13 +61,6 @@ CommandesMagneto::CommandesMagneto(ControlesLecteur& c) : QObject(c.GroupeCmdMag
         s->setPageStep(0); // a click jumps through the mouse-up handler only
         s->installEventFilter(this);
     }
-    const std::pair<TQJBouton*, const char*> legendes[] = {{c.BoutonPlay, "Play"}, {c.BoutonStop, "Stop"},
-                                                          {c.BoutonPause, "Pause"}, {c.BoutonPrecedent, "<"},
-                                                          {c.BoutonSuivant, ">"}};
-    for (const auto& [b, texte] : legendes) {
-        b->SetCaption(texte);
-        b->setMinimumSize(48, 22);
-    }
     horloge_ = std::make_unique<MinuteurQt>(c.TimerHorloge);
     FabriqueMinuteurs fabrique = [this](int ms, bool unCoup, std::function<void()> tick) {
         return std::make_unique<MinuteurQt>(this, ms, unCoup, std::move(tick));
@@ -97,11 +90,12 @@ void CommandesMagneto::CreeLigneHeures()
     l->setContentsMargins(2, 0, 2, 0);
     l->setSpacing(1);
     c_.GroupeCmdMagneto->layout()->addWidget(ligne);
-    Date = new QDateEdit(QDate::currentDate(), ligne);
+    Date = new QDateEdit(QDate::currentDate(), c_.GroupBox2);
     Date->setObjectName("DateMagneto");
     Date->setCalendarPopup(true);
     Date->setDisplayFormat("dd/MM/yyyy");
-    l->addWidget(Date);
+    c_.GroupBox2->layout()->addWidget(Date);
+    l->addWidget(c_.Label6);
     for (int h = 0; h < 24; ++h) {
         Heures[h] = new TQJBouton(ligne);
         Heures[h]->setObjectName(QString("H%1").arg(h));
@@ -117,7 +111,7 @@ void CommandesMagneto::CreeLigneHeures()
     l->addWidget(JaugeVitesse);
     LabelVitesse = Libelle(ligne, "LabelVitesse", "x 1");
     LabelEtatPlay = Libelle(ligne, "LabelEtatPlay", "STOP");
-    LabelHeure = Libelle(ligne, "LabelHeure", "");
+    LabelHeure = Libelle(c_.GroupBox2, "LabelHeure", "");
     Bulle = new QLabel(c_.GroupeCmdMagneto);
     Bulle->setObjectName("Bulle");
     Bulle->setStyleSheet("background: #ffffe1; color: black; border: 1px solid black;");

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "controls/pictogrammes.h"
 #include "viewer/shell/groupe_voie.h"
 
 namespace {
@@ -16,7 +17,7 @@ template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte =
     auto* controle = new T(parent);
     controle->setObjectName(nom);
     if constexpr (std::is_same_v<T, TQJBouton> || std::is_same_v<T, TQJPanel>)
-        controle->SetCaption(QString::fromUtf8(texte ? texte : nom));
+        controle->SetCaption(QString::fromUtf8(texte ? texte : ""));
     else if constexpr (requires { controle->setText(QString()); })
         controle->setText(QString::fromUtf8(texte ? texte : ""));
     else if constexpr (requires { controle->setTitle(QString()); })
@@ -26,7 +27,7 @@ template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte =
     return controle;
 }
 
-QWidget* Groupe(QWidget* parent, const char* nom, bool vertical = false)
+QWidget* Groupe(QWidget* parent, const QString& nom, bool vertical = false)
 {
     auto* groupe = new QWidget(parent);
     groupe->setObjectName(nom);
@@ -81,9 +82,10 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     new QVBoxLayout(c.PanelAudio);
     c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
     c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
-    const char* tris[] = {"CaseTriCameras", "CaseTriEnregistreurs", "CaseTriPlans"};
+    const std::pair<const char*, const char*> tris[] = {
+        {"CaseTriCameras", "Tri caméras"}, {"CaseTriEnregistreurs", "Tri enregistreurs"}, {"CaseTriPlans", "Tri plans"}};
     for (std::size_t i = 0; i < c.CasesTriArbre.size(); ++i)
-        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i], "Tri");
+        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i].first, tris[i].second);
     c.LabelUser = Cree<QLabel>(gauche, "LabelUser");
     c.LabelVersion = Cree<QLabel>(gauche, "LabelVersion");
 }
@@ -125,36 +127,91 @@ void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
     c.PanelDetection = Groupe(c.GroupeAlarmes, "PanelDetection", true);
 }
 
+// The transport, film, photo and bookmark buttons show pictures with their hints; the search
+// steps and the zone search keep their short captions.
+void CreeBoutonsMagneto(QWidget* g, ControlesLecteur& c)
+{
+    struct Image {
+        TQJBouton** bouton;
+        const char* nom;
+        Pictogramme pictogramme;
+        const char* bulle;
+    };
+    const Image images[] = {
+        {&c.BoutonPlay, "BoutonPlay", Pictogramme::Lecture, "Lecture"},
+        {&c.BoutonPause, "BoutonPause", Pictogramme::Pause, "Pause"},
+        {&c.BoutonStop, "BoutonStop", Pictogramme::Stop, "Stop"},
+        {&c.BoutonPrecedent, "BoutonPrecedent", Pictogramme::ImagePrecedente, "Image précédente"},
+        {&c.BoutonSuivant, "BoutonSuivant", Pictogramme::ImageSuivante, "Image suivante"},
+        {&c.BoutonDebAvi, "BoutonDebAvi", Pictogramme::DebutFilm, "Marquer Début Film AVI"},
+        {&c.BoutonFinAvi, "BoutonFinAvi", Pictogramme::FinFilm, "Marquer Fin Film AVI"},
+        {&c.BoutonAvi, "BoutonAvi", Pictogramme::Film, "Film AVI"},
+        {&c.BoutonPhoto, "BoutonPhoto", Pictogramme::Photo, "Photo"},
+        {&c.BoutonSignetSuivant, "BoutonSignetSuivant", Pictogramme::SignetSuivant, "Atteindre le signet suivant"},
+        {&c.BoutonSignetPlus, "BoutonSignetPlus", Pictogramme::SignetPlus, "Ajouter un signet"},
+        {&c.BoutonSignetMoins, "BoutonSignetMoins", Pictogramme::SignetMoins, "Supprimer tous les signets"}};
+    for (const Image& i : images) {
+        *i.bouton = Cree<TQJBouton>(g, i.nom);
+        PosePictogramme(**i.bouton, i.pictogramme, QString::fromUtf8(i.bulle));
+    }
+    struct Legende {
+        TQJBouton** bouton;
+        const char* nom;
+        const char* legende;
+        const char* bulle;
+    };
+    const Legende legendes[] = {
+        {&c.BoutonRechercheMoins, "BoutonRechercheMoins", "-", "Recherche Avant"},
+        {&c.BoutonRecherchePlus, "BoutonRecherchePlus", "  +", "Recherche Après"},
+        {&c.BoutonRechercheZones, "BoutonRechercheZones", "R", "Recherche par zones"}};
+    for (const Legende& l : legendes) {
+        *l.bouton = Cree<TQJBouton>(g, l.nom, l.legende);
+        (*l.bouton)->setFixedSize(30, 30);
+        (*l.bouton)->setToolTip(QString::fromUtf8(l.bulle));
+    }
+}
+
+// A cursor under its label.
+QSlider* CurseurLegende(QWidget* parent, const char* nom, int max, QLabel*& label, const char* nomLabel,
+                        const char* legende)
+{
+    QWidget* colonne = Groupe(parent, nom + QByteArray("Colonne"), true);
+    colonne->layout()->setContentsMargins(0, 0, 0, 0);
+    label = Cree<QLabel>(colonne, nomLabel, legende);
+    return Curseur(colonne, nom, 0, max);
+}
+
 void CreeCommandesMagneto(QWidget* bas, ControlesLecteur& c)
 {
-    // Two rows: the cursors and buttons, then the date, hours and speed (commandes_magneto).
+    // Two rows: the cursors and buttons, then the hours and speed (commandes_magneto), which also
+    // puts the date and the playing time into "Date / heure".
     c.GroupeCmdMagneto = Groupe(bas, "GroupeCmdMagneto", true);
     QWidget* g = Groupe(c.GroupeCmdMagneto, "LigneCmdMagneto");
-    c.CurseurMagneto = Curseur(g, "CurseurMagneto", 0, 3599);
-    c.CurseurMagneto->setMinimumWidth(240);
-    c.CurseurSecondes = Curseur(g, "CurseurSecondes", 0, 59);
-    c.Label6 = Cree<QLabel>(g, "Label6", "Heure");
-    c.Label3 = Cree<QLabel>(g, "Label3", "Minute");
-    c.Label7 = Cree<QLabel>(g, "Label7", "Sec");
-    const std::pair<TQJBouton**, const char*> boutons[] = {
-        {&c.BoutonPlay, "BoutonPlay"}, {&c.BoutonPause, "BoutonPause"}, {&c.BoutonStop, "BoutonStop"},
-        {&c.BoutonPrecedent, "BoutonPrecedent"}, {&c.BoutonSuivant, "BoutonSuivant"},
-        {&c.BoutonDebAvi, "BoutonDebAvi"}, {&c.BoutonFinAvi, "BoutonFinAvi"}, {&c.BoutonAvi, "BoutonAvi"},
-        {&c.BoutonPhoto, "BoutonPhoto"}, {&c.BoutonSignetSuivant, "BoutonSignetSuivant"},
-        {&c.BoutonSignetPlus, "BoutonSignetPlus"}, {&c.BoutonSignetMoins, "BoutonSignetMoins"},
-        {&c.BoutonRecherchePlus, "BoutonRecherchePlus"}, {&c.BoutonRechercheMoins, "BoutonRechercheMoins"},
-        {&c.BoutonRechercheZones, "BoutonRechercheZones"}};
-    for (const auto& [bouton, nom] : boutons)
-        *bouton = Cree<TQJBouton>(g, nom);
+    c.CurseurMagneto = CurseurLegende(g, "CurseurMagneto", 3599, c.Label3, "Label3", "Minute");
+    c.CurseurMagneto->setMinimumWidth(180);
+    c.CurseurSecondes = CurseurLegende(g, "CurseurSecondes", 59, c.Label7, "Label7", "Sec");
+    c.CurseurSecondes->setMinimumWidth(60);
+    // "Heure" goes before the hour buttons (commandes_magneto).
+    c.Label6 = new QLabel("Heure", c.GroupeCmdMagneto);
+    c.Label6->setObjectName("Label6");
+    QWidget* boutons = Groupe(g, "BoutonsMagneto");
+    boutons->layout()->setSpacing(2);
+    boutons->layout()->setContentsMargins(0, 0, 0, 0);
+    CreeBoutonsMagneto(boutons, c);
     c.GroupBox1 = Cree<QGroupBox>(g, "GroupBox1", "Repérage ");
     new QVBoxLayout(c.GroupBox1);
     c.FlagDessinerReperageBlanc = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
     c.FlagDessinerReperageNoir = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
     c.BoutonToutEffacer = Cree<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
+    c.BoutonToutEffacer->setFixedSize(110, 26);
     c.GroupBox2 = Cree<QGroupBox>(g, "GroupBox2", "Date / heure ");
-    c.PanelMDP = Groupe(g, "PanelMDP");
+    new QVBoxLayout(c.GroupBox2);
+    c.PanelMDP = Groupe(g, "PanelMDP", true);
+    Cree<QLabel>(c.PanelMDP, "LabelMotDePasse", "Mot de passe");
     c.MotDePasse = Cree<QLineEdit>(c.PanelMDP, "MotDePasse");
     c.MotDePasse->setEchoMode(QLineEdit::Password);
+    c.MotDePasse->setMaximumWidth(120);
+    c.MotDePasse->setToolTip("Mot de passe des vidéos cryptées");
 }
 
 void CreeImagesEtIcones(QWidget* centre, ControlesLecteur& c)

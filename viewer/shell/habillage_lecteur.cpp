@@ -1,7 +1,11 @@
 #include "viewer/shell/habillage_lecteur.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 
+#include "controls/canevas.h"
+#include "controls/contraste.h"
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
@@ -186,6 +190,34 @@ void TitresEtLogos(QWidget& form, const Apparence& look)
     }
 }
 
+// Texts that would not read on their background take a readable colour: the look's text colour,
+// else black or white. The look's own colours stay wherever they read.
+void Lisibilite(QWidget& form, const Apparence& look)
+{
+    SurRollUps(form, [&](TQJPanel* p) {
+        Police police = p->Font();
+        police.Color = zr8::couleurLisible(police.Color, p->CaptionColorFrom(), look.CouleurPolice);
+        p->SetFont(police);
+        p->SetArrowColor(zr8::couleurLisible(p->ArrowColor(), p->CaptionColorFrom(), police.Color));
+    });
+    // The labels of the pane title bars ("P", "L", "CPU") on the title colour.
+    for (auto* titre : form.findChildren<QLabel*>(QRegularExpression("^Titre\\d+$"))) {
+        const QPalette& barre = titre->palette();
+        for (QLabel* l : titre->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, zr8::couleurLisible(p.color(QPalette::WindowText),
+                                                                 barre.color(QPalette::Window),
+                                                                 barre.color(QPalette::WindowText)));
+            l->setPalette(p);
+        }
+    }
+    const TColor texte = zr8::couleurLisible(look.CouleurPolice, look.CouleurFond, look.CouleurPolice);
+    SurChacun(form, {"FlagDessinerReperageBlanc", "FlagDessinerReperageNoir"}, [&](QWidget* w) {
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            Couleur(w, role, texte);
+    });
+}
+
 } // namespace
 
 void AppliqueApparenceBouton(TQJBouton* bouton)
@@ -206,6 +238,10 @@ void AppliqueApparenceBouton(TQJBouton* bouton)
     bouton->SetDisabledColorFrom(look.CouleurBoutonDe + EcartDesactive);
     bouton->SetDisabledColorTo(look.CouleurBoutonA + EcartDesactive);
     bouton->SetBorderVisible(false);
+    // The caption fits in the look's font.
+    const int largeur = zr8::largeurTexte(bouton->Font(), bouton->Caption()) + 12;
+    if (largeur > bouton->minimumWidth())
+        bouton->setMinimumWidth(largeur);
     bouton->update();
     bouton->setHidden(cache);
     bouton->SetEnabled(actif);
@@ -241,6 +277,7 @@ void ApplyLook(QWidget& form)
     Bandeaux(form, look);
     TousLesBoutons(form);
     TitresEtLogos(form, look);
+    Lisibilite(form, look);
     for (int i = 0; i < 3; ++i)
         if (QWidget* curseur = Trouve(form, curseurs[i])) {
             curseur->setHidden(!visibles[i]);

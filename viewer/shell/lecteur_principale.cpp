@@ -457,7 +457,8 @@ void TLecteurPrincipale::TermineDemarrage()
     }
 }
 
-// Step 21: "ecran.ini" first, else the monitor named by the start-up digit when it exists.
+// Step 21: "ecran.ini" first, else the monitor named by the start-up digit when it exists, else
+// maximised.
 void TLecteurPrincipale::PlaceFenetre()
 {
     const EtatVisualisateur& etat = Visu();
@@ -469,7 +470,10 @@ void TLecteurPrincipale::PlaceFenetre()
     if (n >= 1 && n <= Ecrans().NbEcrans) {
         const RectangleEcran& e = Ecrans().Ecrans[n - 1];
         setGeometry(e.Gauche, e.Haut, e.Largeur, e.Hauteur);
+        return;
     }
+    // Otherwise the window opens maximised, as the form is designed.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)

@@ -19,7 +19,7 @@ TDMaintenanceVisu::TDMaintenanceVisu(QWidget* parent, std::function<EtatThreadsV
     Liste->setObjectName("Liste");
     Liste->setFont(fixe);
     Button1 = new QPushButton("Fermer", this);
-    Button2 = new QPushButton("Rafraichir", this);
+    Button2 = new QPushButton(QString::fromUtf8("Rafraîchir"), this);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(Entete);
     colonne->addWidget(Liste);

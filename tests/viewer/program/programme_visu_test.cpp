@@ -55,7 +55,7 @@ protected:
     ProgrammeVisu()
         : racineEnv_("ZR8_ROOT", racine.path().string()),
           runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string()),
-          plateformeEnv_("QT_QPA_PLATFORM", "offscreen")
+          plateformeEnv_("QT_QPA_PLATFORM", "offscreen"), messagesEnv_("ZR8_MESSAGES", "console")
     {
         // A recorder on another host that lets viewers in without users; panes without DirectX.
         ParametresEnregistreur enregistreur{};
@@ -99,7 +99,7 @@ protected:
     IdsMessages ids;
 
 private:
-    zr8::test::ScopedEnv racineEnv_, runtimeEnv_, plateformeEnv_;
+    zr8::test::ScopedEnv racineEnv_, runtimeEnv_, plateformeEnv_, messagesEnv_;
 };
 
 TEST_F(ProgrammeVisu, DebugTracesTheCommandLineAndClosingTheWindowEndsWithExitZero)

@@ -265,6 +265,25 @@ TEST_F(DComparerTest, LayoutViewChangesAndTheZoomPanel)
     EXPECT_TRUE(d.J(2).PanelZoom->isHidden());
 }
 
+// The transport buttons show pictures centred on their laid-out size, their texts as hints.
+TEST_F(DComparerTest, TransportButtonsShowCentredPicturesWithTheirHints)
+{
+    TDComparer& d = Ouvre();
+    d.resize(1280, 720);
+    const std::pair<TQJBouton*, const char*> attendus[] = {
+        {d.J(1).BoutonDebut, "Retour au Début"}, {d.J(1).BoutonPrecedent, "Image précédente"},
+        {d.J(1).BoutonPlay, "Play"}, {d.J(2).BoutonSuivant, "Image suivante"},
+        {d.BoutonDebutC, "Retour au Début"}, {d.BoutonPlayC, "Play"}, {d.BoutonSuivantC, "Image suivante"}};
+    for (const auto& [b, bulle] : attendus) {
+        SCOPED_TRACE(bulle);
+        EXPECT_TRUE(b->Caption().isEmpty());
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(bulle));
+        ASSERT_FALSE(b->Image().isNull());
+        EXPECT_EQ(b->ImageLeft(), (b->width() - b->Image().width()) / 2);
+        EXPECT_EQ(b->ImageTop(), (b->height() - b->Image().height()) / 2);
+    }
+}
+
 TEST_F(DComparerTest, TwoFixtureCamerasPlayTogetherAndAMissingMinuteIsPassed)
 {
     static zr8::test::TempFolder media;

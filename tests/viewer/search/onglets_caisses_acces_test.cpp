@@ -126,7 +126,7 @@ TEST_F(OngletsCaissesAcces, AMissingChoiceStopsTheSearchWithItsMessage)
         {"Veuillez saisir un filtre libre", [this] { l().FlafCaisseLibre->setChecked(true); }, caisses, l().ListeResL},
         {"Veuillez sélectionner au moins une caisse", [] {}, caisses, l().ListeResL},
         {"Veuillez saisir une personne", [this] { a().FlagFiltrePersonne->setChecked(true); }, acces, a().ListeResA},
-        {"Veuillez saisir un status", [this] { a().FlagFiltreStatus->setChecked(true); }, acces, a().ListeResA},
+        {"Veuillez saisir un statut", [this] { a().FlagFiltreStatus->setChecked(true); }, acces, a().ListeResA},
         {"Veuillez sélectionner au moins un contrôle d'accès", [] {}, acces, a().ListeResA},
     };
     for (const Cas& c : cas) {

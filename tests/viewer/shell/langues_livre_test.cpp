@@ -28,6 +28,7 @@ TEST(LanguesLivrees, EveryLineUpToTheLastHoldsAText)
         EXPECT_FALSE((*textes)[n].empty()) << "text " << n + 1;
 
     // A few built-in captions of the main window and the refusals of the rights tests.
+    EXPECT_EQ(zr8::cp1252ToUtf8((*textes)[1 - 1]), "Français") << "the language's name";
     EXPECT_EQ(zr8::cp1252ToUtf8((*textes)[2 - 1]), "Mosaïques");
     EXPECT_EQ(zr8::cp1252ToUtf8((*textes)[28 - 1]), "Magnéto");
     EXPECT_EQ(zr8::cp1252ToUtf8((*textes)[207 - 1]), "Gestion du Joystick");

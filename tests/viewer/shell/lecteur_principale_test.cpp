@@ -2,6 +2,8 @@
 // platform, with scripted answers, a bus endpoint of the test and real loopback sockets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QUdpSocket>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,7 +16,9 @@
 
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
+#include "controls/shell/service_messages_qt.h"
 #include "platform/folders.h"
+#include "platform/qt/texte_qt.h"
 #include "support/dialogue_modal.h"
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
@@ -275,6 +279,12 @@ TEST_F(Placement, EcranIniWinsOverTheDigitAndAMissingMonitorLeavesTheWindow)
     Visu().Mots.EcranDemarrage = 3;
     Demarre(deux);
     EXPECT_EQ(fenetre->pos(), QPoint(0, 0)) << "where the form put it";
+    EXPECT_TRUE(fenetre->windowState() & Qt::WindowMaximized) << "neither a file nor a monitor: maximised";
+    Libere();
+
+    writeFile(racine / "ecran.ini", "10 20 300 200\r\n");
+    Demarre(deux);
+    EXPECT_FALSE(fenetre->windowState() & Qt::WindowMaximized) << "the stored place";
 }
 
 using RecorderRecord = Lecteur_;
@@ -412,6 +422,48 @@ TEST_F(Closing, NoListenerOnTheRecorderDoesNotDelayTheClose)
     const int64_t debut = horloge.nowMs();
     EXPECT_TRUE(f.close());
     EXPECT_EQ(horloge.nowMs(), debut) << "no wait after a refused connection";
+}
+
+// The viewer's own service: the closing question on screen in a real message box, answered
+// by clicking its buttons; "Non" keeps the window, "Oui" closes it.
+TEST_F(ClosingQuestion, IsAskedOnScreenAndAnsweredThroughTheRealDialog)
+{
+    Visu().Mots.ModeDirect = 1;
+    writeFile(racine / "DONNEES" / "reseau.adsl", "0");
+    TLecteurPrincipale& f = Demarre();
+    f.show();
+    ServiceMessagesQt boites;
+    zr8::setMessageService(&boites);
+    Droits().AccesLibre = 1;
+    std::string question;
+    ASSERT_EQ(TexteLangue(181, question), 0);
+    struct Vu {
+        QString titre, texte;
+        QStringList boutons;
+    } vu;
+    auto repond = [&vu](const QString& choix) {
+        zr8::test::pendantDialogue<QMessageBox>([&vu, choix](QMessageBox& boite) {
+            vu = {boite.windowTitle(), boite.text(), {}};
+            for (QAbstractButton* bouton : boite.buttons()) {
+                vu.boutons << bouton->text();
+                if (bouton->text() == choix)
+                    bouton->click();
+            }
+        });
+    };
+
+    repond("Non");
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(vu.titre, "quelvoZR8");
+    EXPECT_EQ(vu.texte, zr8::versQString(question));
+    EXPECT_EQ(vu.boutons, (QStringList{"Oui", "Non"}));
+
+    repond("Oui");
+    vu = {};
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(vu.texte, zr8::versQString(question));
+    zr8::setMessageService(&messages);
 }
 
 using LoopExceptions = Lecteur_;

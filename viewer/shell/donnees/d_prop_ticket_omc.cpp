@@ -90,7 +90,7 @@ QGroupBox* TDPropTicketOMC::Section(const char* nom, const char* titre, QLabel*&
     auto* groupe = new QGroupBox(QString::fromUtf8(titre), this);
     groupe->setObjectName(nom);
     groupe->setAutoFillBackground(true);
-    police = new QLabel(QString::fromUtf8("Police de caratères"), groupe);
+    police = new QLabel(QString::fromUtf8("Police de caractères"), groupe);
     police->setObjectName(nomPolice);
     fond = new QLabel("Couleur de fond", groupe);
     fond->setObjectName(nomFond);

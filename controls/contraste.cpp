@@ -1,0 +1,48 @@
+#include "controls/contraste.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zr8 {
+
+namespace {
+
+double composante(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * composante(rgb.redF()) + 0.7152 * composante(rgb.greenF()) + 0.0722 * composante(rgb.blueF());
+}
+
+} // namespace
+
+double contraste(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor couleurLisible(const QColor& texte, const QColor& fond, const QColor& repli)
+{
+    if (contraste(texte, fond) >= ContrasteMinimal)
+        return texte;
+    if (contraste(repli, fond) >= ContrasteMinimal)
+        return repli;
+    return contraste(Qt::black, fond) >= contraste(Qt::white, fond) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+TColor couleurLisible(TColor texte, TColor fond, TColor repli)
+{
+    const QColor choisie = couleurLisible(versQColor(texte), versQColor(fond), versQColor(repli));
+    if (choisie == versQColor(texte))
+        return texte;
+    if (choisie == versQColor(repli))
+        return repli;
+    return choisie == QColor(Qt::black) ? clBlack : clWhite;
+}
+
+} // namespace zr8

@@ -1,0 +1,17 @@
+#pragma once
+// Readable text: the contrast ratio of two colours (relative luminance, 1 to 21) and the
+// colour a text takes so that it reads on its background (at least 4.5:1).
+#include "controls/tcolor.h"
+
+namespace zr8 {
+
+constexpr double ContrasteMinimal = 4.5;
+
+double contraste(const QColor& a, const QColor& b);
+
+// `texte` when it reads on `fond`; else `repli` when that reads; else black or white,
+// whichever reads better.
+QColor couleurLisible(const QColor& texte, const QColor& fond, const QColor& repli);
+TColor couleurLisible(TColor texte, TColor fond, TColor repli);
+
+} // namespace zr8

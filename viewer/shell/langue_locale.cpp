@@ -1,0 +1,23 @@
+#include "viewer/shell/langue_locale.h"
+
+#include "platform/qt/texte_qt.h"
+#include "viewer/shell/langues.h"
+
+QLocale LocaleDeLangue(const std::string& nom)
+{
+    const QString cherche = zr8::versQString(nom).trimmed();
+    for (const QLocale& locale :
+         cherche.isEmpty() ? QList<QLocale>{}
+                           : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        if (locale.language() != QLocale::C &&
+            locale.nativeLanguageName().compare(cherche, Qt::CaseInsensitive) == 0)
+            return QLocale(locale.language());
+    return QLocale(QLocale::French, QLocale::France);
+}
+
+void AppliqueLocaleLangue()
+{
+    std::string nom;
+    TexteLangue(1, nom);
+    QLocale::setDefault(LocaleDeLangue(nom));
+}
