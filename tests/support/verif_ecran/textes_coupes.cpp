@@ -16,6 +16,9 @@ namespace zr8::test {
 
 namespace {
 
+// The lists keep ids after a run of spaces and a TAB, out of sight: only the text before counts.
+QString partieVue(const QString& texte) { return texte.section('\t', 0, 0).trimmed(); }
+
 int largeurTexte(const QFontMetrics& fm, const QString& texte)
 {
     int largeur = 0;
@@ -76,15 +79,15 @@ void verifieBouton(const QAbstractButton& b, Defauts& defauts)
 
 void verifieCombo(const QComboBox& c, Defauts& defauts)
 {
-    if (c.currentText().isEmpty())
+    const QString texte = partieVue(c.currentText());
+    if (texte.isEmpty())
         return;
     QStyleOptionComboBox option;
     option.initFrom(&c);
     option.editable = c.isEditable();
     const QRect champ = c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c);
-    int icone = c.itemIcon(c.currentIndex()).isNull() ? 0 : c.iconSize().width() + 4;
-    signale(c, c.currentText(), QFontMetrics(c.font()).horizontalAdvance(c.currentText()) + icone, champ.width(),
-            "wide", defauts);
+    const int icone = c.itemIcon(c.currentIndex()).isNull() ? 0 : c.iconSize().width() + 4;
+    signale(c, texte, QFontMetrics(c.font()).horizontalAdvance(texte) + icone, champ.width(), "wide", defauts);
 }
 
 // Each visible cell of a list, tree or table: its text, icon and check box within its rectangle,
@@ -102,7 +105,8 @@ void verifieCellules(const QAbstractItemView& v, const QModelIndex& parent, Defa
                 continue;
             if (c == 0 && m->hasChildren(i))
                 verifieCellules(v, i, defauts);
-            const QString texte = i.data(Qt::DisplayRole).toString();
+            const QString brut = i.data(Qt::DisplayRole).toString();
+            const QString texte = partieVue(brut);
             if (texte.isEmpty() || !i.data(Qt::ToolTipRole).toString().isEmpty())
                 continue;
             if (!defile)
@@ -113,7 +117,10 @@ void verifieCellules(const QAbstractItemView& v, const QModelIndex& parent, Defa
             if (i.data(Qt::CheckStateRole).isValid())
                 bords += v.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
             const QFont police = i.data(Qt::FontRole).isValid() ? i.data(Qt::FontRole).value<QFont>() : v.font();
-            signale(v, texte, QFontMetrics(police).horizontalAdvance(texte) + bords, cellule.width(), "wide", defauts);
+            const QFontMetrics fm(police);
+            signale(v, texte, fm.horizontalAdvance(texte) + bords, cellule.width(), "wide", defauts);
+            if (brut.contains('\t') && fm.horizontalAdvance(brut.section('\t', 0, 0)) + bords < cellule.width())
+                defauts.push_back(Designation(v) + ": \"" + texte.toStdString() + "\" shows its ids");
         }
 }
 
