@@ -20,10 +20,12 @@
 #include "support/dialogue_modal.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
+#include "support/verif_ecran/defauts_visibles.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
 using zr8::depuisQString;
+using zr8::test::DefautsVisibles;
 
 namespace {
 
@@ -343,3 +345,29 @@ TEST(DemarragePlaques, MissingOrEmptyIniEndsTheProgramWithItsBox)
 }
 
 } // namespace
+
+// The main window, the plate editor and its camera picker as a user sees them: no stray caption,
+// no cut text, no misplaced control, readable texts.
+TEST_F(CamerasPlaque, EveryWindowShowsNoVisibleDefect)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB-123-CD", 1000, {101, 102})});
+    TRP_Principale f(session);
+    f.show();
+    std::vector<std::string> defauts = DefautsVisibles(f);
+    std::vector<std::string> dansEditeur, dansSelecteur;
+    pendantDialogue<TRP_LstCameras>([&](TRP_LstCameras& s) {
+        dansSelecteur = DefautsVisibles(s);
+        s.reject();
+    });
+    modifie(f, 1, [&](TRP_Detail& dl) {
+        dansEditeur = DefautsVisibles(dl);
+        dl.BoutonAjoutClick();
+        dl.reject();
+    });
+    defauts.insert(defauts.end(), dansEditeur.begin(), dansEditeur.end());
+    defauts.insert(defauts.end(), dansSelecteur.begin(), dansSelecteur.end());
+    std::string tout;
+    for (const std::string& ligne : defauts)
+        tout += ligne + "\n";
+    EXPECT_TRUE(defauts.empty()) << tout;
+}

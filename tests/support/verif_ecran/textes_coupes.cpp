@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -16,8 +17,12 @@ namespace zr8::test {
 
 namespace {
 
-// The lists keep ids after a run of spaces and a TAB, out of sight: only the text before counts.
-QString partieVue(const QString& texte) { return texte.section('\t', 0, 0).trimmed(); }
+// The lists keep ids after a TAB or a long run of spaces, out of sight: only the text before counts.
+QString partieVue(const QString& texte)
+{
+    static const QRegularExpression separateur("\t| {8,}");
+    return texte.section(separateur, 0, 0).trimmed();
+}
 
 int largeurTexte(const QFontMetrics& fm, const QString& texte)
 {

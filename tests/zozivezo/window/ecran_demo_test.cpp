@@ -1,0 +1,47 @@
+// Every page of the settings program on the demo configuration, as a new user sees it at the
+// window's default size: no stray caption, no cut text, no misplaced control, readable texts.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/cp1252.h"
+#include "tests/support/programme_demo.h"
+#include "tests/support/verif_ecran/defauts_visibles.h"
+#include "zozivezo/window/arbre_reglage.h"
+#include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/logique/noeuds.h"
+
+namespace {
+
+// The device page's text caption of each input row is the language's "Texte" and the row number,
+// as the design wants: not a placeholder.
+bool admis(const std::string& defaut)
+{
+    return defaut.find("'DynLabelTxtEntree") != std::string::npos && defaut.find("placeholder") != std::string::npos;
+}
+
+} // namespace
+
+TEST(EcranDemo, EveryPageOfTheTreeShowsNoVisibleDefect)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    std::vector<std::string> defauts;
+    std::size_t pages = 0;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        const ListeNoeuds& noeuds = f.Arbre->ListBoxTreeData;
+        for (int i = 0; i < int(noeuds.Lignes.size()); ++i) {
+            f.Arbre->SelectionneNoeud(i);
+            QApplication::processEvents();
+            const std::string noeud = zr8::cp1252ToUtf8(LitColonneTreeView(noeuds.Lignes[std::size_t(i)], 0));
+            for (const std::string& d : zr8::test::DefautsVisibles(f))
+                if (!admis(d))
+                    defauts.push_back(noeud + ": " + d);
+            ++pages;
+        }
+    }));
+    EXPECT_GT(pages, 20u);
+    std::string tout;
+    for (const std::string& d : defauts)
+        tout += d + "\n";
+    EXPECT_TRUE(defauts.empty()) << defauts.size() << " defects:\n" << tout;
+}
