@@ -142,7 +142,9 @@ void TFormReglage::construit()
     PanelForm->setObjectName("PanelForm");
     client->addWidget(PanelForm);
     horizontal->setStretchFactor(1, 3);
-    horizontal->setSizes({LargeurMinimale / 4, LargeurMinimale * 3 / 4});
+    // The tree keeps a fifth of the window (its labels show whole in their tooltips): the pages
+    // get the rest.
+    horizontal->setSizes({LargeurMinimale / 5, LargeurMinimale * 4 / 5});
     colonne->addWidget(horizontal, 1);
 
     PanelLog = new BandeMessages(centre);

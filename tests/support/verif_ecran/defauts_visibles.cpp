@@ -45,18 +45,37 @@ bool defileSousSonParent(const QWidget& w)
            static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p;
 }
 
+// The visible widget reaching furthest right in a scrolled content: what makes it wide.
+std::string piecePlusADroite(const QWidget& contenu)
+{
+    const QWidget* loin = nullptr;
+    int droite = 0;
+    for (const QWidget* w : contenu.findChildren<const QWidget*>())
+        if (w->isVisible() && !estPieceInterne(*w)) {
+            const int bord = w->mapTo(&contenu, QPoint(w->width(), 0)).x();
+            if (bord > droite) {
+                droite = bord;
+                loin = w;
+            }
+        }
+    return loin ? ", widest part " + Designation(*loin) + " ending at " + std::to_string(droite) : std::string();
+}
+
 void verifieDefilement(const QScrollArea& zone, Defauts& defauts)
 {
     const QWidget* contenu = zone.widget();
     if (!contenu)
         return;
+    // A page may scroll down only when it is longer than its window's room would be on a screen
+    // 800 pixels high; it never scrolls sideways.
     constexpr int kHauteurEcran = 800;
-    if (zone.horizontalScrollBar()->isVisible())
+    const int place = zone.viewport()->height() + std::max(kHauteurEcran - zone.window()->height(), 0);
+    if (zone.horizontalScrollBar()->isVisible() && zone.horizontalScrollBar()->maximum() > 0)
         defauts.push_back(Designation(zone) + ": scrolls sideways (" + std::to_string(contenu->width()) + " px in " +
-                          std::to_string(zone.viewport()->width()) + ")");
-    if (zone.verticalScrollBar()->isVisible() && contenu->height() <= kHauteurEcran)
+                          std::to_string(zone.viewport()->width()) + piecePlusADroite(*contenu) + ")");
+    if (zone.verticalScrollBar()->isVisible() && zone.verticalScrollBar()->maximum() > 0 && contenu->height() <= place)
         defauts.push_back(Designation(zone) + ": scrolls though its " + std::to_string(contenu->height()) +
-                          " px would fit a screen");
+                          " px would fit a screen (" + std::to_string(place) + ")");
 }
 
 void verifieChevauchements(const QWidget& parent, Defauts& defauts)
