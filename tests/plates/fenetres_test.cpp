@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include "controls/qjv_bouton.h"
+#include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/udp_socket.h"
 #include "plates/cameras_plaque.h"
+#include "plates/apparence_plaques.h"
 #include "plates/entree_plaques.h"
 #include "plates/fixture_plaques.h"
 #include "plates/rp_detail.h"
@@ -20,6 +22,7 @@
 #include "support/dialogue_modal.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
+#include "support/verif_ecran/contraste.h"
 #include "support/verif_ecran/defauts_visibles.h"
 
 namespace fs = std::filesystem;
@@ -370,4 +373,17 @@ TEST_F(CamerasPlaque, EveryWindowShowsNoVisibleDefect)
     for (const std::string& ligne : defauts)
         tout += ligne + "\n";
     EXPECT_TRUE(defauts.empty()) << tout;
+}
+
+// The buttons' white caption is readable on every colour of their gradients, at rest and hovered.
+TEST(BoutonsPlaques, CaptionContrastIsAtLeast4Point5OnTheWholeGradient)
+{
+    guiApp();
+    QWidget parent;
+    const TQJBouton* b = BoutonPlaques(&parent, "Ajouter");
+    const QColor texte = zr8::versQColor(b->Font().Color);
+    for (TColor fond : {b->ColorFrom(), b->ColorTo(), b->OverColorFrom(), b->OverColorTo()}) {
+        SCOPED_TRACE(fond);
+        EXPECT_GE(zr8::test::RapportContraste(texte, zr8::versQColor(fond)), 4.5);
+    }
 }
