@@ -13,7 +13,7 @@ function(zr8_bloc_version target)
   add_custom_target(${target}_bloc_version
     COMMAND ${CMAKE_COMMAND} -DSORTIE=${sortie} -DMODELE=${ZR8_BLOC_VERSION_MODELE}
             -DVERSION=${PROJECT_VERSION} -DSOURCES=${PROJECT_SOURCE_DIR} -DGIT=${GIT_EXECUTABLE}
-            -DNOM=${target} "-DDESCRIPTION=${A_DESCRIPTION}" -P ${ZR8_BLOC_VERSION_SCRIPT}
+            -DNOM=${target} "-DDESCRIPTION=${A_DESCRIPTION}" -DTYPE=${CMAKE_BUILD_TYPE} -P ${ZR8_BLOC_VERSION_SCRIPT}
     BYPRODUCTS ${sortie}
     COMMENT "Version block of ${target}"
     VERBATIM)

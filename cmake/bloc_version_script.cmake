@@ -1,8 +1,13 @@
 # Writes the version block source of one program (run by zr8_bloc_version at each build).
-# In: SORTIE, MODELE, VERSION, SOURCES, GIT (may be empty), NOM, DESCRIPTION.
+# In: SORTIE, MODELE, VERSION, SOURCES, GIT (may be empty), NOM, DESCRIPTION, TYPE (build type).
+# A release names its commit only; other builds also say when the tree had changes ("-dirty").
 set(decrit "")
+set(modifie --dirty)
+if(TYPE STREQUAL "Release")
+  set(modifie "")
+endif()
 if(GIT)
-  execute_process(COMMAND ${GIT} describe --tags --always --dirty
+  execute_process(COMMAND ${GIT} describe --tags --always ${modifie}
     WORKING_DIRECTORY ${SOURCES}
     OUTPUT_VARIABLE decrit RESULT_VARIABLE code ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT code EQUAL 0)

@@ -49,10 +49,11 @@ TQJBouton* BoutonPlaques(QWidget* parent, const QString& legende)
 {
     auto* b = new TQJBouton(parent, VersionBouton::V1_2);
     b->SetCaption(legende);
+    // Blue gradients dark enough at their light end for the white caption (contrast 4.5:1 or more).
     b->SetColorFrom(0xA05020);
-    b->SetColorTo(0xF0D0B0);
+    b->SetColorTo(0xAA5A28);
     b->SetColorOverFrom(0xC07030);
-    b->SetColorOverTo(0xFFF0E0);
+    b->SetColorOverTo(0xBE6E3C);
     b->SetShadowColor(0x401000);
     b->SetBorderColor(0x401000);
     Police police = b->Font();

@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include "controls/qjv_bouton.h"
+#include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/udp_socket.h"
 #include "plates/cameras_plaque.h"
+#include "plates/apparence_plaques.h"
 #include "plates/entree_plaques.h"
 #include "plates/fixture_plaques.h"
 #include "plates/rp_detail.h"
@@ -20,10 +22,13 @@
 #include "support/dialogue_modal.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
+#include "support/verif_ecran/contraste.h"
+#include "support/verif_ecran/defauts_visibles.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
 using zr8::depuisQString;
+using zr8::test::DefautsVisibles;
 
 namespace {
 
@@ -343,3 +348,42 @@ TEST(DemarragePlaques, MissingOrEmptyIniEndsTheProgramWithItsBox)
 }
 
 } // namespace
+
+// The main window, the plate editor and its camera picker as a user sees them: no stray caption,
+// no cut text, no misplaced control, readable texts.
+TEST_F(CamerasPlaque, EveryWindowShowsNoVisibleDefect)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB-123-CD", 1000, {101, 102})});
+    TRP_Principale f(session);
+    f.show();
+    std::vector<std::string> defauts = DefautsVisibles(f);
+    std::vector<std::string> dansEditeur, dansSelecteur;
+    pendantDialogue<TRP_LstCameras>([&](TRP_LstCameras& s) {
+        dansSelecteur = DefautsVisibles(s);
+        s.reject();
+    });
+    modifie(f, 1, [&](TRP_Detail& dl) {
+        dansEditeur = DefautsVisibles(dl);
+        dl.BoutonAjoutClick();
+        dl.reject();
+    });
+    defauts.insert(defauts.end(), dansEditeur.begin(), dansEditeur.end());
+    defauts.insert(defauts.end(), dansSelecteur.begin(), dansSelecteur.end());
+    std::string tout;
+    for (const std::string& ligne : defauts)
+        tout += ligne + "\n";
+    EXPECT_TRUE(defauts.empty()) << tout;
+}
+
+// The buttons' white caption is readable on every colour of their gradients, at rest and hovered.
+TEST(BoutonsPlaques, CaptionContrastIsAtLeast4Point5OnTheWholeGradient)
+{
+    guiApp();
+    QWidget parent;
+    const TQJBouton* b = BoutonPlaques(&parent, "Ajouter");
+    const QColor texte = zr8::versQColor(b->Font().Color);
+    for (TColor fond : {b->ColorFrom(), b->ColorTo(), b->OverColorFrom(), b->OverColorTo()}) {
+        SCOPED_TRACE(fond);
+        EXPECT_GE(zr8::test::RapportContraste(texte, zr8::versQColor(fond)), 4.5);
+    }
+}

@@ -52,7 +52,7 @@ bool CaptureLecturePlaques(TFormReglage& fenetre, const QDir& dossier)
     c.FixeZoneMvtPlaquesTailleY(1);
     c.FixeEnregPlaques(1);
     fenetre.MenuLangClick(1);
-    fenetre.resize(1500, 800);
+    fenetre.resize(1100, 800);
     fenetre.RafraichitArbre("CAMERA", c.Id(), "LEC_PLAQUE");
     QCoreApplication::processEvents();
     auto* page = dynamic_cast<TFormPlaques*>(FicheDeClasse(ClasseFiche::TFormPlaques).Page);

@@ -225,7 +225,6 @@ QWidget* VuePlanning(TFormReglage& fenetre)
             c.FixePlanningAlarmes(std::size_t(d * NbQuartsJour + q), 1);
             c.FixePlanningAlarmesBis(std::size_t(d * NbQuartsJour + q), 1);
         }
-    fenetre.resize(1400, 1080); // room for the grids, the legend and the options
     fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING");
     return &fenetre;
 }
@@ -363,7 +362,6 @@ QWidget* VueRegleAlarme(TFormReglage& fenetre)
     AppliqueSelection(planning, 6, 0, 95, false, 0);
     for (std::size_t q = 0; q < planning.size(); ++q)
         a.FixePlanning(q, planning[q]);
-    fenetre.resize(1400, 1000);
     fenetre.RafraichitArbre("ENVOIALARME", a.Id(), "ACTION");
     return &fenetre;
 }
@@ -383,7 +381,6 @@ QWidget* VueTransmetteur(TFormReglage& fenetre)
     t.FixeHeureMail(8);
     t.FixeMinuteMail(30);
     t.FixeAdresseMailOK("exploitation@example.org");
-    fenetre.resize(1100, 800);
     fenetre.RafraichitArbre("ENVOIALARME", t.Id(), "TRANSMETTEUR");
     if (auto* page = dynamic_cast<TFormEnvoiAlarmeGene*>(FicheDeClasse(ClasseFiche::TFormEnvoiAlarmeGene).Page))
         page->Onglet->setCurrentWidget(page->PageMessagerie);
@@ -434,7 +431,6 @@ QWidget* VuePlanningPtz(TFormReglage& fenetre)
         AppliqueSelection(planning, d, 32, 75, false, 20);
     for (std::size_t q = 0; q < planning.size(); ++q)
         c.FixePlanningPtz(q, planning[q]);
-    fenetre.resize(1400, 800);
     fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING_PTZ");
     return &fenetre;
 }
@@ -577,6 +573,7 @@ bool prepareRacine(const fs::path& racine)
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
     QWidget* cible = &fenetre;
+    fenetre.resize(1100, 800); // every page as it shows in a window of that size
     if (p.langue > 0)
         fenetre.MenuLangClick(p.langue);
     if (p.dialogue)

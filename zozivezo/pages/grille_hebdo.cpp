@@ -87,7 +87,10 @@ void GrilleHebdo::creeGrilles()
         const int haut = HautGrilles + d * PasGrilles;
         LabelJour[d] = new QLabel(QString::fromUtf8(JoursSemaine[d]), this);
         LabelJour[d]->setObjectName(QStringLiteral("LabelJour%1").arg(d + 1));
-        LabelJour[d]->setGeometry(0, haut, GaucheGrilles - 4, GrilleJour::Hauteur);
+        // Centred on its grid with room for two lines: the last row reads "Dim" over the holidays.
+        const int marge = (PasGrilles - GrilleJour::Hauteur) / 2;
+        LabelJour[d]->setGeometry(0, haut - marge, GaucheGrilles - 4, PasGrilles);
+        LabelJour[d]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         GrilleJour* g = new GrilleJour(d, this);
         g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
         g->move(GaucheGrilles, haut);

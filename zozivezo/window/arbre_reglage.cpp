@@ -76,6 +76,7 @@ QTreeWidgetItem* ArbreReglage::AjouteBranche(QTreeWidgetItem* parent, const std:
     try {
         auto* n = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(arbre_);
         n->setText(0, zr8::versQString(noeud.substr(0, 100)).trimmed());
+        n->setToolTip(0, n->text(0)); // the whole label where the tree is too narrow for it
         n->setIcon(0, IconeArbre(icone));
         ListBoxTreeData.Lignes.push_back(noeud);
         noeuds_.push_back(n);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -16,6 +17,21 @@
 namespace {
 
 constexpr int HauteurBande = 80;
+
+// The data-modified picture: a page with a pencil over it, in the warning orange.
+QPixmap imageDonneesModifiees()
+{
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 170, 40), 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {3.5, 14.5}}));
+    p.setPen(QPen(QColor(255, 170, 40), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 12), QPointF(14, 4));
+    return image;
+}
 
 QPlainTextEdit* memo(QWidget* parent, const char* nom)
 {
@@ -62,7 +78,8 @@ BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         grille->addWidget(b, ligneGrille++, 0);
     grille->addWidget(BoutonArchiver, 0, 1, Qt::AlignTop);
-    ImageDataStatus = new QLabel(QStringLiteral("*"), this);
+    ImageDataStatus = new QLabel(this);
+    ImageDataStatus->setPixmap(imageDonneesModifiees());
     ImageDataStatus->setObjectName("ImageDataStatus");
     ImageDataStatus->setToolTip(QString::fromUtf8("Les données ont été modifiées"));
     ImageDataStatus->setFixedWidth(16);

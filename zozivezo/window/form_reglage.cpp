@@ -142,7 +142,9 @@ void TFormReglage::construit()
     PanelForm->setObjectName("PanelForm");
     client->addWidget(PanelForm);
     horizontal->setStretchFactor(1, 3);
-    horizontal->setSizes({LargeurMinimale / 4, LargeurMinimale * 3 / 4});
+    // The tree keeps a fifth of the window (its labels show whole in their tooltips): the pages
+    // get the rest.
+    horizontal->setSizes({LargeurMinimale / 5, LargeurMinimale * 4 / 5});
     colonne->addWidget(horizontal, 1);
 
     PanelLog = new BandeMessages(centre);
@@ -448,7 +450,9 @@ void TFormReglage::appliqueLook()
     colorie(this, QPalette::WindowText, look.CouleurPolice);
     for (QWidget* w : std::initializer_list<QWidget*>{TreeViewRec, MemoMessages, MemoAlarmes, MemoJournal})
         colorie(w, QPalette::Base, look.CouleurArbre);
+    // The expand arrows are drawn in the window-text colour: the same as the nodes' text.
     colorie(TreeViewRec, QPalette::Text, look.CouleurTexteBouton);
+    colorie(TreeViewRec, QPalette::WindowText, look.CouleurTexteBouton);
     colorie(PanelBoutons, QPalette::Window, look.CouleurPanneauBoutons);
     const std::string& titre = look.TitreLook.empty() ? Etat().Reglages.TitreFenetre : look.TitreLook;
     setWindowTitle(zr8::versQString(titre));
@@ -501,7 +505,8 @@ bool TFormReglage::eventFilter(QObject* objet, QEvent* evenement)
 void TFormReglage::PanelGaucheResize()
 {
     const int bord = std::max(Skin().BorderWidth, 0);
-    TreeViewRec->setGeometry(bord, bord, std::max(PanelGauche->width() - 2 * bord, 0), PanelGauche->height());
+    TreeViewRec->setGeometry(bord, bord, std::max(PanelGauche->width() - 2 * bord, 0),
+                             std::max(PanelGauche->height() - 2 * bord, 0));
 }
 
 void TFormReglage::ApplicationEvents1Message(quint32 id, quint32, quint32)

@@ -1,5 +1,6 @@
 #pragma once
-// The image list of the settings tree: our own small icons at the indexes the nodes name.
+// The image list of the settings tree: a drawn picture of what each kind of node is, at the
+// indexes the nodes name (cameras, alarms, users, screens…).
 #include <QIcon>
 
 // Icon `index` (0 to 45; another index gives an empty icon).

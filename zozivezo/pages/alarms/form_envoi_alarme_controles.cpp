@@ -139,7 +139,7 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
     int i = 0;
     for (const auto& [membre, noms] : cases) {
         *membre = caseACocher(PanelMedia, noms.first, noms.second);
-        grille->addWidget(*membre, i / 2, i % 2);
+        grille->addWidget(*membre, i, 0); // one column: the pages' width holds the three panels
         ++i;
     }
     cbEnvoiFtp->setEnabled(false);

@@ -99,8 +99,8 @@ void TFormObjet::construitControles()
         ligne("Apparition", "LabelApparition", "Délai Appar.", 36, 60);
     std::tie(LabelDisparition, PotarDisparition, EditDisparition) =
         ligne("Disparition", "LabelDisparition", "Délai Dispar.", 72, 60);
-    libelle(PanelPotars, "Label3", "sec", {354, 40, 30, 20});
-    libelle(PanelPotars, "Label4", "sec", {354, 76, 30, 20});
+    libelle(PanelPotars, "Label3", "sec", {350, 40, 30, 20});
+    libelle(PanelPotars, "Label4", "sec", {350, 76, 30, 20});
     PanelTypeVisu = new TPanel(contenu);
     PanelTypeVisu->setObjectName("PanelTypeVisu");
     PanelTypeVisu->setGeometry(10, 190, 380, 56);

@@ -69,7 +69,7 @@ void TFormTracking::construitControles()
     };
     std::tie(LabelZoom, PotarZoom, EditZoom) = ligne("Zoom", "LabelZoom", "Zoom", 0, 100);
     std::tie(LabelDuree, PotarDuree, EditDuree) = ligne("Duree", "LabelDuree", "Durée", 36, 60);
-    Label3 = libelle(PanelPotars, "Label3", "sec", {354, 40, 30, 20});
+    Label3 = libelle(PanelPotars, "Label3", "sec", {350, 40, 30, 20});
     std::tie(LabelSensibilite, PotarSensibilite, EditSensibilite) =
         ligne("Sensibilite", "LabelSensibilite", "Sensibilité (*)", 72, 100);
     std::tie(LabelSeuil, PotarSeuil, EditSeuil) = ligne("Seuil", "LabelSeuil", "Seuil (*)", 108, 100);

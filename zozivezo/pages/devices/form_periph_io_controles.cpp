@@ -18,6 +18,8 @@ namespace {
 
 constexpr TColor CouleurTexteSaisie = 6237734;
 constexpr int HauteurLigne = 25, HautPremiereLigne = 5, HauteurControle = 21;
+// A row ends with its 22-pixel picker button at 675: the rows fit the page without scrolling sideways.
+constexpr int LargeurLigne = 700;
 
 template <class W> W* nomme(W* w, const QString& nom)
 {
@@ -232,9 +234,9 @@ void TFormPeriphIO::construitLignes()
         l.DynBtnMsgEntree->SetImageTop(3);
         CopieStyleBouton(ButtonOk, l.DynBtnMsgEntree);
         const std::pair<QWidget*, std::pair<int, int>> places[] = {
-            {l.DynLabelEntree, {0, 80}},     {l.DynLabelEtatIn, {85, 80}},     {l.DynEtatIn, {170, 90}},
-            {l.DynLabelTxtEntree, {265, 70}}, {l.DynEditTxtEntree, {340, 170}}, {l.DynLabelMsgEntree, {515, 70}},
-            {l.DynEditMsgEntree, {590, 170}}, {l.DynBtnMsgEntree, {765, 22}},
+            {l.DynLabelEntree, {0, 70}},      {l.DynLabelEtatIn, {70, 75}},     {l.DynEtatIn, {150, 110}},
+            {l.DynLabelTxtEntree, {265, 65}}, {l.DynEditTxtEntree, {335, 130}}, {l.DynLabelMsgEntree, {470, 65}},
+            {l.DynEditMsgEntree, {540, 130}}, {l.DynBtnMsgEntree, {675, 22}},
         };
         for (const auto& [w, place] : places) {
             w->setGeometry(place.first, haut, place.second, w == l.DynBtnMsgEntree ? 22 : HauteurControle);
@@ -254,7 +256,7 @@ void TFormPeriphIO::construitLignes()
         l.DynEditMsgEntree->installEventFilter(this);
         l.DynBtnMsgEntree->OnClick = [this, i](QObject*) { BtnMsgEntreeClick(i); };
     }
-    contenuEntrees_->resize(800, HauteurLigne * NbLignesEntrees + HautPremiereLigne);
+    contenuEntrees_->resize(LargeurLigne, HauteurLigne * NbLignesEntrees + HautPremiereLigne);
     // Laid out once, when the whole set of rows is in place.
     ScrollBoxEntrees->setWidget(contenuEntrees_);
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cstring>
 #include <exception>
@@ -80,7 +81,24 @@ CadreFiche::CadreFiche(ClasseFiche classe, QWidget* proprietaire)
     PanelBoutons->installEventFilter(this);
 }
 
-void CadreFiche::PlaceContenu(QWidget* contenu) { disposition_->insertWidget(1, contenu, 1); }
+void CadreFiche::PlaceContenu(QWidget* contenu)
+{
+    // The content takes the room the empty page's spacer held.
+    if (QLayoutItem* espace = disposition_->itemAt(1); espace && espace->spacerItem())
+        delete disposition_->takeAt(1);
+    if (qobject_cast<QScrollArea*>(contenu)) {
+        disposition_->insertWidget(1, contenu, 1);
+        return;
+    }
+    auto* defilement = new QScrollArea(PanelFenetreSaisie);
+    defilement->setObjectName("DefilementContenu");
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->viewport()->setAutoFillBackground(false);
+    defilement->setWidget(contenu);
+    contenu->setAutoFillBackground(false);
+    disposition_->insertWidget(1, defilement, 1);
+}
 
 void CadreFiche::FormCreate(TPanel* sousPanneau1, TPanel* sousPanneau2)
 {

@@ -45,7 +45,9 @@ protected:
     // Run by the page at the end of its constructor, once its controls and bindings exist:
     // skin, fonts, and every bound control's change runs the modification test.
     void FormCreate(TPanel* sousPanneau1 = nullptr, TPanel* sousPanneau2 = nullptr);
-    // The page's own controls go between the title and the button bar.
+    // The page's own controls go between the title and the button bar. Where the window is
+    // smaller than they need, they scroll rather than being squeezed over one another (a page
+    // that brings its own scroll area is placed as it is).
     void PlaceContenu(QWidget* contenu);
 
     SourceFiche Source;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -83,11 +84,41 @@ TQJBouton* boutonSelection(QWidget* parent, const char* nom, const char* bulle, 
 }
 
 // The dash and the brace between the rate spins and the storage ratio (MJPEG only).
-QLabel* image(QWidget* parent, const char* nom, const char* dessin)
+// A drawn picture of the legend: `trace` draws in a `taille` square of the text colour.
+QLabel* image(QWidget* parent, const char* nom, QSize taille, void (*trace)(QPainterPath&, QSizeF))
 {
-    QLabel* l = libelle(parent, nom, dessin);
+    QPixmap dessin(taille);
+    dessin.fill(Qt::transparent);
+    QPainter p(&dessin);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(parent->palette().color(QPalette::WindowText), 1.5));
+    QPainterPath chemin;
+    trace(chemin, QSizeF(taille));
+    p.drawPath(chemin);
+    QLabel* l = nomme(new QLabel(parent), nom);
+    l->setPixmap(dessin);
     l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// The dash from the permanent rate to its spin edit.
+void tiret(QPainterPath& c, QSizeF t)
+{
+    c.moveTo(2, t.height() / 2);
+    c.lineTo(t.width() - 2, t.height() / 2);
+}
+
+// The brace joining the alarm and detection rows to the rate beside them.
+void accolade(QPainterPath& c, QSizeF t)
+{
+    const double x = t.width() / 2, h = t.height(), m = h / 2;
+    c.moveTo(1, 1);
+    c.quadTo(x, 1, x, 6);
+    c.lineTo(x, m - 4);
+    c.quadTo(x, m, t.width() - 1, m);
+    c.quadTo(x, m, x, m + 4);
+    c.lineTo(x, h - 6);
+    c.quadTo(x, h - 1, 1, h - 1);
 }
 
 TPanel* panneau(QWidget* parent, const char* nom)
@@ -200,8 +231,8 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     SpinNbImages = spin(PanelAlarmes, "SpinNbImages", 1, 25, 10);
     LabelFpsEnrPerm = libelle(PanelAlarmes, "LabelFpsEnrPerm", "im./sec");
     LstTraitement = nomme(new QComboBox(PanelAlarmes), "LstTraitement");
-    ImageTiret = image(PanelAlarmes, "ImageTiret", "—");
-    ImageAccolade = image(PanelAlarmes, "ImageAccolade", "}");
+    ImageTiret = image(PanelAlarmes, "ImageTiret", {20, 12}, tiret);
+    ImageAccolade = image(PanelAlarmes, "ImageAccolade", {12, 40}, accolade);
     // The legend (the three rows, then the four kinds), the options below it.
     grille->addWidget(ShapePermanent, 0, 0);
     grille->addWidget(LabelPermanent, 0, 1);

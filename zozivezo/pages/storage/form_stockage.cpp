@@ -172,6 +172,7 @@ void TFormStockage::construitControles()
         connect(date, &QDateEdit::dateChanged, this, [this] { VerifieModifications(); });
     }
     auto* periode = new QLabel(texte("(toute la période considérée comme des dimanches)"));
+    periode->setWordWrap(true);
     l.ligne({cbFermetureAnnuelle, l.rangee({new QLabel("du"), DateDeb, new QLabel("au"), DateFin, periode})});
 
     cbForceRepExport = l.coche("cbForceRepExport", "Forcer le répertoire d'exportation");

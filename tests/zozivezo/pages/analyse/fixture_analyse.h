@@ -65,7 +65,9 @@ protected:
         ActionsHoteFiches() = ActionsHote{[this] { ++ficheValidee; }, {}, {}, {}};
         Camera(0, IdH264, "CAM1", 2, 0);
         Camera(1, IdPtz, "CAM5", 1, 1);
-        panelForm.resize(1100, 620);
+        // Tall enough for the pages' pictures and controls without scrolling: the tests click on
+        // the pictures where they lie.
+        panelForm.resize(1100, 760);
         EffaceObjet();
     }
     void TearDown() override

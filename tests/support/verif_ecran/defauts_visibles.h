@@ -1,0 +1,20 @@
+#pragma once
+// What a user would see wrong in a window, found by walking its visible widgets: a caption that
+// is an object name or a designer's placeholder, a text cut by its control, a control outside its
+// parent or overlapping a sibling, a page that scrolls though it would fit a screen, and a text
+// whose contrast with its background is under 4.5:1. One readable line per defect.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zr8::test {
+
+std::vector<std::string> DefautsVisibles(const QWidget& racine);
+
+// A caption that a designer leaves in place of a text ("TextLabel", "Texte 12", "PushButton1",
+// "…", a lone "*" or "}").
+bool EstTexteProvisoire(const QString& texte);
+
+} // namespace zr8::test
