@@ -35,7 +35,7 @@ TEST_F(Dialogues, TheAboutBoxShowsTheBuildsVersionsAndTheRecorders)
     InformationsVersion v;
     v.Lit();
     ASSERT_TRUE(v.Lu);
-    EXPECT_EQ(texte(d.LabelInfoLogiciel), v.ProductName);
+    EXPECT_EQ(texte(d.LabelInfoLogiciel), zr8::cp1252ToUtf8(v.ProductName)); // "Vidéosurveillance", in CP1252
     EXPECT_EQ(texte(d.LabelInfoNoVersion), v.ProductVersion);
     EXPECT_EQ(texte(d.LabelInfoFileVersion), v.FileVersion);
     EXPECT_EQ(texte(d.LabelInfoOrganisation), v.CompanyName);

@@ -37,7 +37,7 @@ TEST(LecturePlaquesDemo, TheLivePictureThePickerAndAReadingFromTheStandIn)
     const auto ffmpeg = zr8::findProgram("ffmpeg");
     ASSERT_TRUE(ffmpeg);
     const uint16_t portMoteur = PortLibre();
-    ProgrammeDemo demo(OptionsDemo{false, int32_t(portMoteur) - DecalagePortPlaques});
+    ProgrammeDemo demo(OptionsDemo{.PortPlaques = int32_t(portMoteur) - DecalagePortPlaques});
     ASSERT_TRUE(demo.Ecrite());
     // The engine gets its usual 10 s to start before the client connects.
     const uint16_t portCamera = PortLibre();
