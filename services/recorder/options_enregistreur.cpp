@@ -61,7 +61,7 @@ const std::vector<Option>& options()
         {"marker", true, "=CAM  the in-band marker before each key picture", camera(&OptionsEnregistreur::marqueurs)},
         {"sound-cut", true, "=BYTES  every sound connection is closed after that many bytes",
          entier(&OptionsEnregistreur::coupureSon, 1, 1000000000)},
-        {"hostile", true, "=KIND  garbage answers: random, cut, huge, trickle, close, endless or huge-control",
+        {"hostile", true, "=KIND  garbage answers: random, cut, huge, trickle, close, endless, huge-control or lengths",
          [](OptionsEnregistreur& o, const std::string& v) {
              const auto h = LitHostilite(v);
              o.hostile = h.value_or(Hostilite::Aucune);

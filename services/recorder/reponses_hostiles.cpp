@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "libs/recordings/fin_transfert.h"
+#include "libs/store/enregistrements/octets.h"
 #include "services/recorder/sortie_client.h"
 
 namespace {
@@ -14,13 +16,14 @@ struct NomKind {
     std::string_view nom;
 };
 
-constexpr std::array<NomKind, 7> Noms{{{Hostilite::Aleatoire, "random"},
+constexpr std::array<NomKind, 8> Noms{{{Hostilite::Aleatoire, "random"},
                                        {Hostilite::Coupure, "cut"},
                                        {Hostilite::Geante, "huge"},
                                        {Hostilite::Goutte, "trickle"},
                                        {Hostilite::Fermeture, "close"},
                                        {Hostilite::SansFin, "endless"},
-                                       {Hostilite::ControleGeant, "huge-control"}}};
+                                       {Hostilite::ControleGeant, "huge-control"},
+                                       {Hostilite::Longueurs, "lengths"}}};
 
 constexpr std::size_t TailleMorceau = 65536;
 constexpr std::size_t TailleGeante = std::size_t(100) << 20;
@@ -72,6 +75,15 @@ void Goutte(SortieClient& sortie, const std::atomic<bool>& arret)
     }
 }
 
+// A minute file of 4,294,967,295 pictures over 1 ms whose body is one picture cut short.
+std::string MinuteFausse()
+{
+    std::string minute(8, '\0');
+    zr8::ecritEntier32(reinterpret_cast<uint8_t*>(minute.data()), -1);
+    zr8::ecritEntier32(reinterpret_cast<uint8_t*>(minute.data()) + 4, 1);
+    return minute + std::string(DebutImage) + Corps(1000) + std::string(MarqueurFinTransfert);
+}
+
 } // namespace
 
 std::optional<Hostilite> LitHostilite(std::string_view nom)
@@ -100,6 +112,7 @@ bool RepondHostile(Hostilite h, GenreRequete genre)
     case Hostilite::Geante:
         return EstFlux(genre);
     case Hostilite::SansFin:
+    case Hostilite::Longueurs:
         return genre == GenreRequete::Ponctuelle;
     case Hostilite::ControleGeant:
         return genre == GenreRequete::Controle;
@@ -129,6 +142,10 @@ void ServeHostile(int fd, Hostilite h, const std::atomic<bool>& arret, JournalEn
         return Silence(sortie, h, arret, journal);
     case Hostilite::ControleGeant:
         if (EnvoieTout(sortie, Corps(TailleControleGeant), arret))
+            Silence(sortie, h, arret, journal);
+        return;
+    case Hostilite::Longueurs:
+        if (EnvoieTout(sortie, MinuteFausse(), arret))
             Silence(sortie, h, arret, journal);
         return;
     case Hostilite::Goutte:

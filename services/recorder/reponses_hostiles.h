@@ -18,6 +18,8 @@ enum class Hostilite {
     Fermeture, // "close": every connection closed at once
     SansFin,   // "endless": a one-shot transfer reply that never ends
     ControleGeant, // "huge-control": a 10 MB reply to every playback query
+    Longueurs, // "lengths": every one-shot transfer gets a minute file whose header's picture count
+               // and duration point far past its short body, then the end marker
 };
 
 // The kind named on the command line; nullopt for an unknown name.
@@ -27,5 +29,5 @@ std::string_view NomHostilite(Hostilite h);
 // True when the kind spoils the answer to this request.
 bool RepondHostile(Hostilite h, GenreRequete genre);
 // Answers on fd as the kind does, until the client goes away or `arret` is set. The kinds whose
-// answer has an end (cut, huge, huge-control) then keep the connection open and silent.
+// answer has an end (cut, huge, huge-control, lengths) then keep the connection open and silent.
 void ServeHostile(int fd, Hostilite h, const std::atomic<bool>& arret, JournalEnregistreur& journal);

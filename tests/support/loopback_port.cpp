@@ -7,9 +7,11 @@
 
 namespace zr8::test {
 
-uint16_t freeLoopbackPort()
+namespace {
+
+uint16_t portLibre(int type)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -19,6 +21,12 @@ uint16_t freeLoopbackPort()
     ::close(fd);
     return ntohs(a.sin_port);
 }
+
+} // namespace
+
+uint16_t freeLoopbackPort() { return portLibre(SOCK_STREAM); }
+
+uint16_t freeLoopbackUdpPort() { return portLibre(SOCK_DGRAM); }
 
 int listenLoopback(uint16_t* port)
 {

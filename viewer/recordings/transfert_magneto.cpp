@@ -51,13 +51,19 @@ bool connecte(const DemandeTransfert& d, zr8::TcpClient& socket, int64_t delaiMs
     return true;
 }
 
-// Reads the reply into the file until it is over; false when the file could not be written.
-bool recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransfert& fichier,
-            const ReglagesTransfert& r, zr8::Clock& horloge)
+enum class FinReception { Ecrite, EcritureImpossible, TropLongue };
+
+// Reads the reply into the file until it is over.
+FinReception recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransfert& fichier,
+                    const ReglagesTransfert& r, zr8::Clock& horloge)
 {
     std::string aEcrire;
     bool ecrit = true;
+    int64_t recus = 0;
     RecoitJusquAuSilence(socket, r.silenceMaxMs, horloge, TailleLectureTransfert, [&](std::string_view octets) {
+        recus += int64_t(octets.size());
+        if (recus > r.tailleMax)
+            return false;
         reception.Recoit(octets, aEcrire);
         if (aEcrire.size() >= TailleEcriture) {
             ecrit = fichier.Ecrit(aEcrire);
@@ -65,10 +71,10 @@ bool recoit(zr8::TcpClient& socket, ReceptionTransfert& reception, FichierTransf
         }
         return ecrit && !reception.Finie();
     });
-    if (!ecrit)
-        return false;
+    if (recus > r.tailleMax)
+        return FinReception::TropLongue;
     reception.Termine(aEcrire);
-    return fichier.Ecrit(aEcrire);
+    return ecrit && fichier.Ecrit(aEcrire) ? FinReception::Ecrite : FinReception::EcritureImpossible;
 }
 
 } // namespace
@@ -93,11 +99,16 @@ int TransfertMagneto(const DemandeTransfert& d, FichierTransfert& fichier, const
         return -1;
     }
     ReceptionTransfert reception(d.genre, d.longueurAttendue);
-    const bool ecrit = recoit(socket, reception, fichier, r, horloge);
+    const FinReception fin = recoit(socket, reception, fichier, r, horloge);
     fichier.Ferme();
-    if (!ecrit)
+    if (fin == FinReception::TropLongue) {
+        trace(d, "reponse de plus de " + std::to_string(r.tailleMax) + " octets abandonnee");
+        fichier = FichierTransfert();
+        return -1;
+    }
+    if (fin == FinReception::EcritureImpossible)
         trace(d, "ecriture du fichier temporaire impossible");
-    return ecrit && reception.DonneesRecues() ? 0 : -1;
+    return fin == FinReception::Ecrite && reception.DonneesRecues() ? 0 : -1;
 }
 
 std::optional<std::string> OctetsMagneto(const DemandeTransfert& demande, const ReglagesTransfert& reglages,

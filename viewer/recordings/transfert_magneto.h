@@ -23,10 +23,15 @@ struct DemandeTransfert {
     std::string login, motDePasse;
 };
 
+// A reply longer than any file a recorder keeps is no file: a recorder that never ends its
+// reply would otherwise hold the caller and fill the disk.
+inline constexpr int64_t TailleMaxTransfert = int64_t(1) << 30;
+
 struct ReglagesTransfert {
     int64_t delaiFluxMs = 2000;    // connecting and writing the request
     int64_t silenceMaxMs = 10000;  // a reply silent that long is over
     zr8::Clock* horloge = nullptr; // the process clock when none
+    int64_t tailleMax = TailleMaxTransfert; // a longer reply fails the transfer
 };
 
 // Bytes asked by each read of the reply.
@@ -34,7 +39,8 @@ inline constexpr std::size_t TailleLectureTransfert = 5000;
 
 // 0 when some reply was written to `fichier` (which then holds the file), -1 otherwise: an
 // unknown kind, a name that does not resolve, no connection, the end marker alone, a silent
-// recorder or a file that could not be written. A reply that started still leaves its file,
+// recorder, a reply longer than `tailleMax` (its file is removed at once) or a file that could
+// not be written. A reply that started still leaves its file,
 // empty when nothing but the marker came; the file goes when `fichier` does.
 int TransfertMagneto(const DemandeTransfert& demande, FichierTransfert& fichier, const ReglagesTransfert& reglages = {});
 

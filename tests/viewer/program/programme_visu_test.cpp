@@ -18,6 +18,7 @@
 #include "platform/folders.h"
 #include "tests/support/process/child_process.h"
 #include "viewer/shell/enregistrements_visu.h"
+#include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "libs/messages/messages_enregistres.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
@@ -298,20 +299,6 @@ TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheEndOfTheSessionClosesWhatever
 
 namespace {
 
-// A UDP port of loopback that nothing listens on at the time of the call.
-uint16_t PortUdpLibre()
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t taille = sizeof adresse;
-    ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &taille);
-    ::close(s);
-    return ntohs(adresse.sin_port);
-}
-
 void EnvoieUdp(uint16_t port, const std::string& datagramme)
 {
     const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
@@ -327,7 +314,7 @@ void EnvoieUdp(uint16_t port, const std::string& datagramme)
 // run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends.
 TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
 {
-    const uint16_t port = PortUdpLibre();
+    const uint16_t port = zr8::test::freeLoopbackUdpPort();
     ParametresEnregistreur enregistreur{};
     enregistreur.FixeAdresseServeur("127.0.0.2");
     enregistreur.FixePortRedistributionVideo(2747);
