@@ -135,14 +135,17 @@ void CrochetMessages::Traite(uint32_t id, uint32_t wParam, uint32_t lParam)
 }
 
 // From 10 seconds after the start: the dispatcher ends, and the viewer too unless it is the
-// recorder's own monitor. The message loop ends into the teardown, without the close handlers.
+// recorder's own monitor. The message loop ends into the teardown; the windows that the loop's
+// end closes ask no question (a stop request waits for nobody) and need no right.
 void CrochetMessages::ArretDemande()
 {
     if (!ArretDemandeAccepte(Alarmes->Secondes(), Lecteur().HeureDemarrage))
         return;
     ArreteDispatcheur();
-    if (!Visu().Mots.MonitoringLocal)
-        options_.QuitteBoucle();
+    if (Visu().Mots.MonitoringLocal)
+        return;
+    Lecteur().FermetureSansQuestion = 1;
+    options_.QuitteBoucle();
 }
 
 void CrochetMessages::InfoAlarme(uint32_t wParam, uint32_t lParam)

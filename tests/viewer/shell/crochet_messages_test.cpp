@@ -239,8 +239,10 @@ TEST_F(Crochet, StopRequestsFromTenSecondsAfterTheStart)
     EXPECT_EQ(quittes, 0) << "the recorder's own monitor keeps running";
     EXPECT_FALSE(Lecteur().ProcessusDispatcheur) << "without its dispatcher";
     Visu().Mots.MonitoringLocal = 0;
+    EXPECT_EQ(Lecteur().FermetureSansQuestion, 0);
     Envoie(MessageZr8::ARRET_DEMANDE);
     EXPECT_EQ(quittes, 1);
+    EXPECT_EQ(Lecteur().FermetureSansQuestion, 1) << "the windows the loop's end closes ask no question";
     EXPECT_EQ(finsImmediates, 0);
     Envoie(MessageZr8::ARRET_URGENT);
     EXPECT_EQ(finsImmediates, 1);
