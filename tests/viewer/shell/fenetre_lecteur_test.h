@@ -3,12 +3,14 @@
 // shipped language table, the viewer's locks and a bus endpoint of its own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
+#include "viewer/live/table_cameras.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
@@ -57,6 +59,20 @@ protected:
         options.Bus = bus.get();
         fenetre = std::make_unique<TLecteurPrincipale>(options);
         return *fenetre;
+    }
+
+    // The cameras CAM1..CAM<nombre> (number k, key 100 + k, recorder 127.0.0.1).
+    static void Cameras(int nombre)
+    {
+        NombreCameras = nombre;
+        for (int k = 1; k <= nombre; ++k) {
+            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
+            c = FicheCamera{};
+            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
+            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
+            c.NumeroCamera = k;
+            c.CleCamera = 100 + k;
+        }
     }
 
     zr8::test::TempFolder racine;

@@ -1,14 +1,12 @@
 #pragma once
 // The main window of a pane test: cameras CAM1.. and the nine-pane mosaic on Qt's offscreen
 // platform (the test links Qt Test).
-#include <cstdio>
 #include <new>
 
 #include "fenetre_lecteur_test.h"
 #include "libs/store/historique.h"
 #include "support/souris.h"
 #include "viewer/live/etat_live.h"
-#include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/live/vue_voies.h"
@@ -28,15 +26,7 @@ protected:
         Lecteur().ModeLive = 1;
         Droits().AccesLibre = 1;
         ChoisitDossierHistorique(racine / "DONNEES");
-        NombreCameras = nombre;
-        for (int k = 1; k <= nombre; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
+        Cameras(nombre);
     }
 
     // The window at 780 x 760, auto-filled from camera 1; with `montree`, shown, on the nine-pane

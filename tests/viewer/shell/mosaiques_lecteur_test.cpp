@@ -62,19 +62,6 @@ protected:
         return f;
     }
 
-    // Cameras CAM1..CAMn of key 100 + k.
-    static void Cameras(int n)
-    {
-        NombreCameras = n;
-        for (int k = 1; k <= n; ++k) {
-            FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
-            c = FicheCamera{};
-            std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
-            std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
-            c.NumeroCamera = k;
-            c.CleCamera = 100 + k;
-        }
-    }
     static void AutoRemplissage(TLecteurPrincipale& f, const char* debut)
     {
         f.DebutAutoRemplissage->setText(debut);
