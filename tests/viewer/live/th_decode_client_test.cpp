@@ -122,6 +122,18 @@ protected:
         }, 30000));
     }
     void Verse(int n, const Octets& o) { Verse(n, o.data(), o.size()); }
+    // Pours the stream again until `condition` holds: on a loaded machine the decoder may run
+    // ahead of the overlay, and a picture decoded while the overlay is busy is not handed over,
+    // so one pour of 60 pictures need not hand over the number a test waits for.
+    template <class Condition> bool VerseJusqua(int n, const Octets& o, Condition condition)
+    {
+        for (int pour = 0; pour < 30; ++pour) {
+            if (zr8::test::waitUntil(condition, 1000))
+                return true;
+            Verse(n, o);
+        }
+        return condition();
+    }
 
     // Plays the overlay of pane n: takes each picture handed over.
     void JoueOverlay(int n)
@@ -202,7 +214,7 @@ TEST_F(DecodeTest, H264PicturesReachTheOverlayOnlyThreeSecondsAfterTheReference)
     EXPECT_EQ(Remises(), 0u) << "decoded within 3 s of the reference, not handed over";
     horloge.avance(TH_DecodeClient::DelaiReferenceMs);
     // Pictures decoded while the overlay is still busy are neither counted nor handed over.
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() >= 20 && Compteur(0) >= 30; }));
+    ASSERT_TRUE(VerseJusqua(0, Flux_().h264, [&] { return Remises() >= 20 && Compteur(0) >= 30; }));
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
@@ -214,7 +226,7 @@ TEST_F(DecodeTest, Mpeg4PicturesReachTheOverlay)
     Lance(3, 0);
     JoueOverlay(3);
     Verse(3, Flux_().mpeg4);
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() >= 20; }));
+    ASSERT_TRUE(VerseJusqua(3, Flux_().mpeg4, [&] { return Remises() >= 20; }));
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
@@ -251,7 +263,7 @@ TEST_F(DecodeTest, JpegPicturesOfThePreviewPaneReachItsThumbnailAtHalfScale)
     Lance(VoieApercu, 1);
     JoueOverlay(VoieApercu);
     Verse(VoieApercu, Flux_().mjpeg);
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() >= 20; }));
+    ASSERT_TRUE(VerseJusqua(VoieApercu, Flux_().mjpeg, [&] { return Remises() >= 20; }));
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, 54 + (Largeur / 2) * (Hauteur / 2) * 3);
