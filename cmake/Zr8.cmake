@@ -68,6 +68,13 @@ function(zr8_bench name)
   zr8_warnings(${name})
 endfunction()
 
+# Fuzz targets link the suite's libraries, compiled in unity batches: a batch member that the
+# target needs brings its batch-mates along, among them the instrumented sources' own
+# uninstrumented copies (the first definition, the instrumented one, is kept) and functions the
+# target never reaches, whose own calls stay unresolved. A target whose start reached one of those
+# would fail at once.
+set(ZR8_FUZZ_LIEN_LOTS -Wl,--allow-multiple-definition -Wl,--unresolved-symbols=ignore-in-object-files)
+
 # zr8_fuzz(name SOURCES ... [LIBS target...] [LINK ...] SEEDS folder... [MAX_LEN n])
 # A libFuzzer target built with clang (the suite's compiler has no libFuzzer) under the address
 # and undefined-behaviour sanitizers, run by ctest for 20 seconds (label fuzz). New inputs go to
@@ -96,7 +103,7 @@ function(zr8_fuzz name)
   endforeach()
   add_custom_command(OUTPUT ${sortie}
     COMMAND ${ZR8_CLANGXX} -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-            -I${PROJECT_SOURCE_DIR} ${A_SOURCES} -o ${sortie} ${archives} ${A_LINK}
+            -I${PROJECT_SOURCE_DIR} ${A_SOURCES} -o ${sortie} ${archives} ${A_LINK} ${ZR8_FUZZ_LIEN_LOTS}
     DEPENDS ${A_SOURCES} ${entetes} ${A_LIBS}
     COMMENT "Building the fuzz target ${name} with clang"
     VERBATIM)

@@ -2,8 +2,6 @@
 
 int32_t LibereBlocSonEntree() { return 0; }
 void TermineSonEntree() {}
-int32_t EntreSectionCritiqueJournal() { return 0; }
-void QuitteSectionCritiqueJournal() {}
 int32_t EntreSectionCritiqueSon() { return 0; }
 void QuitteSectionCritiqueSon() {}
 void InitSonEntree(int32_t) {}

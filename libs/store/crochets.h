@@ -4,8 +4,6 @@
 
 int32_t LibereBlocSonEntree();
 void TermineSonEntree();
-int32_t EntreSectionCritiqueJournal();
-void QuitteSectionCritiqueJournal();
 int32_t EntreSectionCritiqueSon();
 void QuitteSectionCritiqueSon();
 void InitSonEntree(int32_t taille);

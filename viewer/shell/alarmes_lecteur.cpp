@@ -214,7 +214,7 @@ void ReactionsAlarmes::MontrePlan(uint32_t lParam)
 
 void ReactionsAlarmes::AfficheConsigne()
 {
-    const auto fichier = FichierConsigne();
+    const auto fichier = FichierConsigneAlarme();
     if (!fichier || !Consigne)
         return;
     if (Consigne->isHidden()) {

@@ -120,7 +120,7 @@ std::optional<std::filesystem::path> FichierSon()
     return FichierExistant(FichierNommeAlInfo(d.DossierBase, d.DossierDonnees / "MESSAGES", LargeurNomSon));
 }
 
-std::optional<std::filesystem::path> FichierConsigne()
+std::optional<std::filesystem::path> FichierConsigneAlarme()
 {
     const DossiersVisualisateur& d = Visu().Dossiers;
     return FichierExistant(FichierNommeAlInfo(d.DossierBase, d.DossierDonnees / "CONSIGNES", LargeurNomConsigne));

@@ -44,6 +44,6 @@ std::string LigneConsigne(int64_t secondes, const std::string& texte);
 // The file of the sound message (MESSAGES, name of 30) or the instruction (CONSIGNES, name of
 // 100) named in al_info.tmp of the program folder, when it exists.
 std::optional<std::filesystem::path> FichierSon();
-std::optional<std::filesystem::path> FichierConsigne();
+std::optional<std::filesystem::path> FichierConsigneAlarme();
 // The instruction text: the first 100 bytes of the file.
 std::string TexteConsigne(const std::filesystem::path& fichier);
