@@ -1,5 +1,7 @@
 #include "viewer/shell/titres_groupes.h"
 
+#include "controls/tcolor.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +53,7 @@ void TitresGroupes::CouleurTitre(int s, int32_t couleur)
     if (!titre)
         return;
     QPalette p = titre->palette();
-    p.setColor(QPalette::Window, QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+    p.setColor(QPalette::Window, zr8::versQColor(couleur));
     titre->setPalette(p);
 }
 

@@ -12,6 +12,7 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "controls/tcolor.h"
 
 namespace {
 
@@ -21,17 +22,12 @@ constexpr int LargeurClient = 356, HauteurClient = 504;
 constexpr int64_t GardeLectureMs = 20;
 constexpr int NombreVoiesCaisses = 16;
 
-QColor Couleur(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 void Colore(QWidget* controle, int32_t bgr)
 {
     controle->setAutoFillBackground(true);
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::Window, Couleur(bgr));
-    palette.setColor(QPalette::Base, Couleur(bgr));
+    palette.setColor(QPalette::Window, zr8::versQColor(bgr));
+    palette.setColor(QPalette::Base, zr8::versQColor(bgr));
     controle->setPalette(palette);
 }
 
@@ -42,8 +38,8 @@ void AppliqueStyle(QWidget* controle, const StyleTexte& style)
     police.setStrikeOut(style.Barre);
     controle->setFont(police);
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::WindowText, Couleur(style.Couleur));
-    palette.setColor(QPalette::Text, Couleur(style.Couleur));
+    palette.setColor(QPalette::WindowText, zr8::versQColor(style.Couleur));
+    palette.setColor(QPalette::Text, zr8::versQColor(style.Couleur));
     controle->setPalette(palette);
 }
 
@@ -115,7 +111,7 @@ TDCaisses::TDCaisses(int numero, QWidget* parent)
     police.setPointSize(look.TaillePolice);
     setFont(police);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Couleur(look.CouleurPolice));
+    palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
     setPalette(palette);
     resize(LargeurClient, HauteurClient);
 
