@@ -764,8 +764,9 @@ void ThMagnetoVoie::Remet(Passe& passe)
         if (remet) {
             f.TailleImageVisu = passe.tailleImage;
             f.ImageVisuPrete = 1;
-            NumeroImageRemise = n;
         }
+        if (passe.montre)
+            NumeroImageRemise = n;
     });
 }
 
