@@ -7,7 +7,7 @@
 // takes over the whole minute and how far apart the panes end it; last, the
 // pictures a second one channel hands over at speed 16, against `ffmpeg -threads 1` decoding
 // the same minute's body.
-// Usage: bench_canal_magneto [pictures per pane, default 250]
+// Usage: bench_canal_magneto [pictures per pane, default 250] [one minute's rows only: 640x360 or 1920x1080]
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
@@ -317,14 +317,17 @@ int main(int argc, char** argv)
     CreeSemaphores();
     Visu().Mots.EnregistreurLocal = 1;
 
+    std::vector<std::string> lignes = cameras;
+    if (argc > 2)
+        lignes = {argv[2]};
     std::printf("| minute | route | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|---|\n");
     for (Route route : {Route::Image, Route::Panneau})
-        for (const auto& camera : cameras)
+        for (const auto& camera : lignes)
             for (int voies : {1, 16})
                 for (double vitesse : {1.0, 2.0, 4.0, 16.0})
                     Retard(camera, route, voies, vitesse, images);
     for (Route route : {Route::Image, Route::Panneau})
-        for (const auto& camera : cameras)
+        for (const auto& camera : lignes)
             for (int voies : {1, 16})
                 MinuteSeize(camera, route, voies);
 
