@@ -146,12 +146,13 @@ int DecodeurVideo::Etat::Envoie(const uint8_t* image, std::size_t longueur)
     return avcodec_receive_frame(contexte, trame);
 }
 
-// The 4:2:0 pictures of H.264 and MPEG-4 go through libyuv, the panes' fast path; the other
-// layouts (JPEG's 4:2:2) through swscale's bilinear.
+// 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
+// (JPEG's 4:2:2) and pictures kept at their size through swscale's bilinear.
 bool DecodeurVideo::Etat::ConvertitVue(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
 {
     bool plein = false;
-    if (FormatPlein(static_cast<AVPixelFormat>(vue->format), plein) == AV_PIX_FMT_YUV420P) {
+    const bool echelle = vue->width != largeur || vue->height != hauteur;
+    if (echelle && FormatPlein(static_cast<AVPixelFormat>(vue->format), plein) == AV_PIX_FMT_YUV420P) {
         PlansYuv420 plans;
         for (int i = 0; i < 3; ++i) {
             plans.plans[i] = vue->data[i];

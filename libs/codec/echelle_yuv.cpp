@@ -19,8 +19,6 @@ int ConvertitPlans(const uint8_t* const plans[3], const int pas[3], bool plein, 
 bool ConvertitYuv420(const PlansYuv420& source, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas,
                      std::vector<uint8_t>& travail)
 {
-    if (source.largeur == largeur && source.hauteur == hauteur)
-        return ConvertitPlans(source.plans, source.pas, source.plein, largeur, hauteur, pixels, pas) == 0;
     const int pasChroma = (largeur + 1) / 2;
     const std::size_t tailleY = std::size_t(largeur) * std::size_t(hauteur);
     const std::size_t tailleC = std::size_t(pasChroma) * std::size_t((hauteur + 1) / 2);

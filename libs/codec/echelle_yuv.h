@@ -1,6 +1,7 @@
 #pragma once
 // A 4:2:0 picture scaled and converted to 32-bit pixels by libyuv: a box filter when it shrinks
-// (the pane of a mosaic), then the colour conversion at the pane's size only.
+// (the pane of a mosaic), then the colour conversion at the pane's size only. For a picture
+// scaled to another size; swscale converts one kept at its size closer to ffmpeg's own colours.
 #include <cstdint>
 #include <vector>
 
