@@ -60,7 +60,6 @@ void Colonne(QWidget* w)
 void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
 {
     c.PanelMosaiques = Cree<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
-    c.PanelMosaiques->setMinimumHeight(60);
     Colonne(c.PanelMosaiques);
     c.FlagAutoRemplissage = Cree<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
     c.DebutAutoRemplissage = Cree<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
@@ -72,7 +71,6 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.LabelSecondes = Cree<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
 
     c.PanelApparence = Cree<TQJPanel>(gauche, "PanelApparence", "Apparence");
-    c.PanelApparence->setMinimumHeight(60);
     Colonne(c.PanelApparence);
     c.CaseAjuster = Cree<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
     c.CaseTailleReelle = Cree<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
@@ -86,7 +84,6 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.OpaciteLEO = Curseur(c.PanelApparence, "OpaciteLEO", 50, 250);
 
     c.PanelAudio = Cree<TQJPanel>(gauche, "PanelAudio", "Audio");
-    c.PanelAudio->setMinimumHeight(40);
     Colonne(c.PanelAudio);
     c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
     c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
