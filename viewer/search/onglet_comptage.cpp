@@ -12,6 +12,7 @@
 #include "controls/qjv_bouton.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/comptage_personnes.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vue_courbes.h"
@@ -62,11 +63,7 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     BoutonOKComptage->setObjectName("BoutonOKComptage");
     BoutonOKComptage->SetCaption("Lancer la recherche");
     BoutonOKComptage->setGeometry(8, 276, 220, 30);
-    LabelTechComptage =
-        Cree<QLabel>(this, "LabelTechComptage", QString::fromUtf8("Recherche en cours,\nveuillez patienter ..."),
-                     {8, 312, 220, 36});
-    LabelTechComptage->setStyleSheet("color: blue");
-    LabelTechComptage->hide();
+    LabelTechComptage = LabelRechercheOnglet(this, "LabelTechComptage", {8, 312, 220, 36});
     ListeComptage = new QListWidget(this);
     ListeComptage->setObjectName("ListeComptage");
     ListeComptage->setGeometry(236, 8, 740, 160);
