@@ -43,7 +43,7 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     setObjectName("PageComptage");
     auto* criteres =
         Cree<QGroupBox>(this, "GroupeCriteresComptage", QString::fromUtf8("Critères de recherche "), {8, 8, 220, 70});
-    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 20});
+    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 18});
     ListeCameraComptage = new QComboBox(criteres);
     ListeCameraComptage->setObjectName("ListeCameraComptage");
     ListeCameraComptage->setGeometry(8, 40, 204, 24);
