@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+#include "controls/contraste.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/donnees/codes_leo.h"
@@ -37,9 +38,12 @@ void AppliqueStyle(QWidget* controle, const StyleTexte& style)
     police.setBold(style.Gras);
     police.setStrikeOut(style.Barre);
     controle->setFont(police);
+    // The code's colour, in a shade that reads on the ticket's grey (the window's key colour lets
+    // the picture show through instead where the platform masks it).
+    const QColor couleur = zr8::nuanceLisible(zr8::versQColor(style.Couleur), zr8::versQColor(CouleurFond));
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::WindowText, zr8::versQColor(style.Couleur));
-    palette.setColor(QPalette::Text, zr8::versQColor(style.Couleur));
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Text, couleur);
     controle->setPalette(palette);
 }
 
@@ -57,6 +61,9 @@ QLabel* Titre(QWidget* parent, const char* nom)
     panel->setFixedHeight(17);
     panel->setAlignment(Qt::AlignCenter);
     Colore(panel, CouleurTitre);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, zr8::nuanceLisible(palette.color(QPalette::WindowText), zr8::versQColor(CouleurTitre)));
+    panel->setPalette(palette);
     TaillePolice(panel, 16);
     return panel;
 }
