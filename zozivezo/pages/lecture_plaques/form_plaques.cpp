@@ -1,6 +1,8 @@
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 
 #include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -18,6 +20,9 @@ using C = ParametresCamera;
 constexpr int LargeurPanneauImage = 641;
 constexpr int HauteurPanneauImage = 481;
 constexpr int PeriodeTimerInitMs = 100;
+// The picture lies under the settings: beside them it would widen the page past its window.
+constexpr int HautImage = 540;
+constexpr int HautBoutons = HautImage + HauteurPanneauImage + 12;
 
 QString q(const char* utf8) { return versQString(ansi(utf8)); }
 
@@ -100,11 +105,17 @@ void TFormPlaques::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(1010, 560);
+    contenu->setMinimumSize(LargeurPanneauImage + 20, HautBoutons + 35);
     LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 8, 330, 20});
     construitReglages(contenu);
     construitZones(contenu);
     PlaceContenu(contenu);
+    // The zone selectors stand over the picture: they follow it when the page scrolls.
+    if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
+        connect(defilement->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            PlaceZonePlaque();
+            PlaceZoneMouvement();
+        });
 }
 
 void TFormPlaques::construitReglages(QWidget* contenu)
@@ -149,19 +160,19 @@ void TFormPlaques::construitZones(QWidget* contenu)
     ComboTailleReductionY = fractions(GroupeReduction, "ComboTailleReductionY", {115, 24, 70, 22});
     FlagDepPlq = coche(GroupeReduction, "FlagDepPlq", "Déplacer", {195, 24, 110, 22});
     FlagDepPlq->setChecked(true);
-    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de dtc", {10, 446, 330, 22});
+    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de détection", {10, 446, 330, 22});
     GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, 468);
     ComboTailleReductionXMvt = fractions(GroupeReductionMvt, "ComboTailleReductionXMvt", {40, 24, 70, 22});
     ComboTailleReductionYMvt = fractions(GroupeReductionMvt, "ComboTailleReductionYMvt", {115, 24, 70, 22});
     FlagDepMvt = coche(GroupeReductionMvt, "FlagDepMvt", "Déplacer", {195, 24, 110, 22});
-    PanelImage = nomme(new QFrame(contenu), "PanelImage", {355, 8, LargeurPanneauImage, HauteurPanneauImage});
+    PanelImage = nomme(new QFrame(contenu), "PanelImage", {10, HautImage, LargeurPanneauImage, HauteurPanneauImage});
     PanelImage->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image = nomme(new QLabel(PanelImage), "Image", {0, 0, LargeurPanneauImage, HauteurPanneauImage});
     Image->setScaledContents(true);
     Image->setStyleSheet("background: black");
-    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {355, 500, 140, 25});
+    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {10, HautBoutons, 140, 25});
     BoutonLirePlaque->SetCaption("Lire une plaque");
-    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {505, 500, 160, 25});
+    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {160, HautBoutons, 160, 25});
     BoutonAssocier->SetCaption("Associer les zones");
     BoutonAssocier->hide();
     TimerInit = new QTimer(this);
