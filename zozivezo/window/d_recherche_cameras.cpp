@@ -108,7 +108,7 @@ void TDRechercheCameras::CreeControles()
     QFont fixe("Courier New", 8);
     fixe.setStyleHint(QFont::TypeWriter);
     fixe.setFixedPitch(true);
-    LabelEntete = new QLabel(QStringLiteral("   Marque               Model                Adresse MAC          Adresse ip           Port Http"), this);
+    LabelEntete = new QLabel(QStringLiteral("   Marque               Modèle               Adresse MAC          Adresse ip           Port Http"), this);
     LabelEntete->setObjectName("LabelEntete");
     LabelEntete->setFont(fixe);
     LabelEntete->setGeometry(10, 78, 760, 18);

@@ -149,7 +149,7 @@ void TFormRecord::construitControles()
     PotarCompressionStreaming = r.curseur("PotarCompressionStreaming", "Zoom des caméras Axis ", 2000, 500);
     PotarPTZAxis = r.curseur("PotarPTZAxis", "Pilotage des caméras Axis ", 5, 1);
     EditFicGeneral = r.place("EditFicGeneral", new QLineEdit(champs),
-                             r.libelle("LabelFicGeneral", "Fichier général multi-quV."));
+                             r.libelle("LabelFicGeneral", "Fichier général multi-quelvo"));
     EditFicGeneral->setMaxLength(200);
     BtnSelRep = r.place("BtnSelRep", new TQJBouton(champs), nullptr);
     BtnSelRep->SetCaption("...");
