@@ -77,6 +77,8 @@ public:
         return c;
     }
     QWidget* parent() const { return parent_; }
+    // The room left on the right stays empty rather than stretching the controls.
+    void termine() { grille_->setColumnStretch(grille_->columnCount(), 1); }
 
 private:
     QWidget* parent_;
@@ -192,6 +194,8 @@ void TFormRecord::construitControles()
     cbQualiteMinWeb->setObjectName("cbQualiteMinWeb");
     GroupQualiteWeb->hide();
 
+    r.termine();
+    o.termine();
     connect(SpinNbVoies, &QSpinBox::valueChanged, this, [this] { VerifieModifications(); });
     connect(cbAdmDistance, &QCheckBox::toggled, this, [this] { cbAdmDistanceClick(); });
     PlaceContenu(defilement);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -76,7 +77,8 @@ public:
         auto* b = ajoute(nom, new TQJBouton(parent_));
         b->SetCaption(texte(utf8));
         b->setFixedHeight(25);
-        b->setMinimumWidth(75);
+        // Wide enough for its caption ("Recherche de caméras"), at least the usual 75.
+        b->setMinimumWidth(std::max(75, b->fontMetrics().horizontalAdvance(texte(utf8)) + 24));
         return b;
     }
     QLabel* avertissement(const char* nom, std::string_view indice)
@@ -175,7 +177,7 @@ void TFormCamera::construitControles()
     ligne->setContentsMargins(0, 0, 0, 0);
     PanelCamera = new TPanel(droite);
     PanelCamera->setObjectName("PanelCamera");
-    PanelCamera->setMinimumSize(352, 288);
+    PanelCamera->setFixedSize(352, 288);
     Image = new QLabel(PanelCamera);
     Image->setObjectName("Image");
     Image->setScaledContents(true);
@@ -187,7 +189,7 @@ void TFormCamera::construitControles()
     BtnVignette = new TQJBouton(droite);
     BtnVignette->setObjectName("BtnVignette");
     BtnVignette->SetCaption(texte("Vignette"));
-    BtnVignette->setMinimumSize(75, 25);
+    BtnVignette->setFixedSize(75, 25);
     LabelGridPresets = new QLabel(texte("Libellés presets"), droite);
     LabelGridPresets->setObjectName("LabelGridPresets");
     GridNomsPresets = new QTableWidget(droite);
