@@ -45,4 +45,19 @@ TColor couleurLisible(TColor texte, TColor fond, TColor repli)
     return choisie == QColor(Qt::black) ? clBlack : clWhite;
 }
 
+QColor nuanceLisible(const QColor& texte, const QColor& fond)
+{
+    const QColor vers = contraste(Qt::black, fond) >= contraste(Qt::white, fond) ? QColor(Qt::black) : QColor(Qt::white);
+    constexpr int Pas = 20;
+    for (int i = 0; i < Pas; ++i) {
+        const double t = double(i) / Pas;
+        const QColor nuance = QColor::fromRgbF(float(texte.redF() + (vers.redF() - texte.redF()) * t),
+                                               float(texte.greenF() + (vers.greenF() - texte.greenF()) * t),
+                                               float(texte.blueF() + (vers.blueF() - texte.blueF()) * t));
+        if (contraste(nuance, fond) >= ContrasteMinimal)
+            return nuance;
+    }
+    return vers;
+}
+
 } // namespace zr8

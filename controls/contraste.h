@@ -13,5 +13,8 @@ double contraste(const QColor& a, const QColor& b);
 // whichever reads better.
 QColor couleurLisible(const QColor& texte, const QColor& fond, const QColor& repli);
 TColor couleurLisible(TColor texte, TColor fond, TColor repli);
+// `texte` when it reads on `fond`; else its own hue, darkened on a light background or lightened
+// on a dark one, just enough to read: a red stays a red, a yellow turns olive on light grey.
+QColor nuanceLisible(const QColor& texte, const QColor& fond);
 
 } // namespace zr8

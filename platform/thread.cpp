@@ -1,5 +1,7 @@
 #include "platform/thread.h"
 
+#include "platform/clock.h"
+
 #include <pthread.h>
 
 #include <chrono>
@@ -48,6 +50,26 @@ void setMainThreadRunner(MainThreadRunner runner, std::thread::id mainThread)
     std::lock_guard<std::mutex> lock(runnerMutex);
     mainRunner = std::move(runner);
     mainThreadId = mainThread;
+}
+
+void WorkerThread::Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        wakePending_ = true;
+    }
+    wakeSignal_.notify_one();
+}
+
+void WorkerThread::WaitWake(Clock& clock, int64_t timeoutMs, int64_t pollMs)
+{
+    if (dynamic_cast<SystemClock*>(&clock) == nullptr) {
+        clock.sleepMs(pollMs);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(wakeMutex_);
+    wakeSignal_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return wakePending_ || Terminated(); });
+    wakePending_ = false;
 }
 
 WorkerThread::~WorkerThread()

@@ -12,6 +12,8 @@
 
 namespace zr8 {
 
+class Clock;
+
 class WorkerThread {
 public:
     WorkerThread() = default;
@@ -21,8 +23,15 @@ public:
 
     // Starts Execute() on a new thread (once).
     void Start();
-    // Raises the stop byte; Execute() ends at its next look.
-    void Terminate() { terminated_.store(true); }
+    // Raises the stop byte and ends a WaitWake in progress; Execute() ends at its next look.
+    void Terminate()
+    {
+        terminated_.store(true);
+        Wake();
+    }
+    // Ends the thread's WaitWake in progress, or its next one when none is (the event came
+    // while the thread was busy): something it waits for has arrived.
+    void Wake();
     bool Terminated() const { return terminated_.load(); }
     bool Started() const { return started_; }
     // True once Execute() has returned (or when never started).
@@ -46,6 +55,10 @@ protected:
     // waiting for the main thread, it returns without running the call, so that a main thread
     // that stops this thread never waits for a call it cannot run.
     void Synchronize(const std::function<void()>& call);
+    // Blocks until Wake() or Terminate(), at most timeoutMs: the loop's wait for its next event,
+    // bounded so that its periodic duties stay on time. On a clock other than the system's (a
+    // test's scripted clock) it sleeps pollMs on that clock instead, as a polling loop would.
+    void WaitWake(Clock& clock, int64_t timeoutMs, int64_t pollMs);
 
 private:
     void run();
@@ -57,6 +70,9 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable finishedSignal_;
     bool finished_ = false;
+    std::mutex wakeMutex_;
+    std::condition_variable wakeSignal_;
+    bool wakePending_ = false;
 };
 
 // Installs how calls reach the main thread (the Qt programs post them to their event loop).

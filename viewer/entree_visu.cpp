@@ -15,6 +15,7 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"
+#include "viewer/live/transports_voies.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/th_visu_aff.h"
 #include "viewer/live/vignette.h"
@@ -156,6 +157,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.fenetreInfo = std::make_unique<TFenetreInfo>();
     for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
         p.ThreadsSon[voie] = std::make_unique<TH_Son>(false, voie);
+        PublieSonVoie(voie, p.ThreadsSon[voie].get());
         p.ThreadsAffichage[voie] = std::make_unique<Th_VisuAff>(false, voie);
     }
     p.fenetresDonnees = CreeFenetresDonnees();
@@ -219,6 +221,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
     p.ThreadJoystick.reset();
     p.ThreadCpu.reset();
     for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
+        PublieSonVoie(voie, nullptr);
         p.ThreadsSon[voie].reset();
         p.ThreadsAffichage[voie].reset();
     }

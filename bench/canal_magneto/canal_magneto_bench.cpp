@@ -1,11 +1,14 @@
 // Playback channels on full H.264 minutes (640 x 360 and 1920 x 1080, 25 pictures a second)
-// with the real clock: for 1 and 16 panes at speeds 1, 2, 4 and 16, how late each picture
-// reaches the overlay against the minute's absolute schedule (p50, p99 over the first pictures
-// of every pane, each pane's schedule anchored on its earliest picture); then, at speed 16, how
-// long each pane takes over the whole minute and how far apart the panes end it; last, the
+// with the real clock, on both picture routes (the overlay, and with the DirectX option the
+// pane's video panel, a real TQJDirectX2 offscreen that decodes and scales each picture pushed):
+// for 1 and 16 panes at speeds 1, 2, 4 and 16, how late each picture reaches the overlay or the
+// panel against the minute's absolute schedule (p50, p99 over the first pictures of every pane,
+// each pane's schedule anchored on its earliest picture); then, at speed 16, how long each pane
+// takes over the whole minute and how far apart the panes end it; last, the
 // pictures a second one channel hands over at speed 16, against `ffmpeg -threads 1` decoding
 // the same minute's body.
-// Usage: bench_canal_magneto [pictures per pane, default 250]
+// Usage: bench_canal_magneto [pictures per pane, default 250] [one minute's rows only: 640x360 or 1920x1080]
+#include <QApplication>
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -23,6 +26,8 @@
 #include "support/mesure_bench.h"
 #include "support/temp_folder.h"
 #include "temps_ffmpeg.h"
+#include "viewer/live/qj_directx2.h"
+#include "viewer/live/sortie_panneau.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
@@ -42,8 +47,8 @@ struct Vue {
     uint32_t n = 0;
 };
 
-// The steady clock; each sleep first takes the picture the channel handed to the overlay and
-// notes when the pane's minute was first seen done.
+// The steady clock; each sleep first takes the picture the channel handed to the overlay or
+// pushed to the panel and notes when the pane's minute was first seen done.
 class HorlogeMesure final : public zr8::Clock {
 public:
     explicit HorlogeMesure(int voie) : voie_(voie) {}
@@ -61,11 +66,22 @@ public:
         std::lock_guard<std::mutex> g(verrou_);
         if (f.MinuteTerminee != 0 && fin_ == 0)
             fin_ = t;
+        const auto* n = numeros_.load();
+        if (poussee_ != 0 && n != nullptr)
+            images_.push_back({poussee_, n->load()});
+        poussee_ = 0;
         if (f.ImageVisuPrete == 0)
             return;
         f.ImageVisuPrete = 0;
-        if (const auto* n = numeros_.load())
+        if (n != nullptr)
             images_.push_back({t, n->load()});
+    }
+    // A picture pushed to the panel now; its number is taken at the channel's next sleep.
+    void Poussee()
+    {
+        const double t = zr8::test::secondesMaintenant();
+        std::lock_guard<std::mutex> g(verrou_);
+        poussee_ = t;
     }
     // Where the channel writes the number of the picture it hands over.
     void Numeros(const std::atomic<uint32_t>* numeros) { numeros_ = numeros; }
@@ -92,17 +108,54 @@ private:
     std::mutex verrou_;
     std::vector<Vue> images_;
     double fin_ = 0;
+    double poussee_ = 0;
 };
+
+// The pane's video panel: a real panel that decodes and scales what it is pushed, each push
+// noted on the pane's clock.
+class PanneauMesure final : public SortiePanneau {
+public:
+    PanneauMesure(HorlogeMesure& horloge, int largeur, int hauteur) : horloge_(horloge)
+    {
+        panneau_.resize(largeur, hauteur);
+        panneau_.CreateGraph();
+        panneau_.ConstruitGraph(ModeH264);
+        panneau_.Play();
+    }
+    bool SurPanneau() override { return devant_.load(); }
+    void Montre(bool panneau) override { devant_ = panneau; }
+    void Pousse(const uint8_t* image, int32_t taille) override
+    {
+        panneau_.SetPointeur(image, &taille);
+        horloge_.Poussee();
+    }
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t) override { devant_ = true; }
+    void RetourImage(int32_t) override { devant_ = false; }
+    void Dimensionne() override {}
+
+private:
+    HorlogeMesure& horloge_;
+    TQJDirectX2 panneau_;
+    std::atomic<bool> devant_{false};
+};
+
+// The overlay (the channel decodes) or, with the DirectX option, the pane's video panel.
+enum class Route { Image, Panneau };
+
+const char* Nom(Route r) { return r == Route::Image ? "overlay" : "panel"; }
 
 struct Banc {
     std::vector<std::unique_ptr<uint8_t[]>> tampons;
     std::vector<std::unique_ptr<HorlogeMesure>> horloges;
+    std::vector<std::unique_ptr<PanneauMesure>> panneaux;
     std::vector<std::unique_ptr<ThMagnetoVoie>> canaux;
 };
 
-void Prepare(int voies, double vitesse)
+void Prepare(int voies, double vitesse, Route route)
 {
     FixePositionMagneto({.DateMagneto = Date, .Heure = 10, .Minute = 0, .Seconde = 0, .VitesseLecture = vitesse});
+    Visu().Mots.ModeDirectX = route == Route::Panneau ? 1 : 0;
     NombreVoiesMosaique = voies;
     for (int v = 0; v < 16; ++v) {
         GardeSectionUnitaire garde(v);
@@ -113,7 +166,20 @@ void Prepare(int voies, double vitesse)
     }
 }
 
-Banc Lance(int voies, const std::string& camera)
+// The panel of one pane of the mosaic: 1280 x 720 alone, 320 x 180 among 16.
+OutilsMagneto Outils(Banc& b, int voies, Route route)
+{
+    OutilsMagneto o = OutilsMagneto::Defaut();
+    if (route == Route::Image)
+        return o;
+    const int largeur = voies == 1 ? 1280 : 320;
+    b.panneaux.push_back(std::make_unique<PanneauMesure>(*b.horloges.back(), largeur, largeur * 9 / 16));
+    o.GraphesDirectXCrees = [] { return true; };
+    o.Fenetres.Panneau = [p = b.panneaux.back().get()](int, int) { return p; };
+    return o;
+}
+
+Banc Lance(int voies, const std::string& camera, Route route)
 {
     Banc b;
     for (int v = 0; v < voies; ++v) {
@@ -127,7 +193,7 @@ Banc Lance(int voies, const std::string& camera)
             f.TamponImageVoie = b.tampons.back().get();
         }
         b.horloges.push_back(std::make_unique<HorlogeMesure>(v));
-        b.canaux.push_back(std::make_unique<ThMagnetoVoie>(false, v, *b.horloges.back()));
+        b.canaux.push_back(std::make_unique<ThMagnetoVoie>(false, v, *b.horloges.back(), Outils(b, voies, route)));
         b.horloges.back()->Numeros(&b.canaux.back()->NumeroImageRemise);
     }
     return b;
@@ -162,10 +228,10 @@ double Centile(const std::vector<double>& tries, double c)
     return tries.empty() ? 0.0 : tries[std::min(tries.size() - 1, std::size_t(c * tries.size()))];
 }
 
-void Retard(const std::string& camera, int voies, double vitesse, uint32_t images)
+void Retard(const std::string& camera, Route route, int voies, double vitesse, uint32_t images)
 {
-    Prepare(voies, vitesse);
-    Banc b = Lance(voies, camera);
+    Prepare(voies, vitesse, route);
+    Banc b = Lance(voies, camera, route);
     const double intervalle = 0.040 / vitesse;
     Attend(
         [&] {
@@ -187,16 +253,16 @@ void Retard(const std::string& camera, int voies, double vitesse, uint32_t image
             retards.push_back((vues[k].t - vues[k].n * intervalle - origine) * 1000.0);
     }
     std::sort(retards.begin(), retards.end());
-    std::printf("| %-9s | %2d | %4.0f | %8.1f ms | %8.1f ms | %5zu |\n", camera.c_str(), voies, vitesse,
-                Centile(retards, 0.50), Centile(retards, 0.99), retards.size());
+    std::printf("| %-9s | %-7s | %2d | %4.0f | %8.1f ms | %8.1f ms | %5zu |\n", camera.c_str(), Nom(route), voies,
+                vitesse, Centile(retards, 0.50), Centile(retards, 0.99), retards.size());
 }
 
 // A whole minute at speed 16: each pane's time from its pass start to its minute's end, and how
 // far apart the panes end it.
-void MinuteSeize(const std::string& camera, int voies)
+void MinuteSeize(const std::string& camera, Route route, int voies)
 {
-    Prepare(voies, 16.0);
-    Banc b = Lance(voies, camera);
+    Prepare(voies, 16.0, route);
+    Banc b = Lance(voies, camera, route);
     Attend([&] { return MinutesFinies(b); }, 300);
     b.canaux.clear();
     double court = 1e300, long_ = 0, premiere = 1e300, derniere = 0;
@@ -209,8 +275,8 @@ void MinuteSeize(const std::string& camera, int voies)
         premiere = std::min(premiere, fin);
         derniere = std::max(derniere, fin);
     }
-    std::printf("| %-9s | %2d | minute at x 16: %.2f s to %.2f s | ends within %.0f ms |\n", camera.c_str(), voies,
-                court, long_, (derniere - premiere) * 1000.0);
+    std::printf("| %-9s | %-7s | %2d | minute at x 16: %.2f s to %.2f s | ends within %.0f ms |\n", camera.c_str(),
+                Nom(route), voies, court, long_, (derniere - premiere) * 1000.0);
 }
 
 bool Camera(const fs::path& dossier, const std::string& camera, int largeur, int hauteur)
@@ -239,6 +305,8 @@ bool Camera(const fs::path& dossier, const std::string& camera, int largeur, int
 int main(int argc, char** argv)
 {
     const auto images = static_cast<uint32_t>(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 250);
+    zr8::test::ScopedEnv plateforme{"QT_QPA_PLATFORM", "offscreen"};
+    QApplication app(argc, argv);
     zr8::test::TempFolder dossier;
     zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier.path() / "run").string()};
@@ -249,19 +317,24 @@ int main(int argc, char** argv)
     CreeSemaphores();
     Visu().Mots.EnregistreurLocal = 1;
 
-    std::printf("| minute | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|\n");
-    for (const auto& camera : cameras)
-        for (int voies : {1, 16})
-            for (double vitesse : {1.0, 2.0, 4.0, 16.0})
-                Retard(camera, voies, vitesse, images);
-    for (const auto& camera : cameras)
-        for (int voies : {1, 16})
-            MinuteSeize(camera, voies);
+    std::vector<std::string> lignes = cameras;
+    if (argc > 2)
+        lignes = {argv[2]};
+    std::printf("| minute | route | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|---|\n");
+    for (Route route : {Route::Image, Route::Panneau})
+        for (const auto& camera : lignes)
+            for (int voies : {1, 16})
+                for (double vitesse : {1.0, 2.0, 4.0, 16.0})
+                    Retard(camera, route, voies, vitesse, images);
+    for (Route route : {Route::Image, Route::Panneau})
+        for (const auto& camera : lignes)
+            for (int voies : {1, 16})
+                MinuteSeize(camera, route, voies);
 
     // Pictures handed over a second at speed 16 over the whole minute, one channel.
-    Prepare(1, 16.0);
+    Prepare(1, 16.0, Route::Image);
     const double debut = zr8::test::secondesMaintenant();
-    Banc b = Lance(1, cameras[0]);
+    Banc b = Lance(1, cameras[0], Route::Image);
     Attend([&] { return MinutesFinies(b); }, 600);
     const double fin = b.horloges[0]->Fin();
     const std::size_t montrees = b.horloges[0]->Images().size();

@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "libs/codec/echelle_yuv.h"
 #include "libs/codec/taille_image.h"
 
 struct DecodeurVideo::Etat {
@@ -20,6 +21,7 @@ struct DecodeurVideo::Etat {
     SwsContext* conversion = nullptr;
     SwsContext* conversionPixels = nullptr;
     std::vector<uint8_t> tampon; // the picture with libavcodec's padding behind it
+    std::vector<uint8_t> plansEchelle; // a 4:2:0 picture scaled to a pane, before its colours
     bool cleVue = false;
 
     ~Etat()
@@ -34,6 +36,7 @@ struct DecodeurVideo::Etat {
     }
 
     int Envoie(const uint8_t* image, std::size_t longueur);
+    bool ConvertitVue(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
     void Ecrit(uint8_t* image, Dimensions taille);
 };
 
@@ -143,6 +146,27 @@ int DecodeurVideo::Etat::Envoie(const uint8_t* image, std::size_t longueur)
     return avcodec_receive_frame(contexte, trame);
 }
 
+// 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
+// (JPEG's 4:2:2) and pictures kept at their size through swscale's bilinear.
+bool DecodeurVideo::Etat::ConvertitVue(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
+{
+    bool plein = false;
+    const bool echelle = vue->width != largeur || vue->height != hauteur;
+    if (echelle && FormatPlein(static_cast<AVPixelFormat>(vue->format), plein) == AV_PIX_FMT_YUV420P) {
+        PlansYuv420 plans;
+        for (int i = 0; i < 3; ++i) {
+            plans.plans[i] = vue->data[i];
+            plans.pas[i] = vue->linesize[i];
+        }
+        plans.largeur = vue->width;
+        plans.hauteur = vue->height;
+        plans.plein = plein;
+        return ConvertitYuv420(plans, largeur, hauteur, pixels, pas, plansEchelle);
+    }
+    conversionPixels = ConversionPixels(conversionPixels, vue, largeur, hauteur);
+    return conversionPixels && sws_scale(conversionPixels, vue->data, vue->linesize, 0, vue->height, &pixels, &pas) == hauteur;
+}
+
 // Converts the frame to BGR at the given size, written from the last row up behind the header.
 void DecodeurVideo::Etat::Ecrit(uint8_t* image, Dimensions taille)
 {
@@ -237,11 +261,7 @@ bool DecodeurVideo::ConvertitDerniere(RectangleImage source, int32_t largeur, in
     vue->crop_right = static_cast<std::size_t>(taille.largeur - source.gauche - source.largeur);
     vue->crop_bottom = static_cast<std::size_t>(taille.hauteur - source.haut - source.hauteur);
     const bool recadree = av_frame_apply_cropping(vue, AV_FRAME_CROP_UNALIGNED) >= 0;
-    SwsContext*& conversion = etat_->conversionPixels;
-    if (recadree)
-        conversion = ConversionPixels(conversion, vue, largeur, hauteur);
-    const bool faite = recadree && conversion &&
-                       sws_scale(conversion, vue->data, vue->linesize, 0, vue->height, &pixels, &pas) == hauteur;
+    const bool faite = recadree && etat_->ConvertitVue(largeur, hauteur, pixels, pas);
     av_frame_unref(vue);
     return faite;
 }

@@ -27,3 +27,19 @@ TEST(Contraste, TheTextThenTheFallbackThenBlackOrWhite)
     for (const Cas& c : cas)
         EXPECT_EQ(zr8::couleurLisible(c.texte, c.fond, c.repli), c.attendue) << std::hex << c.texte << " on " << c.fond;
 }
+
+// A shade of the text's own hue, just dark or light enough to read; a readable text is kept.
+TEST(Contraste, ReadableShadeKeepsTheHue)
+{
+    const QColor gris(0xDF, 0xDF, 0xDF);
+    EXPECT_EQ(zr8::nuanceLisible(Qt::black, gris), QColor(Qt::black));
+    for (const QColor texte : {QColor(Qt::yellow), QColor(Qt::red), QColor(0, 0x80, 0)}) {
+        const QColor nuance = zr8::nuanceLisible(texte, gris);
+        EXPECT_GE(zr8::contraste(nuance, gris), zr8::ContrasteMinimal) << texte.name().toStdString();
+        EXPECT_NEAR(nuance.hsvHue(), texte.hsvHue(), 1) << texte.name().toStdString();
+        EXPECT_LT(nuance.value(), texte.value()) << "darkened on a light ground";
+    }
+    const QColor bleu = zr8::nuanceLisible(Qt::blue, Qt::black);
+    EXPECT_GE(zr8::contraste(bleu, Qt::black), zr8::ContrasteMinimal);
+    EXPECT_NEAR(bleu.hsvHue(), QColor(Qt::blue).hsvHue(), 1);
+}

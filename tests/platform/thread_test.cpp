@@ -1,12 +1,15 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
 #include "platform/thread.h"
+#include "platform/clock.h"
+#include "support/fake_clock.h"
 #include "support/file_fil_principal.h"
 
 namespace {
@@ -142,4 +145,65 @@ TEST(WorkerThread, NamedAndCountedWhileItRuns)
     EXPECT_EQ(n.nomVu, "TH_TransportCli") << "the kernel keeps 15 characters";
     EXPECT_EQ(zr8::WorkerThread::Running("TH_TransportClient"), 0);
     EXPECT_EQ(zr8::WorkerThread::Running(), avant);
+}
+
+namespace {
+
+// Waits for its wake-ups on the system clock with a bound no test reaches, counting them; the
+// test waits on `signal` for each one.
+class Reveillee final : public zr8::WorkerThread {
+public:
+    std::mutex mutex;
+    std::condition_variable signal;
+    int reveils = 0;
+    zr8::Clock* horloge = &zr8::clock();
+    ~Reveillee() override
+    {
+        Terminate();
+        WaitFor(1000);
+    }
+    void AttendReveils(int n)
+    {
+        std::unique_lock verrou(mutex);
+        signal.wait(verrou, [&] { return reveils >= n; });
+    }
+
+protected:
+    void Execute() override
+    {
+        while (!Terminated()) {
+            WaitWake(*horloge, 3'600'000, 7);
+            std::lock_guard verrou(mutex);
+            ++reveils;
+            signal.notify_all();
+        }
+    }
+};
+
+} // namespace
+
+TEST(WorkerThread, WaitWakeEndsOnWakeEvenOneThatCameBeforeTheWait)
+{
+    Reveillee r;
+    r.Wake(); // before the thread waits at all: its first wait ends at once
+    r.Start();
+    r.AttendReveils(1);
+    r.Wake();
+    r.AttendReveils(2);
+    r.Terminate(); // the stop byte ends the wait too
+    EXPECT_TRUE(r.WaitFor(60'000));
+}
+
+TEST(WorkerThread, WaitWakeOnAScriptedClockSleepsThePollOnIt)
+{
+    zr8::test::FakeClock horloge;
+    const int64_t debut = horloge.nowMs();
+    Reveillee r;
+    r.horloge = &horloge;
+    r.Start();
+    r.AttendReveils(3);
+    r.Terminate();
+    EXPECT_TRUE(r.WaitFor(60'000));
+    EXPECT_EQ((horloge.nowMs() - debut) % 7, 0) << "only polls of 7 ms were slept";
+    EXPECT_GE(horloge.nowMs() - debut, 3 * 7);
 }

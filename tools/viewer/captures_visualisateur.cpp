@@ -21,6 +21,7 @@
 #include "viewer/shell/arbre_lecteur.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "tests/support/ecran_1280x800.h"
 #include "tests/support/temp_folder.h"
 #include "viewer/live/copie_camera.h"
 #include "viewer/live/table_cameras.h"
@@ -38,6 +39,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_demarrage.h"
 #include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/langue_locale.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/listes_etats.h"
@@ -240,7 +242,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zr8_captures_visualisateur FOLDER\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    zr8::test::Ecran1280x800();
     const fs::path dossier = fs::absolute(argv[1]);
     fs::create_directories(dossier);
     zr8::test::TempFolder racine;
@@ -253,12 +255,13 @@ int main(int argc, char** argv)
     CreeSemaphores();
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
     ChargeLangues(0, racine.path());
+    AppliqueLocaleLangue();
     bool reussi, annexes;
     {
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
         ApplyLook(fenetre);
-        fenetre.resize(1024, 768);
+        fenetre.resize(1280, 800);
         fenetre.show();
         reussi = CaptureListeEtats(fenetre, dossier);
         reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
@@ -282,7 +285,7 @@ int main(int argc, char** argv)
         TLecteurPrincipale fenetre;
         LookVisu() = Apparence{};
         ApplyLook(fenetre);
-        fenetre.resize(1024, 768);
+        fenetre.resize(1280, 800);
         fenetre.show();
         arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
         fenetre.hide();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
@@ -618,15 +619,21 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
     zr8::installeExecutionFilPrincipalQt();
     DessinFenetre dessin;
     InstalleDessinApercu(&dessin);
-    // French texts, and room for the page's live-picture column.
+    // French texts, in the window of the other shots.
     fenetre.MenuLangClick(1);
-    fenetre.resize(1900, 900);
+    fenetre.resize(1100, 800);
     fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
     auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     const auto debitAffiche = [page] { return page && page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt() > 0; };
     while (!debitAffiche() && std::chrono::steady_clock::now() < fin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The page scrolled down to its live picture, under the fields.
+    if (page)
+        for (QScrollArea* zone : page->findChildren<QScrollArea*>())
+            if (zone->isAncestorOf(page->PanelCamera))
+                zone->ensureWidgetVisible(page->PanelCamera, 0, 0);
+    QCoreApplication::processEvents();
     const QString chemin = dossier.filePath("camera_apercu.png");
     const bool ok = debitAffiche() && fenetre.grab().save(chemin, "PNG");
     if (!ok)

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "viewer/live/transports_voies.h"
 #include "viewer/shell/trace_visu.h"
 
 std::array<SortieAudio, NombreSortiesAudio> SortiesAudio;
@@ -113,6 +114,7 @@ void FinTamponSortie(int voie, int code, EnTeteAudio* enTete)
     SortieAudio& s = Sortie(voie);
     s.EnTeteFini.store(enTete, std::memory_order_relaxed);
     s.TamponFini.store(1, std::memory_order_release);
+    ReveilleSonVoie(voie);
 }
 
 void EcritSortieAudio(int voie, const uint8_t* octets, int32_t longueur)

@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 
+#include "platform/fichier_octets.h"
 #include "viewer/live/charge_cpu.h"
+#include "viewer/live/temps_processeurs.h"
 
 namespace {
 
@@ -31,22 +32,22 @@ public:
         utilisateur = Duree(r.ru_utime);
     }
 
-    // The first line of /proc/stat, in clock ticks: user nice system idle iowait irq softirq
-    // steal. The kernel time counts the idle time, as the load formula expects.
+    // The lines of /proc/stat of the processors in this process's affinity mask: programs that
+    // run on other processors do not load the viewer's. The kernel time counts the idle time,
+    // as the load formula expects.
     void TempsSysteme(uint64_t& inactif, uint64_t& noyau, uint64_t& utilisateur) override
     {
-        std::ifstream stat("/proc/stat");
-        std::string cpu;
-        uint64_t user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
-        stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
-        if (!stat || cpu != "cpu") {
-            inactif = noyau = utilisateur = 0;
-            return;
-        }
         static const uint64_t tic = ParSeconde / uint64_t(sysconf(_SC_CLK_TCK) > 0 ? sysconf(_SC_CLK_TCK) : 100);
-        inactif = (idle + iowait) * tic;
-        noyau = (system + irq + softirq) * tic + inactif;
-        utilisateur = (user + nice + steal) * tic;
+        cpu_set_t ensemble;
+        CPU_ZERO(&ensemble);
+        const bool masque = sched_getaffinity(0, sizeof ensemble, &ensemble) == 0;
+        const auto stat = zr8::readFileBytes("/proc/stat");
+        const TempsSystemeCpu t = TempsProcesseursPermis(
+            stat ? *stat : std::string(),
+            [&](int n) { return !masque || (n >= 0 && n < CPU_SETSIZE && CPU_ISSET(n, &ensemble)); }, tic);
+        inactif = t.inactif;
+        noyau = t.noyau;
+        utilisateur = t.utilisateur;
     }
 
     int Processeurs() override

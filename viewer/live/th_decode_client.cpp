@@ -86,6 +86,9 @@ void TH_DecodeClient::Execute()
 
 void TH_DecodeClient::Cycle()
 {
+    // Until the transport hands bytes over (or lets the pane go), the stop, or the bound that
+    // keeps the shedding and the pane's state checks on time.
+    WaitWake(horloge_, AttenteOctetsMaxMs, 1);
     bool active = false;
     int32_t codecDirect = 0;
     bool fluxJpeg = false;
@@ -96,7 +99,6 @@ void TH_DecodeClient::Cycle()
         codecDirect = f.CodecDirect;
         fluxJpeg = f.FluxJpeg != 0;
     }
-    horloge_.sleepMs(1);
     CodecFlux = CodecDuFlux(codecDirect, fluxJpeg);
     if (!active) {
         Desactive();

@@ -46,6 +46,8 @@ public:
     static constexpr int32_t TailleTravail = 1572864;
     static constexpr int32_t TailleImage = 15728694;
     static constexpr int32_t TailleImageMin = 55;
+    // The longest wait for bytes between two cycles (the transport wakes the thread sooner).
+    static constexpr int64_t AttenteOctetsMaxMs = 20;
     static constexpr int64_t DelaiReferenceMs = 3000; // H.264 pictures shown after the reference
     static constexpr int64_t CoupureAbandonMs = 1500;
     static constexpr int32_t EchecsAbandon = 101;

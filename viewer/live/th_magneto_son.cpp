@@ -8,6 +8,7 @@
 #include "platform/recorder_path.h"
 #include "viewer/live/attente_arret.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/transports_voies.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/joueur_comparaison.h"
@@ -248,6 +249,7 @@ ThMagnetoSon::Suite ThMagnetoSon::Remet(bool comparaison, const Source& source)
             v.LongueurSonVoie = static_cast<int32_t>(n);
             Position += n;
             PremierMorceau = true;
+            ReveilleSonVoie(Voie);
         }
         if (Position >= longueur)
             return Suite::Continue;

@@ -44,7 +44,9 @@ void TH_Son::Execute()
     if (Voie < 0 || Voie >= NombreVoies)
         return;
     while (!ArretDemande()) {
-        horloge_.sleepMs(1);
+        // Until sound bytes or a played buffer come, the stop, or the bound that keeps the
+        // pane's sound state and the stop looks on time.
+        WaitWake(horloge_, PeriodeMs, 1);
         Cycle();
     }
 }

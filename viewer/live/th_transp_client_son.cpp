@@ -8,6 +8,7 @@
 #include "viewer/live/envoi_commandes.h"
 #include "viewer/live/requete_flux.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/transports_voies.h"
 #include "viewer/shell/etape_thread.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -154,6 +155,7 @@ bool TH_TranspClientSon::LitDonnees()
             v.LongueurSonVoie += Recus;
         }
     }
+    ReveilleSonVoie(Voie);
     Recus = 0;
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/tcp_io.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/transports_voies.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/etape_thread.h"
@@ -204,6 +205,7 @@ TH_TransportClient::FinReception TH_TransportClient::Recoit()
                 Remplissage = 0;
         }
         if (!active || plan) {
+            ReveilleDecodeVoie(Voie); // the decode thread lets the pane go at once
             Trace(zr8::formatText("Deconnexion 6 : %d %d", active, plan));
             SocketFlux.close();
             break;
@@ -276,6 +278,7 @@ bool TH_TransportClient::LitDonnees()
         return false;
     }
     if (compte > 0) {
+        ReveilleDecodeVoie(Voie);
         Compte(CompteurThread.Transport, Voie);
         DernierRecu = Secondes();
         TotalOctets += compte;

@@ -1,9 +1,24 @@
 #pragma once
-// The live transport thread of each pane record 0 to 16, published by the thread-set switch
-// while the live set exists: the decode thread of pane n reaches pane n's transport through it.
+// The live transport and decode threads of each pane record 0 to 16, published by the thread-set
+// switch while the live set exists: the decode thread of pane n reaches pane n's transport
+// through it, and the transport wakes pane n's decode thread when it hands bytes over; the
+// sound thread of each pane, published for the run, is woken when sound bytes or a played
+// buffer come.
 class TH_TransportClient;
+namespace zr8 {
+class WorkerThread;
+}
 
 // Publishes (or, with nullptr, withdraws) the transport thread of `voie`.
 void PublieTransportVoie(int voie, TH_TransportClient* transport);
 // The transport thread of `voie`; nullptr outside 0..16 or while none is published.
 TH_TransportClient* TransportVoie(int voie);
+
+// Publishes (or, with nullptr, withdraws) the decode thread of `voie`.
+void PublieDecodeVoie(int voie, zr8::WorkerThread* decode);
+// Wakes the decode thread of `voie` from its wait, when one is published.
+void ReveilleDecodeVoie(int voie);
+// Publishes (or withdraws) the sound thread of `voie`.
+void PublieSonVoie(int voie, zr8::WorkerThread* son);
+// Wakes the sound thread of `voie` from its wait, when one is published.
+void ReveilleSonVoie(int voie);

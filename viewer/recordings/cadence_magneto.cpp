@@ -34,9 +34,9 @@ bool MontreImage(double vitesse, int64_t echeance, int64_t derniere, int64_t ret
     return vitesse <= 1 || echeance - derniere >= EcartAffichageMs;
 }
 
-bool ImagesClesSeules(double vitesse, int64_t retardMs)
+bool ImagesClesSeules(double vitesse, int64_t retardMs, bool panneau)
 {
-    return vitesse >= VitesseImagesCles || (vitesse >= 1 && retardMs > RetardMaxMs);
+    return vitesse >= (panneau ? VitesseClesPanneau : VitesseImagesCles) || (vitesse >= 1 && retardMs > RetardMaxMs);
 }
 
 int64_t BorneAttenteUneVoie(int64_t attente, bool routeImage, double vitesse)

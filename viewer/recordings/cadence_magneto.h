@@ -9,6 +9,9 @@
 // more for each pane, beyond what one core decodes of a 1080p camera, or of 16 panes of small
 // pictures.
 inline constexpr double VitesseImagesCles = 8.0;
+// From this speed on the video panel is given key pictures only: the panel decodes and scales
+// every picture it is pushed, on the channel's thread, and cannot leave one out.
+inline constexpr double VitesseClesPanneau = 2.0;
 // A picture this late on the schedule is not decoded (from speed 1): the channel goes on at the
 // next key picture, so that the pictures it shows stay on time.
 inline constexpr int64_t RetardMaxMs = 50;
@@ -38,9 +41,9 @@ inline constexpr int64_t EcartMaxSansImageMs = 1000;
 // EcartMaxSansImageMs; above speed 1 the pictures shown are EcartAffichageMs apart.
 bool MontreImage(double vitesse, int64_t echeance, int64_t derniere, int64_t retardMs);
 // True when the channel goes to the next key picture rather than decode the one due `retardMs`
-// ago (negative: ahead): from speed VitesseImagesCles on, or when more than RetardMaxMs late
-// from speed 1. Slow motion decodes every picture.
-bool ImagesClesSeules(double vitesse, int64_t retardMs);
+// ago (negative: ahead): from speed VitesseImagesCles on (VitesseClesPanneau on the panel
+// route), or when more than RetardMaxMs late from speed 1. Slow motion decodes every picture.
+bool ImagesClesSeules(double vitesse, int64_t retardMs, bool panneau);
 // The one-pane mosaic's bounds of a wait: at least 30 ms on the picture route at speed 1, at
 // most 1000 ms.
 int64_t BorneAttenteUneVoie(int64_t attente, bool routeImage, double vitesse);

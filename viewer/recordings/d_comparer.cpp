@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "controls/canevas.h"
 #include "controls/pictogrammes.h"
 #include "controls/qjv_bouton.h"
 #include "platform/clock.h"
@@ -330,11 +331,16 @@ void TDComparer::PlaceBlocs()
         c.CurseurMinutes->setGeometry(MargeCurseur, 18, largeurCurseur, 24);
         const QList<TQJBouton*> boutons{c.BoutonDebut, c.BoutonPrecedent, c.BoutonPlay, c.BoutonSuivant,
                                         c.BoutonSuperposer, c.BoutonLoupe, c.Ralenti, c.BoutonSonOn};
+        // An equal share of the row, widened to a caption that would not fit it.
         const int largeurBouton = std::clamp((largeurCurseur - 4 * 7) / 8, 20, 130);
-        const int largeurSousBloc = 8 * largeurBouton + 4 * 7;
+        int x = 0;
+        for (TQJBouton* b : boutons) {
+            const int largeur = std::max(largeurBouton, zr8::largeurTexte(b->Font(), b->Caption()) + 12);
+            b->setGeometry(x, 0, largeur, HauteurBouton);
+            x += largeur + 4;
+        }
+        const int largeurSousBloc = x - 4;
         c.SousBloc->setGeometry(MargeCurseur + (largeurCurseur - largeurSousBloc) / 2, 46, largeurSousBloc, HauteurBouton);
-        for (int i = 0; i < boutons.size(); ++i)
-            boutons[i]->setGeometry(i * (largeurBouton + 4), 0, largeurBouton, HauteurBouton);
         c.BoutonStop->setGeometry(c.BoutonPlay->geometry());
         c.BoutonSonOff->setGeometry(c.BoutonSonOn->geometry());
     }

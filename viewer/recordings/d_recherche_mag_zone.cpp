@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/live/etat_souris_voies.h"
 #include "viewer/live/table_voies.h"
@@ -84,7 +85,11 @@ TDRechercheMagZone::TDRechercheMagZone() : QDialog(nullptr, Qt::Tool | Qt::Windo
     LabelAttention = Cree<QLabel>(GroupeCriteres, "LabelAttention", "Attention : peux nécessiter un certain temps",
                                   {8, 154, 236, 36});
     LabelAttention->setWordWrap(true);
-    LabelAttention->setStyleSheet("color: red");
+    // Red, in the shade that reads on the dialog's background.
+    QPalette attention = LabelAttention->palette();
+    attention.setColor(QPalette::WindowText,
+                       zr8::nuanceLisible(Qt::red, GroupeCriteres->palette().color(QPalette::Window)));
+    LabelAttention->setPalette(attention);
     BoutonOKZone = Cree<TQJBouton>(this, "BoutonOKZone", "Lancer la recherche", {8, 216, 250, 30});
     GroupeResultats = Cree<QGroupBox>(this, "GroupeResultats", "", {266, 8, 366, 314});
     GroupeResultats->setTitle(QString::fromUtf8("Résultats de recherche "));

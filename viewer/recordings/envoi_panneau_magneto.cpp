@@ -63,13 +63,6 @@ bool ChargeExcessive(double chargeProcessus, double chargeSysteme, int32_t voies
     return chargeProcessus > (voiesMosaique > 1 ? 50.0 : 80.0) || chargeSysteme > 90.0;
 }
 
-int64_t ReposApresImage(int genre, double vitesse)
-{
-    if (genre == ImageDXJpeg || vitesse < 2)
-        return 0;
-    return static_cast<int64_t>((16 - vitesse) * 50);
-}
-
 int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur, int32_t* consomme, int genre)
 {
     *consomme = 0;
@@ -100,7 +93,5 @@ int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur,
         GardeSectionUnitaire garde(a.Voie);
         TableVoies[static_cast<std::size_t>(a.Voie)].ImageAffichee = 1;
     }
-    if (const int64_t repos = ReposApresImage(genre, a.Vitesse); repos > 0)
-        Attends(a, repos);
     return 0;
 }

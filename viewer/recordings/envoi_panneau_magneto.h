@@ -1,8 +1,8 @@
 #pragma once
 // The panel route of playback: one whole compressed picture of the playback buffer copied into
 // the channel's panel buffer and pushed to the pane's video panel, with the digital zoom, the
-// wait while the processor is loaded and, in fast playback, key pictures only and a rest after
-// each. Runs on the playback channel's thread.
+// wait while the processor is loaded and, in fast playback, key pictures only. The channel paces
+// the pictures on its schedule. Runs on the playback channel's thread.
 #include <cstdint>
 #include <optional>
 
@@ -22,9 +22,6 @@ ImageDX ChercheImageDX(const uint8_t* donnees, int32_t longueur, int genre, doub
 // The processor is too loaded to take the next picture: the process above 50 % (80 % when the
 // mosaic has one pane) or the system above 90 %.
 bool ChargeExcessive(double chargeProcessus, double chargeSysteme, int32_t voiesMosaique);
-
-// The rest after a picture, in ms: (16 - speed) x 50 from speed 2 for MPEG-4 and H.264, else 0.
-int64_t ReposApresImage(int genre, double vitesse);
 
 // 0 when one picture was pushed (consomme = its end), -1 when none: not bound, the panel not in
 // front, no panel buffer, no whole picture, or a picture larger than the panel buffer (never

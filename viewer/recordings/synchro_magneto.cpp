@@ -1,5 +1,6 @@
 #include "viewer/recordings/synchro_magneto.h"
 
+#include "libs/codec/decoupe_image.h"
 #include "libs/codec/zel_h264.h"
 
 namespace {
@@ -38,18 +39,38 @@ std::optional<CleSuivante> ProchaineCle(const uint8_t* t, int32_t p, int32_t fin
     return cle;
 }
 
-std::optional<CleSuivante> CleH264Suivante(const uint8_t* t, int32_t p, int32_t fin)
+std::optional<CleSuivante> CleApres(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec,
+                                    bool sequenceSeule)
 {
-    // Searched from past the start code at p (3 or 4 bytes), so that the search starts inside
-    // that picture.
+    // Searched from inside the picture at p: past its start code (3 or 4 bytes) for H.264; past
+    // its plane for MPEG-4, which a sequence header at p comes before.
     constexpr int32_t Dedans = 3;
-    const int32_t suite = ZELH264_ChercheImage(t + p + Dedans, fin - p - Dedans);
+    int32_t suite = -1;
+    if (codec == CodecEnregistre::H264) {
+        suite = ZELH264_ChercheImage(t + p + Dedans, fin - p - Dedans);
+        suite = suite < 0 ? -1 : p + Dedans + suite;
+    } else if (codec == CodecEnregistre::Mpeg4) {
+        for (int32_t i = p; suite < 0 && i < fin - 4; ++i)
+            if (CodeDebut(t, i) && t[i + 3] == 0xB6)
+                suite = i + 4;
+    }
     if (suite < 0)
         return std::nullopt;
-    auto cle = ProchaineCle(t, p + Dedans + suite, fin, CodecEnregistre::H264, false);
+    auto cle = ProchaineCle(t, suite, fin, codec, sequenceSeule);
     if (cle)
         ++cle->passees;
     return cle;
+}
+
+bool PaquetAvecImage(const uint8_t* d, int32_t n, CodecEnregistre codec)
+{
+    if (codec == CodecEnregistre::Mjpeg)
+        return true;
+    const Classeur classe = codec == CodecEnregistre::H264 ? ClasseH264 : ClasseMpeg4;
+    for (int32_t i = 0; i + 4 < n; ++i)
+        if (CodeDebut(d, i) && classe(d, static_cast<std::size_t>(n), static_cast<std::size_t>(i)).unite == Unite::Image)
+            return true;
+    return false;
 }
 
 int32_t ProchainDepart(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec)

@@ -24,8 +24,15 @@ struct CleSuivante {
 std::optional<CleSuivante> ProchaineCle(const uint8_t* tampon, int32_t p, int32_t fin, CodecEnregistre codec,
                                         bool sequenceSeule);
 
-// The H.264 key picture after the one at `p`, with the pictures passed (that one included).
-std::optional<CleSuivante> CleH264Suivante(const uint8_t* tampon, int32_t p, int32_t fin);
+// The key picture after the key picture at `p`, with the pictures passed (that one included);
+// nothing for MJPEG and when none follows.
+std::optional<CleSuivante> CleApres(const uint8_t* tampon, int32_t p, int32_t fin, CodecEnregistre codec,
+                                    bool sequenceSeule);
+
+// True when the `n` bytes handed to the panel hold a coded picture, not only the headers that
+// lead one (a packet of parameter sets, a VOL): only a picture counts on the schedule. MJPEG
+// packets are pictures.
+bool PaquetAvecImage(const uint8_t* donnees, int32_t n, CodecEnregistre codec);
 
 // The next start after `p` to try once a picture failed, searched in [p + 1, fin): MPEG-4 the
 // next 00 00 01 (else p + 4), H.264 the next 00 00 00 01 or 00 00 01 (else p + 1000), MJPEG the

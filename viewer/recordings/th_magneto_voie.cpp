@@ -392,8 +392,10 @@ ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
         f.MinuteTerminee = 0;
         f.IntervalleImages = passe.intervalle;
     });
-    if (!passe.routeImage)
+    if (!passe.routeImage) {
         ConnectePanneau();
+        passe.t0 = horloge_.nowMs(); // the connection waits up to two seconds: the schedule starts after it
+    }
 
     const int64_t n = std::clamp<int64_t>(passe.corps, 0, LectureMax);
     passe.fin = porteurs;
@@ -594,28 +596,26 @@ void ThMagnetoVoie::Ancre(Passe& passe)
     passe.passees = 0;
 }
 
-// Fast or late playback of the picture route goes from key picture to key picture, counting the
-// pictures passed over so that the key pictures are shown on their time. A late key picture is
-// still decoded: the pictures after it need it. Without a key picture
-// left in the minute, its end is waited for on the schedule.
+// Fast or late playback goes from key picture to key picture, on both routes, counting the
+// pictures passed over so that the key pictures are shown or pushed on their time. A key picture
+// too late to be shown is passed over too: the next one needs nothing before it. Without a key
+// picture left in the minute, its end is waited for on the schedule.
 ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
 {
-    if (passe.unique || !passe.routeImage || passe.codec == CodecJpeg || !Synchronise_
+    if (passe.unique || passe.codec == CodecJpeg || (passe.routeImage && !Synchronise_)
         || Lecteur().LiaisonLente.load() != 0)
         return Saut::Aucun;
     const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
     const int64_t retard = passe.t1 - echeance;
-    if (!ImagesClesSeules(VitesseInstantane, retard))
+    if (!ImagesClesSeules(VitesseInstantane, retard, !passe.routeImage))
         return Saut::Aucun;
     const auto codec = static_cast<CodecEnregistre>(passe.codec);
-    auto cle = ProchaineCle(TamponLecture.get(), Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
+    uint8_t* t = TamponLecture.get();
+    auto cle = ProchaineCle(t, Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
     if (cle && cle->passees == 0) {
-        // An H.264 key picture too late to be shown is passed over too: the next one needs nothing
-        // before it.
-        if (codec != CodecEnregistre::H264
-            || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard))
+        if (MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard))
             return Saut::Aucun;
-        cle = CleH264Suivante(TamponLecture.get(), Entier(passe.p), Entier(passe.fin));
+        cle = CleApres(t, Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
     }
     if (!cle) {
         if (passe.fin < passe.longueur)
@@ -652,15 +652,19 @@ int64_t ThMagnetoVoie::Echeance(const Passe& passe, uint32_t n) const
     return passe.t0 + EcheanceImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane, depuisOrigine);
 }
 
-// 0 a picture or bytes held back by the decoder, -1 a failure, 1 the end of a JPEG minute.
+// 0 a picture (image set), or bytes held back by the decoder or headers pushed alone to the panel
+// (image clear); -1 a failure; 1 the end of a JPEG minute.
 int ThMagnetoVoie::Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle)
 {
     if (passe.codec == CodecJpeg && passe.p >= passe.fin)
         return 1;
     if (passe.routeImage)
         return DecodeImage(passe, consomme, image, cle);
-    *image = DecodePanneau(passe, consomme) == 0;
-    return *image ? 0 : -1;
+    if (DecodePanneau(passe, consomme) != 0)
+        return -1;
+    // Headers pushed alone lead the next picture: they take no place on the schedule.
+    *image = PaquetAvecImage(TamponLecture.get() + passe.p, *consomme, static_cast<CodecEnregistre>(passe.codec));
+    return 0;
 }
 
 int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle)
@@ -705,12 +709,8 @@ int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
     uint8_t* donnees = TamponLecture.get() + passe.p;
     if (passe.codec == CodecJpeg)
         return outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme, ImageDXJpeg);
-    const bool h264 = passe.codec == CodecH264;
-    const int r = outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme, h264 ? ImageDXH264 : ImageDXMpeg4);
-    Attends(h264 ? 20 : 30);
-    if (h264)
-        horloge_.sleepMs(1);
-    return r;
+    return outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme,
+                                         passe.codec == CodecH264 ? ImageDXH264 : ImageDXMpeg4);
 }
 
 // After a picture: progress, the hand-off to the overlay, the pacing. False when the turn
@@ -764,8 +764,9 @@ void ThMagnetoVoie::Remet(Passe& passe)
         if (remet) {
             f.TailleImageVisu = passe.tailleImage;
             f.ImageVisuPrete = 1;
-            NumeroImageRemise = n;
         }
+        if (passe.montre)
+            NumeroImageRemise = n;
     });
 }
 

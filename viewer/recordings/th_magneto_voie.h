@@ -55,8 +55,8 @@ public:
     // Read by tests and the maintenance window.
     std::atomic<bool> DecodeurPris{false};
     std::atomic<int32_t> LongueurReserve{0};
-    // The number in its pass of the last picture handed to the overlay (from 1), set with
-    // ImageVisuPrete under the pane's lock.
+    // The number in its pass of the last picture handed to the overlay or the panel (from 1), set
+    // under the pane's lock (with ImageVisuPrete on the picture route).
     std::atomic<uint32_t> NumeroImageRemise{0};
 
 protected:

@@ -71,7 +71,8 @@ QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place)
 QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place)
 {
     auto* l = LibelleOnglet(parent, nom, "Recherche en cours,\nveuillez patienter ...", place);
-    l->setStyleSheet("color: blue;");
+    // Blue on its own pale ground: it reads whatever the look's background.
+    l->setStyleSheet("color: #0000ff; background: #ffffe1; border: 1px solid #0000ff;");
     l->hide();
     return l;
 }

@@ -21,7 +21,7 @@ QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect
 QRadioButton* RadioOnglet(QWidget* parent, const char* nom, const char* texte, QRect place);
 TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place);
 QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place);
-// The blue two-line "Recherche en cours," label, hidden.
+// The two-line "Recherche en cours," label, blue on a pale ground of its own, hidden.
 QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place);
 
 // The message (UTF-8 literal) in an OK box titled "quelvoZR8".

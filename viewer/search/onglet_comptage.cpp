@@ -12,6 +12,7 @@
 #include "controls/qjv_bouton.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/comptage_personnes.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vue_courbes.h"
@@ -42,7 +43,7 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     setObjectName("PageComptage");
     auto* criteres =
         Cree<QGroupBox>(this, "GroupeCriteresComptage", QString::fromUtf8("Critères de recherche "), {8, 8, 220, 70});
-    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 20});
+    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 18});
     ListeCameraComptage = new QComboBox(criteres);
     ListeCameraComptage->setObjectName("ListeCameraComptage");
     ListeCameraComptage->setGeometry(8, 40, 204, 24);
@@ -62,11 +63,7 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     BoutonOKComptage->setObjectName("BoutonOKComptage");
     BoutonOKComptage->SetCaption("Lancer la recherche");
     BoutonOKComptage->setGeometry(8, 276, 220, 30);
-    LabelTechComptage =
-        Cree<QLabel>(this, "LabelTechComptage", QString::fromUtf8("Recherche en cours,\nveuillez patienter ..."),
-                     {8, 312, 220, 36});
-    LabelTechComptage->setStyleSheet("color: blue");
-    LabelTechComptage->hide();
+    LabelTechComptage = LabelRechercheOnglet(this, "LabelTechComptage", {8, 312, 220, 36});
     ListeComptage = new QListWidget(this);
     ListeComptage->setObjectName("ListeComptage");
     ListeComptage->setGeometry(236, 8, 740, 160);

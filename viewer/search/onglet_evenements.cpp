@@ -12,6 +12,7 @@
 #include "viewer/live/table_cameras.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vignette_onglet.h"
 #include "viewer/search/vignette_resultat.h"
@@ -50,14 +51,6 @@ QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
     return d;
 }
 
-QLabel* LabelRecherche(QWidget* parent, const char* nom, QRect place)
-{
-    auto* l = Cree<QLabel>(parent, nom, QString::fromUtf8("Recherche en cours,\nveuillez patienter ..."), place);
-    l->setStyleSheet("color: blue");
-    l->hide();
-    return l;
-}
-
 } // namespace
 
 OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
@@ -81,7 +74,7 @@ OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
     DateDebG = Date(periode, "DateDebG", {36, 20, 150, 24});
     DateFinG = Date(periode, "DateFinG", {36, 48, 150, 24});
     BoutonOKG = Bouton(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
-    LabelRechercheG = LabelRecherche(this, "LabelRechercheG", {8, 386, 200, 36});
+    LabelRechercheG = LabelRechercheOnglet(this, "LabelRechercheG", {8, 386, 200, 36});
     auto* resultats =
         Cree<QGroupBox>(this, "GroupeResultatsG", QString::fromUtf8("Résultats de recherche "), {216, 8, 620, 250});
     ListeRes = new QListWidget(resultats);

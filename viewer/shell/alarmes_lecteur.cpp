@@ -28,13 +28,9 @@
 #include "viewer/shell/liste_alarmes.h"
 #include "viewer/shell/listes_etats.h"
 #include "libs/store/historique.h"
+#include "controls/tcolor.h"
 
 namespace {
-
-QColor CouleurWindows(int32_t c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 OptionsAlarmes Completees(OptionsAlarmes o)
 {
@@ -269,7 +265,7 @@ TitresBandeau ReactionsAlarmes::Titres()
     t.Colore = [this](int voie, int32_t couleur) {
         if (auto* titre = fenetre_.findChild<QLabel*>(QString("Titre%1").arg(voie + 1))) {
             QPalette p = titre->palette();
-            p.setColor(QPalette::Window, CouleurWindows(couleur));
+            p.setColor(QPalette::Window, zr8::versQColor(couleur));
             titre->setPalette(p);
         }
     };

@@ -71,7 +71,7 @@ void ArbreLecteur::CreeControles()
     Tree = new QTreeWidget(gauche);
     Tree->setObjectName("Tree");
     Tree->setHeaderHidden(true);
-    Tree->setMinimumSize(180, 240);
+    Tree->setMinimumSize(180, 200);
     Tree->setMouseTracking(true);
     Tree->viewport()->setMouseTracking(true);
     if (auto* colonne = qobject_cast<QBoxLayout*>(gauche->layout()))

@@ -40,13 +40,22 @@ template <class Thread> Thread* Ajoute(JeuThreads& jeu, const char* nom, int num
 
 JeuxThreads::JeuxThreads(OptionsBascule options) : options_(options) {}
 
+// The live threads of the panes withdrawn before they stop.
+void JeuxThreads::RetireVoies()
+{
+    for (int voie = 0; voie < NombreVoies; ++voie) {
+        PublieTransportVoie(voie, nullptr);
+        PublieDecodeVoie(voie, nullptr);
+    }
+}
+
 JeuxThreads::~JeuxThreads()
 {
     for (Jeu* jeu : {&live_, &magneto_, &restants_})
         for (auto& thread : *jeu)
             thread->Terminate();
     for (int voie = 0; voie < NombreVoies; ++voie)
-        PublieTransportVoie(voie, nullptr);
+        RetireVoies();
 }
 
 void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
@@ -64,8 +73,7 @@ void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
     }
     if (ThreadsLiveActifs) {
         ThreadsLiveActifs = 0;
-        for (int voie = 0; voie < NombreVoies; ++voie)
-            PublieTransportVoie(voie, nullptr);
+        RetireVoies();
         Arrete(live_);
     }
     if (!ThreadsMagnetoActifs) {
@@ -105,7 +113,7 @@ void JeuxThreads::CreeLive()
 {
     for (int voie = 0; voie < NombreVoies; ++voie) {
         PublieTransportVoie(voie, Ajoute<TH_TransportClient>(live_, "TH_TransportClient", voie));
-        Ajoute<TH_DecodeClient>(live_, "TH_DecodeClient", voie);
+        PublieDecodeVoie(voie, Ajoute<TH_DecodeClient>(live_, "TH_DecodeClient", voie));
     }
     for (int voie = 0; voie < NombreVoiesSon; ++voie)
         Ajoute<TH_TranspClientSon>(live_, "TH_TranspClientSon", voie);

@@ -46,6 +46,7 @@ private:
     using Jeu = JeuThreads;
 
     void Arrete(Jeu& jeu);
+    static void RetireVoies();
     void CreeLive();
     void CreeMagneto(const FamillesDonnees& familles);
 

@@ -100,7 +100,7 @@ void CommandesMagneto::CreeLigneHeures()
         Heures[h] = new TQJBouton(ligne);
         Heures[h]->setObjectName(QString("H%1").arg(h));
         Heures[h]->SetCaption(QString::number(h));
-        Heures[h]->setMinimumSize(24, 20);
+        Heures[h]->setFixedSize(28, 24);
         l->addWidget(Heures[h]);
     }
     JaugeVitesse = new QSlider(Qt::Horizontal, ligne);

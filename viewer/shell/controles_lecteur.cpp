@@ -49,11 +49,18 @@ QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
     return curseur;
 }
 
+// A tight column: the left column holds the tree and three panels on a screen 800 pixels high.
+void Colonne(QWidget* w)
+{
+    auto* colonne = new QVBoxLayout(w);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(2);
+}
+
 void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
 {
     c.PanelMosaiques = Cree<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
-    c.PanelMosaiques->setMinimumHeight(60);
-    new QVBoxLayout(c.PanelMosaiques);
+    Colonne(c.PanelMosaiques);
     c.FlagAutoRemplissage = Cree<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
     c.DebutAutoRemplissage = Cree<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
     c.DebutAutoRemplissage->setMaximumWidth(40);
@@ -64,8 +71,7 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.LabelSecondes = Cree<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
 
     c.PanelApparence = Cree<TQJPanel>(gauche, "PanelApparence", "Apparence");
-    c.PanelApparence->setMinimumHeight(60);
-    new QVBoxLayout(c.PanelApparence);
+    Colonne(c.PanelApparence);
     c.CaseAjuster = Cree<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
     c.CaseTailleReelle = Cree<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
     c.FlagMasquerBandeaux = Cree<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
@@ -78,8 +84,7 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.OpaciteLEO = Curseur(c.PanelApparence, "OpaciteLEO", 50, 250);
 
     c.PanelAudio = Cree<TQJPanel>(gauche, "PanelAudio", "Audio");
-    c.PanelAudio->setMinimumHeight(40);
-    new QVBoxLayout(c.PanelAudio);
+    Colonne(c.PanelAudio);
     c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
     c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
     const std::pair<const char*, const char*> tris[] = {
@@ -258,7 +263,7 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     centre->setObjectName("Centre");
     auto* grille = new QGridLayout(centre);
     auto* gauche = new QWidget(centre);
-    new QVBoxLayout(gauche);
+    Colonne(gauche);
     gauche->layout()->setAlignment(Qt::AlignTop);
     auto* bas = new QWidget(centre);
     new QVBoxLayout(bas);

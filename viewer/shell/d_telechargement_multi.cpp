@@ -1,5 +1,7 @@
 #include "viewer/shell/d_telechargement_multi.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,8 +38,9 @@ QLineEdit* editeur(QWidget* parent, int gauche, int haut, int largeur, const QSt
 
 QLabel* etiquette(QWidget* parent, const char* texte, int gauche, int haut)
 {
-    auto* l = new QLabel(texte, parent);
+    auto* l = new QLabel(QString::fromUtf8(texte), parent);
     l->move(gauche, haut);
+    l->adjustSize();
     return l;
 }
 
@@ -152,13 +155,15 @@ void TDTelechargementMulti::AjouteLigne(int i)
     const SiteListe site = std::size_t(i) < sites.Sites.size() ? sites.Sites[std::size_t(i)] : SiteListe{};
     const int haut = HauteurLigne * i;
     LigneControles l;
+    // Each box at its place, or just after its label when the label is wider in this font.
+    auto apres = [](const QLabel* label, int x) { return std::max(x, label->geometry().right() + 4); };
     l.libelle = etiquette(contenuBox_, "Libellé", 5, haut + 5);
-    l.libelle->setText(QString::fromUtf8("Libellé"));
-    l.nom = editeur(contenuBox_, 71, haut, 145, zr8::versQString(site.Nom.substr(0, 20)));
-    l.labelAdresse = etiquette(contenuBox_, "Adresse ip", 231, haut + 5);
-    l.adresse = editeur(contenuBox_, 297, haut, 145, zr8::versQString(site.Adresse.substr(0, 40)));
-    l.labelPort = etiquette(contenuBox_, "Port tcp", 457, haut + 5);
-    l.port = editeur(contenuBox_, 511, haut, 81, QString::number(site.Port));
+    l.nom = editeur(contenuBox_, apres(l.libelle, 71), haut, 145, zr8::versQString(site.Nom.substr(0, 20)));
+    l.labelAdresse = etiquette(contenuBox_, "Adresse ip", l.nom->geometry().right() + 15, haut + 5);
+    l.adresse =
+        editeur(contenuBox_, apres(l.labelAdresse, 297), haut, 145, zr8::versQString(site.Adresse.substr(0, 40)));
+    l.labelPort = etiquette(contenuBox_, "Port tcp", l.adresse->geometry().right() + 15, haut + 5);
+    l.port = editeur(contenuBox_, apres(l.labelPort, 511), haut, 81, QString::number(site.Port));
     for (QWidget* w : {static_cast<QWidget*>(l.libelle), static_cast<QWidget*>(l.nom), static_cast<QWidget*>(l.labelAdresse),
                        static_cast<QWidget*>(l.adresse), static_cast<QWidget*>(l.labelPort), static_cast<QWidget*>(l.port)})
         w->show();

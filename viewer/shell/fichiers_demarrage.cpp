@@ -4,23 +4,26 @@
 #include "platform/ip_locale.h"
 #include "platform/lines.h"
 #include "platform/numbers.h"
+#include "libs/store/dossiers.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;
 
+// The installation's folders are the settings program's ones, plus the viewer's own PUB and PHOTOS.
 DossiersVisualisateur ConstruitDossiers(const fs::path& base)
 {
+    const DossiersProgramme commun = DossiersDe(base);
     DossiersVisualisateur d;
-    d.DossierBase = base;
-    d.DossierDonnees = base / "DONNEES";
-    d.DossierDevices = base / "DEVICES";
-    d.DossierMessages = d.DossierDonnees / "MESSAGES";
-    d.DossierPlans = d.DossierDonnees / "PLANS";
-    d.DossierConsignes = d.DossierDonnees / "CONSIGNES";
+    d.DossierBase = commun.RepProgramme;
+    d.DossierDonnees = commun.RepDonnees;
+    d.DossierDevices = commun.RepDevices;
+    d.DossierMessages = commun.RepMessages;
+    d.DossierPlans = commun.RepPlans;
+    d.DossierConsignes = commun.RepConsignes;
+    d.DossierBoutons = commun.RepBoutons;
     d.DossierPub = d.DossierDonnees / "PUB";
     d.DossierPhotos = base / "PHOTOS";
-    d.DossierBoutons = d.DossierDonnees / "BOUTONS";
     return d;
 }
 

@@ -1,5 +1,8 @@
 #include "viewer/shell/groupe_voie.h"
 
+#include <algorithm>
+
+#include <QChildEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -24,13 +27,16 @@ T* Nomme(T* controle, const char* racine, int emplacement)
 // edge by the pane sizing, hidden until the pane's state shows them.
 QLabel* CreeTitre(QWidget* parent, int emplacement)
 {
-    auto* titre = Nomme(new QLabel(parent), "Titre", emplacement);
+    auto* titre = Nomme(new TTitreVoie(parent), "Titre", emplacement);
     titre->setGeometry(0, 0, parent->width(), HauteurTitreVoie);
     titre->setAutoFillBackground(true);
     titre->setIndent(2);
     // The labels show their own names: "P" (PTZ), "L" (linked data), "CPU" (the pane sheds).
-    for (const char* etiquette : {"P", "L", "CPU"})
-        Nomme(new QLabel(QString::fromLatin1(etiquette), titre), etiquette, emplacement)->hide();
+    for (const char* etiquette : {"P", "L", "CPU"}) {
+        auto* label = Nomme(new QLabel(QString::fromLatin1(etiquette), titre), etiquette, emplacement);
+        label->adjustSize();
+        label->hide();
+    }
     for (const char* icone : IconesVoie)
         Nomme(new QLabel(titre), icone, emplacement)->setGeometry(0, 1, 16, 16);
     Nomme(new QLabel(titre), "Zoom", emplacement)->setGeometry(0, 1, 16, 16);
@@ -40,6 +46,42 @@ QLabel* CreeTitre(QWidget* parent, int emplacement)
 }
 
 } // namespace
+
+void TTitreVoie::paintEvent(QPaintEvent*)
+{
+    int droite = width();
+    for (const QWidget* enfant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (enfant->isVisible())
+            droite = std::min(droite, enfant->x());
+    const QRect place(indent(), 0, std::max(droite - indent() - 2, 0), height());
+    QPainter peintre(this);
+    peintre.setPen(palette().color(QPalette::WindowText));
+    peintre.drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, place.width()));
+}
+
+void TTitreVoie::childEvent(QChildEvent* evenement)
+{
+    if (evenement->added())
+        evenement->child()->installEventFilter(this);
+    QLabel::childEvent(evenement);
+}
+
+// A label or icon shown, hidden or moved changes the room of the caption.
+bool TTitreVoie::eventFilter(QObject* objet, QEvent* evenement)
+{
+    switch (evenement->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        update();
+        break;
+    default:
+        break;
+    }
+    return QLabel::eventFilter(objet, evenement);
+}
 
 TImageVoie::TImageVoie(QWidget* parent) : QWidget(parent)
 {

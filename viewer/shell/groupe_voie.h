@@ -33,6 +33,18 @@ private:
     QSize propre_;
 };
 
+// A pane's title bar: its caption ends, cut with an ellipsis, before the leftmost label or icon
+// shown on the bar, so that "CPU" or "P" never prints over the camera's name.
+class TTitreVoie : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void childEvent(QChildEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+};
+
 class TGroupeVoie : public QScrollArea {
 public:
     TGroupeVoie(int emplacement, QWidget* parent);

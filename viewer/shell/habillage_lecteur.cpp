@@ -1,6 +1,9 @@
 #include "viewer/shell/habillage_lecteur.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -138,7 +141,7 @@ void Polices(QWidget& form, const Apparence& look)
     });
     SurChacun(form, {"FlagAutoRemplissage"}, nom);
     SurRollUps(form, nom);
-    SurChacun(form, {"LabelEtatPlay", "Label3", "Label6", "Label7", "LabelUser", "LabelVitesse"}, nom);
+    SurChacun(form, {"LabelEtatPlay", "Label3", "Label6", "Label7", "LabelHeure", "LabelUser", "LabelVitesse"}, nom);
     // The group boxes draw their frame and title plainly, in the look's colour.
     SurChacun(form, {"GroupBox1", "GroupBox2"}, [&](QWidget* w) {
         NomEtCouleur(w, look);
@@ -188,6 +191,18 @@ void TitresEtLogos(QWidget& form, const Apparence& look)
         }
         AfficheLogoVoie(voie - 1);
     }
+}
+
+// An unrolled panel takes the height its controls need in the look's font, and the column the
+// width of its widest control; its unrolled height is remembered for the next unroll.
+void DimensionneRollUp(TQJPanel* panneau)
+{
+    if (panneau->RollMode() != rmUnroll || !panneau->layout())
+        return;
+    const QSize besoin = panneau->layout()->totalSizeHint();
+    panneau->setMinimumWidth(besoin.width());
+    panneau->SetUnrollHeight(std::max(panneau->UnrollHeight(), besoin.height()));
+    panneau->resize(panneau->width(), panneau->UnrollHeight());
 }
 
 // Texts that would not read on their background take a readable colour: the look's text colour,
@@ -283,6 +298,7 @@ void ApplyLook(QWidget& form)
             curseur->setHidden(!visibles[i]);
             curseur->update();
         }
+    SurRollUps(form, DimensionneRollUp);
     if (QWidget* panneau = Trouve(form, "PanelApparence"))
         panneau->update();
 }

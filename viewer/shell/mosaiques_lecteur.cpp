@@ -271,9 +271,10 @@ int MosaiquesLecteur::DebutAutoRemplissage() const
     return LitNombre(c_.DebutAutoRemplissage->text());
 }
 
+// Shown at once only in an unrolled panel: a rolled one shows it when it unrolls.
 void MosaiquesLecteur::MontreTailleReelle()
 {
-    c_.CaseTailleReelle->setVisible(true);
+    c_.CaseTailleReelle->setVisible(c_.PanelApparence->RollMode() == rmUnroll);
 }
 
 void MosaiquesLecteur::ArmeTimerInitTaille()

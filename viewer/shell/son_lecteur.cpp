@@ -17,10 +17,8 @@ SonLecteur::SonLecteur(QCheckBox* caseTempsReel, QWidget* panneau, QObject* pare
     auto* bouton = new QPushButton("Son", panneau);
     bouton->setObjectName("BoutonToutSon");
     bouton->setCheckable(true);
-    if (panneau && panneau->layout()) {
+    if (panneau && panneau->layout())
         panneau->layout()->addWidget(bouton);
-        panneau->setMinimumHeight(std::max(panneau->minimumHeight(), HauteurPanneauAudio));
-    }
     BoutonToutSon = bouton;
     TimerSon = new QTimer(this);
     TimerSon->setObjectName("TimerSon");

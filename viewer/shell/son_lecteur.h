@@ -12,7 +12,6 @@ class QWidget;
 class SonLecteur : public QObject {
 public:
     static constexpr int IntervalleTimerSon = 1000;
-    static constexpr int HauteurPanneauAudio = 90; // caption, box and button
 
     // Puts the all-sound button in panneau and connects both controls.
     SonLecteur(QCheckBox* caseTempsReel, QWidget* panneau, QObject* parent);

@@ -1,5 +1,7 @@
 #include "viewer/shell/titres_groupes.h"
 
+#include "controls/tcolor.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
@@ -16,8 +18,10 @@ TitresGroupes::TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* liste
                 icone->setPixmap(ImageIconeTitre(racine));
     for (const char* libelle : {"P", "CPU"})
         for (int s = 1; s <= 16; ++s)
-            if (auto* l = zone_->findChild<QLabel*>(QString("%1%2").arg(libelle).arg(s)); l && l->text().isEmpty())
+            if (auto* l = zone_->findChild<QLabel*>(QString("%1%2").arg(libelle).arg(s)); l && l->text().isEmpty()) {
                 l->setText(libelle);
+                l->adjustSize();
+            }
     InstalleSurfaceTitres(this);
 }
 
@@ -41,8 +45,10 @@ void TitresGroupes::MontreControle(int s, const char* racine, bool visible)
 
 void TitresGroupes::LibelleDonnees(int s, const std::string& texte)
 {
-    if (auto* libelle = zone_->findChild<QLabel*>(QString("L%1").arg(s)))
+    if (auto* libelle = zone_->findChild<QLabel*>(QString("L%1").arg(s))) {
         libelle->setText(zr8::versQString(texte));
+        libelle->adjustSize();
+    }
 }
 
 void TitresGroupes::CouleurTitre(int s, int32_t couleur)
@@ -51,7 +57,7 @@ void TitresGroupes::CouleurTitre(int s, int32_t couleur)
     if (!titre)
         return;
     QPalette p = titre->palette();
-    p.setColor(QPalette::Window, QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+    p.setColor(QPalette::Window, zr8::versQColor(couleur));
     titre->setPalette(p);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
@@ -108,7 +109,7 @@ void TDRechercheCameras::CreeControles()
     QFont fixe("Courier New", 8);
     fixe.setStyleHint(QFont::TypeWriter);
     fixe.setFixedPitch(true);
-    LabelEntete = new QLabel(QStringLiteral("   Marque               Model                Adresse MAC          Adresse ip           Port Http"), this);
+    LabelEntete = new QLabel(QStringLiteral("   Marque               Modèle               Adresse MAC          Adresse ip           Port Http"), this);
     LabelEntete->setObjectName("LabelEntete");
     LabelEntete->setFont(fixe);
     LabelEntete->setGeometry(10, 78, 760, 18);
@@ -173,6 +174,15 @@ void TDRechercheCameras::AppliqueSkin()
     entete.setColor(QPalette::WindowText, Liste->palette().color(QPalette::Text));
     LabelEntete->setPalette(entete);
     LabelEntete->setAutoFillBackground(true);
+    // The conflict and progress texts keep their red and blue where those read on the form's
+    // colour, else a lighter shade of them (a dark form).
+    const QColor fond = CouleurQt(Skin().FormColor);
+    const auto couleurTexte = [&fond](QLabel* l, const QColor& couleur, const QColor& clair, const char* style) {
+        l->setStyleSheet(QStringLiteral("color: %1; %2").arg(zr8::couleurLisible(couleur, fond, clair).name(),
+                                                              QString::fromLatin1(style)));
+    };
+    couleurTexte(LabelConflit, Qt::red, QColor(255, 120, 120), "font-weight: bold; font-size: 16px;");
+    couleurTexte(LabelInfo, Qt::blue, QColor(130, 170, 255), "font-weight: bold;");
 }
 
 void TDRechercheCameras::FormCreate()

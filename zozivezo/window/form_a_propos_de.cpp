@@ -98,7 +98,12 @@ void TFormAProposDe::FormCreate()
     LabelInfoNoVersion->setText(texte(version.ProductVersion));
     LabelInfoFileVersion->setText(texte(version.FileVersion));
     LabelInfoOrganisation->setText(texte(version.CompanyName));
-    LabelInfoVersionEnregistreur->setText(texte(versionEnregistreur()));
+    // The recorder writes its version into its record; until it has, the row says nothing and
+    // is left out rather than shown as an empty heading.
+    const std::string texteEnregistreur = versionEnregistreur();
+    LabelInfoVersionEnregistreur->setText(texte(texteEnregistreur));
+    LabelVersionEnregistreur->setVisible(!texteEnregistreur.empty());
+    LabelInfoVersionEnregistreur->setVisible(!texteEnregistreur.empty());
 
     FixeCouleurFond(this, Etat().Look.CouleurFondFormulaire);
     FixeCouleurFond(PanelFenetreSaisie, Etat().Look.CouleurFondFormulaire);

@@ -1,11 +1,14 @@
 // The processor-load sampler on scripted times, and the load-watch thread publishing them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "support/temp_folder.h"
 #include "viewer/live/charge_cpu.h"
+#include "viewer/live/temps_processeurs.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -89,6 +92,62 @@ TEST(ChargeCPUSysteme, BusyShareOfTheSystem)
     s.PasseSysteme(0.25);
     s.inactif += Seconde; // the kernel's idle time ran ahead of the total
     EXPECT_EQ(charge.ChargeCPUSysteme(), 0) << "never a wrapped unsigned figure";
+}
+
+// /proc/stat of 8 processors after `secondes` seconds in which processors 4 to 7 were fully
+// busy (another program) and 0 to 3 busy for `partBasse` of the time (the viewer), in ticks of
+// 1/100 s.
+std::string ProcStat(int secondes, double partBasse)
+{
+    std::string texte = "cpu  0 0 0 0 0 0 0 0 0 0\n";
+    for (int n = 0; n < 8; ++n) {
+        const int occupe = n >= 4 ? 100 * secondes : int(100 * secondes * partBasse);
+        texte += "cpu" + std::to_string(n) + " " + std::to_string(occupe) + " 0 0 " +
+                 std::to_string(100 * secondes - occupe) + " 0 0 0 0 0 0\n";
+    }
+    return texte + "intr 12345\nctxt 999\n";
+}
+
+// The system times from a scripted /proc/stat, with the processors the viewer may run on.
+struct SourcesStat : SourcesScript {
+    std::string stat;
+    std::function<bool(int)> permis;
+    void TempsSysteme(uint64_t& i, uint64_t& k, uint64_t& u) override
+    {
+        const TempsSystemeCpu t = TempsProcesseursPermis(stat, permis, Seconde / 100);
+        i = t.inactif, k = t.noyau, u = t.utilisateur;
+    }
+};
+
+TEST(ChargeCPUSysteme, CountsOnlyTheProcessorsOfTheAffinityMask)
+{
+    struct Cas {
+        const char* nom;
+        std::function<bool(int)> permis;
+        double attendue;
+    };
+    for (const Cas& c : {Cas{"bound to 0 to 3: the busy 4 to 7 are not ours", [](int n) { return n < 4; }, 20},
+                         Cas{"every processor: the whole machine", [](int) { return true; }, 60},
+                         Cas{"bound to the busy ones", [](int n) { return n >= 6; }, 100}}) {
+        SCOPED_TRACE(c.nom);
+        SourcesStat s;
+        s.permis = c.permis;
+        s.stat = ProcStat(10, 0.2);
+        ChargeCpu charge(s);
+        charge.ChargeCPUSysteme();
+        s.stat = ProcStat(11, 0.2);
+        EXPECT_EQ(charge.ChargeCPUSysteme(), c.attendue);
+    }
+}
+
+TEST(TempsProcesseursPermis, WholeMachineLineWithoutProcessorLinesAndNothingFromJunk)
+{
+    const TempsSystemeCpu t = TempsProcesseursPermis("cpu  30 0 10 60 0 0 0 0\nintr 1\n", [](int) { return false; }, 1);
+    EXPECT_EQ(t.inactif, 60u);
+    EXPECT_EQ(t.noyau, 70u);
+    EXPECT_EQ(t.utilisateur, 30u);
+    const TempsSystemeCpu vide = TempsProcesseursPermis("not a stat file\n", [](int) { return true; }, 1);
+    EXPECT_EQ(vide.noyau + vide.utilisateur, 0u);
 }
 
 TEST(SourcesCpuSysteme, ReadThisMachine)

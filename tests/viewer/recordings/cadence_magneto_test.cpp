@@ -49,14 +49,18 @@ TEST(CadenceMagneto, PicturesBeyondTheFileCountNeverWaitAndFastPlaybackShowsWhat
         EXPECT_EQ(MontreImage(c.vitesse, c.echeance, c.derniere, c.retard), c.montre)
             << c.vitesse << " " << c.echeance << " " << c.retard;
 
+    // The panel, which decodes all it is pushed, takes key pictures only from speed 2.
     struct Cle {
         double vitesse;
         int64_t retard;
-        bool seules;
+        bool seules, seulesPanneau;
     };
-    for (const Cle c : {Cle{0.5, 5000, false}, Cle{1.0, 50, false}, Cle{1.0, 51, true}, Cle{4.0, -10, false},
-                        Cle{4.0, 200, true}, Cle{8.0, -100, true}, Cle{16.0, -100, true}})
-        EXPECT_EQ(ImagesClesSeules(c.vitesse, c.retard), c.seules) << c.vitesse << " " << c.retard;
+    for (const Cle c : {Cle{0.5, 5000, false, false}, Cle{1.0, 50, false, false}, Cle{1.0, 51, true, true},
+                        Cle{1.5, -10, false, false}, Cle{2.0, -10, false, true}, Cle{4.0, -10, false, true},
+                        Cle{4.0, 200, true, true}, Cle{8.0, -100, true, true}, Cle{16.0, -100, true, true}}) {
+        EXPECT_EQ(ImagesClesSeules(c.vitesse, c.retard, false), c.seules) << c.vitesse << " " << c.retard;
+        EXPECT_EQ(ImagesClesSeules(c.vitesse, c.retard, true), c.seulesPanneau) << c.vitesse << " " << c.retard;
+    }
 }
 
 TEST(CadenceMagneto, OnePaneBounds)
@@ -166,6 +170,36 @@ TEST(SynchroMagneto, NextKeyPictureOfAnMpeg4StreamAndNoneForMjpeg)
     EXPECT_EQ(suivante->passees, 2);
     EXPECT_FALSE(ProchaineCle(U(d), 23, n, CodecEnregistre::Mpeg4, false));
     EXPECT_FALSE(ProchaineCle(U(d), 0, n, CodecEnregistre::Mjpeg, false));
+}
+
+// The key picture after a late one: its own intra plane, after its sequence header, is not taken
+// for the next key picture, and it counts among the pictures passed.
+TEST(SynchroMagneto, TheMpeg4KeyPictureAfterTheOneAtThePosition)
+{
+    const std::string sequence = Octets({0, 0, 1, 0xB0, 1, 0, 0, 1, 0xB5, 9});
+    const std::string interieur = Octets({0, 0, 1, 0xB6, 0x40, 9, 9});
+    const std::string intra = Octets({0, 0, 1, 0xB6, 0x10, 9, 9});
+    struct Cas {
+        const char* nom;
+        std::string donnees;
+        bool sequenceSeule;
+        int32_t position, passees;
+    };
+    const Cas cas[] = {
+        {"intra planes", intra + interieur + interieur + intra + interieur, false, 21, 3},
+        {"sequence headers", sequence + intra + interieur + sequence + intra + interieur, false, 24, 2},
+        {"sequence headers only", sequence + intra + interieur + intra + sequence + intra + interieur, true, 31, 3},
+    };
+    for (const Cas& c : cas) {
+        const auto cle = CleApres(U(c.donnees), 0, static_cast<int32_t>(c.donnees.size()), CodecEnregistre::Mpeg4,
+                                  c.sequenceSeule);
+        ASSERT_TRUE(cle) << c.nom;
+        EXPECT_EQ(cle->position, c.position) << c.nom;
+        EXPECT_EQ(cle->passees, c.passees) << c.nom;
+    }
+    const std::string seule = intra + interieur + interieur;
+    EXPECT_FALSE(CleApres(U(seule), 0, static_cast<int32_t>(seule.size()), CodecEnregistre::Mpeg4, false));
+    EXPECT_FALSE(CleApres(U(seule), 0, static_cast<int32_t>(seule.size()), CodecEnregistre::Mjpeg, false));
 }
 
 TEST(SynchroMagneto, NextStartAfterAFailure)

@@ -79,7 +79,8 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
 }
 
 // An H.264 and an MPEG-4 pane at speed 16, each held up 300 ms early in its minute (a slow
-// decode): both show key pictures only and end their minute 3.75 s after their start, together.
+// decode): both show key pictures only, none of them late, and end their minute 3.75 s after
+// their start, together.
 TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
 {
     Minutes("CAM1", CodecFlux::H264, "F,F");
@@ -109,9 +110,15 @@ TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
         ASSERT_TRUE(retardees[static_cast<std::size_t>(v)]);
         const auto images = Horloge(v).Images();
         ASSERT_GE(images.size(), 50u);
-        for (const auto& i : images)
-            if (i.minute == 0)
-                ASSERT_EQ(images.front().numero % 25, i.numero % 25) << "key pictures only";
+        for (const auto& i : images) {
+            if (i.minute != 0)
+                continue;
+            ASSERT_EQ(images.front().numero % 25, i.numero % 25) << "key pictures only";
+            // The key pictures due while the channel was held up are passed over, not shown late
+            // (a few ms over the bound: the picture is taken at the channel's next sleep).
+            const int64_t du = EcheanceImage(60000, 1500, 16.0, i.numero - images.front().numero);
+            EXPECT_LE(i.ms - images.front().ms - du, RetardMaxMs + 5) << i.numero;
+        }
         EXPECT_NEAR(Horloge(v).PremiereFin() - images.front().ms, 3750, 5);
     }
     EXPECT_NEAR(Horloge(0).PremiereFin(), Horloge(1).PremiereFin(), 5);

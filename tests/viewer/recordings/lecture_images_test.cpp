@@ -1,7 +1,7 @@
 // Playback onto the main window's real pane groups and a real video panel (offscreen): the
 // channels of a 4-pane mosaic play fixture minutes with the viewer's own picture outputs, an
 // MJPEG camera on its pane's picture and, with the DirectX option, an H.264 camera on its video
-// panel, key pictures only at speed 4.
+// panel, key pictures only from speed 2, every picture pushed on the minute's schedule.
 #include <QApplication>
 #include <QScrollArea>
 
@@ -12,6 +12,7 @@
 #include "viewer/live/qj_directx2.h"
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/recordings/remise_image_magneto.h"
+#include "viewer/recordings/synchro_magneto.h"
 #include "viewer/shell/afficheur_groupes.h"
 #include "viewer/shell/groupe_voie.h"
 
@@ -50,6 +51,17 @@ private:
     std::mutex verrou;
     std::vector<std::pair<int64_t, std::string>> poussees;
 };
+
+// The pushes that hold a picture, without those of headers alone.
+std::vector<std::pair<int64_t, std::string>> AvecImage(const std::vector<std::pair<int64_t, std::string>>& poussees)
+{
+    std::vector<std::pair<int64_t, std::string>> images;
+    for (const auto& p : poussees)
+        if (PaquetAvecImage(reinterpret_cast<const uint8_t*>(p.second.data()), static_cast<int32_t>(p.second.size()),
+                            CodecEnregistre::H264))
+            images.push_back(p);
+    return images;
+}
 
 bool CleH264(const std::string& image)
 {
@@ -149,11 +161,11 @@ TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKe
     EXPECT_EQ(Lit(0, [](FicheVoie& f) { return f.HauteurImage; }), recorder_test::Hauteur);
     EXPECT_TRUE(Image(2)->Picture().isNull()) << "nothing painted over the H.264 pane's panel";
 
-    const auto poussees = sortie->Poussees();
+    const auto poussees = AvecImage(sortie->Poussees());
     for (std::size_t i = 0; i < poussees.size(); ++i) {
         EXPECT_TRUE(CleH264(poussees[i].second)) << i;
         if (i > 0) {
-            EXPECT_GE(poussees[i].first - poussees[i - 1].first, 600) << "the rest after each key picture";
+            EXPECT_EQ(poussees[i].first - poussees[i - 1].first, 250) << "one key picture a second, at speed 4";
         }
     }
     int32_t l = 0, h = 0;
@@ -163,19 +175,42 @@ TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKe
     EXPECT_NE(Trace(1).find("DX : Connexion => 1"), std::string::npos);
 }
 
-TEST_F(LectureImages, AtSpeedSixteenThePanelPaneDoesNotRest)
+// A whole minute of 1,500 pictures (a key picture every 25) on the panel: every picture at
+// speed 1, key pictures only from speed 2, each pushed when the schedule says and the minute
+// ending on time, so that the panel panes move to the next minute with the others.
+TEST_F(LectureImages, ThePanelKeepsTheMinutesScheduleAtEverySpeed)
 {
     Minutes("CAM1", CodecFlux::H264, "F");
     Visu().Mots.ModeDirectX = 1;
-    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 16.0});
-    Voie(1, "CAM1", 2);
-    sortie = std::make_unique<PanneauHorodate>(panneau, Horloge(1));
-    Demarre(1, OutilsPanneau());
-    ASSERT_TRUE(Attends([&] { return sortie->Poussees().size() >= 4; }));
-    canaux.clear();
-    const auto poussees = sortie->Poussees();
-    for (std::size_t i = 1; i < poussees.size(); ++i)
-        EXPECT_LT(poussees[i].first - poussees[i - 1].first, 100) << i;
+    struct Cas {
+        double vitesse;
+        uint32_t pas; // pictures from one push to the next
+        int64_t fin;
+    };
+    for (const Cas c : {Cas{1.0, 1, 60000}, Cas{2.0, 25, 30000}, Cas{16.0, 25, 3750}}) {
+        SCOPED_TRACE(c.vitesse);
+        canaux.clear();
+        horloges.clear();
+        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = c.vitesse});
+        Voie(1, "CAM1", 2);
+        Lit(1, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
+        sortie = std::make_unique<PanneauHorodate>(panneau, Horloge(1));
+        Demarre(1, OutilsPanneau());
+        ASSERT_TRUE(Attends([&] { return Horloge(1).PremiereFin() != 0; }));
+        canaux.clear();
+        const auto poussees = AvecImage(sortie->Poussees());
+        // The last picture has no start after it: it is carried into the next minute.
+        ASSERT_EQ(poussees.size(), (1500 - 1) / c.pas + (c.pas > 1 ? 1 : 0));
+        for (std::size_t i = 1; i < poussees.size(); ++i) {
+            ASSERT_EQ(poussees[i].first - poussees[0].first,
+                      EcheanceImage(60000, 1500, c.vitesse, static_cast<uint32_t>(i * c.pas)))
+                << "push " << i;
+            if (c.pas > 1) {
+                ASSERT_TRUE(CleH264(poussees[i].second)) << i;
+            }
+        }
+        EXPECT_NEAR(Horloge(1).PremiereFin() - poussees[0].first, c.fin, std::max(40 / c.vitesse, 5.0));
+    }
 }
 
 } // namespace

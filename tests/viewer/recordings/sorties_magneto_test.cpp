@@ -1,7 +1,7 @@
 // The playback picture outputs called as the channel calls them, on the main window's real pane
 // groups and a real video panel (offscreen), with JPEG, H.264 and MPEG-4 pictures made by
 // ffmpeg: the decode scale, the every-speed-th rule, the cut of a JPEG picture, and the panel
-// route's key pictures, rests, load wait, size bound and zoom.
+// route's key pictures, load wait, size bound and zoom.
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
@@ -296,15 +296,15 @@ TEST_F(SortiesMagneto, OnlyAWholeJpegIsTakenAndAnUnreadableOneIsRefused)
     EXPECT_NE(traces.find("Exception 3 : JPEG illisible"), std::string::npos);
 }
 
-TEST_F(SortiesMagneto, FromSpeedTwoThePanelGetsKeyPicturesOnlyAndTheChannelRestsAfterEach)
+// The channel paces the panel on its schedule: the push itself never waits unless the processor
+// is loaded.
+TEST_F(SortiesMagneto, FromSpeedTwoThePanelGetsKeyPicturesOnlyWithoutWaiting)
 {
     struct Cas {
         int genre;
         double vitesse;
-        int64_t repos;
     };
-    for (const Cas c : {Cas{ImageDXH264, 4, 600}, Cas{ImageDXH264, 16, 0}, Cas{ImageDXMpeg4, 4, 600},
-                        Cas{ImageDXMpeg4, 2, 700}}) {
+    for (const Cas c : {Cas{ImageDXH264, 4}, Cas{ImageDXH264, 16}, Cas{ImageDXMpeg4, 4}, Cas{ImageDXMpeg4, 2}}) {
         Graphe(c.genre == ImageDXH264 ? ModeH264 : ModeMPG4);
         sortie.poussees.clear();
         attentes.clear();
@@ -314,8 +314,7 @@ TEST_F(SortiesMagneto, FromSpeedTwoThePanelGetsKeyPicturesOnlyAndTheChannelRests
         ASSERT_GE(sortie.poussees.size(), 3u) << c.genre << " " << c.vitesse;
         for (const Octets& image : sortie.poussees)
             EXPECT_TRUE(c.genre == ImageDXH264 ? CleH264(image) : CleMpeg4(image)) << c.genre << " " << c.vitesse;
-        const std::size_t repos = c.repos > 0 ? sortie.poussees.size() : 0;
-        EXPECT_EQ(attentes, std::vector<int64_t>(repos, c.repos)) << c.genre << " " << c.vitesse;
+        EXPECT_TRUE(attentes.empty()) << c.genre << " " << c.vitesse;
         EXPECT_EQ(panneau.ImagesPoussees() > 0, true);
         int32_t l = 0, h = 0;
         panneau.GetSize(&l, &h);
@@ -333,7 +332,7 @@ TEST_F(SortiesMagneto, BelowSpeedTwoEveryPictureGoesAndMpeg4FollowsTheKeyRequest
     EXPECT_TRUE(CleMpeg4(sortie.poussees[0])) << "the first picture after a connection is a key picture";
     EXPECT_FALSE(CleMpeg4(sortie.poussees[1]));
     EXPECT_FALSE(a.CleRequise);
-    EXPECT_TRUE(attentes.empty()) << "no rest below speed 2";
+    EXPECT_TRUE(attentes.empty()) << "the push never waits on its own";
 
     Graphe(ModeH264);
     sortie.poussees.clear();

@@ -3,6 +3,7 @@
 // that keeps the typed address and restores the port.
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "support/attente_qt.h"
 #include "support/gui_app.h"
 #include "telechargement_fixture.h"
+#include "tests/support/verif_ecran/defauts_visibles.h"
 #include "viewer/shell/d_telechargement.h"
 #include "viewer/shell/d_telechargement_multi.h"
 #include "viewer/shell/etat_lecteur.h"
@@ -41,7 +43,12 @@ TEST_F(DialoguesTelechargementTest, RowsFollowACountFrom1To100)
     ASSERT_EQ(d.Lignes().size(), 2u) << "NbSites rows at creation";
     EXPECT_EQ(d.Lignes()[1].nom->text(), "Sud");
     EXPECT_EQ(d.Lignes()[1].port->text(), "6002");
-    EXPECT_EQ(d.Lignes()[1].adresse->geometry(), QRect(297, 22, 145, 21));
+    // At its place, or just after its label when the label is wider in the test's font.
+    const QRect adresse = d.Lignes()[1].adresse->geometry();
+    EXPECT_EQ(adresse.size(), QSize(145, 21));
+    EXPECT_EQ(adresse.y(), 22);
+    EXPECT_GE(adresse.x(), 297);
+    EXPECT_LT(d.Lignes()[1].labelAdresse->geometry().right(), adresse.x());
     for (const char* texte : {"0", "101", "ab"}) {
         SCOPED_TRACE(texte);
         d.NbEnreg->setMaxLength(3);
@@ -123,6 +130,24 @@ TEST_F(DialoguesTelechargementTest, ADownloadKeepsTheTypedAddressAndRestoresTheP
     EXPECT_FALSE(ChezClient("DONNEES/Entree.bmp")) << "ADSL without pictures";
     EXPECT_TRUE(zr8::test::attend([&] { return !d.isVisible(); }));
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// Both dialogs as a user sees them: no stray caption, no cut text, no misplaced control,
+// readable texts.
+TEST_F(DialoguesTelechargementTest, BothDialogsShowNoVisibleDefect)
+{
+    Visu().Sites.Sites = {{"Nord", "10.0.0.1", 6001}, {"Sud", "10.0.0.2", 6002}};
+    TDTelechargement simple;
+    TDTelechargementMulti multi;
+    for (QDialog* d : {static_cast<QDialog*>(&simple), static_cast<QDialog*>(&multi)}) {
+        d->show();
+        QApplication::processEvents();
+        std::string tout;
+        for (const std::string& defaut : zr8::test::DefautsVisibles(*d))
+            tout += defaut + "\n";
+        EXPECT_TRUE(tout.empty()) << d->objectName().toStdString() << ":\n" << tout;
+        d->hide();
+    }
 }
 
 } // namespace

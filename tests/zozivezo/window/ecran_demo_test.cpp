@@ -19,21 +19,6 @@ bool admis(const std::string& defaut)
     return defaut.find("'DynLabelTxtEntree") != std::string::npos && defaut.find("placeholder") != std::string::npos;
 }
 
-// Pages still wider than the window, whose layout is still to be redone:
-// the camera page with its live-picture column, the recorder page, the schedule pages and the
-// plate-reading page. Any other defect, and any defect of another page, fails.
-bool enAttente(const std::string& noeud, const std::string& defaut)
-{
-    static const char* const pages[] = {"Réglages caméra", "Planning d'enregistrement", "Planning PTZ",
-                                        "Lecture de Plaque", "ZR8"};
-    if (defaut.find("scrolls") == std::string::npos)
-        return false;
-    for (const char* page : pages)
-        if (noeud == page)
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(EcranDemo, EveryPageOfTheTreeShowsNoVisibleDefect)
@@ -53,7 +38,7 @@ TEST(EcranDemo, EveryPageOfTheTreeShowsNoVisibleDefect)
                 QApplication::processEvents();
             const std::string noeud = zr8::cp1252ToUtf8(LitColonneTreeView(noeuds.Lignes[std::size_t(i)], 0));
             for (const std::string& d : zr8::test::DefautsVisibles(f))
-                if (!admis(d) && !enAttente(noeud, d))
+                if (!admis(d))
                     defauts.push_back(noeud + ": " + d);
             ++pages;
         }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+#include "controls/contraste.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/donnees/codes_leo.h"
@@ -12,6 +13,7 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "controls/tcolor.h"
 
 namespace {
 
@@ -21,17 +23,12 @@ constexpr int LargeurClient = 356, HauteurClient = 504;
 constexpr int64_t GardeLectureMs = 20;
 constexpr int NombreVoiesCaisses = 16;
 
-QColor Couleur(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 void Colore(QWidget* controle, int32_t bgr)
 {
     controle->setAutoFillBackground(true);
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::Window, Couleur(bgr));
-    palette.setColor(QPalette::Base, Couleur(bgr));
+    palette.setColor(QPalette::Window, zr8::versQColor(bgr));
+    palette.setColor(QPalette::Base, zr8::versQColor(bgr));
     controle->setPalette(palette);
 }
 
@@ -41,9 +38,12 @@ void AppliqueStyle(QWidget* controle, const StyleTexte& style)
     police.setBold(style.Gras);
     police.setStrikeOut(style.Barre);
     controle->setFont(police);
+    // The code's colour, in a shade that reads on the ticket's grey (the window's key colour lets
+    // the picture show through instead where the platform masks it).
+    const QColor couleur = zr8::nuanceLisible(zr8::versQColor(style.Couleur), zr8::versQColor(CouleurFond));
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::WindowText, Couleur(style.Couleur));
-    palette.setColor(QPalette::Text, Couleur(style.Couleur));
+    palette.setColor(QPalette::WindowText, couleur);
+    palette.setColor(QPalette::Text, couleur);
     controle->setPalette(palette);
 }
 
@@ -61,6 +61,9 @@ QLabel* Titre(QWidget* parent, const char* nom)
     panel->setFixedHeight(17);
     panel->setAlignment(Qt::AlignCenter);
     Colore(panel, CouleurTitre);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, zr8::nuanceLisible(palette.color(QPalette::WindowText), zr8::versQColor(CouleurTitre)));
+    panel->setPalette(palette);
     TaillePolice(panel, 16);
     return panel;
 }
@@ -115,7 +118,7 @@ TDCaisses::TDCaisses(int numero, QWidget* parent)
     police.setPointSize(look.TaillePolice);
     setFont(police);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Couleur(look.CouleurPolice));
+    palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
     setPalette(palette);
     resize(LargeurClient, HauteurClient);
 

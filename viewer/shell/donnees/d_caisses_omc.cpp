@@ -16,6 +16,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/masque_couleur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "controls/tcolor.h"
 
 namespace fs = std::filesystem;
 
@@ -28,16 +29,11 @@ constexpr int XGauche = 13, XDroite = 260, YLigne = 6, PasLigne = 19;
 constexpr int MargeCorps = 28, MargeCadre = 33;
 constexpr int NombreVoiesOMC = 16;
 
-QColor Couleur(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 void Colore(QWidget* controle, int32_t bgr)
 {
     controle->setAutoFillBackground(true);
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::Window, Couleur(bgr));
+    palette.setColor(QPalette::Window, zr8::versQColor(bgr));
     controle->setPalette(palette);
 }
 
@@ -87,7 +83,7 @@ void Police(QLabel* label, const PoliceOMC& p)
     police.setStrikeOut(p.Barre);
     label->setFont(police);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Couleur(p.Couleur));
+    palette.setColor(QPalette::WindowText, zr8::versQColor(p.Couleur));
     label->setPalette(palette);
 }
 
@@ -139,7 +135,7 @@ TDCaissesOMC::TDCaissesOMC(int numero, QWidget* parent)
     police.setPointSize(look.TaillePolice);
     setFont(police);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Couleur(look.CouleurPolice));
+    palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
     setPalette(palette);
     resize(LargeurClient, HauteurClient);
 
@@ -201,7 +197,7 @@ void TDCaissesOMC::Montre()
 void TDCaissesOMC::RedoMasque()
 {
     if (EstTexte() && cle_)
-        MasqueCouleurCle(*this, grab().toImage(), Couleur(*cle_));
+        MasqueCouleurCle(*this, grab().toImage(), zr8::versQColor(*cle_));
 }
 
 void TDCaissesOMC::EffaceTicketOMC()
@@ -313,7 +309,7 @@ void TDCaissesOMC::AppliqueProprietesOMC(const ProprietesTicketOMC& proprietes)
             Colore(panneaux[s - 1], proprietes.Section(s).CouleurFond);
         Colore(Corps->widget(), proprietes.Section(SectionCorps).CouleurFond);
         setWindowOpacity((proprietes.Opacite() & 0xFF) / 255.0);
-        MasqueCouleurCle(*this, grab().toImage(), Couleur(CleFond));
+        MasqueCouleurCle(*this, grab().toImage(), zr8::versQColor(CleFond));
         return;
     }
     cle_ = ::CouleurCle(proprietes.Section(SectionCorps).CouleurPolice);

@@ -11,6 +11,7 @@
 #include "viewer/shell/donnees/lignes_clavier.h"
 #include "viewer/shell/donnees/style_donnees.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "controls/tcolor.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QLabel* Titre(QWidget* parent, const char* nom)
 } // namespace
 
 TDClaviers::TDClaviers(int numero, zr8::Clock* horloge)
-    : FenetrePaire("DClaviers", numero, CheminPositionClavier, CouleurWindows(Fuchsia)),
+    : FenetrePaire("DClaviers", numero, CheminPositionClavier, zr8::versQColor(Fuchsia)),
       horloge_(horloge ? *horloge : zr8::clock())
 {
     Garde.DernierTraitement = horloge_.nowMs();

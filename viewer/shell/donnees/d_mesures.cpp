@@ -10,6 +10,7 @@
 #include "viewer/shell/donnees/style_donnees.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
+#include "controls/tcolor.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int LargeurClient = 488, HauteurClient = 281;
 } // namespace
 
 TDMesures::TDMesures(int numero, zr8::Clock* horloge)
-    : FenetrePaire("DMesures", numero, nullptr, CouleurWindows(CouleurFond)), horloge_(horloge ? *horloge : zr8::clock())
+    : FenetrePaire("DMesures", numero, nullptr, zr8::versQColor(CouleurFond)), horloge_(horloge ? *horloge : zr8::clock())
 {
     Garde.DernierTraitement = horloge_.nowMs();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

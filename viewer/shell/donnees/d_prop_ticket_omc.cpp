@@ -14,6 +14,7 @@
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/proprietes_omc.h"
 #include "viewer/shell/etat_visualisateur.h"
+#include "controls/tcolor.h"
 
 int32_t ResultatProprietes = 0;
 int32_t NumeroProprietes = 0;
@@ -23,11 +24,6 @@ namespace {
 constexpr int32_t CouleurDialogue = 0xDFDFDF;
 constexpr int NombreRegistres = 16;
 
-QColor Couleur(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 int32_t Windows(const QColor& c)
 {
     return c.red() | c.green() << 8 | c.blue() << 16;
@@ -36,7 +32,7 @@ int32_t Windows(const QColor& c)
 void Colore(QWidget* controle, QPalette::ColorRole role, int32_t bgr)
 {
     QPalette palette = controle->palette();
-    palette.setColor(role, Couleur(bgr));
+    palette.setColor(role, zr8::versQColor(bgr));
     controle->setPalette(palette);
 }
 
@@ -50,13 +46,13 @@ SelecteursOMC Defauts()
         if (!ok)
             return false;
         police = choisie;
-        const QColor c = QColorDialog::getColor(Couleur(couleur), parent);
+        const QColor c = QColorDialog::getColor(zr8::versQColor(couleur), parent);
         if (c.isValid())
             couleur = Windows(c);
         return true;
     };
     s.Couleur = [](int32_t& couleur, QWidget* parent) {
-        const QColor c = QColorDialog::getColor(Couleur(couleur), parent);
+        const QColor c = QColorDialog::getColor(zr8::versQColor(couleur), parent);
         if (!c.isValid())
             return false;
         couleur = Windows(c);

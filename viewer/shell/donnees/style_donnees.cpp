@@ -1,16 +1,13 @@
 #include "viewer/shell/donnees/style_donnees.h"
 
-QColor CouleurWindows(int32_t bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+#include "controls/tcolor.h"
 
 void ColoreControle(QWidget* controle, int32_t bgr)
 {
     controle->setAutoFillBackground(true);
     QPalette palette = controle->palette();
-    palette.setColor(QPalette::Window, CouleurWindows(bgr));
-    palette.setColor(QPalette::Base, CouleurWindows(bgr));
+    palette.setColor(QPalette::Window, zr8::versQColor(bgr));
+    palette.setColor(QPalette::Base, zr8::versQColor(bgr));
     controle->setPalette(palette);
 }
 

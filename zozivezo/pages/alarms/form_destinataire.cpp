@@ -83,8 +83,9 @@ void TFormDestinataire::remplitListe(QComboBox* liste, std::vector<std::string>&
     const QSignalBlocker bloque(liste);
     lignes = std::move(nouvelles);
     liste->clear();
+    // The ids after the first TAB stay in the page's lines: the list shows the text before them.
     for (const std::string& l : lignes)
-        liste->addItem(versQString(l));
+        liste->addItem(versQString(l.substr(0, l.find('\t'))).trimmed());
     liste->setCurrentIndex(lignes.empty() ? -1 : 0);
 }
 

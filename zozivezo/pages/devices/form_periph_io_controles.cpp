@@ -18,8 +18,8 @@ namespace {
 
 constexpr TColor CouleurTexteSaisie = 6237734;
 constexpr int HauteurLigne = 25, HautPremiereLigne = 5, HauteurControle = 21;
-// A row ends with its 22-pixel picker button at 675: the rows fit the page without scrolling sideways.
-constexpr int LargeurLigne = 700;
+// A row ends with its 22-pixel picker button at 705: the rows fit the page without scrolling sideways.
+constexpr int LargeurLigne = 730;
 
 template <class W> W* nomme(W* w, const QString& nom)
 {
@@ -32,14 +32,15 @@ QLabel* legende(QWidget* parent, const char* nom, const char* texte)
     return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
-// The picture of the row buttons (ImageBtnMsg): a small loudspeaker.
-QImage imageBoutonMessage()
+// The picture of the row buttons (ImageBtnMsg): a small loudspeaker in the buttons' text colour,
+// which the skin makes readable on them.
+QImage imageBoutonMessage(const QColor& couleur)
 {
     QImage image(16, 16, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(40, 40, 40));
+    p.setBrush(couleur);
     p.setPen(Qt::NoPen);
     p.drawRect(2, 5, 4, 6);
     p.drawPolygon(QPolygon({{6, 5}, {11, 1}, {11, 15}, {6, 11}}));
@@ -210,7 +211,7 @@ void TFormPeriphIO::construitLignes()
     contenuEntrees_ = nomme(new QWidget, "ContenuEntrees");
     contenuEntrees_->setAutoFillBackground(true);
     const PoliceLook police = PoliceFormulaire();
-    const QImage image = imageBoutonMessage();
+    const QImage image = imageBoutonMessage(zr8::versQColor(ButtonOk->Font().Color));
     const std::string etat0 = Libelle(63, "Ouvert"), etat1 = Libelle(64, "Ferme");
     for (int i = 0; i < NbLignesEntrees; ++i) {
         const int n = i + 1, haut = HauteurLigne * i + HautPremiereLigne;
@@ -235,8 +236,8 @@ void TFormPeriphIO::construitLignes()
         CopieStyleBouton(ButtonOk, l.DynBtnMsgEntree);
         const std::pair<QWidget*, std::pair<int, int>> places[] = {
             {l.DynLabelEntree, {0, 70}},      {l.DynLabelEtatIn, {70, 75}},     {l.DynEtatIn, {150, 110}},
-            {l.DynLabelTxtEntree, {265, 65}}, {l.DynEditTxtEntree, {335, 130}}, {l.DynLabelMsgEntree, {470, 65}},
-            {l.DynEditMsgEntree, {540, 130}}, {l.DynBtnMsgEntree, {675, 22}},
+            {l.DynLabelTxtEntree, {265, 65}}, {l.DynEditTxtEntree, {335, 130}}, {l.DynLabelMsgEntree, {470, 95}},
+            {l.DynEditMsgEntree, {570, 130}}, {l.DynBtnMsgEntree, {705, 22}},
         };
         for (const auto& [w, place] : places) {
             w->setGeometry(place.first, haut, place.second, w == l.DynBtnMsgEntree ? 22 : HauteurControle);

@@ -1,6 +1,8 @@
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 
 #include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -18,6 +20,14 @@ using C = ParametresCamera;
 constexpr int LargeurPanneauImage = 641;
 constexpr int HauteurPanneauImage = 481;
 constexpr int PeriodeTimerInitMs = 100;
+// The picture first, its buttons under it, then the settings in two columns (the reading and its
+// outputs, then the two reduced zones): beside the picture they would widen the page past its
+// window.
+constexpr int HautImage = 32;
+constexpr int HautBoutons = HautImage + HauteurPanneauImage + 8;
+constexpr int HautReglages = HautBoutons + 25 + 12;
+constexpr int GaucheZones = 360;
+constexpr int HauteurReglages = 320;
 
 QString q(const char* utf8) { return versQString(ansi(utf8)); }
 
@@ -100,68 +110,74 @@ void TFormPlaques::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(1010, 560);
+    contenu->setMinimumSize(GaucheZones + 350, HautReglages + HauteurReglages);
     LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 8, 330, 20});
     construitReglages(contenu);
     construitZones(contenu);
     PlaceContenu(contenu);
+    // The zone selectors stand over the picture: they follow it when the page scrolls.
+    if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
+        connect(defilement->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            PlaceZonePlaque();
+            PlaceZoneMouvement();
+        });
 }
 
 void TFormPlaques::construitReglages(QWidget* contenu)
 {
-    cbEnregPlaques = coche(contenu, "cbEnregPlaques", "Enreg.  plaques détectées", {10, 36, 330, 22});
-    cbLimiter = coche(contenu, "cbLimiter", "Limiter à", {30, 60, 90, 22});
-    EditLimiter = edit(contenu, "EditLimiter", 1, {125, 60, 30, 22});
-    LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", {160, 62, 90, 20});
-    cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", {10, 88, 330, 22});
-    LstPeriphsS = nomme(new QComboBox(contenu), "LstPeriphsS", {30, 112, 310, 22});
-    cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", {30, 138, 90, 22});
-    EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, {125, 138, 30, 22});
-    LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", {160, 140, 90, 20});
-    cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", {10, 166, 330, 22});
-    LstPeriphsE = nomme(new QComboBox(contenu), "LstPeriphsE", {30, 190, 310, 22});
-    cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", {10, 218, 250, 22});
-    libelle(contenu, "LabelSur", "sur", {30, 244, 30, 20});
-    EditNbImages = edit(contenu, "EditNbImages", 2, {60, 242, 40, 22});
-    libelle(contenu, "LabelImages", "images", {105, 244, 60, 20});
-    FlagInfoUDP = coche(contenu, "FlagInfoUDP", "Info UDP", {10, 272, 100, 22});
-    AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, {120, 272, 220, 22});
-    FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", {10, 300, 100, 22});
-    AdresseWiegand = edit(contenu, "AdresseWiegand", 20, {120, 300, 140, 22});
-    libelle(contenu, "LabelPort", "Port", {265, 302, 30, 20});
-    PortWiegand = edit(contenu, "PortWiegand", 20, {295, 300, 45, 22});
-    libelle(contenu, "LabelTemporiser", "Temporiser", {10, 330, 80, 20});
-    EditTemporisation = edit(contenu, "EditTemporisation", 2, {95, 328, 40, 22});
-    libelle(contenu, "LabelSecondes", "secondes", {140, 330, 70, 20});
+    cbEnregPlaques = coche(contenu, "cbEnregPlaques", "Enreg.  plaques détectées", {10, HautReglages, 330, 22});
+    cbLimiter = coche(contenu, "cbLimiter", "Limiter à", {30, HautReglages + 24, 90, 22});
+    EditLimiter = edit(contenu, "EditLimiter", 1, {125, HautReglages + 24, 30, 22});
+    LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", {160, HautReglages + 26, 90, 20});
+    cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", {10, HautReglages + 52, 330, 22});
+    LstPeriphsS = nomme(new QComboBox(contenu), "LstPeriphsS", {30, HautReglages + 76, 310, 22});
+    cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", {30, HautReglages + 102, 90, 22});
+    EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, {125, HautReglages + 102, 30, 22});
+    LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", {160, HautReglages + 104, 90, 20});
+    cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", {10, HautReglages + 130, 330, 22});
+    LstPeriphsE = nomme(new QComboBox(contenu), "LstPeriphsE", {30, HautReglages + 154, 310, 22});
+    cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", {10, HautReglages + 182, 250, 22});
+    libelle(contenu, "LabelSur", "sur", {30, HautReglages + 208, 30, 20});
+    EditNbImages = edit(contenu, "EditNbImages", 2, {60, HautReglages + 206, 40, 22});
+    libelle(contenu, "LabelImages", "images", {105, HautReglages + 208, 60, 20});
+    FlagInfoUDP = coche(contenu, "FlagInfoUDP", "Info UDP", {10, HautReglages + 236, 100, 22});
+    AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, {120, HautReglages + 236, 220, 22});
+    FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", {10, HautReglages + 264, 100, 22});
+    AdresseWiegand = edit(contenu, "AdresseWiegand", 20, {120, HautReglages + 264, 140, 22});
+    libelle(contenu, "LabelPort", "Port", {265, HautReglages + 266, 30, 20});
+    PortWiegand = edit(contenu, "PortWiegand", 20, {295, HautReglages + 264, 45, 22});
+    libelle(contenu, "LabelTemporiser", "Temporiser", {10, HautReglages + 294, 80, 20});
+    EditTemporisation = edit(contenu, "EditTemporisation", 2, {95, HautReglages + 292, 40, 22});
+    libelle(contenu, "LabelSecondes", "secondes", {140, HautReglages + 294, 70, 20});
 }
 
 void TFormPlaques::construitZones(QWidget* contenu)
 {
     const auto groupe = [contenu](const char* nom, const char* carre, Qt::GlobalColor couleur, int y) {
-        QGroupBox* g = nomme(new QGroupBox(contenu), nom, {30, y, 310, 60});
+        QGroupBox* g = nomme(new QGroupBox(contenu), nom, {GaucheZones + 20, y, 310, 60});
         auto* forme = nomme(new QFrame(g), carre, {8, 22, 24, 24});
         forme->setStyleSheet(QString("background: %1").arg(QColor(couleur).name()));
         return g;
     };
-    cbReduction = coche(contenu, "cbReduction", "Réduire l'image analysée", {10, 360, 330, 22});
-    GroupeReduction = groupe("GroupeReduction", "Shape1", Qt::red, 382);
+    cbReduction = coche(contenu, "cbReduction", "Réduire l'image analysée", {GaucheZones, HautReglages, 330, 22});
+    GroupeReduction = groupe("GroupeReduction", "Shape1", Qt::red, HautReglages + 22);
     ComboTailleReductionX = fractions(GroupeReduction, "ComboTailleReductionX", {40, 24, 70, 22});
     ComboTailleReductionY = fractions(GroupeReduction, "ComboTailleReductionY", {115, 24, 70, 22});
     FlagDepPlq = coche(GroupeReduction, "FlagDepPlq", "Déplacer", {195, 24, 110, 22});
     FlagDepPlq->setChecked(true);
-    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de dtc", {10, 446, 330, 22});
-    GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, 468);
+    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de détection", {GaucheZones, HautReglages + 86, 330, 22});
+    GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, HautReglages + 108);
     ComboTailleReductionXMvt = fractions(GroupeReductionMvt, "ComboTailleReductionXMvt", {40, 24, 70, 22});
     ComboTailleReductionYMvt = fractions(GroupeReductionMvt, "ComboTailleReductionYMvt", {115, 24, 70, 22});
     FlagDepMvt = coche(GroupeReductionMvt, "FlagDepMvt", "Déplacer", {195, 24, 110, 22});
-    PanelImage = nomme(new QFrame(contenu), "PanelImage", {355, 8, LargeurPanneauImage, HauteurPanneauImage});
+    PanelImage = nomme(new QFrame(contenu), "PanelImage", {10, HautImage, LargeurPanneauImage, HauteurPanneauImage});
     PanelImage->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image = nomme(new QLabel(PanelImage), "Image", {0, 0, LargeurPanneauImage, HauteurPanneauImage});
     Image->setScaledContents(true);
     Image->setStyleSheet("background: black");
-    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {355, 500, 140, 25});
+    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {10, HautBoutons, 140, 25});
     BoutonLirePlaque->SetCaption("Lire une plaque");
-    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {505, 500, 160, 25});
+    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {160, HautBoutons, 160, 25});
     BoutonAssocier->SetCaption("Associer les zones");
     BoutonAssocier->hide();
     TimerInit = new QTimer(this);

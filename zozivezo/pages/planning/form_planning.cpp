@@ -121,7 +121,9 @@ void TFormPlanning::InitialiseListesPlanning()
     ShapePlaque->FixeCouleur(CouleurGenre(DetectionPlaque));
     {
         const QSignalBlocker bloque(LstTraitement);
-        LstTraitement->addItems({"Video sensor", "Object suspect", "Sens interdit", "Lecture de plaque"});
+        // The kinds as the legend names them, in the program's language.
+        LstTraitement->addItems({QString::fromUtf8("Détection de mouvement"), "Objets suspects", "Sens interdit",
+                                 "Lecture de plaque"});
         LstTraitement->setCurrentIndex(0);
     }
     LstZoomNumerique->addItems({"x2", "x3", "x4"});

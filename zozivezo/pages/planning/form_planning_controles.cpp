@@ -266,7 +266,7 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     cbExterne = coche(p, "cbExterne", "Alarme périphériques");
     LstPeriphs = nomme(new QComboBox(p), "LstPeriphs");
     LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    LstPeriphs->setMinimumContentsLength(32);
+    LstPeriphs->setMinimumContentsLength(24);
     LabelAdresseIp = libelle(p, "LabelAdresseIp", "Sortie/Adresse");
     EditAlExtIp = nomme(new QLineEdit(p), "EditAlExtIp");
     EditAlExtIn = nomme(new QLineEdit(p), "EditAlExtIn");
@@ -322,15 +322,18 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     g->addWidget(LabelFpsAlarme, 1, 6, 1, 3);
     g->addWidget(LabelRapportStockage, 2, 4);
     g->addWidget(RapportStockage, 2, 5);
-    g->addWidget(cbDoublerAvi, 3, 4);
-    g->addWidget(DureeDoublerAvi, 3, 5);
-    g->addWidget(LabelDureeAvi, 3, 6);
-    g->addWidget(PeriodeDoublerAvi, 3, 7);
-    g->addWidget(LabelPeriodeAvi, 3, 8);
-    g->addWidget(FichierMp4, 4, 4);
-    g->addWidget(FichierUnique, 4, 5, 1, 2);
-    g->addWidget(DeplacerVers, 5, 4);
-    g->addWidget(CheminDeplacer, 5, 5, 1, 4);
+    // The films' durations on a row of their own under the sources: beside the rates they would
+    // widen the page past its window.
+    auto* films = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{DureeDoublerAvi, LabelDureeAvi, PeriodeDoublerAvi, LabelPeriodeAvi})
+        films->addWidget(w);
+    films->addStretch(1);
+    g->addWidget(cbDoublerAvi, 5, 0);
+    g->addLayout(films, 5, 1, 1, 3);
+    g->addWidget(FichierMp4, 3, 4);
+    g->addWidget(FichierUnique, 3, 5, 1, 2);
+    g->addWidget(DeplacerVers, 4, 4);
+    g->addWidget(CheminDeplacer, 4, 5, 1, 2);
     return PanelOptionsAlarme;
 }
 

@@ -22,7 +22,11 @@ QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 // The page's controls in rows of (caption, control, note), filled column after column.
 class Rangees {
 public:
-    explicit Rangees(QWidget* parent) : parent_(parent), grille_(new QGridLayout(parent)) {}
+    Rangees(QWidget* parent, int lignesParColonne)
+        : parent_(parent), grille_(new QGridLayout(parent)), lignesParColonne_(lignesParColonne)
+    {
+        grille_->setContentsMargins(0, 0, 0, 0);
+    }
 
     QLabel* libelle(const char* nom, const char* utf8)
     {
@@ -38,7 +42,7 @@ public:
         grille_->addWidget(w, ligne_, colonne_ + 1);
         if (note)
             grille_->addWidget(new QLabel(texte(note), parent_), ligne_, colonne_ + 2);
-        if (++ligne_ == LignesParColonne) {
+        if (++ligne_ == lignesParColonne_) {
             ligne_ = 0;
             colonne_ += 3;
         }
@@ -73,11 +77,13 @@ public:
         return c;
     }
     QWidget* parent() const { return parent_; }
+    // The room left on the right stays empty rather than stretching the controls.
+    void termine() { grille_->setColumnStretch(grille_->columnCount(), 1); }
 
 private:
-    static constexpr int LignesParColonne = 20;
     QWidget* parent_;
     QGridLayout* grille_;
+    int lignesParColonne_;
     int ligne_ = 0;
     int colonne_ = 0;
 };
@@ -102,12 +108,20 @@ void TFormRecord::construitControles()
     defilement->setWidgetResizable(true);
     auto* contenu = new QWidget(defilement);
     defilement->setWidget(contenu);
-    Rangees r(contenu);
+    // The addresses, ports and files in one column, the options under them in two: side by side
+    // they would not fit the window.
+    auto* pile = new QVBoxLayout(contenu);
+    auto* champs = new QWidget(contenu);
+    auto* options = new QWidget(contenu);
+    pile->addWidget(champs);
+    pile->addWidget(options);
+    pile->addStretch(1);
+    Rangees r(champs, 100);
     LabelAdresseIp = r.libelle("LabelAdresseIp", "Adresse serveur");
     EditAdresseIp = r.adresse("EditAdresseIp", LabelAdresseIp);
-    EditLibelle = r.place("EditLibelle", new QLineEdit(contenu), r.libelle("LabelLibelle", "Libellé"));
+    EditLibelle = r.place("EditLibelle", new QLineEdit(champs), r.libelle("LabelLibelle", "Libellé"));
     EditLibelle->setMaxLength(20);
-    SpinNbVoies = r.place("SpinNbVoies", new SpinFleches(contenu), r.libelle("LabelNbVoies", "Nombre de voies"));
+    SpinNbVoies = r.place("SpinNbVoies", new SpinFleches(champs), r.libelle("LabelNbVoies", "Nombre de voies"));
     SpinNbVoies->setRange(1, 120);
     SpinNbVoies->setFocusPolicy(Qt::ClickFocus); // out of the tab order
     SpinServeurWebPort = r.port("SpinServeurWebPort", "Port Http", "TCP/IP (suivant également utilisé)");
@@ -131,40 +145,41 @@ void TFormRecord::construitControles()
     SpinPortSensivic = r.port("SpinPortSensivic", "Port Sensivic", "TCP");
     spinPortPlaques = r.port("spinPortPlaques", "Port Lecture de plaques", "TCP", 0);
     spinPortInfoPlaques = r.port("spinPortInfoPlaques", "Port Info Plaques", "UDP", 0);
-    SpinJournalMaxKo = r.place("SpinJournalMaxKo", new SpinFleches(contenu),
+    SpinJournalMaxKo = r.place("SpinJournalMaxKo", new SpinFleches(champs),
                                r.libelle("LabelJournalMaxKo", "Taille max journal"), "Ko");
     SpinJournalMaxKo->setRange(100, 100000);
     PotarCompressionStreaming = r.curseur("PotarCompressionStreaming", "Zoom des caméras Axis ", 2000, 500);
     PotarPTZAxis = r.curseur("PotarPTZAxis", "Pilotage des caméras Axis ", 5, 1);
-    EditFicGeneral = r.place("EditFicGeneral", new QLineEdit(contenu),
-                             r.libelle("LabelFicGeneral", "Fichier général multi-quV."));
+    EditFicGeneral = r.place("EditFicGeneral", new QLineEdit(champs),
+                             r.libelle("LabelFicGeneral", "Fichier général multi-quelvo"));
     EditFicGeneral->setMaxLength(200);
-    BtnSelRep = r.place("BtnSelRep", new TQJBouton(contenu), nullptr);
+    BtnSelRep = r.place("BtnSelRep", new TQJBouton(champs), nullptr);
     BtnSelRep->SetCaption("...");
     BtnSelRep->setFixedSize(75, 25);
     BtnSelRep->OnClick = [this](QObject*) { BtnSelRepClick(); };
 
-    cbDeconAutoClientsAdsl = r.coche("cbDeconAutoClientsAdsl", "Déconnexion auto clients ADSL");
-    cbAccesAnonyme = r.coche("cbAccesAnonyme", "Autoriser connexion anonyme");
-    cbInterdireNonHeberges = r.coche("cbInterdireNonHeberges", "Interdire clients non hébergés");
-    cbEncodageMP4Adsl = r.coche("cbEncodageMP4Adsl", "Encoder en MP4 pour clients ADSL");
-    cbNoEnregAudio = r.coche("cbNoEnregAudio", "Ne pas enregistrer l'audio");
-    cbAdmDistance = r.coche("cbAdmDistance", "Autoriser l'administration à distance");
-    cbAdmDistanceLimitee = r.coche("cbAdmDistanceLimitee", "limitée");
-    cbTrfMinuteDistant = r.coche("cbTrfMinuteDistant", "Charger les minutes entières pour les magnétos distants");
-    cbJournaliserDetections = r.coche("cbJournaliserDetections", "Journaliser les détections");
-    cbJournaliserPTZ = r.coche("cbJournaliserPTZ", "Journaliser les commandes PTZ");
-    cbMasquerCPU = r.coche("cbMasquerCPU", "Masquer les alertes CPU");
-    cbReboot = r.coche("cbReboot", "Redémarrage journalier à 00H00");
-    cbRebootCam = r.coche("cbRebootCam", "Redémarrage des caméras au démarrage");
-    cbRebootAdsl = r.coche("cbRebootAdsl", "Redémarrage après DCNX clients ADSL");
-    cbBridage = r.coche("cbBridage", "Ne pas brider à 4 coeurs");
-    cbNOCPU = r.coche("cbNOCPU", "Pas de contrôle CPU");
-    cbAudioDblClick = r.coche("cbAudioDblClick", "Activer audio sur double-click");
-    cbBipLocal = r.coche("cbBipLocal", "Bip sonore local uniquement");
-    cbQualiteDoubleClick = r.coche("cbQualiteDoubleClick", "Flux enregistré sur double-click");
+    Rangees o(options, 10);
+    cbDeconAutoClientsAdsl = o.coche("cbDeconAutoClientsAdsl", "Déconnexion auto clients ADSL");
+    cbAccesAnonyme = o.coche("cbAccesAnonyme", "Autoriser connexion anonyme");
+    cbInterdireNonHeberges = o.coche("cbInterdireNonHeberges", "Interdire clients non hébergés");
+    cbEncodageMP4Adsl = o.coche("cbEncodageMP4Adsl", "Encoder en MP4 pour clients ADSL");
+    cbNoEnregAudio = o.coche("cbNoEnregAudio", "Ne pas enregistrer l'audio");
+    cbAdmDistance = o.coche("cbAdmDistance", "Autoriser l'administration à distance");
+    cbAdmDistanceLimitee = o.coche("cbAdmDistanceLimitee", "limitée");
+    cbTrfMinuteDistant = o.coche("cbTrfMinuteDistant", "Charger les minutes entières pour les magnétos distants");
+    cbJournaliserDetections = o.coche("cbJournaliserDetections", "Journaliser les détections");
+    cbJournaliserPTZ = o.coche("cbJournaliserPTZ", "Journaliser les commandes PTZ");
+    cbMasquerCPU = o.coche("cbMasquerCPU", "Masquer les alertes CPU");
+    cbReboot = o.coche("cbReboot", "Redémarrage journalier à 00H00");
+    cbRebootCam = o.coche("cbRebootCam", "Redémarrage des caméras au démarrage");
+    cbRebootAdsl = o.coche("cbRebootAdsl", "Redémarrage après DCNX clients ADSL");
+    cbBridage = o.coche("cbBridage", "Ne pas brider à 4 coeurs");
+    cbNOCPU = o.coche("cbNOCPU", "Pas de contrôle CPU");
+    cbAudioDblClick = o.coche("cbAudioDblClick", "Activer audio sur double-click");
+    cbBipLocal = o.coche("cbBipLocal", "Bip sonore local uniquement");
+    cbQualiteDoubleClick = o.coche("cbQualiteDoubleClick", "Flux enregistré sur double-click");
 
-    GroupQualiteWeb = r.place("GroupQualiteWeb", new QGroupBox(texte("Qualité MJPEG pour connexions Web "), contenu),
+    GroupQualiteWeb = o.place("GroupQualiteWeb", new QGroupBox(texte("Qualité MJPEG pour connexions Web "), options),
                               nullptr);
     auto* qualite = new QVBoxLayout(GroupQualiteWeb);
     cbQualiteMaxWeb = new QRadioButton(texte("Bonne"), GroupQualiteWeb);
@@ -179,6 +194,8 @@ void TFormRecord::construitControles()
     cbQualiteMinWeb->setObjectName("cbQualiteMinWeb");
     GroupQualiteWeb->hide();
 
+    r.termine();
+    o.termine();
     connect(SpinNbVoies, &QSpinBox::valueChanged, this, [this] { VerifieModifications(); });
     connect(cbAdmDistance, &QCheckBox::toggled, this, [this] { cbAdmDistanceClick(); });
     PlaceContenu(defilement);

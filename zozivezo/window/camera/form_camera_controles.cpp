@@ -3,6 +3,9 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/texte_qt.h"
 #include "libs/store/langue.h"
@@ -19,21 +22,34 @@ constexpr int HauteurLignePreset = 20;
 
 QString texte(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// A row of the page's grid: its caption label (may be null) and its control.
+// The rows of the page's grid, each a caption label (may be null) and its control, laid out
+// once all are made in columns of equal length.
 class Grille {
 public:
-    explicit Grille(QWidget* parent) : parent_(parent), grille_(new QGridLayout(parent)) {}
+    explicit Grille(QWidget* parent) : parent_(parent) {}
     template <class W> W* ajoute(const char* nom, W* w, QLabel* libelle = nullptr)
     {
         w->setObjectName(nom);
-        if (libelle)
-            grille_->addWidget(libelle, ligne_, colonne_);
-        grille_->addWidget(w, ligne_, colonne_ + 1);
-        if (++ligne_ == LignesParColonne) {
-            ligne_ = 0;
-            colonne_ += 2;
-        }
+        rangees_.push_back({libelle, w});
         return w;
+    }
+    void dispose(int colonnes)
+    {
+        auto* grille = new QGridLayout(parent_);
+        grille->setContentsMargins(0, 0, 0, 0);
+        const int lignes = (int(rangees_.size()) + colonnes - 1) / colonnes;
+        for (int i = 0; i < int(rangees_.size()); ++i) {
+            const int ligne = i % lignes, colonne = 2 * (i / lignes);
+            const auto& [libelle, controle] = rangees_[std::size_t(i)];
+            if (libelle)
+                grille->addWidget(libelle, ligne, colonne);
+            // A check box carries its own caption: it takes the caption's room too.
+            if (qobject_cast<QCheckBox*>(controle))
+                grille->addWidget(controle, ligne, colonne, 1, 2);
+            else
+                grille->addWidget(controle, ligne, colonne + 1);
+        }
+        grille->setRowStretch(lignes, 1);
     }
     QLabel* libelle(const char* nom, std::string_view utf8)
     {
@@ -61,7 +77,8 @@ public:
         auto* b = ajoute(nom, new TQJBouton(parent_));
         b->SetCaption(texte(utf8));
         b->setFixedHeight(25);
-        b->setMinimumWidth(75);
+        // Wide enough for its caption ("Recherche de caméras"), at least the usual 75.
+        b->setMinimumWidth(std::max(75, b->fontMetrics().horizontalAdvance(texte(utf8)) + 24));
         return b;
     }
     QLabel* avertissement(const char* nom, std::string_view indice)
@@ -73,11 +90,8 @@ public:
     }
 
 private:
-    static constexpr int LignesParColonne = 12;
     QWidget* parent_;
-    QGridLayout* grille_;
-    int ligne_ = 0;
-    int colonne_ = 0;
+    std::vector<std::pair<QLabel*, QWidget*>> rangees_;
 };
 
 } // namespace
@@ -88,9 +102,11 @@ void TFormCamera::construitControles()
     defilement->setWidgetResizable(true);
     auto* contenu = new QWidget(defilement);
     defilement->setWidget(contenu);
-    auto* colonnes = new QHBoxLayout(contenu);
+    // The fields in three columns, the live picture, the thumbnail and the preset names in a
+    // row under them: side by side they would not fit the window.
+    auto* pile = new QVBoxLayout(contenu);
     auto* champs = new QWidget(contenu);
-    colonnes->addWidget(champs, 1);
+    pile->addWidget(champs);
     Grille g(champs);
 
     LabelVoieNom = g.ajoute("LabelVoieNom", new QLabel(champs));
@@ -154,12 +170,14 @@ void TFormCamera::construitControles()
     cbFluxReduit = g.coche("cbFluxReduit", "Flux live réduit");
     cbFluxReduitStocke = g.coche("cbFluxReduitStocke", "Flux réduit stocké");
     BoutonRechercheCameras = g.bouton("BoutonRechercheCameras", "Recherche de caméras");
+    g.dispose(3);
 
     auto* droite = new QWidget(contenu);
-    auto* pile = new QVBoxLayout(droite);
+    auto* ligne = new QHBoxLayout(droite);
+    ligne->setContentsMargins(0, 0, 0, 0);
     PanelCamera = new TPanel(droite);
     PanelCamera->setObjectName("PanelCamera");
-    PanelCamera->setMinimumSize(352, 288);
+    PanelCamera->setFixedSize(352, 288);
     Image = new QLabel(PanelCamera);
     Image->setObjectName("Image");
     Image->setScaledContents(true);
@@ -171,15 +189,24 @@ void TFormCamera::construitControles()
     BtnVignette = new TQJBouton(droite);
     BtnVignette->setObjectName("BtnVignette");
     BtnVignette->SetCaption(texte("Vignette"));
-    BtnVignette->setMinimumSize(75, 25);
+    BtnVignette->setFixedSize(75, 25);
     LabelGridPresets = new QLabel(texte("Libellés presets"), droite);
     LabelGridPresets->setObjectName("LabelGridPresets");
     GridNomsPresets = new QTableWidget(droite);
     GridNomsPresets->setObjectName("GridNomsPresets");
-    for (QWidget* w : std::initializer_list<QWidget*>{PanelCamera, LabelStatVitesse, ImageVignette, BtnVignette,
-                                                        LabelGridPresets, GridNomsPresets})
-        pile->addWidget(w);
-    colonnes->addWidget(droite);
+    auto* vignette = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelStatVitesse, ImageVignette, BtnVignette})
+        vignette->addWidget(w);
+    vignette->addStretch(1);
+    auto* presets = new QVBoxLayout;
+    presets->addWidget(LabelGridPresets);
+    presets->addWidget(GridNomsPresets);
+    ligne->addWidget(PanelCamera, 0, Qt::AlignTop);
+    ligne->addLayout(vignette);
+    ligne->addLayout(presets);
+    ligne->addStretch(1);
+    pile->addWidget(droite);
+    pile->addStretch(1);
     PlaceContenu(defilement);
     // The page fills the input panel: the frame's filler between title and buttons gives way.
     if (auto* disposition = qobject_cast<QBoxLayout*>(PanelFenetreSaisie->layout()))

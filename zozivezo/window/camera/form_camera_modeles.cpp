@@ -85,6 +85,9 @@ void TFormCamera::AppliqueCapacitesModele()
     const CapacitesModele& capacites = Capacites();
     SpinRetardAudio->setValue(capacites.ModeleDecalageSon);
     ComboBoxEntree->setVisible(capacites.ModeleNombreCanaux >= 2);
+    // The input's caption goes with its list: no "Entrée" beside an empty row.
+    if (auto* legende = findChild<QLabel*>("LabelEntree"))
+        legende->setVisible(capacites.ModeleNombreCanaux >= 2);
     if (capacites.ModeleNombreCanaux < 2)
         ComboBoxEntree->setCurrentIndex(0);
     cbAudio->setEnabled(capacites.ModeleAudio);

@@ -156,7 +156,7 @@ std::vector<BrancheArbre> ContenuArbre(const TablesParametres& t, const Reglages
     groupe(c, racine, {libelle(283), "PLAN", "0", 33, 33}, t.ParametresPlans, t.NbPlans, parLibelle);
     monitoring(c, racine, t);
     if (!varnok) {
-        groupe(c, racine, {"Plaques d'immatriculation", "BDD_PLAQUE", "0", 43, 43}, t.ParametresPlaques, t.NbPlaques,
+        groupe(c, racine, {Libelle(390, "Plaques d'immatriculation"), "BDD_PLAQUE", "0", 43, 43}, t.ParametresPlaques, t.NbPlaques,
                [](const ParametresPlaque& p) { return std::string(p.Plaque()); });
         groupe(c, racine, {libelle(351), "CAISSE", "", 42, 42}, t.ParametresCaisses, t.NbCaisses, parLibelle);
         groupe(c, racine, {libelle(156), "ACCES", "", 41, 41}, t.ParametresControlesAcces, t.NbAcces, parLibelle);

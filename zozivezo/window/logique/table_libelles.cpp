@@ -294,8 +294,26 @@ void ajouteRangees(std::vector<AssignationLibelle>& liste, const std::string& pr
     }
 }
 
+// Captions taken from the language file only where it gives them: the numbers past those of
+// older files, and a label the form shares with another page. A file without them keeps the
+// designed texts rather than blank captions.
+constexpr Ligne CameraSiDonnes[] = {
+    {"LabelEntree", C::Texte, "293"},      {"LabelPortTemperature", C::Texte, "386"}, {"cbTourelle", C::Texte, "387"},
+    {"cbStockageBis", C::Texte, "388"},    {"LabelRetardAudio", C::Texte, "389"},
+};
+constexpr Ligne FenetrePrincipaleSiDonnes[] = {{"MenuPlaques", C::Texte, "390"}};
+
+void ajouteSiDonnes(std::vector<AssignationLibelle>& liste, std::span<const Ligne> lignes, const TablesLangue& t)
+{
+    for (const Ligne& l : lignes)
+        if (std::string texte = TexteLibelle(l.recette, t); !texte.empty())
+            liste.push_back({std::string(l.controle), l.cible, std::move(texte)});
+}
+
 void ajouteParticuliers(std::vector<AssignationLibelle>& liste, ClasseFiche classe, const TablesLangue& t)
 {
+    if (classe == ClasseFiche::TFormCamera)
+        ajouteSiDonnes(liste, CameraSiDonnes, t);
     if (classe == ClasseFiche::TFormPeriphIO) {
         const std::pair<const char*, int> familles[] = {{"DynLabelEntree", 293}, {"DynLabelEtatIn", 120},
                                                         {"DynLabelTxtEntree", 121}, {"DynLabelMsgEntree", 70},
@@ -357,6 +375,7 @@ std::vector<AssignationLibelle> LibellesFenetrePrincipale(const TablesLangue& ta
 {
     std::vector<AssignationLibelle> liste;
     ajoute(liste, FenetrePrincipale, tables);
+    ajouteSiDonnes(liste, FenetrePrincipaleSiDonnes, tables);
     return liste;
 }
 

@@ -6,6 +6,7 @@
 #include <QUdpSocket>
 #include <sstream>
 
+#include "controls/contraste.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
@@ -76,7 +77,10 @@ TEST_F(Caisses, ALiveTicketIsShownOnceByItsWindowAndItsFileRemoved)
     EXPECT_EQ(F(3).Ligne[1]->text(), "LAIT");
     EXPECT_TRUE(F(3).Ligne[1]->font().bold());
     EXPECT_TRUE(F(3).Ligne[1]->font().strikeOut());
-    EXPECT_EQ(F(3).Ligne[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // The code's red, in the shade of red that reads on the ticket's grey.
+    const QColor rouge = F(3).Ligne[1]->palette().color(QPalette::WindowText);
+    EXPECT_EQ(rouge.hsvHue(), 0);
+    EXPECT_GE(zr8::contraste(rouge, QColor(0xDF, 0xDF, 0xDF)), zr8::ContrasteMinimal);
     EXPECT_FALSE(F(3).Ligne[2]->isVisibleTo(&F(3)));
     EXPECT_TRUE(F(3).Panel2->text().isEmpty()) << "the playback set is untouched";
     EXPECT_TRUE(F(19).Panel1->text().isEmpty()) << "backgrounds show no ticket";

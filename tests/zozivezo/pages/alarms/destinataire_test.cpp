@@ -141,6 +141,11 @@ TEST_F(PageDestinataire, TheNoneLinesStoreZero)
     EXPECT_EQ(p.LstPeriphs->currentIndex(), 2);
     EXPECT_EQ(p.LstCameras->currentIndex(), 2);
     EXPECT_EQ(p.LstEcrans->currentIndex(), 2);
+    // The lines keep their ids for the page; the lists show only the text before them.
+    for (QComboBox* liste : {p.LstPeriphs, p.LstCameras, p.LstEcrans})
+        for (int i = 0; i < liste->count(); ++i)
+            EXPECT_FALSE(liste->itemText(i).contains('\t') || liste->itemText(i).endsWith(' '))
+                << liste->objectName().toStdString() << " " << liste->itemText(i).toStdString();
     for (QComboBox* liste : {p.LstPeriphs, p.LstCameras, p.LstEcrans}) {
         liste->setCurrentIndex(0);
         emit liste->activated(0);

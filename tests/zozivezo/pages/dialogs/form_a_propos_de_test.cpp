@@ -78,6 +78,9 @@ TEST_F(Dialogues, TheRecorderVersionIsReadWithinItsField)
             versionEnregistreur(cas[i].second);
         TFormAProposDe d(nullptr);
         EXPECT_EQ(texte(d.LabelInfoVersionEnregistreur), attendus[i]) << cas[i].first;
+        // Without a version the row is left out: no caption beside an empty value.
+        EXPECT_EQ(d.LabelVersionEnregistreur->isHidden(), attendus[i].empty()) << cas[i].first;
+        EXPECT_EQ(d.LabelInfoVersionEnregistreur->isHidden(), attendus[i].empty()) << cas[i].first;
     }
 }
 

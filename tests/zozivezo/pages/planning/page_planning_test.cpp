@@ -121,7 +121,7 @@ TEST_F(PagePlanning, HoverTextsEndTheDayAtMidnight)
     EXPECT_EQ(page->Status->text(), "23H45");
     EXPECT_EQ(page->BulleInfoVitesse->text(), "Permanent 6 im./sec");
     page->AfficheInfoCellulePlanning(lundi, 94 * pas + 1, lundi.RectangleCellule(94, 2).center().y());
-    EXPECT_EQ(page->BulleInfoVitesse->text(), "Object suspect");
+    EXPECT_EQ(page->BulleInfoVitesse->text(), "Objets suspects");
     appuie(lundi, Cellule(lundi, 92, 0));
     survole(lundi, Cellule(lundi, 95, 0));
     EXPECT_EQ(page->Status->text(), "23H00 00H00") << "a selection ending at the last quarter";

@@ -5,17 +5,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <set>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "tests/support/attente_qt.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folder.h"
+#include "libs/store/skin.h"
 #include "libs/store/verrous.h"
+#include "zozivezo/window/couleur_qt.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/logique/liens.h"
@@ -189,6 +193,24 @@ TEST_F(Dialogue, FichierHuatuFusionneEtEfface)
     ASSERT_TRUE(attend([&] { return d.Liste->count() == 1; }));
     EXPECT_EQ(d.Lignes()[0], h);
     EXPECT_FALSE(std::filesystem::exists(runtime.path() / "work" / "huatu.txt"));
+}
+
+// The conflict (red) and progress (blue) texts read on the form's colour: their own colour on a
+// light form, a lighter shade on a dark one (blue on black was 2.4:1).
+TEST_F(Dialogue, TheConflictAndProgressTextsReadOnTheFormColour)
+{
+    const int32_t avant = Skin().FormColor;
+    for (int32_t fond : {0x000000, 0xFFFFFF, 0x400000, 0xEEF0E8}) {
+        Skin().FormColor = fond;
+        TDRechercheCameras d(nullptr);
+        for (QLabel* l : {d.LabelInfo, d.LabelConflit}) {
+            const QRegularExpressionMatch m = QRegularExpression("color: (#[0-9a-f]{6})").match(l->styleSheet());
+            ASSERT_TRUE(m.hasMatch()) << l->styleSheet().toStdString();
+            EXPECT_GE(zr8::contraste(QColor(m.captured(1)), CouleurQt(fond)), zr8::ContrasteMinimal)
+                << l->objectName().toStdString() << " on " << std::hex << fond;
+        }
+    }
+    Skin().FormColor = avant;
 }
 
 } // namespace

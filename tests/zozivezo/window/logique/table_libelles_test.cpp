@@ -101,3 +101,27 @@ TEST(TableLibelles, TheBackupPageGetsItsFolderLabelAndOkOnly)
     EXPECT_EQ(texteDe(backup, "ButtonCancel"), "<absent>");
     EXPECT_EQ(texteDe(backup, "", CibleLibelle::Titre), "<absent>") << "the mode gives the caption";
 }
+
+// The camera page's later captions and the plates menu follow the file where it gives them; an
+// older file without them leaves the designed texts instead of blank captions.
+TEST(TableLibelles, LaterCaptionsApplyOnlyWhereTheFileGivesThem)
+{
+    TablesLangue t = tables();
+    const auto sans = LibellesFiche(ClasseFiche::TFormCamera, t);
+    EXPECT_EQ(texteDe(sans, "LabelEntree"), "Entree") << "label 293, shared with the device page";
+    for (const char* controle : {"LabelPortTemperature", "cbTourelle", "cbStockageBis", "LabelRetardAudio"})
+        EXPECT_EQ(texteDe(sans, controle), "<absent>") << controle;
+    EXPECT_EQ(texteDe(LibellesFenetrePrincipale(t), "MenuPlaques"), "<absent>");
+
+    t.LibellesLangue[386 - 1] = "Temperature port";
+    t.LibellesLangue[387 - 1] = "Turret control";
+    t.LibellesLangue[388 - 1] = "Second storage";
+    t.LibellesLangue[389 - 1] = "Audio delay (ms)";
+    t.LibellesLangue[390 - 1] = "Number plates";
+    const auto avec = LibellesFiche(ClasseFiche::TFormCamera, t);
+    EXPECT_EQ(texteDe(avec, "LabelPortTemperature"), "Temperature port");
+    EXPECT_EQ(texteDe(avec, "cbTourelle"), "Turret control");
+    EXPECT_EQ(texteDe(avec, "cbStockageBis"), "Second storage");
+    EXPECT_EQ(texteDe(avec, "LabelRetardAudio"), "Audio delay (ms)");
+    EXPECT_EQ(texteDe(LibellesFenetrePrincipale(t), "MenuPlaques"), "Number plates");
+}

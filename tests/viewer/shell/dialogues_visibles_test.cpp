@@ -1,0 +1,115 @@
+// The viewer's dialogs as a new user sees them on a 1280 x 800 screen, each opened on its own
+// (every tab of the search dialog in turn): no stray caption, no cut text, no misplaced control,
+// readable texts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+#include "fenetre_lecteur_test.h"
+#include "tests/support/ecran_1280x800.h"
+#include "tests/support/verif_ecran/defauts_visibles.h"
+#include "viewer/export/d_creation_avi.h"
+#include "viewer/recordings/calendrier_magneto.h"
+#include "viewer/recordings/d_comparer.h"
+#include "viewer/recordings/d_recherche_mag_zone.h"
+#include "viewer/recordings/rectangle_zone.h"
+#include "viewer/search/d_recherche_magneto.h"
+#include "viewer/shell/choix_camera_multisite.h"
+#include "viewer/shell/choix_directx.h"
+#include "viewer/shell/choix_fichier.h"
+#include "viewer/shell/d_skins.h"
+#include "viewer/shell/dialogue_identification.h"
+#include "viewer/shell/donnees/alarme_plaque.h"
+#include "viewer/shell/donnees/d_caisses.h"
+#include "viewer/shell/donnees/d_caisses_omc.h"
+#include "viewer/shell/donnees/d_claviers.h"
+#include "viewer/shell/donnees/d_mesures.h"
+#include "viewer/shell/donnees/d_prop_ticket_omc.h"
+#include "viewer/shell/donnees/d_recoface.h"
+#include "viewer/shell/formes_annexes.h"
+#include "viewer/shell/maintenance_visu.h"
+
+namespace {
+
+// The zone window's close button stands 3 pixels past its right edge, as the window is designed
+// (the rest of the "X" reads).
+bool Admis(const std::string& defaut)
+{
+    return defaut.find("'BoutonFermer' in 'DRectangle': outside its parent") != std::string::npos;
+}
+
+class DialoguesVisibles_ : public FenetreLecteurTest {
+protected:
+    static void SetUpTestSuite() { zr8::test::Ecran1280x800(); }
+
+    // The defects of a shown window, each line prefixed with where it was seen.
+    void Releve(QWidget& w, const std::string& ou)
+    {
+        for (int passe = 0; passe < 3; ++passe)
+            QApplication::processEvents();
+        for (const std::string& d : zr8::test::DefautsVisibles(w))
+            defauts.push_back(ou + ": " + d);
+    }
+
+    void Ouvre(const std::string& nom, const std::function<std::unique_ptr<QWidget>()>& cree)
+    {
+        std::unique_ptr<QWidget> w = cree();
+        w->show();
+        Releve(*w, nom);
+        if (auto* onglets = w->findChild<QTabWidget*>())
+            for (int i = 1; i < onglets->count(); ++i) {
+                onglets->setCurrentIndex(i);
+                Releve(*w, nom + " / " + onglets->tabText(i).toStdString());
+            }
+    }
+
+    std::vector<std::string> defauts;
+};
+
+TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
+{
+    Cameras(4);
+    TLecteurPrincipale& f = Fenetre();
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogues[] = {
+        {"TDComparer", [&] { return std::make_unique<TDComparer>(&f); }},
+        {"TDCreationAvi", [&] { return std::make_unique<TDCreationAvi>(&f); }},
+        {"TDRechercheMagneto", [&] { return std::make_unique<TDRechercheMagneto>(&f); }},
+        {"TDRechercheMagZone", [] { return std::make_unique<TDRechercheMagZone>(); }},
+        // The zone window at the size of a frame drawn on a pane.
+        {"TDRectangle",
+         [] {
+             auto zone = std::make_unique<TDRectangle>();
+             zone->resize(200, 150);
+             return zone;
+         }},
+        {"TDChoixCameraMultiSite", [&] { return std::make_unique<TDChoixCameraMultiSite>(&f); }},
+        {"TDChoixDirectX", [&] { return std::make_unique<TDChoixDirectX>(&f); }},
+        {"TDChoixFichier", [&] { return std::make_unique<TDChoixFichier>(&f); }},
+        {"TDSkins", [&] { return std::make_unique<TDSkins>(&f); }},
+        {"TDIdentification", [&] { return std::make_unique<TDIdentification>(&f); }},
+        {"TDMaintenanceVisu", [&] { return std::make_unique<TDMaintenanceVisu>(&f); }},
+        {"TDCaisses", [] { return std::make_unique<TDCaisses>(1); }},
+        {"TDCaissesOMC", [] { return std::make_unique<TDCaissesOMC>(1); }},
+        {"TDPropTicketOMC", [&] { return std::make_unique<TDPropTicketOMC>(&f); }},
+        {"TCalendrierMagneto", [&] { return std::make_unique<TCalendrierMagneto>(&f); }},
+        {"TDConsigne", [] { return std::make_unique<TDConsigne>(); }},
+        {"TFenetreInfo", [] { return std::make_unique<TFenetreInfo>(); }},
+        {"TDAlarmePlaque", [] { return std::make_unique<TDAlarmePlaque>(); }},
+        {"TD_RecoFace", [&] { return std::make_unique<TD_RecoFace>(&f); }},
+        {"TDClaviers", [] { return std::make_unique<TDClaviers>(1); }},
+        {"TDMesures", [] { return std::make_unique<TDMesures>(1); }},
+    };
+    for (const auto& [nom, cree] : dialogues)
+        Ouvre(nom, cree);
+    std::string tout;
+    for (const std::string& d : defauts)
+        if (!Admis(d))
+            tout += d + "\n";
+    EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
+}
+
+} // namespace
