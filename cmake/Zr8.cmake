@@ -71,9 +71,9 @@ endfunction()
 # Fuzz targets link the suite's libraries, compiled in unity batches: a batch member that the
 # target needs brings its batch-mates along, among them the instrumented sources' own
 # uninstrumented copies (the first definition, the instrumented one, is kept) and functions the
-# target never reaches, whose own calls stay unresolved. A target whose start reached one of those
-# would fail at once.
-set(ZR8_FUZZ_LIEN_LOTS -Wl,--allow-multiple-definition -Wl,--unresolved-symbols=ignore-in-object-files)
+# target never reaches, whose own calls stay unresolved (linked at a fixed address, -no-pie, since
+# the loader refuses an unresolved call of a position-independent program).
+set(ZR8_FUZZ_LIEN_LOTS -no-pie -Wl,--allow-multiple-definition -Wl,--unresolved-symbols=ignore-in-object-files)
 
 # zr8_fuzz(name SOURCES ... [LIBS target...] [LINK ...] SEEDS folder... [MAX_LEN n])
 # A libFuzzer target built with clang (the suite's compiler has no libFuzzer) under the address
