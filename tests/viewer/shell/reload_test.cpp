@@ -89,7 +89,7 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
     // The stand-in serves each connection on a thread of its own: its lines come in any order.
     for (const char* nom : FichiersPousses) {
         EXPECT_TRUE(AttendQt([&] { return Journal().find(std::string("push ") + nom + " (") != std::string::npos; }))
-            << nom;
+            << nom << "\n" << Journal();
         const fs::path recu = racine / "recorder" / "RECEPTION" / nom;
         EXPECT_TRUE(zr8::readFileBytes(recu) == attendus[nom]) << nom;
     }
