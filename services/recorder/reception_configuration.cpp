@@ -37,7 +37,8 @@ namespace {
 // Appends what the connection still sends; false when it went over the cap or failed.
 bool LitJusquALaFin(const ReceptionPoussee& r, std::ofstream& sortie, uint64_t& taille)
 {
-    int64_t dernier = zr8::clock().nowMs();
+    zr8::Clock& horloge = r.horloge ? *r.horloge : zr8::clock();
+    int64_t dernier = horloge.nowMs();
     char bloc[65536];
     while (!(r.arret && r.arret->load())) {
         pollfd p{r.fd, POLLIN, 0};
@@ -45,7 +46,7 @@ bool LitJusquALaFin(const ReceptionPoussee& r, std::ofstream& sortie, uint64_t& 
         if (n < 0 && errno != EINTR)
             return false;
         if (n <= 0) {
-            if (zr8::clock().nowMs() - dernier > r.silenceMaxMs)
+            if (horloge.nowMs() - dernier > r.silenceMaxMs)
                 return false;
             continue;
         }
@@ -60,7 +61,7 @@ bool LitJusquALaFin(const ReceptionPoussee& r, std::ofstream& sortie, uint64_t& 
         taille += uint64_t(lus);
         if (taille > TailleMaxPoussee || !sortie.write(bloc, lus))
             return false;
-        dernier = zr8::clock().nowMs();
+        dernier = horloge.nowMs();
     }
     return false;
 }

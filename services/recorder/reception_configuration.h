@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "services/recorder/journal_enregistreur.h"
 
 inline constexpr std::string_view MotPoussee = "TRF_BDD;";
@@ -31,6 +32,7 @@ struct ReceptionPoussee {
     int64_t silenceMaxMs = 5000;      // a sender silent that long has ended
     JournalEnregistreur* journal = nullptr;
     const std::atomic<bool>* arret = nullptr;
+    zr8::Clock* horloge = nullptr;    // the server's clock (the process clock when none)
 };
 
 // Reads to the end of the connection into "<dossier>/<nom>" (replaced whole, by rename); a name

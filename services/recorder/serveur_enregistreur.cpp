@@ -118,7 +118,7 @@ const CameraServie* ServeurEnregistreur::Camera(const std::string& nom) const
 void ServeurEnregistreur::Sert(int fd)
 {
     std::string texte;
-    const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, zr8::clock(), arret_, texte);
+    const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, horloge_, arret_, texte);
     if (RepondHostile(parametres_.hostile, r.genre)) {
         journal_.Ecrit("hostile " + std::string(NomHostilite(parametres_.hostile)) + " answer to " + texte.substr(0, 40));
         return ServeHostile(fd, parametres_.hostile, arret_, journal_);
@@ -132,7 +132,7 @@ void ServeurEnregistreur::Sert(int fd)
     if (r.genre == GenreRequete::Poussee) {
         const std::size_t entete = MotPoussee.size() + r.fichier.size() + 1;
         return RecoitPoussee(r.fichier, {fd, texte.substr(std::min(entete, texte.size())), parametres_.reception,
-                                         parametres_.silenceMaxMs, &journal_, &arret_});
+                                         parametres_.silenceMaxMs, &journal_, &arret_, &horloge_});
     }
     if (r.genre == GenreRequete::Commande) {
         journal_.Ecrit("command " + texte);
