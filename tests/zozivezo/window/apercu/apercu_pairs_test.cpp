@@ -76,6 +76,13 @@ protected:
     }
     void OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp);
     int Debit() const { return page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt(); }
+    static int ImagesRecues()
+    {
+        const int voie = Etat().IndexVoieApercu;
+        VerrouCamera verrou(voie);
+        const TH_RecupVideo* objet = ObjetDeVoie(voie);
+        return objet ? int(objet->NombreImages) : 0;
+    }
 
     static constexpr int64_t DelaiArretMs = 3000; // the program's bounded stop
     QApplication& application = guiApp();
@@ -125,8 +132,12 @@ TEST_F(ApercuPairs, TheCameraPageShowsTheMovingPictureAndItsRate)
     const QImage premiere = page->Image->pixmap().toImage();
     EXPECT_TRUE(Attends([&] { return page->Image->pixmap().toImage() != premiere; }));
     EXPECT_TRUE(Attends([&] { return Debit() >= 1; })) << page->LabelStatVitesse->text().toStdString();
-    EXPECT_LE(Debit(), 2 * Cadence);
-    RecordProperty("debit", Debit());
+    // The rate averages three samples of the pictures received; a sample taken late on a loaded
+    // machine counts more than a second (and ffmpeg catches up in a burst after being starved), so
+    // the bound is what arrived, not the cadence: a running count would exceed it.
+    const int debit = Debit();
+    EXPECT_LE(3 * debit, ImagesRecues());
+    RecordProperty("debit", debit);
     // The camera had no thumbnail: the first picture gave it one.
     EXPECT_EQ(page->VignetteAbsente, 0);
     EXPECT_TRUE(fs::is_regular_file(page->CheminVignette));
