@@ -321,10 +321,11 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     enregistreur.FixeAccesAnonyme(1);
     enregistreur.FixePortAlarmeMonitoring(port);
     EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
-    const auto debut = std::chrono::steady_clock::now();
     auto visu = Lance({});
     ASSERT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; })) << "the dispatcher listens";
-    std::this_thread::sleep_until(debut + std::chrono::seconds(11));
+    // The viewer counts its ten seconds from its window's creation, which starts the dispatcher:
+    // on a loaded machine that can come well after the process started. Whole seconds: 11.
+    std::this_thread::sleep_for(std::chrono::seconds(11));
     EnvoieUdp(port, "ARRET_DEMANDE;");
     EXPECT_EQ(visu->waitExit(10000), 0);
     EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "the dispatcher has ended too";

@@ -37,6 +37,14 @@ using namespace lente_test;
 
 namespace {
 
+std::size_t Occurrences(const std::string& texte, const std::string& motif)
+{
+    std::size_t n = 0;
+    for (std::size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1))
+        ++n;
+    return n;
+}
+
 // The controls' widgets and timers, reduced to what a started playback needs.
 class VueArretee final : public VueMagneto {
 public:
@@ -182,6 +190,10 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
         o.AfficheLogo = [](int) {};
         fils.push_back(std::make_unique<TH_MagnetoADSLReduit>(false, v, zr8::clock(), std::move(o)));
     }
+    // The position follows the reference pane's progress at each display step, and a pane that
+    // takes its channel later joins at that position: the steps begin once all four have asked.
+    const fs::path journalServeur = dossierTest.path() / "recorder.log";
+    ASSERT_TRUE(Attends([&] { return Occurrences(zr8::test::readFile(journalServeur), ";10;0;0;") == 4; }, 60000));
     const int avant = PeinturesRemises();
     // The display timer's playback steps, every 200 ms, until the second minute has begun.
     ASSERT_TRUE(Attends(
@@ -204,7 +216,7 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
         EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF, 0u) << "a picture, not black";
     }
     // Every pane's minute 0 was over before any pane asked for minute 1.
-    const std::string log = zr8::test::readFile(dossierTest.path() / "recorder.log");
+    const std::string log = zr8::test::readFile(journalServeur);
     std::size_t derniereFin = 0;
     for (int i = 1; i <= 4; ++i) {
         const std::string nom = "CAM" + std::to_string(i);
