@@ -18,9 +18,12 @@ function(zr8_library name)
   zr8_warnings(${name})
 endfunction()
 
-# zr8_test(name LABEL unit|peer|gui [LOCK resource] SOURCES ... LIBS ...)
+# zr8_test(name LABEL unit|peer|gui [TIMEOUT s] [LOCK resource] SOURCES ... LIBS ...)
 # A GoogleTest program registered with ctest; tests are listed when ctest runs, not at build time.
 # Programs naming the same LOCK never run at the same time (fixed ports, shared files).
+# The tests of one folder with the same label, timeout and lock are built into one program, named
+# after the first of them: their sources compile in unity batches and link once. Every `name`
+# stays a target (the program, or a step the program waits for), so dependencies can be added to it.
 function(zr8_test name)
   cmake_parse_arguments(A "" "LABEL;TIMEOUT;LOCK" "SOURCES;LIBS" ${ARGN})
   if(NOT A_LABEL)
@@ -29,7 +32,19 @@ function(zr8_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}_${A_LABEL}_${A_TIMEOUT}_${A_LOCK}" groupe)
+  get_property(programme GLOBAL PROPERTY ZR8_PROGRAMME_${groupe})
+  if(programme)
+    target_sources(${programme} PRIVATE ${A_SOURCES})
+    target_link_libraries(${programme} PRIVATE ${A_LIBS})
+    add_custom_target(${name})
+    set_property(TARGET ${name} PROPERTY ZR8_PROGRAMME ${programme})
+    add_dependencies(${programme} ${name})
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY ZR8_PROGRAMME_${groupe} ${name})
   add_executable(${name} ${A_SOURCES})
+  set_property(TARGET ${name} PROPERTY ZR8_PROGRAMME ${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   zr8_warnings(${name})
@@ -44,6 +59,12 @@ function(zr8_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou})
+endfunction()
+
+# zr8_test_options(name options...): compile options for the program that builds test `name`.
+function(zr8_test_options name)
+  get_property(programme TARGET ${name} PROPERTY ZR8_PROGRAMME)
+  target_compile_options(${programme} PRIVATE ${ARGN})
 endfunction()
 
 # zr8_test_fixture(name SOURCES ... LIBS ...): a fixture shared by several test programs, tools or

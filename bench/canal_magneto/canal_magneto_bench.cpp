@@ -312,14 +312,16 @@ int main(int argc, char** argv)
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier.path() / "run").string()};
     zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier.path() / "drives").string()};
     const std::vector<std::string> cameras{"640x360", "1920x1080"};
-    if (!Camera(dossier.path(), cameras[0], 640, 360) || !Camera(dossier.path(), cameras[1], 1920, 1080))
-        return 1;
-    CreeSemaphores();
-    Visu().Mots.EnregistreurLocal = 1;
-
     std::vector<std::string> lignes = cameras;
     if (argc > 2)
         lignes = {argv[2]};
+    // The last measure runs on the small minute: it is made whichever rows are asked for.
+    if (!Camera(dossier.path(), cameras[0], 640, 360) ||
+        (std::find(lignes.begin(), lignes.end(), cameras[1]) != lignes.end() &&
+         !Camera(dossier.path(), cameras[1], 1920, 1080)))
+        return 1;
+    CreeSemaphores();
+    Visu().Mots.EnregistreurLocal = 1;
     std::printf("| minute | route | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|---|\n");
     for (Route route : {Route::Image, Route::Panneau})
         for (const auto& camera : lignes)

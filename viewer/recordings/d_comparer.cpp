@@ -808,7 +808,7 @@ void TDComparer::AfficheLoupe(int k)
 {
     ControlesJoueur& c = J(k);
     const std::vector<uint8_t>& bmp = c.Image->Bmp();
-    const TailleBmp t = LitTailleBmp(bmp);
+    const DimensionsBmp t = LitDimensionsBmp(bmp);
     const RectComparaison r = CadreLoupe(c.PointZoom.x(), c.PointZoom.y(), c.Image->width(), c.Image->height(),
                                          t.largeur, t.hauteur);
     if (r.largeur == 0 || r.hauteur == 0)

@@ -20,7 +20,7 @@ void ImageComparaison::ChargeBmp(std::vector<uint8_t> bmp)
 void ImageComparaison::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);
-    const TailleBmp t = LitTailleBmp(bmp_);
+    const DimensionsBmp t = LitDimensionsBmp(bmp_);
     if (t.largeur == 0) {
         peintre.fillRect(rect(), Qt::black);
         return;

@@ -22,11 +22,11 @@ SurfaceComparaison* ImageComparaisonPubliee(int joueur)
     return joueur == 0 || joueur == 1 ? Publiees[joueur].load() : nullptr;
 }
 
-TailleBmp LitTailleBmp(const std::vector<uint8_t>& bmp)
+DimensionsBmp LitDimensionsBmp(const std::vector<uint8_t>& bmp)
 {
     if (bmp.size() < static_cast<std::size_t>(TailleEnteteBmp))
         return {};
-    const TailleBmp t{Le32(&bmp[18]), std::abs(Le32(&bmp[22]))};
+    const DimensionsBmp t{Le32(&bmp[18]), std::abs(Le32(&bmp[22]))};
     if (t.largeur <= 0 || t.hauteur <= 0 || bmp.size() < TailleEnteteBmp + std::size_t(t.largeur) * t.hauteur * 3)
         return {};
     return t;

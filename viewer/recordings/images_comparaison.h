@@ -19,7 +19,7 @@ void PublieImagesComparaison(SurfaceComparaison* image1, SurfaceComparaison* ima
 SurfaceComparaison* ImageComparaisonPubliee(int joueur);
 
 // Width and height of a BMP picture of the suite; 0 x 0 when it is shorter than its header.
-struct TailleBmp {
+struct DimensionsBmp {
     int32_t largeur = 0, hauteur = 0;
 };
-TailleBmp LitTailleBmp(const std::vector<uint8_t>& bmp);
+DimensionsBmp LitDimensionsBmp(const std::vector<uint8_t>& bmp);

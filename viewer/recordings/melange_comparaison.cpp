@@ -14,8 +14,8 @@ std::vector<uint8_t> Entete(int32_t largeur, int32_t hauteur)
 
 std::vector<uint8_t> MelangeBmp(const uint8_t* propre, std::size_t taillePropre, const std::vector<uint8_t>& autre)
 {
-    const TailleBmp ta = LitTailleBmp(autre);
-    const TailleBmp tp = LitTailleBmp(std::vector<uint8_t>(propre, propre + taillePropre));
+    const DimensionsBmp ta = LitDimensionsBmp(autre);
+    const DimensionsBmp tp = LitDimensionsBmp(std::vector<uint8_t>(propre, propre + taillePropre));
     if (ta.largeur == 0 || tp.largeur == 0)
         return {};
     std::vector<uint8_t> sortie = Entete(ta.largeur, ta.hauteur);
@@ -34,7 +34,7 @@ std::vector<uint8_t> MelangeBmp(const uint8_t* propre, std::size_t taillePropre,
 
 std::vector<uint8_t> RecadreBmp(const std::vector<uint8_t>& bmp, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
-    const TailleBmp t = LitTailleBmp(bmp);
+    const DimensionsBmp t = LitDimensionsBmp(bmp);
     if (largeur <= 0 || hauteur <= 0 || x < 0 || y < 0 || x + largeur > t.largeur || y + hauteur > t.hauteur)
         return {};
     std::vector<uint8_t> sortie = Entete(largeur, hauteur);

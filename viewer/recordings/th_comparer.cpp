@@ -350,7 +350,7 @@ void Th_Comparer::AfficheImageComparaison()
     if (!image)
         return;
     image->ChargeBmp(std::vector<uint8_t>(bitmap_.begin(), bitmap_.begin() + static_cast<std::ptrdiff_t>(tailleBitmap_)));
-    const TailleBmp t = LitTailleBmp(image->Bmp());
+    const DimensionsBmp t = LitDimensionsBmp(image->Bmp());
     SousVerrou(NumeroLecteur, [&](FicheVoie& f) {
         if (f.HauteurImage <= 0 || f.LargeurImage <= 0) {
             f.HauteurImage = t.hauteur;

@@ -256,8 +256,8 @@ TEST_F(DComparerTest, LayoutViewChangesAndTheZoomPanel)
     EXPECT_FALSE(d.J(2).PanelZoom->isHidden());
     d.J(1).PointZoom = QPoint(d.J(1).Image->width() / 2, d.J(1).Image->height() / 2);
     d.TimerAfficheZoomTimer();
-    EXPECT_EQ(LitTailleBmp(d.J(1).ImageZoom->Bmp()).largeur, 80);
-    EXPECT_EQ(LitTailleBmp(d.J(1).ImageZoom->Bmp()).hauteur, 60);
+    EXPECT_EQ(LitDimensionsBmp(d.J(1).ImageZoom->Bmp()).largeur, 80);
+    EXPECT_EQ(LitDimensionsBmp(d.J(1).ImageZoom->Bmp()).hauteur, 60);
     EXPECT_TRUE(d.J(2).ImageZoom->Bmp().empty()); // no picture: nothing shown
     d.BoutonLoupeClick(2);
     d.BoutonLoupeCClick(); // one visible: both take the inverse of the last common state
@@ -305,7 +305,7 @@ TEST_F(DComparerTest, TwoFixtureCamerasPlayTogetherAndAMissingMinuteIsPassed)
         joueurs.push_back(std::make_unique<Th_Comparer>(false, j, horloge));
     // The still pictures of the first opening.
     ASSERT_TRUE(zr8::test::attend([&] { return !d.J(1).Image->Bmp().empty() && !d.J(2).Image->Bmp().empty(); }));
-    EXPECT_EQ(LitTailleBmp(d.J(1).Image->Bmp()).largeur, recorder_test::Largeur);
+    EXPECT_EQ(LitDimensionsBmp(d.J(1).Image->Bmp()).largeur, recorder_test::Largeur);
     d.BoutonPlayCClick();
     ASSERT_TRUE(zr8::test::attend([&] {
         d.TimerAffichageTimer();

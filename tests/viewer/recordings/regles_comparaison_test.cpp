@@ -133,8 +133,8 @@ TEST(MelangeBmp, EachByteTheMeanAndTheOwnPictureScaledToTheOther)
     const auto propre = Bmp(2, 2, [](int x, int y, int c) { return static_cast<uint8_t>(x * 100 + y * 50 + c); });
     const auto autre = Bmp(4, 4, [](int, int, int) { return uint8_t{201}; });
     const auto m = MelangeBmp(propre.data(), propre.size(), autre);
-    ASSERT_EQ(LitTailleBmp(m).largeur, 4);
-    ASSERT_EQ(LitTailleBmp(m).hauteur, 4);
+    ASSERT_EQ(LitDimensionsBmp(m).largeur, 4);
+    ASSERT_EQ(LitDimensionsBmp(m).hauteur, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             for (int c = 0; c < 3; ++c)
@@ -148,7 +148,7 @@ TEST(RecadreBmp, RowsCountedFromTheTopOfABottomUpPicture)
     // Row y from the top is stored at row (5 - 1 - y): its bytes tell y.
     const auto bmp = Bmp(8, 5, [](int x, int y, int) { return static_cast<uint8_t>((4 - y) * 10 + x); });
     const auto cadre = RecadreBmp(bmp, 4, 1, 4, 2);
-    ASSERT_EQ(LitTailleBmp(cadre).largeur, 4);
+    ASSERT_EQ(LitDimensionsBmp(cadre).largeur, 4);
     EXPECT_EQ(cadre[54], 2 * 10 + 4);            // bottom row of the crop: row 2 from the top
     EXPECT_EQ(cadre[54 + 4 * 3], 1 * 10 + 4);    // top row: row 1
     EXPECT_TRUE(RecadreBmp(bmp, 6, 0, 4, 2).empty());

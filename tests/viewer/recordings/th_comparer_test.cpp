@@ -180,7 +180,7 @@ TEST_F(ThComparerTest, SuperpositionShowsEverySecondPictureAsTheMeanOfBoth)
     ASSERT_EQ(vues.size(), 5u);
     for (std::size_t n = 0; n < vues.size(); ++n) {
         const std::vector<uint8_t>& bmp = vues[n].bmp;
-        ASSERT_EQ(LitTailleBmp(bmp).largeur, 32);
+        ASSERT_EQ(LitDimensionsBmp(bmp).largeur, 32);
         const int index = 2 * static_cast<int>(n);
         const int attendus[3] = {(index % 50 * 5 + 200) / 2, (index / 50 * 10 + 40) / 2, (100 + 20) / 2}; // B, G, R
         for (std::size_t o : {std::size_t{54}, bmp.size() - 3})
@@ -214,7 +214,7 @@ TEST_F(ThComparerTest, AMissingMinuteShowsAJpegLogoAndABmpLogoShowsNothing)
         const auto vues = c.image->Vues();
         ASSERT_GE(vues.size(), c.vues);
         if (c.vues) {
-            EXPECT_EQ(LitTailleBmp(vues[0].bmp).largeur, 48);
+            EXPECT_EQ(LitDimensionsBmp(vues[0].bmp).largeur, 48);
             EXPECT_EQ(IndexImage(vues[0].bmp), 7);
         } else {
             EXPECT_TRUE(vues.empty());
