@@ -2,9 +2,14 @@
 
 #include "platform/clock.h"
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <exception>
 #include <map>
 #include <memory>
@@ -52,24 +57,64 @@ void setMainThreadRunner(MainThreadRunner runner, std::thread::id mainThread)
     mainThreadId = mainThread;
 }
 
+WorkerThread::WorkerThread() : wakeFd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
 void WorkerThread::Wake()
 {
-    {
-        std::lock_guard<std::mutex> lock(wakeMutex_);
-        wakePending_ = true;
+    const uint64_t one = 1;
+    if (wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) < 0) {
+        // The counter is already pending: the wake is recorded.
     }
-    wakeSignal_.notify_one();
+}
+
+namespace {
+
+bool ScriptedClock(Clock& clock)
+{
+    return dynamic_cast<SystemClock*>(&clock) == nullptr;
+}
+
+int PollMs(int64_t ms)
+{
+    return static_cast<int>(std::clamp<int64_t>(ms, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+// Polls the wake and, when fd >= 0, fd; the wake is consumed only when fd is not ready.
+int WorkerThread::WaitReadableWake(int fd, Clock& clock, int64_t timeoutMs, int64_t pollMs)
+{
+    if (fd < 0)
+        return -1;
+    if (ScriptedClock(clock)) {
+        pollfd one{fd, POLLIN, 0};
+        return ::poll(&one, 1, PollMs(pollMs)) > 0 ? 1 : 0;
+    }
+    pollfd both[2] = {{fd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    if (Terminated() || ::poll(both, 2, PollMs(timeoutMs)) <= 0)
+        return 0;
+    if (both[0].revents != 0)
+        return 1;
+    uint64_t count = 0;
+    if (::read(wakeFd_, &count, sizeof count) < 0) {
+        // Another wait consumed it.
+    }
+    return 0;
 }
 
 void WorkerThread::WaitWake(Clock& clock, int64_t timeoutMs, int64_t pollMs)
 {
-    if (dynamic_cast<SystemClock*>(&clock) == nullptr) {
+    if (ScriptedClock(clock)) {
         clock.sleepMs(pollMs);
         return;
     }
-    std::unique_lock<std::mutex> lock(wakeMutex_);
-    wakeSignal_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return wakePending_ || Terminated(); });
-    wakePending_ = false;
+    pollfd wake{wakeFd_, POLLIN, 0};
+    if (!Terminated() && ::poll(&wake, 1, PollMs(timeoutMs)) > 0) {
+        uint64_t count = 0;
+        if (::read(wakeFd_, &count, sizeof count) < 0) {
+            // Another wait consumed it.
+        }
+    }
 }
 
 WorkerThread::~WorkerThread()
@@ -78,6 +123,8 @@ WorkerThread::~WorkerThread()
     Terminate();
     if (thread_.joinable())
         thread_.join();
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
 }
 
 void WorkerThread::Start()

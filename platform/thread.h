@@ -16,7 +16,7 @@ class Clock;
 
 class WorkerThread {
 public:
-    WorkerThread() = default;
+    WorkerThread();
     virtual ~WorkerThread();
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
@@ -59,6 +59,11 @@ protected:
     // bounded so that its periodic duties stay on time. On a clock other than the system's (a
     // test's scripted clock) it sleeps pollMs on that clock instead, as a polling loop would.
     void WaitWake(Clock& clock, int64_t timeoutMs, int64_t pollMs);
+    // The same wait that also ends when `fd` has bytes to read, its end or an error: 1 then (the
+    // wake, if one came, stays pending for the next wait), 0 on a wake or at the timeout, -1 for
+    // a negative fd. On a scripted clock it waits pollMs of real time for fd alone, as a polling
+    // loop would (the scripted clock cannot time a socket).
+    int WaitReadableWake(int fd, Clock& clock, int64_t timeoutMs, int64_t pollMs);
 
 private:
     void run();
@@ -70,9 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable finishedSignal_;
     bool finished_ = false;
-    std::mutex wakeMutex_;
-    std::condition_variable wakeSignal_;
-    bool wakePending_ = false;
+    int wakeFd_ = -1; // an eventfd: readable while a wake is pending
 };
 
 // Installs how calls reach the main thread (the Qt programs post them to their event loop).

@@ -159,6 +159,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
         p.ThreadsSon[voie] = std::make_unique<TH_Son>(false, voie);
         PublieSonVoie(voie, p.ThreadsSon[voie].get());
         p.ThreadsAffichage[voie] = std::make_unique<Th_VisuAff>(false, voie);
+        PublieAffichageVoie(voie, p.ThreadsAffichage[voie].get());
     }
     p.fenetresDonnees = CreeFenetresDonnees();
     // The ticket windows read the dispatcher's and the playback threads' messages.
@@ -211,6 +212,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
     FinApplication = 1;
     if (tenu)
         QuitteSectionCritique();
+    ThreadVisu::ReveilleTous();
     if (!zr8::stopThreads(p.threads(), options.DelaiArretThreadsMs)) {
         EcritLog("Fin forcee : un thread ne s'est pas arrete", 0);
         bus.closeEndpoint();
@@ -222,6 +224,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
     p.ThreadCpu.reset();
     for (int voie = 0; voie < NombreVoiesAffichees; ++voie) {
         PublieSonVoie(voie, nullptr);
+        PublieAffichageVoie(voie, nullptr);
         p.ThreadsSon[voie].reset();
         p.ThreadsAffichage[voie].reset();
     }

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -55,6 +57,21 @@ double SecondesCpu()
     getrusage(RUSAGE_SELF, &u);
     const auto s = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
     return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Context switches of the process so far: voluntary and not, summed over its threads (those
+// that ended are not counted: the measure keeps every thread of the 16 panes alive).
+double Commutations()
+{
+    double total = 0;
+    for (const auto& tache : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(tache.path() / "status");
+        std::string ligne;
+        while (std::getline(status, ligne))
+            if (ligne.rfind("voluntary_ctxt_switches:", 0) == 0 || ligne.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                total += std::atof(ligne.substr(ligne.find(':') + 1).c_str());
+    }
+    return total;
 }
 
 double MegaOctetsResidents()
@@ -117,12 +134,13 @@ struct Mesure {
     std::vector<double> retardsMs, attentesS, chargesProcessus, chargesSysteme;
     QElapsedTimer chrono;
     int64_t attenduMs = 0;
-    double cpuDebut = 0;
+    double cpuDebut = 0, commutationsDebut = 0;
 
     void Demarre()
     {
         chrono.start();
         cpuDebut = SecondesCpu();
+        commutationsDebut = Commutations();
         for (size_t v = 0; v < voies.size(); ++v) {
             GardeSectionUnitaire garde{int(v)};
             voies[v].dernierCompteur = TableVoies[v].CompteurImages;
@@ -252,7 +270,7 @@ private:
 };
 
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
-             double clic, double memoire)
+             double clic, double memoire, double commutations)
 {
     int64_t decodees = 0;
     std::vector<double> trous, delestages;
@@ -263,8 +281,8 @@ int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dur
         delestages.push_back(s.secondesDelestage);
         sansImage += s.peintes == 0 ? 1 : 0;
     }
-    std::printf("cpu_s=%.2f decoded=%lld rss_mb=%.0f click_ms=%.1f", cpu, static_cast<long long>(decodees), memoire,
-                clic);
+    std::printf("cpu_s=%.2f decoded=%lld rss_mb=%.0f click_ms=%.1f ctx_s=%.0f", cpu, static_cast<long long>(decodees),
+                memoire, clic, commutations / std::max(duree, 1e-3));
     Ecrit("dec_fps", seize.Par(&SuiviVoie::decodees, duree));
     Ecrit("paint_fps", seize.Par(&SuiviVoie::peintes, duree));
     Ecrit("gap_s", trous);
@@ -341,7 +359,7 @@ int main(int argc, char** argv)
     Mesure seize(peintures, Voies), quatre(peintures, 4);
     Mesure* courante = nullptr;
     std::vector<TH_DecodeClient*> decodeurs;
-    double cpu = 0, clic = 0, memoire = 0;
+    double cpu = 0, clic = 0, memoire = 0, commutations = 0;
     int code = 0, etape = 0, ticks = 0;
     QTimer pilote, echantillons;
     QObject::connect(&echantillons, &QTimer::timeout, [&] {
@@ -366,6 +384,7 @@ int main(int argc, char** argv)
             return;
         case 2:
             cpu = SecondesCpu() - seize.cpuDebut;
+            commutations = Commutations() - seize.commutationsDebut;
             memoire = MegaOctetsResidents();
             courante = nullptr;
             if (!capture.isEmpty() && !fenetre->grab().save(capture))
@@ -382,7 +401,7 @@ int main(int argc, char** argv)
         default:
             pilote.stop();
             echantillons.stop();
-            code = Resultat(seize, duree, quatre, dureeQuatre, cpu, clic, memoire);
+            code = Resultat(seize, duree, quatre, dureeQuatre, cpu, clic, memoire, commutations);
             fenetre->close();
         }
     });

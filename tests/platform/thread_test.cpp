@@ -1,4 +1,5 @@
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -206,4 +207,63 @@ TEST(WorkerThread, WaitWakeOnAScriptedClockSleepsThePollOnIt)
     EXPECT_TRUE(r.WaitFor(60'000));
     EXPECT_EQ((horloge.nowMs() - debut) % 7, 0) << "only polls of 7 ms were slept";
     EXPECT_GE(horloge.nowMs() - debut, 3 * 7);
+}
+
+namespace {
+
+// Waits on a pipe's reading end and its wake, with a bound no test reaches: records each answer
+// (a byte read for 1), and the test waits on `signal` for them.
+class LectureReveillee final : public zr8::WorkerThread {
+public:
+    int tube[2] = {-1, -1};
+    std::mutex mutex;
+    std::condition_variable signal;
+    std::vector<int> reponses;
+
+    LectureReveillee() { EXPECT_EQ(::pipe(tube), 0); }
+    ~LectureReveillee() override
+    {
+        Terminate();
+        WaitFor(60'000);
+        ::close(tube[0]);
+        ::close(tube[1]);
+    }
+    void Ecrit() { ASSERT_EQ(::write(tube[1], "x", 1), 1); }
+    std::vector<int> Attend(std::size_t n)
+    {
+        std::unique_lock verrou(mutex);
+        signal.wait(verrou, [&] { return reponses.size() >= n; });
+        return reponses;
+    }
+
+protected:
+    void Execute() override
+    {
+        while (!Terminated()) {
+            const int r = WaitReadableWake(tube[0], zr8::clock(), 3'600'000, 1);
+            char octet = 0;
+            if (r == 1 && ::read(tube[0], &octet, 1) != 1)
+                return;
+            std::lock_guard verrou(mutex);
+            reponses.push_back(r);
+            signal.notify_all();
+        }
+    }
+};
+
+} // namespace
+
+TEST(WorkerThread, WaitReadableWakeEndsOnBytesOnAWakeAndOnTheStop)
+{
+    LectureReveillee l;
+    l.Ecrit();
+    l.Wake(); // both came before the wait: the bytes first, the wake stays for the next wait
+    l.Start();
+    EXPECT_EQ(l.Attend(2), (std::vector<int>{1, 0}));
+    l.Ecrit();
+    EXPECT_EQ(l.Attend(3), (std::vector<int>{1, 0, 1}));
+    l.Wake();
+    EXPECT_EQ(l.Attend(4), (std::vector<int>{1, 0, 1, 0}));
+    l.Terminate();
+    EXPECT_TRUE(l.WaitFor(60'000)) << "the stop byte ends the wait";
 }

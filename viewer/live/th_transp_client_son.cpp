@@ -71,14 +71,22 @@ void TH_TranspClientSon::Execute()
     if (Voie < 0 || Voie >= NombreVoies)
         return;
     Etape = 1;
+    bool inactif = false; // the last cycle found the sound not wanted
     while (!Terminated()) {
-        horloge_.sleepMs(1);
+        // While the sound is not wanted the thread waits for a change of the pane's record (it
+        // wakes the thread), at most AttenteInactifMs; any other cycle starts after 1 ms.
+        if (inactif)
+            WaitWake(horloge_, AttenteInactifMs, 1);
+        else
+            horloge_.sleepMs(1);
+        inactif = false;
         if (Fin())
             return;
         std::string requete;
         int32_t portVoie = 0;
         if (!SonVoulu(&requete, &portVoie)) {
             Recus = 0;
+            inactif = true;
             continue;
         }
         Etape = 2;
@@ -115,7 +123,8 @@ void TH_TranspClientSon::Recoit()
             return;
         }
         Etape = 4;
-        const int pret = zr8::waitReadable(SocketSon, AttenteDonneesMs);
+        // Switching the sound off or the stop wakes the wait before its 50 ms.
+        const int pret = WaitReadableWake(SocketSon.fd(), horloge_, AttenteDonneesMs, AttenteDonneesMs);
         if (pret != 0) {
             if (!LitDonnees())
                 return;

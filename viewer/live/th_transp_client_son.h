@@ -4,7 +4,8 @@
 // "SON;<camera>;" and appends the raw µ-law bytes that come back to the pane's sound buffer
 // (TamponSonVoie, 16,000 bytes, under the pane lock); a read that does not fit is dropped whole.
 // A connection the recorder closes is made again at once; switching the sound off closes it
-// within one read or 50 ms. A recorder given by host name is resolved. Traces go to
+// within one read or 50 ms, at once when the switch comes under the pane lock (it wakes the
+// thread). A recorder given by host name is resolved. Traces go to
 // "Son<pane>.log", always written.
 #include <atomic>
 #include <cstdint>
@@ -23,6 +24,8 @@ public:
     static constexpr int64_t AttenteDemarrageMs = 500, AttenteEchecConnexionMs = 500, AttenteCoupureMs = 250;
     static constexpr int64_t AttenteRequeteMs = 100, DelaiFluxMs = 2000;
     static constexpr int AttenteDonneesMs = 50;
+    // The longest idle wait for a change of the pane (a change wakes the thread at once).
+    static constexpr int64_t AttenteInactifMs = 100;
     static constexpr int LecturesParTrace = 50;
 
     TH_TranspClientSon(bool createSuspended, int voie, zr8::Clock& horloge = zr8::clock());

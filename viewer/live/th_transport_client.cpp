@@ -84,13 +84,20 @@ void TH_TransportClient::Execute()
     horloge_.sleepMs(AttenteInitialeMs);
     Etape(2);
     bool serieOuverte = false; // a first connection of the series was made
+    bool inactif = false;      // the last cycle found nothing to connect
     for (;;) {
         {
             GardeSectionUnitaire garde(Voie);
             if (!v.VoieActive || v.AffichePlan)
                 Remplissage = 0;
         }
-        horloge_.sleepMs(1);
+        // An idle pane waits for a change of its record or a queued command (both wake the
+        // thread), at most AttenteEvenementMs; any other cycle starts after 1 ms.
+        if (inactif)
+            WaitWake(horloge_, AttenteEvenementMs, 1);
+        else
+            horloge_.sleepMs(1);
+        inactif = false;
         if (ArretDemande()) {
             Etape(3);
             Trace("Deconnexion 5");
@@ -102,10 +109,13 @@ void TH_TransportClient::Execute()
             serieOuverte = false;
             ViderTampon();
             EnvoieCommandes(false);
+            inactif = true;
             continue;
         }
-        if (!serieOuverte && !AttendPremiereConnexion())
+        if (!serieOuverte && !AttendPremiereConnexion()) {
+            inactif = true;
             continue;
+        }
         serieOuverte = true;
         Trace("*********** Nouvelle connexion ************");
         Etape(6);
@@ -211,7 +221,10 @@ TH_TransportClient::FinReception TH_TransportClient::Recoit()
             break;
         }
         EnvoieCommandes(true);
-        const bool suite = zr8::waitReadable(SocketFlux, 1) != 0 ? LitDonnees() : AttendDonnees(fin);
+        // Bytes, a change of the pane's record, a queued command or the stop end the wait; the
+        // silence watch runs at least every AttenteEvenementMs.
+        const bool donnees = WaitReadableWake(SocketFlux.fd(), horloge_, AttenteEvenementMs, 1) != 0;
+        const bool suite = donnees ? LitDonnees() : AttendDonnees(fin);
         if (!suite)
             break;
     }
@@ -289,7 +302,7 @@ bool TH_TransportClient::LitDonnees()
     return true;
 }
 
-// Nothing to read within 1 ms: the silence watch, then the stop and the pane's state. False when
+// Nothing to read before a wake or the wait's end: the silence watch, then the stop and the pane's state. False when
 // the connection ended (`fin` says whether the thread ends too).
 bool TH_TransportClient::AttendDonnees(FinReception& fin)
 {

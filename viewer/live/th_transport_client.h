@@ -27,6 +27,9 @@ public:
     // Waits of the thread (the clock's milliseconds).
     static constexpr int64_t AttenteDemarrageMs = 500, AttenteInitialeMs = 1000, AttentePremiereMs = 1000;
     static constexpr int64_t AttenteCoupureMs = 250, AttenteEchecConnexionMs = 500, DelaiFluxMs = 2000;
+    // The longest wait for bytes or for a change of the pane while idle: what is not woken (the
+    // silence watch in whole seconds) runs at least this often.
+    static constexpr int64_t AttenteEvenementMs = 100;
     // Seconds without a data byte before the stall flag rises, and before the connection is
     // given up (slow link: the second limit).
     static constexpr int64_t SilenceInterruption = 20, SilenceMax = 20, SilenceMaxLente = 40;

@@ -1,5 +1,6 @@
 #include "viewer/live/th_visu_aff.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/texte_formate.h"
@@ -35,17 +36,28 @@ void Th_VisuAff::Execute()
         return;
     horloge_.sleepMs(AttenteDemarrageMs);
     Cycles = 0;
+    int64_t attente = PeriodeCycleMs;
     while (!ArretDemande()) {
-        horloge_.sleepMs(PeriodeCycleMs);
+        const int64_t debut = horloge_.nowMs();
+        WaitWake(horloge_, attente, PeriodeCycleMs);
         if (NumeroVoie < 0 || ArretDemande())
             return;
-        Cycle();
+        attente = Cycle(horloge_.nowMs() - debut);
     }
 }
 
-void Th_VisuAff::Cycle()
+void Th_VisuAff::Cycle() { Cycle(PeriodeCycleMs); }
+
+int64_t Th_VisuAff::Cycle(int64_t ecouleMs)
 {
-    const bool dixieme = ++Cycles % CyclesEtat == 0;
+    // A cycle counts as one 10 ms period, as when every cycle waited 10 ms; a longer wait counts
+    // the periods it lasted, so that the title bar keeps its pace without a picture.
+    const int64_t attendu = reliquatMs_ + std::max<int64_t>(ecouleMs, 0);
+    const int32_t avant = Cycles;
+    Cycles += static_cast<int32_t>(std::max<int64_t>(1, attendu / PeriodeCycleMs));
+    reliquatMs_ = attendu >= PeriodeCycleMs ? attendu % PeriodeCycleMs : 0;
+    const bool dixieme = Cycles / CyclesEtat != avant / CyclesEtat;
+    const int64_t prochainEtat = (CyclesEtat - Cycles % CyclesEtat) * PeriodeCycleMs - reliquatMs_;
     int32_t codec = 0;
     bool fluxJpeg = false, active = false;
     {
@@ -59,18 +71,18 @@ void Th_VisuAff::Cycle()
         Etape(2);
         if (dixieme)
             EtatSiLie(!active);
-        return;
+        return prochainEtat;
     }
     CodecVoie = codec;
     Etape(3);
     if (NumeroVoie >= NombreVoiesMosaique.load())
-        return;
+        return prochainEtat;
     Etape(4);
     try {
         if (active && CodecVoie == 1) {
             EtatSiLie(false);
             horloge_.sleepMs(PauseMjpegMs);
-            return;
+            return PeriodeCycleMs;
         }
         if (dixieme)
             EtatSiLie(false);
@@ -78,6 +90,7 @@ void Th_VisuAff::Cycle()
     } catch (const std::exception&) {
         Etape(5);
     }
+    return prochainEtat;
 }
 
 // Binds and refreshes the title bar on the main thread.

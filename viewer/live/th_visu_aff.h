@@ -4,6 +4,8 @@
 // scaled to the pane's control, and has the main thread paint it with the analysis figures.
 // Every tenth cycle it refreshes the pane's title bar (rate caption, icons, hand cursor) and lets
 // the event marks expire after 5 s. Panes drawn by their video panel only get the title bar.
+// Between cycles it waits for a handed picture (the hand-over wakes it) at most until the next
+// title bar refresh.
 //
 // Pane locks are held only for copies; no call to the main thread under one.
 #include <atomic>
@@ -27,6 +29,10 @@ public:
 
     // One cycle of the loop, after its 10 ms wait (the tests drive it on the main thread).
     void Cycle();
+    // One cycle after a wait of ecouleMs, which a handed picture may have ended early: the
+    // cycle counts as one 10 ms period, or as the periods the wait lasted. The longest next wait: until the next title
+    // bar refresh, or 10 ms for a live MJPEG pane (refreshed every cycle).
+    int64_t Cycle(int64_t ecouleMs);
     // 0 when the pane's slot controls may be used (EmplacementLie set), or when the picture goes
     // to the search dialog (LieRecherche); -1 otherwise. The search dialog's next-picture request
     // is taken only with prendSuivante: the title bar's refresh leaves it to the picture.
@@ -55,4 +61,5 @@ private:
 
     zr8::Clock& horloge_;
     ImageVoie FluxImage;
+    int64_t reliquatMs_ = 0; // waited time not yet counted as a whole 10 ms period
 };

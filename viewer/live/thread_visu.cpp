@@ -1,8 +1,37 @@
 #include "viewer/live/thread_visu.h"
 
+#include <mutex>
+#include <set>
+
 #include "platform/clock.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
+
+namespace {
+
+std::mutex mutexVivants;
+std::set<ThreadVisu*> vivants;
+
+} // namespace
+
+ThreadVisu::ThreadVisu()
+{
+    std::lock_guard<std::mutex> garde(mutexVivants);
+    vivants.insert(this);
+}
+
+ThreadVisu::~ThreadVisu()
+{
+    std::lock_guard<std::mutex> garde(mutexVivants);
+    vivants.erase(this);
+}
+
+void ThreadVisu::ReveilleTous()
+{
+    std::lock_guard<std::mutex> garde(mutexVivants);
+    for (ThreadVisu* thread : vivants)
+        thread->Wake();
+}
 
 void ThreadVisu::Demarre(bool createSuspended, const char* nom)
 {

@@ -2,35 +2,55 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 #include "platform/thread.h"
+#include "viewer/live/changements_voies.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/th_transport_client.h"
 
 namespace {
 
-std::array<std::atomic<TH_TransportClient*>, NombreVoies> transports{};
-std::array<std::atomic<zr8::WorkerThread*>, NombreVoies> decodes{};
-std::array<std::atomic<zr8::WorkerThread*>, NombreVoies> sons{};
+using TableThreads = std::array<std::atomic<zr8::WorkerThread*>, NombreVoies>;
 
-void Reveille(std::array<std::atomic<zr8::WorkerThread*>, NombreVoies>& threads, int voie)
-{
-    if (voie < 0 || voie >= NombreVoies)
-        return;
-    if (zr8::WorkerThread* thread = threads[voie].load())
-        thread->Wake();
-}
+std::array<std::atomic<TH_TransportClient*>, NombreVoies> transports{};
+TableThreads decodes{};
+TableThreads sons{};
+TableThreads affichages{};
+
+// Held by every wake and every withdrawal: once a thread is withdrawn no wake reaches it, and
+// its owner may delete it.
+std::mutex mutexReveils;
 
 bool DansTable(int voie)
 {
     return voie >= 0 && voie < NombreVoies;
 }
 
+template <class Thread> void Publie(std::array<std::atomic<Thread*>, NombreVoies>& threads, int voie, Thread* thread)
+{
+    if (!DansTable(voie))
+        return;
+    if (thread != nullptr)
+        SuitChangementsVoies();
+    std::lock_guard<std::mutex> garde(mutexReveils);
+    threads[voie] = thread;
+}
+
+void Reveille(TableThreads& threads, int voie)
+{
+    if (!DansTable(voie))
+        return;
+    std::lock_guard<std::mutex> garde(mutexReveils);
+    if (zr8::WorkerThread* thread = threads[voie].load())
+        thread->Wake();
+}
+
 } // namespace
 
 void PublieTransportVoie(int voie, TH_TransportClient* transport)
 {
-    if (DansTable(voie))
-        transports[voie] = transport;
+    Publie(transports, voie, transport);
 }
 
 TH_TransportClient* TransportVoie(int voie)
@@ -38,10 +58,17 @@ TH_TransportClient* TransportVoie(int voie)
     return DansTable(voie) ? transports[voie].load() : nullptr;
 }
 
+void ReveilleTransports()
+{
+    std::lock_guard<std::mutex> garde(mutexReveils);
+    for (auto& transport : transports)
+        if (TH_TransportClient* t = transport.load())
+            t->Wake();
+}
+
 void PublieDecodeVoie(int voie, zr8::WorkerThread* decode)
 {
-    if (DansTable(voie))
-        decodes[voie] = decode;
+    Publie(decodes, voie, decode);
 }
 
 void ReveilleDecodeVoie(int voie)
@@ -51,11 +78,20 @@ void ReveilleDecodeVoie(int voie)
 
 void PublieSonVoie(int voie, zr8::WorkerThread* son)
 {
-    if (DansTable(voie))
-        sons[voie] = son;
+    Publie(sons, voie, son);
 }
 
 void ReveilleSonVoie(int voie)
 {
     Reveille(sons, voie);
+}
+
+void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage)
+{
+    Publie(affichages, voie, affichage);
+}
+
+void ReveilleAffichageVoie(int voie)
+{
+    Reveille(affichages, voie);
 }

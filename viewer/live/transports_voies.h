@@ -3,7 +3,9 @@
 // switch while the live set exists: the decode thread of pane n reaches pane n's transport
 // through it, and the transport wakes pane n's decode thread when it hands bytes over; the
 // sound thread of each pane, published for the run, is woken when sound bytes or a played
-// buffer come.
+// buffer come; the overlay thread of each pane, published for the run, when a picture is handed
+// over. Publishing a thread also installs the wakes on pane-record changes (changements_voies.h);
+// once withdrawn, a thread gets no more wakes and its owner may delete it.
 class TH_TransportClient;
 namespace zr8 {
 class WorkerThread;
@@ -13,6 +15,8 @@ class WorkerThread;
 void PublieTransportVoie(int voie, TH_TransportClient* transport);
 // The transport thread of `voie`; nullptr outside 0..16 or while none is published.
 TH_TransportClient* TransportVoie(int voie);
+// Wakes every published transport thread from its wait.
+void ReveilleTransports();
 
 // Publishes (or, with nullptr, withdraws) the decode thread of `voie`.
 void PublieDecodeVoie(int voie, zr8::WorkerThread* decode);
@@ -22,3 +26,7 @@ void ReveilleDecodeVoie(int voie);
 void PublieSonVoie(int voie, zr8::WorkerThread* son);
 // Wakes the sound thread of `voie` from its wait, when one is published.
 void ReveilleSonVoie(int voie);
+// Publishes (or withdraws) the overlay thread of `voie`.
+void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage);
+// Wakes the overlay thread of `voie` from its wait, when one is published.
+void ReveilleAffichageVoie(int voie);

@@ -1,4 +1,5 @@
 #include "viewer/shell/lecteur_principale.h"
+
 #include "viewer/live/commandes_titres.h"
 
 #include "viewer/live/arbre_bdd.h"
@@ -23,6 +24,7 @@
 #include "viewer/live/graphes_directx.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/live/thread_visu.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/shell/boutons_detection.h"
@@ -535,6 +537,7 @@ void TLecteurPrincipale::FormClose()
     FinApplication = 1;
     if (tenu)
         QuitteSectionCritique();
+    ThreadVisu::ReveilleTous();
     zr8::clock().sleepMs(options_.AttenteFermetureMs);
     marqueurs_.reset();
     DiffuseFin();

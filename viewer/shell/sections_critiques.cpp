@@ -1,6 +1,7 @@
 #include "viewer/shell/sections_critiques.h"
 
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,6 +21,10 @@ struct Semaphores {
 };
 
 Semaphores semaphores;
+
+// The observer of the pane locks, and how deep each lock's holder holds it (holder only).
+std::atomic<SuiviVerrouUnitaire> suiviUnitaires{nullptr};
+std::array<int, NombreVerrousUnitaires> profondeursUnitaires{};
 
 // The journal lock of the calling thread: one flock, taken again by the same thread without
 // waiting on itself.
@@ -73,18 +78,37 @@ void FermeSemaphores()
         verrou.reset();
 }
 
+void SuitVerrousUnitaires(SuiviVerrouUnitaire suivi)
+{
+    suiviUnitaires = suivi;
+}
+
 int EntreSectionCritiqueUnitaire(int index)
 {
     if (index < 0 || index >= NombreVerrousUnitaires)
         return -1;
-    return EntreAvecPatience(semaphores.unitaires[static_cast<std::size_t>(index)].get(), semaphores.delais.Unitaire,
-                             "Timeout SectionCritiqueUnitaire", index);
+    const auto i = static_cast<std::size_t>(index);
+    if (EntreAvecPatience(semaphores.unitaires[i].get(), semaphores.delais.Unitaire, "Timeout SectionCritiqueUnitaire",
+                          index) != 0)
+        return -1;
+    if (++profondeursUnitaires[i] == 1)
+        if (const SuiviVerrouUnitaire suivi = suiviUnitaires.load())
+            suivi(index, true);
+    return 0;
 }
 
 void QuitteSectionCritiqueUnitaire(int index)
 {
-    if (index >= 0 && index < NombreVerrousUnitaires)
-        Quitte(semaphores.unitaires[static_cast<std::size_t>(index)].get());
+    if (index < 0 || index >= NombreVerrousUnitaires)
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    zr8::TimedLock* verrou = semaphores.unitaires[i].get();
+    if (!verrou || !verrou->heldByCurrentThread())
+        return;
+    if (--profondeursUnitaires[i] == 0)
+        if (const SuiviVerrouUnitaire suivi = suiviUnitaires.load())
+            suivi(index, false);
+    verrou->unlock();
 }
 
 int EntreSectionCritique()

@@ -31,6 +31,12 @@ void FermeSemaphores();
 int EntreSectionCritiqueUnitaire(int index);
 void QuitteSectionCritiqueUnitaire(int index);
 
+// Called by the holder of pane lock `index` right after its first enter (entree) and right
+// before its last leave: what the holder changed in the locked record can be told apart there.
+// One observer for the run; nullptr removes it.
+using SuiviVerrouUnitaire = void (*)(int index, bool entree);
+void SuitVerrousUnitaires(SuiviVerrouUnitaire suivi);
+
 int EntreSectionCritique();
 void QuitteSectionCritique();
 

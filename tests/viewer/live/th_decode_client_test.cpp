@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -14,8 +17,11 @@
 #include "libs/codec/zel_h264.h"
 #include "support/attente.h"
 #include "transport_fixture.h"
+#include "platform/fichier_octets.h"
+#include "viewer/live/charge_cpu.h"
 #include "viewer/live/delestage.h"
 #include "viewer/live/sortie_panneau.h"
+#include "viewer/live/temps_processeurs.h"
 #include "viewer/live/zoom_panneau.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/th_decode_client.h"
@@ -567,6 +573,59 @@ TEST(Delestage, LimitsByRoute)
     EXPECT_EQ(ChoisitRoute(1, false, false), RouteDecodage::Jpeg);
     EXPECT_EQ(ChoisitRoute(0, false, true), RouteDecodage::Incrustation);
     EXPECT_EQ(ChoisitRoute(2, false, false), RouteDecodage::Incrustation);
+}
+
+// The system load as the sampler figures it from two /proc/stat snapshots taken one second apart
+// on 8 processors (4 to 7 fully busy with another program, 0 to 3 busy 85 % of the second),
+// counting the processors `permis` allows.
+double ChargeSystemeDesFixtures(std::function<bool(int)> permis)
+{
+    struct SourcesFixtures : SourcesCpu {
+        std::string stat;
+        std::function<bool(int)> permis;
+        uint64_t Maintenant() override { return 0; }
+        void TempsProcessus(uint64_t& k, uint64_t& u) override { k = u = 0; }
+        void TempsSysteme(uint64_t& i, uint64_t& k, uint64_t& u) override
+        {
+            const TempsSystemeCpu t = TempsProcesseursPermis(stat, permis, 100'000);
+            i = t.inactif, k = t.noyau, u = t.utilisateur;
+        }
+        int Processeurs() override { return 4; }
+    } sources;
+    sources.permis = std::move(permis);
+    const std::filesystem::path dossier = std::filesystem::path(ZR8_SOURCE_DIR) / "tests/viewer/live/proc_stat";
+    ChargeCpu charge(sources);
+    sources.stat = zr8::readFileBytes(dossier / "avant.txt").value_or("");
+    charge.ChargeCPUSysteme();
+    sources.stat = zr8::readFileBytes(dossier / "apres.txt").value_or("");
+    return charge.ChargeCPUSysteme();
+}
+
+TEST_F(DecodeTest, OnlyTheLoadOfTheProcessorsTheViewerMayUseShedsItsPanes)
+{
+    struct Cas {
+        const char* nom;
+        std::function<bool(int)> permis;
+        double charge;
+        bool delestage;
+    } cas[] = {{"bound to 0 to 3: the busy 4 to 7 belong to another program", [](int n) { return n < 4; }, 85, false},
+               {"every processor allowed: the whole machine is loaded", [](int) { return true; }, 92, true}};
+    int n = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        chargeProcessus = 0;
+        chargeSysteme = ChargeSystemeDesFixtures(c.permis);
+        ASSERT_DOUBLE_EQ(chargeSysteme.load(), c.charge);
+        Lance(n, 0);
+        Verse(n, Flux_().mpeg4.data(), 2000);
+        ASSERT_TRUE(zr8::test::waitUntil([&] {
+            return Lit(n, [](FicheVoie& v) { return v.DernierDelestage != 0; }) ||
+                   decodeurs.back()->RemplissageTravail.load() > 0;
+        }));
+        EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.DernierDelestage != 0; }), c.delestage);
+        decodeurs.pop_back();
+        ++n;
+    }
 }
 
 TEST_F(DecodeTest, ALoadedProcessorShedsThePaneAndJpegPanesLoseTheirBytes)

@@ -1,7 +1,9 @@
 // The threads of the viewer's whole run: their loops end on their own stop byte or on the
-// global stop byte, and the overlay threads end at once with NOAFF.
+// global stop byte, and the overlay threads end at once with NOAFF. Their waits end on the
+// events they wait for: a change of their pane's record, a handed picture, the global stop.
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "support/temp_folder.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"
@@ -9,6 +11,8 @@
 #include "viewer/live/th_parler.h"
 #include "viewer/live/thread_visu.h"
 #include "viewer/live/th_visu_aff.h"
+#include "viewer/live/transports_voies.h"
+#include "viewer/live/verrou_voie.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 
@@ -34,6 +38,50 @@ private:
     zr8::test::TempFolder dossier;
     zr8::test::ScopedEnv runtime_;
 };
+
+// Waits once on the system clock, with a bound no test reaches.
+class Dormeur final : public zr8::WorkerThread {
+protected:
+    void Execute() override { WaitWake(zr8::clock(), 3'600'000, 1); }
+};
+
+// A viewer thread that waits, with a bound no test reaches, until a stop byte is raised.
+class DormeurVisu final : public ThreadVisu {
+public:
+    DormeurVisu() { Demarre(false); }
+    ~DormeurVisu() override { Arrete(); }
+
+protected:
+    void Execute() override
+    {
+        while (!ArretDemande())
+            WaitWake(zr8::clock(), 3'600'000, 1);
+    }
+};
+
+TEST_F(ThreadsVisu, PaneRecordChangesWakeThePanesThreads)
+{
+    Dormeur son, affichage;
+    PublieSonVoie(3, &son);
+    PublieAffichageVoie(3, &affichage);
+    son.Start();
+    affichage.Start();
+    SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = 1; });
+    EXPECT_TRUE(son.WaitFor(Longtemps)) << "the sound switched on under the pane lock";
+    SousVerrouVoie(3, [](FicheVoie& v) { v.ImageVisuPrete = 1; });
+    EXPECT_TRUE(affichage.WaitFor(Longtemps)) << "a picture handed over";
+    PublieSonVoie(3, nullptr);
+    PublieAffichageVoie(3, nullptr);
+    SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = v.ImageVisuPrete = 0; });
+}
+
+TEST_F(ThreadsVisu, RaisingTheGlobalStopByteWakesTheWaits)
+{
+    DormeurVisu dormeur;
+    FinApplication = 1;
+    ThreadVisu::ReveilleTous();
+    EXPECT_TRUE(dormeur.WaitFor(Longtemps));
+}
 
 TEST_F(ThreadsVisu, LoopsEndOnTheGlobalStopByte)
 {
