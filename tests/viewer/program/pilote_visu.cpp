@@ -6,9 +6,13 @@
 //              L  the logo (an all-black picture: the demo has no logo file)
 //              ?  anything else
 //   "clic"  -> clicks the 16-pane mosaic button, then "clic".
+//   "lecture" (started with MAGNETO) -> the 4-pane mosaic, the hour 10 and Play: the recorded
+//              minutes of four cameras asked from the recorder, then "lecture".
 // Before the first answer the window is opened and its start has ended ("pret" is written).
 // The decoding sheds its work for this process's own load only: the machine may be shared.
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +22,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tests/support/sources_processus_seul.h"
 #include "viewer/entree_visu.h"
@@ -81,6 +86,16 @@ public:
     }
 
     void Clic() { fenetre_.findChild<QToolButton*>("BoutonMosaique16")->click(); }
+
+    void Lecture()
+    {
+        fenetre_.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
+        fenetre_.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
+        fenetre_.findChild<QToolButton*>("BoutonMosaique4")->click();
+        for (const char* nom : {"H10", "BoutonPlay"})
+            if (auto* bouton = fenetre_.findChild<TQJBouton*>(nom); bouton && bouton->OnClick)
+                bouton->OnClick(bouton);
+    }
 
 private:
     // Pictures decoded this long ago still count as the pane's stream.
@@ -149,6 +164,9 @@ int main(int argc, char** argv)
                 else if (commande == "clic") {
                     pilote->Clic();
                     Ecrit("clic");
+                } else if (commande == "lecture") {
+                    pilote->Lecture();
+                    Ecrit("lecture");
                 }
             }
         });

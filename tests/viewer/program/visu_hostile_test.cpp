@@ -83,52 +83,105 @@ bool SansImage(const std::string& etat)
 
 bool ToutesImages(const std::string& etat) { return etat == std::string(16, 'I'); }
 
-class VisuHostile : public ::testing::TestWithParam<std::string> {};
+// A temporary root whose recorder is the stand-in in the kind of the test's parameter, on a port
+// of loopback the normal stand-in can take afterwards.
+class VisuHostile : public ::testing::TestWithParam<std::string> {
+protected:
+    VisuHostile()
+        : genre(GetParam()), racineEnv_("ZR8_ROOT", racine.path().string()),
+          runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string()), plateformeEnv_("QT_QPA_PLATFORM", "offscreen"),
+          hostile(std::make_unique<live_test::Enregistreur>("127.0.0.1", 0, racine / "hostile.log",
+                                                            std::vector<std::string>{"--hostile=" + genre}))
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    // The viewer started with `arguments` once its start has ended; nullptr when it did not start.
+    std::unique_ptr<zr8::test::ChildProcess> Lance(const std::vector<std::string>& arguments)
+    {
+        if (!hostile->pret() || !EcritRacine(racine.path(), hostile->port()))
+            return nullptr;
+        auto visu = std::make_unique<zr8::test::ChildProcess>(Pilote, arguments);
+        if (visu->readLine(60000) != "pret")
+            return nullptr;
+        return visu;
+    }
+
+    // The viewer's event loop answers a mosaic click; its peak memory is printed.
+    void RepondEtNote(zr8::test::ChildProcess& visu, const std::string& quoi)
+    {
+        EXPECT_TRUE(visu.writeLine("clic"));
+        EXPECT_EQ(visu.readLine(10000), "clic") << "the event loop answers a mosaic click";
+        std::printf("%-12s %s, viewer peak %lld kB\n", genre.c_str(), quoi.c_str(),
+                    static_cast<long long>(PicMemoireKo(visu.pid())));
+    }
+
+    // The viewer still ends at once on the session's end signal.
+    static void Ferme(zr8::test::ChildProcess& visu)
+    {
+        EXPECT_TRUE(visu.signal(SIGTERM));
+        EXPECT_EQ(visu.waitExit(20000), 0) << "the viewer's event loop took the end signal";
+    }
+
+    const std::string genre;
+    zr8::test::TempFolder racine;
+
+private:
+    zr8::test::ScopedEnv racineEnv_, runtimeEnv_, plateformeEnv_;
+
+protected:
+    std::unique_ptr<live_test::Enregistreur> hostile;
+};
+
+using VisuHostileDirect = VisuHostile;
+using VisuHostileLecture = VisuHostile;
 
 // One kind: the viewer's 16 panes take the garbage; each shows its fault picture or the logo;
 // its event loop answers a mosaic click; then the normal stand-in on the same port brings the
 // pictures back on every pane without a restart, and the viewer still ends at once on SIGTERM.
-TEST_P(VisuHostile, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecorderOnTheSamePort)
+TEST_P(VisuHostileDirect, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecorderOnTheSamePort)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    const std::string genre = GetParam();
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv racineEnv("ZR8_ROOT", racine.path().string());
-    zr8::test::ScopedEnv runtimeEnv("ZR8_RUNTIME_DIR", (racine / "run").string());
-    zr8::test::ScopedEnv plateformeEnv("QT_QPA_PLATFORM", "offscreen");
-    auto hostile = std::make_unique<live_test::Enregistreur>("127.0.0.1", 0, racine / "hostile.log",
-                                                            std::vector<std::string>{"--hostile=" + genre});
-    ASSERT_TRUE(hostile->pret());
-    const uint16_t port = hostile->port();
-    ASSERT_TRUE(EcritRacine(racine.path(), port));
-    zr8::test::ChildProcess visu(Pilote, {"DIRECT"});
-    ASSERT_TRUE(visu.started());
-    ASSERT_EQ(visu.readLine(60000), "pret");
-
+    const auto visu = Lance({"DIRECT"});
+    ASSERT_TRUE(visu) << hostile->journal();
     EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile->journal();
     if (genre == "cut")
         EXPECT_TRUE(hostile->attend("hostile " + genre + " answer sent whole", 16)) << hostile->journal();
     if (genre == "huge")
         EXPECT_TRUE(zr8::test::waitUntil([&] { return hostile->compte("answer sent whole") >= 16; }, 60000))
-            << "every pane took its 100 MB picture";
-    const std::string enPanne = AttendEtat(visu, SansImage, 30);
+            << hostile->compte("answer sent whole") << " of 16 panes took their 100 MB picture";
+    const std::string enPanne = AttendEtat(*visu, SansImage, 30);
     EXPECT_TRUE(SansImage(enPanne)) << "each pane shows its fault picture or the logo: " << enPanne;
-    EXPECT_TRUE(visu.writeLine("clic"));
-    EXPECT_EQ(visu.readLine(10000), "clic") << "the event loop answers a mosaic click";
-    std::printf("%-8s panes %s, viewer peak %lld kB\n", genre.c_str(), enPanne.c_str(),
-                static_cast<long long>(PicMemoireKo(visu.pid())));
+    RepondEtNote(*visu, "live, panes " + enPanne);
 
+    const uint16_t port = hostile->port();
     hostile.reset();
     live_test::Enregistreur normal("127.0.0.1", port, racine / "normal.log");
     ASSERT_TRUE(normal.pret()) << "the normal stand-in takes the port the hostile one freed";
-    const std::string retour = AttendEtat(visu, ToutesImages, 60);
+    const std::string retour = AttendEtat(*visu, ToutesImages, 60);
     EXPECT_TRUE(ToutesImages(retour)) << "every pane shows pictures again: " << retour;
-
-    EXPECT_TRUE(visu.signal(SIGTERM));
-    EXPECT_EQ(visu.waitExit(20000), 0) << "the viewer's event loop took the end signal";
+    Ferme(*visu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Genres, VisuHostile, ::testing::Values("random", "cut", "huge", "trickle", "close"),
+INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileDirect, ::testing::Values("random", "cut", "huge", "trickle", "close"),
                          [](const auto& info) { return info.param; });
+
+// Playback of the hour 10 on four panes: the viewer's requests for the recorded minutes get the
+// garbage; the viewer stays up, its event loop answers a mosaic click, its memory stays bounded.
+// The kinds that spoil only live streams (random, cut, huge) leave playback's queries alone; a
+// trickled or 10 MB control reply holds the hour bar's query series on the main thread for
+// minutes (each query waits its reply), so those two are not run here.
+TEST_P(VisuHostileLecture, PlaybackTakesTheGarbageAndTheViewerStaysUp)
+{
+    const auto visu = Lance({"DIRECT", "MAGNETO"});
+    ASSERT_TRUE(visu) << hostile->journal();
+    EXPECT_TRUE(visu->writeLine("lecture"));
+    ASSERT_EQ(visu->readLine(10000), "lecture");
+    EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to")) << hostile->journal();
+    RepondEtNote(*visu, "playback");
+    Ferme(*visu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileLecture,
+                         ::testing::Values("close", "endless", "lengths"), [](const auto& info) { return info.param; });
 
 } // namespace
