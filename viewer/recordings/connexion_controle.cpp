@@ -14,6 +14,7 @@ namespace {
 
 constexpr int64_t PasAttenteMs = 50;        // waiting for a reply, the clock is looked at that often
 constexpr int64_t PauseAvantReponseMs = 10; // DemandeRecapDonnees, after its query
+constexpr std::size_t TailleEcritureListe = 65536; // DemandeRecapDonnees writes its reply that often
 
 void trace(const std::string& texte) { EcritLog("ConnexionControle : " + texte, 0); }
 
@@ -26,6 +27,14 @@ long litReponse(zr8::TcpClient& socket, char* tampon, int attenteMs)
         return pret;
     const long n = zr8::receiveSome(socket, tampon, TailleReponseControle);
     return n > 0 ? n : -1;
+}
+
+// A listing longer than any a recorder keeps: a recorder that never ends its reply would
+// otherwise fill the disk. Its file goes at once.
+void AbandonneListe(FichierTransfert& liste, int64_t tailleMax)
+{
+    trace("liste de plus de " + std::to_string(tailleMax) + " octets abandonnee");
+    liste = FichierTransfert();
 }
 
 } // namespace
@@ -110,15 +119,17 @@ int ConnexionControle::DemandeControle(std::string_view texte)
     return 0;
 }
 
-bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, zr8::Clock& horloge,
-                 int64_t& ecrits)
+bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, int64_t tailleMax,
+                 zr8::Clock& horloge, int64_t& ecrits)
 {
     bool ok = true;
     RecoitJusquAuSilence(socket, silenceMs, horloge, TailleLectureListe, [&](std::string_view octets) {
-        ok = liste.Ecrit(octets);
         ecrits += int64_t(octets.size());
+        ok = ecrits <= tailleMax && liste.Ecrit(octets);
         return ok;
     });
+    if (ecrits > tailleMax)
+        AbandonneListe(liste, tailleMax);
     return ok;
 }
 
@@ -132,7 +143,7 @@ int ConnexionControle::DemandeRecap(std::string_view texte, FichierTransfert& li
     if (!envoie(texte))
         return -1;
     int64_t ecrits = 0;
-    const bool ok = RecoitListe(*socket_, liste, reglages_.silenceListeMs, horloge(), ecrits);
+    const bool ok = RecoitListe(*socket_, liste, reglages_.silenceListeMs, reglages_.tailleMaxListe, horloge(), ecrits);
     liste.Ferme();
     return ok && ecrits > 0 ? 0 : -1;
 }
@@ -155,14 +166,26 @@ int ConnexionControle::DemandeRecapDonnees(std::string_view texte, FichierTransf
     // The reply ends with the marker, alone or after the last lines, even split over reads.
     ReceptionTransfert reception(TransfertVideo, 0);
     std::string aEcrire;
-    bool repondu = false;
+    bool repondu = false, ecrit = true;
+    int64_t recus = 0;
     RecoitJusquAuSilence(*socket_, reglages_.silenceListeMs, h, TailleLectureListe, [&](std::string_view octets) {
         repondu = true;
+        recus += int64_t(octets.size());
+        if (recus > reglages_.tailleMaxListe)
+            return false;
         reception.Recoit(octets, aEcrire);
-        return !reception.Finie();
+        if (aEcrire.size() >= TailleEcritureListe) {
+            ecrit = liste.Ecrit(aEcrire);
+            aEcrire.clear();
+        }
+        return ecrit && !reception.Finie();
     });
+    if (recus > reglages_.tailleMaxListe) {
+        AbandonneListe(liste, reglages_.tailleMaxListe);
+        return -1;
+    }
     reception.Termine(aEcrire);
-    const bool ecrit = liste.Ecrit(aEcrire);
+    ecrit = ecrit && liste.Ecrit(aEcrire);
     liste.Ferme();
     if (!ecrit)
         return -1;

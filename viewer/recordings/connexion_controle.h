@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/tcp_client.h"
 #include "viewer/recordings/fichier_transfert.h"
+#include "viewer/recordings/transfert_magneto.h"
 
 // A query's reply on a LAN: it is waited that long at most, so that a loaded recorder's late
 // reply is still taken.
@@ -28,6 +29,7 @@ struct ReglagesControle {
     int64_t silenceListeMs = 2000;   // a listing is over after that long without data
     int64_t silenceCaisseMs = 2000;  // the till summary's silence
     int64_t silenceAccesMs = 5000;   // the access-control summary's silence
+    int64_t tailleMaxListe = TailleMaxTransfert; // a longer listing fails and its file goes
     zr8::Clock* horloge = nullptr;   // the process clock when none
 };
 
@@ -81,6 +83,7 @@ private:
     std::string reponse_;
 };
 
-// Writes what comes into `liste` until the silence: false when the file could not be written.
-bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, zr8::Clock& horloge,
-                 int64_t& ecrits);
+// Writes what comes into `liste` until the silence: false when the file could not be written, or
+// when the listing passed `tailleMax` bytes (its file is then removed at once).
+bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, int64_t tailleMax,
+                 zr8::Clock& horloge, int64_t& ecrits);

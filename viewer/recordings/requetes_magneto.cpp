@@ -65,7 +65,7 @@ int recapitulatif(const ReglagesControle& r, const RecorderControle& e, const st
     if (!zr8::sendAll(socket, texte.data(), texte.size(), r.delaiFluxMs) || !liste.Cree(FamilleListe, &erreur))
         return -1;
     int64_t ecrits = 0;
-    const bool ok = RecoitListe(socket, liste, silenceMs, r.horloge ? *r.horloge : zr8::clock(), ecrits);
+    const bool ok = RecoitListe(socket, liste, silenceMs, r.tailleMaxListe, r.horloge ? *r.horloge : zr8::clock(), ecrits);
     liste.Ferme();
     return ok && ecrits > 0 ? 0 : -1;
 }

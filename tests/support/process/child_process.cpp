@@ -64,6 +64,22 @@ ChildProcess::~ChildProcess()
         ::close(output_);
 }
 
+bool ChildProcess::writeLine(const std::string& line)
+{
+    const std::string text = line + "\n";
+    for (std::size_t sent = 0; sent < text.size();) {
+        if (input_ < 0)
+            return false;
+        const ssize_t n = ::write(input_, text.data() + sent, text.size() - sent);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 void ChildProcess::closeInput()
 {
     if (input_ >= 0)

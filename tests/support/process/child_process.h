@@ -20,6 +20,8 @@ public:
     pid_t pid() const { return pid_; }
     // The next line of its output (without the line end); nullopt after timeoutMs or at its end.
     std::optional<std::string> readLine(int timeoutMs);
+    // Writes `line` and a line end to its input; false once the input is closed or broken.
+    bool writeLine(const std::string& line);
     void closeInput();
     bool signal(int number);
     // Its exit status once it ended within timeoutMs (128 + n after signal n); nullopt otherwise.

@@ -1,14 +1,15 @@
-// The real Visualisateur (offscreen, DIRECT) on the demo configuration against the recorder
-// stand-in in its hostile kinds, one viewer per kind on the same port: the viewer takes the
-// garbage its panes' streams get and still closes at once on the session's end signal (its event
-// loop answers). Its peak memory per kind is printed.
+// The viewer's own entry (offscreen, DIRECT) on the demo configuration against the recorder
+// stand-in in each of its hostile kinds, then against the normal stand-in on the same port. The
+// viewer's peak memory per kind is printed.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/fichier_octets.h"
 #include "services/recorder/configuration_demo.h"
@@ -23,7 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string Programme = std::string(ZR8_TEST_BIN_DIR) + "/Visualisateur";
+// The viewer's own entry, driven through its input (pilote_visu.cpp).
+const std::string Pilote = std::string(ZR8_TEST_BIN_DIR) + "/zr8_pilote_visu";
 
 // The "VmHWM:" of a process, in kB; -1 once it has gone.
 int64_t PicMemoireKo(pid_t pid)
@@ -57,34 +59,129 @@ bool EcritRacine(const fs::path& racine, uint16_t port)
     return true;
 }
 
-TEST(VisuHostile, TheViewerTakesEveryGarbageKindAndStillClosesOnTheEndSignal)
+// The pane letters of the pilot's "etat" answer; empty when it did not answer in time.
+std::string EtatVoies(zr8::test::ChildProcess& visu)
 {
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv racineEnv("ZR8_ROOT", racine.path().string());
-    zr8::test::ScopedEnv runtimeEnv("ZR8_RUNTIME_DIR", (racine / "run").string());
-    zr8::test::ScopedEnv plateformeEnv("QT_QPA_PLATFORM", "offscreen");
-    const uint16_t port = zr8::test::freeLoopbackPort();
-    ASSERT_TRUE(EcritRacine(racine.path(), port));
-    for (const std::string genre : {"random", "cut", "huge", "trickle", "close"}) {
-        SCOPED_TRACE(genre);
-        live_test::Enregistreur hostile("127.0.0.1", port, racine / (genre + ".log"), {"--hostile=" + genre});
-        ASSERT_TRUE(hostile.pret());
-        zr8::test::ChildProcess visu(Programme, {"DIRECT"});
-        ASSERT_TRUE(visu.started());
-        // Every stream of the panes was answered with the garbage; the cut pictures went out
-        // whole, and at least one pane took a whole 100 MB picture.
-        EXPECT_TRUE(hostile.attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile.journal();
-        const std::string entier = "hostile " + genre + " answer sent whole";
-        if (genre == "cut") {
-            EXPECT_TRUE(hostile.attend(entier, 16)) << hostile.journal();
-        } else if (genre == "huge") {
-            EXPECT_TRUE(zr8::test::waitUntil([&] { return hostile.compte(entier) >= 1; }, 150000));
-        }
-        EXPECT_FALSE(visu.waitExit(0).has_value()) << "the viewer is still up";
-        std::printf("%-8s viewer peak %lld kB\n", genre.c_str(), static_cast<long long>(PicMemoireKo(visu.pid())));
+    if (!visu.writeLine("etat"))
+        return "";
+    const std::string ligne = visu.readLine(10000).value_or("");
+    return ligne.starts_with("etat ") ? ligne.substr(5) : "";
+}
+
+// Asks for the panes' state until `voulu` holds for it (generous deadline); the last state.
+template <class Condition> std::string AttendEtat(zr8::test::ChildProcess& visu, Condition voulu, int secondes)
+{
+    std::string etat;
+    zr8::test::waitUntil([&] { return voulu(etat = EtatVoies(visu)); }, secondes * 1000);
+    return etat;
+}
+
+bool SansImage(const std::string& etat)
+{
+    return etat.size() == 16 && etat.find_first_not_of("DL") == std::string::npos;
+}
+
+bool ToutesImages(const std::string& etat) { return etat == std::string(16, 'I'); }
+
+// A temporary root whose recorder is the stand-in in the kind of the test's parameter, on a port
+// of loopback the normal stand-in can take afterwards.
+class VisuHostile : public ::testing::TestWithParam<std::string> {
+protected:
+    VisuHostile()
+        : genre(GetParam()), racineEnv_("ZR8_ROOT", racine.path().string()),
+          runtimeEnv_("ZR8_RUNTIME_DIR", (racine / "run").string()), plateformeEnv_("QT_QPA_PLATFORM", "offscreen"),
+          hostile(std::make_unique<live_test::Enregistreur>("127.0.0.1", 0, racine / "hostile.log",
+                                                            std::vector<std::string>{"--hostile=" + genre}))
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    // The viewer started with `arguments` once its start has ended; nullptr when it did not start.
+    std::unique_ptr<zr8::test::ChildProcess> Lance(const std::vector<std::string>& arguments)
+    {
+        if (!hostile->pret() || !EcritRacine(racine.path(), hostile->port()))
+            return nullptr;
+        auto visu = std::make_unique<zr8::test::ChildProcess>(Pilote, arguments);
+        if (visu->readLine(60000) != "pret")
+            return nullptr;
+        return visu;
+    }
+
+    // The viewer's event loop answers a mosaic click; its peak memory is printed.
+    void RepondEtNote(zr8::test::ChildProcess& visu, const std::string& quoi)
+    {
+        EXPECT_TRUE(visu.writeLine("clic"));
+        EXPECT_EQ(visu.readLine(10000), "clic") << "the event loop answers a mosaic click";
+        std::printf("%-12s %s, viewer peak %lld kB\n", genre.c_str(), quoi.c_str(),
+                    static_cast<long long>(PicMemoireKo(visu.pid())));
+    }
+
+    // The viewer still ends at once on the session's end signal.
+    static void Ferme(zr8::test::ChildProcess& visu)
+    {
         EXPECT_TRUE(visu.signal(SIGTERM));
         EXPECT_EQ(visu.waitExit(20000), 0) << "the viewer's event loop took the end signal";
     }
+
+    const std::string genre;
+    zr8::test::TempFolder racine;
+
+private:
+    zr8::test::ScopedEnv racineEnv_, runtimeEnv_, plateformeEnv_;
+
+protected:
+    std::unique_ptr<live_test::Enregistreur> hostile;
+};
+
+using VisuHostileDirect = VisuHostile;
+using VisuHostileLecture = VisuHostile;
+
+// One kind: the viewer's 16 panes take the garbage; each shows its fault picture or the logo;
+// its event loop answers a mosaic click; then the normal stand-in on the same port brings the
+// pictures back on every pane without a restart, and the viewer still ends at once on SIGTERM.
+TEST_P(VisuHostileDirect, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecorderOnTheSamePort)
+{
+    const auto visu = Lance({"DIRECT"});
+    ASSERT_TRUE(visu) << hostile->journal();
+    EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile->journal();
+    if (genre == "cut")
+        EXPECT_TRUE(hostile->attend("hostile " + genre + " answer sent whole", 16)) << hostile->journal();
+    if (genre == "huge")
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return hostile->compte("answer sent whole") >= 16; }, 60000))
+            << hostile->compte("answer sent whole") << " of 16 panes took their 100 MB picture";
+    const std::string enPanne = AttendEtat(*visu, SansImage, 30);
+    EXPECT_TRUE(SansImage(enPanne)) << "each pane shows its fault picture or the logo: " << enPanne;
+    RepondEtNote(*visu, "live, panes " + enPanne);
+
+    const uint16_t port = hostile->port();
+    hostile.reset();
+    live_test::Enregistreur normal("127.0.0.1", port, racine / "normal.log");
+    ASSERT_TRUE(normal.pret()) << "the normal stand-in takes the port the hostile one freed";
+    const std::string retour = AttendEtat(*visu, ToutesImages, 60);
+    EXPECT_TRUE(ToutesImages(retour)) << "every pane shows pictures again: " << retour;
+    Ferme(*visu);
 }
+
+INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileDirect, ::testing::Values("random", "cut", "huge", "trickle", "close"),
+                         [](const auto& info) { return info.param; });
+
+// Playback of the hour 10 on four panes: the viewer's requests for the recorded minutes get the
+// garbage; the viewer stays up, its event loop answers a mosaic click, its memory stays bounded.
+// The kinds that spoil only live streams (random, cut, huge) leave playback's queries alone; a
+// trickled or 10 MB control reply holds the hour bar's query series on the main thread for
+// minutes (each query waits its reply), so those two are not run here.
+TEST_P(VisuHostileLecture, PlaybackTakesTheGarbageAndTheViewerStaysUp)
+{
+    const auto visu = Lance({"DIRECT", "MAGNETO"});
+    ASSERT_TRUE(visu) << hostile->journal();
+    EXPECT_TRUE(visu->writeLine("lecture"));
+    ASSERT_EQ(visu->readLine(10000), "lecture");
+    EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to")) << hostile->journal();
+    RepondEtNote(*visu, "playback");
+    Ferme(*visu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileLecture,
+                         ::testing::Values("close", "endless", "lengths"), [](const auto& info) { return info.param; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "libs/recordings/fichier_minute.h"
 #include "platform/clock.h"
@@ -84,6 +85,42 @@ TEST_F(EnregistreurHostile, AHugeControlReplyAnswersEveryQueryWithNothing)
         EXPECT_EQ(fs::file_size(liste.Chemin()), 10u << 20);
         c.Ferme();
     }
+}
+
+// A listing longer than its cap fails at once and leaves no file, on each of the three ways a
+// listing is read: a day's listing, a reply ended by its marker, a summary on its own connection.
+TEST_F(EnregistreurHostile, AListingPastItsCapFailsAndLeavesNoFile)
+{
+    Demarre(Hostilite::ControleGeant);
+    ReglagesControle r;
+    r.tailleMaxListe = 4 << 20;
+    const struct {
+        const char* nom;
+        std::function<int(FichierTransfert&)> demande;
+    } cas[] = {
+        {"day listing",
+         [&](FichierTransfert& liste) {
+             ConnexionControle c(r);
+             EXPECT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
+             return AlarmesJournee(c, Jour, 2, "CAM1", liste);
+         }},
+        {"reply ended by its marker",
+         [&](FichierTransfert& liste) {
+             ConnexionControle c(r);
+             EXPECT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
+             return DemandeRecapCrd(c, "CAM1", "14-12-2026", 10, 5, liste);
+         }},
+        {"summary", [&](FichierTransfert& liste) {
+             return RecapCaisse(r, {"127.0.0.1", serveur->Port()}, "CAM1", 46000, 46001, 1, liste);
+         }}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        FichierTransfert liste;
+        EXPECT_EQ(c.demande(liste), -1);
+        EXPECT_TRUE(liste.Chemin().empty());
+    }
+    for (const auto& entree : fs::recursive_directory_iterator(racine / "run"))
+        EXPECT_FALSE(entree.path().filename().string().starts_with("recap")) << "no listing file is left: " << entree.path();
 }
 
 TEST_F(EnregistreurHostile, AMinuteWhoseHeaderPointsPastItsBodyIsFetchedAndPacedWithinBounds)
