@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/search/cadre_recherche.h"
@@ -17,33 +18,14 @@
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vue_courbes.h"
 
-namespace {
-
-template <class W> W* Cree(QWidget* parent, const char* nom, const QString& texte, QRect place)
-{
-    auto* w = new W(texte, parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
-
-QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(nom);
-    d->setCalendarPopup(true);
-    d->setGeometry(place);
-    return d;
-}
-
-} // namespace
+using zr8::Place;
 
 OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PageComptage");
     auto* criteres =
-        Cree<QGroupBox>(this, "GroupeCriteresComptage", QString::fromUtf8("Critères de recherche "), {8, 8, 220, 70});
-    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 18});
+        Place<QGroupBox>(this, "GroupeCriteresComptage", {8, 8, 220, 70}, QString::fromUtf8("Critères de recherche "));
+    Place<QLabel>(criteres, "LabelCameraComptage", {8, 22, 60, 18}, QString::fromUtf8("Caméra"));
     ListeCameraComptage = new QComboBox(criteres);
     ListeCameraComptage->setObjectName("ListeCameraComptage");
     ListeCameraComptage->setGeometry(8, 40, 204, 24);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <fstream>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
 #include "platform/lines.h"
@@ -82,12 +83,7 @@ bool CopieNommee(const fs::path& de, const fs::path& vers, const std::string& no
     return source && cible && CopieFichierRemplace(*source, *cible);
 }
 
-template <typename T>
-T* Nomme(T* controle, const char* nom)
-{
-    controle->setObjectName(QString::fromLatin1(nom));
-    return controle;
-}
+using zr8::Nomme;
 
 TQJBouton* Bouton(QWidget* parent, const char* nom, const char* legende)
 {

@@ -40,20 +40,20 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
 {
     setObjectName(nom);
     setWindowTitle(QString::fromUtf8(titre));
-    PanelTitre = nomme(new TPanel(this), "PanelTitre");
+    PanelTitre = Nomme(new TPanel(this), "PanelTitre");
     PanelTitre->setFixedHeight(24);
-    LabelForm = nomme(new QLabel(QString::fromUtf8(titre), PanelTitre), "LabelForm");
+    LabelForm = Nomme(new QLabel(QString::fromUtf8(titre), PanelTitre), "LabelForm");
     auto* bandeau = new QVBoxLayout(PanelTitre);
     bandeau->setContentsMargins(8, 0, 0, 0);
     bandeau->addWidget(LabelForm);
-    PanelFenetreSaisie = nomme(new TPanel(this), "PanelFenetreSaisie");
-    LabelCde = nomme(new QLabel(PanelFenetreSaisie), "LabelCde");
-    LstPeriphs = nomme(new QComboBox(PanelFenetreSaisie), "LstPeriphs");
+    PanelFenetreSaisie = Nomme(new TPanel(this), "PanelFenetreSaisie");
+    LabelCde = Nomme(new QLabel(PanelFenetreSaisie), "LabelCde");
+    LstPeriphs = Nomme(new QComboBox(PanelFenetreSaisie), "LstPeriphs");
     LstPeriphs->setMinimumWidth(330);
-    LabelAdresseIp = nomme(new QLabel(QStringLiteral("Adresse Ip"), PanelFenetreSaisie), "LabelAdresseIp");
-    EditAdresseIp = nomme(new QLineEdit(PanelFenetreSaisie), "EditAdresseIp");
-    LabelModele = nomme(new QLabel(QString::fromUtf8("Modèle"), PanelFenetreSaisie), "LabelModele");
-    EditModele = nomme(new QLineEdit(PanelFenetreSaisie), "EditModele");
+    LabelAdresseIp = Nomme(new QLabel(QStringLiteral("Adresse Ip"), PanelFenetreSaisie), "LabelAdresseIp");
+    EditAdresseIp = Nomme(new QLineEdit(PanelFenetreSaisie), "EditAdresseIp");
+    LabelModele = Nomme(new QLabel(QString::fromUtf8("Modèle"), PanelFenetreSaisie), "LabelModele");
+    EditModele = Nomme(new QLineEdit(PanelFenetreSaisie), "EditModele");
     for (QLineEdit* e : {EditAdresseIp, EditModele})
         e->setReadOnly(true);
     Grille = new QGridLayout(PanelFenetreSaisie);
@@ -63,7 +63,7 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
     Grille->addWidget(LabelModele, 2, 1);
     Grille->addWidget(EditAdresseIp, 3, 0);
     Grille->addWidget(EditModele, 3, 1);
-    PanelBoutons = nomme(new TPanel(this), "PanelBoutons");
+    PanelBoutons = Nomme(new TPanel(this), "PanelBoutons");
     PanelBoutons->setFixedHeight(40);
     ButtonOk = bouton(PanelBoutons, "ButtonOk", Libelle(238, "Ok"));
     ButtonAnnuler = bouton(PanelBoutons, "ButtonAnnuler", Libelle(239, "Annuler"));

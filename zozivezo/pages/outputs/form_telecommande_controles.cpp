@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/grille_hebdo.h"
@@ -19,15 +20,11 @@ namespace {
 constexpr int HauteurLigne = 15;
 constexpr int NbColonnes = 6;
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(80, 25);
     return b;
@@ -46,14 +43,14 @@ void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& te
 void TFormTelecommande::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    PanelPlanning = nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
+    PanelPlanning = Nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
     PanelPlanning->TestModifications = [this] { VerifieModifications(); };
-    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     EditLibelle->setMaximumWidth(200);
-    PanelSorties = nomme(new TPanel(contenu), "PanelSorties");
-    PanelPeriph = nomme(new TPanel(PanelSorties), "PanelPeriph");
-    GridPeriphs = nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
+    PanelSorties = Nomme(new TPanel(contenu), "PanelSorties");
+    PanelPeriph = Nomme(new TPanel(PanelSorties), "PanelPeriph");
+    GridPeriphs = Nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
     GridPeriphs->horizontalHeader()->hide();
     GridPeriphs->verticalHeader()->hide();
     GridPeriphs->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/planning/form_planning.h"
 
@@ -29,17 +30,13 @@ const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "
 
 QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
-QLabel* libelle(QWidget* parent, const char* nom, const char* utf8) { return nomme(new QLabel(texte(utf8), parent), nom); }
+QLabel* libelle(QWidget* parent, const char* nom, const char* utf8) { return Nomme(new QLabel(texte(utf8), parent), nom); }
 
 QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
 {
-    auto* s = nomme(new QSpinBox(parent), nom);
+    auto* s = Nomme(new QSpinBox(parent), nom);
     s->setRange(min, max);
     s->setValue(valeur);
     return s;
@@ -47,7 +44,7 @@ QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
 
 QCheckBox* coche(QWidget* parent, const char* nom, const char* utf8)
 {
-    return nomme(new QCheckBox(texte(utf8), parent), nom);
+    return Nomme(new QCheckBox(texte(utf8), parent), nom);
 }
 
 QLabel* bulle(QWidget* parent, const char* nom)
@@ -95,7 +92,7 @@ QLabel* image(QWidget* parent, const char* nom, QSize taille, void (*trace)(QPai
     QPainterPath chemin;
     trace(chemin, QSizeF(taille));
     p.drawPath(chemin);
-    QLabel* l = nomme(new QLabel(parent), nom);
+    QLabel* l = Nomme(new QLabel(parent), nom);
     l->setPixmap(dessin);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -123,7 +120,7 @@ void accolade(QPainterPath& c, QSizeF t)
 
 TPanel* panneau(QWidget* parent, const char* nom)
 {
-    auto* p = nomme(new TPanel(parent), nom);
+    auto* p = Nomme(new TPanel(parent), nom);
     p->SetParentColor(true);
     return p;
 }
@@ -162,7 +159,7 @@ QWidget* TFormPlanning::construitGrilles(QWidget* parent)
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + HauteurSelection);
     zoneGrilles_->installEventFilter(this); // placed by the layout: the cell width follows
-    Entete = nomme(new EnteteHeures(zoneGrilles_), "Entete");
+    Entete = Nomme(new EnteteHeures(zoneGrilles_), "Entete");
     Entete->move(GaucheGrilles, 0);
     for (int d = 0; d < NbJoursPlanning; ++d) {
         const int haut = HautGrilles + d * PasGrilles;
@@ -204,9 +201,9 @@ void TFormPlanning::construitSelection(QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquerBis, cbTousJours, BtnPaint, BtnErase, BtnCheck})
         ligne->addWidget(w);
     PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
-    PopupMenuGrid = nomme(new QMenu(this), "PopupMenuGrid");
-    MenuGridAjouter = nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
-    MenuGridSupprimer = nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
+    PopupMenuGrid = Nomme(new QMenu(this), "PopupMenuGrid");
+    MenuGridAjouter = Nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
+    MenuGridSupprimer = Nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
 }
 
 TPanel* TFormPlanning::construitLegende(QWidget* parent)
@@ -230,7 +227,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     LabelVitesseEnrPerm = libelle(PanelAlarmes, "LabelVitesseEnrPerm", "Vitesse permanente");
     SpinNbImages = spin(PanelAlarmes, "SpinNbImages", 1, 25, 10);
     LabelFpsEnrPerm = libelle(PanelAlarmes, "LabelFpsEnrPerm", "im./sec");
-    LstTraitement = nomme(new QComboBox(PanelAlarmes), "LstTraitement");
+    LstTraitement = Nomme(new QComboBox(PanelAlarmes), "LstTraitement");
     ImageTiret = image(PanelAlarmes, "ImageTiret", {20, 12}, tiret);
     ImageAccolade = image(PanelAlarmes, "ImageAccolade", {12, 40}, accolade);
     // The legend (the three rows, then the four kinds), the options below it.
@@ -264,19 +261,19 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     QWidget* p = PanelOptionsAlarme;
     auto* g = new QGridLayout(p);
     cbExterne = coche(p, "cbExterne", "Alarme périphériques");
-    LstPeriphs = nomme(new QComboBox(p), "LstPeriphs");
+    LstPeriphs = Nomme(new QComboBox(p), "LstPeriphs");
     LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LstPeriphs->setMinimumContentsLength(24);
     LabelAdresseIp = libelle(p, "LabelAdresseIp", "Sortie/Adresse");
-    EditAlExtIp = nomme(new QLineEdit(p), "EditAlExtIp");
-    EditAlExtIn = nomme(new QLineEdit(p), "EditAlExtIn");
-    EditSensIo = nomme(new QLineEdit(p), "EditSensIo");
+    EditAlExtIp = Nomme(new QLineEdit(p), "EditAlExtIp");
+    EditAlExtIn = Nomme(new QLineEdit(p), "EditAlExtIn");
+    EditSensIo = Nomme(new QLineEdit(p), "EditSensIo");
     for (QLineEdit* e : {EditAlExtIp, EditAlExtIn, EditSensIo})
         e->setReadOnly(true);
     EditAlExtIn->hide();
     cbFtp = coche(p, "cbFtp", "Alarme FTP");
     LabelPrefixeFtp = libelle(p, "LabelPrefixeFtp", "Préfixe FTP");
-    EditPrefixeFtp = nomme(new QLineEdit(p), "EditPrefixeFtp");
+    EditPrefixeFtp = Nomme(new QLineEdit(p), "EditPrefixeFtp");
     cbTcp = coche(p, "cbTcp", "Gère disparition Alarme TCP");
     LabelPostAlarme = libelle(p, "LabelPostAlarme", "Post-alarme");
     SpinDureeAlarme = spin(p, "SpinDureeAlarme", 1, 999, 1);
@@ -284,10 +281,10 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     SpinVitesseAlarme = spin(p, "SpinVitesseAlarme", 1, 25, 10);
     LabelFpsAlarme = libelle(p, "LabelFpsAlarme", "im./sec");
     cbZoomNumerique = coche(p, "cbZoomNumerique", "Zoom numérique automatique");
-    LstZoomNumerique = nomme(new QComboBox(p), "LstZoomNumerique");
+    LstZoomNumerique = Nomme(new QComboBox(p), "LstZoomNumerique");
     DureeZoomNumerique = spin(p, "DureeZoomNumerique", 0, 3600, 10);
     LabelRapportStockage = libelle(p, "LabelRapportStockage", "Rapport de stockage");
-    RapportStockage = nomme(new QComboBox(p), "RapportStockage");
+    RapportStockage = Nomme(new QComboBox(p), "RapportStockage");
     cbDoublerAvi = coche(p, "cbDoublerAvi", "Doubler en films AVI de ");
     DureeDoublerAvi = spin(p, "DureeDoublerAvi", 1, 60, 10);
     LabelDureeAvi = libelle(p, "LabelDureeAvi", "min toutes les");
@@ -296,7 +293,7 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     FichierMp4 = coche(p, "FichierMp4", "fichier MP4");
     FichierUnique = coche(p, "FichierUnique", "fichier unique");
     DeplacerVers = coche(p, "DeplacerVers", "déplacer vers");
-    CheminDeplacer = nomme(new QLineEdit(p), "CheminDeplacer");
+    CheminDeplacer = Nomme(new QLineEdit(p), "CheminDeplacer");
     g->setContentsMargins(0, 8, 0, 0);
     g->setVerticalSpacing(2);
     // First column: the alarm sources; second: durations, rates, zoom, storage and films.
@@ -361,15 +358,15 @@ void TFormPlanning::construitBoutons()
     cbToutesCams->adjustSize();
     cbToutesCams->move(8, (PanelBoutons->height() - cbToutesCams->height()) / 2);
     cbToutesCams->hide();
-    ButtonAjouter = nomme(new TQJBouton(PanelBoutons), "ButtonAjouter");
+    ButtonAjouter = Nomme(new TQJBouton(PanelBoutons), "ButtonAjouter");
     ButtonAjouter->SetCaption(texte("Ajouter"));
-    ButtonSuppr = nomme(new TQJBouton(PanelBoutons), "ButtonSuppr");
+    ButtonSuppr = Nomme(new TQJBouton(PanelBoutons), "ButtonSuppr");
     ButtonSuppr->SetCaption(texte("Supprimer"));
-    ButtonLacunes = nomme(new TQJBouton(PanelBoutons), "ButtonLacunes");
+    ButtonLacunes = Nomme(new TQJBouton(PanelBoutons), "ButtonLacunes");
     ButtonLacunes->SetCaption(texte("Non surveillé"));
     for (TQJBouton* b : {ButtonAjouter, ButtonSuppr, ButtonLacunes})
         b->hide();
-    MemoAide = nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
+    MemoAide = Nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
     MemoAide->setReadOnly(true); // MemoAideKeyPress: every key is discarded
     MemoAide->hide();
 }
