@@ -9,8 +9,8 @@
 
 #include "controls/places.h"
 #include "controls/qjv_bouton.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "viewer/search/cadre_recherche.h"
 
 namespace {
@@ -79,11 +79,7 @@ void MessageOnglet(const char* texte)
 
 void MessageTitre(const std::string& texte, const std::string& titre)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = titre;
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(texte, titre);
 }
 
 void RemplitListe(QListWidget& liste, const std::vector<std::string>& lignes)

@@ -11,7 +11,7 @@
 
 #include "controls/places.h"
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/analyse_magneto.h"
 #include "viewer/search/cadre_recherche.h"
@@ -144,11 +144,7 @@ void OngletZone::ChoisitCameraZone()
 void OngletZone::BoutonOKZoneClick()
 {
     if (RectangleZone->isHidden()) {
-        zr8::DemandeMessage d;
-        d.texte = "Dessinez une zone de recherche";
-        d.titre = TitreBoitesRecherche;
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite("Dessinez une zone de recherche", TitreBoitesRecherche, zr8::BoiteOk);
         return;
     }
     QuestionEffaceRecherche(*ListeResZone);

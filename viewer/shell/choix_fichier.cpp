@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_annexes.h"
@@ -26,11 +26,7 @@ std::optional<QString> Texte(int numero)
 
 bool EcraseAccepte()
 {
-    zr8::DemandeMessage d;
-    d.texte = "Le fichier existe d\xE9j\xE0.\nVoulez-vous \xE9" "craser ?";
-    d.titre = TitreBoitesVisualisateur;
-    d.style = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion;
-    return zr8::messageService().affiche(d) == zr8::ReponseOui;
+    return zr8::Boite("Le fichier existe d\xE9j\xE0.\nVoulez-vous \xE9" "craser ?", TitreBoitesVisualisateur, zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) == zr8::ReponseOui;
 }
 
 } // namespace

@@ -14,8 +14,8 @@
 #include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
+#include "platform/boite_message.h"
 #include "platform/lines.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
@@ -297,11 +297,7 @@ void TDSkins::BoutonActualiserClick()
 
 void TDSkins::Message(const char* texte)
 {
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = "quelvoZR8";
-    demande.style = zr8::BoiteOk;
-    zr8::messageService().affiche(demande);
+    zr8::Boite(texte, "quelvoZR8", zr8::BoiteOk);
 }
 
 const VolumeAmovible* TDSkins::VolumeChoisi()

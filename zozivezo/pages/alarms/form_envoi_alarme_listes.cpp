@@ -2,8 +2,8 @@
 // removes, and the choice of the instruction file.
 #include <QHeaderView>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/alarms/lignes_listes.h"
@@ -150,11 +150,7 @@ bool TFormEnvoiAlarme::ajoute(const ListeGrille& l, const EntreeListe& e,
 {
     switch (l.travail->Ajoute(e, *l.compte)) {
     case ResultatAjout::Limite: {
-        DemandeMessage d;
-        d.texte = ansi("Nombre maximum d'éléments atteint");
-        d.titre = "Limite";
-        d.style = BoiteOk;
-        messageService().affiche(d);
+        zr8::Boite(ansi("Nombre maximum d'éléments atteint"), "Limite", BoiteOk);
         return false;
     }
     case ResultatAjout::Doublon:

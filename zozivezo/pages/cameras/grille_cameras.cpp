@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -23,12 +23,7 @@ constexpr int MinimumHauteurGrille = 220;
 
 void boite(int numero, std::string texte, std::string titre)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    Boite(std::move(texte), std::move(titre), BoiteOk, numero);
 }
 
 std::string titreCameras() { return Libelle(17, ansi("Caméras")); }

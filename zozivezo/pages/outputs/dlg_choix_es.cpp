@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
@@ -142,12 +141,7 @@ void DlgChoixES::LstPeriphsChange()
 
 void DlgChoixES::BoiteSaisie(const std::string& lignes)
 {
-    DemandeMessage d;
-    d.numeroMessage = 39;
-    d.texte = Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + lignes;
-    d.titre = Message(18, "Erreur");
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + lignes, Message(18, "Erreur"), BoiteOk, 39);
 }
 
 void DlgChoixES::PlaceSurBureau()

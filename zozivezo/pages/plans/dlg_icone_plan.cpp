@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plans/regles_plan.h"
@@ -137,11 +137,7 @@ void DlgIconePlan::ButtonOkClick()
         manquants += "L'image du bouton\r\n";
     manquants += Manquants();
     if (!manquants.empty()) {
-        zr8::DemandeMessage d;
-        d.texte = Message(39, "Champ obligatoire") + "\r\n\r\n" + manquants;
-        d.titre = Message(18, "Erreur");
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite(Message(39, "Champ obligatoire") + "\r\n\r\n" + manquants, Message(18, "Erreur"), zr8::BoiteOk);
         return;
     }
     EcritResultats();

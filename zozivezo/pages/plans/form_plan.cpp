@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
@@ -32,11 +32,7 @@ QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void boiteErreur(const std::string& texte)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = Message(18, "Erreur");
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(texte, Message(18, "Erreur"));
 }
 
 std::string trim(std::string s)

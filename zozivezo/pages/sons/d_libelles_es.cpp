@@ -5,8 +5,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/sons/libelles_es.h"
@@ -100,10 +100,7 @@ void TD_LibellesES::ButtonOkClick()
         noms[std::size_t(n - 1)] = {zr8::depuisQString(Cellule(1, n)), zr8::depuisQString(Cellule(2, n))};
     const auto fichier = FichierLibellesES(Etat().Dossiers.RepDonnees, Etat().LibellePeripheriqueES);
     if (!fichier || !RemplaceParRenommage(*fichier, FormateLibellesES(noms))) {
-        zr8::DemandeMessage boite;
-        boite.texte = zr8::ansi("Erreur de création de fichier");
-        boite.titre = "ERREUR";
-        zr8::messageService().affiche(boite);
+        zr8::Boite(zr8::ansi("Erreur de création de fichier"), "ERREUR");
         return;
     }
     accept();

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <exception>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -26,12 +26,7 @@ constexpr int HauteurLigne = 15;
 
 int TFormUtilisateur::Boite(int numero, std::string texte, std::string titre, int style)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = style;
-    return messageService().affiche(d);
+    return zr8::Boite(std::move(texte), std::move(titre), style, numero);
 }
 
 namespace {
