@@ -32,7 +32,7 @@ constexpr std::size_t LongueurLogoSansExtension = 95;
 constexpr std::size_t LongueurLigneLangues = 500;
 
 struct Nuancier {
-    TShape* TDSkins::*forme;
+    zr8::Pastille* TDSkins::*forme;
     int32_t Apparence::*valeur;
     const char* nom;
     const char* libelle; // UTF-8
@@ -114,7 +114,8 @@ void TDSkins::Construit()
     auto* grille = new QGridLayout(this);
     int ligne = 0;
     for (const Nuancier& n : Nuanciers) {
-        TShape* forme = Nomme(new TShape(this), n.nom);
+        zr8::Pastille* forme = Nomme(new zr8::Pastille(this, clBlack), n.nom);
+        forme->setFixedSize(40, 20);
         this->*n.forme = forme;
         forme->OnMouseUp = [this, forme] { CouleurMouseUp(forme); };
         grille->addWidget(new QLabel(QString::fromUtf8(n.libelle), this), ligne % 6, (ligne / 6) * 2);
@@ -211,7 +212,7 @@ void TDSkins::AfficheCopie()
     TaillePolice->setCurrentIndex(item);
     BandeauMagneto->setText(QString::number(Copie.AugmentationBandeauMagneto));
     for (const Nuancier& n : Nuanciers)
-        (this->*n.forme)->SetCouleur(Copie.*n.valeur);
+        (this->*n.forme)->FixeCouleur(Copie.*n.valeur);
     const QString nomPolice = zr8::versQString(Copie.NomPolice);
     Police->setText(nomPolice);
     Police->setFont(QFont(nomPolice, Copie.TaillePolice));
@@ -337,7 +338,7 @@ void TDSkins::BoutonExportClick()
     Message(exporte ? "L'apparence est export\xE9" "e" : "Une erreur est survenue lors de l'exportation");
 }
 
-void TDSkins::CouleurMouseUp(TShape* forme)
+void TDSkins::CouleurMouseUp(zr8::Pastille* forme)
 {
     const auto& choix = ServicesAspect().ChoixCouleur;
     std::optional<int32_t> couleur;
@@ -350,7 +351,7 @@ void TDSkins::CouleurMouseUp(TShape* forme)
             couleur = zr8::depuisQColor(dialogue.selectedColor());
     }
     if (couleur)
-        forme->SetCouleur(*couleur);
+        forme->FixeCouleur(*couleur);
 }
 
 void TDSkins::PoliceClick()

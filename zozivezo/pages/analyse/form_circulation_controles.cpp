@@ -4,7 +4,6 @@
 #include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 
 using namespace analyse;

@@ -6,7 +6,6 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/portes_circulation.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 #include "zozivezo/pages/analyse/regions_sensor.h"

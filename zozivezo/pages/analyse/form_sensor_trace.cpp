@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "zozivezo/pages/analyse/form_sensor.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/regions_sensor.h"
 
 namespace {

@@ -125,6 +125,14 @@ TPanel* panneau(QWidget* parent, const char* nom)
     return p;
 }
 
+// A legend swatch of the schedule page, 24 x 14.
+zr8::Pastille* legende(QWidget* parent, const char* nom)
+{
+    auto* forme = Nomme(new zr8::Pastille(parent), nom);
+    forme->setFixedSize(24, 14);
+    return forme;
+}
+
 } // namespace
 
 void TFormPlanning::construitControles()
@@ -210,13 +218,13 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
 {
     PanelAlarmes = panneau(parent, "PanelAlarmes");
     auto* grille = new QGridLayout(PanelAlarmes);
-    ShapePermanent = new FormeLegende("ShapePermanent", PanelAlarmes);
-    ShapeAlarme = new FormeLegende("ShapeAlarme", PanelAlarmes);
-    ShapeMouvement = new FormeLegende("ShapeMouvement", PanelAlarmes);
-    ShapeObjet = new FormeLegende("ShapeObjet", PanelAlarmes);
-    ShapeCirculation = new FormeLegende("ShapeCirculation", PanelAlarmes);
-    ShapePlaque = new FormeLegende("ShapePlaque", PanelAlarmes);
-    ShapeTraitement = new FormeLegende("ShapeTraitement", PanelAlarmes);
+    ShapePermanent = legende(PanelAlarmes, "ShapePermanent");
+    ShapeAlarme = legende(PanelAlarmes, "ShapeAlarme");
+    ShapeMouvement = legende(PanelAlarmes, "ShapeMouvement");
+    ShapeObjet = legende(PanelAlarmes, "ShapeObjet");
+    ShapeCirculation = legende(PanelAlarmes, "ShapeCirculation");
+    ShapePlaque = legende(PanelAlarmes, "ShapePlaque");
+    ShapeTraitement = legende(PanelAlarmes, "ShapeTraitement");
     LabelPermanent = libelle(PanelAlarmes, "LabelPermanent", "Permanent");
     LabelAlarmesExternes = libelle(PanelAlarmes, "LabelAlarmesExternes", "Alarmes externes");
     LabelDetectSoft = libelle(PanelAlarmes, "LabelDetectSoft", "Détection logicielle");
@@ -243,7 +251,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     grille->addWidget(ShapeTraitement, 2, 0);
     grille->addWidget(LabelDetectSoft, 2, 1);
     grille->addWidget(LstTraitement, 2, 2, 1, 3);
-    const std::array<std::pair<FormeLegende*, QLabel*>, NbGenresDetection> genres{
+    const std::array<std::pair<zr8::Pastille*, QLabel*>, NbGenresDetection> genres{
         {{ShapeMouvement, LabelDetectMvt}, {ShapeObjet, LabelDetectObjet}, {ShapeCirculation, LabelDetectSens},
          {ShapePlaque, LabelDetectPlaque}}};
     for (std::size_t k = 0; k < genres.size(); ++k) {
