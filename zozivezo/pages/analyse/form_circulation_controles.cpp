@@ -1,6 +1,7 @@
 // The controls of the direction page, placed as on its form.
 #include <QFont>
 
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
@@ -41,17 +42,10 @@ void TFormCirculation::construitControles()
 
 void TFormCirculation::construitPortes(QWidget* contenu)
 {
-    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
-    for (int i = 0; i < 4; ++i) {
-        auto* pastille = new PastilleRegion(PanelRegions, couleurRegion(i));
-        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
-        pastille->move(0, 4 + 26 * i);
-        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
-        ShapeTrace[std::size_t(i)] = pastille;
-        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
-        c->setText(QString("Porte %1").arg(i + 1));
-        cbRegion[std::size_t(i)] = c;
-    }
+    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
+    ConstruitChoixRegions(
+        PanelRegions, ShapeTrace, cbRegion, [](int i) { return QString("Porte %1").arg(i + 1); },
+        [this](int i) { ShapeTraceMouseUp(i); });
     LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
                               {10, 330, 360, 20});
     QFont italique = LabelTraceZones->font();

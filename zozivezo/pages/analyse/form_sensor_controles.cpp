@@ -1,6 +1,7 @@
 // The controls of the motion page, placed as on its form.
 #include <QFont>
 
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
@@ -41,18 +42,11 @@ void TFormSensor::construitControles()
 
 void TFormSensor::construitRegions(QWidget* contenu)
 {
-    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
-    for (int i = 0; i < 4; ++i) {
-        auto* pastille = new PastilleRegion(PanelRegions, couleurRegion(i));
-        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
-        pastille->move(0, 4 + 26 * i);
-        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
-        ShapeTrace[std::size_t(i)] = pastille;
-        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
-        c->setText(texte("Région %1").arg(i + 1));
-        cbRegion[std::size_t(i)] = c;
-    }
-    rbInclusion = controle<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
+    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
+    ConstruitChoixRegions(
+        PanelRegions, ShapeTrace, cbRegion, [](int i) { return texte("Région %1").arg(i + 1); },
+        [this](int i) { ShapeTraceMouseUp(i); });
+    rbInclusion = Place<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
     rbInclusion->setText(texte("Intérieur des régions"));
     rbExclusion = Place<QRadioButton>(PanelRegions, "rbExclusion", {190, 30, 170, 22});
     rbExclusion->setText(texte("Extérieur des régions"));
