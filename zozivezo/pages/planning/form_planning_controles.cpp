@@ -11,6 +11,7 @@
 
 #include "controls/places.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/boutons_selection.h"
 #include "zozivezo/pages/planning/form_planning.h"
 
 namespace {
@@ -57,27 +58,6 @@ QLabel* bulle(QWidget* parent, const char* nom)
     l->setPalette(palette);
     l->hide();
     return l;
-}
-
-QImage imageBouton(TColor gauche, TColor droite)
-{
-    QImage image(14, 14, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.fillRect(0, 0, 7, 14, zr8::versQColor(gauche));
-    p.fillRect(7, 0, 7, 14, zr8::versQColor(droite));
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, 13, 13);
-    return image;
-}
-
-TQJBouton* boutonSelection(QWidget* parent, const char* nom, const char* bulle, const QImage& image)
-{
-    auto* b = nomme(new TQJBouton(parent), nom);
-    b->setToolTip(texte(bulle));
-    b->setFixedSize(26, 24);
-    b->SetImage(image);
-    return b;
 }
 
 // The dash and the brace between the rate spins and the storage ratio (MJPEG only).
@@ -199,11 +179,11 @@ void TFormPlanning::construitSelection(QWidget* parent)
     PanelSelection->SetBevelOuter(bvNone);
     LabelAppliquerBis = libelle(PanelSelection, "LabelAppliquerBis", "Appliquer à la sélection:");
     cbTousJours = coche(PanelSelection, "cbTousJours", "Tous les jours");
-    BtnPaint = boutonSelection(PanelSelection, "BtnPaint", "Ajouter la sélection",
-                               imageBouton(CouleurPermanent, CouleurAlarme));
-    BtnErase = boutonSelection(PanelSelection, "BtnErase", "Supprimer la sélection",
-                               imageBouton(CouleurVidePlanning, CouleurVidePlanning));
-    BtnCheck = boutonSelection(PanelSelection, "BtnCheck", "Non surveillé", imageBouton(CouleurBlanche, CouleurLacunePlanning));
+    BtnPaint = BoutonSelection(PanelSelection, "BtnPaint", texte("Ajouter la sélection"),
+                               ImageBoutonSelection(CouleurPermanent, CouleurAlarme));
+    BtnErase = BoutonSelection(PanelSelection, "BtnErase", texte("Supprimer la sélection"),
+                               ImageBoutonSelection(CouleurVidePlanning, CouleurVidePlanning));
+    BtnCheck = BoutonSelection(PanelSelection, "BtnCheck", texte("Non surveillé"), ImageBoutonSelection(CouleurBlanche, CouleurLacunePlanning));
     auto* ligne = new QHBoxLayout(PanelSelection);
     ligne->setContentsMargins(2, 2, 2, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquerBis, cbTousJours, BtnPaint, BtnErase, BtnCheck})
