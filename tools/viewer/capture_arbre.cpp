@@ -13,8 +13,8 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
@@ -58,10 +58,6 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "arbre.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
@@ -91,5 +87,5 @@ int main(int argc, char** argv)
         }
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "platform/message_service.h"
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/d_telechargement.h"
@@ -62,10 +62,6 @@ int main(int argc, char** argv)
         d.Mdp->setText(motDePasse);
         d.BoutonOKClick();
     });
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     bool telecharge = false, pret = false;
@@ -96,5 +92,5 @@ int main(int argc, char** argv)
         fenetre->close();
     });
     pilote.start(200);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

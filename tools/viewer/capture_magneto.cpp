@@ -15,8 +15,8 @@
 
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
@@ -64,10 +64,6 @@ int main(int argc, char** argv)
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     const int vitesse =
         qEnvironmentVariableIsSet("ZR8_CAPTURE_VITESSE") ? qEnvironmentVariableIntValue("ZR8_CAPTURE_VITESSE") : 8;
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
@@ -92,5 +88,5 @@ int main(int argc, char** argv)
         }
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

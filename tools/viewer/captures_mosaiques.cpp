@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "controls/qj_panel.h"
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
@@ -48,10 +48,6 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
@@ -70,5 +66,5 @@ int main(int argc, char** argv)
         fenetre->close();
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/plan_voie.h"
 #include "viewer/live/selection.h"
@@ -78,10 +78,6 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "placement.png");
     const QByteArray muette = qEnvironmentVariable("ZR8_SILENT_CAMERA", "CAM3").toLatin1();
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0, attentes = 0;
@@ -151,5 +147,5 @@ int main(int argc, char** argv)
         }
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

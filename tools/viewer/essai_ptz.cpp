@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "controls/qjv_bouton.h"
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
@@ -57,10 +58,6 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each step's line even if the viewer ends at once
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "ptz.png");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
@@ -112,5 +109,5 @@ int main(int argc, char** argv)
         }
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

@@ -17,8 +17,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
@@ -66,10 +66,6 @@ int main(int argc, char** argv)
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "souris.png");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
@@ -137,5 +133,5 @@ int main(int argc, char** argv)
         }
     });
     pilote.start(500);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }
