@@ -1,6 +1,5 @@
 #include "viewer/shell/choix_fichier.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/boite_message.h"
@@ -9,6 +8,7 @@
 #include "viewer/shell/fichiers_annexes.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/pied_dialogue.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/resultats_choix.h"
@@ -51,18 +51,9 @@ TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(LabelInfo);
     colonne->addWidget(ChoixEcran);
-    auto* boutons = new QHBoxLayout;
-    for (TQJBouton* b : {BoutonOK, BoutonAnnuler}) {
-        b->setMinimumSize(90, 26);
-        AppliqueApparenceBouton(b);
-        boutons->addWidget(b);
-    }
-    colonne->addLayout(boutons);
-    AppliqueCouleursLook(*this);
     BoutonOK->OnClick = [this](QObject*) { BoutonOKClick(); };
     BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
-    resize(320, 120);
-    CentreSurPrincipale(*this);
+    FinitDialogueChoix(*this, *colonne, BoutonOK, BoutonAnnuler, {320, 120});
 }
 
 void TDChoixFichier::BoutonOKClick()
