@@ -63,6 +63,13 @@ QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place)
     return d;
 }
 
+QDateEdit* DateLocaleOnglet(QWidget* parent, const char* nom, QRect place)
+{
+    auto* d = Place<QDateEdit>(parent, nom, place, QDate::currentDate());
+    d->setCalendarPopup(true);
+    return d;
+}
+
 QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place)
 {
     auto* l = LibelleOnglet(parent, nom, "Recherche en cours,\nveuillez patienter ...", place);

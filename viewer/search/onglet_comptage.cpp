@@ -30,16 +30,16 @@ OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
     ListeCameraComptage->setObjectName("ListeCameraComptage");
     ListeCameraComptage->setGeometry(8, 40, 204, 24);
     auto* periode =
-        Cree<QGroupBox>(this, "GroupePeriodeComptage", QString::fromUtf8("Période de recherche "), {8, 84, 220, 80});
-    Cree<QLabel>(periode, "LabelDuComptage", "Du", {8, 22, 24, 20});
-    Cree<QLabel>(periode, "LabelAuComptage", "Au", {8, 50, 24, 20});
-    DateDebComptage = Date(periode, "DateDebComptage", {36, 20, 170, 24});
-    DateFinComptage = Date(periode, "DateFinComptage", {36, 48, 170, 24});
-    auto* detail = Cree<QGroupBox>(this, "GroupeDetailComptage", QString::fromUtf8("Détailler les passages "),
-                                   {8, 170, 220, 96});
-    FlagComptageMinute = Cree<QRadioButton>(detail, "FlagComptageMinute", QString::fromUtf8("à la minute"), {8, 20, 200, 22});
-    FlagComptageHeure = Cree<QRadioButton>(detail, "FlagComptageHeure", QString::fromUtf8("l'heure"), {8, 44, 200, 22});
-    FlagComptageJour = Cree<QRadioButton>(detail, "FlagComptageJour", QString::fromUtf8("la journée"), {8, 68, 200, 22});
+        Place<QGroupBox>(this, "GroupePeriodeComptage", {8, 84, 220, 80}, QString::fromUtf8("Période de recherche "));
+    Place<QLabel>(periode, "LabelDuComptage", {8, 22, 24, 20}, "Du");
+    Place<QLabel>(periode, "LabelAuComptage", {8, 50, 24, 20}, "Au");
+    DateDebComptage = DateLocaleOnglet(periode, "DateDebComptage", {36, 20, 170, 24});
+    DateFinComptage = DateLocaleOnglet(periode, "DateFinComptage", {36, 48, 170, 24});
+    auto* detail = Place<QGroupBox>(this, "GroupeDetailComptage", {8, 170, 220, 96},
+                                   QString::fromUtf8("Détailler les passages "));
+    FlagComptageMinute = Place<QRadioButton>(detail, "FlagComptageMinute", {8, 20, 200, 22}, QString::fromUtf8("à la minute"));
+    FlagComptageHeure = Place<QRadioButton>(detail, "FlagComptageHeure", {8, 44, 200, 22}, QString::fromUtf8("l'heure"));
+    FlagComptageJour = Place<QRadioButton>(detail, "FlagComptageJour", {8, 68, 200, 22}, QString::fromUtf8("la journée"));
     FlagComptageJour->setChecked(true);
     BoutonOKComptage = new TQJBouton(this);
     BoutonOKComptage->setObjectName("BoutonOKComptage");

@@ -45,12 +45,12 @@ OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
     Place<QCheckBox>(evenements, "CaseObjetG", {8, 42, 184, 20}, QString::fromUtf8("Détection d'objet suspect"));
     Place<QCheckBox>(evenements, "CaseSensG", {8, 64, 184, 20}, QString::fromUtf8("Détection de sens interdit"));
     evenements->hide();
-    auto* periode = Cree<QGroupBox>(this, "GroupePeriodeG", QString::fromUtf8("Période de recherche "), {8, 262, 200, 80});
-    Cree<QLabel>(periode, "LabelDuG", "du", {8, 22, 24, 20});
-    Cree<QLabel>(periode, "LabelAuG", "au", {8, 50, 24, 20});
-    DateDebG = Date(periode, "DateDebG", {36, 20, 150, 24});
-    DateFinG = Date(periode, "DateFinG", {36, 48, 150, 24});
-    BoutonOKG = Bouton(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
+    auto* periode = Place<QGroupBox>(this, "GroupePeriodeG", {8, 262, 200, 80}, QString::fromUtf8("Période de recherche "));
+    Place<QLabel>(periode, "LabelDuG", {8, 22, 24, 20}, "du");
+    Place<QLabel>(periode, "LabelAuG", {8, 50, 24, 20}, "au");
+    DateDebG = DateLocaleOnglet(periode, "DateDebG", {36, 20, 150, 24});
+    DateFinG = DateLocaleOnglet(periode, "DateFinG", {36, 48, 150, 24});
+    BoutonOKG = BoutonOnglet(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
     LabelRechercheG = LabelRechercheOnglet(this, "LabelRechercheG", {8, 386, 200, 36});
     auto* resultats =
         Place<QGroupBox>(this, "GroupeResultatsG", {216, 8, 620, 250}, QString::fromUtf8("Résultats de recherche "));
