@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/bouton_dialogue.h"
+#include "controls/places.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
@@ -18,19 +21,7 @@ using namespace zr8;
 
 namespace {
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-TQJBouton* bouton(QWidget* parent, const char* nom, const std::string& legende)
-{
-    auto* b = nomme(new TQJBouton(parent), nom);
-    b->SetCaption(versQString(legende));
-    b->setFixedSize(75, 25);
-    return b;
-}
+using zr8::Nomme;
 
 } // namespace
 
@@ -64,8 +55,8 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
     Grille->addWidget(EditModele, 3, 1);
     PanelBoutons = Nomme(new TPanel(this), "PanelBoutons");
     PanelBoutons->setFixedHeight(40);
-    ButtonOk = bouton(PanelBoutons, "ButtonOk", Libelle(238, "Ok"));
-    ButtonAnnuler = bouton(PanelBoutons, "ButtonAnnuler", Libelle(239, "Annuler"));
+    ButtonOk = zr8::BoutonDialogue(PanelBoutons, "ButtonOk", versQString(Libelle(238, "Ok")));
+    ButtonAnnuler = zr8::BoutonDialogue(PanelBoutons, "ButtonAnnuler", versQString(Libelle(239, "Annuler")));
     auto* boutons = new QHBoxLayout(PanelBoutons);
     boutons->addStretch(1);
     boutons->addWidget(ButtonOk);
