@@ -4,17 +4,12 @@
 
 #include "controls/places.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
 
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
-
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
 {
@@ -67,17 +62,10 @@ void TFormCaisse::construitControles()
 
 void TFormCaisse::construitBoutons()
 {
-    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
-        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
-        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
-    };
-    int x = EcartBoutons;
-    for (const auto& [membre, noms] : boutons) {
-        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
-        b->SetCaption(QString::fromUtf8(noms.second));
-        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
     ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
 }

@@ -2,11 +2,13 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
 
 namespace {
 
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
+constexpr int LargeurBouton = 80, HauteurBouton = 25;
 
 using zr8::Nomme;
 
@@ -62,13 +64,10 @@ void TFormPlaque::construitControles()
 
 void TFormPlaque::construitBoutons()
 {
-    ButtonSelect = bouton(PanelBoutons, "ButtonSelect", "Ajout Cam");
-    ButtonSuppr = bouton(PanelBoutons, "ButtonSuppr", "Suppr. Cam");
-    int x = EcartBoutons;
-    for (TQJBouton* b : {ButtonSelect, ButtonSuppr}) {
-        b->move(x, (PanelBoutons->height() - HauteurBouton) / 2);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
     ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
 }

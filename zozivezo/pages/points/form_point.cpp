@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/langue.h"
 
@@ -15,8 +16,6 @@ using namespace zr8;
 namespace {
 
 using P = ParametresPointEvenement;
-
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
 
 const P& point(const uint8_t* enregistrement) { return *reinterpret_cast<const P*>(enregistrement); }
 P& point(uint8_t* enregistrement) { return *reinterpret_cast<P*>(enregistrement); }
@@ -65,17 +64,10 @@ void FichePointCameras::construitControles(const char* notaBene)
 
 void FichePointCameras::construitBoutons()
 {
-    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
-        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
-        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
-    };
-    int x = EcartBoutons;
-    for (const auto& [membre, noms] : boutons) {
-        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
-        b->SetCaption(QString::fromUtf8(noms.second));
-        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { ButtonSelectClick(); };
     ButtonSuppr->OnClick = [this](QObject*) { ButtonSupprClick(); };
 }
