@@ -1,5 +1,6 @@
 #include "zozivezo/pages/plans/form_plan.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QStyle>
