@@ -15,20 +15,13 @@
 
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QTreeWidgetItem* Noeud(QWidget& fenetre, int branche, int enfant)
 {
@@ -72,8 +65,7 @@ int main(int argc, char** argv)
             pilote.setInterval(3000);
             return;
         case 1:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             Choisit(*fenetre, 0, 0);
             return;
         case 2:

@@ -17,6 +17,7 @@
 #include "platform/message_service.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/d_telechargement.h"
@@ -36,14 +37,6 @@ public:
         return (demande.style & 0x0F) == zr8::BoiteOuiNon ? zr8::ReponseOui : zr8::ReponseOk;
     }
 };
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 } // namespace
 
@@ -86,8 +79,7 @@ int main(int argc, char** argv)
             return;
         }
         pilote.stop();
-        if (!fenetre->grab().save(sortie))
-            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        SauveCapture(fenetre->grab(), sortie);
         Lecteur().FermetureSansQuestion = 1;
         fenetre->close();
     });

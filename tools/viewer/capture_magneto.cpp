@@ -17,19 +17,12 @@
 #include "controls/qjv_bouton.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 void Clique(QWidget& fenetre, const char* nom)
 {
@@ -82,8 +75,7 @@ int main(int argc, char** argv)
             return;
         default:
             pilote.stop();
-            if (!fenetre->grab().save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveCapture(fenetre->grab(), sortie);
             fenetre->close();
         }
     });

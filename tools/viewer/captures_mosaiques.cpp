@@ -14,19 +14,12 @@
 #include "controls/qj_panel.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 // Without a window manager a maximised window keeps its size: it is given the screen's.
 void ChoisitSeizeVoies(QWidget& fenetre)
@@ -61,8 +54,7 @@ int main(int argc, char** argv)
             return;
         }
         pilote.stop();
-        if (!fenetre->grab().save(sortie))
-            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        SauveCapture(fenetre->grab(), sortie);
         fenetre->close();
     });
     pilote.start(500);

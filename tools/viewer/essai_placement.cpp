@@ -17,6 +17,7 @@
 
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/plan_voie.h"
 #include "viewer/live/selection.h"
@@ -30,14 +31,6 @@
 #include "viewer/shell/groupe_voie.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QWidget* Controle(QWidget& fenetre, const char* nom, int s)
 {
@@ -138,8 +131,7 @@ int main(int argc, char** argv)
             return;
         }
         case 6:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             return;
         default:
             pilote.stop();

@@ -19,6 +19,7 @@
 
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
@@ -27,14 +28,6 @@
 #include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QWidget* Image(QWidget& fenetre, int s)
 {
@@ -124,8 +117,7 @@ int main(int argc, char** argv)
             return;
         }
         case 7:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             return;
         default:
             pilote.stop();
