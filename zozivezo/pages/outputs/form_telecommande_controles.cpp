@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/places.h"
+#include "controls/shell/listes.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/grille_hebdo.h"
@@ -28,14 +29,6 @@ TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(80, 25);
     return b;
-}
-
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    auto* cellule = new QTableWidgetItem(texte);
-    if (ligne == 0)
-        cellule->setFlags(Qt::ItemIsEnabled); // the title row: never selected
-    grille->setItem(ligne, colonne, cellule);
 }
 
 } // namespace
@@ -100,7 +93,7 @@ void TFormTelecommande::RemplitGrilleSorties()
                                         QStringLiteral("ID")};
     const int largeurs[NbColonnes] = {20, 200, 100, 50, 50, 20};
     for (int c = 0; c < NbColonnes; ++c) {
-        fixeCellule(GridPeriphs, 0, c, titres[c]);
+        PoseCelluleGrille(GridPeriphs, 0, c, titres[c]);
         GridPeriphs->setColumnWidth(c, largeurs[c]);
         GridPeriphs->setColumnHidden(c, c >= 3);
     }
@@ -117,11 +110,11 @@ void TFormTelecommande::AfficheLigneSortie(int ligne)
     const SortieProgrammee s = Sorties.Ligne(std::size_t(ligne - 1));
     const int32_t index = CherchePeripherique(s.IdPeripherique);
     const bool existe = s.IdPeripherique != 0 && index >= 0;
-    fixeCellule(GridPeriphs, ligne, 0, QString::number(ligne));
-    fixeCellule(GridPeriphs, ligne, 1,
+    PoseCelluleGrille(GridPeriphs, ligne, 0, QString::number(ligne));
+    PoseCelluleGrille(GridPeriphs, ligne, 1,
                 existe ? versQString(Tables().ParametresPeripheriques[std::size_t(index)].Libelle()) : QString());
-    fixeCellule(GridPeriphs, ligne, 2, QString::number(existe ? s.NumeroSortie : 0));
-    fixeCellule(GridPeriphs, ligne, 3, existe ? QString(s.Stable != 0 ? "Stable" : "Impulsion") : QString());
-    fixeCellule(GridPeriphs, ligne, 4, existe && s.Stable == 0 ? QString::number(s.DureeImpulsion) : QString());
-    fixeCellule(GridPeriphs, ligne, 5, QString::number(existe ? s.IdPeripherique : 0));
+    PoseCelluleGrille(GridPeriphs, ligne, 2, QString::number(existe ? s.NumeroSortie : 0));
+    PoseCelluleGrille(GridPeriphs, ligne, 3, existe ? QString(s.Stable != 0 ? "Stable" : "Impulsion") : QString());
+    PoseCelluleGrille(GridPeriphs, ligne, 4, existe && s.Stable == 0 ? QString::number(s.DureeImpulsion) : QString());
+    PoseCelluleGrille(GridPeriphs, ligne, 5, QString::number(existe ? s.IdPeripherique : 0));
 }

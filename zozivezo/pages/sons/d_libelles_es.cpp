@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/shell/listes.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -71,10 +72,7 @@ QString TD_LibellesES::Cellule(int colonne, int ligne) const
 
 void TD_LibellesES::FixeCellule(int colonne, int ligne, const QString& texte)
 {
-    if (QTableWidgetItem* c = Grille->item(ligne, colonne))
-        c->setText(texte);
-    else
-        Grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
+    FixeCelluleGrille(Grille, ligne, colonne, texte);
 }
 
 void TD_LibellesES::FormCreate()

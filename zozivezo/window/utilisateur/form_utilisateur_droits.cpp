@@ -45,14 +45,6 @@ std::optional<int> entierCellule(const QTableWidget* grille, int ligne, int colo
     return nombre ? std::optional<int>(valeur) : std::nullopt;
 }
 
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    if (QTableWidgetItem* cellule = grille->item(ligne, colonne))
-        cellule->setText(texte);
-    else
-        grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
-}
-
 } // namespace
 
 void TFormUtilisateur::InitialiseGrilleDroits()
@@ -66,10 +58,10 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     GridDroits->setRowCount(1);
     GridDroits->verticalHeader()->setDefaultSectionSize(HauteurLigne);
     for (int c = 0; c < NbColonnesDroits - 1; ++c) {
-        fixeCellule(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
+        FixeCelluleGrille(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
         GridDroits->setColumnWidth(c, largeurs[c]);
     }
-    fixeCellule(GridDroits, 0, ColonneId, "ID");
+    FixeCelluleGrille(GridDroits, 0, ColonneId, "ID");
     GridDroits->setColumnHidden(ColonneId, true);
 }
 
@@ -79,17 +71,17 @@ void TFormUtilisateur::AfficheLigneDroits(int ligne)
     const int32_t id = droits_.IdCamera(r);
     const int32_t index = id > 0 ? ChercheCamera(id) : -1;
     for (int c = 0; c < NbColonnesDroits; ++c)
-        fixeCellule(GridDroits, ligne, c, {});
+        FixeCelluleGrille(GridDroits, ligne, c, {});
     if (index < 0) {
-        fixeCellule(GridDroits, ligne, ColonneId, "0");
+        FixeCelluleGrille(GridDroits, ligne, ColonneId, "0");
         return;
     }
     const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
-    fixeCellule(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
-    fixeCellule(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
+    FixeCelluleGrille(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
+    FixeCelluleGrille(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
     for (std::size_t k = 0; k < NbDroitsCamera; ++k)
-        fixeCellule(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));
-    fixeCellule(GridDroits, ligne, ColonneId, QString::number(id));
+        FixeCelluleGrille(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));
+    FixeCelluleGrille(GridDroits, ligne, ColonneId, QString::number(id));
 }
 
 void TFormUtilisateur::RecupereGrilleDroits()
@@ -189,7 +181,7 @@ void TFormUtilisateur::basculeDroit(int ligne, int colonne)
         return;
     const std::optional<int> valeur = entierCellule(GridDroits, ligne, colonne);
     if (valeur && *valeur >= 0)
-        fixeCellule(GridDroits, ligne, colonne, *valeur != 0 ? "0" : "1");
+        FixeCelluleGrille(GridDroits, ligne, colonne, *valeur != 0 ? "0" : "1");
 }
 
 void TFormUtilisateur::GridDroitsMouseDown(int ligne, int colonne)
