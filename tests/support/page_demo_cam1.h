@@ -17,6 +17,7 @@
 #include "tests/support/octets_enregistrement.h"
 #include "tests/support/racine_demo.h"
 #include "tests/support/scripted_messages.h"
+#include "tests/support/souris.h"
 #include "tests/support/temp_folder.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/window/arbre_reglage.h"
