@@ -13,13 +13,10 @@
 #include <QTreeWidget>
 #include <cstdio>
 
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
 
@@ -54,10 +51,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());
@@ -78,6 +72,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

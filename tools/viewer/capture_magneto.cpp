@@ -15,12 +15,9 @@
 
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
 
@@ -60,10 +57,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         switch (etape++) {
         case 0:
             QuatreVoies(*fenetre);
@@ -79,6 +73,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

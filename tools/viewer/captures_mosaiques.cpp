@@ -12,12 +12,9 @@
 #include <cstdio>
 
 #include "controls/qj_panel.h"
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
 
@@ -44,10 +41,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         if (etape++ == 0) {
             ChoisitSeizeVoies(*fenetre);
             pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
@@ -57,6 +51,4 @@ int main(int argc, char** argv)
         SauveCapture(fenetre->grab(), sortie);
         fenetre->close();
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

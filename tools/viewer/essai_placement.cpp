@@ -15,10 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/live/plan_voie.h"
 #include "viewer/live/selection.h"
 #include "viewer/live/table_cameras.h"
@@ -26,7 +24,6 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_alarmes.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/groupe_voie.h"
 
@@ -74,10 +71,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0, attentes = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
         switch (etape++) {
         case 0:
@@ -138,6 +132,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

@@ -14,14 +14,11 @@
 #include <cstdio>
 
 #include "controls/qjv_bouton.h"
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 
 namespace {
@@ -54,10 +51,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible("LecteurPrincipale");
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
         QWidget* panneau = FenetreVisible("CmdPtz");
         switch (etape++) {
@@ -100,6 +94,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

@@ -17,15 +17,12 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/entree_visu.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
 
@@ -62,10 +59,7 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
         switch (etape++) {
         case 0:
@@ -124,6 +118,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(zr8::argumentsProgramme());
 }

@@ -3,8 +3,13 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
+
+#include "platform/qt/arguments_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/shell/droits_visu.h"
 
 QWidget* FenetreVisible(const char* nom)
 {
@@ -21,3 +26,14 @@ void SauveCapture(const QPixmap& image, const QString& sortie)
 }
 
 void SauveEcran(const QString& sortie) { SauveCapture(QGuiApplication::primaryScreen()->grabWindow(0), sortie); }
+
+int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
+{
+    QObject::connect(&pilote, &QTimer::timeout, [&pas] {
+        QWidget* fenetre = FenetreVisible();
+        if (fenetre && Droits().InitTerminee)
+            pas(fenetre);
+    });
+    pilote.start(500);
+    return WinMain(zr8::argumentsProgramme());
+}
