@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "controls/qjv_bouton.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 
@@ -27,11 +28,7 @@ std::string TitreBoitesPlaques() { return zr8::ansi("Gestion des plaques d'immat
 
 int BoitePlaques(const std::string& texte, int style)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = TitreBoitesPlaques();
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(texte, TitreBoitesPlaques(), style);
 }
 
 void FondFormulairePlaques(QWidget* formulaire) { fond(formulaire, BleuClair); }

@@ -31,6 +31,7 @@
 
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/charge_cpu.h"
 #include "viewer/live/table_voies.h"
@@ -204,14 +205,6 @@ struct Mesure {
         return r;
     }
 };
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 std::vector<TH_DecodeClient*> Decodeurs(QWidget* fenetre)
 {

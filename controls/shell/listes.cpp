@@ -30,3 +30,19 @@ void SupprimeLigneGrille(QTableWidget* grille, int ligne)
         }
     grille->setRowCount(grille->rowCount() - 1);
 }
+
+void FixeCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QString& texte)
+{
+    if (QTableWidgetItem* cellule = grille->item(ligne, colonne))
+        cellule->setText(texte);
+    else
+        grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
+}
+
+void PoseCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QString& texte)
+{
+    auto* cellule = new QTableWidgetItem(texte);
+    if (ligne == 0)
+        cellule->setFlags(Qt::ItemIsEnabled);
+    grille->setItem(ligne, colonne, cellule);
+}

@@ -4,11 +4,16 @@
 #include <optional>
 
 class QListWidget;
+class QString;
 class QTableWidget;
 
 // Field `champ` (TAB-separated, 1-based) of item `ligne` as an integer, else `defaut`.
 int32_t LitEntierLigneListe(const QListWidget* liste, int ligne, int champ, int32_t defaut);
 // The same, nullopt where LitEntierLigneListe gives its default.
 std::optional<int32_t> EntierLigneListe(const QListWidget* liste, int ligne, int champ);
+// Cell (ligne, colonne) shows `texte`; the cell is made when missing.
+void FixeCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QString& texte);
+// A new cell (ligne, colonne) showing `texte`; on row 0, the title row, it is never selected.
+void PoseCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QString& texte);
 // Removes row `ligne` (0 < ligne < row count) by moving the following rows up; row 0 stays.
 void SupprimeLigneGrille(QTableWidget* grille, int ligne);

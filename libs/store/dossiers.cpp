@@ -1,9 +1,9 @@
 #include "libs/store/dossiers.h"
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/ip_locale.h"
-#include "platform/message_service.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/ini_programme.h"
 #include "libs/store/preparation_mots_de_passe.h"
@@ -16,11 +16,7 @@ constexpr size_t LongueurAdresseIp = 20;
 
 void afficheDevicesIntrouvable()
 {
-    zr8::DemandeMessage d;
-    d.texte = zr8::ansi("Répertoire DEVICES (pilotes) introuvable");
-    d.titre = "ERREUR FATALE";
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(zr8::ansi("Répertoire DEVICES (pilotes) introuvable"), "ERREUR FATALE", zr8::BoiteOk);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "platform/recorder_path.h"
 #include "libs/store/chemin_programme.h"
@@ -112,10 +112,7 @@ bool LitIniProgramme()
     LitFichierLook();
     FichierIni ini(FichierIniProgramme());
     if (!ini.Lisible()) {
-        zr8::DemandeMessage d;
-        d.texte = zr8::ansi("Lecture impossible du fichier ") + ini.Chemin().string();
-        d.style = zr8::BoiteOk | zr8::BoiteIconeErreur;
-        zr8::messageService().affiche(d);
+        zr8::Boite(zr8::ansi("Lecture impossible du fichier ") + ini.Chemin().string(), "", zr8::BoiteOk | zr8::BoiteIconeErreur);
         return false;
     }
     LitValeursIni(ini, Etat().Dossiers, Etat().Look, Etat().Reglages);

@@ -1,28 +1,20 @@
 #include "libs/store/messages.h"
 
-#include "platform/message_service.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/journal_programme.h"
 #include "libs/store/textes.h"
+#include "platform/boite_message.h"
 
 bool DemandeConfirmation(const std::string& message, const std::string& titre)
 {
-    zr8::DemandeMessage d;
-    d.texte = message;
-    d.titre = titre;
-    d.style = zr8::BoiteOuiNon;
-    return zr8::messageService().affiche(d) == zr8::ReponseOui;
+    return zr8::Boite(message, titre, zr8::BoiteOuiNon) == zr8::ReponseOui;
 }
 
 void AfficheMessage(const std::string& message, const std::string& titre, int typeBoite, bool boite)
 {
     try {
         if (boite) {
-            zr8::DemandeMessage d;
-            d.texte = message;
-            d.titre = titre;
-            d.style = typeBoite;
-            zr8::messageService().affiche(d);
+            zr8::Boite(message, titre, typeBoite);
         } else {
             if (Etat().MemoMessagesCible)
                 Etat().MemoMessagesCible(message);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "libs/store/chemin_programme.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/ini_programme.h"
@@ -60,10 +60,7 @@ void ecritCouleurs(FichierIni& ini, const Couleur (&cles)[N], const ParametresSk
 
 int erreurIni(const FichierIni& ini, const std::string& action)
 {
-    zr8::DemandeMessage d;
-    d.texte = action + zr8::utf8ToCp1252(ini.Chemin().string());
-    d.style = zr8::BoiteOk | zr8::BoiteIconeErreur;
-    zr8::messageService().affiche(d);
+    zr8::Boite(action + zr8::utf8ToCp1252(ini.Chemin().string()), "", zr8::BoiteOk | zr8::BoiteIconeErreur);
     return 0;
 }
 

@@ -14,21 +14,11 @@
 #include <cstdio>
 
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QTreeWidgetItem* Noeud(QWidget& fenetre, int branche, int enfant)
 {
@@ -58,17 +48,10 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "arbre.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());
@@ -76,8 +59,7 @@ int main(int argc, char** argv)
             pilote.setInterval(3000);
             return;
         case 1:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             Choisit(*fenetre, 0, 0);
             return;
         case 2:
@@ -90,6 +72,4 @@ int main(int argc, char** argv)
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

@@ -15,8 +15,9 @@
 #include <cstdio>
 
 #include "platform/message_service.h"
+#include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/d_telechargement.h"
@@ -37,14 +38,6 @@ public:
     }
 };
 
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,10 +55,6 @@ int main(int argc, char** argv)
         d.Mdp->setText(motDePasse);
         d.BoutonOKClick();
     });
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     bool telecharge = false, pret = false;
@@ -90,11 +79,10 @@ int main(int argc, char** argv)
             return;
         }
         pilote.stop();
-        if (!fenetre->grab().save(sortie))
-            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        SauveCapture(fenetre->grab(), sortie);
         Lecteur().FermetureSansQuestion = 1;
         fenetre->close();
     });
     pilote.start(200);
-    return WinMain(arguments);
+    return WinMain(zr8::argumentsProgramme());
 }

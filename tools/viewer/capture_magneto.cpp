@@ -16,20 +16,10 @@
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 void Clique(QWidget& fenetre, const char* nom)
 {
@@ -64,17 +54,10 @@ int main(int argc, char** argv)
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     const int vitesse =
         qEnvironmentVariableIsSet("ZR8_CAPTURE_VITESSE") ? qEnvironmentVariableIntValue("ZR8_CAPTURE_VITESSE") : 8;
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         switch (etape++) {
         case 0:
             QuatreVoies(*fenetre);
@@ -86,11 +69,8 @@ int main(int argc, char** argv)
             return;
         default:
             pilote.stop();
-            if (!fenetre->grab().save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveCapture(fenetre->grab(), sortie);
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

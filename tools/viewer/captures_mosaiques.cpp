@@ -13,20 +13,10 @@
 
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 // Without a window manager a maximised window keeps its size: it is given the screen's.
 void ChoisitSeizeVoies(QWidget& fenetre)
@@ -48,27 +38,17 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         if (etape++ == 0) {
             ChoisitSeizeVoies(*fenetre);
             pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
             return;
         }
         pilote.stop();
-        if (!fenetre->grab().save(sortie))
-            std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+        SauveCapture(fenetre->grab(), sortie);
         fenetre->close();
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

@@ -26,12 +26,12 @@ bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
     ServicesAspect().Volumes = [] { return std::vector<VolumeAmovible>{{"/media/usb", "/media/usb (CLE_USB)"}}; };
     TDSkins dialogue(&fenetre);
-    dialogue.CouleurTitre->SetCouleur(0x0000C0);
-    dialogue.CouleurFond->SetCouleur(0x202020);
-    dialogue.CouleurBandeau->SetCouleur(0x303060);
-    dialogue.CouleurBoutonFrom->SetCouleur(0x202080);
-    dialogue.CouleurBoutonTo->SetCouleur(0x4040C0);
-    dialogue.CouleurZozivezo->SetCouleur(0xE0E0FF);
+    dialogue.CouleurTitre->FixeCouleur(0x0000C0);
+    dialogue.CouleurFond->FixeCouleur(0x202020);
+    dialogue.CouleurBandeau->FixeCouleur(0x303060);
+    dialogue.CouleurBoutonFrom->FixeCouleur(0x202080);
+    dialogue.CouleurBoutonTo->FixeCouleur(0x4040C0);
+    dialogue.CouleurZozivezo->FixeCouleur(0xE0E0FF);
     dialogue.Nom->setText("Magasin Centre");
     dialogue.show();
     bool ok = Sauve(dialogue, dossier, "relooking.png");

@@ -16,8 +16,7 @@
 #include <cstring>
 
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/live/plan_voie.h"
 #include "viewer/live/selection.h"
 #include "viewer/live/table_cameras.h"
@@ -25,19 +24,10 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_alarmes.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/groupe_voie.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QWidget* Controle(QWidget& fenetre, const char* nom, int s)
 {
@@ -78,17 +68,10 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "placement.png");
     const QByteArray muette = qEnvironmentVariable("ZR8_SILENT_CAMERA", "CAM3").toLatin1();
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0, attentes = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
         switch (etape++) {
         case 0:
@@ -142,14 +125,11 @@ int main(int argc, char** argv)
             return;
         }
         case 6:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             return;
         default:
             pilote.stop();
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

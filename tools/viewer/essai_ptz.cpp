@@ -16,21 +16,12 @@
 #include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
 
 namespace {
-
-QWidget* Fenetre(const char* nom)
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == nom && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 void Souris(QWidget* cible, QEvent::Type type)
 {
@@ -57,26 +48,19 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each step's line even if the viewer ends at once
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "ptz.png");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = Fenetre("LecteurPrincipale");
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
-        QWidget* panneau = Fenetre("CmdPtz");
+        QWidget* panneau = FenetreVisible("CmdPtz");
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());
             return;
         case 1:
             Clic(fenetre->findChild<QWidget*>("P5"));
-            panneau = Fenetre("CmdPtz");
+            panneau = FenetreVisible("CmdPtz");
             std::printf("\"PTZ\" of pane 5 (%s) clicked: panel %s\n", TableVoies[4].NomCamera,
                         panneau ? zr8::depuisQString(panneau->windowTitle()).c_str() : "not open");
             return;
@@ -95,7 +79,7 @@ int main(int argc, char** argv)
             return; // the playback panes start
         case 6: {
             Clic(fenetre->findChild<QWidget*>("Photo1"));
-            QWidget* photo = Fenetre("PhotoMagneto");
+            QWidget* photo = FenetreVisible("PhotoMagneto");
             auto* image = photo ? photo->findChild<QLabel*>("Image1") : nullptr;
             std::printf("playback %d, photo icon of pane 1 clicked: photo window %s, picture %dx%d\n",
                         !Lecteur().ModeLive, photo ? "shown" : "hidden", image ? image->pixmap().width() : 0,
@@ -103,14 +87,11 @@ int main(int argc, char** argv)
             return;
         }
         case 7:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             return;
         default:
             pilote.stop();
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

@@ -18,23 +18,13 @@
 #include <cstdio>
 
 #include "platform/qt/fil_principal_qt.h"
-#include "platform/qt/texte_qt.h"
-#include "viewer/entree_visu.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 
 namespace {
-
-QWidget* FenetreVisible()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 QWidget* Image(QWidget& fenetre, int s)
 {
@@ -66,17 +56,10 @@ int main(int argc, char** argv)
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "souris.png");
-    std::vector<std::string> arguments;
-    const QStringList liste = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < liste.size(); ++i)
-        arguments.push_back(zr8::depuisQString(liste[i]));
 
     QTimer pilote;
     int etape = 0;
-    QObject::connect(&pilote, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
         pilote.setInterval(1500);
         switch (etape++) {
         case 0:
@@ -128,14 +111,11 @@ int main(int argc, char** argv)
             return;
         }
         case 7:
-            if (!QGuiApplication::primaryScreen()->grabWindow(0).save(sortie))
-                std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+            SauveEcran(sortie);
             return;
         default:
             pilote.stop();
             fenetre->close();
         }
     });
-    pilote.start(500);
-    return WinMain(arguments);
 }

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/export/cameras_film.h"
@@ -32,11 +32,7 @@ QString Q(const char* utf8)
 
 int Boite(const std::string& texte, int style = zr8::BoiteOk)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = TitreBoitesVisualisateur;
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(texte, TitreBoitesVisualisateur, style);
 }
 
 QLineEdit* Edit(QWidget* parent, const char* nom)

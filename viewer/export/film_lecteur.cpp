@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "viewer/export/lignes_tickets.h"
 #include "libs/recordings/fichiers_annexes.h"
 
@@ -232,10 +232,7 @@ int Export::Execute()
         return -1;
     log_.Ferme();
     if (coupe_ != SIZE_MAX) {
-        zr8::DemandeMessage m;
-        m.texte = Formate(zr8::ansi("Le film a été tronqué le %.50s : limite de 2GO atteinte").c_str(), dateCoupe_.c_str());
-        m.titre = "quelvoZR8";
-        zr8::messageService().affiche(m);
+        zr8::Boite(Formate(zr8::ansi("Le film a été tronqué le %.50s : limite de 2GO atteinte").c_str(), dateCoupe_.c_str()), "quelvoZR8");
     }
     return 0;
 }

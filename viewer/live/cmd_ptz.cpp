@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/placement_voies.h"
@@ -45,11 +45,7 @@ QRect Cellule(int i)
 
 int Boite(const char* texte, int style)
 {
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = TitreBoites;
-    demande.style = style;
-    return zr8::messageService().affiche(demande);
+    return zr8::Boite(texte, TitreBoites, style);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "controls/contraste.h"
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/live/etat_souris_voies.h"
 #include "viewer/live/table_voies.h"
@@ -22,9 +23,7 @@ namespace {
 
 template <class W> W* Cree(QWidget* parent, const char* nom, const char* texte, QRect place)
 {
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
+    auto* w = zr8::Place<W>(parent, nom, place);
     if constexpr (std::is_same_v<W, TQJBouton>)
         w->SetCaption(QString::fromUtf8(texte));
     else if constexpr (!std::is_same_v<W, QDateEdit> && !std::is_same_v<W, QListWidget> &&

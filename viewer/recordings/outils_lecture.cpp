@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "viewer/live/affecte_camera.h"
 #include "viewer/live/commandes_titres.h"
 #include "viewer/live/horloge_voies.h"
@@ -99,12 +99,7 @@ void BoutonSignetMoinsClick(TLecteurPrincipale& f)
         return;
     std::string texte;
     TexteLangue(193, texte);
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = TitreBoitesVisualisateur;
-    demande.style = zr8::BoiteOuiNon;
-    demande.numeroMessage = 193;
-    if (zr8::messageService().affiche(demande) != zr8::ReponseOui)
+    if (zr8::Boite(texte, TitreBoitesVisualisateur, zr8::BoiteOuiNon, 193) != zr8::ReponseOui)
         return;
     s.Efface();
     ActiveBoutonsSignets(f, false);

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "viewer/search/onglet_resultats.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/textes_lecteur.h"
@@ -91,11 +91,7 @@ void QuestionEffaceRecherche(QListWidget& liste)
 {
     if (liste.count() == 0)
         return;
-    zr8::DemandeMessage d;
-    d.texte = zr8::ansi("Effacer la recherche précédente ?");
-    d.titre = TitreBoitesRecherche;
-    d.style = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion;
-    if (zr8::messageService().affiche(d) == zr8::ReponseOui)
+    if (zr8::Boite(zr8::ansi("Effacer la recherche précédente ?"), TitreBoitesRecherche, zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) == zr8::ReponseOui)
         liste.clear();
 }
 

@@ -7,64 +7,66 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "viewer/search/cadre_recherche.h"
 
 namespace {
 
-template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
+using zr8::Place;
 
 } // namespace
 
 QGroupBox* BoiteOnglet(QWidget* parent, const char* nom, const char* titre, QRect place)
 {
-    auto* b = Cree<QGroupBox>(parent, nom, place);
+    auto* b = Place<QGroupBox>(parent, nom, place);
     b->setTitle(QString::fromUtf8(titre));
     return b;
 }
 
 QLabel* LibelleOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
 {
-    auto* l = Cree<QLabel>(parent, nom, place);
+    auto* l = Place<QLabel>(parent, nom, place);
     l->setText(QString::fromUtf8(texte));
     return l;
 }
 
 QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
 {
-    auto* c = Cree<QCheckBox>(parent, nom, place);
+    auto* c = Place<QCheckBox>(parent, nom, place);
     c->setText(QString::fromUtf8(texte));
     return c;
 }
 
 QRadioButton* RadioOnglet(QWidget* parent, const char* nom, const char* texte, QRect place)
 {
-    auto* r = Cree<QRadioButton>(parent, nom, place);
+    auto* r = Place<QRadioButton>(parent, nom, place);
     r->setText(QString::fromUtf8(texte));
     return r;
 }
 
 TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place)
 {
-    auto* b = Cree<TQJBouton>(parent, nom, place);
+    auto* b = Place<TQJBouton>(parent, nom, place);
     b->SetCaption(QString::fromUtf8(legende));
     return b;
 }
 
 QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place)
 {
-    auto* d = Cree<QDateEdit>(parent, nom, place);
+    auto* d = Place<QDateEdit>(parent, nom, place);
     d->setDate(QDate::currentDate());
     d->setCalendarPopup(true);
     d->setDisplayFormat("dd/MM/yyyy");
+    return d;
+}
+
+QDateEdit* DateLocaleOnglet(QWidget* parent, const char* nom, QRect place)
+{
+    auto* d = Place<QDateEdit>(parent, nom, place, QDate::currentDate());
+    d->setCalendarPopup(true);
     return d;
 }
 
@@ -84,11 +86,7 @@ void MessageOnglet(const char* texte)
 
 void MessageTitre(const std::string& texte, const std::string& titre)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = titre;
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(texte, titre);
 }
 
 void RemplitListe(QListWidget& liste, const std::vector<std::string>& lignes)

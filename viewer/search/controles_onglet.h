@@ -21,6 +21,8 @@ QCheckBox* CaseOnglet(QWidget* parent, const char* nom, const char* texte, QRect
 QRadioButton* RadioOnglet(QWidget* parent, const char* nom, const char* texte, QRect place);
 TQJBouton* BoutonOnglet(QWidget* parent, const char* nom, const char* legende, QRect place);
 QDateEdit* DateOnglet(QWidget* parent, const char* nom, QRect place);
+// Today with its calendar, in the locale's short date format.
+QDateEdit* DateLocaleOnglet(QWidget* parent, const char* nom, QRect place);
 // The two-line "Recherche en cours," label, blue on a pale ground of its own, hidden.
 QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place);
 

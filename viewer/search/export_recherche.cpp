@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <filesystem>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/export/cameras_film.h"
 #include "viewer/export/d_creation_avi.h"
@@ -22,11 +22,7 @@ namespace {
 
 int Boite(const std::string& texte, int style = zr8::BoiteOk)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = "quelvoZR8";
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(texte, "quelvoZR8", style);
 }
 
 // Presets the request from the chosen line (when one is) and opens the film export dialog.

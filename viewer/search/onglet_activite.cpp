@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/search/cadre_recherche.h"
 #include "viewer/search/image_analyse.h"
@@ -23,13 +24,7 @@ namespace {
 constexpr QPoint OrigineCarte{58, 240};
 constexpr QSize TailleCarre{20, 15};
 
-template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
+using zr8::Place;
 
 void Gris(QFrame& carre, int niveau)
 {
@@ -56,42 +51,42 @@ OngletActivite::OngletActivite(QWidget* parent) : QWidget(parent)
 
 void OngletActivite::Construit()
 {
-    auto* criteres = Cree<QGroupBox>(this, "GroupeCriteresActivite", {8, 8, 336, 586});
+    auto* criteres = Place<QGroupBox>(this, "GroupeCriteresActivite", {8, 8, 336, 586});
     criteres->setTitle(QString::fromUtf8("Critères de recherche "));
-    Cree<QLabel>(criteres, "LabelCameraActivite", {8, 20, 60, 20})->setText(QString::fromUtf8("Caméra"));
-    ListeCameraActivite = Cree<QComboBox>(criteres, "ListeCameraActivite", {70, 18, 258, 24});
-    Cree<QLabel>(criteres, "LabelDuActivite", {8, 50, 24, 20})->setText("Du");
-    Cree<QLabel>(criteres, "LabelAuActivite", {170, 50, 24, 20})->setText("Au");
-    DateDebActivite = Cree<QDateEdit>(criteres, "DateDebActivite", {36, 48, 120, 24});
-    DateFinActivite = Cree<QDateEdit>(criteres, "DateFinActivite", {198, 48, 130, 24});
+    Place<QLabel>(criteres, "LabelCameraActivite", {8, 20, 60, 20})->setText(QString::fromUtf8("Caméra"));
+    ListeCameraActivite = Place<QComboBox>(criteres, "ListeCameraActivite", {70, 18, 258, 24});
+    Place<QLabel>(criteres, "LabelDuActivite", {8, 50, 24, 20})->setText("Du");
+    Place<QLabel>(criteres, "LabelAuActivite", {170, 50, 24, 20})->setText("Au");
+    DateDebActivite = Place<QDateEdit>(criteres, "DateDebActivite", {36, 48, 120, 24});
+    DateFinActivite = Place<QDateEdit>(criteres, "DateFinActivite", {198, 48, 130, 24});
     for (QDateEdit* d : {DateDebActivite, DateFinActivite}) {
         d->setDate(QDate::currentDate());
         d->setCalendarPopup(true);
         d->setDisplayFormat("dd/MM/yyyy");
     }
-    ImageActivite = Cree<ImageAnalyse>(criteres, "ImageActivite", {8, 80, 320, 240});
-    FlagEchelleAutomatique = Cree<QRadioButton>(criteres, "FlagEchelleAutomatique", {8, 330, 320, 22});
+    ImageActivite = Place<ImageAnalyse>(criteres, "ImageActivite", {8, 80, 320, 240});
+    FlagEchelleAutomatique = Place<QRadioButton>(criteres, "FlagEchelleAutomatique", {8, 330, 320, 22});
     FlagEchelleAutomatique->setText("Echelle automatique");
     FlagEchelleAutomatique->setChecked(true);
-    FlageEchelleManuelle = Cree<QRadioButton>(criteres, "FlageEchelleManuelle", {8, 354, 320, 22});
+    FlageEchelleManuelle = Place<QRadioButton>(criteres, "FlageEchelleManuelle", {8, 354, 320, 22});
     FlageEchelleManuelle->setText("Echelle manuelle");
-    PotarActivite = Cree<QSlider>(criteres, "PotarActivite", {8, 380, 260, 30});
+    PotarActivite = Place<QSlider>(criteres, "PotarActivite", {8, 380, 260, 30});
     PotarActivite->setOrientation(Qt::Horizontal);
     PotarActivite->setRange(0, 10000);
     PotarActivite->setTickPosition(QSlider::TicksBelow);
     PotarActivite->setTickInterval(1000);
     PotarActivite->setValue(1000);
-    LabelPotar = Cree<QLabel>(criteres, "LabelPotar", {274, 384, 54, 20});
+    LabelPotar = Place<QLabel>(criteres, "LabelPotar", {274, 384, 54, 20});
     LabelPotar->setText("1000");
-    BoutonOKActivite = Cree<TQJBouton>(criteres, "BoutonOKActivite", {8, 420, 320, 28});
+    BoutonOKActivite = Place<TQJBouton>(criteres, "BoutonOKActivite", {8, 420, 320, 28});
     BoutonOKActivite->SetCaption("Lancer la recherche");
-    auto* resultats = Cree<QGroupBox>(this, "GroupeResultatsActivite", {352, 8, 624, 586});
+    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsActivite", {352, 8, 624, 586});
     resultats->setTitle(QString::fromUtf8("Résultats "));
     resultats_ = resultats;
     for (int ligne = 0; ligne < CotesCarte; ++ligne)
         for (int colonne = 0; colonne < CotesCarte; ++colonne) {
             const QByteArray nom = "Shape" + QByteArray::number(ligne * CotesCarte + colonne + 1);
-            auto* carre = Cree<QFrame>(resultats, nom.constData(),
+            auto* carre = Place<QFrame>(resultats, nom.constData(),
                                        {OrigineCarte + QPoint(colonne * TailleCarre.width(), ligne * TailleCarre.height()),
                                         TailleCarre});
             Gris(*carre, 0);

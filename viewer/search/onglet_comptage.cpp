@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QValueAxis>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/search/cadre_recherche.h"
@@ -17,47 +18,28 @@
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/vue_courbes.h"
 
-namespace {
-
-template <class W> W* Cree(QWidget* parent, const char* nom, const QString& texte, QRect place)
-{
-    auto* w = new W(texte, parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
-
-QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(nom);
-    d->setCalendarPopup(true);
-    d->setGeometry(place);
-    return d;
-}
-
-} // namespace
+using zr8::Place;
 
 OngletComptage::OngletComptage(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PageComptage");
     auto* criteres =
-        Cree<QGroupBox>(this, "GroupeCriteresComptage", QString::fromUtf8("Critères de recherche "), {8, 8, 220, 70});
-    Cree<QLabel>(criteres, "LabelCameraComptage", QString::fromUtf8("Caméra"), {8, 22, 60, 18});
+        Place<QGroupBox>(this, "GroupeCriteresComptage", {8, 8, 220, 70}, QString::fromUtf8("Critères de recherche "));
+    Place<QLabel>(criteres, "LabelCameraComptage", {8, 22, 60, 18}, QString::fromUtf8("Caméra"));
     ListeCameraComptage = new QComboBox(criteres);
     ListeCameraComptage->setObjectName("ListeCameraComptage");
     ListeCameraComptage->setGeometry(8, 40, 204, 24);
     auto* periode =
-        Cree<QGroupBox>(this, "GroupePeriodeComptage", QString::fromUtf8("Période de recherche "), {8, 84, 220, 80});
-    Cree<QLabel>(periode, "LabelDuComptage", "Du", {8, 22, 24, 20});
-    Cree<QLabel>(periode, "LabelAuComptage", "Au", {8, 50, 24, 20});
-    DateDebComptage = Date(periode, "DateDebComptage", {36, 20, 170, 24});
-    DateFinComptage = Date(periode, "DateFinComptage", {36, 48, 170, 24});
-    auto* detail = Cree<QGroupBox>(this, "GroupeDetailComptage", QString::fromUtf8("Détailler les passages "),
-                                   {8, 170, 220, 96});
-    FlagComptageMinute = Cree<QRadioButton>(detail, "FlagComptageMinute", QString::fromUtf8("à la minute"), {8, 20, 200, 22});
-    FlagComptageHeure = Cree<QRadioButton>(detail, "FlagComptageHeure", QString::fromUtf8("l'heure"), {8, 44, 200, 22});
-    FlagComptageJour = Cree<QRadioButton>(detail, "FlagComptageJour", QString::fromUtf8("la journée"), {8, 68, 200, 22});
+        Place<QGroupBox>(this, "GroupePeriodeComptage", {8, 84, 220, 80}, QString::fromUtf8("Période de recherche "));
+    Place<QLabel>(periode, "LabelDuComptage", {8, 22, 24, 20}, "Du");
+    Place<QLabel>(periode, "LabelAuComptage", {8, 50, 24, 20}, "Au");
+    DateDebComptage = DateLocaleOnglet(periode, "DateDebComptage", {36, 20, 170, 24});
+    DateFinComptage = DateLocaleOnglet(periode, "DateFinComptage", {36, 48, 170, 24});
+    auto* detail = Place<QGroupBox>(this, "GroupeDetailComptage", {8, 170, 220, 96},
+                                   QString::fromUtf8("Détailler les passages "));
+    FlagComptageMinute = Place<QRadioButton>(detail, "FlagComptageMinute", {8, 20, 200, 22}, QString::fromUtf8("à la minute"));
+    FlagComptageHeure = Place<QRadioButton>(detail, "FlagComptageHeure", {8, 44, 200, 22}, QString::fromUtf8("l'heure"));
+    FlagComptageJour = Place<QRadioButton>(detail, "FlagComptageJour", {8, 68, 200, 22}, QString::fromUtf8("la journée"));
     FlagComptageJour->setChecked(true);
     BoutonOKComptage = new TQJBouton(this);
     BoutonOKComptage->setObjectName("BoutonOKComptage");

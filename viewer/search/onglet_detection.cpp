@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstring>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/afficheur_voies.h"
@@ -21,6 +22,7 @@
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/points_dialogue.h"
@@ -33,24 +35,11 @@ constexpr const char* LegendeLance = "Lancer la recherche";
 constexpr const char* LegendeArrete = "Arrêter la recherche";
 constexpr int RayonBlob = 10;
 
-template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
-
-QLabel* Libelle(QWidget* parent, const char* nom, const char* texte, QRect place)
-{
-    auto* l = Cree<QLabel>(parent, nom, place);
-    l->setText(QString::fromUtf8(texte));
-    return l;
-}
+using zr8::Place;
 
 QLineEdit* Champ(QWidget* parent, const char* nom, int valeur, QRect place)
 {
-    auto* e = Cree<QLineEdit>(parent, nom, place);
+    auto* e = Place<QLineEdit>(parent, nom, place);
     e->setMaxLength(2);
     e->setText(QString::asprintf("%02d", valeur));
     return e;
@@ -58,7 +47,7 @@ QLineEdit* Champ(QWidget* parent, const char* nom, int valeur, QRect place)
 
 QSlider* Curseur(QWidget* parent, const char* nom, int max, int pas, int valeur, const char* bulle, QRect place)
 {
-    auto* s = Cree<QSlider>(parent, nom, place);
+    auto* s = Place<QSlider>(parent, nom, place);
     s->setOrientation(Qt::Horizontal);
     s->setRange(1, max);
     s->setTickPosition(QSlider::TicksBelow);
@@ -66,13 +55,6 @@ QSlider* Curseur(QWidget* parent, const char* nom, int max, int pas, int valeur,
     s->setValue(valeur);
     s->setToolTip(QString::fromUtf8(bulle));
     return s;
-}
-
-TQJBouton* Bouton(QWidget* parent, const char* nom, const char* legende, QRect place)
-{
-    auto* b = Cree<TQJBouton>(parent, nom, place);
-    b->SetCaption(QString::fromUtf8(legende));
-    return b;
 }
 
 int Entier(const QLineEdit& champ)
@@ -122,39 +104,39 @@ OngletDetection::~OngletDetection()
 
 void OngletDetection::Construit()
 {
-    Libelle(this, "LabelCameraD", "Caméra", {8, 8, 200, 20});
-    ListeCameraD = Cree<QComboBox>(this, "ListeCameraD", {8, 28, 220, 24});
+    LibelleOnglet(this, "LabelCameraD", "Caméra", {8, 8, 200, 20});
+    ListeCameraD = Place<QComboBox>(this, "ListeCameraD", {8, 28, 220, 24});
     const QTime maintenant = QTime::currentTime();
-    Libelle(this, "LabelDepuisD", "Depuis le", {8, 62, 70, 20});
-    DateDebD = Cree<QDateEdit>(this, "DateDebD", {80, 60, 148, 24});
-    Libelle(this, "LabelA1D", "à", {80, 90, 14, 20});
+    LibelleOnglet(this, "LabelDepuisD", "Depuis le", {8, 62, 70, 20});
+    DateDebD = Place<QDateEdit>(this, "DateDebD", {80, 60, 148, 24});
+    LibelleOnglet(this, "LabelA1D", "à", {80, 90, 14, 20});
     HeureDebD = Champ(this, "HeureDebD", maintenant.hour(), {96, 88, 32, 24});
-    Libelle(this, "LabelH1D", "H", {132, 90, 14, 20});
+    LibelleOnglet(this, "LabelH1D", "H", {132, 90, 14, 20});
     MinuteDebD = Champ(this, "MinuteDebD", maintenant.minute(), {148, 88, 32, 24});
-    Libelle(this, "LabelJusquD", "Jusqu'au", {8, 124, 70, 20});
-    DateFinD = Cree<QDateEdit>(this, "DateFinD", {80, 122, 148, 24});
-    Libelle(this, "LabelA2D", "à", {80, 152, 14, 20});
+    LibelleOnglet(this, "LabelJusquD", "Jusqu'au", {8, 124, 70, 20});
+    DateFinD = Place<QDateEdit>(this, "DateFinD", {80, 122, 148, 24});
+    LibelleOnglet(this, "LabelA2D", "à", {80, 152, 14, 20});
     HeureFinD = Champ(this, "HeureFinD", maintenant.hour(), {96, 150, 32, 24});
-    Libelle(this, "LabelH2D", "H", {132, 152, 14, 20});
+    LibelleOnglet(this, "LabelH2D", "H", {132, 152, 14, 20});
     MinuteFinD = Champ(this, "MinuteFinD", maintenant.minute(), {148, 150, 32, 24});
     for (QDateEdit* d : {DateDebD, DateFinD}) {
         d->setDate(QDate::currentDate());
         d->setCalendarPopup(true);
         d->setDisplayFormat("dd/MM/yyyy");
     }
-    Libelle(this, "LabelSensibD", "Sensibilité ", {8, 188, 220, 20});
+    LibelleOnglet(this, "LabelSensibD", "Sensibilité ", {8, 188, 220, 20});
     SensibDetect = Curseur(this, "SensibDetect", 100, 10, 50, "sensibilité", {8, 208, 220, 30});
-    Libelle(this, "LabelSeuilD", "Seuil", {8, 244, 220, 20});
+    LibelleOnglet(this, "LabelSeuilD", "Seuil", {8, 244, 220, 20});
     SeuilDetect = Curseur(this, "SeuilDetect", 250, 25, 20, "seuil", {8, 264, 220, 30});
-    BoutonOKD = Bouton(this, "BoutonOKD", LegendeLance, {8, 306, 220, 30});
-    ImageD = Cree<ImageAnalyse>(this, "ImageD", {236, 8, 320, 240});
-    RectangleD = Cree<CadreZone>(this, "RectangleD", {236, 8, 0, 0});
+    BoutonOKD = BoutonOnglet(this, "BoutonOKD", LegendeLance, {8, 306, 220, 30});
+    ImageD = Place<ImageAnalyse>(this, "ImageD", {236, 8, 320, 240});
+    RectangleD = Place<CadreZone>(this, "RectangleD", {236, 8, 0, 0});
     RectangleD->hide();
-    LabelDateD = Libelle(this, "LabelDateD", "", {236, 252, 320, 20});
-    ListeResD = Cree<QListWidget>(this, "ListeResD", {564, 8, 412, 520});
-    BoutonImpSelD = Bouton(this, "BoutonImpSelD", "Imprimer la sélection", {564, 534, 166, 30});
-    BoutonImpToutD = Bouton(this, "BoutonImpToutD", "Imprimer tout", {736, 534, 110, 30});
-    QJBouton2 = Bouton(this, "QJBouton2", "Exporter un film", {852, 534, 124, 30});
+    LabelDateD = LibelleOnglet(this, "LabelDateD", "", {236, 252, 320, 20});
+    ListeResD = Place<QListWidget>(this, "ListeResD", {564, 8, 412, 520});
+    BoutonImpSelD = BoutonOnglet(this, "BoutonImpSelD", "Imprimer la sélection", {564, 534, 166, 30});
+    BoutonImpToutD = BoutonOnglet(this, "BoutonImpToutD", "Imprimer tout", {736, 534, 110, 30});
+    QJBouton2 = BoutonOnglet(this, "QJBouton2", "Exporter un film", {852, 534, 124, 30});
     TimerD = new QTimer(this);
     TimerD->setObjectName("TimerD");
     TimerD->setInterval(50);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QValueAxis>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/recordings/position_magneto.h"
@@ -25,70 +26,46 @@ const std::array<QColor, 8> CouleursSeries{QColor(Qt::red),    QColor(Qt::blue),
                                            QColor(128, 0, 128), QColor(Qt::white),   QColor(0, 0, 128),
                                            QColor(0, 128, 0),   QColor(Qt::black)};
 
-template <class W> W* Cree(QWidget* parent, const char* nom, const QString& texte, QRect place)
-{
-    auto* w = new W(texte, parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
-
-TQJBouton* Bouton(QWidget* parent, const char* nom, const char* texte, QRect place)
-{
-    auto* b = new TQJBouton(parent);
-    b->setObjectName(nom);
-    b->SetCaption(QString::fromUtf8(texte));
-    b->setGeometry(place);
-    return b;
-}
-
-QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
-{
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(nom);
-    d->setCalendarPopup(true);
-    d->setGeometry(place);
-    return d;
-}
+using zr8::Place;
 
 } // namespace
 
 OngletEvenements::OngletEvenements(QWidget* parent) : QWidget(parent)
 {
     setObjectName("PageGlobale");
-    auto* cameras = Cree<QGroupBox>(this, "GroupeCamerasG", QString::fromUtf8("Caméras "), {8, 8, 200, 250});
+    auto* cameras = Place<QGroupBox>(this, "GroupeCamerasG", {8, 8, 200, 250}, QString::fromUtf8("Caméras "));
     ListeCameraG = new QListWidget(cameras);
     ListeCameraG->setObjectName("ListeCameraG");
     ListeCameraG->setSelectionMode(QAbstractItemView::MultiSelection);
     ListeCameraG->setGeometry(8, 20, 184, 222);
     auto* evenements =
-        Cree<QGroupBox>(this, "GroupeEvenementsG", QString::fromUtf8("Evénements recherchés "), {8, 262, 200, 90});
-    Cree<QCheckBox>(evenements, "CaseMouvementG", QString::fromUtf8("Détection de mouvement"), {8, 20, 184, 20})
+        Place<QGroupBox>(this, "GroupeEvenementsG", {8, 262, 200, 90}, QString::fromUtf8("Evénements recherchés "));
+    Place<QCheckBox>(evenements, "CaseMouvementG", {8, 20, 184, 20}, QString::fromUtf8("Détection de mouvement"))
         ->setChecked(true);
-    Cree<QCheckBox>(evenements, "CaseObjetG", QString::fromUtf8("Détection d'objet suspect"), {8, 42, 184, 20});
-    Cree<QCheckBox>(evenements, "CaseSensG", QString::fromUtf8("Détection de sens interdit"), {8, 64, 184, 20});
+    Place<QCheckBox>(evenements, "CaseObjetG", {8, 42, 184, 20}, QString::fromUtf8("Détection d'objet suspect"));
+    Place<QCheckBox>(evenements, "CaseSensG", {8, 64, 184, 20}, QString::fromUtf8("Détection de sens interdit"));
     evenements->hide();
-    auto* periode = Cree<QGroupBox>(this, "GroupePeriodeG", QString::fromUtf8("Période de recherche "), {8, 262, 200, 80});
-    Cree<QLabel>(periode, "LabelDuG", "du", {8, 22, 24, 20});
-    Cree<QLabel>(periode, "LabelAuG", "au", {8, 50, 24, 20});
-    DateDebG = Date(periode, "DateDebG", {36, 20, 150, 24});
-    DateFinG = Date(periode, "DateFinG", {36, 48, 150, 24});
-    BoutonOKG = Bouton(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
+    auto* periode = Place<QGroupBox>(this, "GroupePeriodeG", {8, 262, 200, 80}, QString::fromUtf8("Période de recherche "));
+    Place<QLabel>(periode, "LabelDuG", {8, 22, 24, 20}, "du");
+    Place<QLabel>(periode, "LabelAuG", {8, 50, 24, 20}, "au");
+    DateDebG = DateLocaleOnglet(periode, "DateDebG", {36, 20, 150, 24});
+    DateFinG = DateLocaleOnglet(periode, "DateFinG", {36, 48, 150, 24});
+    BoutonOKG = BoutonOnglet(this, "BoutonOKG", "Lancer la recherche", {8, 350, 200, 30});
     LabelRechercheG = LabelRechercheOnglet(this, "LabelRechercheG", {8, 386, 200, 36});
     auto* resultats =
-        Cree<QGroupBox>(this, "GroupeResultatsG", QString::fromUtf8("Résultats de recherche "), {216, 8, 620, 250});
+        Place<QGroupBox>(this, "GroupeResultatsG", {216, 8, 620, 250}, QString::fromUtf8("Résultats de recherche "));
     ListeRes = new QListWidget(resultats);
     ListeRes->setObjectName("ListeRes");
     ListeRes->setGeometry(8, 20, 604, 222);
-    BoutonImpSel = Bouton(this, "BoutonImpSel", "Imprimer sélection", {844, 20, 130, 28});
-    BoutonImpTout = Bouton(this, "BoutonImpTout", "Imprimer tout", {844, 54, 130, 28});
-    QJBouton1 = Bouton(this, "QJBouton1", "Exporter un film", {844, 88, 130, 28});
+    BoutonImpSel = BoutonOnglet(this, "BoutonImpSel", "Imprimer sélection", {844, 20, 130, 28});
+    BoutonImpTout = BoutonOnglet(this, "BoutonImpTout", "Imprimer tout", {844, 54, 130, 28});
+    QJBouton1 = BoutonOnglet(this, "QJBouton1", "Exporter un film", {844, 88, 130, 28});
     ImageEvt = new QLabel(this);
     ImageEvt->setObjectName("ImageEvt");
     ImageEvt->setGeometry(844, 130, 120, 90);
     ImageEvt->setScaledContents(true);
     ImageEvt->hide();
-    LabelPasImage = Cree<QLabel>(this, "LabelPasImage", "Pas de vignette", {844, 130, 120, 90});
+    LabelPasImage = Place<QLabel>(this, "LabelPasImage", {844, 130, 120, 90}, "Pas de vignette");
     LabelPasImage->setAlignment(Qt::AlignCenter);
     Courbes = new VueCourbes(this);
     Courbes->setObjectName("Courbes");

@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QValueAxis>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/texte_formate.h"
 #include "viewer/live/analyse_magneto.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/image_analyse.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/points_dialogue.h"
@@ -22,36 +24,7 @@
 
 namespace {
 
-template <class W> W* Cree(QWidget* parent, const char* nom, QRect place)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(place);
-    return w;
-}
-
-QLabel* Libelle(QWidget* parent, const char* nom, const char* texte, QRect place)
-{
-    auto* l = Cree<QLabel>(parent, nom, place);
-    l->setText(QString::fromUtf8(texte));
-    return l;
-}
-
-TQJBouton* Bouton(QWidget* parent, const char* nom, const char* legende, QRect place)
-{
-    auto* b = Cree<TQJBouton>(parent, nom, place);
-    b->SetCaption(QString::fromUtf8(legende));
-    return b;
-}
-
-QDateEdit* Date(QWidget* parent, const char* nom, QRect place)
-{
-    auto* d = Cree<QDateEdit>(parent, nom, place);
-    d->setDate(QDate::currentDate());
-    d->setCalendarPopup(true);
-    d->setDisplayFormat("dd/MM/yyyy");
-    return d;
-}
+using zr8::Place;
 
 QLineSeries* Serie(QChart& chart, const char* nom)
 {
@@ -79,37 +52,37 @@ OngletZone::~OngletZone()
 
 void OngletZone::Construit()
 {
-    auto* criteres = Cree<QGroupBox>(this, "GroupeCriteresZone", {8, 8, 336, 402});
+    auto* criteres = Place<QGroupBox>(this, "GroupeCriteresZone", {8, 8, 336, 402});
     criteres->setTitle(QString::fromUtf8("Critères de recherche "));
-    Libelle(criteres, "LabelCameraZone", "Caméra", {8, 20, 60, 20});
-    ListeCameraZone = Cree<QComboBox>(criteres, "ListeCameraZone", {70, 18, 258, 24});
-    Libelle(criteres, "LabelDuZone", "Du", {8, 50, 24, 20});
-    DateDebZone = Date(criteres, "DateDebZone", {36, 48, 120, 24});
-    Libelle(criteres, "LabelAuZone", "Au", {170, 50, 24, 20});
-    DateFinZone = Date(criteres, "DateFinZone", {198, 48, 130, 24});
-    ImageZone = Cree<ImageAnalyse>(criteres, "ImageZone", {8, 80, 320, 240});
-    RectangleZone = Cree<CadreZone>(criteres, "RectangleZone", {8, 80, 0, 0});
+    LibelleOnglet(criteres, "LabelCameraZone", "Caméra", {8, 20, 60, 20});
+    ListeCameraZone = Place<QComboBox>(criteres, "ListeCameraZone", {70, 18, 258, 24});
+    LibelleOnglet(criteres, "LabelDuZone", "Du", {8, 50, 24, 20});
+    DateDebZone = DateOnglet(criteres, "DateDebZone", {36, 48, 120, 24});
+    LibelleOnglet(criteres, "LabelAuZone", "Au", {170, 50, 24, 20});
+    DateFinZone = DateOnglet(criteres, "DateFinZone", {198, 48, 130, 24});
+    ImageZone = Place<ImageAnalyse>(criteres, "ImageZone", {8, 80, 320, 240});
+    RectangleZone = Place<CadreZone>(criteres, "RectangleZone", {8, 80, 0, 0});
     RectangleZone->hide();
-    Label33 = Libelle(criteres, "Label33", "Dessinez une zone de recherche", {8, 324, 320, 20});
-    FlagDetailSeconde = Cree<QCheckBox>(criteres, "FlagDetailSeconde", {8, 346, 320, 22});
+    Label33 = LibelleOnglet(criteres, "Label33", "Dessinez une zone de recherche", {8, 324, 320, 20});
+    FlagDetailSeconde = Place<QCheckBox>(criteres, "FlagDetailSeconde", {8, 346, 320, 22});
     FlagDetailSeconde->setText(QString::fromUtf8("Détailler les résultats à la seconde"));
-    BoutonOKZone = Bouton(criteres, "BoutonOKZone", "Lancer la recherche", {8, 370, 320, 28});
-    auto* resultats = Cree<QGroupBox>(this, "GroupeResultatsZone", {352, 8, 624, 586});
+    BoutonOKZone = BoutonOnglet(criteres, "BoutonOKZone", "Lancer la recherche", {8, 370, 320, 28});
+    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsZone", {352, 8, 624, 586});
     resultats->setTitle(QString::fromUtf8("Résultats "));
-    ListeResZone = Cree<QListWidget>(resultats, "ListeResZone", {8, 20, 480, 200});
-    ImageEvtZone = Cree<QLabel>(resultats, "ImageEvtZone", {496, 20, 120, 90});
+    ListeResZone = Place<QListWidget>(resultats, "ListeResZone", {8, 20, 480, 200});
+    ImageEvtZone = Place<QLabel>(resultats, "ImageEvtZone", {496, 20, 120, 90});
     ImageEvtZone->setScaledContents(true);
     ImageEvtZone->hide();
-    LabelPasImageZone = Libelle(resultats, "LabelPasImageZone", "Pas de vignette", {496, 20, 120, 90});
+    LabelPasImageZone = LibelleOnglet(resultats, "LabelPasImageZone", "Pas de vignette", {496, 20, 120, 90});
     LabelPasImageZone->setAlignment(Qt::AlignCenter);
-    BoutonTous = Bouton(resultats, "BoutonTous", "Tous", {496, 120, 56, 26});
-    BoutonAucun = Bouton(resultats, "BoutonAucun", "Aucun", {560, 120, 56, 26});
-    BoutonImpSelZone = Bouton(resultats, "BoutonImpSelZone", "Imprimer sélection", {8, 226, 150, 28});
-    BoutonImpToutZone = Bouton(resultats, "BoutonImpToutZone", "Imprimer tout", {164, 226, 110, 28});
-    BoutonExportZone = Bouton(resultats, "BoutonExportZone", "Exporter la sélection", {280, 226, 160, 28});
-    LabelExportZone = Libelle(resultats, "LabelExportZone", "", {446, 230, 170, 20});
+    BoutonTous = BoutonOnglet(resultats, "BoutonTous", "Tous", {496, 120, 56, 26});
+    BoutonAucun = BoutonOnglet(resultats, "BoutonAucun", "Aucun", {560, 120, 56, 26});
+    BoutonImpSelZone = BoutonOnglet(resultats, "BoutonImpSelZone", "Imprimer sélection", {8, 226, 150, 28});
+    BoutonImpToutZone = BoutonOnglet(resultats, "BoutonImpToutZone", "Imprimer tout", {164, 226, 110, 28});
+    BoutonExportZone = BoutonOnglet(resultats, "BoutonExportZone", "Exporter la sélection", {280, 226, 160, 28});
+    LabelExportZone = LibelleOnglet(resultats, "LabelExportZone", "", {446, 230, 170, 20});
     LabelExportZone->hide(); // the film export's progress
-    CourbesZone = Cree<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, 318});
+    CourbesZone = Place<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, 318});
     QChart* chart = CourbesZone->chart();
     chart->legend()->hide();
     Series1 = Serie(*chart, "Series1");
@@ -171,11 +144,7 @@ void OngletZone::ChoisitCameraZone()
 void OngletZone::BoutonOKZoneClick()
 {
     if (RectangleZone->isHidden()) {
-        zr8::DemandeMessage d;
-        d.texte = "Dessinez une zone de recherche";
-        d.titre = TitreBoitesRecherche;
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite("Dessinez une zone de recherche", TitreBoitesRecherche, zr8::BoiteOk);
         return;
     }
     QuestionEffaceRecherche(*ListeResZone);

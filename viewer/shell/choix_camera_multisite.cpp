@@ -1,6 +1,5 @@
 #include "viewer/shell/choix_camera_multisite.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 #include "viewer/shell/fichiers_annexes.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/pied_dialogue.h"
 #include "viewer/shell/resultats_choix.h"
 
 TDChoixCameraMultiSite::TDChoixCameraMultiSite(QWidget* parent) : QDialog(parent)
@@ -28,18 +28,9 @@ TDChoixCameraMultiSite::TDChoixCameraMultiSite(QWidget* parent) : QDialog(parent
     BoutonAnnuler->SetCaption("Annuler");
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(ListeCameras);
-    auto* boutons = new QHBoxLayout;
-    for (TQJBouton* b : {BoutonOK, BoutonAnnuler}) {
-        b->setMinimumSize(90, 26);
-        AppliqueApparenceBouton(b);
-        boutons->addWidget(b);
-    }
-    colonne->addLayout(boutons);
-    AppliqueCouleursLook(*this);
     BoutonOK->OnClick = [this](QObject*) { BoutonOKClick(); };
     BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
-    resize(360, 100);
-    CentreSurPrincipale(*this);
+    FinitDialogueChoix(*this, *colonne, BoutonOK, BoutonAnnuler, {360, 100});
 }
 
 void TDChoixCameraMultiSite::BoutonOKClick()

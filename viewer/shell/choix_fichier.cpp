@@ -1,14 +1,14 @@
 #include "viewer/shell/choix_fichier.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_annexes.h"
 #include "viewer/shell/formes_annexes.h"
 #include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/pied_dialogue.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/resultats_choix.h"
@@ -26,11 +26,7 @@ std::optional<QString> Texte(int numero)
 
 bool EcraseAccepte()
 {
-    zr8::DemandeMessage d;
-    d.texte = "Le fichier existe d\xE9j\xE0.\nVoulez-vous \xE9" "craser ?";
-    d.titre = TitreBoitesVisualisateur;
-    d.style = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion;
-    return zr8::messageService().affiche(d) == zr8::ReponseOui;
+    return zr8::Boite("Le fichier existe d\xE9j\xE0.\nVoulez-vous \xE9" "craser ?", TitreBoitesVisualisateur, zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) == zr8::ReponseOui;
 }
 
 } // namespace
@@ -55,18 +51,9 @@ TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(LabelInfo);
     colonne->addWidget(ChoixEcran);
-    auto* boutons = new QHBoxLayout;
-    for (TQJBouton* b : {BoutonOK, BoutonAnnuler}) {
-        b->setMinimumSize(90, 26);
-        AppliqueApparenceBouton(b);
-        boutons->addWidget(b);
-    }
-    colonne->addLayout(boutons);
-    AppliqueCouleursLook(*this);
     BoutonOK->OnClick = [this](QObject*) { BoutonOKClick(); };
     BoutonAnnuler->OnClick = [this](QObject*) { BoutonAnnulerClick(); };
-    resize(320, 120);
-    CentreSurPrincipale(*this);
+    FinitDialogueChoix(*this, *colonne, BoutonOK, BoutonAnnuler, {320, 120});
 }
 
 void TDChoixFichier::BoutonOKClick()

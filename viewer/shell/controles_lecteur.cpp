@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "controls/pictogrammes.h"
+#include "controls/places.h"
 #include "viewer/shell/groupe_voie.h"
 
 namespace {
 
 template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte = nullptr)
 {
-    auto* controle = new T(parent);
-    controle->setObjectName(nom);
+    auto* controle = zr8::Nomme(new T(parent), nom);
     if constexpr (std::is_same_v<T, TQJBouton> || std::is_same_v<T, TQJPanel>)
         controle->SetCaption(QString::fromUtf8(texte ? texte : ""));
     else if constexpr (requires { controle->setText(QString()); })

@@ -11,10 +11,11 @@
 #include <QLineEdit>
 #include <fstream>
 
+#include "controls/places.h"
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
+#include "platform/boite_message.h"
 #include "platform/lines.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
@@ -31,7 +32,7 @@ constexpr std::size_t LongueurLogoSansExtension = 95;
 constexpr std::size_t LongueurLigneLangues = 500;
 
 struct Nuancier {
-    TShape* TDSkins::*forme;
+    zr8::Pastille* TDSkins::*forme;
     int32_t Apparence::*valeur;
     const char* nom;
     const char* libelle; // UTF-8
@@ -82,12 +83,7 @@ bool CopieNommee(const fs::path& de, const fs::path& vers, const std::string& no
     return source && cible && CopieFichierRemplace(*source, *cible);
 }
 
-template <typename T>
-T* Nomme(T* controle, const char* nom)
-{
-    controle->setObjectName(QString::fromLatin1(nom));
-    return controle;
-}
+using zr8::Nomme;
 
 TQJBouton* Bouton(QWidget* parent, const char* nom, const char* legende)
 {
@@ -118,7 +114,8 @@ void TDSkins::Construit()
     auto* grille = new QGridLayout(this);
     int ligne = 0;
     for (const Nuancier& n : Nuanciers) {
-        TShape* forme = Nomme(new TShape(this), n.nom);
+        zr8::Pastille* forme = Nomme(new zr8::Pastille(this, clBlack), n.nom);
+        forme->setFixedSize(40, 20);
         this->*n.forme = forme;
         forme->OnMouseUp = [this, forme] { CouleurMouseUp(forme); };
         grille->addWidget(new QLabel(QString::fromUtf8(n.libelle), this), ligne % 6, (ligne / 6) * 2);
@@ -215,7 +212,7 @@ void TDSkins::AfficheCopie()
     TaillePolice->setCurrentIndex(item);
     BandeauMagneto->setText(QString::number(Copie.AugmentationBandeauMagneto));
     for (const Nuancier& n : Nuanciers)
-        (this->*n.forme)->SetCouleur(Copie.*n.valeur);
+        (this->*n.forme)->FixeCouleur(Copie.*n.valeur);
     const QString nomPolice = zr8::versQString(Copie.NomPolice);
     Police->setText(nomPolice);
     Police->setFont(QFont(nomPolice, Copie.TaillePolice));
@@ -301,11 +298,7 @@ void TDSkins::BoutonActualiserClick()
 
 void TDSkins::Message(const char* texte)
 {
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = "quelvoZR8";
-    demande.style = zr8::BoiteOk;
-    zr8::messageService().affiche(demande);
+    zr8::Boite(texte, "quelvoZR8", zr8::BoiteOk);
 }
 
 const VolumeAmovible* TDSkins::VolumeChoisi()
@@ -345,7 +338,7 @@ void TDSkins::BoutonExportClick()
     Message(exporte ? "L'apparence est export\xE9" "e" : "Une erreur est survenue lors de l'exportation");
 }
 
-void TDSkins::CouleurMouseUp(TShape* forme)
+void TDSkins::CouleurMouseUp(zr8::Pastille* forme)
 {
     const auto& choix = ServicesAspect().ChoixCouleur;
     std::optional<int32_t> couleur;
@@ -358,7 +351,7 @@ void TDSkins::CouleurMouseUp(TShape* forme)
             couleur = zr8::depuisQColor(dialogue.selectedColor());
     }
     if (couleur)
-        forme->SetCouleur(*couleur);
+        forme->FixeCouleur(*couleur);
 }
 
 void TDSkins::PoliceClick()

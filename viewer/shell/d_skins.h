@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "controls/pastille.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/disques_usb.h"
-#include "viewer/shell/forme_couleur.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,7 +36,7 @@ public:
     explicit TDSkins(QWidget* parent);
 
     // The swatches, in the order of their lines.
-    TShape *CouleurTitre, *CouleurFond, *CouleurBandeau, *CouleurAlarme, *CouleurBoutonFrom, *CouleurBoutonTo,
+    zr8::Pastille *CouleurTitre, *CouleurFond, *CouleurBandeau, *CouleurAlarme, *CouleurBoutonFrom, *CouleurBoutonTo,
         *CouleurBoutonSurvolFrom, *CouleurBoutonSurvolTo, *CouleurZozivezo, *CouleurZozivezoGroupes,
         *CouleurCaracteres, *CouleurCaracteresZozivezo;
     QLineEdit *Nom, *Logo, *BandeauMagneto;
@@ -57,7 +57,7 @@ public:
     void BoutonExportClick();
     void PoliceClick();
     // The MouseUp handler of every swatch: the colour dialog on its colour.
-    void CouleurMouseUp(TShape* forme);
+    void CouleurMouseUp(zr8::Pastille* forme);
 
     Apparence Copie;                 // the working copy
     uint8_t ApparenceAppliquee = 0;  // 1 after "Appliquer", 0 after "Annuler"

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/shell/cameras_pilotables.h"
@@ -144,11 +145,7 @@ void VerificationsLocales()
         premier = 179;
     if (!premier)
         return;
-    zr8::DemandeMessage demande;
-    demande.texte = DeuxTextes(premier, 178);
-    demande.titre = TitreBoitesVisualisateur;
-    demande.style = zr8::BoiteOuiNon;
-    if (zr8::messageService().affiche(demande) == zr8::ReponseOui)
+    if (zr8::Boite(DeuxTextes(premier, 178), TitreBoitesVisualisateur, zr8::BoiteOuiNon) == zr8::ReponseOui)
         LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
 }
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -29,10 +29,7 @@ std::string Saisi(const QLineEdit& edit)
 
 void Boite(const std::string& texte, const std::string& titre)
 {
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = titre;
-    zr8::messageService().affiche(demande);
+    zr8::Boite(texte, titre);
 }
 
 // The hosted client: the recorder checks the name and password when the download presents them.

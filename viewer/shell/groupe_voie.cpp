@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "controls/places.h"
 #include "viewer/live/qj_directx2.h"
 #include "viewer/shell/controles_lecteur.h"
 
@@ -19,8 +20,7 @@ QString Nom(const char* racine, int emplacement)
 template <typename T>
 T* Nomme(T* controle, const char* racine, int emplacement)
 {
-    controle->setObjectName(Nom(racine, emplacement));
-    return controle;
+    return zr8::Nomme(controle, Nom(racine, emplacement));
 }
 
 // The title bar: the caption at the left, the labels and 16 x 16 icons placed from its right

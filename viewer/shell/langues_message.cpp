@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/boite_message.h"
 #include "viewer/shell/langues.h"
 
 int MessageLangue(int numero, int style)
@@ -9,10 +10,5 @@ int MessageLangue(int numero, int style)
     std::string texte;
     if (TexteLangue(numero, texte) != 0)
         return zr8::ReponseAucune;
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = TitreBoitesVisualisateur;
-    demande.style = style;
-    demande.numeroMessage = numero;
-    return zr8::messageService().affiche(demande);
+    return zr8::Boite(texte, TitreBoitesVisualisateur, style, numero);
 }

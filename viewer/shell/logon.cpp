@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/shell/dialogue_identification.h"
@@ -131,10 +132,7 @@ void AfficheAucunUtilisateur(TLecteurPrincipale&)
         }
         message += (numero == 182 ? "" : "\n") + ligne;
     }
-    zr8::DemandeMessage demande;
-    demande.texte = message;
-    demande.titre = TitreBoitesVisualisateur;
-    zr8::messageService().affiche(demande);
+    zr8::Boite(message, TitreBoitesVisualisateur);
 }
 
 void BasculeLogon(TLecteurPrincipale& form)

@@ -5,7 +5,7 @@
 #include <new>
 #include <system_error>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/tcp_io.h"
 #include "viewer/shell/langues.h"
 #include "viewer/shell/langues_message.h"
@@ -137,10 +137,7 @@ int EnvoieFinTransfert(const PousseeConfiguration& p)
     Appelle(p.RemetCurseur);
     std::string texte;
     if (TexteLangue(TexteErreurTransfert, texte) == 0) {
-        zr8::DemandeMessage demande;
-        demande.texte = "Erreur de communication";
-        demande.titre = TitreBoitesVisualisateur;
-        zr8::messageService().affiche(demande);
+        zr8::Boite("Erreur de communication", TitreBoitesVisualisateur);
     }
     return -1;
 }

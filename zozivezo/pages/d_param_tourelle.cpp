@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "controls/bouton_dialogue.h"
 #include "controls/qjv_bouton.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -24,15 +25,6 @@ QLineEdit* edit(QWidget* parent, const char* nom, int longueur)
     e->setObjectName(nom);
     e->setMaxLength(longueur);
     return e;
-}
-
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
-{
-    auto* b = new TQJBouton(parent);
-    b->setObjectName(nom);
-    b->SetCaption(QString::fromUtf8(texte));
-    b->setFixedSize(75, 25);
-    return b;
 }
 
 std::string texte(const QLineEdit* e, int longueur) { return zr8::depuisQString(e->text()).substr(0, std::size_t(longueur)); }
@@ -58,8 +50,8 @@ TDParamTourelle::TDParamTourelle(QWidget* proprietaire, ParametresTourelleCamera
     champs->addRow(QStringLiteral("Login"), EditUser);
     champs->addRow(QStringLiteral("Mot de passe"), EditMdp);
     auto* boutons = new QHBoxLayout;
-    ButtonOk = bouton(this, "ButtonOk", "Ok");
-    ButtonCancel = bouton(this, "ButtonCancel", "Annuler");
+    ButtonOk = zr8::BoutonDialogue(this, "ButtonOk", QString::fromUtf8("Ok"));
+    ButtonCancel = zr8::BoutonDialogue(this, "ButtonCancel", QString::fromUtf8("Annuler"));
     boutons->addStretch();
     boutons->addWidget(ButtonOk);
     boutons->addWidget(ButtonCancel);

@@ -11,6 +11,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/boutons_selection.h"
 #include "zozivezo/pages/grille_jour.h"
 #include "zozivezo/skin/panneau.h"
 
@@ -25,30 +26,6 @@ constexpr int HautSelection = HautGrilles + 7 * PasGrilles;
 constexpr int HauteurSelection = 30;
 
 const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim Férié"};
-
-// A small square picture for the selection buttons: one colour, or two halves.
-QImage imageBouton(TColor gauche, TColor droite)
-{
-    QImage image(14, 14, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.fillRect(0, 0, 7, 14, zr8::versQColor(gauche));
-    p.fillRect(7, 0, 7, 14, zr8::versQColor(droite));
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, 13, 13);
-    return image;
-}
-
-TQJBouton* boutonSelection(QWidget* parent, const char* nom, const QString& bulle, const QImage& image)
-{
-    auto* b = new TQJBouton(parent);
-    b->setObjectName(nom);
-    b->setToolTip(bulle);
-    b->resize(26, 24);
-    b->setFixedSize(26, 24);
-    b->SetImage(image);
-    return b;
-}
 
 } // namespace
 
@@ -116,11 +93,11 @@ void GrilleHebdo::creeSelection()
     LabelAppliquer = new QLabel(QStringLiteral("Appliquer à la sélection:"), PanelSelection);
     cbTousJours = new QCheckBox(QStringLiteral("Tous les jours"), PanelSelection);
     cbTousJours->setObjectName("cbTousJours");
-    BtnPaint = boutonSelection(PanelSelection, "BtnPaint", QStringLiteral("Ajouter la sélection"),
-                               imageBouton(CouleurActif, CouleurActif));
-    BtnErase = boutonSelection(PanelSelection, "BtnErase", QStringLiteral("Supprimer la sélection"),
-                               imageBouton(GrilleJour::Color, GrilleJour::Color));
-    BtnCheck = boutonSelection(PanelSelection, "BtnCheck", QString(), imageBouton(clWhite, CouleurLacune));
+    BtnPaint = BoutonSelection(PanelSelection, "BtnPaint", QStringLiteral("Ajouter la sélection"),
+                               ImageBoutonSelection(CouleurActif, CouleurActif));
+    BtnErase = BoutonSelection(PanelSelection, "BtnErase", QStringLiteral("Supprimer la sélection"),
+                               ImageBoutonSelection(GrilleJour::Color, GrilleJour::Color));
+    BtnCheck = BoutonSelection(PanelSelection, "BtnCheck", QString(), ImageBoutonSelection(clWhite, CouleurLacune));
     auto* ligne = new QHBoxLayout(PanelSelection);
     ligne->setContentsMargins(2, 2, 2, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquer, cbTousJours, BtnPaint, BtnErase, BtnCheck})

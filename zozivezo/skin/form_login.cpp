@@ -11,8 +11,8 @@
 #include <span>
 
 #include "controls/qjv_bouton.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/formulaire_standard.h"
@@ -119,12 +119,7 @@ void TFormLogin::ButtonOkClick()
         close();
         return;
     }
-    zr8::DemandeMessage d;
-    d.texte = refus();
-    d.titre = titre();
-    d.numeroMessage = 20;
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(refus(), titre(), zr8::BoiteOk, 20);
     ++EssaisLogin;
     if (EssaisLogin >= EssaisMax)
         close();

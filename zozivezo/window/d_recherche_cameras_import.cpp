@@ -2,9 +2,9 @@
 #include <QListWidget>
 #include <cstdio>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/lines.h"
-#include "platform/message_service.h"
 #include "libs/store/liste_modeles.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/d_recherche_cameras.h"
@@ -37,11 +37,7 @@ std::vector<std::string> TDRechercheCameras::LstModeles() const
 
 int TDRechercheCameras::Boite(const std::string& texte, int style) const
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = zr8::utf8ToCp1252(windowTitle().toStdString());
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(texte, zr8::utf8ToCp1252(windowTitle().toStdString()), style);
 }
 
 bool TDRechercheCameras::Demande(const std::string& texte) const

@@ -350,7 +350,7 @@ TEST_F(Aspect, TheLookEntryNeedsTheScheduleARealUserAndAdministrer)
     int ouvertures = 0;
     ServicesAspect().Executeur = [&](TDSkins& d) {
         ++ouvertures;
-        d.CouleurTitre->SetCouleur(0x0000FF);
+        d.CouleurTitre->FixeCouleur(0x0000FF);
         d.BoutonOKClick();
     };
     TLecteurPrincipale& f = Fenetre();

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "controls/qjv_bouton.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/donnees/saut_plaque.h"
 #include "viewer/shell/droits_visu.h"
@@ -145,10 +145,7 @@ void TCmdPlaque::ListeDblClick()
 
 void TCmdPlaque::Boite(const std::string& texte) const
 {
-    zr8::DemandeMessage m;
-    m.texte = texte;
-    m.titre = Legende;
-    zr8::messageService().affiche(m);
+    zr8::Boite(texte, Legende);
 }
 
 // Check, ask, then add under the file's lock, where the check is made again: the lock is never

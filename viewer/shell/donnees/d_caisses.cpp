@@ -11,6 +11,7 @@
 #include "viewer/shell/donnees/codes_leo.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
 #include "viewer/live/table_voies.h"
+#include "viewer/shell/donnees/police_look.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
 #include "controls/tcolor.h"
@@ -113,13 +114,7 @@ TDCaisses::TDCaisses(int numero, QWidget* parent)
 {
     if (parent)
         setParent(parent, windowFlags());
-    const Apparence& look = LookVisu();
-    QFont police(zr8::versQString(look.NomPolice));
-    police.setPointSize(look.TaillePolice);
-    setFont(police);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
-    setPalette(palette);
+    AppliquePoliceLook(*this);
     resize(LargeurClient, HauteurClient);
 
     auto* cadre = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include "viewer/live/vue_voies.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/donnees/d_prop_ticket_omc.h"
+#include "viewer/shell/donnees/police_look.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/masque_couleur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -130,13 +131,7 @@ TDCaissesOMC::TDCaissesOMC(int numero, QWidget* parent)
 
     setAutoFillBackground(true);
     Colore(this, 0x000000);
-    const Apparence& look = LookVisu();
-    QFont police(zr8::versQString(look.NomPolice));
-    police.setPointSize(look.TaillePolice);
-    setFont(police);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, zr8::versQColor(look.CouleurPolice));
-    setPalette(palette);
+    AppliquePoliceLook(*this);
     resize(LargeurClient, HauteurClient);
 
     Entete = Cadre(this, "Entete", Entete1G, Entete1D, Entete2G, Entete2D);

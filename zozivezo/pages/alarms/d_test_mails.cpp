@@ -9,9 +9,9 @@
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
 #include "libs/store/etat_programme.h"
+#include "platform/boite_message.h"
 #include "platform/clock.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/process.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/commande_mail_test.h"
@@ -74,11 +74,7 @@ void TDTestMails::BoutonTestMailClick()
     LabelInfo->setText(QStringLiteral("Envoi en cours ..."));
     LabelInfo->repaint(); // the mailer holds the main thread: show the text before it starts
     if (EnvoieMailTest() != 0) {
-        zr8::DemandeMessage d;
-        d.texte = zr8::ansi("Erreur général d'envoi");
-        d.titre = "Erreur";
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite(zr8::ansi("Erreur général d'envoi"), "Erreur", zr8::BoiteOk);
     }
 }
 

@@ -2,25 +2,22 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
 QComboBox* liste(QWidget* parent, const char* nom, int largeur)
 {
-    auto* l = nomme(new QComboBox(parent), nom);
+    auto* l = Nomme(new QComboBox(parent), nom);
     l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     l->setMinimumContentsLength(largeur);
     return l;
@@ -44,11 +41,11 @@ void TFormDestinataire::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* champs = new QGridLayout;
     LabelLibelle = libelle(contenu, "LabelLibelle", "Libellé");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     LabelEmail = libelle(contenu, "LabelEmail", "Email");
-    EditEmail = nomme(new QLineEdit(contenu), "EditEmail");
+    EditEmail = Nomme(new QLineEdit(contenu), "EditEmail");
     LabelTel = libelle(contenu, "LabelTel", "Téléphone");
-    EditTel = nomme(new QLineEdit(contenu), "EditTel");
+    EditTel = Nomme(new QLineEdit(contenu), "EditTel");
     const std::pair<QLabel*, QLineEdit*> rangees[] = {{LabelLibelle, EditLibelle}, {LabelEmail, EditEmail},
                                                       {LabelTel, EditTel}};
     int ligne = 0;
@@ -83,16 +80,16 @@ void TFormDestinataire::construitControles()
 
 void TFormDestinataire::construitPanneaux(QWidget* contenu)
 {
-    PanelReseau = nomme(new TPanel(contenu), "PanelReseau");
+    PanelReseau = Nomme(new TPanel(contenu), "PanelReseau");
     LabelNetAlarm = libelle(PanelReseau, "LabelNetAlarm", "Notification réseau");
     LabelIpNotif = libelle(PanelReseau, "LabelIpNotif", "Adresse IP");
-    EditIpNotif = nomme(new QLineEdit(PanelReseau), "EditIpNotif");
+    EditIpNotif = Nomme(new QLineEdit(PanelReseau), "EditIpNotif");
     LabelPort = libelle(PanelReseau, "LabelPort", "Port");
-    SpinPortNotif = nomme(new SpinFleches(PanelReseau), "SpinPortNotif");
+    SpinPortNotif = Nomme(new SpinFleches(PanelReseau), "SpinPortNotif");
     LabelProtocole = libelle(PanelReseau, "LabelProtocole", "Protocole");
     LstProtocoleNotif = liste(PanelReseau, "LstProtocoleNotif", 8);
     LabelMsgNotif = libelle(PanelReseau, "LabelMsgNotif", "Message");
-    EditMsgNotif = nomme(new QLineEdit(PanelReseau), "EditMsgNotif");
+    EditMsgNotif = Nomme(new QLineEdit(PanelReseau), "EditMsgNotif");
     QGridLayout* g = panneau(PanelReseau, LabelNetAlarm);
     g->addWidget(LabelIpNotif, 0, 0);
     g->addWidget(EditIpNotif, 0, 1);
@@ -103,17 +100,17 @@ void TFormDestinataire::construitPanneaux(QWidget* contenu)
     g->addWidget(LabelMsgNotif, 2, 0);
     g->addWidget(EditMsgNotif, 2, 1, 1, 3);
 
-    PanelPeriph = nomme(new TPanel(contenu), "PanelPeriph");
+    PanelPeriph = Nomme(new TPanel(contenu), "PanelPeriph");
     LabelPeriphAction = libelle(PanelPeriph, "LabelPeriphAction", "Action périphérique");
     LabelPeriphOutput = libelle(PanelPeriph, "LabelPeriphOutput", "Périphérique / Sortie");
     LstPeriphs = liste(PanelPeriph, "LstPeriphs", 36);
     LabelStatus = libelle(PanelPeriph, "LabelStatus", "Etat");
     LstEtatIo = liste(PanelPeriph, "LstEtatIo", 12);
     LabelSortieDuree = libelle(PanelPeriph, "LabelSortieDuree", "Durée");
-    SpinDureeIo = nomme(new SpinFleches(PanelPeriph), "SpinDureeIo");
+    SpinDureeIo = Nomme(new SpinFleches(PanelPeriph), "SpinDureeIo");
     LabelSortieSecondes = libelle(PanelPeriph, "LabelSortieSecondes", "S");
-    RbStable = nomme(new QRadioButton(QStringLiteral("Stable"), PanelPeriph), "RbStable");
-    RbImpulsion = nomme(new QRadioButton(QStringLiteral("Impulsionnelle"), PanelPeriph), "RbImpulsion");
+    RbStable = Nomme(new QRadioButton(QStringLiteral("Stable"), PanelPeriph), "RbStable");
+    RbImpulsion = Nomme(new QRadioButton(QStringLiteral("Impulsionnelle"), PanelPeriph), "RbImpulsion");
     g = panneau(PanelPeriph, LabelPeriphAction);
     g->addWidget(LabelPeriphOutput, 0, 0);
     g->addWidget(LstPeriphs, 0, 1, 1, 3);
@@ -125,17 +122,17 @@ void TFormDestinataire::construitPanneaux(QWidget* contenu)
     g->addWidget(SpinDureeIo, 2, 1);
     g->addWidget(LabelSortieSecondes, 2, 2);
 
-    PanelCam = nomme(new TPanel(contenu), "PanelCam");
+    PanelCam = Nomme(new TPanel(contenu), "PanelCam");
     LabelCameraAction = libelle(PanelCam, "LabelCameraAction", "Action caméra");
     LabelCamera = libelle(PanelCam, "LabelCamera", "Caméra");
     LstCameras = liste(PanelCam, "LstCameras", 24);
     LabelPresetNo = libelle(PanelCam, "LabelPresetNo", "Preset");
     LstPresets = liste(PanelCam, "LstPresets", 10);
     LabelPresetDuree = libelle(PanelCam, "LabelPresetDuree", "Durée");
-    SpinDureePreset = nomme(new SpinFleches(PanelCam), "SpinDureePreset");
+    SpinDureePreset = Nomme(new SpinFleches(PanelCam), "SpinDureePreset");
     LabelPresetSecondes = libelle(PanelCam, "LabelPresetSecondes", "S");
     LabelCouleur = libelle(PanelCam, "LabelCouleur", "Couleur");
-    Couleur = nomme(new TPanel(PanelCam), "Couleur");
+    Couleur = Nomme(new TPanel(PanelCam), "Couleur");
     Couleur->setFixedSize(40, 20);
     Couleur->setCursor(Qt::PointingHandCursor);
     g = panneau(PanelCam, LabelCameraAction);
@@ -149,7 +146,7 @@ void TFormDestinataire::construitPanneaux(QWidget* contenu)
     g->addWidget(LabelCouleur, 2, 0);
     g->addWidget(Couleur, 2, 1, Qt::AlignLeft);
 
-    PanelMonitoring = nomme(new TPanel(contenu), "PanelMonitoring");
+    PanelMonitoring = Nomme(new TPanel(contenu), "PanelMonitoring");
     LabelActionMonitoring = libelle(PanelMonitoring, "LabelActionMonitoring", "Action monitoring");
     LabelEcran = libelle(PanelMonitoring, "LabelEcran", "Ecran prédéfini");
     LstEcrans = liste(PanelMonitoring, "LstEcrans", 24);

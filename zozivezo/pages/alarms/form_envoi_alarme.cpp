@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/controles_alarmes.h"
 #include "zozivezo/pages/grille_hebdo.h"
@@ -36,12 +36,7 @@ bool coche(const std::vector<QCheckBox*>& cases)
 
 void boite(int numero, std::string texte)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = Message(18, "Erreur");
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    Boite(std::move(texte), Message(18, "Erreur"), BoiteOk, numero);
 }
 
 } // namespace
@@ -173,12 +168,7 @@ void TFormEnvoiAlarme::EcritPage(uint8_t* enregistrement)
 void TFormEnvoiAlarme::verifieMode(const ListeGrille& l)
 {
     if (l.toutes->isChecked() && *l.compte > 0) {
-        DemandeMessage d;
-        d.numeroMessage = l.messageVidage;
-        d.texte = Message(l.messageVidage, ansi("Vider la liste ?"));
-        d.titre = Message(8, "Confirmation");
-        d.style = BoiteOuiNon;
-        if (messageService().affiche(d) != ReponseOui) {
+        if (zr8::Boite(Message(l.messageVidage, ansi("Vider la liste ?")), Message(8, "Confirmation"), BoiteOuiNon, l.messageVidage) != ReponseOui) {
             l.deLaListe->setChecked(true);
             return;
         }

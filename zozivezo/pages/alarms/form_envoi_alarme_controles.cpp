@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/grille_hebdo.h"
 
@@ -13,20 +14,16 @@ namespace {
 
 constexpr int LargeurBouton = 80, HauteurBouton = 25;
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QCheckBox* caseACocher(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
 }
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(LargeurBouton, HauteurBouton);
     return b;
@@ -40,13 +37,13 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
                                          QRadioButton*& off, QTableWidget*& grille, TQJBouton*& ajout,
                                          TQJBouton*& retrait)
 {
-    auto* p = nomme(new TPanel(parent), nom);
-    on = nomme(new QRadioButton(QString::fromUtf8(textOn), p), nomOn);
-    off = nomme(new QRadioButton(QString::fromUtf8(textOff), p), nomOff);
+    auto* p = Nomme(new TPanel(parent), nom);
+    on = Nomme(new QRadioButton(QString::fromUtf8(textOn), p), nomOn);
+    off = Nomme(new QRadioButton(QString::fromUtf8(textOff), p), nomOff);
     auto* groupe = new QButtonGroup(p);
     groupe->addButton(on);
     groupe->addButton(off);
-    grille = nomme(new QTableWidget(p), nomGrille);
+    grille = Nomme(new QTableWidget(p), nomGrille);
     grille->horizontalHeader()->hide();
     grille->verticalHeader()->hide();
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,8 +68,8 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
 
 void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
 {
-    PanelAlarmesCams = nomme(new TPanel(contenu), "PanelAlarmesCams");
-    LabelAlarmesCameras = nomme(new QLabel(QString::fromUtf8("Alarmes caméras"), PanelAlarmesCams),
+    PanelAlarmesCams = Nomme(new TPanel(contenu), "PanelAlarmesCams");
+    LabelAlarmesCameras = Nomme(new QLabel(QString::fromUtf8("Alarmes caméras"), PanelAlarmesCams),
                                 "LabelAlarmesCameras");
     cbSurAlarmeMvt = caseACocher(PanelAlarmesCams, "cbSurAlarmeMvt", "Détection Mouvement");
     cbSurAlarmeObjet = caseACocher(PanelAlarmesCams, "cbSurAlarmeObjet", "Détection Objet suspect");
@@ -89,7 +86,7 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
         cams->addWidget(c);
     cams->addWidget(PanelCam, 1);
 
-    PanelAlarmesPeriphs = nomme(new TPanel(contenu), "PanelAlarmesPeriphs");
+    PanelAlarmesPeriphs = Nomme(new TPanel(contenu), "PanelAlarmesPeriphs");
     cbSurAlarmeIo = caseACocher(PanelAlarmesPeriphs, "cbSurAlarmeIo", "Alarme périphériques");
     PanelPeriph = construitListe(PanelAlarmesPeriphs, "PanelPeriph", "GridPeriphs", "rbIoGeneralOn",
                                  "Depuis tous les périphériques", "rbIoGeneralOff", "Depuis ceux de la liste",
@@ -99,12 +96,12 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
     periphs->addWidget(cbSurAlarmeIo);
     periphs->addWidget(PanelPeriph, 1);
 
-    PanelAlarmesSysteme = nomme(new TPanel(contenu), "PanelAlarmesSysteme");
+    PanelAlarmesSysteme = Nomme(new TPanel(contenu), "PanelAlarmesSysteme");
     cbSurAlarmeSysteme = caseACocher(PanelAlarmesSysteme, "cbSurAlarmeSysteme", "Alarme système");
-    LabelConsignes = nomme(new QLabel(QStringLiteral("Fichier de consignes"), PanelAlarmesSysteme), "LabelConsignes");
-    EditFichierConsignes = nomme(new QLineEdit(PanelAlarmesSysteme), "EditFichierConsignes");
+    LabelConsignes = Nomme(new QLabel(QStringLiteral("Fichier de consignes"), PanelAlarmesSysteme), "LabelConsignes");
+    EditFichierConsignes = Nomme(new QLineEdit(PanelAlarmesSysteme), "EditFichierConsignes");
     EditFichierConsignes->setReadOnly(true);
-    BtnMsgAudioAlarmeSys = nomme(new TQJBouton(PanelAlarmesSysteme), "BtnMsgAudioAlarmeSys");
+    BtnMsgAudioAlarmeSys = Nomme(new TQJBouton(PanelAlarmesSysteme), "BtnMsgAudioAlarmeSys");
     BtnMsgAudioAlarmeSys->SetCaption("...");
     BtnMsgAudioAlarmeSys->setFixedSize(25, 21);
     auto* systeme = new QGridLayout(PanelAlarmesSysteme);
@@ -116,8 +113,8 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
 
 void TFormEnvoiAlarme::construitActions(QWidget* contenu)
 {
-    PanelMedia = nomme(new TPanel(contenu), "PanelMedia");
-    LabelActions = nomme(new QLabel(QString::fromUtf8("Action(s) à effectuer"), PanelMedia), "LabelActions");
+    PanelMedia = Nomme(new TPanel(contenu), "PanelMedia");
+    LabelActions = Nomme(new QLabel(QString::fromUtf8("Action(s) à effectuer"), PanelMedia), "LabelActions");
     const std::pair<QCheckBox**, std::pair<const char*, const char*>> cases[] = {
         {&cbEnvoiMail, {"cbEnvoiMail", "Envoi Mail"}},
         {&cbEnvoiSms, {"cbEnvoiSms", "Envoi SMS"}},
@@ -156,10 +153,10 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
 void TFormEnvoiAlarme::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    PanelPlanning = nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
+    PanelPlanning = Nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
     PanelPlanning->TestModifications = [this] { VerifieModifications(); };
-    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     EditLibelle->setMaximumWidth(200);
     construitDeclencheurs(contenu);
     construitActions(contenu);

@@ -7,8 +7,8 @@
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/d_test_mails.h"
@@ -288,11 +288,7 @@ bool TFormEnvoiAlarmeGene::VerifieDonnees()
             ligne(depuisQString(legende->text()));
     if (erreurs.empty())
         return true;
-    DemandeMessage d;
-    d.texte = erreurs;
-    d.titre = "Erreur";
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(erreurs, "Erreur", BoiteOk);
     return false;
 }
 

@@ -4,40 +4,37 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme_gene.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* texte, const char* nom = "")
 {
-    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
 QLineEdit* edit(QWidget* parent, const char* nom, int largeur = 0)
 {
-    auto* e = nomme(new QLineEdit(parent), nom);
+    auto* e = Nomme(new QLineEdit(parent), nom);
     if (largeur > 0)
         e->setFixedWidth(largeur);
     return e;
 }
 
-QSpinBox* spin(QWidget* parent, const char* nom) { return nomme(new SpinFleches(parent), nom); }
+QSpinBox* spin(QWidget* parent, const char* nom) { return Nomme(new SpinFleches(parent), nom); }
 
 QCheckBox* coche(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
 }
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte, int largeur)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(largeur, 25);
     return b;
@@ -66,7 +63,7 @@ QGridLayout* grille(QWidget* w)
 // A titled panel of the general tab.
 TPanel* panneau(QWidget* parent, const char* nom, QLabel* titre, QGridLayout*& g)
 {
-    auto* p = nomme(new TPanel(parent), nom);
+    auto* p = Nomme(new TPanel(parent), nom);
     auto* colonne = new QVBoxLayout(p);
     titre->setParent(p);
     colonne->addWidget(titre);
@@ -81,7 +78,7 @@ TPanel* panneau(QWidget* parent, const char* nom, QLabel* titre, QGridLayout*& g
 void TFormEnvoiAlarmeGene::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    Onglet = nomme(new QTabWidget(contenu), "Onglet");
+    Onglet = Nomme(new QTabWidget(contenu), "Onglet");
     PageGeneral = construitGeneral();
     PageMessagerie = construitMessagerie();
     PageSms = construitSms();
@@ -97,7 +94,7 @@ void TFormEnvoiAlarmeGene::construitControles()
 
 QWidget* TFormEnvoiAlarmeGene::construitGeneral()
 {
-    auto* page = nomme(new QWidget, "PageGeneral");
+    auto* page = Nomme(new QWidget, "PageGeneral");
     auto* colonne = new QVBoxLayout(page);
     auto* g = new QGridLayout;
     g->setColumnStretch(1, 1);
@@ -115,13 +112,13 @@ QWidget* TFormEnvoiAlarmeGene::construitGeneral()
 
     QGridLayout* p = nullptr;
     PanelInhibition = panneau(page, "PanelInhibition", libelle(page, "Inhibition des alarmes", "LabelInhibition"), p);
-    LstPeriphs = nomme(new QComboBox(PanelInhibition), "LstPeriphs");
+    LstPeriphs = Nomme(new QComboBox(PanelInhibition), "LstPeriphs");
     LstPeriphs->setMinimumContentsLength(36);
     LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     rangee(p, libelle(PanelInhibition, "Périphérique / Entrée", "LabelPeriphOutput"), {LstPeriphs});
-    LstEtatInhibIo = nomme(new QComboBox(PanelInhibition), "LstEtatInhibIo");
-    RbStable = nomme(new QRadioButton(QStringLiteral("Stable"), PanelInhibition), "RbStable");
-    RbImpulsion = nomme(new QRadioButton(QStringLiteral("Impulsionnelle"), PanelInhibition), "RbImpulsion");
+    LstEtatInhibIo = Nomme(new QComboBox(PanelInhibition), "LstEtatInhibIo");
+    RbStable = Nomme(new QRadioButton(QStringLiteral("Stable"), PanelInhibition), "RbStable");
+    RbImpulsion = Nomme(new QRadioButton(QStringLiteral("Impulsionnelle"), PanelInhibition), "RbImpulsion");
     rangee(p, libelle(PanelInhibition, "Etat d'inhibition", "LabelStatus"), {LstEtatInhibIo, RbStable, RbImpulsion});
     SpinDureeInhib = spin(PanelInhibition, "SpinDureeInhib");
     rangee(p, libelle(PanelInhibition, "Durée inhibition", "LabelSortieDuree"),
@@ -129,7 +126,7 @@ QWidget* TFormEnvoiAlarmeGene::construitGeneral()
     colonne->addWidget(PanelInhibition);
 
     PanelWD = panneau(page, "PanelWD", libelle(page, "Chien de garde (CDG : témoin de bon fonctionnement)"), p);
-    LstPeriphsWD = nomme(new QComboBox(PanelWD), "LstPeriphsWD");
+    LstPeriphsWD = Nomme(new QComboBox(PanelWD), "LstPeriphsWD");
     LstPeriphsWD->setMinimumContentsLength(36);
     LstPeriphsWD->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     rangee(p, libelle(PanelWD, "Périphérique / Sortie"), {LstPeriphsWD});
@@ -164,7 +161,7 @@ QWidget* TFormEnvoiAlarmeGene::construitGeneral()
 
 QWidget* TFormEnvoiAlarmeGene::construitMessagerie()
 {
-    auto* page = nomme(new QWidget, "PageMessagerie");
+    auto* page = Nomme(new QWidget, "PageMessagerie");
     QGridLayout* g = grille(page);
     const std::tuple<QLabel*&, QLineEdit*&, const char*, const char*, const char*> champs[] = {
         {LabelSmtpServeur, EditSmtpServeur, "LabelSmtpServeur", "EditSmtpServeur", "Serveur Smtp"},
@@ -191,9 +188,9 @@ QWidget* TFormEnvoiAlarmeGene::construitMessagerie()
 
 QWidget* TFormEnvoiAlarmeGene::construitSms()
 {
-    auto* page = nomme(new QWidget, "PageSms");
+    auto* page = Nomme(new QWidget, "PageSms");
     QGridLayout* g = grille(page);
-    lstSmsModemPort = nomme(new QComboBox(page), "lstSmsModemPort");
+    lstSmsModemPort = Nomme(new QComboBox(page), "lstSmsModemPort");
     rangee(g, libelle(page, "Port Série", "LabelSmsModemPort"), {lstSmsModemPort});
     QLineEdit** commandes[] = {&EditSmsModemInit1, &EditSmsModemInit2, &EditSmsModemInit3, &EditSmsModemInit4,
                                &EditSmsModemInit5};
@@ -210,7 +207,7 @@ QWidget* TFormEnvoiAlarmeGene::construitSms()
 
 QWidget* TFormEnvoiAlarmeGene::construitTelealarme()
 {
-    auto* page = nomme(new QWidget, "PageTelealarme");
+    auto* page = Nomme(new QWidget, "PageTelealarme");
     QGridLayout* g = grille(page);
     EditTelAdresseIpBoitier = edit(page, "EditTelAdresseIpBoitier", 140);
     rangee(g, libelle(page, "Adresse IP boîtier", "LabelTelAdresseIpBoitier"), {EditTelAdresseIpBoitier});

@@ -2,8 +2,9 @@
 // removes, and the choice of the instruction file.
 #include <QHeaderView>
 
+#include "platform/boite_message.h"
+#include "controls/shell/listes.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
 #include "zozivezo/pages/alarms/lignes_listes.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int HauteurLigne = 20;
 
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    auto* cellule = new QTableWidgetItem(texte);
-    if (ligne == 0)
-        cellule->setFlags(Qt::ItemIsEnabled); // the header row: never selected
-    grille->setItem(ligne, colonne, cellule);
-}
-
 std::function<bool(int32_t)> existe(int32_t (*cherche)(int32_t))
 {
     return [cherche](int32_t id) { return cherche(id) >= 0; };
@@ -49,11 +42,11 @@ void TFormEnvoiAlarme::prepareGrille(QTableWidget* grille, int nbColonnes, const
     grille->setColumnCount(nbColonnes);
     grille->setRowCount(1);
     grille->verticalHeader()->setDefaultSectionSize(HauteurLigne);
-    fixeCellule(grille, 0, 0, {});
-    fixeCellule(grille, 0, 1, titre1);
+    PoseCelluleGrille(grille, 0, 0, {});
+    PoseCelluleGrille(grille, 0, 1, titre1);
     if (nbColonnes == 4)
-        fixeCellule(grille, 0, 2, titre2);
-    fixeCellule(grille, 0, nbColonnes - 1, "ID");
+        PoseCelluleGrille(grille, 0, 2, titre2);
+    PoseCelluleGrille(grille, 0, nbColonnes - 1, "ID");
     grille->setColumnWidth(0, 20);
     grille->setColumnWidth(1, 200);
     if (nbColonnes == 4)
@@ -95,30 +88,30 @@ void TFormEnvoiAlarme::RemplitGrilleDestinataires()
 void TFormEnvoiAlarme::AfficheLigneCamera(int ligne, int32_t idCamera)
 {
     const int32_t index = ChercheCamera(idCamera);
-    fixeCellule(GridCameras, ligne, 0, QString::number(ligne));
-    fixeCellule(GridCameras, ligne, 1,
+    PoseCelluleGrille(GridCameras, ligne, 0, QString::number(ligne));
+    PoseCelluleGrille(GridCameras, ligne, 1,
                 index >= 0 ? versQString(enregistrement(Tables().ParametresCameras, index).Libelle()) : QString());
-    fixeCellule(GridCameras, ligne, 2, QString::number(idCamera));
+    PoseCelluleGrille(GridCameras, ligne, 2, QString::number(idCamera));
 }
 
 void TFormEnvoiAlarme::AfficheLignePeripherique(int ligne, int32_t idPeripherique, int32_t entree)
 {
     const int32_t index = CherchePeripherique(idPeripherique);
-    fixeCellule(GridPeriphs, ligne, 0, QString::number(ligne));
-    fixeCellule(GridPeriphs, ligne, 1,
+    PoseCelluleGrille(GridPeriphs, ligne, 0, QString::number(ligne));
+    PoseCelluleGrille(GridPeriphs, ligne, 1,
                 index >= 0 ? versQString(enregistrement(Tables().ParametresPeripheriques, index).Libelle()) : QString());
-    fixeCellule(GridPeriphs, ligne, 2, QString::number(entree));
-    fixeCellule(GridPeriphs, ligne, 3, QString::number(idPeripherique));
+    PoseCelluleGrille(GridPeriphs, ligne, 2, QString::number(entree));
+    PoseCelluleGrille(GridPeriphs, ligne, 3, QString::number(idPeripherique));
 }
 
 void TFormEnvoiAlarme::AfficheLigneDestinataire(int ligne, int32_t idDestinataire)
 {
     const int32_t index = ChercheDestinataire(idDestinataire);
-    fixeCellule(GridDestinataires, ligne, 0, QString::number(ligne));
-    fixeCellule(GridDestinataires, ligne, 1,
+    PoseCelluleGrille(GridDestinataires, ligne, 0, QString::number(ligne));
+    PoseCelluleGrille(GridDestinataires, ligne, 1,
                 index >= 0 ? versQString(enregistrement(Tables().ParametresDestinataires, index).Libelle())
                            : QString());
-    fixeCellule(GridDestinataires, ligne, 2, QString::number(idDestinataire));
+    PoseCelluleGrille(GridDestinataires, ligne, 2, QString::number(idDestinataire));
 }
 
 void TFormEnvoiAlarme::choisit(const std::vector<std::string>& lignes,
@@ -150,11 +143,7 @@ bool TFormEnvoiAlarme::ajoute(const ListeGrille& l, const EntreeListe& e,
 {
     switch (l.travail->Ajoute(e, *l.compte)) {
     case ResultatAjout::Limite: {
-        DemandeMessage d;
-        d.texte = ansi("Nombre maximum d'éléments atteint");
-        d.titre = "Limite";
-        d.style = BoiteOk;
-        messageService().affiche(d);
+        zr8::Boite(ansi("Nombre maximum d'éléments atteint"), "Limite", BoiteOk);
         return false;
     }
     case ResultatAjout::Doublon:

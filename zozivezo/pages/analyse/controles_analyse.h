@@ -1,11 +1,12 @@
 #pragma once
-// Small builders of the analysis pages' controls: a named control at its form position, a label,
+// Small builders of the analysis pages' controls: a label at its form position,
 // a Windows-1252 text, and the colour of region or door i.
 #include <QColor>
 #include <QLabel>
 #include <QRect>
 #include <QString>
 
+#include "controls/places.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/window/apercu/controles_pages.h"
@@ -17,17 +18,11 @@ inline QString texte(const char* cp1252) { return zr8::versQString(zr8::ansi(cp1
 
 inline QColor couleurRegion(int i) { return CouleurQt(CouleursZones[std::size_t(i)]); }
 
-template <class W> W* controle(QWidget* parent, const char* nom, QRect geometrie)
-{
-    auto* w = new W(parent);
-    w->setObjectName(nom);
-    w->setGeometry(geometrie);
-    return w;
-}
+using zr8::Place;
 
 inline QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
 {
-    auto* l = controle<QLabel>(parent, nom, geometrie);
+    auto* l = Place<QLabel>(parent, nom, geometrie);
     l->setText(texte);
     return l;
 }

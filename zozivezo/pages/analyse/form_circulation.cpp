@@ -1,8 +1,8 @@
 #include "zozivezo/pages/analyse/form_circulation.h"
 
+#include "controls/pastille.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"

@@ -12,13 +12,13 @@
 #include <QRadioButton>
 #include <array>
 
+#include "controls/pastille.h"
 #include "controls/qj_slide.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/window/apercu/donnees_pages.h"
 #include "zozivezo/window/trace_zones.h"
 
 class HoteFiches;
-class PastilleRegion;
 
 class TFormCirculation final : public CadreFiche, public DonneesRegions, public TraceZones {
 public:
@@ -38,7 +38,7 @@ public:
     TQJSlide* PotarSeuil;
     QLineEdit* EditSeuil;
     TPanel* PanelRegions;
-    std::array<PastilleRegion*, 4> ShapeTrace{};
+    std::array<zr8::Pastille*, 4> ShapeTrace{};
     std::array<QCheckBox*, 4> cbRegion{};
     QLabel* LabelTraceZones;
     TPanel* PanelImage;

@@ -1,10 +1,10 @@
 // The controls of the direction page, placed as on its form.
 #include <QFont>
 
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 
 using namespace analyse;
@@ -15,18 +15,18 @@ void TFormCirculation::construitControles()
     contenu->setObjectName("PanelContenu");
     contenu->setMinimumSize(710, 590);
     LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 10, 350, 20});
-    cbAlSensInterdit = controle<QCheckBox>(contenu, "cbAlSensInterdit", {10, 36, 200, 22});
+    cbAlSensInterdit = Place<QCheckBox>(contenu, "cbAlSensInterdit", {10, 36, 200, 22});
     cbAlSensInterdit->setText("Actif");
-    PanelMode = controle<TPanel>(contenu, "PanelMode", {10, 62, 360, 76});
-    rbSens = controle<QRadioButton>(PanelMode, "rbSens", {0, 0, 300, 22});
+    PanelMode = Place<TPanel>(contenu, "PanelMode", {10, 62, 360, 76});
+    rbSens = Place<QRadioButton>(PanelMode, "rbSens", {0, 0, 300, 22});
     rbSens->setText("Sens de circulation");
     rbSens->setChecked(true);
-    rbComptage = controle<QRadioButton>(PanelMode, "rbComptage", {0, 24, 300, 22});
+    rbComptage = Place<QRadioButton>(PanelMode, "rbComptage", {0, 24, 300, 22});
     rbComptage->setText(texte("Comptage de personnes"));
-    cbUnilateral = controle<QCheckBox>(PanelMode, "cbUnilateral", {20, 48, 200, 22});
+    cbUnilateral = Place<QCheckBox>(PanelMode, "cbUnilateral", {20, 48, 200, 22});
     cbUnilateral->setText(texte("Unilatéral"));
     cbUnilateral->hide();
-    PanelPotars = controle<TPanel>(contenu, "PanelPotars", {10, 142, 360, 70});
+    PanelPotars = Place<TPanel>(contenu, "PanelPotars", {10, 142, 360, 70});
     LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité"), {0, 4, 100, 20});
     const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
     LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
@@ -42,25 +42,18 @@ void TFormCirculation::construitControles()
 
 void TFormCirculation::construitPortes(QWidget* contenu)
 {
-    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
-    for (int i = 0; i < 4; ++i) {
-        auto* pastille = new PastilleRegion(PanelRegions, couleurRegion(i));
-        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
-        pastille->move(0, 4 + 26 * i);
-        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
-        ShapeTrace[std::size_t(i)] = pastille;
-        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
-        c->setText(QString("Porte %1").arg(i + 1));
-        cbRegion[std::size_t(i)] = c;
-    }
+    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
+    ConstruitChoixRegions(
+        PanelRegions, ShapeTrace, cbRegion, [](int i) { return QString("Porte %1").arg(i + 1); },
+        [this](int i) { ShapeTraceMouseUp(i); });
     LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
                               {10, 330, 360, 20});
     QFont italique = LabelTraceZones->font();
     italique.setItalic(true);
     LabelTraceZones->setFont(italique);
-    cbTemoin = controle<QCheckBox>(contenu, "cbTemoin", {10, 356, 220, 22});
+    cbTemoin = Place<QCheckBox>(contenu, "cbTemoin", {10, 356, 220, 22});
     cbTemoin->setText(texte("Voir le témoin de seuil"));
-    ComboNbTemoins = controle<QComboBox>(contenu, "ComboNbTemoins", {240, 356, 60, 22});
+    ComboNbTemoins = Place<QComboBox>(contenu, "ComboNbTemoins", {240, 356, 60, 22});
     ComboNbTemoins->addItems({"X1", "X2", "X3", "X4"});
     LabelAide = libelle(contenu, "LabelAide", {}, {10, 384, 360, 60});
     LabelAide->setWordWrap(true);
@@ -69,10 +62,10 @@ void TFormCirculation::construitPortes(QWidget* contenu)
 
 void TFormCirculation::construitImages(QWidget* contenu)
 {
-    Panel1 = controle<TPanel>(contenu, "Panel1", {380, 65, 321, 245});
-    ImageFeedback = controle<QLabel>(Panel1, "ImageFeedback", {2, 2, 317, 241});
-    PanelImage = controle<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
-    Image = controle<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
+    Panel1 = Place<TPanel>(contenu, "Panel1", {380, 65, 321, 245});
+    ImageFeedback = Place<QLabel>(Panel1, "ImageFeedback", {2, 2, 317, 241});
+    PanelImage = Place<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
+    Image = Place<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
     for (QLabel* image : {Image, ImageFeedback}) {
         image->setScaledContents(true);
         image->setStyleSheet("background: black");
@@ -80,7 +73,7 @@ void TFormCirculation::construitImages(QWidget* contenu)
         image->setMouseTracking(true);
     }
     for (int i = 0; i < 4; ++i) {
-        auto* temoin = controle<QWidget>(PanelImage, "", {2 + 12 * i, 2, 10, 10});
+        auto* temoin = Place<QWidget>(PanelImage, "", {2 + 12 * i, 2, 10, 10});
         temoin->setObjectName(QString("TemoinSeuil%1").arg(i + 1));
         temoin->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QColor c = couleurRegion(i);

@@ -5,8 +5,8 @@
 
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/th_analyse.h"
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/portes_circulation.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 #include "zozivezo/pages/analyse/regions_sensor.h"
@@ -115,20 +115,12 @@ void TFormCirculation::cbRegionClick(int porte)
 void TFormCirculation::ShapeTraceMouseUp(int porte)
 {
     PorteCourante = porte;
-    if (!cbRegion[std::size_t(porte)]->isChecked())
-        cbRegion[std::size_t(porte)]->setChecked(true);
-    AfficheSelectionRegion();
+    ChoisitRegion(ShapeTrace, cbRegion, porte);
 }
 
 void TFormCirculation::AfficheSelectionRegion()
 {
-    for (std::size_t k = 0; k < cbRegion.size(); ++k) {
-        const bool courante = int(k) == PorteCourante;
-        QFont police = cbRegion[k]->font();
-        police.setBold(courante);
-        cbRegion[k]->setFont(police);
-        ShapeTrace[k]->FixeLargeurStylo(courante ? 3 : 1);
-    }
+    AfficheRegionCourante(ShapeTrace, cbRegion, PorteCourante);
 }
 
 void TFormCirculation::EffaceRegions()

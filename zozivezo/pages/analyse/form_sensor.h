@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 
+#include "controls/pastille.h"
 #include "controls/qj_slide.h"
 #include "zozivezo/pages/analyse/grille_cellules.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
@@ -19,7 +20,6 @@
 
 class HoteFiches;
 struct ParametresCamera;
-class PastilleRegion;
 
 class TFormSensor final : public CadreFiche, public DonneesRegions, public TraceZones {
 public:
@@ -39,7 +39,7 @@ public:
     QRadioButton* rbGlobale;
     QRadioButton* rbParRegions;
     TPanel* PanelRegions;
-    std::array<PastilleRegion*, 4> ShapeTrace{};
+    std::array<zr8::Pastille*, 4> ShapeTrace{};
     std::array<QCheckBox*, 4> cbRegion{};
     QRadioButton* rbInclusion;
     QRadioButton* rbExclusion;

@@ -1,10 +1,10 @@
 // The controls of the motion page, placed as on its form.
 #include <QFont>
 
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 
 using namespace analyse;
 
@@ -14,11 +14,11 @@ void TFormSensor::construitControles()
     contenu->setObjectName("PanelContenu");
     contenu->setMinimumSize(710, 590);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
-    cbDetection = controle<QCheckBox>(contenu, "cbDetection", {10, 38, 200, 22});
+    cbDetection = Place<QCheckBox>(contenu, "cbDetection", {10, 38, 200, 22});
     cbDetection->setText("Actif");
-    cbDetectionSimplifiee = controle<QCheckBox>(contenu, "cbDetectionSimplifiee", {10, 62, 250, 22});
+    cbDetectionSimplifiee = Place<QCheckBox>(contenu, "cbDetectionSimplifiee", {10, 62, 250, 22});
     cbDetectionSimplifiee->setText(texte("Détection simplifiée"));
-    PanelPotars = controle<TPanel>(contenu, "PanelPotars", {10, 92, 360, 70});
+    PanelPotars = Place<TPanel>(contenu, "PanelPotars", {10, 92, 360, 70});
     LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité (*)"), {0, 4, 100, 20});
     const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
     LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
@@ -27,10 +27,10 @@ void TFormSensor::construitControles()
     EditSensibilite = sensibilite.edit;
     PotarSeuil = seuil.curseur;
     EditSeuil = seuil.edit;
-    PanelGlobalOuRegion = controle<TPanel>(contenu, "PanelGlobalOuRegion", {10, 170, 360, 50});
-    rbGlobale = controle<QRadioButton>(PanelGlobalOuRegion, "rbGlobale", {0, 0, 300, 22});
+    PanelGlobalOuRegion = Place<TPanel>(contenu, "PanelGlobalOuRegion", {10, 170, 360, 50});
+    rbGlobale = Place<QRadioButton>(PanelGlobalOuRegion, "rbGlobale", {0, 0, 300, 22});
     rbGlobale->setText(texte("Détection globale"));
-    rbParRegions = controle<QRadioButton>(PanelGlobalOuRegion, "rbParRegions", {0, 24, 300, 22});
+    rbParRegions = Place<QRadioButton>(PanelGlobalOuRegion, "rbParRegions", {0, 24, 300, 22});
     rbParRegions->setText(texte("Détection par région"));
     construitRegions(contenu);
     construitImages(contenu);
@@ -42,20 +42,13 @@ void TFormSensor::construitControles()
 
 void TFormSensor::construitRegions(QWidget* contenu)
 {
-    PanelRegions = controle<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
-    for (int i = 0; i < 4; ++i) {
-        auto* pastille = new PastilleRegion(PanelRegions, couleurRegion(i));
-        pastille->setObjectName(QString("ShapeTrace%1").arg(i + 1));
-        pastille->move(0, 4 + 26 * i);
-        pastille->OnMouseUp = [this, i] { ShapeTraceMouseUp(i); };
-        ShapeTrace[std::size_t(i)] = pastille;
-        QCheckBox* c = controle<QCheckBox>(PanelRegions, NomCaseRegion(i), {30, 3 + 26 * i, 150, 22});
-        c->setText(texte("Région %1").arg(i + 1));
-        cbRegion[std::size_t(i)] = c;
-    }
-    rbInclusion = controle<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
+    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
+    ConstruitChoixRegions(
+        PanelRegions, ShapeTrace, cbRegion, [](int i) { return texte("Région %1").arg(i + 1); },
+        [this](int i) { ShapeTraceMouseUp(i); });
+    rbInclusion = Place<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
     rbInclusion->setText(texte("Intérieur des régions"));
-    rbExclusion = controle<QRadioButton>(PanelRegions, "rbExclusion", {190, 30, 170, 22});
+    rbExclusion = Place<QRadioButton>(PanelRegions, "rbExclusion", {190, 30, 170, 22});
     rbExclusion->setText(texte("Extérieur des régions"));
     LabelAsterisqueRegions =
         libelle(PanelRegions, "LabelAsterisqueRegions",
@@ -69,10 +62,10 @@ void TFormSensor::construitImages(QWidget* contenu)
 {
     Cellules = new GrilleCellules(contenu);
     Cellules->move(380, 65);
-    PanelImageReference = controle<TPanel>(contenu, "PanelImageReference", {380, 65, 321, 245});
-    ImageFeedback = controle<QLabel>(PanelImageReference, "ImageFeedback", {2, 2, 317, 241});
-    PanelImage = controle<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
-    Image = controle<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
+    PanelImageReference = Place<TPanel>(contenu, "PanelImageReference", {380, 65, 321, 245});
+    ImageFeedback = Place<QLabel>(PanelImageReference, "ImageFeedback", {2, 2, 317, 241});
+    PanelImage = Place<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
+    Image = Place<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
     for (QLabel* image : {Image, ImageFeedback}) {
         image->setScaledContents(true);
         image->setStyleSheet("background: black");

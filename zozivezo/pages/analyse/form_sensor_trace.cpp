@@ -2,8 +2,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 #include "zozivezo/pages/analyse/regions_sensor.h"
 
 namespace {
@@ -92,20 +92,12 @@ void TFormSensor::cbRegionClick(int region)
 void TFormSensor::ShapeTraceMouseUp(int region)
 {
     RegionTracee = region;
-    if (!cbRegion[std::size_t(region)]->isChecked())
-        cbRegion[std::size_t(region)]->setChecked(true);
-    AfficheSelectionRegion();
+    ChoisitRegion(ShapeTrace, cbRegion, region);
 }
 
 void TFormSensor::AfficheSelectionRegion()
 {
-    for (std::size_t k = 0; k < cbRegion.size(); ++k) {
-        const bool courante = int(k) == RegionTracee;
-        QFont police = cbRegion[k]->font();
-        police.setBold(courante);
-        cbRegion[k]->setFont(police);
-        ShapeTrace[k]->FixeLargeurStylo(courante ? 3 : 1);
-    }
+    AfficheRegionCourante(ShapeTrace, cbRegion, RegionTracee);
 }
 
 void TFormSensor::EffaceRegions()

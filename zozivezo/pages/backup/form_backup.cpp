@@ -13,8 +13,8 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -40,16 +40,6 @@ std::string libelle(int numero, const char* defaut) { return Libelle(numero, zr8
 std::string message(int numero, const char* defaut) { return Message(numero, zr8::ansi(defaut)); }
 
 // A box through the message service; the answer.
-int boite(std::string texte, std::string titre, int style, int numeroMessage = -1)
-{
-    zr8::DemandeMessage d;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = style;
-    d.numeroMessage = numeroMessage;
-    return zr8::messageService().affiche(d);
-}
-
 // A line of the message memo and the journal, not in a box.
 void rapport(const std::string& texte, const char* titre) { AfficheMessage(texte, titre, zr8::BoiteOk, false); }
 
@@ -194,7 +184,7 @@ bool TFormBackup::SauveConfiguration()
     const fs::path dossier = cheminDe(EditRep->text());
     const std::string nomDossier = zr8::depuisQString(EditRep->text());
     auto creationImpossible = [&] {
-        boite(FormateTexte(message(MessageCreationImpossible, "Impossible de créer le dossier %s"), nomDossier),
+        zr8::Boite(FormateTexte(message(MessageCreationImpossible, "Impossible de créer le dossier %s"), nomDossier),
               message(MessageErreurOperation, "Erreur pendant l'opération"), zr8::BoiteOk, MessageCreationImpossible);
         return false;
     };
@@ -203,7 +193,7 @@ bool TFormBackup::SauveConfiguration()
         return creationImpossible();
     std::error_code ec;
     if (!fs::exists(dossier, ec)) {
-        if (boite(message(MessageDossierAbsent, "Le dossier n'existe pas. Le créer ?"),
+        if (zr8::Boite(message(MessageDossierAbsent, "Le dossier n'existe pas. Le créer ?"),
                   message(MessageDossier, "Dossier"), zr8::BoiteOuiNon | zr8::BoiteIconeQuestion,
                   MessageDossierAbsent)
             != zr8::ReponseOui)
@@ -232,18 +222,18 @@ bool TFormBackup::SauveConfiguration()
     }
     const std::string titre = message(MessageSauvegarde, "Sauvegarde");
     if (erreurs > 0) {
-        boite(titre + ": " + message(MessageErreurOperation, "Erreur pendant l'opération"), titre,
+        zr8::Boite(titre + ": " + message(MessageErreurOperation, "Erreur pendant l'opération"), titre,
               zr8::BoiteIconeAttention);
         return false;
     }
-    boite(message(MessageTermine, "Opération terminée"), titre, zr8::BoiteOk, MessageTermine);
+    zr8::Boite(message(MessageTermine, "Opération terminée"), titre, zr8::BoiteOk, MessageTermine);
     return true;
 }
 
 bool TFormBackup::RestaureConfiguration()
 {
     XmlScanner.NombreContenus = 0;
-    if (boite(message(MessageRemplacer, "Remplacer la configuration par celle du fichier ?"),
+    if (zr8::Boite(message(MessageRemplacer, "Remplacer la configuration par celle du fichier ?"),
               message(MessageConfirmation, "Confirmation"), zr8::BoiteOuiNon, MessageRemplacer)
         != zr8::ReponseOui)
         return false;
@@ -264,11 +254,11 @@ bool TFormBackup::RestaureConfiguration()
     if (ActionsHoteFiches().RemplitArbre)
         ActionsHoteFiches().RemplitArbre(0);
     if (XmlScanner.NombreContenus != 0) {
-        boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),
+        zr8::Boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),
               zr8::BoiteOk, MessageErreurOperation);
     } else {
         const std::string termine = message(MessageTermine, "Opération terminée");
-        boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
+        zr8::Boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
     }
     return lu;
 }

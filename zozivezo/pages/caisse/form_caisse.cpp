@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/caisse/modeles_caisses.h"
 #include "zozivezo/pages/caisse/regles_caisse.h"
@@ -35,12 +35,7 @@ std::span<const ParametresCaisse> caissesUtilisees()
 
 int boite(int numero, std::string texte, std::string titre, int style)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = style;
-    return messageService().affiche(d);
+    return Boite(std::move(texte), std::move(titre), style, numero);
 }
 
 } // namespace

@@ -2,22 +2,18 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
 
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
-
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
 } // namespace
@@ -27,16 +23,16 @@ void TFormCaisse::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* champs = new QGridLayout;
     LabelNumero = libelle(contenu, "LabelNumero", "Code caisse");
-    SpinNumero = nomme(new SpinFleches(contenu), "SpinNumero");
+    SpinNumero = Nomme(new SpinFleches(contenu), "SpinNumero");
     LabelLibelle = libelle(contenu, "LabelLibelle", "Libellé");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     LabelAdresseIp = libelle(contenu, "LabelAdresseIp", "Adresse IP");
-    EditAdresseIp = nomme(new QLineEdit(contenu), "EditAdresseIp");
+    EditAdresseIp = Nomme(new QLineEdit(contenu), "EditAdresseIp");
     LabelModele = libelle(contenu, "LabelModele", "Modèle");
-    LstModeles = nomme(new QComboBox(contenu), "LstModeles");
+    LstModeles = Nomme(new QComboBox(contenu), "LstModeles");
     LstModeles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LstModeles->setMinimumContentsLength(20);
-    cbFlagOuverture = nomme(new QCheckBox(QString::fromUtf8("Ouverture automatique"), contenu), "cbFlagOuverture");
+    cbFlagOuverture = Nomme(new QCheckBox(QString::fromUtf8("Ouverture automatique"), contenu), "cbFlagOuverture");
     const std::pair<QLabel*, QWidget*> rangees[] = {
         {LabelNumero, SpinNumero}, {LabelLibelle, EditLibelle}, {LabelAdresseIp, EditAdresseIp},
         {LabelModele, LstModeles}, {nullptr, cbFlagOuverture}};
@@ -48,7 +44,7 @@ void TFormCaisse::construitControles()
     }
     champs->setColumnStretch(2, 1);
     LabelCameras = libelle(contenu, "LabelCameras", "Caméras");
-    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
     cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
     GridCams = cameras_->GridCams;
     cameras_->TestModifications = [this] { VerifieModifications(); };
@@ -66,17 +62,10 @@ void TFormCaisse::construitControles()
 
 void TFormCaisse::construitBoutons()
 {
-    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
-        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
-        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
-    };
-    int x = EcartBoutons;
-    for (const auto& [membre, noms] : boutons) {
-        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
-        b->SetCaption(QString::fromUtf8(noms.second));
-        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
     ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
 }

@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -23,23 +23,10 @@ constexpr int MinimumHauteurGrille = 220;
 
 void boite(int numero, std::string texte, std::string titre)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    Boite(std::move(texte), std::move(titre), BoiteOk, numero);
 }
 
 std::string titreCameras() { return Libelle(17, ansi("Caméras")); }
-
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    if (QTableWidgetItem* cellule = grille->item(ligne, colonne))
-        cellule->setText(texte);
-    else
-        grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
-}
 
 } // namespace
 
@@ -61,9 +48,9 @@ void GrilleCameras::PrepareGrilleCameras()
     GridCams->setColumnCount(NbColonnes);
     GridCams->setRowCount(1);
     GridCams->verticalHeader()->setDefaultSectionSize(HauteurLigne);
-    fixeCellule(GridCams, 0, ColonneLibelle, versQString(Libelle(89, ansi("Libellé"))));
-    fixeCellule(GridCams, 0, ColonneAdresse, versQString(Libelle(88, "Adresse IP")));
-    fixeCellule(GridCams, 0, ColonneId, "ID");
+    FixeCelluleGrille(GridCams, 0, ColonneLibelle, versQString(Libelle(89, ansi("Libellé"))));
+    FixeCelluleGrille(GridCams, 0, ColonneAdresse, versQString(Libelle(88, "Adresse IP")));
+    FixeCelluleGrille(GridCams, 0, ColonneId, "ID");
     GridCams->setColumnWidth(ColonneLibelle, 200);
     GridCams->setColumnWidth(ColonneAdresse, 100);
     GridCams->setColumnHidden(ColonneId, true);
@@ -76,15 +63,15 @@ void GrilleCameras::AfficheLigneCamera(int ligne)
     const int32_t id = Travail[std::size_t(ligne - 1)];
     const int32_t index = id > 0 ? ChercheCamera(id) : -1;
     if (index < 0) {
-        fixeCellule(GridCams, ligne, ColonneId, "0");
-        fixeCellule(GridCams, ligne, ColonneLibelle, {});
-        fixeCellule(GridCams, ligne, ColonneAdresse, {});
+        FixeCelluleGrille(GridCams, ligne, ColonneId, "0");
+        FixeCelluleGrille(GridCams, ligne, ColonneLibelle, {});
+        FixeCelluleGrille(GridCams, ligne, ColonneAdresse, {});
         return;
     }
     const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
-    fixeCellule(GridCams, ligne, ColonneId, QString::number(id));
-    fixeCellule(GridCams, ligne, ColonneLibelle, versQString(camera.Libelle()));
-    fixeCellule(GridCams, ligne, ColonneAdresse, versQString(camera.Adresse()));
+    FixeCelluleGrille(GridCams, ligne, ColonneId, QString::number(id));
+    FixeCelluleGrille(GridCams, ligne, ColonneLibelle, versQString(camera.Libelle()));
+    FixeCelluleGrille(GridCams, ligne, ColonneAdresse, versQString(camera.Adresse()));
 }
 
 bool GrilleCameras::RelitGrilleCameras()

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <exception>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
@@ -117,10 +117,7 @@ void TFormPeriphIO::renommeLibellesES(const std::string& nouveau)
             issue = RenommeLibellesES(donnees, libelleCharge_, nouveau, true);
     }
     if (issue == RenommageLibellesES::Echec) {
-        DemandeMessage d;
-        d.texte = ansi("Impossible de renommer le fichier des libellés d'entrées/sorties");
-        d.titre = "Erreur";
-        messageService().affiche(d);
+        zr8::Boite(ansi("Impossible de renommer le fichier des libellés d'entrées/sorties"), "Erreur");
     }
     libelleCharge_ = nouveau;
 }

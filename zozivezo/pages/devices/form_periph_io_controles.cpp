@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "controls/places.h"
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
@@ -21,15 +22,11 @@ constexpr int HauteurLigne = 25, HautPremiereLigne = 5, HauteurControle = 21;
 // A row ends with its 22-pixel picker button at 705: the rows fit the page without scrolling sideways.
 constexpr int LargeurLigne = 730;
 
-template <class W> W* nomme(W* w, const QString& nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* legende(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
 // The picture of the row buttons (ImageBtnMsg): a small loudspeaker in the buttons' text colour,
@@ -79,51 +76,51 @@ void TFormPeriphIO::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* champs = new QGridLayout;
     LabelLibelle = legende(contenu, "LabelLibelle", "Libellé");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     LabelAdresseIp = legende(contenu, "LabelAdresseIp", "Adresse IP");
-    EditIp = nomme(new QLineEdit(contenu), "EditIp");
-    BtnShortcut = nomme(new TQJBouton(contenu), "BtnShortcut");
+    EditIp = Nomme(new QLineEdit(contenu), "EditIp");
+    BtnShortcut = Nomme(new TQJBouton(contenu), "BtnShortcut");
     BtnShortcut->SetCaption("www");
     BtnShortcut->setFixedSize(40, 22);
-    cbDistant = nomme(new QCheckBox(QString::fromUtf8("Distant (derrière un routeur)"), contenu), "cbDistant");
+    cbDistant = Nomme(new QCheckBox(QString::fromUtf8("Distant (derrière un routeur)"), contenu), "cbDistant");
     LabelAdresseIpBis = legende(contenu, "LabelAdresseIpBis", "Adresse IP (lan)");
-    EditIpBis = nomme(new QLineEdit(contenu), "EditIpBis");
+    EditIpBis = Nomme(new QLineEdit(contenu), "EditIpBis");
     LabelModele = legende(contenu, "LabelModele", "Modèle");
-    LstModeles = nomme(new QComboBox(contenu), "LstModeles");
+    LstModeles = Nomme(new QComboBox(contenu), "LstModeles");
     LstModeles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LstModeles->setMinimumContentsLength(18);
     LabelInputs = legende(contenu, "LabelInputs", "Nombre d'entrées");
-    SpinInputs = nomme(new SpinFleches(contenu), "SpinInputs");
+    SpinInputs = Nomme(new SpinFleches(contenu), "SpinInputs");
     LabelOutputs = legende(contenu, "LabelOutputs", "Nombre de sorties");
-    SpinOutputs = nomme(new SpinFleches(contenu), "SpinOutputs");
+    SpinOutputs = Nomme(new SpinFleches(contenu), "SpinOutputs");
     LabelUser = legende(contenu, "LabelUser", "Login");
-    EditUser = nomme(new QLineEdit(contenu), "EditUser");
+    EditUser = Nomme(new QLineEdit(contenu), "EditUser");
     LabelMdp = legende(contenu, "LabelMdp", "Mot de passe");
-    EditMdp = nomme(new QLineEdit(contenu), "EditMdp");
+    EditMdp = Nomme(new QLineEdit(contenu), "EditMdp");
     EditMdp->setEchoMode(QLineEdit::Password); // never shown in clear
     LabelPort = legende(contenu, "LabelPort", "Port");
-    SpinPort = nomme(new QSpinBox(contenu), "SpinPort");
-    cbFenetreAlarme = nomme(new QCheckBox(QString::fromUtf8("Géré dans fenêtre d'alarme"), contenu), "cbFenetreAlarme");
+    SpinPort = Nomme(new QSpinBox(contenu), "SpinPort");
+    cbFenetreAlarme = Nomme(new QCheckBox(QString::fromUtf8("Géré dans fenêtre d'alarme"), contenu), "cbFenetreAlarme");
     LabelLibelleCam = legende(contenu, "LabelLibelleCam", "Caméra");
-    EditLibelleCam = nomme(new QLineEdit(contenu), "EditLibelleCam");
+    EditLibelleCam = Nomme(new QLineEdit(contenu), "EditLibelleCam");
     EditLibelleCam->setReadOnly(true);
-    BtnSelCam = nomme(new TQJBouton(contenu), "BtnSelCam");
+    BtnSelCam = Nomme(new TQJBouton(contenu), "BtnSelCam");
     BtnSelCam->SetCaption("...");
     BtnSelCam->setFixedSize(22, 22);
-    GroupeTemp = nomme(new QGroupBox(QString::fromUtf8("Seuils de température en degrés "), contenu), "GroupeTemp");
+    GroupeTemp = Nomme(new QGroupBox(QString::fromUtf8("Seuils de température en degrés "), contenu), "GroupeTemp");
     Label1 = legende(GroupeTemp, "Label1", "Seuil 1");
-    SeuilTemp1 = nomme(new QLineEdit(GroupeTemp), "SeuilTemp1");
+    SeuilTemp1 = Nomme(new QLineEdit(GroupeTemp), "SeuilTemp1");
     Label2 = legende(GroupeTemp, "Label2", "Seuil 2");
-    SeuilTemp2 = nomme(new QLineEdit(GroupeTemp), "SeuilTemp2");
+    SeuilTemp2 = Nomme(new QLineEdit(GroupeTemp), "SeuilTemp2");
     auto* seuils = new QHBoxLayout(GroupeTemp);
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(SeuilTemp1),
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(SeuilTemp2)})
         seuils->addWidget(w);
     GroupeTemp->hide();
-    BoutonLibES = nomme(new TQJBouton(contenu), "BoutonLibES");
+    BoutonLibES = Nomme(new TQJBouton(contenu), "BoutonLibES");
     BoutonLibES->SetCaption(QString::fromUtf8("Libellés des entrées / sorties"));
     BoutonLibES->setFixedSize(200, 25);
-    BoutonHelp = nomme(new TQJBouton(contenu), "BoutonHelp");
+    BoutonHelp = Nomme(new TQJBouton(contenu), "BoutonHelp");
     BoutonHelp->SetCaption("?");
     BoutonHelp->setFixedSize(25, 25);
     BoutonHelp->hide();
@@ -158,7 +155,7 @@ void TFormPeriphIO::construitControles()
     boutons->addStretch(1);
     champs->setColumnStretch(4, 1);
 
-    ScrollBoxEntrees = nomme(new QScrollArea(contenu), "ScrollBoxEntrees");
+    ScrollBoxEntrees = Nomme(new QScrollArea(contenu), "ScrollBoxEntrees");
     ScrollBoxEntrees->setWidgetResizable(false);
     ScrollBoxEntrees->setBackgroundRole(QPalette::Base);
     ScrollBoxEntrees->setMinimumHeight(400);
@@ -208,7 +205,7 @@ void TFormPeriphIO::construitControles()
 
 void TFormPeriphIO::construitLignes()
 {
-    contenuEntrees_ = nomme(new QWidget, "ContenuEntrees");
+    contenuEntrees_ = Nomme(new QWidget, "ContenuEntrees");
     contenuEntrees_->setAutoFillBackground(true);
     const PoliceLook police = PoliceFormulaire();
     const QImage image = imageBoutonMessage(zr8::versQColor(ButtonOk->Font().Color));
@@ -217,19 +214,19 @@ void TFormPeriphIO::construitLignes()
         const int n = i + 1, haut = HauteurLigne * i + HautPremiereLigne;
         LigneEntreePeripherique& l = Lignes[std::size_t(i)];
         QWidget* p = contenuEntrees_;
-        l.DynLabelEntree = nomme(new QLabel(zr8::versQString(Libelle(293, "Entr\xE9" "e") + " " + std::to_string(n)), p),
+        l.DynLabelEntree = Nomme(new QLabel(zr8::versQString(Libelle(293, "Entr\xE9" "e") + " " + std::to_string(n)), p),
                                  nomLigne("DynLabelEntree", n));
-        l.DynLabelEtatIn = nomme(new QLabel("Etat normal", p), nomLigne("DynLabelEtatIn", n));
-        l.DynEtatIn = nomme(new QComboBox(p), nomLigne("DynEtatIn", n));
+        l.DynLabelEtatIn = Nomme(new QLabel("Etat normal", p), nomLigne("DynLabelEtatIn", n));
+        l.DynEtatIn = Nomme(new QComboBox(p), nomLigne("DynEtatIn", n));
         l.DynEtatIn->addItems({itemEtat(etat0, 0), itemEtat(etat1, 1)});
-        l.DynLabelTxtEntree = nomme(new QLabel("Msg texte", p), nomLigne("DynLabelTxtEntree", n));
-        l.DynEditTxtEntree = nomme(new QLineEdit(p), nomLigne("DynEditTxtEntree", n));
+        l.DynLabelTxtEntree = Nomme(new QLabel("Msg texte", p), nomLigne("DynLabelTxtEntree", n));
+        l.DynEditTxtEntree = Nomme(new QLineEdit(p), nomLigne("DynEditTxtEntree", n));
         l.DynEditTxtEntree->setMaxLength(80);
-        l.DynLabelMsgEntree = nomme(new QLabel("Msg audio", p), nomLigne("DynLabelMsgEntree", n));
-        l.DynEditMsgEntree = nomme(new QLineEdit(p), nomLigne("DynEditMsgEntree", n));
+        l.DynLabelMsgEntree = Nomme(new QLabel("Msg audio", p), nomLigne("DynLabelMsgEntree", n));
+        l.DynEditMsgEntree = Nomme(new QLineEdit(p), nomLigne("DynEditMsgEntree", n));
         l.DynEditMsgEntree->setReadOnly(true);
         l.DynEditMsgEntree->setMaxLength(30);
-        l.DynBtnMsgEntree = nomme(new TQJBouton(p), nomLigne("DynBtnMsgEntree", n));
+        l.DynBtnMsgEntree = Nomme(new TQJBouton(p), nomLigne("DynBtnMsgEntree", n));
         l.DynBtnMsgEntree->SetImage(image);
         l.DynBtnMsgEntree->SetImageLeft(3);
         l.DynBtnMsgEntree->SetImageTop(3);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/bouton_dialogue.h"
 #include "controls/qjv_bouton.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -26,15 +27,6 @@ QLineEdit* edit(QWidget* parent, const char* nom, int longueur, bool modifiable)
     e->setMaxLength(longueur);
     e->setEnabled(modifiable);
     return e;
-}
-
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
-{
-    auto* b = new TQJBouton(parent);
-    b->setObjectName(nom);
-    b->SetCaption(QString::fromUtf8(texte));
-    b->setFixedSize(75, 25);
-    return b;
 }
 
 // "%.20s" of the edit's text.
@@ -71,8 +63,8 @@ void TDParamIpCamera::construit()
     champs->addRow(QString::fromUtf8("Masque réseau"), EditMasque);
     champs->addRow(QStringLiteral("Passerelle"), EditPasserelle);
     champs->addRow(QStringLiteral("Port Http"), EditPort);
-    BoutonFermer = bouton(this, "BoutonFermer", "Annuler");
-    BoutonOK = bouton(this, "BoutonOK", "Valider");
+    BoutonFermer = zr8::BoutonDialogue(this, "BoutonFermer", QString::fromUtf8("Annuler"));
+    BoutonOK = zr8::BoutonDialogue(this, "BoutonOK", QString::fromUtf8("Valider"));
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BoutonFermer);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "controls/qjv_bouton.h"
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
@@ -25,12 +25,8 @@ constexpr int HauteurBoutons = 40;
 // A box of the frame: the text of a message number or a literal, the caption of a message.
 int boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
 {
-    zr8::DemandeMessage d;
-    d.numeroMessage = numeroTexte > 0 ? numeroTexte : -1;
-    d.texte = numeroTexte > 0 ? Message(numeroTexte, texte) : std::move(texte);
-    d.titre = Message(numeroTitre, titre);
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    const int numero = numeroTexte > 0 ? numeroTexte : -1;
+    return zr8::Boite(numero > 0 ? Message(numero, texte) : std::move(texte), Message(numeroTitre, titre), style, numero);
 }
 
 template <class F> bool sansException(F&& f)

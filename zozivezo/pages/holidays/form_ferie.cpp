@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <stdexcept>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/holidays/regles_feries.h"
 #include "libs/store/langue.h"
@@ -128,11 +128,7 @@ bool TFormFerie::VerifieFeries()
     }
     if (lignes.empty())
         return true;
-    zr8::DemandeMessage d;
-    d.texte = lignes;
-    d.titre = "Erreur";
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(lignes, "Erreur", zr8::BoiteOk);
     return false;
 }
 

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <fstream>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/import_plaques/import_plaques.h"
 #include "libs/store/etat_programme.h"
@@ -22,11 +22,7 @@ const char TitreImport[] = "Importation de Plaques";
 
 int boite(const std::string& texteUtf8, const std::string& titreUtf8, int style = BoiteOk)
 {
-    DemandeMessage d;
-    d.texte = utf8ToCp1252(texteUtf8);
-    d.titre = utf8ToCp1252(titreUtf8);
-    d.style = style;
-    return messageService().affiche(d);
+    return Boite(utf8ToCp1252(texteUtf8), utf8ToCp1252(titreUtf8), style);
 }
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* legende)

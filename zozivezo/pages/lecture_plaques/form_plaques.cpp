@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "controls/places.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -31,33 +32,28 @@ constexpr int HauteurReglages = 320;
 
 QString q(const char* utf8) { return versQString(ansi(utf8)); }
 
-template <class W> W* nomme(W* w, const char* nom, QRect geometrie)
-{
-    w->setObjectName(nom);
-    w->setGeometry(geometrie);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* nom, const char* texte, QRect geometrie)
 {
-    return nomme(new QLabel(q(texte), parent), nom, geometrie);
+    return Nomme(new QLabel(q(texte), parent), nom, geometrie);
 }
 
 QCheckBox* coche(QWidget* parent, const char* nom, const char* texte, QRect geometrie)
 {
-    return nomme(new QCheckBox(q(texte), parent), nom, geometrie);
+    return Nomme(new QCheckBox(q(texte), parent), nom, geometrie);
 }
 
 QLineEdit* edit(QWidget* parent, const char* nom, int longueur, QRect geometrie)
 {
-    QLineEdit* e = nomme(new QLineEdit(parent), nom, geometrie);
+    QLineEdit* e = Nomme(new QLineEdit(parent), nom, geometrie);
     e->setMaxLength(longueur);
     return e;
 }
 
 QComboBox* fractions(QWidget* parent, const char* nom, QRect geometrie)
 {
-    QComboBox* c = nomme(new QComboBox(parent), nom, geometrie);
+    QComboBox* c = Nomme(new QComboBox(parent), nom, geometrie);
     c->addItems({"1", "3/4", "1/2", "1/3", "1/4", "1/5"});
     return c;
 }
@@ -130,12 +126,12 @@ void TFormPlaques::construitReglages(QWidget* contenu)
     EditLimiter = edit(contenu, "EditLimiter", 1, {125, HautReglages + 24, 30, 22});
     LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", {160, HautReglages + 26, 90, 20});
     cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", {10, HautReglages + 52, 330, 22});
-    LstPeriphsS = nomme(new QComboBox(contenu), "LstPeriphsS", {30, HautReglages + 76, 310, 22});
+    LstPeriphsS = Nomme(new QComboBox(contenu), "LstPeriphsS", {30, HautReglages + 76, 310, 22});
     cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", {30, HautReglages + 102, 90, 22});
     EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, {125, HautReglages + 102, 30, 22});
     LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", {160, HautReglages + 104, 90, 20});
     cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", {10, HautReglages + 130, 330, 22});
-    LstPeriphsE = nomme(new QComboBox(contenu), "LstPeriphsE", {30, HautReglages + 154, 310, 22});
+    LstPeriphsE = Nomme(new QComboBox(contenu), "LstPeriphsE", {30, HautReglages + 154, 310, 22});
     cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", {10, HautReglages + 182, 250, 22});
     libelle(contenu, "LabelSur", "sur", {30, HautReglages + 208, 30, 20});
     EditNbImages = edit(contenu, "EditNbImages", 2, {60, HautReglages + 206, 40, 22});
@@ -154,8 +150,8 @@ void TFormPlaques::construitReglages(QWidget* contenu)
 void TFormPlaques::construitZones(QWidget* contenu)
 {
     const auto groupe = [contenu](const char* nom, const char* carre, Qt::GlobalColor couleur, int y) {
-        QGroupBox* g = nomme(new QGroupBox(contenu), nom, {GaucheZones + 20, y, 310, 60});
-        auto* forme = nomme(new QFrame(g), carre, {8, 22, 24, 24});
+        QGroupBox* g = Nomme(new QGroupBox(contenu), nom, {GaucheZones + 20, y, 310, 60});
+        auto* forme = Nomme(new QFrame(g), carre, {8, 22, 24, 24});
         forme->setStyleSheet(QString("background: %1").arg(QColor(couleur).name()));
         return g;
     };
@@ -170,14 +166,14 @@ void TFormPlaques::construitZones(QWidget* contenu)
     ComboTailleReductionXMvt = fractions(GroupeReductionMvt, "ComboTailleReductionXMvt", {40, 24, 70, 22});
     ComboTailleReductionYMvt = fractions(GroupeReductionMvt, "ComboTailleReductionYMvt", {115, 24, 70, 22});
     FlagDepMvt = coche(GroupeReductionMvt, "FlagDepMvt", "Déplacer", {195, 24, 110, 22});
-    PanelImage = nomme(new QFrame(contenu), "PanelImage", {10, HautImage, LargeurPanneauImage, HauteurPanneauImage});
+    PanelImage = Nomme(new QFrame(contenu), "PanelImage", {10, HautImage, LargeurPanneauImage, HauteurPanneauImage});
     PanelImage->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Image = nomme(new QLabel(PanelImage), "Image", {0, 0, LargeurPanneauImage, HauteurPanneauImage});
+    Image = Nomme(new QLabel(PanelImage), "Image", {0, 0, LargeurPanneauImage, HauteurPanneauImage});
     Image->setScaledContents(true);
     Image->setStyleSheet("background: black");
-    BoutonLirePlaque = nomme(new TQJBouton(contenu), "BoutonLirePlaque", {10, HautBoutons, 140, 25});
+    BoutonLirePlaque = Nomme(new TQJBouton(contenu), "BoutonLirePlaque", {10, HautBoutons, 140, 25});
     BoutonLirePlaque->SetCaption("Lire une plaque");
-    BoutonAssocier = nomme(new TQJBouton(contenu), "BoutonAssocier", {160, HautBoutons, 160, 25});
+    BoutonAssocier = Nomme(new TQJBouton(contenu), "BoutonAssocier", {160, HautBoutons, 160, 25});
     BoutonAssocier->SetCaption("Associer les zones");
     BoutonAssocier->hide();
     TimerInit = new QTimer(this);

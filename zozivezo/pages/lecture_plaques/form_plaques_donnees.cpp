@@ -1,6 +1,6 @@
 // The plate reading page's load, modification test, check and save.
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
@@ -20,11 +20,7 @@ int32_t nombre(const QLineEdit* e) { return atol32(depuisQString(e->text())); }
 
 bool refuse(const char* texte)
 {
-    DemandeMessage d;
-    d.texte = ansi(texte);
-    d.titre = "Erreur";
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(ansi(texte), "Erreur", BoiteOk);
     return false;
 }
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/boite_message.h"
 #include "platform/folders.h"
-#include "platform/message_service.h"
 #include "zozivezo/pages/lecture_plaques/fichiers_lecture.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/lecture_plaques/image_plaque.h"
@@ -182,11 +182,7 @@ void TFormPlaques::BoutonLirePlaqueClick()
             CurseurOccupe occupe;
             RequetePlaque("tmp", true, &plaque);
         }
-        zr8::DemandeMessage d;
-        d.texte = texteReponse(plaque);
-        d.titre = "Lecture de Plaque";
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite(texteReponse(plaque), "Lecture de Plaque", zr8::BoiteOk);
     } catch (const std::exception&) {
         // Any failure of the reading is swallowed: the page stays as it was.
     }

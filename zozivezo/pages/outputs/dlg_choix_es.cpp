@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/bouton_dialogue.h"
+#include "controls/places.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
@@ -19,19 +21,7 @@ using namespace zr8;
 
 namespace {
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-TQJBouton* bouton(QWidget* parent, const char* nom, const std::string& legende)
-{
-    auto* b = nomme(new TQJBouton(parent), nom);
-    b->SetCaption(versQString(legende));
-    b->setFixedSize(75, 25);
-    return b;
-}
+using zr8::Nomme;
 
 } // namespace
 
@@ -40,20 +30,20 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
 {
     setObjectName(nom);
     setWindowTitle(QString::fromUtf8(titre));
-    PanelTitre = nomme(new TPanel(this), "PanelTitre");
+    PanelTitre = Nomme(new TPanel(this), "PanelTitre");
     PanelTitre->setFixedHeight(24);
-    LabelForm = nomme(new QLabel(QString::fromUtf8(titre), PanelTitre), "LabelForm");
+    LabelForm = Nomme(new QLabel(QString::fromUtf8(titre), PanelTitre), "LabelForm");
     auto* bandeau = new QVBoxLayout(PanelTitre);
     bandeau->setContentsMargins(8, 0, 0, 0);
     bandeau->addWidget(LabelForm);
-    PanelFenetreSaisie = nomme(new TPanel(this), "PanelFenetreSaisie");
-    LabelCde = nomme(new QLabel(PanelFenetreSaisie), "LabelCde");
-    LstPeriphs = nomme(new QComboBox(PanelFenetreSaisie), "LstPeriphs");
+    PanelFenetreSaisie = Nomme(new TPanel(this), "PanelFenetreSaisie");
+    LabelCde = Nomme(new QLabel(PanelFenetreSaisie), "LabelCde");
+    LstPeriphs = Nomme(new QComboBox(PanelFenetreSaisie), "LstPeriphs");
     LstPeriphs->setMinimumWidth(330);
-    LabelAdresseIp = nomme(new QLabel(QStringLiteral("Adresse Ip"), PanelFenetreSaisie), "LabelAdresseIp");
-    EditAdresseIp = nomme(new QLineEdit(PanelFenetreSaisie), "EditAdresseIp");
-    LabelModele = nomme(new QLabel(QString::fromUtf8("Modèle"), PanelFenetreSaisie), "LabelModele");
-    EditModele = nomme(new QLineEdit(PanelFenetreSaisie), "EditModele");
+    LabelAdresseIp = Nomme(new QLabel(QStringLiteral("Adresse Ip"), PanelFenetreSaisie), "LabelAdresseIp");
+    EditAdresseIp = Nomme(new QLineEdit(PanelFenetreSaisie), "EditAdresseIp");
+    LabelModele = Nomme(new QLabel(QString::fromUtf8("Modèle"), PanelFenetreSaisie), "LabelModele");
+    EditModele = Nomme(new QLineEdit(PanelFenetreSaisie), "EditModele");
     for (QLineEdit* e : {EditAdresseIp, EditModele})
         e->setReadOnly(true);
     Grille = new QGridLayout(PanelFenetreSaisie);
@@ -63,10 +53,10 @@ DlgChoixES::DlgChoixES(QWidget* proprietaire, const char* nom, const char* titre
     Grille->addWidget(LabelModele, 2, 1);
     Grille->addWidget(EditAdresseIp, 3, 0);
     Grille->addWidget(EditModele, 3, 1);
-    PanelBoutons = nomme(new TPanel(this), "PanelBoutons");
+    PanelBoutons = Nomme(new TPanel(this), "PanelBoutons");
     PanelBoutons->setFixedHeight(40);
-    ButtonOk = bouton(PanelBoutons, "ButtonOk", Libelle(238, "Ok"));
-    ButtonAnnuler = bouton(PanelBoutons, "ButtonAnnuler", Libelle(239, "Annuler"));
+    ButtonOk = zr8::BoutonDialogue(PanelBoutons, "ButtonOk", versQString(Libelle(238, "Ok")));
+    ButtonAnnuler = zr8::BoutonDialogue(PanelBoutons, "ButtonAnnuler", versQString(Libelle(239, "Annuler")));
     auto* boutons = new QHBoxLayout(PanelBoutons);
     boutons->addStretch(1);
     boutons->addWidget(ButtonOk);
@@ -142,12 +132,7 @@ void DlgChoixES::LstPeriphsChange()
 
 void DlgChoixES::BoiteSaisie(const std::string& lignes)
 {
-    DemandeMessage d;
-    d.numeroMessage = 39;
-    d.texte = Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + lignes;
-    d.titre = Message(18, "Erreur");
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(Message(39, "Champs obligatoires manquants") + "\r\n\r\n" + lignes, Message(18, "Erreur"), BoiteOk, 39);
 }
 
 void DlgChoixES::PlaceSurBureau()

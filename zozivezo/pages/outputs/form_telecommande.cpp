@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/alarms/controles_alarmes.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -34,12 +34,7 @@ std::span<const T> fichesUtilisees()
 
 void boite(int numero, std::string texte, std::string titre)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    Boite(std::move(texte), std::move(titre), BoiteOk, numero);
 }
 
 void boiteErreur(int numero, std::string texte) { boite(numero, std::move(texte), Message(18, "Erreur")); }

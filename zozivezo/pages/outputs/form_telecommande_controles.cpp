@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
+#include "controls/shell/listes.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/grille_hebdo.h"
@@ -19,26 +21,14 @@ namespace {
 constexpr int HauteurLigne = 15;
 constexpr int NbColonnes = 6;
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(80, 25);
     return b;
-}
-
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    auto* cellule = new QTableWidgetItem(texte);
-    if (ligne == 0)
-        cellule->setFlags(Qt::ItemIsEnabled); // the title row: never selected
-    grille->setItem(ligne, colonne, cellule);
 }
 
 } // namespace
@@ -46,14 +36,14 @@ void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& te
 void TFormTelecommande::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    PanelPlanning = nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
+    PanelPlanning = Nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
     PanelPlanning->TestModifications = [this] { VerifieModifications(); };
-    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     EditLibelle->setMaximumWidth(200);
-    PanelSorties = nomme(new TPanel(contenu), "PanelSorties");
-    PanelPeriph = nomme(new TPanel(PanelSorties), "PanelPeriph");
-    GridPeriphs = nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
+    PanelSorties = Nomme(new TPanel(contenu), "PanelSorties");
+    PanelPeriph = Nomme(new TPanel(PanelSorties), "PanelPeriph");
+    GridPeriphs = Nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
     GridPeriphs->horizontalHeader()->hide();
     GridPeriphs->verticalHeader()->hide();
     GridPeriphs->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -103,7 +93,7 @@ void TFormTelecommande::RemplitGrilleSorties()
                                         QStringLiteral("ID")};
     const int largeurs[NbColonnes] = {20, 200, 100, 50, 50, 20};
     for (int c = 0; c < NbColonnes; ++c) {
-        fixeCellule(GridPeriphs, 0, c, titres[c]);
+        PoseCelluleGrille(GridPeriphs, 0, c, titres[c]);
         GridPeriphs->setColumnWidth(c, largeurs[c]);
         GridPeriphs->setColumnHidden(c, c >= 3);
     }
@@ -120,11 +110,11 @@ void TFormTelecommande::AfficheLigneSortie(int ligne)
     const SortieProgrammee s = Sorties.Ligne(std::size_t(ligne - 1));
     const int32_t index = CherchePeripherique(s.IdPeripherique);
     const bool existe = s.IdPeripherique != 0 && index >= 0;
-    fixeCellule(GridPeriphs, ligne, 0, QString::number(ligne));
-    fixeCellule(GridPeriphs, ligne, 1,
+    PoseCelluleGrille(GridPeriphs, ligne, 0, QString::number(ligne));
+    PoseCelluleGrille(GridPeriphs, ligne, 1,
                 existe ? versQString(Tables().ParametresPeripheriques[std::size_t(index)].Libelle()) : QString());
-    fixeCellule(GridPeriphs, ligne, 2, QString::number(existe ? s.NumeroSortie : 0));
-    fixeCellule(GridPeriphs, ligne, 3, existe ? QString(s.Stable != 0 ? "Stable" : "Impulsion") : QString());
-    fixeCellule(GridPeriphs, ligne, 4, existe && s.Stable == 0 ? QString::number(s.DureeImpulsion) : QString());
-    fixeCellule(GridPeriphs, ligne, 5, QString::number(existe ? s.IdPeripherique : 0));
+    PoseCelluleGrille(GridPeriphs, ligne, 2, QString::number(existe ? s.NumeroSortie : 0));
+    PoseCelluleGrille(GridPeriphs, ligne, 3, existe ? QString(s.Stable != 0 ? "Stable" : "Impulsion") : QString());
+    PoseCelluleGrille(GridPeriphs, ligne, 4, existe && s.Stable == 0 ? QString::number(s.DureeImpulsion) : QString());
+    PoseCelluleGrille(GridPeriphs, ligne, 5, QString::number(existe ? s.IdPeripherique : 0));
 }

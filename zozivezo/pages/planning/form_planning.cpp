@@ -104,7 +104,7 @@ void TFormPlanning::connecteGestionnaires()
         connect(g, &QWidget::customContextMenuRequested, this,
                 [this, g](const QPoint& point) { PopupMenuGrid->popup(g->mapToGlobal(point)); });
     }
-    const std::array<FormeLegende*, NbGenresDetection> formes{ShapeMouvement, ShapeObjet, ShapeCirculation,
+    const std::array<zr8::Pastille*, NbGenresDetection> formes{ShapeMouvement, ShapeObjet, ShapeCirculation,
                                                                ShapePlaque};
     for (std::size_t k = 0; k < formes.size(); ++k)
         formes[k]->OnMouseUp = [this, k] { ChoisitGenre(int(k)); };
@@ -309,7 +309,7 @@ bool TFormPlanning::ControleDonneesPlanning()
 void TFormPlanning::LstTraitementChange()
 {
     const int genre = LstTraitement->currentIndex() + 1;
-    const std::array<std::pair<FormeLegende*, QLabel*>, NbGenresDetection> genres{
+    const std::array<std::pair<zr8::Pastille*, QLabel*>, NbGenresDetection> genres{
         {{ShapeMouvement, LabelDetectMvt}, {ShapeObjet, LabelDetectObjet}, {ShapeCirculation, LabelDetectSens},
          {ShapePlaque, LabelDetectPlaque}}};
     for (std::size_t k = 0; k < genres.size(); ++k) {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/pastille.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/pages/grille_jour.h"
-#include "zozivezo/pages/planning/forme_legende.h"
 #include "zozivezo/pages/planning/grille_planning.h"
 
 class HoteFiches;
@@ -47,13 +47,13 @@ public:
 
     // Legend and options.
     TPanel* PanelAlarmes;
-    FormeLegende* ShapePermanent;
-    FormeLegende* ShapeAlarme;
-    FormeLegende* ShapeMouvement;
-    FormeLegende* ShapeObjet;
-    FormeLegende* ShapeCirculation;
-    FormeLegende* ShapePlaque;
-    FormeLegende* ShapeTraitement;
+    zr8::Pastille* ShapePermanent;
+    zr8::Pastille* ShapeAlarme;
+    zr8::Pastille* ShapeMouvement;
+    zr8::Pastille* ShapeObjet;
+    zr8::Pastille* ShapeCirculation;
+    zr8::Pastille* ShapePlaque;
+    zr8::Pastille* ShapeTraitement;
     QLabel* LabelPermanent;
     QLabel* LabelAlarmesExternes;
     QLabel* LabelDetectSoft;

@@ -9,7 +9,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/boutons_selection.h"
 #include "zozivezo/pages/planning/form_planning.h"
 
 namespace {
@@ -29,17 +31,13 @@ const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "
 
 QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
-QLabel* libelle(QWidget* parent, const char* nom, const char* utf8) { return nomme(new QLabel(texte(utf8), parent), nom); }
+QLabel* libelle(QWidget* parent, const char* nom, const char* utf8) { return Nomme(new QLabel(texte(utf8), parent), nom); }
 
 QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
 {
-    auto* s = nomme(new QSpinBox(parent), nom);
+    auto* s = Nomme(new QSpinBox(parent), nom);
     s->setRange(min, max);
     s->setValue(valeur);
     return s;
@@ -47,7 +45,7 @@ QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
 
 QCheckBox* coche(QWidget* parent, const char* nom, const char* utf8)
 {
-    return nomme(new QCheckBox(texte(utf8), parent), nom);
+    return Nomme(new QCheckBox(texte(utf8), parent), nom);
 }
 
 QLabel* bulle(QWidget* parent, const char* nom)
@@ -62,27 +60,6 @@ QLabel* bulle(QWidget* parent, const char* nom)
     return l;
 }
 
-QImage imageBouton(TColor gauche, TColor droite)
-{
-    QImage image(14, 14, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.fillRect(0, 0, 7, 14, zr8::versQColor(gauche));
-    p.fillRect(7, 0, 7, 14, zr8::versQColor(droite));
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, 13, 13);
-    return image;
-}
-
-TQJBouton* boutonSelection(QWidget* parent, const char* nom, const char* bulle, const QImage& image)
-{
-    auto* b = nomme(new TQJBouton(parent), nom);
-    b->setToolTip(texte(bulle));
-    b->setFixedSize(26, 24);
-    b->SetImage(image);
-    return b;
-}
-
 // The dash and the brace between the rate spins and the storage ratio (MJPEG only).
 // A drawn picture of the legend: `trace` draws in a `taille` square of the text colour.
 QLabel* image(QWidget* parent, const char* nom, QSize taille, void (*trace)(QPainterPath&, QSizeF))
@@ -95,7 +72,7 @@ QLabel* image(QWidget* parent, const char* nom, QSize taille, void (*trace)(QPai
     QPainterPath chemin;
     trace(chemin, QSizeF(taille));
     p.drawPath(chemin);
-    QLabel* l = nomme(new QLabel(parent), nom);
+    QLabel* l = Nomme(new QLabel(parent), nom);
     l->setPixmap(dessin);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -123,9 +100,17 @@ void accolade(QPainterPath& c, QSizeF t)
 
 TPanel* panneau(QWidget* parent, const char* nom)
 {
-    auto* p = nomme(new TPanel(parent), nom);
+    auto* p = Nomme(new TPanel(parent), nom);
     p->SetParentColor(true);
     return p;
+}
+
+// A legend swatch of the schedule page, 24 x 14.
+zr8::Pastille* legende(QWidget* parent, const char* nom)
+{
+    auto* forme = Nomme(new zr8::Pastille(parent), nom);
+    forme->setFixedSize(24, 14);
+    return forme;
 }
 
 } // namespace
@@ -162,7 +147,7 @@ QWidget* TFormPlanning::construitGrilles(QWidget* parent)
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + HauteurSelection);
     zoneGrilles_->installEventFilter(this); // placed by the layout: the cell width follows
-    Entete = nomme(new EnteteHeures(zoneGrilles_), "Entete");
+    Entete = Nomme(new EnteteHeures(zoneGrilles_), "Entete");
     Entete->move(GaucheGrilles, 0);
     for (int d = 0; d < NbJoursPlanning; ++d) {
         const int haut = HautGrilles + d * PasGrilles;
@@ -194,32 +179,32 @@ void TFormPlanning::construitSelection(QWidget* parent)
     PanelSelection->SetBevelOuter(bvNone);
     LabelAppliquerBis = libelle(PanelSelection, "LabelAppliquerBis", "Appliquer à la sélection:");
     cbTousJours = coche(PanelSelection, "cbTousJours", "Tous les jours");
-    BtnPaint = boutonSelection(PanelSelection, "BtnPaint", "Ajouter la sélection",
-                               imageBouton(CouleurPermanent, CouleurAlarme));
-    BtnErase = boutonSelection(PanelSelection, "BtnErase", "Supprimer la sélection",
-                               imageBouton(CouleurVidePlanning, CouleurVidePlanning));
-    BtnCheck = boutonSelection(PanelSelection, "BtnCheck", "Non surveillé", imageBouton(CouleurBlanche, CouleurLacunePlanning));
+    BtnPaint = BoutonSelection(PanelSelection, "BtnPaint", texte("Ajouter la sélection"),
+                               ImageBoutonSelection(CouleurPermanent, CouleurAlarme));
+    BtnErase = BoutonSelection(PanelSelection, "BtnErase", texte("Supprimer la sélection"),
+                               ImageBoutonSelection(CouleurVidePlanning, CouleurVidePlanning));
+    BtnCheck = BoutonSelection(PanelSelection, "BtnCheck", texte("Non surveillé"), ImageBoutonSelection(CouleurBlanche, CouleurLacunePlanning));
     auto* ligne = new QHBoxLayout(PanelSelection);
     ligne->setContentsMargins(2, 2, 2, 2);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquerBis, cbTousJours, BtnPaint, BtnErase, BtnCheck})
         ligne->addWidget(w);
     PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
-    PopupMenuGrid = nomme(new QMenu(this), "PopupMenuGrid");
-    MenuGridAjouter = nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
-    MenuGridSupprimer = nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
+    PopupMenuGrid = Nomme(new QMenu(this), "PopupMenuGrid");
+    MenuGridAjouter = Nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
+    MenuGridSupprimer = Nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
 }
 
 TPanel* TFormPlanning::construitLegende(QWidget* parent)
 {
     PanelAlarmes = panneau(parent, "PanelAlarmes");
     auto* grille = new QGridLayout(PanelAlarmes);
-    ShapePermanent = new FormeLegende("ShapePermanent", PanelAlarmes);
-    ShapeAlarme = new FormeLegende("ShapeAlarme", PanelAlarmes);
-    ShapeMouvement = new FormeLegende("ShapeMouvement", PanelAlarmes);
-    ShapeObjet = new FormeLegende("ShapeObjet", PanelAlarmes);
-    ShapeCirculation = new FormeLegende("ShapeCirculation", PanelAlarmes);
-    ShapePlaque = new FormeLegende("ShapePlaque", PanelAlarmes);
-    ShapeTraitement = new FormeLegende("ShapeTraitement", PanelAlarmes);
+    ShapePermanent = legende(PanelAlarmes, "ShapePermanent");
+    ShapeAlarme = legende(PanelAlarmes, "ShapeAlarme");
+    ShapeMouvement = legende(PanelAlarmes, "ShapeMouvement");
+    ShapeObjet = legende(PanelAlarmes, "ShapeObjet");
+    ShapeCirculation = legende(PanelAlarmes, "ShapeCirculation");
+    ShapePlaque = legende(PanelAlarmes, "ShapePlaque");
+    ShapeTraitement = legende(PanelAlarmes, "ShapeTraitement");
     LabelPermanent = libelle(PanelAlarmes, "LabelPermanent", "Permanent");
     LabelAlarmesExternes = libelle(PanelAlarmes, "LabelAlarmesExternes", "Alarmes externes");
     LabelDetectSoft = libelle(PanelAlarmes, "LabelDetectSoft", "Détection logicielle");
@@ -230,7 +215,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     LabelVitesseEnrPerm = libelle(PanelAlarmes, "LabelVitesseEnrPerm", "Vitesse permanente");
     SpinNbImages = spin(PanelAlarmes, "SpinNbImages", 1, 25, 10);
     LabelFpsEnrPerm = libelle(PanelAlarmes, "LabelFpsEnrPerm", "im./sec");
-    LstTraitement = nomme(new QComboBox(PanelAlarmes), "LstTraitement");
+    LstTraitement = Nomme(new QComboBox(PanelAlarmes), "LstTraitement");
     ImageTiret = image(PanelAlarmes, "ImageTiret", {20, 12}, tiret);
     ImageAccolade = image(PanelAlarmes, "ImageAccolade", {12, 40}, accolade);
     // The legend (the three rows, then the four kinds), the options below it.
@@ -246,7 +231,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     grille->addWidget(ShapeTraitement, 2, 0);
     grille->addWidget(LabelDetectSoft, 2, 1);
     grille->addWidget(LstTraitement, 2, 2, 1, 3);
-    const std::array<std::pair<FormeLegende*, QLabel*>, NbGenresDetection> genres{
+    const std::array<std::pair<zr8::Pastille*, QLabel*>, NbGenresDetection> genres{
         {{ShapeMouvement, LabelDetectMvt}, {ShapeObjet, LabelDetectObjet}, {ShapeCirculation, LabelDetectSens},
          {ShapePlaque, LabelDetectPlaque}}};
     for (std::size_t k = 0; k < genres.size(); ++k) {
@@ -264,19 +249,19 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     QWidget* p = PanelOptionsAlarme;
     auto* g = new QGridLayout(p);
     cbExterne = coche(p, "cbExterne", "Alarme périphériques");
-    LstPeriphs = nomme(new QComboBox(p), "LstPeriphs");
+    LstPeriphs = Nomme(new QComboBox(p), "LstPeriphs");
     LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     LstPeriphs->setMinimumContentsLength(24);
     LabelAdresseIp = libelle(p, "LabelAdresseIp", "Sortie/Adresse");
-    EditAlExtIp = nomme(new QLineEdit(p), "EditAlExtIp");
-    EditAlExtIn = nomme(new QLineEdit(p), "EditAlExtIn");
-    EditSensIo = nomme(new QLineEdit(p), "EditSensIo");
+    EditAlExtIp = Nomme(new QLineEdit(p), "EditAlExtIp");
+    EditAlExtIn = Nomme(new QLineEdit(p), "EditAlExtIn");
+    EditSensIo = Nomme(new QLineEdit(p), "EditSensIo");
     for (QLineEdit* e : {EditAlExtIp, EditAlExtIn, EditSensIo})
         e->setReadOnly(true);
     EditAlExtIn->hide();
     cbFtp = coche(p, "cbFtp", "Alarme FTP");
     LabelPrefixeFtp = libelle(p, "LabelPrefixeFtp", "Préfixe FTP");
-    EditPrefixeFtp = nomme(new QLineEdit(p), "EditPrefixeFtp");
+    EditPrefixeFtp = Nomme(new QLineEdit(p), "EditPrefixeFtp");
     cbTcp = coche(p, "cbTcp", "Gère disparition Alarme TCP");
     LabelPostAlarme = libelle(p, "LabelPostAlarme", "Post-alarme");
     SpinDureeAlarme = spin(p, "SpinDureeAlarme", 1, 999, 1);
@@ -284,10 +269,10 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     SpinVitesseAlarme = spin(p, "SpinVitesseAlarme", 1, 25, 10);
     LabelFpsAlarme = libelle(p, "LabelFpsAlarme", "im./sec");
     cbZoomNumerique = coche(p, "cbZoomNumerique", "Zoom numérique automatique");
-    LstZoomNumerique = nomme(new QComboBox(p), "LstZoomNumerique");
+    LstZoomNumerique = Nomme(new QComboBox(p), "LstZoomNumerique");
     DureeZoomNumerique = spin(p, "DureeZoomNumerique", 0, 3600, 10);
     LabelRapportStockage = libelle(p, "LabelRapportStockage", "Rapport de stockage");
-    RapportStockage = nomme(new QComboBox(p), "RapportStockage");
+    RapportStockage = Nomme(new QComboBox(p), "RapportStockage");
     cbDoublerAvi = coche(p, "cbDoublerAvi", "Doubler en films AVI de ");
     DureeDoublerAvi = spin(p, "DureeDoublerAvi", 1, 60, 10);
     LabelDureeAvi = libelle(p, "LabelDureeAvi", "min toutes les");
@@ -296,7 +281,7 @@ TPanel* TFormPlanning::construitOptions(QWidget* parent)
     FichierMp4 = coche(p, "FichierMp4", "fichier MP4");
     FichierUnique = coche(p, "FichierUnique", "fichier unique");
     DeplacerVers = coche(p, "DeplacerVers", "déplacer vers");
-    CheminDeplacer = nomme(new QLineEdit(p), "CheminDeplacer");
+    CheminDeplacer = Nomme(new QLineEdit(p), "CheminDeplacer");
     g->setContentsMargins(0, 8, 0, 0);
     g->setVerticalSpacing(2);
     // First column: the alarm sources; second: durations, rates, zoom, storage and films.
@@ -361,15 +346,15 @@ void TFormPlanning::construitBoutons()
     cbToutesCams->adjustSize();
     cbToutesCams->move(8, (PanelBoutons->height() - cbToutesCams->height()) / 2);
     cbToutesCams->hide();
-    ButtonAjouter = nomme(new TQJBouton(PanelBoutons), "ButtonAjouter");
+    ButtonAjouter = Nomme(new TQJBouton(PanelBoutons), "ButtonAjouter");
     ButtonAjouter->SetCaption(texte("Ajouter"));
-    ButtonSuppr = nomme(new TQJBouton(PanelBoutons), "ButtonSuppr");
+    ButtonSuppr = Nomme(new TQJBouton(PanelBoutons), "ButtonSuppr");
     ButtonSuppr->SetCaption(texte("Supprimer"));
-    ButtonLacunes = nomme(new TQJBouton(PanelBoutons), "ButtonLacunes");
+    ButtonLacunes = Nomme(new TQJBouton(PanelBoutons), "ButtonLacunes");
     ButtonLacunes->SetCaption(texte("Non surveillé"));
     for (TQJBouton* b : {ButtonAjouter, ButtonSuppr, ButtonLacunes})
         b->hide();
-    MemoAide = nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
+    MemoAide = Nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
     MemoAide->setReadOnly(true); // MemoAideKeyPress: every key is discarded
     MemoAide->hide();
 }

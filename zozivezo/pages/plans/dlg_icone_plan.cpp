@@ -1,6 +1,5 @@
 #include "zozivezo/pages/plans/dlg_icone_plan.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,9 +7,10 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/plans/choix_image.h"
 #include "zozivezo/pages/plans/regles_plan.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
@@ -23,9 +23,7 @@ DlgIconePlan::DlgIconePlan(QWidget* proprietaire, QSize taille, std::size_t long
     : QDialog(proprietaire), longueurMax_(longueurMax)
 {
     setFixedSize(taille);
-    ChoixFichier = [](QWidget* dialogue, const QString& dossier, const QString& filtre) {
-        return QFileDialog::getOpenFileName(dialogue, QString(), dossier, filtre);
-    };
+    ChoixFichier = ChoixFichierSysteme;
     auto* cadre = new QVBoxLayout(this);
     cadre->setContentsMargins(0, 0, 0, 0);
     PanelFenetreSaisie = new TPanel(this);
@@ -106,10 +104,7 @@ std::string DlgIconePlan::NomImage() const
 void DlgIconePlan::BtnSelRepClick()
 {
     const fs::path rep = Etat().Dossiers.RepBoutons;
-    std::error_code e;
-    fs::create_directories(rep, e);
-    const QString choisi = ChoixFichier(this, QString::fromStdString(rep.string()),
-                                        "Images bitmap (*.bmp);;Images jpeg (*.jpg)");
+    const QString choisi = ChoisitImage(ChoixFichier, this, rep);
     if (choisi.isEmpty())
         return;
     const std::string nom = plans::NomFichierLibre(zr8::depuisQString(QFileInfo(choisi).fileName()), rep, longueurMax_);
@@ -117,13 +112,8 @@ void DlgIconePlan::BtnSelRepClick()
         return;
     const fs::path source = fs::path(choisi.toStdString());
     const fs::path destination = rep / zr8::versQString(nom).toStdString();
-    if (!fs::equivalent(source.parent_path(), rep, e)) {
-        fs::copy_file(source, destination, fs::copy_options::overwrite_existing, e);
-        if (e)
-            return;
-    }
-    QPixmap image;
-    if (!image.load(QString::fromStdString(destination.string())))
+    const QPixmap image = ImageRapatriee(source, rep, destination);
+    if (image.isNull())
         return;
     ImageBouton->setPixmap(image);
     EditCheminIcone->setText(zr8::versQString(nom));
@@ -137,11 +127,7 @@ void DlgIconePlan::ButtonOkClick()
         manquants += "L'image du bouton\r\n";
     manquants += Manquants();
     if (!manquants.empty()) {
-        zr8::DemandeMessage d;
-        d.texte = Message(39, "Champ obligatoire") + "\r\n\r\n" + manquants;
-        d.titre = Message(18, "Erreur");
-        d.style = zr8::BoiteOk;
-        zr8::messageService().affiche(d);
+        zr8::Boite(Message(39, "Champ obligatoire") + "\r\n\r\n" + manquants, Message(18, "Erreur"), zr8::BoiteOk);
         return;
     }
     EcritResultats();

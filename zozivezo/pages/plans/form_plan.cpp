@@ -1,6 +1,6 @@
 #include "zozivezo/pages/plans/form_plan.h"
 
-#include <QFileDialog>
+#include <QDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QStyle>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
@@ -19,6 +19,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
+#include "zozivezo/pages/plans/choix_image.h"
 #include "zozivezo/window/hote_fiches.h"
 
 namespace {
@@ -32,11 +33,7 @@ QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void boiteErreur(const std::string& texte)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = Message(18, "Erreur");
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite(texte, Message(18, "Erreur"));
 }
 
 std::string trim(std::string s)
@@ -60,9 +57,7 @@ TFormPlan::TFormPlan(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlan,
     setWindowTitle("Plans");
     LabelForm->setText("Plans");
     Source = SourceDe(Tables().ParametresPlans, CherchePlan, TriePlans);
-    ChoixFichier = [](QWidget* page, const QString& dossier, const QString& filtre) {
-        return QFileDialog::getOpenFileName(page, QString(), dossier, filtre);
-    };
+    ChoixFichier = ChoixFichierSysteme;
     ExecuteDialogue = [](QDialog& dialogue) { return dialogue.exec(); };
     construitControles();
     construitIcones();
@@ -199,10 +194,7 @@ bool TFormPlan::VerifieDonnees()
 void TFormPlan::ChoisitImagePlan()
 {
     const fs::path rep = Etat().Dossiers.RepPlans;
-    std::error_code e;
-    fs::create_directories(rep, e);
-    const QString choisi = ChoixFichier(this, QString::fromStdString(rep.string()),
-                                        "Images bitmap (*.bmp);;Images jpeg (*.jpg)");
+    const QString choisi = ChoisitImage(ChoixFichier, this, rep);
     if (choisi.isEmpty())
         return;
     const fs::path source = fs::path(choisi.toStdString());
@@ -211,13 +203,8 @@ void TFormPlan::ChoisitImagePlan()
     if (!zr8::isPlainFileName(nomStocke) || nomStocke.size() > LongueurImage)
         return;
     const fs::path destination = rep / source.filename();
-    if (!fs::equivalent(source.parent_path(), rep, e)) {
-        fs::copy_file(source, destination, fs::copy_options::overwrite_existing, e);
-        if (e)
-            return;
-    }
-    QPixmap image;
-    if (!image.load(QString::fromStdString(destination.string())))
+    const QPixmap image = ImageRapatriee(source, rep, destination);
+    if (image.isNull())
         return;
     ImagePlan->setPixmap(image);
     EditCheminImage->setText(nom);

@@ -1,7 +1,7 @@
 // Adding and changing the camera icons and plan buttons of the plans page through their dialogs.
 #include <QMouseEvent>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "zozivezo/pages/plans/d_dlg_bouton.h"
 #include "zozivezo/pages/plans/d_dlg_cams.h"
 #include "zozivezo/pages/plans/form_plan.h"
@@ -37,11 +37,7 @@ bool TFormPlan::refuseSiPlein(GenreIcone genre, int maximum)
 {
     if (plans::Icones(std::as_const(tampon_), genre).compte() < maximum)
         return false;
-    zr8::DemandeMessage d;
-    d.texte = "maximum atteint";
-    d.titre = Message(13, "Attention");
-    d.style = zr8::BoiteOk;
-    zr8::messageService().affiche(d);
+    zr8::Boite("maximum atteint", Message(13, "Attention"), zr8::BoiteOk);
     return true;
 }
 

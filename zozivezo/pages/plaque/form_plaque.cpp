@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "libs/plates/regles_plaque.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -29,12 +29,7 @@ std::span<const ParametresPlaque> plaquesUtilisees()
 
 void boite(int numero, std::string texte, std::string titre)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    Boite(std::move(texte), std::move(titre), BoiteOk, numero);
 }
 
 } // namespace

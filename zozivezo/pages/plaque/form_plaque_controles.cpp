@@ -2,26 +2,24 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
 
 namespace {
 
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
+constexpr int LargeurBouton = 80, HauteurBouton = 25;
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* libelle(QWidget* parent, const char* nom, const char* texte)
 {
-    return nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
+    return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->resize(LargeurBouton, HauteurBouton);
     return b;
@@ -34,9 +32,9 @@ void TFormPlaque::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* champs = new QGridLayout;
     LabelLibelle = libelle(contenu, "LabelLibelle", "Plaque d'immatriculation");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     Label1 = libelle(contenu, "Label1", "Numéro Wiegand");
-    EditWiegand = nomme(new QLineEdit(contenu), "EditWiegand");
+    EditWiegand = Nomme(new QLineEdit(contenu), "EditWiegand");
     EditWiegand->setReadOnly(true);
     BoutonEmettre = bouton(contenu, "BoutonEmettre", "Emettre");
     BoutonGenerer = bouton(contenu, "BoutonGenerer", "Générer");
@@ -48,7 +46,7 @@ void TFormPlaque::construitControles()
     champs->addWidget(BoutonEmettre, 1, 2);
     champs->setColumnStretch(3, 1);
     LabelCameras = libelle(contenu, "LabelCameras", "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
-    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
     cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
     GridCams = cameras_->GridCams;
     cameras_->TestModifications = [this] { VerifieModifications(); };
@@ -66,13 +64,10 @@ void TFormPlaque::construitControles()
 
 void TFormPlaque::construitBoutons()
 {
-    ButtonSelect = bouton(PanelBoutons, "ButtonSelect", "Ajout Cam");
-    ButtonSuppr = bouton(PanelBoutons, "ButtonSuppr", "Suppr. Cam");
-    int x = EcartBoutons;
-    for (TQJBouton* b : {ButtonSelect, ButtonSuppr}) {
-        b->move(x, (PanelBoutons->height() - HauteurBouton) / 2);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
     ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
 }

@@ -3,9 +3,11 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "controls/places.h"
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/langue.h"
 
@@ -15,16 +17,10 @@ namespace {
 
 using P = ParametresPointEvenement;
 
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
-
 const P& point(const uint8_t* enregistrement) { return *reinterpret_cast<const P*>(enregistrement); }
 P& point(uint8_t* enregistrement) { return *reinterpret_cast<P*>(enregistrement); }
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 } // namespace
 
@@ -44,19 +40,19 @@ void FichePointCameras::construitControles(const char* notaBene)
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* champs = new QGridLayout;
     champs_ = champs;
-    LabelLibelle = nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = nomme(new QLineEdit(contenu), "EditLibelle");
+    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
+    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
     EditLibelle->setMaxLength(20);
     champs->addWidget(LabelLibelle, 1, 0);
     champs->addWidget(EditLibelle, 1, 1);
     champs->setColumnStretch(2, 1);
-    LabelCameras = nomme(new QLabel(QString::fromUtf8("Caméras"), contenu), "LabelCameras");
-    PanelCams = nomme(new TPanel(contenu), "PanelCams");
+    LabelCameras = Nomme(new QLabel(QString::fromUtf8("Caméras"), contenu), "LabelCameras");
+    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
     cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
     GridCams = cameras_->GridCams;
     cameras_->TestModifications = [this] { VerifieModifications(); };
     (new QVBoxLayout(PanelCams))->addWidget(GridCams);
-    LabelNotaBene = nomme(new QLabel(QString::fromUtf8(notaBene), contenu), "LabelNotaBene");
+    LabelNotaBene = Nomme(new QLabel(QString::fromUtf8(notaBene), contenu), "LabelNotaBene");
     LabelNotaBene->setVisible(*notaBene != '\0');
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addLayout(champs);
@@ -68,17 +64,10 @@ void FichePointCameras::construitControles(const char* notaBene)
 
 void FichePointCameras::construitBoutons()
 {
-    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
-        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
-        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
-    };
-    int x = EcartBoutons;
-    for (const auto& [membre, noms] : boutons) {
-        auto* b = *membre = nomme(new TQJBouton(PanelBoutons), noms.first);
-        b->SetCaption(QString::fromUtf8(noms.second));
-        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+    });
     ButtonSelect->OnClick = [this](QObject*) { ButtonSelectClick(); };
     ButtonSuppr->OnClick = [this](QObject*) { ButtonSupprClick(); };
 }

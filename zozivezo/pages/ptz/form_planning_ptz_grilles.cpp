@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "controls/places.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/regles_ptz.h"
@@ -25,15 +26,11 @@ constexpr TColor CouleurBulle = 8454143; // RGB (255, 255, 128)
 
 const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"};
 
-template <class W> W* nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using zr8::Nomme;
 
 QLabel* bulle(QWidget* parent, const char* nom)
 {
-    auto* l = nomme(new QLabel(parent), nom);
+    auto* l = Nomme(new QLabel(parent), nom);
     l->setAttribute(Qt::WA_TransparentForMouseEvents); // the grid under it keeps the mouse
     l->setAutoFillBackground(true);
     QPalette palette = l->palette();
@@ -46,7 +43,7 @@ QLabel* bulle(QWidget* parent, const char* nom)
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
-    auto* b = nomme(new TQJBouton(parent), nom);
+    auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
     b->setFixedSize(150, 24);
     return b;
@@ -54,7 +51,7 @@ TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 
 TPanel* panneau(QWidget* parent, const char* nom)
 {
-    auto* p = nomme(new TPanel(parent), nom);
+    auto* p = Nomme(new TPanel(parent), nom);
     p->SetBevelOuter(bvNone);
     p->SetBevelInner(bvNone);
     return p;
@@ -66,7 +63,7 @@ void TFormPlanningPtz::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* colonne = new QVBoxLayout(contenu);
-    LabelVoieNom = nomme(new QLabel(contenu), "LabelVoieNom");
+    LabelVoieNom = Nomme(new QLabel(contenu), "LabelVoieNom");
     QFont gras = LabelVoieNom->font();
     gras.setBold(true);
     LabelVoieNom->setFont(gras);
@@ -85,7 +82,7 @@ QWidget* TFormPlanningPtz::construitGrilles(QWidget* parent)
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + 2 * HauteurPanneau + 4);
     zoneGrilles_->installEventFilter(this);
-    Entete = nomme(new EnteteHeures(zoneGrilles_), "Entete");
+    Entete = Nomme(new EnteteHeures(zoneGrilles_), "Entete");
     Entete->move(GaucheGrilles, 0);
     for (int d = 0; d < NbJoursPlanning; ++d) {
         const int haut = HautGrilles + d * PasGrilles;
@@ -112,8 +109,8 @@ QWidget* TFormPlanningPtz::construitGrilles(QWidget* parent)
 void TFormPlanningPtz::construitSelection(QWidget* parent)
 {
     PanelSelection = panneau(parent, "PanelSelection");
-    LabelNbImage = nomme(new QLabel(QString::fromUtf8("Preset ou ronde"), PanelSelection), "LabelNbImage");
-    NbImage = nomme(new QComboBox(PanelSelection), "NbImage");
+    LabelNbImage = Nomme(new QLabel(QString::fromUtf8("Preset ou ronde"), PanelSelection), "LabelNbImage");
+    NbImage = Nomme(new QComboBox(PanelSelection), "NbImage");
     NbImage->setMinimumContentsLength(10);
     auto* ligne = new QHBoxLayout(PanelSelection);
     ligne->setContentsMargins(2, 2, 2, 2);
@@ -123,8 +120,8 @@ void TFormPlanningPtz::construitSelection(QWidget* parent)
 
     PanelSelection2 = panneau(parent, "PanelSelection2");
     PanelSelection2->SetParentColor(true);
-    LabelAppliquer = nomme(new QLabel(QString::fromUtf8("Appliquer à la sélection:"), PanelSelection2), "LabelAppliquer");
-    cbTousJours = nomme(new QCheckBox(QString::fromUtf8("Tous les jours"), PanelSelection2), "cbTousJours");
+    LabelAppliquer = Nomme(new QLabel(QString::fromUtf8("Appliquer à la sélection:"), PanelSelection2), "LabelAppliquer");
+    cbTousJours = Nomme(new QCheckBox(QString::fromUtf8("Tous les jours"), PanelSelection2), "cbTousJours");
     BtnPaint = bouton(PanelSelection2, "BtnPaint", "Ajouter la sélection");
     BtnErase = bouton(PanelSelection2, "BtnErase", "Supprimer la sélection");
     BtnCheck = bouton(PanelSelection2, "BtnCheck", "Non surveillé");
@@ -134,9 +131,9 @@ void TFormPlanningPtz::construitSelection(QWidget* parent)
         ligne2->addWidget(w);
     PanelSelection2->setGeometry(0, HautSelection + HauteurPanneau + 4, PanelSelection2->sizeHint().width(),
                                  HauteurPanneau);
-    PopupMenuGrid = nomme(new QMenu(this), "PopupMenuGrid");
-    MenuGridAjouter = nomme(PopupMenuGrid->addAction("Ajouter"), "MenuGridAjouter");
-    MenuGridSupprimer = nomme(PopupMenuGrid->addAction("Supprimer"), "MenuGridSupprimer");
+    PopupMenuGrid = Nomme(new QMenu(this), "PopupMenuGrid");
+    MenuGridAjouter = Nomme(PopupMenuGrid->addAction("Ajouter"), "MenuGridAjouter");
+    MenuGridSupprimer = Nomme(PopupMenuGrid->addAction("Supprimer"), "MenuGridSupprimer");
 }
 
 void TFormPlanningPtz::DessineCellulePlanningPtz(GrilleJour& grille, QPainter& p, int colonne, const QRect& r,

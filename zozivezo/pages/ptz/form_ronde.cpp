@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <algorithm>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/ptz/regles_ptz.h"
@@ -78,11 +78,7 @@ QSpinBox* TFormRonde::EditPreset(int n) const { return findChild<QSpinBox*>(nomC
 
 void TFormRonde::signaleManquant(const QString& nom) const
 {
-    DemandeMessage d;
-    d.texte = ansi("Ne trouve pas le contrôle ") + depuisQString(nom);
-    d.titre = depuisQString(objectName());
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(ansi("Ne trouve pas le contrôle ") + depuisQString(nom), depuisQString(objectName()), BoiteOk);
 }
 
 void TFormRonde::InitialiseSaisiesRonde()
@@ -122,11 +118,7 @@ bool TFormRonde::PageModifiee(const uint8_t* enregistrement) const
             erreur += manque(nomControle("EditPreset", n));
     }
     if (!erreur.empty()) {
-        DemandeMessage d;
-        d.texte = erreur;
-        d.titre = depuisQString(objectName());
-        d.style = BoiteOk;
-        messageService().affiche(d);
+        zr8::Boite(erreur, depuisQString(objectName()), BoiteOk);
     }
     return modifiee;
 }
@@ -142,11 +134,7 @@ bool TFormRonde::ControleDonneesRonde()
     }
     if (erreur.empty())
         return true;
-    DemandeMessage d;
-    d.texte = erreur;
-    d.titre = "Erreur";
-    d.style = BoiteOk;
-    messageService().affiche(d);
+    zr8::Boite(erreur, "Erreur", BoiteOk);
     return false;
 }
 

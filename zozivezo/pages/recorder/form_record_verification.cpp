@@ -2,7 +2,7 @@
 // quality beside the binding, the "limitée" box and the multi-site file choice.
 #include <QDir>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
 #include "zozivezo/pages/recorder/form_record.h"
@@ -11,16 +11,6 @@
 #include "libs/store/tables/tables_parametres.h"
 
 namespace {
-
-int boite(std::string texte, std::string titre, int style, int numero)
-{
-    zr8::DemandeMessage d;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = style;
-    d.numeroMessage = numero;
-    return zr8::messageService().affiche(d);
-}
 
 const ParametresEnregistreur& enregistreur(const uint8_t* octets)
 {
@@ -38,7 +28,7 @@ bool TFormRecord::VerifieEnregistreur()
     if (!liberees.liste.empty()) {
         const std::string texte = Message(81, "Les caméras suivantes seront retirées de leur voie :") + "\r\n" +
                                   liberees.liste;
-        if (boite(texte, "Downgrade", zr8::BoiteOuiNon, 81) != zr8::ReponseOui)
+        if (zr8::Boite(texte, "Downgrade", zr8::BoiteOuiNon, 81) != zr8::ReponseOui)
             return false;
     }
     std::string manquantes;
@@ -48,7 +38,7 @@ bool TFormRecord::VerifieEnregistreur()
         manquantes += zr8::depuisQString(LabelAlarmeGestionIp->text()) + "\r\n";
     if (manquantes.empty())
         return true;
-    boite(Message(39, "Les champs suivants doivent être renseignés :") + "\r\n\r\n" + manquantes,
+    zr8::Boite(Message(39, "Les champs suivants doivent être renseignés :") + "\r\n\r\n" + manquantes,
           Message(18, "Erreur"), zr8::BoiteOk, 39);
     return false;
 }

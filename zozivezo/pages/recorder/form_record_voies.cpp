@@ -9,7 +9,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -48,15 +48,6 @@ public:
         QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &coche, p, option.widget);
     }
 };
-
-int boite(const std::string& texte, const std::string& titre, int style)
-{
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = titre;
-    d.style = style;
-    return zr8::messageService().affiche(d);
-}
 
 // The number of a cell, or nothing when its text is not a number.
 std::optional<int> nombre(const QTableWidgetItem* cellule)
@@ -220,10 +211,10 @@ void TFormRecordVoies::libereVoie(int ligne)
     const std::string usages = DecritUtilisationCamera(Voies[std::size_t(ligne)].idCamera);
     if (!usages.empty()) {
         const std::string titre = "D\xE9saffectation";
-        if (boite("Cette voie est utilis\xE9""e par\r\n\r\n" + usages +
+        if (zr8::Boite("Cette voie est utilis\xE9""e par\r\n\r\n" + usages +
                       "\r\n\r\nCette op\xE9ration est irr\xE9versible. Confirmez-vous ?",
                   titre, zr8::BoiteOuiNon) != zr8::ReponseOui ||
-            boite("RAPPEL: Cette op\xE9ration est irr\xE9versible. Confirmez-vous ?", titre, zr8::BoiteOuiNon) !=
+            zr8::Boite("RAPPEL: Cette op\xE9ration est irr\xE9versible. Confirmez-vous ?", titre, zr8::BoiteOuiNon) !=
                 zr8::ReponseOui)
             return;
     }
@@ -269,7 +260,7 @@ bool TFormRecordVoies::reconstruitCopie()
         const QTableWidgetItem* id = GridVoies->item(r, ColonneId);
         const QTableWidgetItem* active = GridVoies->item(r, ColonneActive);
         if (!id || !active) {
-            boite("erreur lors de la r\xE9""cup\xE9ration des donn\xE9""es de la grille", "Erreur", zr8::BoiteOk);
+            zr8::Boite("erreur lors de la r\xE9""cup\xE9ration des donn\xE9""es de la grille", "Erreur", zr8::BoiteOk);
             return false;
         }
         Voies[std::size_t(r)] = {nombre(id).value_or(0), uint8_t(nombre(active).value_or(0) != 0 ? 1 : 0)};

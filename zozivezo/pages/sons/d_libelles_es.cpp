@@ -5,8 +5,9 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "controls/shell/listes.h"
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/sons/libelles_es.h"
@@ -71,10 +72,7 @@ QString TD_LibellesES::Cellule(int colonne, int ligne) const
 
 void TD_LibellesES::FixeCellule(int colonne, int ligne, const QString& texte)
 {
-    if (QTableWidgetItem* c = Grille->item(ligne, colonne))
-        c->setText(texte);
-    else
-        Grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
+    FixeCelluleGrille(Grille, ligne, colonne, texte);
 }
 
 void TD_LibellesES::FormCreate()
@@ -100,10 +98,7 @@ void TD_LibellesES::ButtonOkClick()
         noms[std::size_t(n - 1)] = {zr8::depuisQString(Cellule(1, n)), zr8::depuisQString(Cellule(2, n))};
     const auto fichier = FichierLibellesES(Etat().Dossiers.RepDonnees, Etat().LibellePeripheriqueES);
     if (!fichier || !RemplaceParRenommage(*fichier, FormateLibellesES(noms))) {
-        zr8::DemandeMessage boite;
-        boite.texte = zr8::ansi("Erreur de création de fichier");
-        boite.titre = "ERREUR";
-        zr8::messageService().affiche(boite);
+        zr8::Boite(zr8::ansi("Erreur de création de fichier"), "ERREUR");
         return;
     }
     accept();

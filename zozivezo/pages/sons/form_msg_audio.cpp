@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/sons/enregistreur_son.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -126,11 +126,7 @@ void TFormMsgAudio::showEvent(QShowEvent* evenement)
 
 int TFormMsgAudio::boite(const std::string& texte, const std::string& titre, int style)
 {
-    zr8::DemandeMessage demande;
-    demande.texte = texte;
-    demande.titre = titre;
-    demande.style = style;
-    return zr8::messageService().affiche(demande);
+    return zr8::Boite(texte, titre, style);
 }
 
 void TFormMsgAudio::ButtonOkClick()

@@ -1,9 +1,9 @@
 // The camera page's save (ValideDonnees), Ok and Annuler.
 #include <exception>
 
+#include "platform/boite_message.h"
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
@@ -31,12 +31,7 @@ void enMinuscules(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
 
 int TFormCamera::Boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
 {
-    zr8::DemandeMessage d;
-    d.numeroMessage = numeroTexte > 0 ? numeroTexte : -1;
-    d.texte = numeroTexte > 0 ? Message(numeroTexte, texte) : std::move(texte);
-    d.titre = Message(numeroTitre, titre);
-    d.style = style;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(numeroTexte > 0 ? Message(numeroTexte, texte) : std::move(texte), Message(numeroTitre, titre), style, numeroTexte > 0 ? numeroTexte : -1);
 }
 
 bool TFormCamera::ValideDonnees(bool demande)

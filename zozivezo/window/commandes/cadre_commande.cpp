@@ -2,8 +2,8 @@
 
 #include <QTreeWidget>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
 #include "zozivezo/window/arbre_reglage.h"
@@ -25,12 +25,7 @@ bool CadreCommande(TFormReglage& fenetre, bool (*avantRefus)())
 
 int BoiteCommande(int numero, const std::string& texte, const std::string& titre, int style)
 {
-    zr8::DemandeMessage d;
-    d.texte = texte;
-    d.titre = titre;
-    d.style = style;
-    d.numeroMessage = numero > 0 ? numero : -1;
-    return zr8::messageService().affiche(d);
+    return zr8::Boite(texte, titre, style, numero > 0 ? numero : -1);
 }
 
 void AfficheTablePleine() { BoiteCommande(13, Message(13, "Nombre maximal atteint"), Message(18, "Erreur"), zr8::BoiteOk); }

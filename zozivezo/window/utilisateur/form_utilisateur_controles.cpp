@@ -8,11 +8,10 @@
 
 #include "zozivezo/pages/grille_hebdo.h"
 #include "libs/store/mots_de_passe.h"
+#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
 
 namespace {
-
-constexpr int LargeurBouton = 80, HauteurBouton = 25, EcartBoutons = 5;
 
 // The rights cells of the data rows: the cell's text, then a check box drawn DecalageCoche
 // pixels to the left, checked when the text is a number other than 0.
@@ -151,18 +150,10 @@ QWidget* TFormUtilisateur::construitDroits(QWidget* parent)
 
 void TFormUtilisateur::construitBoutons()
 {
-    const std::pair<TQJBouton**, std::pair<const char*, const char*>> boutons[] = {
-        {&ButtonSelect, {"ButtonSelect", "Ajout Cam"}},
-        {&ButtonSelectAll, {"ButtonSelectAll", "Ajout toutes"}},
-        {&ButtonSuppr, {"ButtonSuppr", "Suppr. Cam"}},
-        {&ButtonSupprAll, {"ButtonSupprAll", "Suppr. Toutes"}},
-    };
-    int x = EcartBoutons;
-    for (const auto& [membre, noms] : boutons) {
-        auto* b = *membre = new TQJBouton(PanelBoutons);
-        b->setObjectName(noms.first);
-        b->SetCaption(QString::fromUtf8(noms.second));
-        b->setGeometry(x, (PanelBoutons->height() - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
-        x += LargeurBouton + EcartBoutons;
-    }
+    PlaceBoutonsPanneau(PanelBoutons, {
+        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
+        {&ButtonSelectAll, "ButtonSelectAll", "Ajout toutes"},
+        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
+        {&ButtonSupprAll, "ButtonSupprAll", "Suppr. Toutes"},
+    });
 }

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <exception>
 
-#include "platform/message_service.h"
+#include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -26,12 +26,7 @@ constexpr int HauteurLigne = 15;
 
 int TFormUtilisateur::Boite(int numero, std::string texte, std::string titre, int style)
 {
-    DemandeMessage d;
-    d.numeroMessage = numero;
-    d.texte = std::move(texte);
-    d.titre = std::move(titre);
-    d.style = style;
-    return messageService().affiche(d);
+    return zr8::Boite(std::move(texte), std::move(titre), style, numero);
 }
 
 namespace {
@@ -50,14 +45,6 @@ std::optional<int> entierCellule(const QTableWidget* grille, int ligne, int colo
     return nombre ? std::optional<int>(valeur) : std::nullopt;
 }
 
-void fixeCellule(QTableWidget* grille, int ligne, int colonne, const QString& texte)
-{
-    if (QTableWidgetItem* cellule = grille->item(ligne, colonne))
-        cellule->setText(texte);
-    else
-        grille->setItem(ligne, colonne, new QTableWidgetItem(texte));
-}
-
 } // namespace
 
 void TFormUtilisateur::InitialiseGrilleDroits()
@@ -71,10 +58,10 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     GridDroits->setRowCount(1);
     GridDroits->verticalHeader()->setDefaultSectionSize(HauteurLigne);
     for (int c = 0; c < NbColonnesDroits - 1; ++c) {
-        fixeCellule(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
+        FixeCelluleGrille(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
         GridDroits->setColumnWidth(c, largeurs[c]);
     }
-    fixeCellule(GridDroits, 0, ColonneId, "ID");
+    FixeCelluleGrille(GridDroits, 0, ColonneId, "ID");
     GridDroits->setColumnHidden(ColonneId, true);
 }
 
@@ -84,17 +71,17 @@ void TFormUtilisateur::AfficheLigneDroits(int ligne)
     const int32_t id = droits_.IdCamera(r);
     const int32_t index = id > 0 ? ChercheCamera(id) : -1;
     for (int c = 0; c < NbColonnesDroits; ++c)
-        fixeCellule(GridDroits, ligne, c, {});
+        FixeCelluleGrille(GridDroits, ligne, c, {});
     if (index < 0) {
-        fixeCellule(GridDroits, ligne, ColonneId, "0");
+        FixeCelluleGrille(GridDroits, ligne, ColonneId, "0");
         return;
     }
     const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
-    fixeCellule(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
-    fixeCellule(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
+    FixeCelluleGrille(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
+    FixeCelluleGrille(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
     for (std::size_t k = 0; k < NbDroitsCamera; ++k)
-        fixeCellule(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));
-    fixeCellule(GridDroits, ligne, ColonneId, QString::number(id));
+        FixeCelluleGrille(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));
+    FixeCelluleGrille(GridDroits, ligne, ColonneId, QString::number(id));
 }
 
 void TFormUtilisateur::RecupereGrilleDroits()
@@ -194,7 +181,7 @@ void TFormUtilisateur::basculeDroit(int ligne, int colonne)
         return;
     const std::optional<int> valeur = entierCellule(GridDroits, ligne, colonne);
     if (valeur && *valeur >= 0)
-        fixeCellule(GridDroits, ligne, colonne, *valeur != 0 ? "0" : "1");
+        FixeCelluleGrille(GridDroits, ligne, colonne, *valeur != 0 ? "0" : "1");
 }
 
 void TFormUtilisateur::GridDroitsMouseDown(int ligne, int colonne)

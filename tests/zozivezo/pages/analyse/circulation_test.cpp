@@ -1,10 +1,10 @@
 // The direction and counting page: door tracing with real mouse input, the mode switch, the
 // load of a threshold below the slider, the save and the push of the doors into the preview's
 // acquisition object, the threshold witnesses and the detection label.
+#include "controls/pastille.h"
 #include "fixture_analyse.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
-#include "zozivezo/pages/analyse/pastille_region.h"
 
 #include <cstring>
 

@@ -2,99 +2,33 @@
 // CAM1's "SENSOR" node, per-region detection, region 1 traced with two clicks and a double
 // click on the picture, Ok, then Fichier > Envoyer. The camera file holds CAM1 in per-region
 // mode with region 1 in use and its three vertices; the other cameras are unchanged.
-#include <QTimer>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
-#include "services/recorder/configuration_demo.h"
-#include "tests/support/gui_app.h"
 #include "tests/support/octets_enregistrement.h"
-#include "tests/support/racine_demo.h"
-#include "tests/support/scripted_messages.h"
+#include "tests/support/page_demo_cam1.h"
 #include "tests/support/souris.h"
-#include "tests/support/temp_folder.h"
-#include "zozivezo/entree.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
-#include "libs/store/etat_programme.h"
-#include "zozivezo/window/arbre_reglage.h"
-#include "zozivezo/window/form_reglage.h"
-#include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/window/logique/noeuds.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string lit(const fs::path& fichier)
-{
-    std::ifstream f(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-} // namespace
 
 TEST(PageSensorDemo, ARegionTracedOnCam1ReachesTheCameraFile)
 {
     using namespace zr8::test;
-    guiApp();
-    TempFolder racine;
-    ScopedEnv root{"ZR8_ROOT", racine.path().string()};
-    ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
-    CopieRacineDemo(racine.path());
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
-    Etat().NomProgramme = "zozivezo";
-    Etat().FlagFinApplication = 0;
-    Etat().Reglages = ReglagesProgramme{};
-    const fs::path fichier = racine / "DONNEES" / "cameras_v1.dat";
-    const std::string avant = lit(fichier);
-    constexpr std::size_t Taille = 15928;
-    ASSERT_EQ(avant.size() % Taille, 0u);
-    ASSERT_EQ(LitEntier(avant, 4), 1) << "CAM1 is the demo's first camera";
-
-    ScriptedMessages boites;
-    bool page = false, intacte = false;
-    QTimer::singleShot(0, [&] {
-        TFormReglage* f = FormReglage();
-        if (!f)
-            return;
-        f->resize(1400, 1000); // room for the page's two pictures
-        f->Arbre->SelectionneNoeud(ChercheNoeudPropriete(f->Arbre->ListBoxTreeData, "CAMERA", "1", "SENSOR"));
-        auto* p = dynamic_cast<TFormSensor*>(f->Hote->FicheCourante());
-        if (!p || !montre(*p))
-            return;
-        intacte = !p->DonneesModifiees;
-        p->rbParRegions->click();
-        p->cbRegion[0]->click();
-        clique(*p->Image, {31, 24});
-        clique(*p->Image, {316, 24});
-        doubleClique(*p->Image, {158, 240});
-        cliqueCentre(*p->ButtonOk);
-        f->MenuFichierEnvoiClick();
-        page = true;
-        f->close();
-    });
-    EXPECT_EQ(WinMain({}), 0);
-    EXPECT_TRUE(page);
-    EXPECT_TRUE(intacte) << "the page is unchanged right after its load";
-    Etat().FlagFinApplication = 0;
-
-    const std::string apres = lit(fichier);
-    ASSERT_EQ(apres.size(), avant.size());
-    // The file is kept sorted by label: cameras are matched by id.
-    const auto position = [&](const std::string& f, int32_t id) {
-        for (std::size_t c = 0; c < f.size(); c += Taille)
-            if (LitEntier(f, c + 4) == id)
-                return c;
-        return f.size();
+    PageDemoCam1 demo;
+    ASSERT_NO_FATAL_FAILURE(demo.Prepare());
+    bool intacte = false;
+    const auto geste = [&](TFormSensor& p) {
+        intacte = !p.DonneesModifiees;
+        p.rbParRegions->click();
+        p.cbRegion[0]->click();
+        clique(*p.Image, {31, 24});
+        clique(*p.Image, {316, 24});
+        doubleClique(*p.Image, {158, 240});
+        cliqueCentre(*p.ButtonOk);
     };
-    for (std::size_t c = Taille; c < avant.size(); c += Taille) {
-        const int32_t id = LitEntier(avant, c + 4);
-        const std::size_t p = position(apres, id);
-        ASSERT_LT(p, apres.size()) << "camera " << id;
-        EXPECT_EQ(apres.compare(p, Taille, avant, c, Taille), 0) << "camera " << id << " unchanged";
-    }
-    ASSERT_EQ(position(apres, 1), 0u);
+    EXPECT_TRUE(demo.Joue<TFormSensor>("SENSOR", geste, {1400, 1000})); // room for the page's two pictures
+    EXPECT_TRUE(intacte) << "the page is unchanged right after its load";
+
+    ASSERT_NO_FATAL_FAILURE(demo.VerifieAutresCameras());
+    const std::string& apres = demo.apres;
     EXPECT_EQ(apres[10203], 1) << "per-region detection";
     EXPECT_EQ(apres[10199], 1) << "region 1 in use";
     EXPECT_EQ(apres[10200] | apres[10201] | apres[10202], 0);

@@ -1,14 +1,16 @@
 #pragma once
-// A legend shape of the schedule page: a rectangle filled with its colour and outlined with a
-// pen of 1 or more pixels; a release of the mouse on it runs OnMouseUp.
+// A colour swatch: filled with its colour inside a black outline of 1 or more pixels (the
+// pages thicken it to show the chosen one); a release of the mouse on it runs OnMouseUp.
 #include <QWidget>
 #include <functional>
 
 #include "controls/tcolor.h"
 
-class FormeLegende final : public QWidget {
+namespace zr8 {
+
+class Pastille : public QWidget {
 public:
-    FormeLegende(const char* nom, QWidget* parent);
+    explicit Pastille(QWidget* parent, TColor couleur = clWhite);
 
     TColor Couleur() const { return couleur_; }
     void FixeCouleur(TColor couleur);
@@ -22,6 +24,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
 
 private:
-    TColor couleur_ = clWhite;
+    TColor couleur_;
     int epaisseur_ = 1;
 };
+
+} // namespace zr8

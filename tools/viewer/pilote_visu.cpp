@@ -1,0 +1,39 @@
+#include "tools/viewer/pilote_visu.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "platform/qt/arguments_qt.h"
+#include "viewer/entree_visu.h"
+#include "viewer/shell/droits_visu.h"
+
+QWidget* FenetreVisible(const char* nom)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->objectName() == nom && fenetre->isVisible())
+            return fenetre;
+    return nullptr;
+}
+
+void SauveCapture(const QPixmap& image, const QString& sortie)
+{
+    if (!image.save(sortie))
+        std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
+}
+
+void SauveEcran(const QString& sortie) { SauveCapture(QGuiApplication::primaryScreen()->grabWindow(0), sortie); }
+
+int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
+{
+    QObject::connect(&pilote, &QTimer::timeout, [&pas] {
+        QWidget* fenetre = FenetreVisible();
+        if (fenetre && Droits().InitTerminee)
+            pas(fenetre);
+    });
+    pilote.start(500);
+    return WinMain(zr8::argumentsProgramme());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the viewer's driven runs (screenshots, trials, the live benchmark) find and save on the
+// viewer running in their process.
+#include <QString>
+#include <functional>
+
+class QPixmap;
+class QTimer;
+class QWidget;
+
+// The visible top-level window of that object name (the main window by default), or null.
+QWidget* FenetreVisible(const char* nom = "LecteurPrincipale");
+
+// Saves the picture to `sortie`; says so on the error stream when it cannot.
+void SauveCapture(const QPixmap& image, const QString& sortie);
+// The same with the whole primary screen.
+void SauveEcran(const QString& sortie);
+
+// Runs the viewer in this process with the program's parameters and returns its exit code. Once
+// its main window shows and the rights are loaded, each tick of `pilote` (the first after half a
+// second) runs `pas` on the window: the steps set the pilot's interval, stop it, close the window.
+int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas);
