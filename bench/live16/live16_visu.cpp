@@ -29,6 +29,7 @@
 
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/charge_cpu.h"
 #include "viewer/live/table_voies.h"
@@ -229,27 +230,6 @@ void Ecrit(const char* nom, const std::vector<double>& v)
 }
 
 constexpr std::size_t OctetSansAffinite = 4122;
-
-// The system sources with the whole system's time made of this process alone: busy is the
-// process's time, idle the rest of all the processors' time.
-class SourcesProcessusSeul final : public SourcesCpu {
-public:
-    explicit SourcesProcessusSeul(SourcesCpu& reelles) : reelles_(reelles) {}
-    uint64_t Maintenant() override { return reelles_.Maintenant(); }
-    void TempsProcessus(uint64_t& noyau, uint64_t& utilisateur) override { reelles_.TempsProcessus(noyau, utilisateur); }
-    int Processeurs() override { return reelles_.Processeurs(); }
-    void TempsSysteme(uint64_t& inactif, uint64_t& noyau, uint64_t& utilisateur) override
-    {
-        uint64_t noyauProcessus = 0;
-        reelles_.TempsProcessus(noyauProcessus, utilisateur);
-        const uint64_t total = Maintenant() * uint64_t(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-        inactif = total - std::min(total, noyauProcessus + utilisateur);
-        noyau = noyauProcessus + inactif;
-    }
-
-private:
-    SourcesCpu& reelles_;
-};
 
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
              double clic, double memoire)

@@ -2,7 +2,10 @@
 // "auto-sél. depuis" from 1 and clicking the 16-pane button: the viewer's own entry runs, the
 // clicks are driven in process once its start has ended, the picture goes to the path in
 // ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window closes. With
-// ZR8_CAPTURE_ACCUEIL=1 nothing is clicked: the window as it opens, maximised.
+// ZR8_CAPTURE_ACCUEIL=1 nothing is clicked: the window as it opens, maximised, taken once every
+// pane of its mosaic that holds a camera has drawn a few pictures (at most ZR8_CAPTURE_SECONDS,
+// 60 by default, after the start). ZR8_CAPTURE_OWN_LOAD=1 makes the viewer's system load that of
+// its own process, as on a machine where the viewer runs alone.
 // Started by scripts/capture-viewer beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -14,8 +17,12 @@
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "viewer/entree_visu.h"
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
 #include "viewer/shell/application_visu.h"
+#include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/droits_visu.h"
 
 namespace {
@@ -40,12 +47,29 @@ void ChoisitSeizeVoies(QWidget& fenetre)
     fenetre.findChild<QToolButton*>("BoutonMosaique16")->click();
 }
 
+// Every pane that holds a camera has decoded four seconds of its pictures, past the first three
+// seconds an H.264 pane does not show.
+bool VoiesAvecImages()
+{
+    constexpr int ImagesVues = 100;
+    for (int voie = 0; voie < NombreVoiesEcran; ++voie) {
+        bool attend = false;
+        SousVerrouVoie(voie, [&](FicheVoie& v) { attend = v.NomCamera[0] != '\0' && v.CompteurImages < ImagesVues; });
+        if (attend)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
+    if (qEnvironmentVariableIntValue("ZR8_CAPTURE_OWN_LOAD") == 1)
+        RemplaceSourcesCpuSysteme(&processusSeul);
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     std::vector<std::string> arguments;
@@ -59,11 +83,15 @@ int main(int argc, char** argv)
         QWidget* fenetre = FenetreVisible();
         if (!fenetre || !Droits().InitTerminee)
             return;
+        const bool accueil = qEnvironmentVariableIntValue("ZR8_CAPTURE_ACCUEIL") != 0;
         if (etape++ == 0) {
             ChoisitSeizeVoies(*fenetre);
-            pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
+            if (!accueil)
+                pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
             return;
         }
+        if (accueil && !VoiesAvecImages() && etape * pilote.interval() < (secondes > 0 ? secondes : 60) * 1000)
+            return;
         pilote.stop();
         if (!fenetre->grab().save(sortie))
             std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
