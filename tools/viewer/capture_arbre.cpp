@@ -15,6 +15,7 @@
 
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    ChargeProcessusSeulSiDemandee();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "arbre.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     std::vector<std::string> arguments;

@@ -17,6 +17,7 @@
 #include "platform/message_service.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/d_telechargement.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    ChargeProcessusSeulSiDemandee();
     ReponsesOui reponses;
     zr8::setMessageService(&reponses);
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "heberge.png");

@@ -67,9 +67,7 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
-    SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
-    if (qEnvironmentVariableIntValue("ZR8_CAPTURE_OWN_LOAD") == 1)
-        RemplaceSourcesCpuSysteme(&processusSeul);
+    ChargeProcessusSeulSiDemandee();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     std::vector<std::string> arguments;

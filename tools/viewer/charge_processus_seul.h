@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unistd.h>
 
+#include <QtGlobal>
+
 #include "viewer/live/charge_cpu.h"
 
 class SourcesProcessusSeul final : public SourcesCpu {
@@ -26,3 +28,13 @@ public:
 private:
     SourcesCpu& reelles_;
 };
+
+// With ZR8_CAPTURE_OWN_LOAD=1, the screenshot tools' viewer measures its own process's load only,
+// as on a machine where it runs alone.
+inline void ChargeProcessusSeulSiDemandee()
+{
+    if (qEnvironmentVariableIntValue("ZR8_CAPTURE_OWN_LOAD") != 1)
+        return;
+    static SourcesProcessusSeul seul(SourcesCpuSysteme());
+    RemplaceSourcesCpuSysteme(&seul);
+}
