@@ -18,11 +18,9 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/charge_processus_seul.h"
+#include "tools/viewer/voies_avec_images.h"
 #include "viewer/entree_visu.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/droits_visu.h"
 
 namespace {
@@ -45,20 +43,6 @@ void ChoisitSeizeVoies(QWidget& fenetre)
     fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
     fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
     fenetre.findChild<QToolButton*>("BoutonMosaique16")->click();
-}
-
-// Every pane that holds a camera has decoded four seconds of its pictures, past the first three
-// seconds an H.264 pane does not show.
-bool VoiesAvecImages()
-{
-    constexpr int ImagesVues = 100;
-    for (int voie = 0; voie < NombreVoiesEcran; ++voie) {
-        bool attend = false;
-        SousVerrouVoie(voie, [&](FicheVoie& v) { attend = v.NomCamera[0] != '\0' && v.CompteurImages < ImagesVues; });
-        if (attend)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
