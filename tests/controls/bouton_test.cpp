@@ -389,11 +389,6 @@ TEST_F(BoutonTest, ACaptionReadsOnAPaleFace)
     blanche.Color = clWhite;
     bouton->SetFont(blanche);
     bouton->SetCaption("Emettre");
-    const QImage image = bouton->grab().toImage();
-    const QColor fond = image.pixelColor(6, 15);
-    double meilleur = 1;
-    for (int x = 10; x < 110; ++x)
-        for (int y = 5; y < 25; ++y)
-            meilleur = std::max(meilleur, zr8::contraste(image.pixelColor(x, y), fond));
-    EXPECT_GE(meilleur, zr8::ContrasteMinimal) << "the caption's strokes against the face";
+    EXPECT_GE(zr8::test::contrasteDansZone(*bouton, QRect(10, 5, 100, 20), QPoint(6, 15)), zr8::ContrasteMinimal)
+        << "the caption's strokes against the face";
 }

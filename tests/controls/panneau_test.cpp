@@ -359,11 +359,6 @@ TEST_F(PanneauTest, ACaptionReadsOnADarkBar)
     noire.Color = clBlack;
     panneau->SetFont(noire);
     panneau->SetCaption("Mosaïques");
-    const QImage image = panneau->grab().toImage();
-    const QColor fond = image.pixelColor(150, 14);
-    double meilleur = 1;
-    for (int x = 32; x < 120; ++x)
-        for (int y = 4; y < 26; ++y)
-            meilleur = std::max(meilleur, zr8::contraste(image.pixelColor(x, y), fond));
-    EXPECT_GE(meilleur, zr8::ContrasteMinimal) << "the caption's strokes against the bar";
+    EXPECT_GE(zr8::test::contrasteDansZone(*panneau, QRect(32, 4, 88, 22), QPoint(150, 14)), zr8::ContrasteMinimal)
+        << "the caption's strokes against the bar";
 }
