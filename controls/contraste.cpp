@@ -60,4 +60,21 @@ QColor nuanceLisible(const QColor& texte, const QColor& fond)
     return vers;
 }
 
+QColor nuanceLisibleSurDegrade(const QColor& texte, const QColor& debut, const QColor& fin)
+{
+    const bool debutPire = contraste(texte, debut) <= contraste(texte, fin);
+    const QColor nuance = nuanceLisible(texte, debutPire ? debut : fin);
+    if (contraste(nuance, debutPire ? fin : debut) >= ContrasteMinimal)
+        return nuance;
+    const auto pire = [&](const QColor& c) { return std::min(contraste(c, debut), contraste(c, fin)); };
+    return pire(Qt::black) >= pire(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+TColor nuanceLisibleSurDegrade(TColor texte, TColor debut, TColor fin)
+{
+    const QColor avant = versQColor(texte);
+    const QColor lisible = nuanceLisibleSurDegrade(avant, versQColor(debut), versQColor(fin));
+    return lisible == avant ? texte : depuisQColor(lisible);
+}
+
 } // namespace zr8

@@ -16,5 +16,9 @@ TColor couleurLisible(TColor texte, TColor fond, TColor repli);
 // `texte` when it reads on `fond`; else its own hue, darkened on a light background or lightened
 // on a dark one, just enough to read: a red stays a red, a yellow turns olive on light grey.
 QColor nuanceLisible(const QColor& texte, const QColor& fond);
+// `texte` over a gradient from `debut` to `fin`: its own readable shade where one reads on both
+// ends, else black or white, whichever reads better on the worse end.
+QColor nuanceLisibleSurDegrade(const QColor& texte, const QColor& debut, const QColor& fin);
+TColor nuanceLisibleSurDegrade(TColor texte, TColor debut, TColor fin);
 
 } // namespace zr8

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "controls/canevas.h"
+#include "controls/contraste.h"
 #include "controls/spk_graph_tools.h"
 
 TQJPanel::TQJPanel(QWidget* parent, zr8::Clock* horloge) : QWidget(parent), FAnimator(horloge)
@@ -179,7 +180,11 @@ void TQJPanel::PeintLegende(QPainter& canvas, int R)
     }
     canvas.setBrush(Qt::NoBrush);
     const int th = zr8::hauteurTexte(FFont);
-    zr8::texteA(canvas, M + CH + 5, M + 1 + (CH - th) / 2, FCaption, FFont);
+    // The caption reads on the bar's colour or gradient whatever colours the look gave.
+    Police lisible = FFont;
+    lisible.Color = zr8::nuanceLisibleSurDegrade(
+        lisible.Color, FCaptionColorFrom, FCaptionGradientMode == gmNone ? FCaptionColorFrom : FCaptionColorTo);
+    zr8::texteA(canvas, M + CH + 5, M + 1 + (CH - th) / 2, FCaption, lisible);
 }
 
 void TQJPanel::PeintCorps(QPainter& canvas, int R, int B)

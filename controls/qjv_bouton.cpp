@@ -5,6 +5,7 @@
 
 #include "controls/bandes_bouton.h"
 #include "controls/canevas.h"
+#include "controls/contraste.h"
 
 namespace {
 
@@ -153,7 +154,10 @@ void TQJBouton::DessineLegende(QPainter& canevas, int q)
         else
             zr8::texteA(canevas, cx - 2 + q, cy - 2 + q, FCaption, ombre);
     }
-    zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, FCurrentFont);
+    // The caption reads on the face's gradient whatever colours the look gave.
+    Police lisible = FCurrentFont;
+    lisible.Color = zr8::nuanceLisibleSurDegrade(lisible.Color, FCurrentColorFrom, FCurrentColorTo);
+    zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, lisible);
 }
 
 // The pointer entering or leaving: the hover or the normal look (a disabled button keeps its

@@ -31,6 +31,7 @@
 
 #include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "tests/support/sources_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/charge_cpu.h"

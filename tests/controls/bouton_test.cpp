@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/bandes_bouton.h"
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 
 #include "support/gui_app.h"
@@ -313,6 +314,9 @@ TEST_F(BoutonTest, PictureIsCentredWithItsTransparentColour)
 TEST_F(BoutonTest, CaptionWithItsShadow)
 {
     bouton->resize(130, 40);
+    // A black face, on which the red caption reads as it is.
+    bouton->SetColorFrom(clBlack);
+    bouton->SetColorTo(clBlack);
     Police police = bouton->Font();
     police.Color = clRed;
     police.Font.setPixelSize(20);
@@ -338,6 +342,9 @@ TEST_F(BoutonTest, CaptionWithItsShadow)
 TEST_F(BoutonTest, CaptionShadowFallsBelowRightWhenLoweredAboveLeftWhenRaised)
 {
     bouton->resize(130, 40);
+    // A black face, on which the red caption reads as it is.
+    bouton->SetColorFrom(clBlack);
+    bouton->SetColorTo(clBlack);
     Police police = bouton->Font();
     police.Color = clRed;
     police.Font.setPixelSize(20);
@@ -370,4 +377,18 @@ TEST_F(BoutonTest, CaptionShadowFallsBelowRightWhenLoweredAboveLeftWhenRaised)
         EXPECT_EQ(boite(rouge), texte) << c.style; // the text stays where it was
         EXPECT_EQ(boite(bleu), texte.translated(c.decalage)) << c.style;
     }
+}
+
+// White caption on a pale face (the plates editor's light-blue buttons): the painted caption reads.
+TEST_F(BoutonTest, ACaptionReadsOnAPaleFace)
+{
+    bouton->resize(120, 30);
+    bouton->SetColorFrom(0xFFC8A0);
+    bouton->SetColorTo(0xFFE0C8);
+    Police blanche = bouton->Font();
+    blanche.Color = clWhite;
+    bouton->SetFont(blanche);
+    bouton->SetCaption("Emettre");
+    EXPECT_GE(zr8::test::contrasteDansZone(*bouton, QRect(10, 5, 100, 20), QPoint(6, 15)), zr8::ContrasteMinimal)
+        << "the caption's strokes against the face";
 }

@@ -43,3 +43,32 @@ TEST(Contraste, ReadableShadeKeepsTheHue)
     EXPECT_GE(zr8::contraste(bleu, Qt::black), zr8::ContrasteMinimal);
     EXPECT_NEAR(bleu.hsvHue(), QColor(Qt::blue).hsvHue(), 1);
 }
+
+// Over a gradient the text reads on both ends: kept where it does, its own shade where one reads
+// on both, black or white where no shade of it can.
+TEST(Contraste, ReadableOverBothEndsOfAGradient)
+{
+    struct Cas {
+        QColor texte, debut, fin;
+        bool memeTeinte;
+    };
+    const Cas cas[] = {
+        {Qt::white, QColor(0x00, 0x20, 0x50), QColor(0x00, 0x40, 0x90), true}, // reads: kept
+        {Qt::white, QColor(0x40, 0x80, 0xE0), QColor(0xA0, 0xC8, 0xFF), false}, // white on light blue
+        {Qt::red, QColor(0xF0, 0xF0, 0xF0), QColor(0xC0, 0xC0, 0xC0), true},    // a darker red
+        {Qt::gray, Qt::black, Qt::white, false},                                // no shade reads on both
+    };
+    for (const Cas& c : cas) {
+        const QColor lisible = zr8::nuanceLisibleSurDegrade(c.texte, c.debut, c.fin);
+        const std::string nom = c.texte.name().toStdString() + " over " + c.debut.name().toStdString();
+        if (c.memeTeinte) {
+            EXPECT_GE(zr8::contraste(lisible, c.debut), zr8::ContrasteMinimal) << nom;
+            EXPECT_GE(zr8::contraste(lisible, c.fin), zr8::ContrasteMinimal) << nom;
+            if (c.texte.hsvHue() >= 0)
+                EXPECT_NEAR(lisible.hsvHue(), c.texte.hsvHue(), 1) << nom;
+        } else {
+            EXPECT_TRUE(lisible == QColor(Qt::black) || lisible == QColor(Qt::white)) << nom;
+        }
+    }
+    EXPECT_EQ(zr8::nuanceLisibleSurDegrade(clWhite, 0x500000, 0x900000), clWhite) << "a readable colour is kept as is";
+}

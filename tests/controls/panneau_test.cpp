@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "controls/contraste.h"
 #include "controls/qj_panel.h"
 
 #include "support/fake_clock.h"
@@ -347,4 +348,17 @@ TEST_F(PanneauTest, InTheFormDesignerTheHeightIsTheUnrollHeight)
     panneau->resize(200, 170);
     panneau->grab();
     EXPECT_EQ(panneau->UnrollHeight(), 170);
+}
+
+// A black caption on a navy bar (the viewer's roll-up panels): the painted caption reads.
+TEST_F(PanneauTest, ACaptionReadsOnADarkBar)
+{
+    panneau->SetCaptionColorFrom(0x500000);
+    panneau->SetCaptionColorTo(0x800000);
+    Police noire = panneau->Font();
+    noire.Color = clBlack;
+    panneau->SetFont(noire);
+    panneau->SetCaption("Mosaïques");
+    EXPECT_GE(zr8::test::contrasteDansZone(*panneau, QRect(32, 4, 88, 22), QPoint(150, 14)), zr8::ContrasteMinimal)
+        << "the caption's strokes against the bar";
 }

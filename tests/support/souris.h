@@ -4,6 +4,9 @@
 #include <QInputDevice>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+
+#include "controls/contraste.h"
 
 namespace zr8::test {
 
@@ -60,6 +63,19 @@ inline uint32_t pixel(QWidget& controle, int x, int y)
 {
     const QColor c = controle.grab().toImage().pixelColor(x, y);
     return static_cast<uint32_t>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+// The strongest contrast of a pixel of `zone` against the pixel at `fond`, as the control paints
+// now: a painted text reads when its strokes reach 4.5.
+inline double contrasteDansZone(QWidget& controle, const QRect& zone, QPoint fond)
+{
+    const QImage image = controle.grab().toImage();
+    const QColor couleurFond = image.pixelColor(fond);
+    double meilleur = 1;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            meilleur = std::max(meilleur, zr8::contraste(image.pixelColor(x, y), couleurFond));
+    return meilleur;
 }
 
 } // namespace zr8::test

@@ -1,6 +1,6 @@
 // Drives the camera tree of the viewer on the demo and writes a screenshot (PNG) of the whole
 // screen with the thumbnail beside the tree: the viewer's own entry runs, then, once its start
-// has ended, CAM3 is picked in the tree (its thumbnail shows and pane 16 asks the recorder for
+// has ended and the panes show their pictures, CAM3 is picked in the tree (its thumbnail shows and pane 16 asks the recorder for
 // its stream), the picture goes to the path in ZR8_CAPTURE, the first screen is picked, and
 // "Permuter tt" runs at "2" seconds for ZR8_CAPTURE_SECONDS (6 by default) before the window
 // closes. Started by scripts/capture-tree beside the recorder stand-in.
@@ -14,7 +14,10 @@
 #include <cstdio>
 
 #include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
+#include "tools/viewer/voies_avec_images.h"
 #include "viewer/live/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
 
@@ -46,12 +49,16 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    ChargeProcessusSeulSiDemandee();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "arbre.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
 
     QTimer pilote;
-    int etape = 0;
+    int etape = 0, attente = 0;
     return PiloteVisu(pilote, [&](QWidget* fenetre) {
+        // The panes show their cameras' pictures first (at most 60 s).
+        if (etape == 0 && !VoiesAvecImages() && ++attente < 120)
+            return;
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());

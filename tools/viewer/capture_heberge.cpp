@@ -17,6 +17,8 @@
 #include "platform/message_service.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    ChargeProcessusSeulSiDemandee();
     ReponsesOui reponses;
     zr8::setMessageService(&reponses);
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "heberge.png");

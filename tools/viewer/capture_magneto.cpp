@@ -3,7 +3,7 @@
 // "auto-sél. depuis" from 1, the 4-pane button, the hour 10 (the demo's recorded hour), the
 // speed (the gauge position in ZR8_CAPTURE_VITESSE, 8 "x 4" by default, 20 "x 16") and Play are
 // driven in process; the picture goes to the path in ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (20 by
-// default), then the window closes.
+// default), then the window closes. ZR8_CAPTURE_OWN_LOAD=1: the viewer's load is its own process's.
 // Started by scripts/capture-playback beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,6 +16,8 @@
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "platform/qt/texte_qt.h"
+#include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/shell/application_visu.h"
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
 {
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
+    ChargeProcessusSeulSiDemandee();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "playback-4.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     const int vitesse =

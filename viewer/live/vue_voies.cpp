@@ -35,7 +35,7 @@ namespace {
 constexpr const char* EcranTemporaire = "TMP___ZR8";
 constexpr int64_t AttenteBasculeMs = 250, AttenteVoieZeroMs = 500, AttenteMosaiqueMs = 1000;
 constexpr int MosaiqueUneVoie = 5;
-constexpr int HauteurAlarmesLive = 68, AjoutAlarmesMagneto = 98;
+constexpr int HauteurAlarmesLive = 68;
 constexpr int ToucheEchap = 27;
 
 void FixeVueAgrandie(uint8_t valeur)
@@ -383,7 +383,7 @@ void VueVoies::QuittePleinEcran()
         form_.GroupeBoutons->show();
         form_.GroupeAlarmes->setFixedHeight(HauteurAlarmesLive);
     } else {
-        form_.GroupeAlarmes->setFixedHeight(LookVisu().AugmentationBandeauMagneto + AjoutAlarmesMagneto);
+        form_.GroupeAlarmes->setFixedHeight(HauteurAlarmesMagneto(form_));
     }
     if (Live().VueAgrandie) {
         FixeVueAgrandie(0);

@@ -84,6 +84,13 @@ TDComparer::TDComparer(QWidget* owner) : QDialog(owner)
     };
     CreeControles();
     AppliqueCouleursLook(*this);
+    // A time box paints its arrows in the window's text colour: its arrow box takes the look's
+    // background so that they read there.
+    for (int k = 1; k <= 2; ++k) {
+        QPalette p = J(k).Time->palette();
+        p.setColor(QPalette::Button, palette().color(QPalette::Base));
+        J(k).Time->setPalette(p);
+    }
     for (int k = 1; k <= 2; ++k) {
         ModifieJoueurComparaison(k - 1, [](JoueurComparaison& j) {
             j.Vitesse = VitesseNormale;

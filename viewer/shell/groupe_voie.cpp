@@ -4,6 +4,7 @@
 
 #include <QChildEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "controls/places.h"
@@ -58,6 +59,22 @@ void TTitreVoie::paintEvent(QPaintEvent*)
     peintre.setPen(palette().color(QPalette::WindowText));
     peintre.drawText(place, Qt::AlignLeft | Qt::AlignVCenter,
                      fontMetrics().elidedText(text(), Qt::ElideRight, place.width()));
+}
+
+void TTitreVoie::EcarteLibelles()
+{
+    constexpr int ecart = 3;
+    const QWidget* aDroite = nullptr;
+    for (const char* racine : {"P", "L", "CPU"}) {
+        QLabel* libelle = findChildren<QLabel*>(QRegularExpression(QString("^%1\\d+$").arg(racine)),
+                                                Qt::FindDirectChildrenOnly)
+                              .value(0);
+        if (!libelle)
+            return;
+        if (aDroite && libelle->x() + libelle->width() + ecart > aDroite->x())
+            libelle->move(aDroite->x() - ecart - libelle->width(), libelle->y());
+        aDroite = libelle;
+    }
 }
 
 void TTitreVoie::childEvent(QChildEvent* evenement)

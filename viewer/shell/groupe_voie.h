@@ -38,6 +38,9 @@ private:
 class TTitreVoie : public QLabel {
 public:
     using QLabel::QLabel;
+    // The labels left of "P" ("L", then "CPU"), placed at their distance from the right edge,
+    // move further left when their text would reach the label at their right.
+    void EcarteLibelles();
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

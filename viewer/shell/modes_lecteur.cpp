@@ -1,5 +1,6 @@
 #include "viewer/shell/modes_lecteur.h"
 
+#include <QLayout>
 #include <cstdio>
 #include <ctime>
 
@@ -24,11 +25,17 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/trace_visu.h"
 
+int HauteurAlarmesMagneto(const TLecteurPrincipale& form)
+{
+    const QLayout* disposition = form.GroupeAlarmes->layout();
+    const int besoin = disposition ? disposition->totalMinimumSize().height() : 0;
+    return besoin + LookVisu().AugmentationBandeauMagneto;
+}
+
 namespace {
 
 constexpr int NombreVoiesEcranMode = 16;
 constexpr int HauteurAlarmesLive = 68;
-constexpr int AjoutAlarmesMagneto = 98;
 constexpr int MosaiqueMagneto = 5;
 constexpr std::size_t LargeurMotDePasse = 20;
 // Recorder record byte: the recordings are protected by a password.
@@ -183,7 +190,7 @@ void ControlesMagneto(TLecteurPrincipale& form)
         cache->hide();
     form.BoutonLive->show();
     form.GroupeCmdMagneto->show();
-    form.GroupeAlarmes->setFixedHeight(LookVisu().AugmentationBandeauMagneto + AjoutAlarmesMagneto);
+    form.GroupeAlarmes->setFixedHeight(HauteurAlarmesMagneto(form));
     Lecteur().ModeLive = 0;
 }
 

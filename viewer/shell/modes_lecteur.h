@@ -29,5 +29,8 @@ EtatModes& Modes();
 // The live mode; `mosaique` goes to the mosaic choice, `reconstruit` rebuilds the camera table.
 void InitModeLive(TLecteurPrincipale& form, int mosaique, bool reconstruit);
 void InitModeMagneto(TLecteurPrincipale& form);
+// The height of the band under the panes in playback: what its shown controls need in the look's
+// font, plus the look's extra playback height.
+int HauteurAlarmesMagneto(const TLecteurPrincipale& form);
 // Closes the PTZ panel (QuelvoZr8WM_FERME_PTZ on the bus) and stops every pane.
 void FermePTZEtVoies(TLecteurPrincipale& form);

@@ -252,6 +252,8 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
     for (const IconeTitre& icone : IconesTitre)
         if (auto* controle = titre->findChild<QLabel*>(QString("%1%2").arg(icone.Nom).arg(s)))
             controle->move(titre->width() - icone.DistanceDroite, controle->y());
+    if (auto* barre = dynamic_cast<TTitreVoie*>(titre))
+        barre->EcarteLibelles();
     if (auto* noSon = titre->findChild<QLabel*>(QString("NoSon%1").arg(s)))
         noSon->setVisible(sonAutorise);
 }

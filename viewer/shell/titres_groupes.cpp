@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "platform/qt/texte_qt.h"
+#include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/icones_titres.h"
 
 TitresGroupes::TitresGroupes(QWidget* zone, QWidget* fenetre, QListWidget* listeAlarmes)
@@ -48,6 +49,8 @@ void TitresGroupes::LibelleDonnees(int s, const std::string& texte)
     if (auto* libelle = zone_->findChild<QLabel*>(QString("L%1").arg(s))) {
         libelle->setText(zr8::versQString(texte));
         libelle->adjustSize();
+        if (auto* barre = dynamic_cast<TTitreVoie*>(libelle->parentWidget()))
+            barre->EcarteLibelles();
     }
 }
 

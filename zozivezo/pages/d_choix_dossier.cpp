@@ -1,5 +1,10 @@
 #include "zozivezo/pages/d_choix_dossier.h"
 
+#include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
 #include <exception>
 
 #include "platform/casefold.h"
@@ -12,6 +17,21 @@ namespace {
 
 QString texteChemin(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
 
+// The folder list's columns as wide as their texts (dates included), the places at the left as
+// wide as their names.
+void montreTextesEntiers(QFileDialog& dialogue)
+{
+    if (auto* liste = dialogue.findChild<QTreeView*>("treeView"))
+        for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
+            liste->header()->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+    auto* lieux = dialogue.findChild<QListView*>("sidebar");
+    auto* partage = dialogue.findChild<QSplitter*>("splitter");
+    if (lieux && partage && partage->count() == 2) {
+        const int largeur = lieux->sizeHintForColumn(0) + 2 * lieux->frameWidth() + 8;
+        partage->setSizes({largeur, std::max(dialogue.width() - largeur, largeur)});
+    }
+}
+
 } // namespace
 
 TDChoixDossier::TDChoixDossier(QWidget* proprietaire, const fs::path& depart)
@@ -23,6 +43,7 @@ TDChoixDossier::TDChoixDossier(QWidget* proprietaire, const fs::path& depart)
     setOption(QFileDialog::ShowDirsOnly, true);
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
+    montreTextesEntiers(*this);
 }
 
 void TDChoixDossier::accept()

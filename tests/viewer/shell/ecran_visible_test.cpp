@@ -65,6 +65,31 @@ TEST_F(EcranVisible_, LiveAndPlaybackShowNoVisibleDefect)
     }
 }
 
+// In playback the band under the panes is as high as its tab buttons need, plus the look's extra
+// playback height; the panes get the rest.
+TEST_F(EcranVisible_, PlaybackBandTakesTheHeightItsButtonsNeed)
+{
+    Cameras(4);
+    for (int extra : {0, 20}) {
+        TLecteurPrincipale& f = Fenetre();
+        ApplyLook(f);
+        LookVisu().AugmentationBandeauMagneto = extra;
+        InitModeLive(f, 1, true);
+        InitModeMagneto(f);
+        f.resize(1280, 800);
+        f.show();
+        QApplication::processEvents();
+        int boutons = 0;
+        for (QWidget* b : {static_cast<QWidget*>(f.BoutonAlarme), static_cast<QWidget*>(f.BoutonAffichage)}) {
+            boutons += b->minimumHeight();
+            EXPECT_GE(b->height(), b->fontMetrics().height()) << b->objectName().toStdString();
+        }
+        EXPECT_GE(f.GroupeAlarmes->height(), boutons + extra) << extra;
+        EXPECT_LT(f.GroupeAlarmes->height(), boutons + extra + 24) << extra << ": no empty band";
+        fenetre.reset();
+    }
+}
+
 // A long camera caption ends before the "CPU" label: under the label and just left of it the bar
 // looks as it does with no caption at all.
 TEST_F(EcranVisible_, PaneCaptionEndsBeforeTheTitleLabels)
@@ -92,6 +117,36 @@ TEST_F(EcranVisible_, PaneCaptionEndsBeforeTheTitleLabels)
               sans.copy(cpu->x() - 2, 0, titre->width() - cpu->x() + 2, titre->height()));
     ASSERT_FALSE(avec.isNull());
     EXPECT_NE(avec, sans);
+}
+
+// The linked-data label ("PLQ", "LEO" …) and "CPU" keep a gap to the label at their right, as the
+// look's font makes them wider than their room between the fixed places.
+TEST_F(EcranVisible_, TitleLabelsDoNotTouch)
+{
+    TLecteurPrincipale& f = Fenetre();
+    auto* titre = dynamic_cast<TTitreVoie*>(f.findChild<QLabel*>("Titre1"));
+    ASSERT_TRUE(titre);
+    titre->resize(320, HauteurTitreVoie);
+    QFont large = titre->font();
+    large.setPointSize(12);
+    large.setBold(true);
+    const std::pair<const char*, int> places[] = {{"P1", 110}, {"L1", 137}, {"CPU1", 164}};
+    std::vector<QLabel*> libelles;
+    for (const auto& [nom, distance] : places) {
+        auto* l = titre->findChild<QLabel*>(nom);
+        ASSERT_TRUE(l) << nom;
+        l->setFont(large);
+        if (std::string(nom) == "L1")
+            l->setText("PLQ");
+        l->adjustSize();
+        l->move(titre->width() - distance, 1);
+        libelles.push_back(l);
+    }
+    titre->EcarteLibelles();
+    for (std::size_t i = 1; i < libelles.size(); ++i)
+        EXPECT_LE(libelles[i]->x() + libelles[i]->width() + 3, libelles[i - 1]->x())
+            << libelles[i]->text().toStdString() << " reaches " << libelles[i - 1]->text().toStdString();
+    EXPECT_EQ(libelles[0]->x(), titre->width() - 110) << "\"P\" keeps its place";
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST_F(Modes_, PlaybackTakesTodayHourZeroMosaicFiveAndItsThreadSet)
     EXPECT_EQ(Live().MosaiqueMagneto, 4);
     EXPECT_EQ(Modes().DerniereBasculePublicite, JourMagneto);
     EXPECT_EQ(Modes().MotDePasseMagneto, "secret-de-plus-de-vi");
-    EXPECT_EQ(f.GroupeAlarmes->height(), 128);
+    EXPECT_EQ(f.GroupeAlarmes->height(), HauteurAlarmesMagneto(f)) << "what its buttons need and the look's 30";
+    EXPECT_LT(f.GroupeAlarmes->height(), 98 + 30) << "no empty band under the panes";
     EXPECT_EQ(Lecteur().ModeLive, 0);
     EXPECT_FALSE(f.FlagCycle->isEnabled());
     EXPECT_FALSE(f.BoutonLive->isHidden());

@@ -141,7 +141,7 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
     }
     cbEnvoiFtp->setEnabled(false);
     PanelDest = construitListe(PanelMedia, "PanelDest", "GridDestinataires", "rbDestGeneralOn",
-                               "Vers tous les destinataires", "rbDestGeneralOff", "Vers ceux la liste", "BtnDestAjt",
+                               "Vers tous les destinataires", "rbDestGeneralOff", "Vers ceux de la liste", "BtnDestAjt",
                                "BtnDestSuppr", rbDestGeneralOn, rbDestGeneralOff, GridDestinataires, BtnDestAjt,
                                BtnDestSuppr);
     auto* media = new QVBoxLayout(PanelMedia);

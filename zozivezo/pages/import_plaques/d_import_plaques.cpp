@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <fstream>
 
@@ -103,8 +104,11 @@ void TDImportPlaques::FormCreate()
     const TablesParametres& t = Tables();
     for (int32_t i = 0; i < std::clamp(t.NbCameras, 0, int32_t(t.ParametresCameras.size())); ++i) {
         const ParametresCamera& c = t.ParametresCameras[std::size_t(i)];
-        if (c.Id() > 0)
-            ListBoxCams->addItem(versQString(LigneCameraImport(c.Libelle(), c.Id())));
+        if (c.Id() > 0) {
+            // The list shows the name; the line with its ids stays behind it.
+            auto* ligne = new QListWidgetItem(versQString(c.Libelle()), ListBoxCams);
+            ligne->setData(Qt::UserRole, versQString(LigneCameraImport(c.Libelle(), c.Id())));
+        }
     }
 }
 
@@ -121,7 +125,7 @@ std::vector<int32_t> TDImportPlaques::camerasChoisies() const
     std::vector<std::string> lignes;
     for (int i = 0; i < ListBoxCams->count(); ++i)
         if (ListBoxCams->item(i)->isSelected())
-            lignes.push_back(depuisQString(ListBoxCams->item(i)->text()));
+            lignes.push_back(depuisQString(ListBoxCams->item(i)->data(Qt::UserRole).toString()));
     return CamerasImport(lignes);
 }
 

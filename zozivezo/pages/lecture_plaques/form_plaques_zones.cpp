@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
+#include <QScrollArea>
 #include <cstdio>
 #include <exception>
 
@@ -35,6 +37,30 @@ struct CurseurOccupe {
     CurseurOccupe& operator=(const CurseurOccupe&) = delete;
 };
 
+// The part of the page's picture panel in sight on the screen: the page scrolls it under its
+// title and off its bottom edge.
+QRect panneauEnVue(const QWidget& page, const QWidget& panneau)
+{
+    QRect enVue(panneau.mapToGlobal(QPoint(0, 0)), panneau.size());
+    if (const auto* defilement = page.findChild<QScrollArea*>("DefilementContenu"))
+        enVue &= QRect(defilement->viewport()->mapToGlobal(QPoint(0, 0)), defilement->viewport()->size());
+    return enVue;
+}
+
+// A picker shows only where it lies over the panel in sight, and not at all when none of it does.
+void limiteAuPanneauEnVue(SelecteurZone& selecteur, const QRect& enVue)
+{
+    const QRect fenetre = selecteur.frameGeometry();
+    const QRect visible = fenetre & enVue;
+    if (visible.isEmpty()) {
+        selecteur.hide();
+    } else if (visible == fenetre) {
+        selecteur.clearMask();
+    } else {
+        selecteur.setMask(QRegion(visible.translated(-fenetre.topLeft())));
+    }
+}
+
 std::string texteReponse(const std::string& plaque)
 {
     if (plaque.empty())
@@ -62,6 +88,7 @@ void TFormPlaques::placeZone(CouleurZone couleur)
                       TailleReduite(PanelImage->height(), y->currentIndex()));
     // The panel's corner on the screen, wherever the settings window stands.
     selecteur->move(PanelImage->mapToGlobal(QPoint(0, 0)) + (rouge ? ZoneRouge : ZoneVerte));
+    limiteAuPanneauEnVue(*selecteur, panneauEnVue(*this, *PanelImage));
 }
 
 void TFormPlaques::PlaceZonePlaque() { placeZone(CouleurZone::Rouge); }

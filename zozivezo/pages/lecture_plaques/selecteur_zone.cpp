@@ -65,6 +65,8 @@ SelecteurZone* SelecteurZone::De(CouleurZone couleur) { return selecteur(couleur
 void SelecteurZone::FormMouseDown(QPoint souris)
 {
     deplacement_ = true;
+    // Dragged, the picker shows whole, even where the page had it cut at the edge of sight.
+    clearMask();
     positionDepart_ = pos();
     sourisDepart_ = souris;
 }

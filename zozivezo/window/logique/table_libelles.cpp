@@ -300,6 +300,9 @@ void ajouteRangees(std::vector<AssignationLibelle>& liste, const std::string& pr
 constexpr Ligne CameraSiDonnes[] = {
     {"LabelEntree", C::Texte, "293"},      {"LabelPortTemperature", C::Texte, "386"}, {"cbTourelle", C::Texte, "387"},
     {"cbStockageBis", C::Texte, "388"},    {"LabelRetardAudio", C::Texte, "389"},
+    {"cbUltraRapide", C::Texte, "391"},    {"cbRotation90", C::Texte, "392"},         {"cbCarteSD", C::Texte, "393"},
+    {"LabelVarNVG", C::Texte, "394"},      {"cbPrioritaireNVG", C::Texte, "395"},     {"cbRebootDefaut", C::Texte, "396"},
+    {"BoutonRechercheCameras", C::Texte, "397"},
 };
 constexpr Ligne FenetrePrincipaleSiDonnes[] = {{"MenuPlaques", C::Texte, "390"}};
 

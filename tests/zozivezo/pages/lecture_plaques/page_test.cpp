@@ -2,6 +2,9 @@
 // lists, the conditional modification test, the check, and the pickers placed over the zones.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "tests/support/octets_enregistrement.h"
@@ -115,6 +118,33 @@ TEST_F(Page, TickingTheReductionMarksThePageAndShowsTheRedPickerOnceAPictureArri
     EXPECT_EQ(rouge->pos(), OrigineImage() + QPoint(320, 120));
     page->cbReduction->click();
     EXPECT_FALSE(rouge->isVisible());
+}
+
+// Scrolled so that the picture's top runs under the page's title, the picker shows only over the
+// part of the picture in sight; scrolled back, it shows whole again.
+TEST_F(Page, APickerShowsOnlyOverThePictureInSight)
+{
+    Cam().FixeReductionPlaques(1);
+    Cam().FixeZonePlaquesTailleX(2);
+    Ouvre();
+    ImageArrive(704, 576);
+    auto* defilement = page->findChild<QScrollArea*>("DefilementContenu");
+    ASSERT_NE(defilement, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(rouge->isVisible());
+    EXPECT_TRUE(rouge->mask().isEmpty()) << "the picture in sight: the picker whole";
+    const QWidget* vue = defilement->viewport();
+    const int hautImage = page->PanelImage->mapTo(vue, QPoint(0, 0)).y();
+    defilement->verticalScrollBar()->setValue(hautImage + page->PanelImage->height() / 2);
+    const QRect enVue(vue->mapToGlobal(QPoint(0, 0)), vue->size());
+    ASSERT_LT(page->PanelImage->mapToGlobal(QPoint(0, 0)).y(), enVue.top()) << "the picture half scrolled out";
+    ASSERT_TRUE(rouge->isVisible());
+    const QRect montre = rouge->mask().boundingRect().translated(rouge->pos());
+    EXPECT_FALSE(montre.isEmpty());
+    EXPECT_TRUE(enVue.contains(montre)) << "shown part at y " << montre.top() << ", sight from " << enVue.top();
+    defilement->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(rouge->isVisible());
+    EXPECT_TRUE(rouge->mask().isEmpty());
 }
 
 TEST_F(Page, FractionIndexesSizeThePicker)

@@ -104,7 +104,7 @@ TEST_F(DialogueImport, ElevenChosenCamerasGiveTheFirstTenInListOrder)
 {
     TDImportPlaques d(nullptr);
     ASSERT_EQ(d.ListBoxCams->count(), 11);
-    EXPECT_TRUE(d.ListBoxCams->item(0)->text().startsWith("CAM1 "));
+    EXPECT_EQ(d.ListBoxCams->item(0)->text(), "CAM1") << "the name alone in sight, its ids behind it";
     Choisit(d, fichier);
     EXPECT_EQ(dossierPropose, QString::fromStdString(dossier.path().string()));
     EXPECT_TRUE(filtrePropose.contains("*.txt") && filtrePropose.contains("*.ini"));

@@ -243,3 +243,19 @@ TEST_F(MultilingueTest, TheShippedFileLoadsInEachLanguage)
     EXPECT_TRUE(journal().empty());
     EXPECT_TRUE(boites.shown.empty());
 }
+
+// The alarm rule page's second choice of each pair enables the list under it: its caption in the
+// shipped file says so in French and English, never "none" while the list names cameras, inputs
+// or recipients.
+TEST_F(MultilingueTest, TheShippedListChoicesSayTheyUseTheList)
+{
+    const std::string livre = readFile(std::filesystem::path(ZR8_SOURCE_DIR) / "zozivezo/langue/multilingue.xml");
+    const std::pair<const char*, const char*> cas[] = {{"Francais", "de la liste"}, {"English", "of the list"}};
+    for (const auto& [langue, liste] : cas) {
+        Langue() = TablesLangue{};
+        Etat().Reglages.LangueInterface = langue;
+        ASSERT_TRUE(charge(livre)) << langue;
+        for (int numero : {307, 312, 316})
+            EXPECT_NE(libelle(numero).find(liste), std::string::npos) << langue << " " << numero << ": " << libelle(numero);
+    }
+}

@@ -109,19 +109,21 @@ TEST(TableLibelles, LaterCaptionsApplyOnlyWhereTheFileGivesThem)
     TablesLangue t = tables();
     const auto sans = LibellesFiche(ClasseFiche::TFormCamera, t);
     EXPECT_EQ(texteDe(sans, "LabelEntree"), "Entree") << "label 293, shared with the device page";
-    for (const char* controle : {"LabelPortTemperature", "cbTourelle", "cbStockageBis", "LabelRetardAudio"})
+    const std::pair<const char*, int> plusTard[] = {
+        {"LabelPortTemperature", 386}, {"cbTourelle", 387},       {"cbStockageBis", 388},
+        {"LabelRetardAudio", 389},     {"cbUltraRapide", 391},    {"cbRotation90", 392},
+        {"cbCarteSD", 393},            {"LabelVarNVG", 394},      {"cbPrioritaireNVG", 395},
+        {"cbRebootDefaut", 396},       {"BoutonRechercheCameras", 397},
+    };
+    for (const auto& [controle, numero] : plusTard)
         EXPECT_EQ(texteDe(sans, controle), "<absent>") << controle;
     EXPECT_EQ(texteDe(LibellesFenetrePrincipale(t), "MenuPlaques"), "<absent>");
 
-    t.LibellesLangue[386 - 1] = "Temperature port";
-    t.LibellesLangue[387 - 1] = "Turret control";
-    t.LibellesLangue[388 - 1] = "Second storage";
-    t.LibellesLangue[389 - 1] = "Audio delay (ms)";
+    for (const auto& [controle, numero] : plusTard)
+        t.LibellesLangue[size_t(numero - 1)] = "Text " + std::to_string(numero);
     t.LibellesLangue[390 - 1] = "Number plates";
     const auto avec = LibellesFiche(ClasseFiche::TFormCamera, t);
-    EXPECT_EQ(texteDe(avec, "LabelPortTemperature"), "Temperature port");
-    EXPECT_EQ(texteDe(avec, "cbTourelle"), "Turret control");
-    EXPECT_EQ(texteDe(avec, "cbStockageBis"), "Second storage");
-    EXPECT_EQ(texteDe(avec, "LabelRetardAudio"), "Audio delay (ms)");
+    for (const auto& [controle, numero] : plusTard)
+        EXPECT_EQ(texteDe(avec, controle), "Text " + std::to_string(numero)) << controle;
     EXPECT_EQ(texteDe(LibellesFenetrePrincipale(t), "MenuPlaques"), "Number plates");
 }

@@ -1,0 +1,19 @@
+#pragma once
+// What the viewer's screenshot tools wait for before a picture that promises video.
+#include "viewer/live/table_voies.h"
+#include "viewer/live/verrou_voie.h"
+#include "viewer/shell/controles_lecteur.h"
+
+// Every pane that holds a camera has decoded four seconds of its pictures, past the first three
+// seconds an H.264 pane does not show.
+inline bool VoiesAvecImages()
+{
+    constexpr int ImagesVues = 100;
+    for (int voie = 0; voie < NombreVoiesEcran; ++voie) {
+        bool attend = false;
+        SousVerrouVoie(voie, [&](FicheVoie& v) { attend = v.NomCamera[0] != '\0' && v.CompteurImages < ImagesVues; });
+        if (attend)
+            return false;
+    }
+    return true;
+}
