@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The viewer's own entry, driven through its input (pilote_visu.cpp).
-const std::string Pilote = std::string(ZR8_TEST_BIN_DIR) + "/zr8_pilote_visu";
+// The viewer's own entry, driven through its input (visu_commandee.cpp).
+const std::string Pilote = std::string(ZR8_TEST_BIN_DIR) + "/zr8_visu_commandee";
 
 // The "VmHWM:" of a process, in kB; -1 once it has gone.
 int64_t PicMemoireKo(pid_t pid)

@@ -40,7 +40,7 @@ using Createur = std::function<std::unique_ptr<QWidget>(QWidget&)>;
 
 // The plan icon dialogs are titled "Bouton" as designed: the icon they place is a button of the
 // plan, not a placeholder.
-bool admis(const std::string& defaut)
+bool dialogueAdmis(const std::string& defaut)
 {
     return defaut.find("'LabelForm' in 'PanelTitre': shows the placeholder \"Bouton\"") != std::string::npos &&
            (defaut.rfind("TFormDlgBouton:", 0) == 0 || defaut.rfind("TFormDlgCams:", 0) == 0);
@@ -118,7 +118,7 @@ TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
     }));
     std::string tout;
     for (const std::string& d : defauts)
-        if (!admis(d))
+        if (!dialogueAdmis(d))
             tout += d + "\n";
     EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
 }
