@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "controls/qj_panel.h"
+#include "support/charge/sources_processus_seul.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/charge_cpu.h"
@@ -230,27 +231,6 @@ void Ecrit(const char* nom, const std::vector<double>& v)
 
 constexpr std::size_t OctetSansAffinite = 4122;
 
-// The system sources with the whole system's time made of this process alone: busy is the
-// process's time, idle the rest of all the processors' time.
-class SourcesProcessusSeul final : public SourcesCpu {
-public:
-    explicit SourcesProcessusSeul(SourcesCpu& reelles) : reelles_(reelles) {}
-    uint64_t Maintenant() override { return reelles_.Maintenant(); }
-    void TempsProcessus(uint64_t& noyau, uint64_t& utilisateur) override { reelles_.TempsProcessus(noyau, utilisateur); }
-    int Processeurs() override { return reelles_.Processeurs(); }
-    void TempsSysteme(uint64_t& inactif, uint64_t& noyau, uint64_t& utilisateur) override
-    {
-        uint64_t noyauProcessus = 0;
-        reelles_.TempsProcessus(noyauProcessus, utilisateur);
-        const uint64_t total = Maintenant() * uint64_t(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-        inactif = total - std::min(total, noyauProcessus + utilisateur);
-        noyau = noyauProcessus + inactif;
-    }
-
-private:
-    SourcesCpu& reelles_;
-};
-
 int Resultat(const Mesure& seize, double duree, const Mesure& quatre, double dureeQuatre, double cpu,
              double clic, double memoire)
 {
@@ -334,7 +314,7 @@ int main(int argc, char** argv)
     CompteurPeintures peintures;
     application.installEventFilter(&peintures);
     const QString capture = qEnvironmentVariable("ZR8_BENCH_CAPTURE");
-    SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
+    zr8::test::SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
     if (qEnvironmentVariableIntValue("ZR8_BENCH_OWN_LOAD") == 1)
         RemplaceSourcesCpuSysteme(&processusSeul);
 

@@ -1,17 +1,13 @@
-// Writes a screenshot (PNG) of the viewer on the demo as a newcomer sees it after ticking
-// "auto-sél. depuis" from 1 and clicking the 16-pane button: the viewer's own entry runs, the
-// clicks are driven in process once its start has ended, the picture goes to the path in
-// ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window closes. With
-// ZR8_CAPTURE_ACCUEIL=1 nothing is clicked: the window as it opens, maximised.
-// Started by scripts/capture-viewer beside the recorder stand-in.
-#include <QCheckBox>
-#include <QLineEdit>
+// Writes a screenshot (PNG) of the viewer on the demo as a newcomer sees it when it opens, without
+// a click (the demo's remembered screen puts CAM1 to CAM16 on the 16-pane mosaic): the viewer's
+// own entry runs, the window is given the screen's size once its start has ended, the picture
+// goes to the path in ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (8 by default), then the window
+// closes. Started by scripts/capture-viewer beside the recorder stand-in.
 #include <QScreen>
+#include <QWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <cstdio>
 
-#include "controls/qj_panel.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/entree_visu.h"
@@ -26,18 +22,6 @@ QWidget* FenetreVisible()
         if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
             return fenetre;
     return nullptr;
-}
-
-// Without a window manager a maximised window keeps its size: it is given the screen's.
-void ChoisitSeizeVoies(QWidget& fenetre)
-{
-    fenetre.setGeometry(fenetre.screen()->geometry());
-    if (qEnvironmentVariableIntValue("ZR8_CAPTURE_ACCUEIL"))
-        return;
-    fenetre.findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
-    fenetre.findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
-    fenetre.findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
-    fenetre.findChild<QToolButton*>("BoutonMosaique16")->click();
 }
 
 } // namespace
@@ -60,7 +44,8 @@ int main(int argc, char** argv)
         if (!fenetre || !Droits().InitTerminee)
             return;
         if (etape++ == 0) {
-            ChoisitSeizeVoies(*fenetre);
+            // Without a window manager a maximised window keeps its size: it is given the screen's.
+            fenetre->setGeometry(fenetre->screen()->geometry());
             pilote.setInterval((secondes > 0 ? secondes : 8) * 1000);
             return;
         }
