@@ -40,7 +40,8 @@ bool PrepareRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
-    fs::copy(fs::path(ZR8_TEST_BIN_DIR) / "Skins", racine / "Skins", fs::copy_options::recursive);
+    if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
+        fs::copy(skins, racine / "Skins", fs::copy_options::recursive);
     if (!EcritConfigurationDemo(racine, {}))
         return false;
     const fs::path fichier = racine / "DONNEES" / "enregistreurs_v1.dat";
