@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite and starts the viewer on the demo data beside the
 # recorder stand-in, which stops when the viewer ends. --settings starts the settings program on
-# the same data instead. Other arguments go to the program (for example DEBUG).
+# the same data instead, --plates the known-plates editor. Other arguments go to the program (for
+# example DEBUG).
 set -euo pipefail
 cd "$(dirname "$0")"
 program=Visualisateur
-if [ "${1:-}" = --settings ]; then
-  program=zozivezo
-  shift
-fi
+case "${1:-}" in
+  --settings) program=zozivezo; shift ;;
+  --plates) program=ZR8_ReglagePlaques; shift ;;
+esac
 bash scripts/install-deps
 bash scripts/build
 ZR8_DEMO_PROGRAM="$program" exec bash scripts/demo "$@"

@@ -30,8 +30,8 @@
 #include <vector>
 
 #include "controls/qj_panel.h"
+#include "support/charge/sources_processus_seul.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "tests/support/sources_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/charge_cpu.h"
@@ -47,7 +47,6 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
-#include "tests/support/sources_processus_seul.h"
 
 namespace {
 

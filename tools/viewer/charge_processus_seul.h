@@ -3,7 +3,7 @@
 // as on a machine where it runs alone.
 #include <QtGlobal>
 
-#include "tests/support/sources_processus_seul.h"
+#include "tests/support/charge/sources_processus_seul.h"
 
 inline void ChargeProcessusSeulSiDemandee()
 {

@@ -493,7 +493,7 @@ QWidget* VueBackup(TFormReglage& fenetre, const char* objet)
 QWidget* VueSauvegarde(TFormReglage& fenetre) { return VueBackup(fenetre, "BACKUP"); }
 QWidget* VueRestauration(TFormReglage& fenetre) { return VueBackup(fenetre, "RESTORE"); }
 
-// The registered shots; each picture has a row in docs/settings/README.md.
+// The registered shots.
 const std::vector<PriseDeVue>& prises()
 {
     static const std::vector<PriseDeVue> liste = {

@@ -24,7 +24,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
-#include "tests/support/sources_processus_seul.h"
+#include "tests/support/charge/sources_processus_seul.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"

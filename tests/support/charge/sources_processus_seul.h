@@ -1,8 +1,9 @@
 #pragma once
-// The viewer's processor-load sources with the whole system's time made of this process alone:
-// busy is the process's time, idle the rest of all the processors' time. A run of the viewer on
-// a shared machine then sheds its decoding for its own load only, not for other programs'.
-// Header only: the program links the viewer's live layer.
+// The viewer's processor sources with the whole system's time made of this process alone: busy
+// is the process's time, idle the rest of all the processors' time. On a machine shared with
+// other busy programs their load would otherwise make the viewer shed every pane; a bench or a
+// test that looks at the panes' pictures puts these sources in place (RemplaceSourcesCpuSysteme).
+// Header only: the program links the viewer's live library.
 #include <unistd.h>
 
 #include <algorithm>
