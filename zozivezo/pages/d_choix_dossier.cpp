@@ -1,5 +1,6 @@
 #include "zozivezo/pages/d_choix_dossier.h"
 
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QSplitter>
@@ -21,9 +22,19 @@ QString texteChemin(const fs::path& chemin) { return QString::fromStdString(chem
 // wide as their names.
 void montreTextesEntiers(QFileDialog& dialogue)
 {
-    if (auto* liste = dialogue.findChild<QTreeView*>("treeView"))
+    if (auto* liste = dialogue.findChild<QTreeView*>("treeView")) {
         for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
             liste->header()->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+        // The model reads sizes and dates in the background: the columns follow each arrival.
+        if (auto* modele = dialogue.findChild<QFileSystemModel*>()) {
+            const auto ajuste = [liste] {
+                for (int colonne = 1; colonne < liste->header()->count(); ++colonne)
+                    liste->resizeColumnToContents(colonne);
+            };
+            QObject::connect(modele, &QFileSystemModel::directoryLoaded, liste, ajuste);
+            QObject::connect(modele, &QAbstractItemModel::dataChanged, liste, ajuste);
+        }
+    }
     auto* lieux = dialogue.findChild<QListView*>("sidebar");
     auto* partage = dialogue.findChild<QSplitter*>("splitter");
     if (lieux && partage && partage->count() == 2) {
