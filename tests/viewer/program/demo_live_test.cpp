@@ -17,6 +17,7 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/charge/sources_processus_seul.h"
 #include "support/temp_folder.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/enregistreur_test.h"
 #include "viewer/live/etat_live.h"
@@ -55,14 +56,6 @@ bool PrepareRacine(const fs::path& racine, uint16_t port)
         sortie.write(reinterpret_cast<const char*>(e.octets()), std::streamsize(ParametresEnregistreur::Taille));
     }
     return bool(sortie);
-}
-
-QWidget* FenetrePrincipale()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
 }
 
 // What a pane shows, read under its lock.
@@ -105,12 +98,12 @@ TEST(DemoLive, TheDemoOpensOnSixteenLivePanesWithoutAClick)
     echeance.setSingleShot(true);
     const auto ferme = [&] {
         sonde.stop();
-        if (QWidget* fenetre = FenetrePrincipale())
+        if (QWidget* fenetre = FenetreVisible())
             fenetre->close();
     };
     QObject::connect(&echeance, &QTimer::timeout, ferme);
     QObject::connect(&sonde, &QTimer::timeout, [&] {
-        if (!FenetrePrincipale() || !Droits().InitTerminee)
+        if (!FenetreVisible() || !Droits().InitTerminee)
             return;
         fenetreVue = true;
         mosaique = Live().MosaiqueCourante;

@@ -25,6 +25,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tests/support/charge/sources_processus_seul.h"
+#include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/droits_visu.h"
@@ -34,14 +35,6 @@
 namespace {
 
 constexpr int VoiesPilotees = 16;
-
-QWidget* FenetrePrincipale()
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->objectName() == "LecteurPrincipale" && fenetre->isVisible())
-            return fenetre;
-    return nullptr;
-}
 
 bool Rouge(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
 
@@ -142,7 +135,7 @@ int main(int argc, char** argv)
     std::string recu;
     QTimer attente;
     QObject::connect(&attente, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetrePrincipale();
+        QWidget* fenetre = FenetreVisible();
         if (!fenetre || !Droits().InitTerminee)
             return;
         attente.stop();
