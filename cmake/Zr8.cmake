@@ -48,6 +48,9 @@ function(zr8_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   zr8_warnings(${name})
+  # A release build compiles the test programs' own code at -O1: the code under test keeps the
+  # build's optimisation, and -O3 on GoogleTest's expanded cases costs a third more compile time.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Paths the tests need are compiled in; widget tests create their application through
   # support/gui_app.h, which selects Qt's offscreen platform.
   target_compile_definitions(${name} PRIVATE
@@ -140,7 +143,7 @@ endfunction()
 function(zr8_fuzz_test name program)
   add_test(NAME ${name}
     COMMAND sh -c "exec \"$0\" -max_total_time=\"\${ZR8_FUZZ_SECONDS:-20}\" \"$@\"" ${program} ${ARGN})
-  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120 COST 20)
 endfunction()
 
 # The version block embedded in the programs.
