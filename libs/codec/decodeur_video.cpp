@@ -36,7 +36,7 @@ struct DecodeurVideo::Etat {
     }
 
     int Envoie(const uint8_t* image, std::size_t longueur);
-    bool ConvertitVue(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+    bool Convertit(const AVFrame* image, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
     void Ecrit(uint8_t* image, Dimensions taille);
 };
 
@@ -148,23 +148,25 @@ int DecodeurVideo::Etat::Envoie(const uint8_t* image, std::size_t longueur)
 
 // 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
 // (JPEG's 4:2:2) and pictures kept at their size through swscale's bilinear.
-bool DecodeurVideo::Etat::ConvertitVue(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
+bool DecodeurVideo::Etat::Convertit(const AVFrame* image, int32_t largeur, int32_t hauteur, uint8_t* pixels,
+                                    int32_t pas)
 {
     bool plein = false;
-    const bool echelle = vue->width != largeur || vue->height != hauteur;
-    if (echelle && FormatPlein(static_cast<AVPixelFormat>(vue->format), plein) == AV_PIX_FMT_YUV420P) {
+    const bool echelle = image->width != largeur || image->height != hauteur;
+    if (echelle && FormatPlein(static_cast<AVPixelFormat>(image->format), plein) == AV_PIX_FMT_YUV420P) {
         PlansYuv420 plans;
         for (int i = 0; i < 3; ++i) {
-            plans.plans[i] = vue->data[i];
-            plans.pas[i] = vue->linesize[i];
+            plans.plans[i] = image->data[i];
+            plans.pas[i] = image->linesize[i];
         }
-        plans.largeur = vue->width;
-        plans.hauteur = vue->height;
+        plans.largeur = image->width;
+        plans.hauteur = image->height;
         plans.plein = plein;
         return ConvertitYuv420(plans, largeur, hauteur, pixels, pas, plansEchelle);
     }
-    conversionPixels = ConversionPixels(conversionPixels, vue, largeur, hauteur);
-    return conversionPixels && sws_scale(conversionPixels, vue->data, vue->linesize, 0, vue->height, &pixels, &pas) == hauteur;
+    conversionPixels = ConversionPixels(conversionPixels, image, largeur, hauteur);
+    return conversionPixels &&
+           sws_scale(conversionPixels, image->data, image->linesize, 0, image->height, &pixels, &pas) == hauteur;
 }
 
 // Converts the frame to BGR at the given size, written from the last row up behind the header.
@@ -261,7 +263,15 @@ bool DecodeurVideo::ConvertitDerniere(RectangleImage source, int32_t largeur, in
     vue->crop_right = static_cast<std::size_t>(taille.largeur - source.gauche - source.largeur);
     vue->crop_bottom = static_cast<std::size_t>(taille.hauteur - source.haut - source.hauteur);
     const bool recadree = av_frame_apply_cropping(vue, AV_FRAME_CROP_UNALIGNED) >= 0;
-    const bool faite = recadree && etat_->ConvertitVue(largeur, hauteur, pixels, pas);
+    const bool faite = recadree && etat_->Convertit(vue, largeur, hauteur, pixels, pas);
     av_frame_unref(vue);
     return faite;
+}
+
+bool DecodeurVideo::ConvertitImage(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
+{
+    if (!Ouvert() || !pixels || largeur <= 0 || hauteur <= 0 || pas < largeur * 4 || etat_->trame->width <= 0 ||
+        etat_->trame->height <= 0)
+        return false;
+    return etat_->Convertit(etat_->trame, largeur, hauteur, pixels, pas);
 }

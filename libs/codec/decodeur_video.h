@@ -1,7 +1,8 @@
 #pragma once
 // One decoder instance: cuts the first picture out of the caller's data, decodes it with
 // libavcodec (one thread, low delay: a picture out of each call) and writes it as a BMP picture
-// (bottom-up BGR behind its 54-byte header) scaled down to fit the suite's picture buffers.
+// (bottom-up BGR behind its 54-byte header) scaled down to fit the suite's picture buffers, or
+// leaves it for a conversion at a pane's size.
 // A video panel instead hands it whole pictures one by one and has the last one converted, a
 // part of it scaled to the panel, into 32-bit pixels.
 #include <cstdint>
@@ -44,6 +45,11 @@ public:
     // Its end is the next picture's start, or the end of the data when entiere. convertir
     // false leaves the picture buffer untouched (a picture that will not be shown).
     ResultatDecodage Decode(const uint8_t* donnees, int32_t longueur, uint8_t* image, bool convertir, bool entiere);
+
+    // Scales the picture the last Decode gave (written or not) to largeur x hauteur pixels of 32
+    // bits, as ConvertitDerniere does: a pane's picture made without the BMP at full size. False
+    // without such a picture.
+    bool ConvertitImage(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
 
     // Decodes one whole picture (its headers and coded units, nothing behind it); true when it
     // gave a picture, which is kept as the last one.

@@ -40,3 +40,13 @@ ResultatDecodage InstancesDecodeurs::Decode(int32_t instance, const uint8_t* don
         return {};
     return e->decodeur->Decode(donnees, longueur, image, convertir, entiere);
 }
+
+bool InstancesDecodeurs::ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels,
+                                        int32_t pas)
+{
+    Emplacement* e = Trouve(instance);
+    if (!e)
+        return false;
+    std::lock_guard verrou(e->verrou);
+    return e->decodeur && e->decodeur->ConvertitImage(largeur, hauteur, pixels, pas);
+}

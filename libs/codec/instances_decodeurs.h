@@ -22,6 +22,9 @@ public:
     ResultatDecodage Decode(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
                             bool convertir, bool entiere);
 
+    // DecodeurVideo::ConvertitImage on the instance; false out of range or not open.
+    bool ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+
 private:
     struct Emplacement {
         std::mutex verrou;

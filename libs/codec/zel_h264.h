@@ -18,6 +18,11 @@ int32_t ZELH264_DecodePaquet(int32_t instance, const uint8_t* donnees, int32_t l
                              int32_t* tailleImage, int32_t* octetsUtilises, int32_t affichage, int32_t* hauteur,
                              int32_t* largeur, bool imageEntiere = false);
 
+// Scales the instance's last decoded picture (decoded with affichage 1 too) to largeur x hauteur
+// pixels of 32 bits (0xffRRGGBB, rows of `pas` bytes): a pane's picture without the BMP at full
+// size. 0, or -1 without a picture, out of range or not open.
+int32_t ZELH264_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+
 // What ZELH264_ChercheImageRef looks for.
 enum class ImageCherchee {
     Reference, // any picture that others refer to (nal_ref_idc not 0)

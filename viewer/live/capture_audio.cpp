@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/son/mulaw.h"
+#include "viewer/live/transports_voies.h"
 #include "viewer/shell/sections_critiques.h"
 
 CaptureAudio CaptureSon;
@@ -137,8 +138,11 @@ void FinTamponCapture(int code)
 {
     if (code != zr8::SoundBlockFilled)
         return;
-    GardeParler garde;
-    CaptureSon.BlocCaptureRempli = 1;
+    {
+        GardeParler garde;
+        CaptureSon.BlocCaptureRempli = 1;
+    }
+    ReveilleParler();
 }
 
 void FermeCaptureSon()

@@ -36,6 +36,7 @@ void OuvreEntreeAudio(const FormatAudio& format);
 void PrepareCaptureSon();
 // The platform code of handing block TamponCaptureCourant to the input, -1 when not open.
 int AjouteTamponCapture();
-// The input's notification: code 960 raises BlocCaptureRempli under the talk-back lock.
+// The input's notification: code 960 raises BlocCaptureRempli under the talk-back lock and
+// wakes the talk-back thread.
 void FinTamponCapture(int code);
 void FermeCaptureSon();

@@ -1,5 +1,8 @@
 #include "viewer/live/image_voie.h"
 
+#include <array>
+#include <cstring>
+
 #include "libs/codec/entete_bmp.h"
 
 QSize TailleMontree(QSize propre, QSize cible)
@@ -78,4 +81,54 @@ ImageVoie ImageDepuisRvb(const uint8_t* pixels, int largeur, int hauteur, QSize 
     }
     const QSize propre(s.largeur, s.hauteur);
     return {Montre(s, TailleMontree(propre, cible)), propre};
+}
+
+namespace {
+
+constexpr std::array<char, 4> MarquePanneau{'Z', 'R', 'P', 'N'};
+
+struct EntetePanneauLue {
+    QSize taille, propre;
+};
+
+// The header of a pane picture whose length matches its size; nothing for any other picture.
+bool LitEntetePanneau(const uint8_t* image, int32_t longueur, EntetePanneauLue& lue)
+{
+    if (image == nullptr || longueur < EntetePanneau || std::memcmp(image, MarquePanneau.data(), 4) != 0)
+        return false;
+    std::array<int32_t, 4> champs{};
+    std::memcpy(champs.data(), image + 4, sizeof champs);
+    lue = {QSize(champs[0], champs[1]), QSize(champs[2], champs[3])};
+    return !lue.propre.isEmpty() && LongueurImagePanneau(lue.taille) == longueur;
+}
+
+} // namespace
+
+int32_t LongueurImagePanneau(QSize taille)
+{
+    if (taille.isEmpty() || taille.width() > 32767 || taille.height() > 32767)
+        return 0;
+    const int64_t longueur = EntetePanneau + int64_t{4} * taille.width() * taille.height();
+    return longueur <= INT32_MAX ? static_cast<int32_t>(longueur) : 0;
+}
+
+void EcritEntetePanneau(uint8_t* image, QSize taille, QSize propre)
+{
+    const std::array<int32_t, 4> champs{taille.width(), taille.height(), propre.width(), propre.height()};
+    std::memset(image, 0, EntetePanneau);
+    std::memcpy(image, MarquePanneau.data(), 4);
+    std::memcpy(image + 4, champs.data(), sizeof champs);
+}
+
+ImageVoie ImageDepuisRemise(const uint8_t* image, int32_t taille, QSize cible)
+{
+    EntetePanneauLue lue;
+    if (!LitEntetePanneau(image, taille, lue))
+        return ImageDepuisBmp(image, taille, cible);
+    const QImage pixels(image + EntetePanneau, lue.taille.width(), lue.taille.height(), lue.taille.width() * 4,
+                        QImage::Format_RGB32);
+    const QSize montree = TailleMontree(lue.taille, cible);
+    // A copy: the hand-over buffer goes back to the decode thread while the pane keeps its picture.
+    return {montree == lue.taille ? pixels.copy() : pixels.scaled(montree, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            lue.propre};
 }

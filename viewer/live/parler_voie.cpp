@@ -7,6 +7,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_parler.h"
+#include "viewer/live/transports_voies.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/langues.h"
@@ -98,4 +99,5 @@ void MenuParlerClick(QAction& menu, int voie, bool coche)
         DemandeParler.CheminParler = camera.Chemin;
     }
     QuitteSectionCritiqueParler();
+    ReveilleParler();
 }

@@ -7,9 +7,11 @@
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/zel_mp4.h"
 #include "libs/recordings/fichier_minute.h"
+#include "viewer/live/afficheur_voies.h"
 #include "viewer/live/cherche_paquets.h"
 #include "viewer/live/etape_jpeg.h"
 #include "viewer/live/etat_live.h"
+#include "viewer/live/image_voie.h"
 #include "viewer/live/logo_voie.h"
 #include "viewer/live/sortie_panneau.h"
 #include "viewer/live/surfaces_voies.h"
@@ -41,6 +43,7 @@ OutilsDecodage OutilsDecodage::Defaut()
     o.Panneau = [](int voie) { return SortieVoie(voie); };
     o.DecodeH264 = [](int32_t i, const uint8_t* d, int32_t l, uint8_t* im, int32_t* t, int32_t* u, int32_t a,
                       int32_t* h, int32_t* w) { return ZELH264_DecodePaquet(i, d, l, im, t, u, a, h, w); };
+    o.ConvertitH264 = ZELH264_ConvertitImage;
     return o;
 }
 
@@ -345,6 +348,7 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
     // picture is decoded aside and not handed over.
     uint8_t* remise = OverlayOccupe() ? nullptr : TamponRemiseLibre();
     const bool occupe = remise == nullptr;
+    bool nonRemise = occupe; // decoded, not handed over
     uint8_t* cible = occupe ? TamponImage2.get() : remise;
     int32_t taille = 0, utilises = 0, hauteur = 0, largeur = 0, code = -1;
     if (CodecFlux == CodecMpeg4) {
@@ -365,10 +369,14 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
             Consomme(s);
         }
         DepuisReference = false;
+        // A picture for a pane of the window is made at the pane's size, without the BMP.
+        const QSize panneau = occupe ? QSize() : TaillePanneauRemise();
         code = outils_.DecodeH264(Voie, TamponTravail.get(), std::min(LongueurMaxDecodePaquet, RemplissageTravail.load()),
-                                  cible, &taille, &utilises, occupe ? 1 : 0, &hauteur, &largeur);
+                                  cible, &taille, &utilises, occupe || !panneau.isEmpty() ? 1 : 0, &hauteur, &largeur);
+        if (!panneau.isEmpty() && LitIssue(code, utilises, taille) == IssueDecodage::Image)
+            nonRemise = !EcritImagePanneau(panneau, largeur, hauteur, cible, taille);
     }
-    Remet(code, utilises, taille, occupe, cible);
+    Remet(code, utilises, taille, nonRemise, cible);
     if (CodecFlux == CodecH264) {
         horloge_.sleepMs(10);
         // A camera faster than the pauses would fall behind: skip the second pause while a
@@ -411,6 +419,36 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     f.ImageVisu = cible;
     f.ImageVisuPrete = 1;
     f.CameraEnDefaut = 0;
+}
+
+// The size the overlay shows this pane's pictures at, when the decode thread may hand them at
+// that size: live, a pane of the window bound to a slot of a known size that fits a hand-over
+// buffer. Empty otherwise: the thumbnail, the search dialog and playback take BMPs.
+QSize TH_DecodeClient::TaillePanneauRemise() const
+{
+    if (Voie >= VoieApercu || Lecteur().ModeLive.load() == 0)
+        return {};
+    int emplacement = -1;
+    {
+        GardeSectionUnitaire garde(Voie);
+        emplacement = TableVoies[Voie].EmplacementAffichage;
+    }
+    if (!AffichageLie(emplacement))
+        return {};
+    const QSize taille = TailleEmplacement(emplacement);
+    const int32_t longueur = LongueurImagePanneau(taille);
+    return longueur > 0 && longueur <= TailleImage ? taille : QSize();
+}
+
+// Converts the picture just decoded into cible at the pane's size; taille becomes its length.
+bool TH_DecodeClient::EcritImagePanneau(QSize panneau, int32_t largeur, int32_t hauteur, uint8_t* cible,
+                                        int32_t& taille)
+{
+    if (outils_.ConvertitH264(Voie, panneau.width(), panneau.height(), cible + EntetePanneau, panneau.width() * 4) != 0)
+        return false;
+    EcritEntetePanneau(cible, panneau, QSize(largeur, hauteur));
+    taille = LongueurImagePanneau(panneau);
+    return true;
 }
 
 bool TH_DecodeClient::OverlayOccupe()

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include <QSize>
+
 #include "platform/clock.h"
 #include "viewer/live/delestage.h"
 #include "viewer/live/tampons_remise.h"
@@ -34,6 +36,9 @@ struct OutilsDecodage {
     std::function<int32_t(int32_t, const uint8_t*, int32_t, uint8_t*, int32_t*, int32_t*, int32_t, int32_t*,
                           int32_t*)>
         DecodeH264;
+    // The conversion of the H.264 instance's last picture at a pane's size (ZELH264_ConvertitImage).
+    std::function<int32_t(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)>
+        ConvertitH264;
     // The pane's video panel and pane switch; none while the pane is not bound to one.
     std::function<SortiePanneau*(int voie)> Panneau;
 
@@ -87,6 +92,8 @@ private:
     bool ResynchroniseH264();
     void BoucleDecodage();
     Suite DecodeUneImage();
+    QSize TaillePanneauRemise() const;
+    bool EcritImagePanneau(QSize panneau, int32_t largeur, int32_t hauteur, uint8_t* cible, int32_t& taille);
     void RouteJpeg();
     void RemetApercu(int32_t taille, uint8_t* image);
     void RoutePanneau();

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/tcp_io.h"
 #include "viewer/live/capture_audio.h"
+#include "viewer/live/transports_voies.h"
 #include "viewer/shell/sections_critiques.h"
 #include "libs/camera/protocoles/base64.h"
 #include "libs/camera/protocoles/champ_requete.h"
@@ -41,14 +42,23 @@ std::string RequeteParler(const DemandeParlerCamera& demande)
            ChampRequete(Encode64Texte(identifiants), LargeurEncodageRequete) + "\r\n\r\n";
 }
 
-Th_Parler::Th_Parler(bool createSuspended) { Demarre(createSuspended, "Th_Parler"); }
+Th_Parler::Th_Parler(bool createSuspended)
+{
+    PublieParler(this);
+    Demarre(createSuspended, "Th_Parler");
+}
 
-Th_Parler::~Th_Parler() { Arrete(); }
+Th_Parler::~Th_Parler()
+{
+    PublieParler(nullptr);
+    Arrete();
+}
 
 void Th_Parler::Execute()
 {
     for (;;) {
-        zr8::clock().sleepMs(1);
+        // The switch and each captured block wake the wait; the stop bytes too.
+        WaitWake(zr8::clock(), AttenteMaxMs, 1);
         if (ArretDemande())
             break;
         bool actif;

@@ -1,7 +1,7 @@
 #pragma once
 // Talk-back: the PC's microphone streamed to the loudspeaker of a camera in the body of one
 // endless HTTP POST. The menu handler fills DemandeParler under the talk-back lock; Th_Parler
-// sees ParlerActif change, opens the capture in blocks of 280 bytes and the connection, sends
+// sees ParlerActif change (the handler wakes it), opens the capture in blocks of 280 bytes and the connection, sends
 // the request once, then writes each captured block as it comes. The answer is never read.
 #include <cstdint>
 #include <string>
@@ -28,6 +28,9 @@ inline constexpr int64_t DelaiFluxParler = 2000;
 
 class Th_Parler : public ThreadVisu {
 public:
+    // The longest wait between two looks; the switch, a filled block and the stop bytes wake it.
+    static constexpr int64_t AttenteMaxMs = 100;
+
     explicit Th_Parler(bool createSuspended);
     ~Th_Parler() override;
 

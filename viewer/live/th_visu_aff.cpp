@@ -152,7 +152,7 @@ void Th_VisuAff::Dessin()
         return;
     }
     if (LieRecherche) {
-        RemetImageRecherche(ImageDepuisBmp(bmp, taille, QSize()).Montree);
+        RemetImageRecherche(ImageDepuisRemise(bmp, taille, QSize()).Montree);
         Libere();
         return;
     }
@@ -161,7 +161,7 @@ void Th_VisuAff::Dessin()
         Libere();
         return;
     }
-    FluxImage = ImageDepuisBmp(bmp, taille, TailleEmplacement(EmplacementLie));
+    FluxImage = ImageDepuisRemise(bmp, taille, TailleEmplacement(EmplacementLie));
     if (!FluxImage.Valide()) {
         Libere();
         return;

@@ -17,6 +17,7 @@ std::array<std::atomic<TH_TransportClient*>, NombreVoies> transports{};
 TableThreads decodes{};
 TableThreads sons{};
 TableThreads affichages{};
+std::atomic<zr8::WorkerThread*> parler{nullptr};
 
 // Held by every wake and every withdrawal: once a thread is withdrawn no wake reaches it, and
 // its owner may delete it.
@@ -94,4 +95,17 @@ void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage)
 void ReveilleAffichageVoie(int voie)
 {
     Reveille(affichages, voie);
+}
+
+void PublieParler(zr8::WorkerThread* thread)
+{
+    std::lock_guard<std::mutex> garde(mutexReveils);
+    parler = thread;
+}
+
+void ReveilleParler()
+{
+    std::lock_guard<std::mutex> garde(mutexReveils);
+    if (zr8::WorkerThread* thread = parler.load())
+        thread->Wake();
 }

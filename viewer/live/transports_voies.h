@@ -4,7 +4,8 @@
 // through it, and the transport wakes pane n's decode thread when it hands bytes over; the
 // sound thread of each pane, published for the run, is woken when sound bytes or a played
 // buffer come; the overlay thread of each pane, published for the run, when a picture is handed
-// over. Publishing a thread also installs the wakes on pane-record changes (changements_voies.h);
+// over; the talk-back thread when talk-back is switched or a captured block is filled.
+// Publishing a pane's thread also installs the wakes on pane-record changes (changements_voies.h);
 // once withdrawn, a thread gets no more wakes and its owner may delete it.
 class TH_TransportClient;
 namespace zr8 {
@@ -30,3 +31,7 @@ void ReveilleSonVoie(int voie);
 void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage);
 // Wakes the overlay thread of `voie` from its wait, when one is published.
 void ReveilleAffichageVoie(int voie);
+// Publishes (or withdraws) the talk-back thread.
+void PublieParler(zr8::WorkerThread* parler);
+// Wakes the talk-back thread from its wait, when one is published.
+void ReveilleParler();

@@ -215,6 +215,36 @@ TEST_F(AffichageVoies, OverlayDrawsTheCodecLayersBmpUprightAndScaledToThePane)
     EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0) << "handed back to the decode thread";
 }
 
+// A picture the decode thread made at the pane's size: shown as it is, its own size kept for the
+// marks and the mouse; scaled again only when the pane changed size since; a header whose sizes
+// do not match its length is dropped.
+TEST_F(AffichageVoies, OverlayShowsAPaneSizePictureWithItsOwnSize)
+{
+    const QSize pane(200, 100), propre(1280, 720);
+    Octets image(static_cast<std::size_t>(LongueurImagePanneau(pane)));
+    EcritEntetePanneau(image.data(), pane, propre);
+    auto* pixels = reinterpret_cast<QRgb*>(image.data() + EntetePanneau);
+    for (int i = 0; i < pane.width() * pane.height(); ++i)
+        pixels[i] = i < pane.width() * pane.height() / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+    for (const QSize emplacement : {pane, QSize(300, 150)}) {
+        PoseTailleEmplacement(0, emplacement);
+        Th_VisuAff visu(true, 0, horloge);
+        Remet(visu, image);
+        ASSERT_EQ(visu.Dessinees, 1);
+        TImageVoie* montree = Image(1);
+        EXPECT_EQ(montree->TaillePropre(), propre);
+        EXPECT_EQ(montree->Picture().size(), emplacement);
+        EXPECT_TRUE(Proche(montree->Picture().pixel(5, 2), Qt::red)) << "top-down rows";
+        EXPECT_TRUE(Proche(montree->Picture().pixel(5, emplacement.height() - 3), Qt::blue));
+    }
+    PoseTailleEmplacement(0, QSize());
+    Th_VisuAff visu(true, 0, horloge);
+    image.pop_back();
+    Remet(visu, image);
+    EXPECT_EQ(visu.Dessinees, 0);
+    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0) << "handed back to the decode thread";
+}
+
 TEST_F(AffichageVoies, OverlaySkipRuleByFluidityAndMosaic)
 {
     struct Cas {

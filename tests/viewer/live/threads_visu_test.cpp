@@ -1,10 +1,12 @@
 // The threads of the viewer's whole run: their loops end on their own stop byte or on the
 // global stop byte, and the overlay threads end at once with NOAFF. Their waits end on the
-// events they wait for: a change of their pane's record, a handed picture, the global stop.
+// events they wait for: a change of their pane's record, a handed picture, a captured block,
+// the global stop.
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
 #include "support/temp_folder.h"
+#include "viewer/live/capture_audio.h"
 #include "viewer/live/th_cpu_visu.h"
 #include "viewer/live/th_son.h"
 #include "viewer/live/th_joystick.h"
@@ -73,6 +75,17 @@ TEST_F(ThreadsVisu, PaneRecordChangesWakeThePanesThreads)
     PublieSonVoie(3, nullptr);
     PublieAffichageVoie(3, nullptr);
     SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = v.ImageVisuPrete = 0; });
+}
+
+TEST_F(ThreadsVisu, AFilledCaptureBlockWakesTheTalkBackThread)
+{
+    Dormeur parler;
+    PublieParler(&parler);
+    parler.Start();
+    FinTamponCapture(zr8::SoundBlockFilled);
+    EXPECT_TRUE(parler.WaitFor(Longtemps));
+    PublieParler(nullptr);
+    CaptureSon.BlocCaptureRempli = 0;
 }
 
 TEST_F(ThreadsVisu, RaisingTheGlobalStopByteWakesTheWaits)
