@@ -248,11 +248,14 @@ TEST_F(DecodeTest, APictureTheOverlayHoldsIsNeverRewritten)
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(3, [](FicheVoie& v) { return v.ImageVisuPrete; }) != 0; }));
     const uint8_t* tenue = nullptr;
     std::vector<uint8_t> dessinee;
+    int32_t remisesALaTenue = 0; // a slow test thread may take hold after a later hand-over
     SousVerrouVoie(3, [&](FicheVoie& v) {
         tenue = v.ImageVisuTenue = v.ImageVisu;
         dessinee.assign(tenue, tenue + v.TailleImageVisu);
+        remisesALaTenue = v.CompteurImages;
     });
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) >= 2; })) << "handed once the checks ran out";
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) > remisesALaTenue; }))
+        << "handed once the checks ran out";
     EXPECT_TRUE(std::equal(dessinee.begin(), dessinee.end(), tenue)) << "the held picture was written";
     EXPECT_NE(Lit(3, [](FicheVoie& v) { return v.ImageVisu; }), tenue);
     SousVerrouVoie(3, [](FicheVoie& v) {
