@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdio>
@@ -196,6 +197,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The programs speak French by default: so do the calendar's day names.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QDir dossier(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     if (!dossier.exists() && !QDir().mkpath(dossier.path())) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(dossier.path()));

@@ -111,8 +111,9 @@ QWidget* VueMonitoring(TFormReglage& fenetre)
     return &fenetre;
 }
 
-// The users page on a second user of the demo's cameras, with a weekday access schedule.
-QWidget* VueUtilisateur(TFormReglage&)
+// The users page, opened from the tree, on a second user of the demo's cameras with a weekday
+// access schedule.
+QWidget* VueUtilisateur(TFormReglage& fenetre)
 {
     TablesParametres& t = Tables();
     while (t.NbUtilisateurs < 2 && InitialiseUtilisateur(t.NbUtilisateurs) > 0)
@@ -124,13 +125,12 @@ QWidget* VueUtilisateur(TFormReglage&)
     AppliqueSelection(planning, 5, 0, 95, false, 0);
     AppliqueSelection(planning, 6, 0, 95, false, 0);
     std::copy(planning.begin(), planning.end(), u.Planning());
-    auto* page = new TFormUtilisateur(nullptr);
-    page->resize(1100, 760);
-    page->IdDonnees = u.Id();
-    page->AfficheDonnees();
+    fenetre.RafraichitArbre("UTILISATEUR", u.Id(), "SETUP");
+    auto* page = dynamic_cast<TFormUtilisateur*>(FicheDeClasse(ClasseFiche::TFormUtilisateur).Page);
+    if (!page)
+        return nullptr;
     page->ButtonSelectAllClick();
-    page->show();
-    return page;
+    return &fenetre;
 }
 
 // The demo's cash register on "LEO 2" with its first three cameras, its page opened.
@@ -677,6 +677,7 @@ int main(int argc, char** argv)
         EnregistrePageMonitoring(*fenetre.Hote);
         EnregistrePageEnregistreur(*fenetre.Hote);
         EnregistrePageVoies(*fenetre.Hote);
+        EnregistrePageUtilisateur(*fenetre.Hote);
         EnregistrePageCaisse(*fenetre.Hote);
         EnregistrePagePlaque(*fenetre.Hote);
         EnregistrePageStockage(*fenetre.Hote);

@@ -1,16 +1,18 @@
-// Writes screenshots of the skinned question dialog (PNG) into the folder given as argument,
-// rendered on Qt's offscreen platform with a sample look and skin.
+// Writes screenshots of the skinned question dialog and log-on (PNG) into the folder given as
+// argument, rendered on Qt's offscreen platform with a sample look and skin.
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <cstdio>
 
 #include "platform/cp1252.h"
+#include "zozivezo/skin/form_login.h"
 #include "zozivezo/skin/form_message.h"
 #include "zozivezo/skin/service_messages_skin.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/questions.h"
 #include "libs/store/skin.h"
+#include "libs/store/tables/tables_parametres.h"
 
 namespace {
 
@@ -47,6 +49,21 @@ bool capture(const QDir& dossier, const char* nom, int type, std::vector<std::st
     return false;
 }
 
+// The log-on as a user with the settings right finds it.
+bool captureConnexion(const QDir& dossier)
+{
+    ParametresUtilisateur& admin = Tables().ParametresUtilisateurs[0];
+    admin.FixeLogin("admin");
+    admin.FixeDroitAdministrer(1);
+    Tables().NbUtilisateurs = 1;
+    TFormLogin dialogue;
+    const QString chemin = dossier.filePath(QStringLiteral("connexion.png"));
+    if (dialogue.grab().save(chemin, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -62,5 +79,6 @@ int main(int argc, char** argv)
     habille();
     bool ok = capture(dossier, "question_deux_boutons.png", BoiteQuestionOuiNon, {"Oui", "Non"});
     ok &= capture(dossier, "question_trois_boutons.png", BoiteQuestionOuiNonAnnuler, {"Oui", "Non", "Annuler"});
+    ok &= captureConnexion(dossier);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "viewer/shell/langue_locale.h"
 
+#include "controls/shell/langue_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/langues.h"
 
@@ -19,5 +20,5 @@ void AppliqueLocaleLangue()
 {
     std::string nom;
     TexteLangue(1, nom);
-    QLocale::setDefault(LocaleDeLangue(nom));
+    zr8::AppliqueLangueQt(LocaleDeLangue(nom));
 }

@@ -7,5 +7,6 @@
 
 // The locale whose language calls itself `nom`; French when none does (the shipped table's).
 QLocale LocaleDeLangue(const std::string& nom);
-// Makes the locale of the loaded table's language the program's default.
+// Makes the locale of the loaded table's language the program's default, and Qt's own texts
+// (file dialogs, edit menus) that language's.
 void AppliqueLocaleLangue();

@@ -2,6 +2,7 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QListView>
 #include <QSplitter>
 #include <QTreeView>
@@ -17,6 +18,22 @@ namespace fs = std::filesystem;
 namespace {
 
 QString texteChemin(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
+
+// The folder list's dates in the program's language: Qt's file model writes them in the
+// system's locale.
+class DatesDuProgramme final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int ColonneDate = 3;
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != ColonneDate || !fichiers)
+            return QIdentityProxyModel::data(index, role);
+        return QLocale().toString(fichiers->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+};
 
 // The folder list's columns as wide as their texts (dates included), the places at the left as
 // wide as their names.
@@ -54,6 +71,7 @@ TDChoixDossier::TDChoixDossier(QWidget* proprietaire, const fs::path& depart)
     setOption(QFileDialog::ShowDirsOnly, true);
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
+    setProxyModel(new DatesDuProgramme(this));
     montreTextesEntiers(*this);
 }
 

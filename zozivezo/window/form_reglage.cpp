@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "controls/qjv_bouton.h"
+#include "controls/shell/langue_qt.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
 #include "platform/lines.h"
@@ -291,7 +292,12 @@ bool TFormReglage::chargeListeModeles()
     return false;
 }
 
-bool TFormReglage::ChargeMultilingue() { return ::ChargeMultilingue(Etat().Dossiers.RepProgramme); }
+bool TFormReglage::ChargeMultilingue()
+{
+    // Qt's own dialogs (the folder picker) and every date follow the program's language too.
+    zr8::AppliqueLangueQt(QLocale(QString::fromStdString(CodeLangueCourante())));
+    return ::ChargeMultilingue(Etat().Dossiers.RepProgramme);
+}
 
 void TFormReglage::AppliqueLibelles()
 {

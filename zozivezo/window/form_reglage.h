@@ -74,7 +74,8 @@ public:
     ArbreReglage* Arbre = nullptr; // the tree's records, searches and timer
     HoteFiches* Hote = nullptr;    // the page host: the shown page and the preview's camera
 
-    // Loads the language file of the program's folder into the language tables.
+    // Loads the language file of the program's folder into the language tables; Qt's own texts
+    // and the dates follow the program's language.
     bool ChargeMultilingue();
     // The caption table: the main window, then every open form. Nothing without a language file.
     void AppliqueLibelles();

@@ -161,8 +161,8 @@ std::vector<BrancheArbre> ContenuArbre(const TablesParametres& t, const Reglages
         groupe(c, racine, {libelle(351), "CAISSE", "", 42, 42}, t.ParametresCaisses, t.NbCaisses, parLibelle);
         groupe(c, racine, {libelle(156), "ACCES", "", 41, 41}, t.ParametresControlesAcces, t.NbAcces, parLibelle);
     }
-    groupe(c, racine, {zr8::ansi(varnok ? "Evénements" : "Points de mesures"), "MESURES", "", 44, 44}, t.ParametresMesures,
+    groupe(c, racine, {varnok ? zr8::ansi("Evénements") : Libelle(399, "Points de mesures"), "MESURES", "", 44, 44}, t.ParametresMesures,
            t.NbMesures, parLibelle);
-    groupe(c, racine, {"Reconnaissance faciale", "RECO_FACE", "", 45, 45}, t.ParametresRecoFaces, t.NbRecoFaces, parLibelle);
+    groupe(c, racine, {Libelle(400, "Reconnaissance faciale"), "RECO_FACE", "", 45, 45}, t.ParametresRecoFaces, t.NbRecoFaces, parLibelle);
     return branches;
 }

@@ -304,7 +304,12 @@ constexpr Ligne CameraSiDonnes[] = {
     {"LabelVarNVG", C::Texte, "394"},      {"cbPrioritaireNVG", C::Texte, "395"},     {"cbRebootDefaut", C::Texte, "396"},
     {"BoutonRechercheCameras", C::Texte, "397"},
 };
-constexpr Ligne FenetrePrincipaleSiDonnes[] = {{"MenuPlaques", C::Texte, "390"}};
+constexpr Ligne FenetrePrincipaleSiDonnes[] = {
+    {"MenuPlaques", C::Texte, "390"},
+    {"BoutonArchiver", C::Texte, "398"},
+    {"MenuMesures", C::Texte, "399"},
+    {"MenuRecoFaces", C::Texte, "400"},
+};
 
 void ajouteSiDonnes(std::vector<AssignationLibelle>& liste, std::span<const Ligne> lignes, const TablesLangue& t)
 {

@@ -91,8 +91,8 @@ TEST(ContenuArbre, MarkerFileDropsPlateCashAndAccessGroups)
         EXPECT_EQ(ChercheNoeud(l, "ACCES", 0, "ROOT") >= 0, !varnok);
         const int mesures = ChercheNoeud(l, "MESURES", 0, "ROOT");
         ASSERT_GE(mesures, 0);
-        EXPECT_EQ(LitColonneTreeView(b[size_t(mesures)].Noeud, 0),
-                  zr8::ansi(varnok ? "Evénements" : "Points de mesures"));
+        // Measuring points take the language table's caption; the marker file's events keep theirs.
+        EXPECT_EQ(LitColonneTreeView(b[size_t(mesures)].Noeud, 0), varnok ? zr8::ansi("Evénements") : "L399");
     }
 }
 
