@@ -28,6 +28,7 @@
 #include "zozivezo/pages/recorder/form_record_voies.h"
 #include "tools/zozivezo/apercu_cam1.h"
 #include "tools/zozivezo/captures_pages.h"
+#include "tools/zozivezo/programme_captures.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
@@ -625,23 +626,14 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Every picture of the settings program into `dossier`.
+bool prendTout(const QDir& dossier)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
     zr8::test::TempFolder racine;
     zr8::test::ScopedEnv root("ZR8_ROOT", racine.path().string());
     zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
     if (!prepareRacine(racine.path()))
-        return 1;
+        return false;
     Etat().NomProgramme = "zozivezo";
     Etat().Dossiers = DossiersDe(racine.path());
     Etat().Reglages.LangueInterface = "Francais";
@@ -687,5 +679,9 @@ int main(int argc, char** argv)
         ok &= CaptureLecturePlaques(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
-    return ok ? 0 : 1;
+    return ok;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return ProgrammeCaptures(argc, argv, prendTout); }
