@@ -1,5 +1,7 @@
 #include "captures_joystick.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <cstdio>
@@ -42,16 +44,7 @@ bool CaptureParler(TLecteurPrincipale& fenetre, const fs::path& racine, const fs
         v.SonAutorise = 1;
     });
     MenuParlerClick(*fenetre.MenuParler, 0, false);
-    PopupVoies& menu = *fenetre.Souris->PopupMenu2;
-    fenetre.Souris->EnfoncementSourisVoie(1, 0, 60, 60);
-    menu.popup(fenetre.ZoneVoies->mapToGlobal(QPoint(60, 60)));
-    QApplication::processEvents();
-    QPixmap ecran = fenetre.grab();
-    {
-        QPainter peintre(&ecran);
-        peintre.drawPixmap(fenetre.ZoneVoies->mapTo(&fenetre, QPoint(60, 60)), menu.grab());
-    }
-    menu.hide();
+    const QPixmap ecran = EcranMenuVoie(fenetre);
     const bool coche = fenetre.MenuParler->isChecked();
     MenuParlerClick(*fenetre.MenuParler, 0, true);
     return coche && ecran.save(QString::fromStdString((dossier / "parler.png").string()));

@@ -1,5 +1,7 @@
 #include "captures_placement.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <cstdio>
@@ -19,18 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-QPixmap Pastille(QColor couleur, int cote)
-{
-    QPixmap image(cote, cote);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setBrush(couleur);
-    peintre.setPen(QPen(Qt::black, 1));
-    peintre.drawEllipse(1, 1, cote - 2, cote - 2);
-    return image;
-}
 
 // A floor plan: rooms drawn in grey on white.
 bool EcritPlan(const fs::path& fichier)
@@ -96,9 +86,9 @@ bool CapturePlan(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::
     const fs::path donnees = racine / "DONNEES";
     if (!EcritPlan(donnees / "PLANS" / "rdc.png") || !EcritBouton(donnees / "BOUTONS" / "etage1.png"))
         return false;
-    fenetre.ModelCamera->setPixmap(Pastille(QColor(40, 120, 220), 22));
-    fenetre.ModeleEtorOFF->setPixmap(Pastille(Qt::darkGreen, 16));
-    fenetre.ModelPoussoirOFF->setPixmap(Pastille(QColor(220, 140, 20), 18));
+    fenetre.ModelCamera->setPixmap(PastillePlan(QColor(40, 120, 220), 22));
+    fenetre.ModeleEtorOFF->setPixmap(PastillePlan(Qt::darkGreen, 16));
+    fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
     PreparePlan(donnees);
     ChoisitMosaique(2, 0, 0);
     PlanSelectionne = 0;

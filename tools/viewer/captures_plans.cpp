@@ -1,5 +1,7 @@
 #include "captures_plans.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -37,17 +39,6 @@ bool EcritParking(const fs::path& fichier)
     return plan.save(QString::fromStdString(fichier.string()));
 }
 
-QPixmap Pastille(QColor couleur, int cote)
-{
-    QPixmap image(cote, cote);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setBrush(couleur);
-    peintre.drawEllipse(1, 1, cote - 2, cote - 2);
-    return image;
-}
-
 void PreparePlan(const fs::path& image)
 {
     NombrePlans = 1;
@@ -80,8 +71,8 @@ bool CapturesPlans(TLecteurPrincipale& fenetre, const fs::path& racine, const fs
     }
     Droits().AccesLibre = 1;
     Lecteur().ModeLive = 1;
-    fenetre.ModelCamera->setPixmap(Pastille(QColor(220, 40, 40), 22));
-    fenetre.ModelPoussoirOFF->setPixmap(Pastille(QColor(220, 140, 20), 18));
+    fenetre.ModelCamera->setPixmap(PastillePlan(QColor(220, 40, 40), 22));
+    fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
     PreparePlan(image);
     fenetre.DebutAutoRemplissage->setText("1");
     fenetre.showNormal();

@@ -1,5 +1,7 @@
 #include "captures_ptz.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <cstdio>
@@ -37,16 +39,7 @@ bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
 // The menu as a press on pane 1 prepares it, drawn where a right click in the pane opens it.
 bool CaptureMenu(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
-    PopupVoies& menu = *fenetre.Souris->PopupMenu2;
-    fenetre.Souris->EnfoncementSourisVoie(1, 0, 60, 60);
-    menu.popup(fenetre.ZoneVoies->mapToGlobal(QPoint(60, 60)));
-    QApplication::processEvents();
-    QPixmap ecran = fenetre.grab();
-    {
-        QPainter peintre(&ecran);
-        peintre.drawPixmap(fenetre.ZoneVoies->mapTo(&fenetre, QPoint(60, 60)), menu.grab());
-    }
-    menu.hide();
+    const QPixmap ecran = EcranMenuVoie(fenetre);
     return Enregistre(ecran, dossier / "menu_voie.png");
 }
 

@@ -27,13 +27,18 @@ void SauveCapture(const QPixmap& image, const QString& sortie)
 
 void SauveEcran(const QString& sortie) { SauveCapture(QGuiApplication::primaryScreen()->grabWindow(0), sortie); }
 
-int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
+void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWidget* fenetre)> pas)
 {
-    QObject::connect(&pilote, &QTimer::timeout, [&pas] {
+    QObject::connect(&minuterie, &QTimer::timeout, [pas = std::move(pas)] {
         QWidget* fenetre = FenetreVisible();
         if (fenetre && Droits().InitTerminee)
             pas(fenetre);
     });
-    pilote.start(500);
+    minuterie.start(intervalleMs);
+}
+
+int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
+{
+    SurFenetrePrete(pilote, 500, pas);
     return WinMain(zr8::argumentsProgramme());
 }

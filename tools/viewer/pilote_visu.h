@@ -16,7 +16,10 @@ void SauveCapture(const QPixmap& image, const QString& sortie);
 // The same with the whole primary screen.
 void SauveEcran(const QString& sortie);
 
-// Runs the viewer in this process with the program's parameters and returns its exit code. Once
-// its main window shows and the rights are loaded, each tick of `pilote` (the first after half a
-// second) runs `pas` on the window: the steps set the pilot's interval, stop it, close the window.
+// Starts `minuterie` every `intervalleMs`: once the viewer's main window shows and its rights are
+// loaded, each tick runs `pas` on the window (the step may change the interval or stop the timer).
+void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWidget* fenetre)> pas);
+
+// Runs the viewer in this process with the program's parameters and returns its exit code, with
+// SurFenetrePrete(pilote, 500 ms, pas): the steps set the pilot's interval, stop it, close the window.
 int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas);

@@ -10,27 +10,20 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/process.h"
-#include "platform/qt/fil_principal_qt.h"
 #include "tests/support/apercu/pages_analyse.h"
-#include "tests/support/http/serveur_local.h"
-#include "zozivezo/acquisition/modele_camera.h"
+#include "tools/zozivezo/apercu_cam1.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/analysis/pipeline_apercu.h"
-#include "zozivezo/entree.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/apercu/dessin_fenetre.h"
-#include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace {
 
-constexpr int IdCam1 = 1;
+constexpr int IdCam1 = ApercuCam1::IdCam1;
 const QSize TailleImage(320, 240);
 
 std::vector<std::string> argumentsBoite(uint16_t port, const std::string& chemin)
@@ -81,27 +74,9 @@ bool enregistre(const PageAnalyse<DonneesRegions>& page, const QString& chemin)
 
 bool CaptureApercuDetection(TFormReglage& fenetre, const QDir& dossier)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    const int index = ChercheCamera(IdCam1);
-    if (!ffmpeg || index < 0) {
-        std::fprintf(stderr, "apercu_detection.png needs ffmpeg and the demo's CAM1\n");
+    ApercuCam1 apercu("apercu_detection.png", argumentsBoite);
+    if (!apercu.Pret())
         return false;
-    }
-    ParametresCamera& cam1 = Tables().ParametresCameras[size_t(index)];
-    const uint16_t port = zr8::test::PortLibre();
-    cam1.FixePortHttp(port);
-    ParametresAcquisition vide{};
-    TH_RecupVideo modele(true, &vide, 0);
-    if (ChargeModeleCamera(&modele, cam1.IndexModele()) != 0)
-        return false;
-    zr8::ChildProgram serveur(*ffmpeg, argumentsBoite(port, modele.CheminCgiMjpeg.str()));
-    if (!zr8::test::AttendEcoute(port))
-        return false;
-    Etat().Reglages.PingAvantConnexion = 0;
-    PipelineApercu pipeline(Tables().ParametresCameras[0]);
-    zr8::installeExecutionFilPrincipalQt();
-    DessinFenetre dessin;
-    InstalleDessinApercu(&dessin);
     fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
     PageAnalyse<DonneesRegions> page({"Image", "ImageFeedback", "LabelDetection", "rbParRegions", "rbInclusion",
                                       "rbExclusion"},
@@ -116,10 +91,6 @@ bool CaptureApercuDetection(TFormReglage& fenetre, const QDir& dossier)
     if (!ok)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
     MarqueFicheFermee(ClasseFiche::TFormSensor, &page);
-    ApercuProgramme().DeconnecteCamera(IdCam1);
-    ArreteThreads(pipeline.Threads(), 3000);
-    InstalleDessinApercu(nullptr);
-    zr8::setMainThreadRunner({}, {});
-    Etat().FlagFinApplication = 0;
+    apercu.Arrete();
     return ok;
 }

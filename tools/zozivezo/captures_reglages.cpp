@@ -26,7 +26,9 @@
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/recorder/form_record.h"
 #include "zozivezo/pages/recorder/form_record_voies.h"
+#include "tools/zozivezo/apercu_cam1.h"
 #include "tools/zozivezo/captures_pages.h"
+#include "tools/zozivezo/programme_captures.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
@@ -595,30 +597,13 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 // shows; the preview pipeline runs as the program starts it.
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
-    constexpr int IdCam1 = 1;
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    const int index = ChercheCamera(IdCam1);
-    if (!ffmpeg || index < 0) {
-        std::fprintf(stderr, "camera_apercu.png needs ffmpeg and the demo's CAM1\n");
+    constexpr int IdCam1 = ApercuCam1::IdCam1;
+    const ApercuCam1 apercu("camera_apercu.png", [](uint16_t port, const std::string& chemin) {
+        return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true,
+                                               "http://127.0.0.1:" + std::to_string(port) + chemin);
+    });
+    if (!apercu.Pret())
         return false;
-    }
-    ParametresCamera& cam1 = Tables().ParametresCameras[size_t(index)];
-    const uint16_t port = zr8::test::PortLibre();
-    cam1.FixePortHttp(port);
-    ParametresAcquisition vide{};
-    TH_RecupVideo modele(true, &vide, 0);
-    if (ChargeModeleCamera(&modele, cam1.IndexModele()) != 0)
-        return false;
-    zr8::ChildProgram serveur(*ffmpeg, zr8::test::ArgumentsFfmpegMjpeg(
-                                           "640x480", 10, true,
-                                           "http://127.0.0.1:" + std::to_string(port) + modele.CheminCgiMjpeg.str()));
-    if (!zr8::test::AttendEcoute(port))
-        return false;
-    Etat().Reglages.PingAvantConnexion = 0;
-    PipelineApercu pipeline(Tables().ParametresCameras[0]);
-    zr8::installeExecutionFilPrincipalQt();
-    DessinFenetre dessin;
-    InstalleDessinApercu(&dessin);
     // French texts, in the window of the other shots.
     fenetre.MenuLangClick(1);
     fenetre.resize(1100, 800);
@@ -638,31 +623,17 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
     const bool ok = debitAffiche() && fenetre.grab().save(chemin, "PNG");
     if (!ok)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
-    ApercuProgramme().DeconnecteCamera(IdCam1);
-    ArreteThreads(pipeline.Threads(), 3000);
-    InstalleDessinApercu(nullptr);
-    zr8::setMainThreadRunner({}, {});
-    Etat().FlagFinApplication = 0;
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Every picture of the settings program into `dossier`.
+bool prendTout(const QDir& dossier)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
     zr8::test::TempFolder racine;
     zr8::test::ScopedEnv root("ZR8_ROOT", racine.path().string());
     zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
     if (!prepareRacine(racine.path()))
-        return 1;
+        return false;
     Etat().NomProgramme = "zozivezo";
     Etat().Dossiers = DossiersDe(racine.path());
     Etat().Reglages.LangueInterface = "Francais";
@@ -709,5 +680,9 @@ int main(int argc, char** argv)
         ok &= CaptureLecturePlaques(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
-    return ok ? 0 : 1;
+    return ok;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return ProgrammeCaptures(argc, argv, prendTout); }

@@ -1,11 +1,10 @@
 // Writes screenshots of the skinned question dialog and log-on (PNG) into the folder given as
 // argument, rendered on Qt's offscreen platform with a sample look and skin.
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <cstdio>
 
 #include "platform/cp1252.h"
+#include "tools/zozivezo/programme_captures.h"
 #include "zozivezo/skin/form_login.h"
 #include "zozivezo/skin/form_message.h"
 #include "zozivezo/skin/service_messages_skin.h"
@@ -64,21 +63,15 @@ bool captureConnexion(const QDir& dossier)
     return false;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+bool prendTout(const QDir& dossier)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir dossier(QString::fromLocal8Bit(argv[1]));
     habille();
     bool ok = capture(dossier, "question_deux_boutons.png", BoiteQuestionOuiNon, {"Oui", "Non"});
     ok &= capture(dossier, "question_trois_boutons.png", BoiteQuestionOuiNonAnnuler, {"Oui", "Non", "Annuler"});
     ok &= captureConnexion(dossier);
-    return ok ? 0 : 1;
+    return ok;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return ProgrammeCaptures(argc, argv, prendTout); }

@@ -1,14 +1,13 @@
 #include "zozivezo/pages/form_liste_base.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
 
+#include "controls/bureau.h"
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
@@ -136,14 +135,7 @@ void FormListeBase::HabilleFormulaire()
 
 void FormListeBase::PlaceSurBureau()
 {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int64_t bureau = ecran ? ecran->virtualGeometry().width() : 0;
-    int64_t gauche = PositionGauche;
-    if (bureau > 0 && gauche + width() > bureau)
-        gauche = bureau - width();
-    if (gauche < 0)
-        gauche = 0;
-    move(int(gauche), PositionHaut);
+    zr8::PlaceSurBureau(*this, PositionGauche, PositionHaut);
 }
 
 void FormListeBase::PlaceSurBureau(int largeur)

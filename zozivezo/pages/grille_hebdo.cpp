@@ -2,30 +2,23 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <cstring>
 
 #include "controls/qjv_bouton.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/boutons_selection.h"
-#include "zozivezo/pages/grille_jour.h"
 #include "zozivezo/skin/panneau.h"
 
 namespace {
 
 // Design places: the day labels left of the grids, the ruler above them, the grids stacked
-// 12 pixels apart, the selection commands below them.
-constexpr int GaucheGrilles = 64;
-constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
-constexpr int PasGrilles = GrilleJour::Hauteur + 12;
-constexpr int HautSelection = HautGrilles + 7 * PasGrilles;
+// 12 pixels apart (each label centred on its grid with room for two lines: the last row reads
+// "Dim" over the holidays), the selection commands below them.
+constexpr DispositionGrilles DispositionHebdo{.HauteurLibelle = GrilleJour::Hauteur + 12};
+constexpr int HautSelection = DispositionHebdo.Haut + NbJoursPlanning * DispositionHebdo.Pas;
 constexpr int HauteurSelection = 30;
-
-const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim Férié"};
 
 } // namespace
 
@@ -35,17 +28,10 @@ GrilleHebdo::GrilleHebdo(QWidget* page, const OptionsGrilleHebdo& options, QWidg
     setMinimumHeight(HautSelection + HauteurSelection);
     creeGrilles();
     creeSelection();
-    Status = new QLabel(QStringLiteral("Status"), this);
-    Status->setObjectName("Status");
-    Status->setAutoFillBackground(true);
-    QPalette palette = Status->palette();
-    palette.setColor(QPalette::Window, zr8::versQColor(CouleurStatus));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    Status->setPalette(palette);
-    Status->adjustSize();
-    Status->hide();
+    Status = BulleGrilles(this, "Status");
     if (options_.BoutonsCaches)
         creeBoutonsCaches();
+    LieBoutonsSelection({BtnPaint, BtnErase, ButtonAjouter, ButtonSuppr}, false);
     if (options_.DesactiveALaCreation)
         ActiveBoutonsSelection(false);
     if (page_ && page_ != this && !options_.LargeurDuPanneau)
@@ -57,66 +43,33 @@ GrilleHebdo::GrilleHebdo(QWidget* page, const OptionsGrilleHebdo& options, QWidg
 
 void GrilleHebdo::creeGrilles()
 {
-    Entete = new EnteteHeures(this);
-    Entete->setObjectName("Entete");
-    Entete->move(GaucheGrilles, 0);
-    for (int d = 0; d < NbJoursPlanning; ++d) {
-        const int haut = HautGrilles + d * PasGrilles;
-        LabelJour[d] = new QLabel(QString::fromUtf8(JoursSemaine[d]), this);
-        LabelJour[d]->setObjectName(QStringLiteral("LabelJour%1").arg(d + 1));
-        // Centred on its grid with room for two lines: the last row reads "Dim" over the holidays.
-        const int marge = (PasGrilles - GrilleJour::Hauteur) / 2;
-        LabelJour[d]->setGeometry(0, haut - marge, GaucheGrilles - 4, PasGrilles);
-        LabelJour[d]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        GrilleJour* g = new GrilleJour(d, this);
-        g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
-        g->move(GaucheGrilles, haut);
-        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, int, const QRect& r, bool s) {
-            dessineCellule(grille, p, c, r, s);
-        };
-        g->OnMouseDown = [this](GrilleJour& grille, Qt::MouseButton) { GrilleMouseDown(grille); };
-        g->OnMouseMove = [this](GrilleJour& grille, int x, int y) { GrilleMouseMove(grille, x, y); };
-        g->OnMouseUp = [this](GrilleJour& grille) { GrilleMouseUp(grille); };
+    CreeGrilles(this, DispositionHebdo);
+    for (GrilleJour* g : Grille) {
         // Hover: the label shows while the pointer is over a day grid.
         g->OnMouseEnter = [this](GrilleJour&) { Status->show(); };
         g->OnMouseLeave = [this](GrilleJour&) { Status->hide(); };
-        Grille[d] = g;
     }
 }
 
 void GrilleHebdo::creeSelection()
 {
-    PanelSelection = new TPanel(this);
-    PanelSelection->setObjectName("PanelSelection");
-    PanelSelection->SetBevelOuter(bvNone);
-    PanelSelection->SetParentColor(true);
-    LabelAppliquer = new QLabel(QStringLiteral("Appliquer à la sélection:"), PanelSelection);
-    cbTousJours = new QCheckBox(QStringLiteral("Tous les jours"), PanelSelection);
-    cbTousJours->setObjectName("cbTousJours");
-    BtnPaint = BoutonSelection(PanelSelection, "BtnPaint", QStringLiteral("Ajouter la sélection"),
-                               ImageBoutonSelection(CouleurActif, CouleurActif));
-    BtnErase = BoutonSelection(PanelSelection, "BtnErase", QStringLiteral("Supprimer la sélection"),
-                               ImageBoutonSelection(GrilleJour::Color, GrilleJour::Color));
-    BtnCheck = BoutonSelection(PanelSelection, "BtnCheck", QString(), ImageBoutonSelection(clWhite, CouleurLacune));
-    auto* ligne = new QHBoxLayout(PanelSelection);
-    ligne->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquer, cbTousJours, BtnPaint, BtnErase, BtnCheck})
-        ligne->addWidget(w);
-    PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
+    const BarreSelection barre =
+        CreeBarreSelection(this, "PanelSelection", nullptr, HautSelection,
+                           std::array{ImageBoutonSelection(CouleurActif, CouleurActif),
+                                      ImageBoutonSelection(GrilleJour::Color, GrilleJour::Color),
+                                      ImageBoutonSelection(clWhite, CouleurLacune)});
+    PanelSelection = barre.Panneau;
+    LabelAppliquer = barre.Libelle;
+    cbTousJours = barre.TousJours;
+    BtnPaint = barre.Ajoute;
+    BtnErase = barre.Retire;
+    BtnCheck = barre.Lacunes;
     BtnPaint->OnClick = [this](QObject*) { ButtonAjouterClick(); };
     BtnErase->OnClick = [this](QObject*) { ButtonSupprClick(); };
     BtnCheck->OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseDown(); };
     BtnCheck->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseUp(); };
-    if (options_.MenuGrilles) {
-        PopupMenuGrid = new QMenu(this);
-        MenuGridAjouter = PopupMenuGrid->addAction(QStringLiteral("Ajouter"), [this] { ButtonAjouterClick(); });
-        MenuGridSupprimer = PopupMenuGrid->addAction(QStringLiteral("Supprimer"), [this] { ButtonSupprClick(); });
-        for (GrilleJour* g : Grille) {
-            g->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(g, &QWidget::customContextMenuRequested, this,
-                    [this, g](const QPoint& point) { PopupMenuGrid->popup(g->mapToGlobal(point)); });
-        }
-    }
+    if (options_.MenuGrilles)
+        CreeMenuGrilles(this, [this] { ButtonAjouterClick(); }, [this] { ButtonSupprClick(); });
 }
 
 void GrilleHebdo::creeBoutonsCaches()
@@ -157,18 +110,7 @@ void GrilleHebdo::AffichePlanning(bool visible)
         setVisible(visible);
 }
 
-GrilleJour* GrilleHebdo::grilleNommee(const QString& nom) const
-{
-    return dynamic_cast<GrilleJour*>(findChild<QWidget*>(nom, Qt::FindDirectChildrenOnly));
-}
-
-void GrilleHebdo::RafraichitGrilles()
-{
-    ActiveBoutonsSelection(false);
-    for (int n = 1; n <= NbJoursPlanning; ++n)
-        if (GrilleJour* g = grilleNommee(QStringLiteral("Grille%1").arg(n)))
-            g->EffaceSelection();
-}
+void GrilleHebdo::RafraichitGrilles() { EffaceSelections(); }
 
 void GrilleHebdo::EffaceSelectionGrille(const QString& nom)
 {
@@ -180,24 +122,12 @@ void GrilleHebdo::EffaceSelectionGrille(const QString& nom)
             g->EffaceSelection();
 }
 
-void GrilleHebdo::ActiveBoutonsSelection(bool actifs)
-{
-    if (actifs && boutonsActifs_)
-        return;
-    for (TQJBouton* b : {BtnPaint, BtnErase, ButtonAjouter, ButtonSuppr})
-        if (b)
-            b->SetEnabled(actifs);
-    boutonsActifs_ = actifs;
-}
-
 std::string GrilleHebdo::TexteQuartHeure(int x) const { return ::TexteQuartHeure(x, LargeurCellule); }
 
 void GrilleHebdo::appliqueSelection(uint8_t valeur)
 {
-    if (GrilleCourante.isEmpty())
-        return;
-    const GrilleJour* g = grilleNommee(GrilleCourante);
-    if (!g || g->SelectionCourante().Top == -1)
+    const GrilleJour* g = GrilleSelectionnee();
+    if (!g)
         return;
     const GrilleJour::Selection& s = g->SelectionCourante();
     AppliqueSelection(copie_, g->Tag(), s.Left, s.Right, cbTousJours->isChecked(), valeur);
@@ -218,8 +148,8 @@ void GrilleHebdo::BtnCheckMouseUp()
     RafraichitGrilles();
 }
 
-void GrilleHebdo::dessineCellule(GrilleJour& grille, QPainter& p, int colonne, const QRect& rectangle,
-                                 bool selectionnee)
+void GrilleHebdo::DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int, const QRect& rectangle,
+                                     bool selectionnee)
 {
     const bool actif = QuartActif(copie_[std::size_t(grille.Tag() * NbQuartsJour + colonne)]);
     TColor brosse;
@@ -234,18 +164,10 @@ void GrilleHebdo::dessineCellule(GrilleJour& grille, QPainter& p, int colonne, c
 
 void GrilleHebdo::GrilleMouseDown(GrilleJour& grille)
 {
-    if (GrilleCourante != grille.objectName())
-        EffaceSelectionGrille(GrilleCourante); // one grid at a time holds a selection
-    GrilleCourante = grille.objectName();
-    SourisEnfoncee = 1;
+    if (PresseGrille(grille)) // one grid at a time holds a selection
+        ActiveBoutonsSelection(false);
     if (grille.SelectionCourante().Top != -1)
         ActiveBoutonsSelection(true);
-}
-
-void GrilleHebdo::GrilleMouseUp(GrilleJour& grille)
-{
-    SourisEnfoncee = 0;
-    grille.update();
 }
 
 void GrilleHebdo::GrilleMouseMove(GrilleJour& grille, int x, int y)
@@ -263,9 +185,7 @@ void GrilleHebdo::GrilleMouseMove(GrilleJour& grille, int x, int y)
         Status->setText(zr8::versQString(TexteQuartHeure(x)));
         k = x / (LargeurCellule + 1);
     }
-    Status->adjustSize();
-    Status->move(GaucheStatus(p.x(), k, Status->width()), grille.y() + 8);
-    Status->raise();
+    PlaceBulle(Status, p.x(), k, grille, 8);
     if (grille.SelectionCourante().Top != -1)
         ActiveBoutonsSelection(true);
 }
@@ -275,22 +195,14 @@ void GrilleHebdo::FormResize()
     const int disponible = options_.LargeurDuPanneau || !page_ ? width() : page_->width();
     if (options_.LargeurDuPanneau)
         LargeurCellule = LargeurCelluleMin;
-    if (const auto w = LargeurCelluleQuiTient(Grille[0]->x(), disponible))
-        LargeurCellule = *w;
-    Entete->FixeDefaultColWidth(LargeurHeure(LargeurCellule));
-    Entete->resize(LargeurGrilleJour(LargeurCellule), EnteteHeures::Hauteur);
-    for (int n = 1; n <= NbJoursPlanning; ++n)
-        if (GrilleJour* g = grilleNommee(QStringLiteral("Grille%1").arg(n))) {
-            g->resize(Entete->width(), g->height());
-            g->FixeDefaultColWidth(LargeurCellule);
-        }
-    PanelSelection->move(Grille[0]->x() + Grille[0]->width() - PanelSelection->width(), PanelSelection->y());
+    AjusteLargeurs(Grille[0]->x(), disponible);
+    PanelSelection->move(DroiteGrilles() - PanelSelection->width(), PanelSelection->y());
     updateGeometry();
 }
 
 QSize GrilleHebdo::sizeHint() const
 {
-    return QSize(GaucheGrilles + LargeurGrilleJour(LargeurCellule) + 4, HautSelection + HauteurSelection);
+    return QSize(DispositionHebdo.Gauche + LargeurGrilleJour(LargeurCellule) + 4, HautSelection + HauteurSelection);
 }
 
 bool GrilleHebdo::eventFilter(QObject* objet, QEvent* evenement)

@@ -14,15 +14,10 @@
 #include <functional>
 
 #include "controls/tcolor.h"
-#include "zozivezo/pages/planning_hebdo.h"
+#include "zozivezo/pages/grilles_semaine.h"
 
-class EnteteHeures;
-class GrilleJour;
-class QAction;
 class QCheckBox;
 class QLabel;
-class QMenu;
-class QPainter;
 class TPanel;
 class TQJBouton;
 
@@ -54,7 +49,7 @@ struct OptionsGrilleHebdo {
     }
 };
 
-class GrilleHebdo final : public QWidget {
+class GrilleHebdo final : public QWidget, public GrillesSemaine {
 public:
     // `page`: the settings page the editor stands on (its width is the layout's unless the
     // options say otherwise).
@@ -63,7 +58,6 @@ public:
     static constexpr TColor CouleurActif = 0xFF8080;     // RGB (128, 128, 255)
     static constexpr TColor CouleurSelection = 0x800000; // RGB (0, 0, 128)
     static constexpr TColor CouleurLacune = 0xFF0000;    // RGB (0, 0, 255)
-    static constexpr TColor CouleurStatus = 8454143;     // RGB (255, 255, 128)
 
     // The page's modification test, run after every command that changes the copy.
     std::function<void()> TestModifications;
@@ -80,10 +74,7 @@ public:
     void AffichePlanning(bool visible);
     const PlanningHebdo& Copie() const { return copie_; }
 
-    // Controls.
-    std::array<QLabel*, NbJoursPlanning> LabelJour{};
-    std::array<GrilleJour*, NbJoursPlanning> Grille{}; // Grille1 .. Grille7
-    EnteteHeures* Entete;
+    // Controls (the day grids, the ruler and the grids' menu are GrillesSemaine's).
     QLabel* Status;
     TPanel* PanelSelection;
     QLabel* LabelAppliquer;
@@ -91,23 +82,13 @@ public:
     TQJBouton* BtnPaint;
     TQJBouton* BtnErase;
     TQJBouton* BtnCheck;
-    QMenu* PopupMenuGrid = nullptr;
-    QAction* MenuGridAjouter = nullptr;
-    QAction* MenuGridSupprimer = nullptr;
     TQJBouton* ButtonAjouter = nullptr;
     TQJBouton* ButtonSuppr = nullptr;
     TQJBouton* ButtonLacunes = nullptr;
 
-    // State.
-    QString GrilleCourante; // name of the day grid of the last press, empty before any
-    uint8_t SourisEnfoncee = 0;
-    uint8_t AfficheLacunes = 0;
-    int32_t LargeurCellule = LargeurCelluleMin;
-
     // Operations.
     void RafraichitGrilles();
     void EffaceSelectionGrille(const QString& nom);
-    void ActiveBoutonsSelection(bool actifs);
     std::string TexteQuartHeure(int x) const;
     void ButtonAjouterClick() { appliqueSelection(1); }
     void ButtonSupprClick() { appliqueSelection(0); }
@@ -115,9 +96,8 @@ public:
     void BtnCheckMouseUp();
     void FormResize();
     // Mouse on a day grid, in the grid's client coordinates.
-    void GrilleMouseDown(GrilleJour& grille);
-    void GrilleMouseMove(GrilleJour& grille, int x, int y);
-    void GrilleMouseUp(GrilleJour& grille);
+    void GrilleMouseDown(GrilleJour& grille) override;
+    void GrilleMouseMove(GrilleJour& grille, int x, int y) override;
 
     QSize sizeHint() const override;
 
@@ -129,12 +109,11 @@ private:
     void creeGrilles();
     void creeSelection();
     void creeBoutonsCaches();
-    void dessineCellule(GrilleJour& grille, QPainter& p, int colonne, const QRect& rectangle, bool selectionnee);
+    void DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& rectangle,
+                            bool selectionnee) override;
     void appliqueSelection(uint8_t valeur);
-    GrilleJour* grilleNommee(const QString& nom) const;
 
     QWidget* page_;
     OptionsGrilleHebdo options_;
     PlanningHebdo copie_{};
-    bool boutonsActifs_ = false;
 };

@@ -23,7 +23,6 @@
 #include "viewer/live/etat_live.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/sections_critiques.h"
 
 namespace fs = std::filesystem;
@@ -102,9 +101,7 @@ TEST(DemoLive, TheDemoOpensOnSixteenLivePanesWithoutAClick)
             fenetre->close();
     };
     QObject::connect(&echeance, &QTimer::timeout, ferme);
-    QObject::connect(&sonde, &QTimer::timeout, [&] {
-        if (!FenetreVisible() || !Droits().InitTerminee)
-            return;
+    SurFenetrePrete(sonde, 200, [&](QWidget*) {
         fenetreVue = true;
         mosaique = Live().MosaiqueCourante;
         bool toutes = true;
@@ -119,7 +116,6 @@ TEST(DemoLive, TheDemoOpensOnSixteenLivePanesWithoutAClick)
             ferme();
     });
     echeance.start(AttenteMaxMs);
-    sonde.start(200);
     const int fin = WinMain({"DIRECT"});
     RemplaceSourcesCpuSysteme(nullptr);
 

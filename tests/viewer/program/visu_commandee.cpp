@@ -28,7 +28,6 @@
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etape_thread.h"
 #include "viewer/shell/groupe_voie.h"
 
@@ -134,10 +133,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QSocketNotifier> entree;
     std::string recu;
     QTimer attente;
-    QObject::connect(&attente, &QTimer::timeout, [&] {
-        QWidget* fenetre = FenetreVisible();
-        if (!fenetre || !Droits().InitTerminee)
-            return;
+    SurFenetrePrete(attente, 100, [&](QWidget* fenetre) {
         attente.stop();
         pilote = std::make_unique<Pilote>(*fenetre);
         entree = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
@@ -165,7 +161,6 @@ int main(int argc, char** argv)
         });
         Ecrit("pret");
     });
-    attente.start(100);
     const int statut = WinMain(arguments);
     RemplaceSourcesCpuSysteme(nullptr);
     return statut;

@@ -1,12 +1,11 @@
 #include "zozivezo/pages/outputs/dlg_choix_es.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "controls/bouton_dialogue.h"
+#include "controls/bureau.h"
 #include "controls/places.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
@@ -137,12 +136,7 @@ void DlgChoixES::BoiteSaisie(const std::string& lignes)
 
 void DlgChoixES::PlaceSurBureau()
 {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int64_t bureau = ecran ? ecran->virtualGeometry().width() : 0;
-    int64_t gauche = PositionGauche;
-    if (bureau > 0 && gauche + width() > bureau)
-        gauche = bureau - width();
-    move(int(std::max<int64_t>(gauche, 0)), PositionHaut);
+    zr8::PlaceSurBureau(*this, PositionGauche, PositionHaut);
 }
 
 void DlgChoixES::FiltreTouches(QWidget* controle) { controle->installEventFilter(this); }

@@ -93,17 +93,11 @@ void TFormPlanning::connecteGestionnaires()
     ButtonAjouter->OnClick = [this](QObject*) { BtnPaintClick(); };
     BtnErase->OnClick = [this](QObject*) { BtnEraseClick(); };
     ButtonSuppr->OnClick = [this](QObject*) { BtnEraseClick(); };
-    connect(MenuGridAjouter, &QAction::triggered, this, [this] { BtnPaintClick(); });
-    connect(MenuGridSupprimer, &QAction::triggered, this, [this] { BtnEraseClick(); });
     for (TQJBouton* b : {BtnCheck, ButtonLacunes}) {
         b->OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseDown(); };
         b->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseUp(); };
     }
-    for (GrilleJour* g : Grille) {
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [this, g](const QPoint& point) { PopupMenuGrid->popup(g->mapToGlobal(point)); });
-    }
+    CreeMenuGrilles(this, [this] { BtnPaintClick(); }, [this] { BtnEraseClick(); });
     const std::array<zr8::Pastille*, NbGenresDetection> formes{ShapeMouvement, ShapeObjet, ShapeCirculation,
                                                                ShapePlaque};
     for (std::size_t k = 0; k < formes.size(); ++k)
@@ -170,8 +164,8 @@ void TFormPlanning::ChargePage(const uint8_t* enregistrement)
     AjusteVisibilitePlanning();
     edition_ = ChargeGrillePlanning(c);
     reference_ = edition_;
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 std::vector<QWidget*> TFormPlanning::groupeFilms() const

@@ -16,23 +16,18 @@
 
 #include "controls/pastille.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/pages/grille_jour.h"
+#include "zozivezo/pages/grilles_semaine.h"
 #include "zozivezo/pages/planning/grille_planning.h"
 
 class HoteFiches;
-class QAction;
-class QMenu;
 class QScrollArea;
 
-class TFormPlanning final : public CadreFiche {
+class TFormPlanning final : public CadreFiche, public GrillesSemaine {
 public:
     explicit TFormPlanning(QWidget* proprietaire);
 
-    // The schedule.
+    // The schedule: GrillesSemaine's day grids (Tag = day + 1) with three rows each.
     QLabel* LabelVoieNom;
-    std::array<QLabel*, NbJoursPlanning> LabelJour{};
-    std::array<GrilleJour*, NbJoursPlanning> Grille{}; // Grille1 .. Grille7, Tag = day + 1
-    EnteteHeures* Entete;
     QLabel* Status;
     QLabel* BulleInfoVitesse;
     TPanel* PanelSelection;
@@ -41,9 +36,6 @@ public:
     TQJBouton* BtnPaint;
     TQJBouton* BtnErase;
     TQJBouton* BtnCheck;
-    QMenu* PopupMenuGrid;
-    QAction* MenuGridAjouter;
-    QAction* MenuGridSupprimer;
 
     // Legend and options.
     TPanel* PanelAlarmes;
@@ -113,10 +105,6 @@ public:
     QPlainTextEdit* MemoAide;
 
     // Page state.
-    QString GrilleCourante; // name of the day grid pressed last, empty before any
-    uint8_t SourisEnfoncee = 0;
-    uint8_t AfficheLacunes = 0;
-    int32_t LargeurCellule = 7;
     int32_t IdPeripherique = 0;
     int32_t EntreePeripherique = 1;
     uint8_t SensPeripherique = 1;
@@ -133,7 +121,6 @@ public:
     void InitialiseListesPlanning();
     void AfficheInfoCellulePlanning(GrilleJour& grille, int x, int y);
     int ChercheEntreePeripherique(int32_t id, int32_t entree) const;
-    void ActiveBoutonsSelection(bool actifs);
     void LstTraitementChange();
     void LstPeriphsChange();
     void ChoisitGenre(int index); // the legend shapes: item `index` of LstTraitement
@@ -143,9 +130,8 @@ public:
     void BtnCheckMouseUp() { fixeLacunes(0); }
     void FormActivate();
     void PlaceGrilles();
-    void GrilleMouseDown(GrilleJour& grille);
-    void GrilleMouseMove(GrilleJour& grille, int x, int y) { AfficheInfoCellulePlanning(grille, x, y); }
-    void GrilleMouseUp(GrilleJour& grille);
+    void GrilleMouseDown(GrilleJour& grille) override;
+    void GrilleMouseMove(GrilleJour& grille, int x, int y) override { AfficheInfoCellulePlanning(grille, x, y); }
     // The film group is shown (H.264 with the reduced stream stored).
     bool GroupeFilmsVisible() const { return groupeFilms_; }
 
@@ -169,16 +155,14 @@ private:
     void construitBoutons();
     void construitLiaisons();
     void connecteGestionnaires();
-    void dessineCellule(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r, bool selectionnee);
-    void dessineNumeros(GrilleJour& grille, QPainter& p);
+    void DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r,
+                            bool selectionnee) override;
+    void DessineDessusJour(GrilleJour& grille, QPainter& p) override; // the rates of the series
     void chargeFilms(const ParametresCamera& camera);
     void chargePeripherique(const ParametresCamera& camera);
     void ecritOptions(ParametresCamera& camera) const;
     void appliqueSelection(bool efface);
     void fixeLacunes(uint8_t lacunes);
-    void effaceSelections();
-    void rafraichitGrilles();
-    GrilleJour* grilleNommee(const QString& nom) const;
     std::vector<QWidget*> groupeFilms() const;
 
     QWidget* zoneGrilles_ = nullptr;
@@ -187,7 +171,6 @@ private:
     GrillePlanning reference_;
     int32_t compression_ = 0;
     bool groupeFilms_ = false;
-    bool boutonsActifs_ = true;
     bool ecriture_ = false;
     std::vector<std::string> itemsPeripheriques_;
 };

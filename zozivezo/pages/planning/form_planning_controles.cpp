@@ -18,16 +18,12 @@ namespace {
 
 // Design places of the schedule: day labels left of the grids, the ruler above them, the grids
 // stacked 6 pixels apart, the selection bar below them.
-constexpr int GaucheGrilles = 64;
-constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
 constexpr int HauteurLigne = 10;
 constexpr int HauteurGrille = 2 * GrilleJour::Bord + NbLignesPlanning * (HauteurLigne + 1) - 1;
-constexpr int PasGrilles = HauteurGrille + 5;
-constexpr int HautSelection = HautGrilles + NbJoursPlanning * PasGrilles;
+constexpr DispositionGrilles DispositionPlanning{
+    .Pas = HauteurGrille + 5, .PremierTag = 1, .NbLignes = NbLignesPlanning, .HauteurLigne = HauteurLigne};
+constexpr int HautSelection = DispositionPlanning.Haut + NbJoursPlanning * DispositionPlanning.Pas;
 constexpr int HauteurSelection = 30;
-constexpr TColor CouleurBulle = 8454143; // RGB (255, 255, 128)
-
-const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim Férié"};
 
 QString texte(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -46,18 +42,6 @@ QSpinBox* spin(QWidget* parent, const char* nom, int min, int max, int valeur)
 QCheckBox* coche(QWidget* parent, const char* nom, const char* utf8)
 {
     return Nomme(new QCheckBox(texte(utf8), parent), nom);
-}
-
-QLabel* bulle(QWidget* parent, const char* nom)
-{
-    QLabel* l = libelle(parent, nom, nom);
-    l->setAutoFillBackground(true);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, zr8::versQColor(CouleurBulle));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(palette);
-    l->hide();
-    return l;
 }
 
 // The dash and the brace between the rate spins and the storage ratio (MJPEG only).
@@ -147,51 +131,29 @@ QWidget* TFormPlanning::construitGrilles(QWidget* parent)
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + HauteurSelection);
     zoneGrilles_->installEventFilter(this); // placed by the layout: the cell width follows
-    Entete = Nomme(new EnteteHeures(zoneGrilles_), "Entete");
-    Entete->move(GaucheGrilles, 0);
-    for (int d = 0; d < NbJoursPlanning; ++d) {
-        const int haut = HautGrilles + d * PasGrilles;
-        LabelJour[d] = new QLabel(texte(JoursSemaine[d]), zoneGrilles_);
-        LabelJour[d]->setObjectName(QStringLiteral("LabelJour%1").arg(d + 1));
-        LabelJour[d]->setGeometry(0, haut, GaucheGrilles - 4, HauteurGrille);
-        auto* g = new GrilleJour(d + 1, zoneGrilles_, NbLignesPlanning, HauteurLigne);
-        g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
-        g->move(GaucheGrilles, haut);
-        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, int l, const QRect& r, bool s) {
-            dessineCellule(grille, p, c, l, r, s);
-        };
-        g->OnDrawOver = [this](GrilleJour& grille, QPainter& p) { dessineNumeros(grille, p); };
-        g->OnMouseDown = [this](GrilleJour& grille, Qt::MouseButton) { GrilleMouseDown(grille); };
-        g->OnMouseMove = [this](GrilleJour& grille, int x, int y) { GrilleMouseMove(grille, x, y); };
-        g->OnMouseUp = [this](GrilleJour& grille) { GrilleMouseUp(grille); };
+    CreeGrilles(zoneGrilles_, DispositionPlanning);
+    for (GrilleJour* g : Grille)
         g->installEventFilter(this); // mouse enter and leave show and hide the hover texts
-        Grille[std::size_t(d)] = g;
-    }
-    Status = bulle(zoneGrilles_, "Status");
-    BulleInfoVitesse = bulle(zoneGrilles_, "BulleInfoVitesse");
+    Status = BulleGrilles(zoneGrilles_, "Status");
+    BulleInfoVitesse = BulleGrilles(zoneGrilles_, "BulleInfoVitesse");
     construitSelection(zoneGrilles_);
     return zoneGrilles_;
 }
 
 void TFormPlanning::construitSelection(QWidget* parent)
 {
-    PanelSelection = panneau(parent, "PanelSelection");
-    PanelSelection->SetBevelOuter(bvNone);
-    LabelAppliquerBis = libelle(PanelSelection, "LabelAppliquerBis", "Appliquer à la sélection:");
-    cbTousJours = coche(PanelSelection, "cbTousJours", "Tous les jours");
-    BtnPaint = BoutonSelection(PanelSelection, "BtnPaint", texte("Ajouter la sélection"),
-                               ImageBoutonSelection(CouleurPermanent, CouleurAlarme));
-    BtnErase = BoutonSelection(PanelSelection, "BtnErase", texte("Supprimer la sélection"),
-                               ImageBoutonSelection(CouleurVidePlanning, CouleurVidePlanning));
-    BtnCheck = BoutonSelection(PanelSelection, "BtnCheck", texte("Non surveillé"), ImageBoutonSelection(CouleurBlanche, CouleurLacunePlanning));
-    auto* ligne = new QHBoxLayout(PanelSelection);
-    ligne->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquerBis, cbTousJours, BtnPaint, BtnErase, BtnCheck})
-        ligne->addWidget(w);
-    PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurSelection);
-    PopupMenuGrid = Nomme(new QMenu(this), "PopupMenuGrid");
-    MenuGridAjouter = Nomme(PopupMenuGrid->addAction(texte("Ajouter")), "MenuGridAjouter");
-    MenuGridSupprimer = Nomme(PopupMenuGrid->addAction(texte("Supprimer")), "MenuGridSupprimer");
+    const BarreSelection barre =
+        CreeBarreSelection(parent, "PanelSelection", "LabelAppliquerBis", HautSelection,
+                           std::array{ImageBoutonSelection(CouleurPermanent, CouleurAlarme),
+                                      ImageBoutonSelection(CouleurVidePlanning, CouleurVidePlanning),
+                                      ImageBoutonSelection(CouleurBlanche, CouleurLacunePlanning)},
+                           texte("Non surveillé"));
+    PanelSelection = barre.Panneau;
+    LabelAppliquerBis = barre.Libelle;
+    cbTousJours = barre.TousJours;
+    BtnPaint = barre.Ajoute;
+    BtnErase = barre.Retire;
+    BtnCheck = barre.Lacunes;
 }
 
 TPanel* TFormPlanning::construitLegende(QWidget* parent)
@@ -357,4 +319,5 @@ void TFormPlanning::construitBoutons()
     MemoAide = Nomme(new QPlainTextEdit(PanelBoutons), "MemoAide");
     MemoAide->setReadOnly(true); // MemoAideKeyPress: every key is discarded
     MemoAide->hide();
+    LieBoutonsSelection({BtnPaint, BtnErase, ButtonAjouter, ButtonSuppr}, true);
 }

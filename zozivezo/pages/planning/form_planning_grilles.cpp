@@ -11,8 +11,8 @@
 
 using namespace zr8;
 
-void TFormPlanning::dessineCellule(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r,
-                                   bool selectionnee)
+void TFormPlanning::DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r,
+                                       bool selectionnee)
 {
     const int jour = grille.Tag() - 1;
     p.fillRect(r, versQColor(CouleurCellule(edition_, jour, ligne, colonne, compression_, selectionnee,
@@ -21,7 +21,7 @@ void TFormPlanning::dessineCellule(GrilleJour& grille, QPainter& p, int colonne,
         ActiveBoutonsSelection(true);
 }
 
-void TFormPlanning::dessineNumeros(GrilleJour& grille, QPainter& p)
+void TFormPlanning::DessineDessusJour(GrilleJour& grille, QPainter& p)
 {
     if (AfficheLacunes)
         return;
@@ -38,51 +38,11 @@ void TFormPlanning::dessineNumeros(GrilleJour& grille, QPainter& p)
         }
 }
 
-GrilleJour* TFormPlanning::grilleNommee(const QString& nom) const
-{
-    for (GrilleJour* g : Grille)
-        if (g->objectName() == nom)
-            return g;
-    return nullptr;
-}
-
-void TFormPlanning::rafraichitGrilles()
-{
-    for (GrilleJour* g : Grille)
-        g->update();
-}
-
-void TFormPlanning::effaceSelections()
-{
-    for (GrilleJour* g : Grille)
-        g->EffaceSelection();
-    ActiveBoutonsSelection(false);
-}
-
-void TFormPlanning::ActiveBoutonsSelection(bool actifs)
-{
-    if (actifs && boutonsActifs_)
-        return;
-    for (TQJBouton* b : {BtnPaint, BtnErase, ButtonAjouter, ButtonSuppr})
-        b->SetEnabled(actifs);
-    boutonsActifs_ = actifs;
-}
-
 void TFormPlanning::GrilleMouseDown(GrilleJour& grille)
 {
-    if (!GrilleCourante.isEmpty() && GrilleCourante != grille.objectName())
-        if (GrilleJour* avant = grilleNommee(GrilleCourante))
-            avant->EffaceSelection();
-    GrilleCourante = grille.objectName();
-    SourisEnfoncee = 1;
+    PresseGrille(grille);
     if (grille.SelectionCourante().Top != -1)
         ActiveBoutonsSelection(true);
-}
-
-void TFormPlanning::GrilleMouseUp(GrilleJour& grille)
-{
-    SourisEnfoncee = 0;
-    grille.update();
 }
 
 void TFormPlanning::AfficheInfoCellulePlanning(GrilleJour& grille, int x, int y)
@@ -115,21 +75,16 @@ void TFormPlanning::AfficheInfoCellulePlanning(GrilleJour& grille, int x, int y)
     }
     const int px = grille.x() + GrilleJour::Bord + x;
     const int k = x / std::max(LargeurCellule, 1);
-    for (auto [texte, decalage] : {std::pair{Status, 8}, std::pair{BulleInfoVitesse, 30}}) {
-        texte->adjustSize();
-        texte->move(GaucheStatus(px, k, texte->width()), grille.y() + decalage);
-        texte->raise();
-    }
+    PlaceBulle(Status, px, k, grille, 8);
+    PlaceBulle(BulleInfoVitesse, px, k, grille, 30);
     if (s.Top != -1)
         ActiveBoutonsSelection(true);
 }
 
 void TFormPlanning::appliqueSelection(bool efface)
 {
-    if (GrilleCourante.isEmpty())
-        return;
-    GrilleJour* g = grilleNommee(GrilleCourante);
-    if (!g || g->SelectionCourante().Top == -1)
+    GrilleJour* g = GrilleSelectionnee();
+    if (!g)
         return;
     const GrilleJour::Selection& s = g->SelectionCourante();
     ValeursAjout valeurs;
@@ -139,21 +94,21 @@ void TFormPlanning::appliqueSelection(bool efface)
                               valeurs, efface);
     g->EffaceSelection();
     ActiveBoutonsSelection(false);
-    rafraichitGrilles();
+    RepeintGrilles();
     VerifieModifications();
 }
 
 void TFormPlanning::fixeLacunes(uint8_t lacunes)
 {
     AfficheLacunes = lacunes;
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 void TFormPlanning::FormActivate()
 {
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 void TFormPlanning::showEvent(QShowEvent* evenement)
@@ -171,16 +126,9 @@ void TFormPlanning::PlaceGrilles()
     const int gauche = Grille[0]->mapTo(this, QPoint(0, 0)).x();
     const QWidget* vue = defilement_->viewport();
     const int droite = vue->mapTo(this, QPoint(vue->width(), 0)).x();
-    if (const auto w = LargeurCelluleQuiTient(gauche, droite))
-        LargeurCellule = *w;
-    Entete->FixeDefaultColWidth(LargeurHeure(LargeurCellule));
-    Entete->resize(LargeurGrilleJour(LargeurCellule), EnteteHeures::Hauteur);
-    for (GrilleJour* g : Grille) {
-        g->resize(Entete->width(), g->height());
-        g->FixeDefaultColWidth(LargeurCellule);
-    }
-    PanelSelection->move(Grille[0]->x() + Grille[0]->width() - PanelSelection->width(), PanelSelection->y());
-    zoneGrilles_->setMinimumWidth(Grille[0]->x() + Grille[0]->width() + 4);
+    AjusteLargeurs(gauche, droite);
+    PanelSelection->move(DroiteGrilles() - PanelSelection->width(), PanelSelection->y());
+    zoneGrilles_->setMinimumWidth(DroiteGrilles() + 4);
 }
 
 void TFormPlanning::resizeEvent(QResizeEvent* evenement)

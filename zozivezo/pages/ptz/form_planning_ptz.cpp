@@ -42,15 +42,9 @@ void TFormPlanningPtz::connecteGestionnaires()
     ButtonAjouter->OnClick = [this](QObject*) { BtnPaintClick(); };
     BtnErase->OnClick = [this](QObject*) { BtnEraseClick(); };
     ButtonSuppr->OnClick = [this](QObject*) { BtnEraseClick(); };
-    connect(MenuGridAjouter, &QAction::triggered, this, [this] { BtnPaintClick(); });
-    connect(MenuGridSupprimer, &QAction::triggered, this, [this] { BtnEraseClick(); });
     BtnCheck->OnMouseDown = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseDown(); };
     BtnCheck->OnMouseUp = [this](QObject*, TMouseButton, TShiftState, int, int) { BtnCheckMouseUp(); };
-    for (GrilleJour* g : Grille) {
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [this, g](const QPoint& point) { PopupMenuGrid->popup(g->mapToGlobal(point)); });
-    }
+    CreeMenuGrilles(this, [this] { BtnPaintClick(); }, [this] { BtnEraseClick(); });
     PanelFenetreSaisie->setMouseTracking(true);
     PanelFenetreSaisie->installEventFilter(this);
 }
@@ -62,7 +56,7 @@ void TFormPlanningPtz::InitialiseListePresets()
         NbImage->addItem(versQString(item));
     NbImage->setCurrentIndex(0);
     cacheBulles();
-    ActiveBoutonsSelectionPtz(false);
+    ActiveBoutonsSelection(false);
 }
 
 void TFormPlanningPtz::ChargePage(const uint8_t* enregistrement)
@@ -71,8 +65,8 @@ void TFormPlanningPtz::ChargePage(const uint8_t* enregistrement)
     LabelVoieNom->setText(versQString(c.Libelle()));
     edition_ = ChargePlanningPtz(c);
     cacheBulles();
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 bool TFormPlanningPtz::PageModifiee(const uint8_t* enregistrement) const
@@ -82,79 +76,36 @@ bool TFormPlanningPtz::PageModifiee(const uint8_t* enregistrement) const
 
 void TFormPlanningPtz::EcritPage(uint8_t* enregistrement) { EcritPlanningPtz(edition_, camera(enregistrement)); }
 
-GrilleJour* TFormPlanningPtz::grilleNommee(const QString& nom) const
-{
-    for (GrilleJour* g : Grille)
-        if (g->objectName() == nom)
-            return g;
-    return nullptr;
-}
-
-void TFormPlanningPtz::rafraichitGrilles()
-{
-    for (GrilleJour* g : Grille)
-        g->update();
-}
-
-void TFormPlanningPtz::effaceSelections()
-{
-    for (GrilleJour* g : Grille)
-        g->EffaceSelection();
-    ActiveBoutonsSelectionPtz(false);
-}
-
 void TFormPlanningPtz::cacheBulles()
 {
     Status->hide();
     Preset->hide();
 }
 
-void TFormPlanningPtz::ActiveBoutonsSelectionPtz(bool actifs)
-{
-    if (actifs && boutonsActifs_)
-        return;
-    for (TQJBouton* b : {ButtonAjouter, ButtonSuppr, BtnPaint, BtnErase})
-        b->SetEnabled(actifs);
-    boutonsActifs_ = actifs;
-}
-
 void TFormPlanningPtz::GrilleMouseDown(GrilleJour& grille)
 {
-    if (!GrilleCourante.isEmpty() && GrilleCourante != grille.objectName())
-        if (GrilleJour* avant = grilleNommee(GrilleCourante)) {
-            avant->EffaceSelection();
-            ActiveBoutonsSelectionPtz(false);
-        }
-    GrilleCourante = grille.objectName();
-    SourisEnfoncee = 1;
-}
-
-void TFormPlanningPtz::GrilleMouseUp(GrilleJour& grille)
-{
-    SourisEnfoncee = 0;
-    grille.update();
+    if (PresseGrille(grille))
+        ActiveBoutonsSelection(false);
 }
 
 void TFormPlanningPtz::appliqueSelection(bool efface)
 {
-    if (GrilleCourante.isEmpty())
-        return;
-    GrilleJour* g = grilleNommee(GrilleCourante);
-    if (!g || g->SelectionCourante().Top == -1)
+    GrilleJour* g = GrilleSelectionnee();
+    if (!g)
         return;
     const GrilleJour::Selection& s = g->SelectionCourante();
     const uint8_t valeur = efface ? 0 : uint8_t(NbImage->currentIndex() + 1);
     AppliqueSelection(edition_, g->Tag(), s.Left, s.Right, cbTousJours->isChecked(), valeur);
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
     VerifieModifications();
 }
 
 void TFormPlanningPtz::fixeLacunes(uint8_t lacunes)
 {
     AfficheLacunes = lacunes;
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 void TFormPlanningPtz::PanelFenetreSaisieMouseMove() { cacheBulles(); }
@@ -162,8 +113,8 @@ void TFormPlanningPtz::PanelFenetreSaisieMouseMove() { cacheBulles(); }
 void TFormPlanningPtz::FormActivate()
 {
     cacheBulles();
-    effaceSelections();
-    rafraichitGrilles();
+    EffaceSelections();
+    RepeintGrilles();
 }
 
 void TFormPlanningPtz::showEvent(QShowEvent* evenement)

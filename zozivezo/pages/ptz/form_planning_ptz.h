@@ -8,20 +8,16 @@
 #include <array>
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/pages/grille_jour.h"
-#include "zozivezo/pages/planning_hebdo.h"
+#include "zozivezo/pages/grilles_semaine.h"
 
 class HoteFiches;
-class QAction;
-class QMenu;
 
-class TFormPlanningPtz final : public CadreFiche {
+class TFormPlanningPtz final : public CadreFiche, public GrillesSemaine {
 public:
     explicit TFormPlanningPtz(QWidget* proprietaire);
 
+    // GrillesSemaine's day grids (Tag = day) hold the schedule.
     QLabel* LabelVoieNom;
-    std::array<GrilleJour*, NbJoursPlanning> Grille{}; // Grille1 .. Grille7, Tag = day
-    EnteteHeures* Entete;
     QLabel* Status;
     QLabel* Preset;
     TPanel* PanelSelection;
@@ -35,14 +31,7 @@ public:
     QCheckBox* cbTousJours;
     TQJBouton* ButtonAjouter;
     TQJBouton* ButtonSuppr;
-    QMenu* PopupMenuGrid;
-    QAction* MenuGridAjouter;
-    QAction* MenuGridSupprimer;
 
-    QString GrilleCourante; // name of the day grid pressed last, empty before any
-    uint8_t SourisEnfoncee = 0;
-    uint8_t AfficheLacunes = 0;
-    int LargeurCellule = 7;
     const PlanningHebdo& Edition() const { return edition_; }
 
     bool AfficheDonneesPlanningPtz() { return AfficheDonnees(); }
@@ -52,13 +41,12 @@ public:
     void InitialiseListePresets();
     void AfficheInfoCellulePlanningPtz(GrilleJour& grille, int x, int y);
     std::string TexteHeureColonnePtz(int x) const { return TexteQuartHeure(x, LargeurCellule); }
-    void ActiveBoutonsSelectionPtz(bool actifs);
     void BtnPaintClick() { appliqueSelection(false); }
     void BtnEraseClick() { appliqueSelection(true); }
     void BtnCheckMouseDown() { fixeLacunes(1); }
     void BtnCheckMouseUp() { fixeLacunes(0); }
-    void GrilleMouseDown(GrilleJour& grille);
-    void GrilleMouseUp(GrilleJour& grille);
+    void GrilleMouseDown(GrilleJour& grille) override;
+    void GrilleMouseMove(GrilleJour& grille, int x, int y) override { AfficheInfoCellulePlanningPtz(grille, x, y); }
     void PanelFenetreSaisieMouseMove();
     void FormActivate();
     void PlaceGrilles();
@@ -78,18 +66,15 @@ private:
     QWidget* construitGrilles(QWidget* parent);
     void construitSelection(QWidget* parent);
     void connecteGestionnaires();
-    void DessineCellulePlanningPtz(GrilleJour& grille, QPainter& p, int colonne, const QRect& r, bool selectionnee);
-    void dessineDebuts(GrilleJour& grille, QPainter& p);
+    void DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int ligne, const QRect& r,
+                            bool selectionnee) override;
+    void DessineDessusJour(GrilleJour& grille, QPainter& p) override; // the run-start numbers
     void appliqueSelection(bool efface);
     void fixeLacunes(uint8_t lacunes);
-    void effaceSelections();
-    void rafraichitGrilles();
     void cacheBulles();
-    GrilleJour* grilleNommee(const QString& nom) const;
 
     QWidget* zoneGrilles_ = nullptr;
     PlanningHebdo edition_{};
-    bool boutonsActifs_ = true;
 };
 
 // Registers the page for the tree node "CAMERA" / "PLANNING_PTZ".

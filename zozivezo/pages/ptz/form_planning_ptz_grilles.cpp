@@ -8,6 +8,7 @@
 
 #include "controls/places.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/boutons_selection.h"
 #include "zozivezo/pages/ptz/form_planning_ptz.h"
 #include "zozivezo/pages/ptz/regles_ptz.h"
 
@@ -16,30 +17,15 @@ using namespace zr8;
 namespace {
 
 // Design places: day names left of the grids, the ruler above them, one 15-pixel row a day.
-constexpr int GaucheGrilles = 40;
-constexpr int HautGrilles = EnteteHeures::Hauteur + 4;
+// Sunday has no holiday name here, and its row is too low for the two-line one the language
+// tables give the other editors' LabelJour7.
 constexpr int HauteurGrille = 15 + 2 * GrilleJour::Bord;
-constexpr int PasGrilles = HauteurGrille + 6;
-constexpr int HautSelection = HautGrilles + NbJoursPlanning * PasGrilles + 6;
+constexpr DispositionGrilles DispositionPtz{
+    .Gauche = 40, .Pas = HauteurGrille + 6, .HauteurGrille = HauteurGrille, .Dimanche = "Dim", .NommeLibelles = false};
+constexpr int HautSelection = DispositionPtz.Haut + NbJoursPlanning * DispositionPtz.Pas + 6;
 constexpr int HauteurPanneau = 30;
-constexpr TColor CouleurBulle = 8454143; // RGB (255, 255, 128)
-
-const char* const JoursSemaine[NbJoursPlanning] = {"Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"};
 
 using zr8::Nomme;
-
-QLabel* bulle(QWidget* parent, const char* nom)
-{
-    auto* l = Nomme(new QLabel(parent), nom);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents); // the grid under it keeps the mouse
-    l->setAutoFillBackground(true);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::Window, versQColor(CouleurBulle));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(palette);
-    l->hide();
-    return l;
-}
 
 TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 {
@@ -75,6 +61,7 @@ void TFormPlanningPtz::construitControles()
     ButtonSuppr = bouton(PanelBoutons, "ButtonSuppr", "Supprimer");
     ButtonAjouter->hide();
     ButtonSuppr->hide();
+    LieBoutonsSelection({ButtonAjouter, ButtonSuppr, BtnPaint, BtnErase}, true);
 }
 
 QWidget* TFormPlanningPtz::construitGrilles(QWidget* parent)
@@ -82,26 +69,9 @@ QWidget* TFormPlanningPtz::construitGrilles(QWidget* parent)
     zoneGrilles_ = new QWidget(parent);
     zoneGrilles_->setMinimumHeight(HautSelection + 2 * HauteurPanneau + 4);
     zoneGrilles_->installEventFilter(this);
-    Entete = Nomme(new EnteteHeures(zoneGrilles_), "Entete");
-    Entete->move(GaucheGrilles, 0);
-    for (int d = 0; d < NbJoursPlanning; ++d) {
-        const int haut = HautGrilles + d * PasGrilles;
-        auto* jour = new QLabel(QString::fromUtf8(JoursSemaine[d]), zoneGrilles_);
-        jour->setGeometry(0, haut, GaucheGrilles - 4, HauteurGrille);
-        auto* g = new GrilleJour(d, zoneGrilles_);
-        g->setObjectName(QStringLiteral("Grille%1").arg(d + 1));
-        g->setGeometry(GaucheGrilles, haut, g->width(), HauteurGrille);
-        g->OnDrawCell = [this](GrilleJour& grille, QPainter& p, int c, int, const QRect& r, bool s) {
-            DessineCellulePlanningPtz(grille, p, c, r, s);
-        };
-        g->OnDrawOver = [this](GrilleJour& grille, QPainter& p) { dessineDebuts(grille, p); };
-        g->OnMouseDown = [this](GrilleJour& grille, Qt::MouseButton) { GrilleMouseDown(grille); };
-        g->OnMouseMove = [this](GrilleJour& grille, int x, int y) { AfficheInfoCellulePlanningPtz(grille, x, y); };
-        g->OnMouseUp = [this](GrilleJour& grille) { GrilleMouseUp(grille); };
-        Grille[std::size_t(d)] = g;
-    }
-    Status = bulle(zoneGrilles_, "Status");
-    Preset = bulle(zoneGrilles_, "Preset");
+    CreeGrilles(zoneGrilles_, DispositionPtz);
+    Status = BulleGrilles(zoneGrilles_, "Status");
+    Preset = BulleGrilles(zoneGrilles_, "Preset");
     construitSelection(zoneGrilles_);
     return zoneGrilles_;
 }
@@ -118,34 +88,26 @@ void TFormPlanningPtz::construitSelection(QWidget* parent)
     ligne->addWidget(NbImage);
     PanelSelection->setGeometry(0, HautSelection, PanelSelection->sizeHint().width(), HauteurPanneau);
 
-    PanelSelection2 = panneau(parent, "PanelSelection2");
-    PanelSelection2->SetParentColor(true);
-    LabelAppliquer = Nomme(new QLabel(QString::fromUtf8("Appliquer à la sélection:"), PanelSelection2), "LabelAppliquer");
-    cbTousJours = Nomme(new QCheckBox(QString::fromUtf8("Tous les jours"), PanelSelection2), "cbTousJours");
-    BtnPaint = bouton(PanelSelection2, "BtnPaint", "Ajouter la sélection");
-    BtnErase = bouton(PanelSelection2, "BtnErase", "Supprimer la sélection");
-    BtnCheck = bouton(PanelSelection2, "BtnCheck", "Non surveillé");
-    auto* ligne2 = new QHBoxLayout(PanelSelection2);
-    ligne2->setContentsMargins(2, 2, 2, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelAppliquer, cbTousJours, BtnPaint, BtnErase, BtnCheck})
-        ligne2->addWidget(w);
-    PanelSelection2->setGeometry(0, HautSelection + HauteurPanneau + 4, PanelSelection2->sizeHint().width(),
-                                 HauteurPanneau);
-    PopupMenuGrid = Nomme(new QMenu(this), "PopupMenuGrid");
-    MenuGridAjouter = Nomme(PopupMenuGrid->addAction("Ajouter"), "MenuGridAjouter");
-    MenuGridSupprimer = Nomme(PopupMenuGrid->addAction("Supprimer"), "MenuGridSupprimer");
+    const BarreSelection barre = CreeBarreSelection(parent, "PanelSelection2", "LabelAppliquer",
+                                                    HautSelection + HauteurPanneau + 4, std::nullopt);
+    PanelSelection2 = barre.Panneau;
+    LabelAppliquer = barre.Libelle;
+    cbTousJours = barre.TousJours;
+    BtnPaint = barre.Ajoute;
+    BtnErase = barre.Retire;
+    BtnCheck = barre.Lacunes;
 }
 
-void TFormPlanningPtz::DessineCellulePlanningPtz(GrilleJour& grille, QPainter& p, int colonne, const QRect& r,
-                                                 bool selectionnee)
+void TFormPlanningPtz::DessineCelluleJour(GrilleJour& grille, QPainter& p, int colonne, int, const QRect& r,
+                                          bool selectionnee)
 {
     p.fillRect(r, versQColor(CouleurCellulePtz(edition_, grille.Tag(), colonne, selectionnee, AfficheLacunes != 0)));
     if (selectionnee && !AfficheLacunes)
-        ActiveBoutonsSelectionPtz(true);
+        ActiveBoutonsSelection(true);
 }
 
 // The run-start numbers, written after the cells so that a number may pass its cell's width.
-void TFormPlanningPtz::dessineDebuts(GrilleJour& grille, QPainter& p)
+void TFormPlanningPtz::DessineDessusJour(GrilleJour& grille, QPainter& p)
 {
     if (AfficheLacunes)
         return;
@@ -183,9 +145,7 @@ void TFormPlanningPtz::AfficheInfoCellulePlanningPtz(GrilleJour& grille, int x, 
         }
     }
     const int px = grille.x() + GrilleJour::Bord + x;
-    Status->adjustSize();
-    Status->move(GaucheStatus(px, colonne, Status->width()), grille.y() + 8);
-    Status->raise();
+    PlaceBulle(Status, px, colonne, grille, 8);
     Preset->adjustSize();
     Preset->move(Status->x(), grille.y() + 30);
     Preset->raise();
@@ -198,17 +158,9 @@ void TFormPlanningPtz::PlaceGrilles()
     ButtonAjouter->move(ButtonAjouter->x(), ButtonOk->y());
     ButtonSuppr->move(ButtonSuppr->x(), ButtonOk->y());
     const int gauche = Grille[0]->mapTo(this, QPoint(0, 0)).x();
-    if (const auto w = LargeurCelluleQuiTient(gauche, width())) {
-        LargeurCellule = *w;
-        setWindowTitle(QStringLiteral("Largeur cellule %1, Largeur Form %2").arg(*w).arg(width()));
-    }
-    Entete->FixeDefaultColWidth(LargeurHeure(LargeurCellule));
-    Entete->resize(LargeurGrilleJour(LargeurCellule), EnteteHeures::Hauteur);
-    for (GrilleJour* g : Grille) {
-        g->resize(Entete->width(), g->height());
-        g->FixeDefaultColWidth(LargeurCellule);
-    }
-    const int droite = Grille[0]->x() + Grille[0]->width();
+    if (AjusteLargeurs(gauche, width()))
+        setWindowTitle(QStringLiteral("Largeur cellule %1, Largeur Form %2").arg(LargeurCellule).arg(width()));
+    const int droite = DroiteGrilles();
     for (TPanel* p : {PanelSelection, PanelSelection2})
         p->move(droite - p->width(), p->y());
     zoneGrilles_->setMinimumWidth(droite + 4);

@@ -1,13 +1,12 @@
 #include "zozivezo/pages/sons/form_msg_audio.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "controls/bureau.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -109,12 +108,7 @@ void TFormMsgAudio::FormCreate()
 
 void TFormMsgAudio::FormShow()
 {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int64_t bureau = ecran ? ecran->virtualGeometry().width() : 0;
-    int64_t gauche = PositionGauche;
-    if (bureau > 0 && gauche + width() > bureau)
-        gauche = bureau - width();
-    move(int(std::max<int64_t>(gauche, 0)), PositionHaut);
+    zr8::PlaceSurBureau(*this, PositionGauche, PositionHaut);
 }
 
 void TFormMsgAudio::showEvent(QShowEvent* evenement)

@@ -1,0 +1,19 @@
+#pragma once
+// The frame of a settings screenshot program: Qt's offscreen platform unless the environment
+// chooses one, the application, and the pictures' folder as the one argument.
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+// Runs `prises` on the folder; the exit code: 0 when it succeeds, 1 when not, 2 without a folder.
+inline int ProgrammeCaptures(int argc, char** argv, bool (*prises)(const QDir& dossier))
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    return prises(QDir(QString::fromLocal8Bit(argv[1]))) ? 0 : 1;
+}
