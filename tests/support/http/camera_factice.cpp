@@ -114,6 +114,51 @@ bool ConnexionFactice::EnvoieTant(std::string_view octets, const std::function<b
     return true;
 }
 
+namespace {
+
+int ConnecteAmontFactice(uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Moves what one end has ready to the other; false once either end is closed.
+bool TransfereFactice(int de, int vers)
+{
+    char tampon[65536];
+    const ssize_t n = ::recv(de, tampon, sizeof tampon, 0);
+    return n > 0 && ::send(vers, tampon, std::size_t(n), MSG_NOSIGNAL) == n;
+}
+
+} // namespace
+
+void ConnexionFactice::Relaie(uint16_t port, const std::function<bool()>& continuer)
+{
+    const int amont = ConnecteAmontFactice(port);
+    if (amont < 0)
+        return;
+    ::send(amont, nonLus_.data(), nonLus_.size(), MSG_NOSIGNAL);
+    nonLus_.clear();
+    for (bool ouvert = true; ouvert && !camera_.Arret() && continuer();) {
+        pollfd p[2] = {{fd_, POLLIN, 0}, {amont, POLLIN, 0}};
+        if (::poll(p, 2, TrancheMs) <= 0)
+            continue;
+        if (p[0].revents != 0)
+            ouvert = TransfereFactice(fd_, amont);
+        if (ouvert && p[1].revents != 0)
+            ouvert = TransfereFactice(amont, fd_);
+    }
+    ::close(amont);
+}
+
 bool ConnexionFactice::AttendFermeture(const std::function<bool()>& continuer)
 {
     while (!camera_.Arret() && (!continuer || continuer()))

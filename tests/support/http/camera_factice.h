@@ -29,6 +29,9 @@ public:
     void Envoie(std::string_view octets);
     // Sends while continuer() holds, the client reads and the camera runs; true when all went.
     bool EnvoieTant(std::string_view octets, const std::function<bool()>& continuer);
+    // Relays the bytes both ways between the client and 127.0.0.1:port (what was read but not
+    // yet returned goes first) while continuer() holds and both ends stay open.
+    void Relaie(uint16_t port, const std::function<bool()>& continuer);
     // Reads until the client closes the connection or the camera stops (or continuer() fails;
     // it is asked about every 20 ms). False once the client has closed.
     bool AttendFermeture(const std::function<bool()>& continuer = {});

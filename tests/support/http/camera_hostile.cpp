@@ -52,14 +52,30 @@ CameraHostile::CameraHostile(GenreHostile genre, std::vector<std::string> jpegs)
 {
 }
 
+CameraHostile::CameraHostile(GenreHostile genre, uint16_t portRtsp)
+    : genre_(genre), portRtsp_(portRtsp),
+      camera_(CameraFactice::ChaqueConnexion{[this](ConnexionFactice& c) { sert(c); }})
+{
+}
+
 void CameraHostile::RendHostile(bool hostile) { hostile_ = hostile; }
 
 void CameraHostile::sert(ConnexionFactice& connexion)
 {
     if (hostile_)
         sertHostile(connexion);
+    else if (portRtsp_ != 0)
+        connexion.Relaie(portRtsp_, [this] { return !hostile_; });
     else
         sertImages(connexion);
+}
+
+std::string CameraHostile::entete(std::size_t longueur) const
+{
+    if (portRtsp_ != 0)
+        return "RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Type: application/sdp\r\nContent-Length: " +
+               std::to_string(longueur) + "\r\n\r\n";
+    return std::string(EnteteFlux) + EntetePartie(longueur);
 }
 
 void CameraHostile::sertImages(ConnexionFactice& connexion)
@@ -86,20 +102,20 @@ void CameraHostile::sertHostile(ConnexionFactice& connexion)
         return;
     connexion.LitRequete();
     std::minstd_rand generateur{42};
+    // Each kind ends its connection as soon as the camera is back to normal.
     switch (genre_) {
     case GenreHostile::Aleatoire:
         while (connexion.EnvoieTant(Aleatoires(generateur), hostile)) {
         }
         return;
     case GenreHostile::Coupure: {
-        const std::string& image = jpegs_.front();
-        if (connexion.EnvoieTant(std::string(EnteteFlux) + EntetePartie(image.size()) + image.substr(0, image.size() / 2),
-                                 hostile))
+        const std::string corps = jpegs_.empty() ? std::string(2000, 'v') : jpegs_.front();
+        if (connexion.EnvoieTant(entete(corps.size()) + corps.substr(0, corps.size() / 2), hostile))
             connexion.AttendFermeture(hostile);
         return;
     }
     case GenreHostile::Geante: {
-        if (!connexion.EnvoieTant(std::string(EnteteFlux) + EntetePartie(TailleGeante) + "\xFF\xD8", hostile))
+        if (!connexion.EnvoieTant(entete(TailleGeante) + "\xFF\xD8", hostile))
             return;
         const std::string corps(TailleMorceau, '\x5a');
         for (std::size_t envoyes = 2; envoyes < TailleGeante; envoyes += TailleMorceau)
@@ -108,14 +124,16 @@ void CameraHostile::sertHostile(ConnexionFactice& connexion)
         connexion.AttendFermeture(hostile);
         return;
     }
-    case GenreHostile::Goutte:
-        for (std::size_t i = 0;; i = (i + 1) % EnteteFlux.size()) {
+    case GenreHostile::Goutte: {
+        const std::string tete = entete(0);
+        for (std::size_t i = 0;; i = (i + 1) % tete.size()) {
             const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(PasGoutteMs);
-            if (!connexion.EnvoieTant(EnteteFlux.substr(i, 1), hostile) ||
+            if (!connexion.EnvoieTant(tete.substr(i, 1), hostile) ||
                 !connexion.AttendFermeture([&] { return hostile() && std::chrono::steady_clock::now() < fin; }) ||
                 !hostile())
                 return;
         }
+    }
     default:
         return;
     }

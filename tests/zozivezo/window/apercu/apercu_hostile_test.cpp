@@ -1,5 +1,5 @@
-// The preview against a hostile MJPEG camera of each kind: the camera first streams, then turns
-// hostile on the same port, then streams again. The program's event loop keeps running, its
+// The preview against a hostile camera of each kind, over HTTP (MJPEG) and RTSP: the camera
+// first streams, then turns hostile on the same port, then streams again. The program's event loop keeps running, its
 // memory stays bounded, the camera page shows the no-picture screen instead of freezing on the
 // last picture, and the pictures come back without reconnecting by hand.
 #include <QBuffer>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "banc_apercu_pairs.h"
+#include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "tests/support/http/camera_hostile.h"
+#include "zozivezo/acquisition/moteur_acquisition.h"
 
 using namespace zr8::test;
 
@@ -85,12 +87,39 @@ TEST_P(ApercuHostile, ThePageShowsTheFaultAndThePicturesComeBack)
     EXPECT_LT(pic - avant, 64 * 1024) << "peak before " << avant << " kB, after " << pic << " kB";
 }
 
+// An H.264 camera whose RTSP server turns hostile: its edited object reports the fault, the
+// page's MJPEG preview goes on, and the RTSP pictures come back through the same port.
+TEST_P(ApercuHostile, AnRtspCameraReportsItsFaultAndItsPicturesComeBack)
+{
+    ServeurGStreamer gstreamer({{"/test=stream=0"}, "h264", "none", false});
+    ASSERT_NE(gstreamer.port(), 0) << "GStreamer's RTSP server is a declared test dependency";
+    CameraHostile rtsp(GetParam(), gstreamer.port());
+    CameraHostile mjpeg(GetParam(), {Jpeg(Qt::red)});
+    ASSERT_NO_FATAL_FAILURE(ConnecteCam1(mjpeg.Port(), ModeleH264, CompressionH264, rtsp.Port()));
+    TH_RecupVideo* edite = Moteur().ThreadRecupVideoReglage.load();
+    ASSERT_NE(edite, nullptr);
+    ASSERT_TRUE(Attends([&] { return edite->NombreImages.load() > 0 && edite->EnDefaut == 0; }));
+    const long avant = PicMemoireKo();
+
+    rtsp.RendHostile(true);
+    // Endless random bytes pass for a stream (the client never reads a reply's status), so only
+    // the other kinds end in a fault.
+    if (GetParam() != GenreHostile::Aleatoire)
+        EXPECT_TRUE(Attends([&] { return edite->EnDefaut != 0; }));
+    const int images = ImagesRecues();
+    EXPECT_TRUE(Attends([&] { return ImagesRecues() > images; })) << "the MJPEG preview goes on";
+
+    rtsp.RendHostile(false);
+    const int32_t rtspAvant = edite->NombreImages.load();
+    EXPECT_TRUE(Attends([&] { return edite->NombreImages.load() > rtspAvant && edite->EnDefaut == 0; }));
+    const long pic = PicMemoireKo();
+    RecordProperty("VmHWM_kB", std::to_string(pic));
+    EXPECT_LT(pic - avant, 64 * 1024) << "peak before " << avant << " kB, after " << pic << " kB";
+}
+
 INSTANTIATE_TEST_SUITE_P(Genres, ApercuHostile,
                          ::testing::Values(GenreHostile::Aleatoire, GenreHostile::Coupure, GenreHostile::Geante,
                                            GenreHostile::Goutte, GenreHostile::Fermeture),
-                         [](const auto& info) {
-                             std::string nom(NomGenreHostile(info.param));
-                             return nom;
-                         });
+                         [](const auto& info) { return std::string(NomGenreHostile(info.param)); });
 
 } // namespace
