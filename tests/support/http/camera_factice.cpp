@@ -180,9 +180,9 @@ CameraFactice::CameraFactice(std::vector<Scenario> scenarios, const std::string&
         fil_ = std::thread([this] { tourne(); });
 }
 
-CameraFactice::CameraFactice(ChaqueConnexion chacune)
-    : CameraFactice({std::move(chacune.scenario)}, "127.0.0.1", 0, true)
+CameraFactice CameraFactice::ChaqueConnexion(Scenario scenario)
 {
+    return CameraFactice({std::move(scenario)}, "127.0.0.1", 0, true);
 }
 
 CameraFactice::~CameraFactice()

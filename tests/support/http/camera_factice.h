@@ -49,13 +49,10 @@ private:
 class CameraFactice {
 public:
     using Scenario = std::function<void(ConnexionFactice&)>;
-    // The one scenario every connection plays, each connection on its own thread.
-    struct ChaqueConnexion {
-        Scenario scenario;
-    };
     // Listens on adresse:port (port 0: a free port).
     CameraFactice(std::vector<Scenario> scenarios, const std::string& adresse = "127.0.0.1", uint16_t port = 0);
-    explicit CameraFactice(ChaqueConnexion chacune);
+    // A camera whose every connection plays the one scenario, each on its own thread.
+    static CameraFactice ChaqueConnexion(Scenario scenario);
     ~CameraFactice();
     CameraFactice(const CameraFactice&) = delete;
     CameraFactice& operator=(const CameraFactice&) = delete;

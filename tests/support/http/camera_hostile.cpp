@@ -48,13 +48,13 @@ std::string_view NomGenreHostile(GenreHostile genre)
 
 CameraHostile::CameraHostile(GenreHostile genre, std::vector<std::string> jpegs)
     : genre_(genre), jpegs_(std::move(jpegs)),
-      camera_(CameraFactice::ChaqueConnexion{[this](ConnexionFactice& c) { sert(c); }})
+      camera_(CameraFactice::ChaqueConnexion([this](ConnexionFactice& c) { sert(c); }))
 {
 }
 
 CameraHostile::CameraHostile(GenreHostile genre, uint16_t portRtsp)
     : genre_(genre), portRtsp_(portRtsp),
-      camera_(CameraFactice::ChaqueConnexion{[this](ConnexionFactice& c) { sert(c); }})
+      camera_(CameraFactice::ChaqueConnexion([this](ConnexionFactice& c) { sert(c); }))
 {
 }
 
