@@ -30,18 +30,24 @@ bool MontreeSurUneVoie(const FicheCamera& c)
 }
 
 // Runs `questions` on an open connection to the camera's recorder; a camera whose connection
-// does not open is skipped.
+// does not open is skipped. A recorder that failed once in this fill (no connection, no reply, a
+// malformed one) is asked nothing more: its cameras' remaining hours or minutes count as empty.
+// `questions` stops at the connection's first failure.
 template <class Questions>
 void ParCamera(const std::vector<CameraJournee>& cameras, const ReglagesControle& reglages, Questions questions)
 {
+    EnregistreursEnEchec echecs;
     for (const CameraJournee& camera : cameras) {
-        ConnexionControle connexion(reglages);
-        if (connexion.Ouvre(camera.adresse, camera.port) != 0) {
-            connexion.Ferme();
+        if (echecs.Contient(camera.adresse, camera.port))
             continue;
-        }
-        questions(connexion, camera);
+        ConnexionControle connexion(reglages);
+        if (connexion.Ouvre(camera.adresse, camera.port) == 0)
+            questions(connexion, camera);
+        else
+            connexion.MarqueEchec();
         connexion.Ferme();
+        if (connexion.EnEchec())
+            echecs.Retient(camera.adresse, camera.port);
     }
 }
 
@@ -95,7 +101,7 @@ std::optional<Drapeaux24> RemplitHeures(const std::vector<CameraJournee>& camera
         return total;
     }
     ParCamera(cameras, reglages, [&](ConnexionControle& c, const CameraJournee& camera) {
-        for (int h = 0; h < 24; ++h) {
+        for (int h = 0; h < 24 && !c.EnEchec(); ++h) {
             if (total.evenement[h])
                 continue;
             const int reponse = AlarmesHeure(c, {camera.racine, date}, h, camera.codec);
@@ -121,7 +127,7 @@ std::optional<Drapeaux60> RemplitMinutes(const std::vector<CameraJournee>& camer
         return total;
     }
     ParCamera(cameras, reglages, [&](ConnexionControle& c, const CameraJournee& camera) {
-        for (int m = 0; m < 60; ++m) {
+        for (int m = 0; m < 60 && !c.EnEchec(); ++m) {
             if (total.evenement[m] || minuteCourante(m))
                 continue;
             const int reponse = AlarmeMinute(c, {camera.racine, date}, heure, m, camera.codec, false);

@@ -1,6 +1,7 @@
 #include "viewer/recordings/connexion_controle.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/recorder_path.h"
 #include "platform/tcp_io.h"
@@ -29,13 +30,16 @@ long litReponse(zr8::TcpClient& socket, char* tampon, int attenteMs)
     return n > 0 ? n : -1;
 }
 
-// A listing longer than any a recorder keeps: a recorder that never ends its reply would
-// otherwise fill the disk. Its file goes at once.
-void AbandonneListe(FichierTransfert& liste, int64_t tailleMax)
+// A listing longer than any a recorder keeps, or one that never ends: a recorder that never ends
+// its reply would otherwise fill the disk or hold its caller. Its file goes at once.
+void AbandonneListe(FichierTransfert& liste, const std::string& pourquoi)
 {
-    trace("liste de plus de " + std::to_string(tailleMax) + " octets abandonnee");
+    trace("liste abandonnee : " + pourquoi);
     liste = FichierTransfert();
 }
+
+std::string TropLongue(int64_t tailleMax) { return "plus de " + std::to_string(tailleMax) + " octets"; }
+std::string TropLente(int64_t dureeMaxMs) { return "pas finie apres " + std::to_string(dureeMaxMs) + " ms"; }
 
 } // namespace
 
@@ -83,19 +87,30 @@ int ConnexionControle::Ferme()
     return 0;
 }
 
-void ConnexionControle::videEnAttente()
+bool ConnexionControle::videEnAttente()
 {
-    char tampon[TailleLectureListe];
-    while (zr8::waitReadable(*socket_, 0) > 0 && zr8::receiveSome(*socket_, tampon, sizeof tampon) > 0) {
-    }
+    // A recorder that sends without end would keep this loop going: it gets the stream's time-out,
+    // then its connection is closed, of no use any more.
+    zr8::Clock& h = horloge();
+    const int64_t limite = h.nowMs() + reglages_.delaiFluxMs;
+    std::vector<char> tampon(TailleEcritureListe);
+    while (zr8::waitReadable(*socket_, 0) > 0 && zr8::receiveSome(*socket_, tampon.data(), tampon.size()) > 0)
+        if (h.nowMs() >= limite) {
+            trace("l'enregistreur envoie sans fin");
+            socket_->close();
+            return false;
+        }
+    return true;
 }
 
 bool ConnexionControle::envoie(std::string_view texte)
 {
-    if (!socket_ || !socket_->isOpen())
-        return false;
-    videEnAttente();
-    return zr8::sendAll(*socket_, texte.data(), texte.size(), reglages_.delaiFluxMs);
+    if (socket_ && socket_->isOpen() && videEnAttente()) {
+        if (zr8::sendAll(*socket_, texte.data(), texte.size(), reglages_.delaiFluxMs))
+            return true;
+    }
+    echec_ = true;
+    return false;
 }
 
 int ConnexionControle::DemandeControle(std::string_view texte)
@@ -112,25 +127,27 @@ int ConnexionControle::DemandeControle(std::string_view texte)
     long n = 0;
     while (n == 0 && h.nowMs() < limite)
         n = litReponse(*socket_, tampon, int(std::min(PasAttenteMs, limite - h.nowMs())));
-    if (n <= 0)
+    if (n <= 0) {
+        echec_ = true;
         return -1;
+    }
     reponse_.assign(tampon, std::size_t(n));
     reponse_.resize(std::min(reponse_.size(), reponse_.find('\0')));
     return 0;
 }
 
-bool RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, int64_t tailleMax,
-                 zr8::Clock& horloge, int64_t& ecrits)
+FinLecture RecoitListe(zr8::TcpClient& socket, FichierTransfert& liste, int64_t silenceMs, const ReglagesControle& r,
+                       zr8::Clock& horloge, int64_t& ecrits)
 {
-    bool ok = true;
-    RecoitJusquAuSilence(socket, silenceMs, horloge, TailleLectureListe, [&](std::string_view octets) {
+    const FinLecture fin = RecoitJusquAuSilence(socket, silenceMs, horloge, TailleLectureListe, [&](std::string_view octets) {
         ecrits += int64_t(octets.size());
-        ok = ecrits <= tailleMax && liste.Ecrit(octets);
-        return ok;
-    });
-    if (ecrits > tailleMax)
-        AbandonneListe(liste, tailleMax);
-    return ok;
+        return ecrits <= r.tailleMaxListe && liste.Ecrit(octets);
+    }, r.dureeMaxListeMs);
+    if (ecrits > r.tailleMaxListe)
+        AbandonneListe(liste, TropLongue(r.tailleMaxListe));
+    else if (fin == FinLecture::HorsDelai)
+        AbandonneListe(liste, TropLente(r.dureeMaxListeMs));
+    return fin;
 }
 
 int ConnexionControle::DemandeRecap(std::string_view texte, FichierTransfert& liste)
@@ -143,8 +160,11 @@ int ConnexionControle::DemandeRecap(std::string_view texte, FichierTransfert& li
     if (!envoie(texte))
         return -1;
     int64_t ecrits = 0;
-    const bool ok = RecoitListe(*socket_, liste, reglages_.silenceListeMs, reglages_.tailleMaxListe, horloge(), ecrits);
+    const FinLecture fin = RecoitListe(*socket_, liste, reglages_.silenceListeMs, reglages_, horloge(), ecrits);
     liste.Ferme();
+    const bool ok = ListeRecue(fin);
+    // A recorder that closes the connection before any line is gone; a silent one has none.
+    echec_ = echec_ || !ok || (fin == FinLecture::Fermee && ecrits == 0);
     return ok && ecrits > 0 ? 0 : -1;
 }
 
@@ -168,7 +188,7 @@ int ConnexionControle::DemandeRecapDonnees(std::string_view texte, FichierTransf
     std::string aEcrire;
     bool repondu = false, ecrit = true;
     int64_t recus = 0;
-    RecoitJusquAuSilence(*socket_, reglages_.silenceListeMs, h, TailleLectureListe, [&](std::string_view octets) {
+    const FinLecture fin = RecoitJusquAuSilence(*socket_, reglages_.silenceListeMs, h, TailleLectureListe, [&](std::string_view octets) {
         repondu = true;
         recus += int64_t(octets.size());
         if (recus > reglages_.tailleMaxListe)
@@ -179,11 +199,14 @@ int ConnexionControle::DemandeRecapDonnees(std::string_view texte, FichierTransf
             aEcrire.clear();
         }
         return ecrit && !reception.Finie();
-    });
-    if (recus > reglages_.tailleMaxListe) {
-        AbandonneListe(liste, reglages_.tailleMaxListe);
+    }, reglages_.dureeMaxListeMs);
+    if (recus > reglages_.tailleMaxListe || fin == FinLecture::HorsDelai) {
+        AbandonneListe(liste, fin == FinLecture::HorsDelai ? TropLente(reglages_.dureeMaxListeMs)
+                                                           : TropLongue(reglages_.tailleMaxListe));
+        echec_ = true;
         return -1;
     }
+    echec_ = echec_ || (fin == FinLecture::Fermee && !repondu);
     reception.Termine(aEcrire);
     ecrit = ecrit && liste.Ecrit(aEcrire);
     liste.Ferme();

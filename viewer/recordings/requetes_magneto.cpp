@@ -1,5 +1,9 @@
 #include "viewer/recordings/requetes_magneto.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "platform/numbers.h"
 #include "platform/tcp_io.h"
 #include "libs/recordings/requetes_controle.h"
@@ -9,22 +13,44 @@ namespace {
 
 JourLocal local(const ConnexionControle& c, const JourCamera& jour) { return {c.Disques(), jour.racine, jour.date}; }
 
-// The reply's number, or 0 when no reply came.
+// Whether the reply begins with a number (blanks and a sign first), as a recorder writes it.
+bool commenceParNombre(std::string_view reponse)
+{
+    std::size_t i = std::min(reponse.find_first_not_of(" \t"), reponse.size());
+    if (i < reponse.size() && (reponse[i] == '-' || reponse[i] == '+'))
+        ++i;
+    return i < reponse.size() && std::isdigit(static_cast<unsigned char>(reponse[i]));
+}
+
+// The reply's number, or 0 when no reply came; a reply that is no number is 0 and marks the
+// connection failed.
 int32_t nombre(ConnexionControle& c, GenreControle genre, const std::vector<ChampControle>& champs)
 {
-    return c.DemandeControle(TexteControle(genre, champs)) == 0 ? zr8::atol32(c.Reponse()) : 0;
+    if (c.DemandeControle(TexteControle(genre, champs)) != 0)
+        return 0;
+    if (!commenceParNombre(c.Reponse())) {
+        c.MarqueEchec();
+        return 0;
+    }
+    return zr8::atol32(c.Reponse());
 }
 
 int32_t dansIntervalle(int32_t valeur, int32_t plusGrand) { return valeur >= 0 && valeur <= plusGrand ? valeur : 0; }
 
-// Character i '1' marks i as recorded, '2' as an event; a reply too short marks nothing.
+// Character i '1' marks i as recorded, '2' as an event; a reply too short, or not made of digits,
+// marks nothing and the connection failed.
 template <typename Drapeaux>
 Drapeaux drapeaux(ConnexionControle& c, GenreControle genre, const std::vector<ChampControle>& champs)
 {
     Drapeaux d;
     const std::size_t n = d.evenement.size();
-    if (c.DemandeControle(TexteControle(genre, champs)) != 0 || c.Reponse().size() < n)
+    if (c.DemandeControle(TexteControle(genre, champs)) != 0)
         return d;
+    const std::string_view chiffres = std::string_view(c.Reponse()).substr(0, n);
+    if (chiffres.size() < n || chiffres.find_first_not_of("0123456789") != std::string_view::npos) {
+        c.MarqueEchec();
+        return d;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         d.enregistrement[i] = c.Reponse()[i] == '1';
         d.evenement[i] = c.Reponse()[i] == '2';
@@ -65,7 +91,7 @@ int recapitulatif(const ReglagesControle& r, const RecorderControle& e, const st
     if (!zr8::sendAll(socket, texte.data(), texte.size(), r.delaiFluxMs) || !liste.Cree(FamilleListe, &erreur))
         return -1;
     int64_t ecrits = 0;
-    const bool ok = RecoitListe(socket, liste, silenceMs, r.tailleMaxListe, r.horloge ? *r.horloge : zr8::clock(), ecrits);
+    const bool ok = ListeRecue(RecoitListe(socket, liste, silenceMs, r, r.horloge ? *r.horloge : zr8::clock(), ecrits));
     liste.Ferme();
     return ok && ecrits > 0 ? 0 : -1;
 }

@@ -73,15 +73,19 @@ void ParcourtCamerasJours(const std::vector<CameraRecherche>& cameras, std::chro
                           std::chrono::sys_days fin, const ReglagesControle& reglages, const JourCameraRecherche& jour)
 {
     const std::size_t n = std::min<std::size_t>(cameras.size(), MaxCamerasEvenements);
+    EnregistreursEnEchec echecs;
     for (std::size_t k = 0; k < n; ++k) {
-        ConnexionControle c(reglages);
-        if (c.Ouvre(cameras[k].AdresseEnregistreur, cameras[k].PortEnregistreur) != 0) {
-            c.Ferme();
+        const CameraRecherche& camera = cameras[k];
+        if (echecs.Contient(camera.AdresseEnregistreur, camera.PortEnregistreur))
             continue;
-        }
-        for (auto j = debut; j <= fin; j += std::chrono::days{1})
+        ConnexionControle c(reglages);
+        if (c.Ouvre(camera.AdresseEnregistreur, camera.PortEnregistreur) != 0)
+            c.MarqueEchec();
+        for (auto j = debut; j <= fin && !c.EnEchec(); j += std::chrono::days{1})
             jour(c, k, j);
         c.Ferme();
+        if (c.EnEchec())
+            echecs.Retient(camera.AdresseEnregistreur, camera.PortEnregistreur);
     }
 }
 

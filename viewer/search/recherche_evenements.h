@@ -34,7 +34,9 @@ ResultatEvenements RechercheEvenements(const std::vector<CameraRecherche>& camer
                                        std::chrono::sys_days fin, const ReglagesControle& reglages);
 
 // Runs `jour` for each of the first eight cameras whose connection opens (the others are
-// skipped) and each day of the period, then closes the camera's connection.
+// skipped) and each day of the period, then closes the camera's connection. Once a recorder
+// failed (no connection, no reply, a listing cut short) its remaining days and cameras are not
+// asked: they count as days without events.
 using JourCameraRecherche = std::function<void(ConnexionControle&, std::size_t camera, std::chrono::sys_days)>;
 void ParcourtCamerasJours(const std::vector<CameraRecherche>& cameras, std::chrono::sys_days debut,
                           std::chrono::sys_days fin, const ReglagesControle& reglages, const JourCameraRecherche& jour);

@@ -137,6 +137,7 @@ void TH_AffichageReglage::PeintApercu()
         actif = AffichageActif != 0;
     }
     if (!actif) {
+        EcranSansImage = false;
         if (dessin)
             dessin->SansAffichage();
         return;
@@ -151,9 +152,11 @@ void TH_AffichageReglage::PeintApercu()
     ImagesApercu images;
     const EtatAcquisition etat = prendImages(voie, images);
     if (!images.DirecteNouvelle && !images.RetourNouvelle)
-        return;
-    if (images.DirecteNouvelle)
+        return signaleSilence(dessin, ecart, etat.Inactif, etat.EnDefaut);
+    if (images.DirecteNouvelle) {
         HeureDerniereImage = zr8::clock().nowMs();
+        EcranSansImage = false;
+    }
     if (!dessin)
         return;
     if (etat.Inactif)
@@ -164,6 +167,18 @@ void TH_AffichageReglage::PeintApercu()
     dessin->Dessine(images);
     DernierComptageAffiche = images.DernierComptageAffiche;
     rendTenues(voie, images.Resultats);
+}
+
+// A camera that sends nothing, or garbage the acquisition cannot make a picture of, would
+// otherwise leave its last picture on screen for good.
+void TH_AffichageReglage::signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut)
+{
+    if (!dessin || EcranSansImage || inactif)
+        return;
+    if (ecart > SecondesAvantEcranSansImage || enDefaut) {
+        dessin->SansImage();
+        EcranSansImage = true;
+    }
 }
 
 MesureDebitApercu& MesureDebit()
@@ -219,6 +234,8 @@ void RazCompteurDebit(TH_AffichageReglage* /*affichage*/)
 
 void RazChronoAffichage(TH_AffichageReglage* affichage)
 {
-    if (affichage)
+    if (affichage) {
         affichage->HeureDerniereImage = 0;
+        affichage->EcranSansImage = false;
+    }
 }

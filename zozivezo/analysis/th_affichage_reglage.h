@@ -57,6 +57,8 @@ public:
     int32_t DernierComptageAffiche = 0;
     // Steady-clock seconds at which the last live picture was taken over; 0 = not set.
     int64_t HeureDerniereImage = 0;
+    // The no-picture screen is shown for the present silence (main thread).
+    bool EcranSansImage = false;
     // 1 while the settings window has a camera connected for preview (under the camera lock).
     std::atomic<uint8_t> AffichageActif{0};
 
@@ -67,6 +69,9 @@ protected:
     void Execute() override;
 
 private:
+    // A silent or faulty camera: the no-picture screen, drawn once until a picture comes.
+    void signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut);
+
     std::atomic<bool> circulationOuverte_{false}; // noted by the paint, read by the loop
 };
 

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <utility>
@@ -96,18 +98,91 @@ void ConnexionFactice::Envoie(std::string_view octets)
     ::send(fd_, octets.data(), octets.size(), MSG_NOSIGNAL);
 }
 
-void ConnexionFactice::AttendFermeture()
+bool ConnexionFactice::EnvoieTant(std::string_view octets, const std::function<bool()>& continuer)
 {
-    while (!camera_.Arret() && lit(TrancheMs)) {
+    while (!octets.empty()) {
+        if (camera_.Arret() || !continuer())
+            return false;
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, TrancheMs) <= 0)
+            continue;
+        const ssize_t n = ::send(fd_, octets.data(), octets.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno != EAGAIN)
+            return false;
+        octets.remove_prefix(std::size_t(std::max<ssize_t>(n, 0)));
     }
+    return true;
+}
+
+namespace {
+
+int ConnecteAmontFactice(uint16_t port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Moves what one end has ready to the other; false once either end is closed.
+bool TransfereFactice(int de, int vers)
+{
+    char tampon[65536];
+    const ssize_t n = ::recv(de, tampon, sizeof tampon, 0);
+    return n > 0 && ::send(vers, tampon, std::size_t(n), MSG_NOSIGNAL) == n;
+}
+
+} // namespace
+
+void ConnexionFactice::Relaie(uint16_t port, const std::function<bool()>& continuer)
+{
+    const int amont = ConnecteAmontFactice(port);
+    if (amont < 0)
+        return;
+    ::send(amont, nonLus_.data(), nonLus_.size(), MSG_NOSIGNAL);
+    nonLus_.clear();
+    for (bool ouvert = true; ouvert && !camera_.Arret() && continuer();) {
+        pollfd p[2] = {{fd_, POLLIN, 0}, {amont, POLLIN, 0}};
+        if (::poll(p, 2, TrancheMs) <= 0)
+            continue;
+        if (p[0].revents != 0)
+            ouvert = TransfereFactice(fd_, amont);
+        if (ouvert && p[1].revents != 0)
+            ouvert = TransfereFactice(amont, fd_);
+    }
+    ::close(amont);
+}
+
+bool ConnexionFactice::AttendFermeture(const std::function<bool()>& continuer)
+{
+    while (!camera_.Arret() && (!continuer || continuer()))
+        if (!lit(TrancheMs))
+            return false;
+    return true;
 }
 
 CameraFactice::CameraFactice(std::vector<Scenario> scenarios, const std::string& adresse, uint16_t port)
-    : scenarios_(std::move(scenarios))
+    : CameraFactice(std::move(scenarios), adresse, port, false)
+{
+}
+
+CameraFactice::CameraFactice(std::vector<Scenario> scenarios, const std::string& adresse, uint16_t port, bool repete)
+    : scenarios_(std::move(scenarios)), repete_(repete)
 {
     ecoute_ = OuvreEcoute(adresse, port, &port_);
     if (ecoute_ >= 0)
         fil_ = std::thread([this] { tourne(); });
+}
+
+CameraFactice CameraFactice::ChaqueConnexion(Scenario scenario)
+{
+    return CameraFactice({std::move(scenario)}, "127.0.0.1", 0, true);
 }
 
 CameraFactice::~CameraFactice()
@@ -115,6 +190,8 @@ CameraFactice::~CameraFactice()
     arret_ = true;
     if (fil_.joinable())
         fil_.join();
+    for (ConnexionParallele& c : paralleles_)
+        c.fil.join();
     FermeEcoute();
     if (reserve_ >= 0)
         ::close(reserve_);
@@ -155,14 +232,40 @@ void CameraFactice::tourne()
             std::lock_guard<std::mutex> v(verrou_);
             recus_.emplace_back();
         }
-        ConnexionFactice connexion(*this, fd, index);
-        if (index < scenarios_.size() && scenarios_[index])
-            scenarios_[index](connexion);
+        if (repete_)
+            joueEnParallele(fd, index);
         else
-            connexion.AttendFermeture();
-        ::close(fd);
+            joue(fd, index, index < scenarios_.size() ? scenarios_[index] : Scenario{});
         ++index;
     }
+}
+
+void CameraFactice::joue(int fd, std::size_t index, const Scenario& scenario)
+{
+    ConnexionFactice connexion(*this, fd, index);
+    if (scenario)
+        scenario(connexion);
+    else
+        connexion.AttendFermeture();
+    ::close(fd);
+}
+
+// Like a real camera, every client is served at once; the threads of ended connections are
+// joined as new ones come.
+void CameraFactice::joueEnParallele(int fd, std::size_t index)
+{
+    std::erase_if(paralleles_, [](ConnexionParallele& c) {
+        if (!c.finie->load())
+            return false;
+        c.fil.join();
+        return true;
+    });
+    auto finie = std::make_shared<std::atomic<bool>>(false);
+    std::thread fil([this, fd, index, finie] {
+        joue(fd, index, scenarios_.back());
+        *finie = true;
+    });
+    paralleles_.push_back({std::move(fil), std::move(finie)});
 }
 
 void CameraFactice::enregistre(std::size_t index, std::string_view octets)

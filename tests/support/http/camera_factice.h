@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -25,8 +27,14 @@ public:
     // Reads exactly n bytes (less when the client closes first).
     std::string LitOctets(std::size_t n);
     void Envoie(std::string_view octets);
-    // Reads until the client closes the connection or the camera stops.
-    void AttendFermeture();
+    // Sends while continuer() holds, the client reads and the camera runs; true when all went.
+    bool EnvoieTant(std::string_view octets, const std::function<bool()>& continuer);
+    // Relays the bytes both ways between the client and 127.0.0.1:port (what was read but not
+    // yet returned goes first) while continuer() holds and both ends stay open.
+    void Relaie(uint16_t port, const std::function<bool()>& continuer);
+    // Reads until the client closes the connection or the camera stops (or continuer() fails;
+    // it is asked about every 20 ms). False once the client has closed.
+    bool AttendFermeture(const std::function<bool()>& continuer = {});
 
 private:
     // Reads what comes within the wait into the record; false at the end of the connection.
@@ -43,6 +51,8 @@ public:
     using Scenario = std::function<void(ConnexionFactice&)>;
     // Listens on adresse:port (port 0: a free port).
     CameraFactice(std::vector<Scenario> scenarios, const std::string& adresse = "127.0.0.1", uint16_t port = 0);
+    // A camera whose every connection plays the one scenario, each on its own thread.
+    static CameraFactice ChaqueConnexion(Scenario scenario);
     ~CameraFactice();
     CameraFactice(const CameraFactice&) = delete;
     CameraFactice& operator=(const CameraFactice&) = delete;
@@ -61,10 +71,14 @@ public:
 
 private:
     friend class ConnexionFactice;
+    CameraFactice(std::vector<Scenario> scenarios, const std::string& adresse, uint16_t port, bool repete);
     void tourne();
+    void joue(int fd, std::size_t index, const Scenario& scenario);
+    void joueEnParallele(int fd, std::size_t index);
     void enregistre(std::size_t index, std::string_view octets);
 
     std::vector<Scenario> scenarios_;
+    const bool repete_; // the last scenario plays again for every later connection
     std::atomic<int> ecoute_{-1};
     int reserve_ = -1; // the port, bound without listening, once listening stopped
     uint16_t port_ = 0;
@@ -72,6 +86,11 @@ private:
     mutable std::mutex verrou_;
     std::vector<std::string> recus_;
     std::thread fil_;
+    struct ConnexionParallele {
+        std::thread fil;
+        std::shared_ptr<std::atomic<bool>> finie;
+    };
+    std::list<ConnexionParallele> paralleles_; // the accepting thread's alone
 };
 
 // A camera address for the kinds with a fixed port: a random 127.x.y.z whose port is free.

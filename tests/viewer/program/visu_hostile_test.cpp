@@ -3,6 +3,7 @@
 // viewer's peak memory per kind is printed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -165,23 +166,32 @@ TEST_P(VisuHostileDirect, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecor
 INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileDirect, ::testing::Values("random", "cut", "huge", "trickle", "close"),
                          [](const auto& info) { return info.param; });
 
-// Playback of the hour 10 on four panes: the viewer's requests for the recorded minutes get the
-// garbage; the viewer stays up, its event loop answers a mosaic click, its memory stays bounded.
-// The kinds that spoil only live streams (random, cut, huge) leave playback's queries alone; a
-// trickled or 10 MB control reply holds the hour bar's query series on the main thread for
-// minutes (each query waits its reply), so those two are not run here.
+// Playback of the hour 10 on four panes: the viewer's requests for the recorded minutes and the
+// hour bar's queries get the garbage; the viewer stays up, its event loop answers a mosaic click,
+// its memory stays bounded. The kinds that spoil only live streams (random, cut, huge) leave
+// playback alone. The hour bar and the minute markers ask their queries on the main thread: a
+// trickled or 10 MB reply fails the first one and the recorder is asked nothing more in that
+// fill, so the playback start and the click are answered within seconds, not after the minute
+// that 84 queries waiting their replies would take. The time from the playback command to the
+// click's answer is printed.
 TEST_P(VisuHostileLecture, PlaybackTakesTheGarbageAndTheViewerStaysUp)
 {
     const auto visu = Lance({"DIRECT", "MAGNETO"});
     ASSERT_TRUE(visu) << hostile->journal();
+    const auto debut = std::chrono::steady_clock::now();
     EXPECT_TRUE(visu->writeLine("lecture"));
-    ASSERT_EQ(visu->readLine(10000), "lecture");
+    ASSERT_EQ(visu->readLine(15000), "lecture") << "the playback start ends within a bound";
     EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to")) << hostile->journal();
     RepondEtNote(*visu, "playback");
+    std::printf("%-12s playback command to the click's answer: %lld ms\n", genre.c_str(),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - debut)
+                                           .count()));
     Ferme(*visu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Genres, VisuHostileLecture,
-                         ::testing::Values("close", "endless", "lengths"), [](const auto& info) { return info.param; });
+                         ::testing::Values("close", "endless", "lengths", "trickle", "huge-control"),
+                         [](const auto& info) { return std::string(info.param) == "huge-control" ? std::string("huge_control") : std::string(info.param); });
 
 } // namespace

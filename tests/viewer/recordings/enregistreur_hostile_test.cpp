@@ -1,17 +1,21 @@
 // The viewer's recorder clients against the stand-in in its hostile kinds, on loopback: a
 // transfer reply that never ends fails the transfer and leaves no file, a 10 MB control reply
-// answers every query with nothing, and a minute file whose header points far past its body is
-// fetched whole and paced without overflow.
+// answers every query with nothing, a trickled listing fails at its deadline, a recorder that
+// fails is asked once per fill of the hour bar, and a minute file whose header points far past
+// its body is fetched whole and paced without overflow.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "libs/recordings/fichier_minute.h"
 #include "platform/clock.h"
 #include "platform/fichier_octets.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/temp_folder.h"
+#include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/requetes_magneto.h"
 #include "viewer/recordings/transfert_magneto.h"
 
@@ -39,6 +43,16 @@ protected:
         d.hote = "127.0.0.1";
         d.port = serveur->Port();
         return d;
+    }
+
+    // The lines of the stand-in's log that hold `texte`.
+    int Compte(const std::string& texte) const
+    {
+        std::ifstream log(racine / "zr8_recorder.log");
+        int n = 0;
+        for (std::string ligne; std::getline(log, ligne);)
+            n += ligne.find(texte) != std::string::npos;
+        return n;
     }
 
     zr8::test::TempFolder racine;
@@ -121,6 +135,63 @@ TEST_F(EnregistreurHostile, AListingPastItsCapFailsAndLeavesNoFile)
     }
     for (const auto& entree : fs::recursive_directory_iterator(racine / "run"))
         EXPECT_FALSE(entree.path().filename().string().starts_with("recap")) << "no listing file is left: " << entree.path();
+}
+
+// A recorder that trickles its listing one byte a second is never silent: the listing fails at
+// its deadline and leaves no file, on each of the ways a listing is read on the control
+// connection, and the connection counts as failed.
+TEST_F(EnregistreurHostile, ATrickledListingFailsAtItsDeadlineAndLeavesNoFile)
+{
+    Demarre(Hostilite::Goutte);
+    ReglagesControle r;
+    r.dureeMaxListeMs = 1200; // below the 2 s of silence that would end it otherwise
+    const struct {
+        const char* nom;
+        std::function<int(ConnexionControle&, FichierTransfert&)> demande;
+    } cas[] = {{"day listing", [](ConnexionControle& c, FichierTransfert& liste) {
+                    return AlarmesJournee(c, Jour, 2, "CAM1", liste);
+                }},
+               {"reply ended by its marker", [](ConnexionControle& c, FichierTransfert& liste) {
+                    return DemandeRecapCrd(c, "CAM1", "14-12-2026", 10, 5, liste);
+                }}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        ConnexionControle c(r);
+        ASSERT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
+        FichierTransfert liste;
+        EXPECT_EQ(k.demande(c, liste), -1);
+        EXPECT_TRUE(liste.Chemin().empty());
+        EXPECT_TRUE(c.EnEchec());
+    }
+}
+
+// In one fill of the hour bar or the minute markers a recorder that failed (a trickled, a 10 MB
+// or a closed reply) is asked nothing more, whichever of its cameras comes next; the next fill
+// asks it again. The stand-in logs each connection's first query, so its log counts the
+// connections, and the first query's connection is the only one a fill opens.
+TEST_F(EnregistreurHostile, AFailingRecorderIsAskedOncePerFillOfTheBar)
+{
+    for (const Hostilite h : {Hostilite::Goutte, Hostilite::ControleGeant, Hostilite::Fermeture}) {
+        SCOPED_TRACE(std::string(NomHostilite(h)));
+        Demarre(h);
+        const CameraJournee camera{"127.0.0.1", serveur->Port(), "D:\\ZR8\\CAM1", 2};
+        const std::vector<CameraJournee> cameras{camera, camera, camera};
+        const std::string heures = "answer to MAGNETO;AL_HEURE;", minutes = "answer to MAGNETO;AL_MINUTE;";
+        const int avantHeures = Compte(heures), avantMinutes = Compte(minutes);
+        CachesJournee caches;
+        for (int remplissage = 1; remplissage <= 2; ++remplissage) {
+            const auto barre = RemplitHeures(cameras, Jour.date, {}, caches);
+            ASSERT_TRUE(barre);
+            EXPECT_EQ(barre->enregistrement, Drapeaux24{}.enregistrement);
+            EXPECT_EQ(barre->evenement, Drapeaux24{}.evenement);
+            const auto marqueurs = RemplitMinutes(cameras, Jour.date, 10, {}, caches, [](int) { return false; });
+            ASSERT_TRUE(marqueurs);
+            EXPECT_EQ(marqueurs->enregistrement, Drapeaux60{}.enregistrement);
+            EXPECT_EQ(Compte(heures) - avantHeures, remplissage);
+            EXPECT_EQ(Compte(minutes) - avantMinutes, remplissage);
+        }
+        serveur.reset();
+    }
 }
 
 TEST_F(EnregistreurHostile, AMinuteWhoseHeaderPointsPastItsBodyIsFetchedAndPacedWithinBounds)

@@ -1,7 +1,9 @@
 // The detected-events and people-counting searches over small recorded days: the files read in
-// place, and the same tree answered by the recorder stand-in on loopback.
+// place, the same tree answered by the recorder stand-in on loopback, and the stand-in's hostile
+// kinds answering the search's day listings.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "platform/clock.h"
@@ -137,6 +139,47 @@ TEST_F(Recherches, RemoteLinesEqualLocalOnesAndASilentRecorderIsSkipped)
     ASSERT_EQ(r.Courbes.size(), 3u);
     for (const auto& courbe : r.Courbes)
         EXPECT_TRUE(courbe.empty());
+}
+
+// A recorder that trickles its day listing, sends 10 MB of garbage or closes at once: the search
+// ends, the recorder's cameras add no result line (the search shows no message for a recorder
+// that does not answer) but the 10 MB of garbage as they came, the next camera's recorder is
+// still searched; a recorder whose listing failed is asked once in the search whatever its
+// cameras.
+TEST_F(Recherches, AHostileRecorderAddsNoLineAndTheSearchGoesOn)
+{
+    const uint16_t port = DemarreServeur();
+    const auto attendues = RechercheEvenements({Camera("CAM1", port)}, Jour1, Jour1, distant).Lignes;
+    ASSERT_EQ(attendues.size(), 2u);
+    // A byte a second keeps a listing from its silence; it fails at its deadline, not after 10 s.
+    distant.silenceListeMs = 1500;
+    distant.dureeMaxListeMs = 2500;
+    for (const Hostilite h : {Hostilite::Goutte, Hostilite::ControleGeant, Hostilite::Fermeture}) {
+        const std::string nom(NomHostilite(h));
+        SCOPED_TRACE(nom);
+        ParametresServeur p;
+        p.hostile = h;
+        JournalEnregistreur journalHostile{dossier / (nom + ".log")};
+        ServeurEnregistreur hostile(p, {}, journalHostile, zr8::clock());
+        ASSERT_TRUE(hostile.Demarre());
+        const auto r = RechercheEvenements(
+            {Camera("CAM1", hostile.Port()), Camera("CAM2", hostile.Port()), Camera("CAM1", port)}, Jour1, Jour1,
+            distant);
+        hostile.Arrete();
+        std::vector<std::string> lignes;
+        for (const std::string& l : r.Lignes)
+            if (l.starts_with("Le "))
+                lignes.push_back(l);
+        EXPECT_EQ(lignes, attendues);
+        std::ifstream log(dossier / (nom + ".log"));
+        int demandes = 0;
+        for (std::string ligne; std::getline(log, ligne);)
+            demandes += ligne.find("answer to MAGNETO;AL_JOURNEE") != std::string::npos;
+        if (h == Hostilite::ControleGeant)
+            EXPECT_LE(r.Lignes.size() - lignes.size(), 2u) << "at most each camera's 10 MB line as it came";
+        else
+            EXPECT_EQ(demandes, 1) << "the failed recorder is asked once";
+    }
 }
 
 TEST_F(Recherches, CountingByDayHourAndAnEmptyPeriod)

@@ -52,12 +52,42 @@ TEST_F(Affichage, BothPendingPicturesAreTakenOverWholeAndTheirBytesCleared)
     EXPECT_EQ(affichage->HeureDerniereImage, horloge.nowMs());
 }
 
-TEST_F(Affichage, NothingPendingDrawsNothingAndLeavesTheScreen)
+// With nothing pending, a silent or faulty camera shows the no-picture screen once per silence;
+// a streaming or idle one keeps its screen.
+TEST_F(Affichage, NothingPendingShowsTheNoPictureScreenOncePerSilence)
 {
-    apercu->EnDefaut = 1;
-    horloge.advance(60000);
+    struct Cas {
+        const char* nom;
+        uint8_t inactif;
+        uint8_t enDefaut;
+        int64_t ecartMs;
+        const char* appels;
+    };
+    for (const Cas& c : {Cas{"streaming", 0, 0, 40, ""},
+                         Cas{"5 s without picture", 0, 0, 5000, ""},
+                         Cas{"6 s without picture", 0, 0, 6000, "sans-image;"},
+                         Cas{"in fault", 0, 1, 0, "sans-image;"},
+                         Cas{"idle", 1, 1, 60000, ""}}) {
+        SCOPED_TRACE(c.nom);
+        dessin.appels.clear();
+        RazChronoAffichage(affichage.get());
+        apercu->Inactif = c.inactif;
+        apercu->EnDefaut = c.enDefaut;
+        affichage->HeureDerniereImage = horloge.nowMs();
+        horloge.advance(c.ecartMs);
+        affichage->PeintApercu();
+        affichage->PeintApercu();
+        EXPECT_EQ(dessin.appels, c.appels);
+    }
+    // The next picture ends the silence: the one after it shows the screen again.
+    apercu->Inactif = 0;
+    apercu->EnDefaut = 0;
+    PoseImageDirecte(ImageBmp(2, 2), 2, 2);
     affichage->PeintApercu();
-    EXPECT_EQ(dessin.appels, "");
+    horloge.advance(6000);
+    dessin.appels.clear();
+    affichage->PeintApercu();
+    EXPECT_EQ(dessin.appels, "sans-image;");
 }
 
 TEST_F(Affichage, OnlyTheDetectionPictureKeepsTheTimeOfTheLastLivePicture)

@@ -3,127 +3,23 @@
 // paint reaches the Qt main thread, and the open camera page shows the moving picture and its
 // rate; quitting while the preview runs stops every thread within the program's bounded wait.
 #include <QPixmap>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
-#include "tests/zozivezo/window/banc_apercu.h"
+#include "banc_apercu_pairs.h"
+#include "libs/store/etat_programme.h"
 #include "tests/support/apercu/pages_analyse.h"
-#include "tests/support/http/serveur_local.h"
 #include "tests/support/gstreamer/serveur_gstreamer.h"
-#include "platform/process.h"
-#include "platform/qt/fil_principal_qt.h"
-#include "tests/support/gui_app.h"
-#include "tests/support/scripted_messages.h"
-#include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/verrou_camera.h"
-#include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/entree.h"
-#include "libs/store/dossiers.h"
-#include "libs/store/etat_programme.h"
-#include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/apercu/dessin_fenetre.h"
-#include "zozivezo/window/camera/form_camera.h"
 
 using namespace zr8::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Cadence = 10;
-// Lines of the demo model list and the record's compression codes.
-constexpr int32_t ModeleMjpeg = 0, ModeleH264 = 1;
-constexpr int32_t CompressionMjpeg = 1, CompressionH264 = 2;
-
-class ApercuPairs : public BancApercu {
-protected:
-    void SetUp() override
-    {
-        BancApercu::SetUp();
-        zr8::setClock(nullptr); // every loop takes real time here
-        zr8::installeExecutionFilPrincipalQt();
-        fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo" / "DEVICES", racine / "DEVICES", fs::copy_options::recursive);
-        Etat().NomProgramme = "zozivezo";
-        Etat().Dossiers = DossiersDe(racine.path());
-        fs::create_directories(Etat().Dossiers.RepDonnees);
-        VideFichesOuvertes();
-        Etat().Reglages.PingAvantConnexion = 0;
-        InstalleDessinApercu(&dessin);
-    }
-    void TearDown() override
-    {
-        if (pipeline)
-            ArreteThreads(pipeline->Threads(), DelaiArretMs);
-        InstalleDessinApercu(nullptr);
-        delete page;
-        pipeline.reset();
-        Etat().FlagFinApplication = 0;
-        zr8::setMainThreadRunner({}, {});
-        BancApercu::TearDown();
-    }
-
-    // Runs the event loop until the test holds or 20 s have passed.
-    template <class Condition>
-    bool Attends(Condition condition)
-    {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < fin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
-    void OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp);
-    int Debit() const { return page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt(); }
-    static int ImagesRecues()
-    {
-        const int voie = Etat().IndexVoieApercu;
-        VerrouCamera verrou(voie);
-        const TH_RecupVideo* objet = ObjetDeVoie(voie);
-        return objet ? int(objet->NombreImages) : 0;
-    }
-
-    static constexpr int64_t DelaiArretMs = 3000; // the program's bounded stop
-    QApplication& application = guiApp();
-    std::unique_ptr<zr8::ChildProgram> serveurMjpeg;
-    std::unique_ptr<PipelineApercu> pipeline;
-    ScriptedMessages messages;
-    DessinFenetre dessin;
-    QWidget panel;
-    TFormCamera* page = nullptr;
-};
-
-// CAM1 of the demo model `modele` on 127.0.0.1: its MJPEG preview served by ffmpeg, its page
-// open and the preview connected, as the settings window does on selecting its node.
-void ApercuPairs::OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp)
-{
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared test dependency";
-    const uint16_t port = PortLibre();
-    ParametresCamera& camera = AjouteCamera(1, "CAM1", "127.0.0.1");
-    camera.FixePortHttp(port);
-    camera.FixeIndexModele(modele);
-    camera.FixeCompression(compression);
-    if (portRtsp != 0)
-        camera.FixePortRtsp(portRtsp);
-    ParametresAcquisition vide{};
-    TH_RecupVideo lu(true, &vide, 0);
-    ASSERT_EQ(ChargeModeleCamera(&lu, modele), 0);
-    serveurMjpeg = std::make_unique<zr8::ChildProgram>(
-        *ffmpeg, ArgumentsFfmpegMjpeg("320x240", Cadence, true,
-                                      "http://127.0.0.1:" + std::to_string(port) + lu.CheminCgiMjpeg.str()));
-    ASSERT_TRUE(AttendEcoute(port));
-    pipeline = std::make_unique<PipelineApercu>(camera); // as the program starts it
-    panel.resize(1200, 900);
-    page = new TFormCamera(&panel);
-    page->Apercu = connexion.get();
-    page->IdDonnees = 1;
-    ASSERT_TRUE(page->AfficheDonnees());
-    page->show();
-    int32_t cameraApercu = 0, cameraCourante = 0;
-    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 1, cameraCourante));
-}
+using ApercuPairs = BancApercuPairs;
 
 TEST_F(ApercuPairs, TheCameraPageShowsTheMovingPictureAndItsRate)
 {
