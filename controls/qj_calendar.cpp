@@ -305,9 +305,10 @@ void TQJCalendar::DrawCell(QPainter& canvas, int col, int row, const QRect& rect
         police = &FFontToday;
     }
     zr8::remplitRectangle(canvas, rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1, couleur);
-    // A font colour that would not read on the cell's colour gives way to black or white.
+    // A font colour that would not read on the cell's colour gives way to black or white; a cell
+    // without a colour shows the grid's background.
     Police lisible = *police;
-    lisible.Color = zr8::couleurLisible(police->Color, couleur, police->Color);
+    lisible.Color = zr8::couleurLisible(police->Color, couleur == clNone ? clWindow : couleur, police->Color);
     police = &lisible;
     const QString texte = GetCellText(col, row);
     canvas.save();

@@ -347,4 +347,11 @@ TEST_F(CalendrierTest, NoColourPaintsNoCell)
     ASSERT_TRUE(zr8::test::montre(*calendrier));
     const QPoint c = coin(celluleDuJour(20));
     EXPECT_EQ(pixel(*calendrier, c.x(), c.y()), zr8::ColorToRGB(clWindow));
+    // The day names and the days read on that background, marked or not.
+    for (const QPoint cellule : {QPoint{0, 0}, QPoint{6, 0}, celluleDuJour(20), celluleDuJour(21)}) {
+        const QRect r = calendrier->CellRect(cellule.x(), cellule.y());
+        EXPECT_GE(zr8::test::contrasteDansZone(*calendrier, r.adjusted(1, 1, -1, -1), r.topLeft() + QPoint(1, 1)),
+                  zr8::ContrasteMinimal)
+            << cellule.x() << "," << cellule.y();
+    }
 }

@@ -5,6 +5,8 @@
 // few pictures (at most ZR8_CAPTURE_SECONDS, 60 by default, after the start); then the window
 // closes. ZR8_CAPTURE_OWN_LOAD=1 makes the viewer's system load that of its own process, as on a
 // machine where the viewer runs alone. Started by scripts/capture-viewer beside the recorder stand-in.
+// ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running at the screen's size for a
+// script that drives it and takes its own (scripts/capture-keypad).
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     ChargeProcessusSeulSiDemandee();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
+    const bool resteOuverte = qEnvironmentVariableIntValue("ZR8_CAPTURE_KEEP_OPEN") == 1;
 
     QTimer pilote;
     int etape = 0;
@@ -29,6 +32,8 @@ int main(int argc, char** argv)
         // Without a window manager a maximised window keeps its size: it is given the screen's.
         if (etape++ == 0) {
             fenetre->setGeometry(fenetre->screen()->geometry());
+            if (resteOuverte)
+                pilote.stop();
             return;
         }
         if (!VoiesAvecImages() && etape * pilote.interval() < (secondes > 0 ? secondes : 60) * 1000)

@@ -92,11 +92,10 @@ bool CaptureListeEtats(TLecteurPrincipale& fenetre, const fs::path& dossier)
     return fenetre.GroupeAlarmes->grab().save(QString::fromStdString((dossier / "liste_etats.png").string()));
 }
 
-// Four live panes whose title bars show sound, PTZ and data-source icons.
-bool CaptureTitresVoies(TLecteurPrincipale& fenetre, const fs::path& dossier)
+// Four named panes on the title bars: CAM1 and PARKING with sound (CAM1's on), a till on
+// CAISSE-2, plates read on PARKING.
+void RemplitTitres()
 {
-    Lecteur().ModeLive = 1;
-    ChoisitMosaique(2, 0, 0);
     const char* noms[] = {"CAM1", "CAISSE-2", "PARKING", "ENTREE"};
     for (int voie = 0; voie < 4; ++voie)
         SousVerrouVoie(voie, [&](FicheVoie& v) {
@@ -113,6 +112,14 @@ bool CaptureTitresVoies(TLecteurPrincipale& fenetre, const fs::path& dossier)
     EffaceAlarmesTitres();
     AfficheIconesTitres();
     QApplication::processEvents();
+}
+
+// Four live panes whose title bars show sound, PTZ and data-source icons.
+bool CaptureTitresVoies(TLecteurPrincipale& fenetre, const fs::path& dossier)
+{
+    Lecteur().ModeLive = 1;
+    ChoisitMosaique(2, 0, 0);
+    RemplitTitres();
     return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "titres_voies.png").string()));
 }
 
@@ -222,12 +229,13 @@ bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
         return false;
     for (int voie = 0; voie < 4; ++voie)
         SousVerrouVoie(voie, [voie](FicheVoie& v) { v.EmplacementAffichage = voie; });
-    QApplication::processEvents(); // pending pane layouts first: they reset the panes' sound
+    QApplication::processEvents(); // pending pane layouts first: they reset the panes' titles
+    RemplitTitres();
     bouton->click();
     const QPixmap titres = fenetre.ZoneVoies->grab();
     const QPixmap audio = fenetre.PanelAudio->grab();
     QPixmap image(titres.width() + audio.width(), std::max(titres.height(), audio.height()));
-    image.fill(Qt::white);
+    image.fill(fenetre.palette().color(QPalette::Window));
     QPainter peintre(&image);
     peintre.drawPixmap(0, 0, audio);
     peintre.drawPixmap(audio.width(), 0, titres);

@@ -121,8 +121,8 @@ TGroupeVoie* VueVoies::Boite(int s) const
 
 QWidget* VueVoies::GroupeArbre() const
 {
-    auto* arbre = form_.findChild<QTreeWidget*>("Tree");
-    return arbre ? arbre->parentWidget() : nullptr;
+    // The scrolling left column that holds the tree and the roll-up panels.
+    return form_.findChild<QWidget*>("ColonneGauche");
 }
 
 bool VueVoies::eventFilter(QObject* objet, QEvent* evenement)

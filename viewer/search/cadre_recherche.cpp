@@ -1,5 +1,6 @@
 #include "viewer/search/cadre_recherche.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -148,8 +149,18 @@ void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t max
     }
     auto* axe = new QCategoryAxis;
     axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // At most 12 labels, and no more than the chart's width holds whole (64 pixels a label):
+    // the axis cuts a label wider than its share.
     const std::size_t n = points.size();
-    const std::size_t pas = std::max<std::size_t>(1, (n + 11) / 12);
+    const auto largeur = static_cast<std::size_t>(std::max(0.0, chart.size().width()));
+    const std::size_t places = largeur > 0 ? std::clamp<std::size_t>(largeur / 64, 2, 12) : 12;
+    // The step rounded up to a whole share of an hour or a day (points a minute or an hour apart).
+    std::size_t pas = std::max<std::size_t>(1, (n + places - 1) / places);
+    for (const std::size_t rond : {1, 2, 3, 4, 6, 8, 12, 24, 30, 60, 90, 120, 180, 240, 360, 480, 720})
+        if (rond >= pas) {
+            pas = rond;
+            break;
+        }
     for (std::size_t i = 0; i < n; i += pas) {
         // The axis wants distinct labels: a label seen again (the next day's hours) gets blanks.
         QString libelle = Texte(points[i].Libelle);

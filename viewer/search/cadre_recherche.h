@@ -55,8 +55,9 @@ std::vector<CameraRecherche> CamerasChoisies(const QListWidget& liste, std::size
 
 // Appends the points' values to a line series, one x step per point.
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points);
-// The chart's bottom axis labelled with the points' labels (about a dozen of them) and its left
-// axis from 0 to the largest value; every series of the chart on those axes.
+// The chart's bottom axis labelled with the points' labels (about a dozen, fewer on a narrow
+// chart, so that each label shows whole) and its left axis from 0 to the largest value; every
+// series of the chart on those axes.
 void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum);
 
 // Windows-1252 text for Qt and back.

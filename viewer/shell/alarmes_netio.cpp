@@ -12,6 +12,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_annexes.h"
 #include "viewer/shell/filtres_messages.h"
+#include "controls/contraste.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/reactions_alarme.h"
 
@@ -31,8 +32,10 @@ TDAlarmesNetio::TDAlarmesNetio(const ControlesLecteur* principale, FiltresMessag
     Liste->setObjectName("Liste");
     Liste->setFrameShape(QFrame::NoFrame);
     Liste->setFont(PoliceSegoe(16, true));
-    Liste->setStyleSheet(QString("QListWidget { background: %1; color: red; } QListWidget::item { height: %2px; }")
-                             .arg(zr8::versQColor(BleuClair).name())
+    // The alarms are red, a red dark enough to read on the light blue.
+    const QColor fond = zr8::versQColor(BleuClair);
+    Liste->setStyleSheet(QString("QListWidget { background: %1; color: %2; } QListWidget::item { height: %3px; }")
+                             .arg(fond.name(), zr8::nuanceLisible(Qt::red, fond).name())
                              .arg(HauteurLigne));
     Liste->setMinimumSize(0, 0);
     auto* disposition = new QVBoxLayout(this);

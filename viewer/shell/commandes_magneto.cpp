@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/recordings/barre_heures.h"
+#include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/controles_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -171,11 +172,20 @@ void CommandesMagneto::Montre(const EtatCommandesMagneto& e)
     }
     Bulle->setText(QString::fromStdString(e.Bulle));
     Bulle->adjustSize();
-    const QPoint origine = c_.CurseurMagneto->mapTo(c_.GroupeCmdMagneto, QPoint(0, 0));
-    Bulle->move(std::max(e.BulleGauche, 0), std::max(origine.y() - Bulle->height(), 0));
+    Bulle->move(std::max(e.BulleGauche, 0), std::max(HautBulle() - Bulle->height(), 0));
     Bulle->setVisible(e.BulleVisible);
     if (e.BulleVisible)
         Bulle->raise();
+}
+
+// The bubble's bottom: above the minute cursor and above the minute markers over it.
+int CommandesMagneto::HautBulle() const
+{
+    int haut = c_.CurseurMagneto->mapTo(c_.GroupeCmdMagneto, QPoint(0, 0)).y();
+    if (MarqueursMinutes* formes = MarqueursMinutes::Courants())
+        if (FormeRectangle* marqueur = formes->Marqueur(0); marqueur && marqueur->parentWidget() == c_.GroupeCmdMagneto)
+            haut = std::min(haut, marqueur->y());
+    return haut;
 }
 
 QSlider* CommandesMagneto::Glissiere(CurseurLecture c) const

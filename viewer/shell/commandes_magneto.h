@@ -42,6 +42,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    int HautBulle() const;
     QSlider* Glissiere(CurseurLecture c) const;
     void CreeLigneHeures();
     void Relie();

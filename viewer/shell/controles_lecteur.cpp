@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "controls/canevas.h"
+#include "controls/colonne_defilante.h"
 #include "controls/pictogrammes.h"
 #include "controls/places.h"
 #include "viewer/shell/groupe_voie.h"
@@ -114,7 +116,7 @@ void CreeBoutonsLive(QWidget* bas, ControlesLecteur& c)
     for (TQJBouton* b : {c.BoutonLive, c.BoutonMagneto, c.BoutonRecherche, c.BoutonCalendrier, c.BoutonComparer,
                          c.BoutonMasquer, c.BoutonZozivezo, c.BoutonLogon, c.BoutonHistorique, c.BoutonEtatCam,
                          c.BoutonChoixEcran, c.BoutonSauveEcran})
-        b->setMinimumSize(96, 24);
+        b->setMinimumSize(zr8::largeurTexte(b->Font(), b->Caption()) + 12, 24);
 }
 
 void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
@@ -262,7 +264,11 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     auto* centre = new QWidget(&fenetre);
     centre->setObjectName("Centre");
     auto* grille = new QGridLayout(centre);
+    // Narrow margins: with every right the playback row and the left column fill 1280 pixels.
+    grille->setContentsMargins(2, 2, 2, 2);
+    grille->setSpacing(2);
     auto* gauche = new QWidget(centre);
+    gauche->setObjectName("Gauche");
     Colonne(gauche);
     gauche->layout()->setAlignment(Qt::AlignTop);
     auto* bas = new QWidget(centre);
@@ -272,7 +278,10 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     CreeAlarmes(bas, c);
     CreeCommandesMagneto(bas, c);
     CreeImagesEtIcones(centre, c);
-    grille->addWidget(gauche, 0, 0, 2, 1);
+    // The left column scrolls when its unrolled panels are taller than the screen leaves them.
+    auto* colonne = new ColonneDefilante(centre, gauche);
+    colonne->setObjectName("ColonneGauche");
+    grille->addWidget(colonne, 0, 0, 2, 1);
     grille->addWidget(c.ZoneVoies, 0, 1);
     grille->addWidget(bas, 1, 1);
     grille->setColumnStretch(1, 1);

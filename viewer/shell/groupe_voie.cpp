@@ -9,6 +9,7 @@
 
 #include "controls/places.h"
 #include "viewer/live/qj_directx2.h"
+#include "viewer/live/taille_voie.h"
 #include "viewer/shell/controles_lecteur.h"
 
 namespace {
@@ -75,6 +76,16 @@ void TTitreVoie::EcarteLibelles()
             libelle->move(aDroite->x() - ecart - libelle->width(), libelle->y());
         aDroite = libelle;
     }
+}
+
+void TTitreVoie::Place(int largeur)
+{
+    setGeometry(0, 0, largeur, HauteurTitreVoie);
+    for (const IconeTitre& icone : IconesTitre)
+        for (QLabel* controle : findChildren<QLabel*>(QRegularExpression(QString("^%1\\d+$").arg(icone.Nom)),
+                                                      Qt::FindDirectChildrenOnly))
+            controle->move(largeur - icone.DistanceDroite, controle->y());
+    EcarteLibelles();
 }
 
 void TTitreVoie::childEvent(QChildEvent* evenement)

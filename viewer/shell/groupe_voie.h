@@ -41,6 +41,9 @@ public:
     // The labels left of "P" ("L", then "CPU"), placed at their distance from the right edge,
     // move further left when their text would reach the label at their right.
     void EcarteLibelles();
+    // The bar across `largeur` pixels, its icons at their distance from the right edge, then
+    // its labels spaced.
+    void Place(int largeur);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

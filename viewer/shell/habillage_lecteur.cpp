@@ -203,6 +203,8 @@ void DimensionneRollUp(TQJPanel* panneau)
     panneau->setMinimumWidth(besoin.width());
     panneau->SetUnrollHeight(std::max(panneau->UnrollHeight(), besoin.height()));
     panneau->resize(panneau->width(), panneau->UnrollHeight());
+    // The column's layout keeps the panel's former height until told its size hint changed.
+    panneau->updateGeometry();
 }
 
 // Texts that would not read on their background take a readable colour: the look's text colour,

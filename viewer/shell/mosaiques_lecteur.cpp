@@ -245,15 +245,10 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
     const QRect etendue = image->geometry().united(panneau->isHidden() ? QRect() : panneau->geometry());
     contenu->resize(std::max(boite->viewport()->width(), etendue.right() + 1),
                     std::max(boite->viewport()->height(), etendue.bottom() + 1));
-    auto* titre = Controle<QLabel>("Titre", s);
+    auto* titre = dynamic_cast<TTitreVoie*>(Controle<QLabel>("Titre", s));
     if (!titre)
         return;
-    titre->setGeometry(0, 0, contenu->width(), HauteurTitreVoie);
-    for (const IconeTitre& icone : IconesTitre)
-        if (auto* controle = titre->findChild<QLabel*>(QString("%1%2").arg(icone.Nom).arg(s)))
-            controle->move(titre->width() - icone.DistanceDroite, controle->y());
-    if (auto* barre = dynamic_cast<TTitreVoie*>(titre))
-        barre->EcarteLibelles();
+    titre->Place(contenu->width());
     if (auto* noSon = titre->findChild<QLabel*>(QString("NoSon%1").arg(s)))
         noSon->setVisible(sonAutorise);
 }

@@ -22,6 +22,7 @@
 #include "support/gui_app.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
+#include "viewer/live/disposition_mosaique.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/th_decode_client.h"
@@ -41,6 +42,20 @@ namespace {
 constexpr int Voies = 16;
 constexpr int64_t AttenteMaxMs = 60000;
 constexpr std::size_t ImagesDistinctes = 10;
+
+// The 16 panes in their 4 x 4 places, each title bar over its picture, as the viewer's mosaic
+// sizing leaves them.
+void PoseMur(QWidget& fenetre)
+{
+    for (const PlacePanneau& place : GeometrieMosaique(0, {fenetre.width(), fenetre.height(), 0, {}})) {
+        auto* groupe = fenetre.findChild<TGroupeVoie*>(QString("Panel%1").arg(place.Emplacement));
+        const RectanglePanneau& r = place.Rectangle;
+        groupe->setGeometry(r.Left, r.Top, r.Width, r.Height);
+        groupe->widget()->resize(r.Width, r.Height);
+        static_cast<TTitreVoie*>(groupe->Titre)->Place(r.Width);
+        groupe->Image->setGeometry(0, HauteurTitreVoie, r.Width, r.Height - HauteurTitreVoie);
+    }
+}
 
 // The demo media of ZR8_MEDIA_DEMO, when given, in place of the test pattern.
 void MediaDemo()
@@ -99,6 +114,7 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
     fenetre.resize(1280, 760);
     fenetre.setStyleSheet("QLabel[objectName^=\"Titre\"] { color: white; background: #303030; }");
     CreeGroupesVoies(&fenetre);
+    PoseMur(fenetre);
     auto afficheur = std::make_unique<AfficheurGroupes>(&fenetre, &fenetre);
     fenetre.show();
     QApplication::processEvents();

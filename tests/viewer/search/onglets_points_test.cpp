@@ -4,6 +4,8 @@
 // lines and curve, the opening three seconds before a hit, and the activity squares.
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,6 +29,7 @@
 #include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_activite.h"
 #include "viewer/search/onglet_zone.h"
+#include "viewer/search/vue_courbes.h"
 
 using namespace recherche_test;
 namespace fs = std::filesystem;
@@ -139,6 +142,11 @@ TEST_F(OngletsPoints, ZoneDraggedEitherWayFindsTheMinutesInside)
         EXPECT_EQ(z().Series1->at(605).y(), 2);
         EXPECT_EQ(z().Series1->at(660).y(), 1);
         EXPECT_EQ(z().Series1->name(), "CAM1");
+        // The hour labels under the curve show whole: each has room for "00:00".
+        QChart& courbes = *z().CourbesZone->chart();
+        const auto* heures = static_cast<QCategoryAxis*>(courbes.axes(Qt::Horizontal).front());
+        EXPECT_LE(heures->count() * (QFontMetrics(heures->labelsFont()).horizontalAdvance("00:00") + 8),
+                  courbes.plotArea().width());
         // A click on the rectangle hides it.
         zr8::test::clique(*z().RectangleZone, {10, 10});
         EXPECT_FALSE(z().RectangleZone->isVisible());

@@ -10,6 +10,7 @@
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_mosaique.h"
+#include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/commandes_magneto.h"
 
@@ -79,6 +80,7 @@ TEST_F(CommandesMagnetoTest, BoutonsHeureJaugeEtDate)
 TEST_F(CommandesMagnetoTest, UnClicSurLeCurseurDesMinutes)
 {
     QSlider& curseur = *fenetre->CurseurMagneto;
+    const MarqueursMinutes marqueurs(fenetre->GroupeCmdMagneto, &curseur);
     const int x = curseur.width() * 3 / 4;
     zr8::test::clique(curseur, {x, curseur.height() / 2});
     const int attendu = x * 3599 / (curseur.width() - 6) + 2;
@@ -87,6 +89,9 @@ TEST_F(CommandesMagnetoTest, UnClicSurLeCurseurDesMinutes)
     QLabel& bulle = *Controle<QLabel>("Bulle");
     EXPECT_TRUE(bulle.isVisible());
     EXPECT_EQ(bulle.text().mid(3, 2).toInt(), attendu / 60);
+    // The bubble stands above the minute markers: none of them is hidden under it.
+    for (int m = 0; m < NombreMarqueursMinutes; ++m)
+        EXPECT_FALSE(bulle.geometry().intersects(marqueurs.Marqueur(m)->geometry())) << m;
 
     // A double click: its first click jumps, the mouse-up that ends it does nothing, and the
     // click after it jumps again.

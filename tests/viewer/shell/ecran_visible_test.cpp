@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <array>
 
@@ -60,6 +63,56 @@ TEST_F(EcranVisible_, LiveAndPlaybackShowNoVisibleDefect)
             QApplication::processEvents();
             Verifie(f, mode + ", " + p->Caption().toStdString() + " unrolled");
             p->SetRollMode(rmRoll);
+        }
+        fenetre.reset();
+    }
+}
+
+// Every command a user may be granted: every button of the bar, the sort boxes and the joystick
+// box shown.
+void ToutAccorde(TLecteurPrincipale& f)
+{
+    for (TQJBouton* b : f.GroupeBoutons->findChildren<TQJBouton*>())
+        b->show();
+    for (QCheckBox* tri : f.CasesTriArbre)
+        tri->show();
+    f.cbFlagGestionJoystick->show();
+}
+
+// With every right granted and every panel unrolled the window still fits its 1280 x 800 screen,
+// in live and in playback: the bar's buttons take their captions' width and the left column
+// scrolls, with a scroll bar only while its panels do not fit.
+TEST_F(EcranVisible_, EveryRightGrantedFitsTheScreen)
+{
+    Cameras(4);
+    const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    ASSERT_EQ(ecran, QSize(1280, 800));
+    for (bool live : {true, false}) {
+        const std::string mode = live ? "live" : "playback";
+        TLecteurPrincipale& f = Fenetre();
+        InitModeLive(f, 1, true);
+        if (!live)
+            InitModeMagneto(f);
+        ToutAccorde(f);
+        ApplyLook(f);
+        f.showMaximized();
+        const std::array<TQJPanel*, 3> panneaux = {f.PanelMosaiques, f.PanelApparence, f.PanelAudio};
+        for (TQJPanel* p : panneaux) {
+            p->SetAnimate(false);
+            p->SetRollMode(rmRoll);
+        }
+        auto* colonne = f.findChild<QScrollArea*>("ColonneGauche");
+        for (bool deroules : {false, true}) {
+            for (TQJPanel* p : panneaux)
+                p->SetRollMode(deroules ? rmUnroll : rmRoll);
+            const std::string etat = mode + (deroules ? ", panels unrolled" : ", panels rolled");
+            Verifie(f, etat);
+            EXPECT_LE(f.minimumSizeHint().width(), ecran.width()) << etat;
+            EXPECT_LE(f.minimumSizeHint().height(), ecran.height()) << etat;
+            EXPECT_LE(f.frameGeometry().width(), ecran.width()) << etat;
+            EXPECT_LE(f.frameGeometry().height(), ecran.height()) << etat;
+            ASSERT_TRUE(colonne) << "the left column scrolls";
+            EXPECT_EQ(colonne->verticalScrollBar()->isVisible(), deroules) << etat;
         }
         fenetre.reset();
     }

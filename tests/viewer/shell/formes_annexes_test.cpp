@@ -9,6 +9,7 @@
 #include "support/attente_qt.h"
 #include "support/octets_enregistrement.h"
 #include "support/scripted_messages.h"
+#include "support/souris.h"
 #include "viewer/live/voies_mosaique.h"
 #include "viewer/shell/alarmes_peripheriques.h"
 #include "viewer/shell/choix_camera_multisite.h"
@@ -95,6 +96,11 @@ TEST_F(AlarmesNetio, AnAlarmWaitsForAMultiPaneLiveLayout)
     EXPECT_EQ(Lignes(), (QStringList{"Porte quai", "Issue secours"}));
     EXPECT_EQ(alarmes->geometry(), ImagePanel1());
     EXPECT_FALSE(filtres->ListePeripheriquesModifiee);
+    // The red lines read on the list's light blue.
+    QListWidget& liste = *alarmes->Liste;
+    const QRect ligne = liste.visualItemRect(liste.item(0));
+    EXPECT_GE(zr8::test::contrasteDansZone(*liste.viewport(), ligne, {ligne.right() - 2, ligne.center().y()}),
+              zr8::ContrasteMinimal);
     const QRect g = alarmes->geometry();
     EXPECT_EQ(readFile(racine / "alarmesperiph.ini"),
               QString("%1\r\n%2\r\n%3\r\n%4\r\n").arg(g.y()).arg(g.x()).arg(g.width()).arg(g.height()).toStdString());
