@@ -1,8 +1,16 @@
 # Shared build helpers of the suite.
 
 # Warnings on for our own code.
+# Unity batches include their sources, so GCC takes a source's anonymous-namespace fixture for a
+# header's and warns on every test that derives from it: that warning is off. GCC 12 at -O3 warns
+# of overlapping, out-of-bounds or overflowing copies inside libstdc++'s own string and vector
+# code, where there are none: those are off for GCC 12. Members left out of a brace list take
+# their default values, which the code means: that warning is off too.
+set(ZR8_GCC12 "$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
 function(zr8_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra
+    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
+    $<${ZR8_GCC12}:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
 endfunction()
 
 # zr8_library(name [QT] SOURCES ... [LIBS ...])

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "libs/camera/protocoles/base64.h"
@@ -48,7 +50,9 @@ std::optional<Octets> FluxH264(const std::filesystem::path& fichier, int seconde
     if (!ffmpeg)
         return std::nullopt;
     const std::string debit = std::to_string(debitKbits) + "k";
-    const std::filesystem::path temporaire = fichier.string() + ".part.h264";
+    // Two benchmarks may fill the cache at once: each encodes to its own file, and the rename
+    // puts one whole stream in place.
+    const std::filesystem::path temporaire = fichier.string() + "." + std::to_string(::getpid()) + ".part.h264";
     ChildProgram encodeur(*ffmpeg, {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
                                     "testsrc2=size=1280x720:rate=25,noise=alls=12:allf=t", "-t", std::to_string(secondes),
                                     "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-b:v", debit,

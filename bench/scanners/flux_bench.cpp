@@ -1,5 +1,7 @@
 #include "flux_bench.h"
 
+#include <unistd.h>
+
 using namespace codec_test;
 
 namespace {
@@ -15,11 +17,15 @@ bool Encode(const std::filesystem::path& sortie, const char* taille, int images,
     std::vector<std::string> a{"-f", "lavfi", "-i", std::string("testsrc2=size=") + taille + ":rate=25", "-vf",
                                "noise=alls=12:allf=t", "-frames:v", std::to_string(images), "-threads", "2"};
     a.insert(a.end(), codec.begin(), codec.end());
-    a.insert(a.end(), {"-f", format, sortie.string() + ".part"});
+    // Two benchmarks may fill the cache at once: each encodes to its own file, and the rename
+    // puts one whole stream in place.
+    const std::string partiel = sortie.string() + "." + std::to_string(::getpid()) + ".part";
+    a.insert(a.end(), {"-f", format, partiel});
     if (!Ffmpeg(a))
         return false;
-    std::filesystem::rename(sortie.string() + ".part", sortie);
-    return true;
+    std::error_code erreur;
+    std::filesystem::rename(partiel, sortie, erreur);
+    return !erreur;
 }
 
 } // namespace

@@ -64,8 +64,9 @@ TEST(Contraste, ReadableOverBothEndsOfAGradient)
         if (c.memeTeinte) {
             EXPECT_GE(zr8::contraste(lisible, c.debut), zr8::ContrasteMinimal) << nom;
             EXPECT_GE(zr8::contraste(lisible, c.fin), zr8::ContrasteMinimal) << nom;
-            if (c.texte.hsvHue() >= 0)
+            if (c.texte.hsvHue() >= 0) {
                 EXPECT_NEAR(lisible.hsvHue(), c.texte.hsvHue(), 1) << nom;
+            }
         } else {
             EXPECT_TRUE(lisible == QColor(Qt::black) || lisible == QColor(Qt::white)) << nom;
         }

@@ -205,8 +205,9 @@ TEST(IniReglagePlaques, FirstLineNamesTheDataFolder)
             writeFile(programme / NomIniReglagePlaques, *c.contenu);
         const IniReglagePlaques ini = LitIniReglagePlaques(programme.path());
         EXPECT_EQ(ini.etat, c.etat) << c.contenu.value_or("<none>");
-        if (c.etat == E::Ok)
+        if (c.etat == E::Ok) {
             EXPECT_EQ(ini.dossier, c.dossier) << *c.contenu;
+        }
     }
     EXPECT_EQ(TexteErreurIni(E::Introuvable, "/opt/zr8"), "Fichier /opt/zr8\\ZR8_ReglagePlaques.ini introuvable");
     EXPECT_EQ(TexteErreurIni(E::Incorrect, "/opt/zr8"), "Fichier /opt/zr8\\ZR8_ReglagePlaques.ini incorrect");

@@ -148,7 +148,7 @@ bool EstMinuteCouranteDe(const std::string& date, int heure, int minute)
     const std::time_t maintenant = horloge ? static_cast<std::time_t>(horloge()) : std::time(nullptr);
     std::tm t{};
     localtime_r(&maintenant, &t);
-    char aujourdhui[16];
+    char aujourdhui[40]; // room for any int the fields could hold
     std::snprintf(aujourdhui, sizeof aujourdhui, "%02d-%02d-%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
     return date == aujourdhui && heure == t.tm_hour && minute == t.tm_min;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/message_service.h"
 #include "platform/numbers.h"
 #include "viewer/shell/langues_message.h"
 #include "viewer/shell/telechargement_listes.h"
@@ -83,10 +83,9 @@ int TelechargementMulti::TelechargeFichierSite(std::string_view nom, std::string
         return 0;
     if (nomSite.empty())
         return -1;
-    zr8::DemandeMessage question{"Serveur " + nomSite + " injoignable (" + std::to_string(lien_.port) +
-                                     "), voulez continuer sans celui-ci ?",
-                                 TitreBoitesVisualisateur, zr8::BoiteOuiNon};
-    return zr8::messageService().affiche(question) == zr8::ReponseOui ? -2 : -1;
+    const std::string question = "Serveur " + nomSite + " injoignable (" + std::to_string(lien_.port) +
+                                 "), voulez continuer sans celui-ci ?";
+    return zr8::Boite(question, TitreBoitesVisualisateur, zr8::BoiteOuiNon) == zr8::ReponseOui ? -2 : -1;
 }
 
 FinMulti TelechargementMulti::Telecharge(const OptionsMulti& options, std::vector<LigneSite>& lignes)

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "platform/boite_message.h"
 #include "platform/fichier_octets.h"
-#include "platform/message_service.h"
 #include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/langues_message.h"
@@ -69,7 +69,7 @@ std::optional<CibleFichier> CibleSite(const DossiersSite& d, std::string_view no
 
 void MessageTelechargement(const std::string& texte)
 {
-    zr8::messageService().affiche({texte, TitreBoitesVisualisateur, zr8::BoiteOk});
+    zr8::Boite(texte, TitreBoitesVisualisateur);
 }
 
 TelechargementSite::TelechargementSite(DossiersSite dossiers, LienTelechargement lien)

@@ -36,8 +36,9 @@ TEST(FichiersRacine, OnlyTheRootAndItsDataFolder)
         const FichierRacine f = FichierSousRacine(c.chemin, racine.path());
         EXPECT_EQ(f.refuse, c.refuse);
         ASSERT_EQ(f.local.has_value(), c.local != nullptr);
-        if (f.local)
+        if (f.local) {
             EXPECT_TRUE(fs::equivalent(*f.local, racine / c.local));
+        }
     }
     EXPECT_TRUE(FichierSousRacine(".\\leo.txt", fs::path()).refuse) << "no root, nothing served";
 }

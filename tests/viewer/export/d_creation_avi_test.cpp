@@ -213,8 +213,9 @@ TEST_F(CreationAvi, FormatControlsShowWhatTheirWriterUses)
         d->ListeCamera->setCurrentIndex(index);
         EXPECT_EQ(d->FlagMesures->isVisible(), legende != nullptr) << index;
         EXPECT_EQ(d->FlagMesures->isChecked(), legende != nullptr);
-        if (legende)
+        if (legende) {
             EXPECT_EQ(d->FlagMesures->text(), legende);
+        }
     }
     struct Etat {
         QRadioButton* radio;

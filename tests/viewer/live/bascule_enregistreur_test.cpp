@@ -90,8 +90,12 @@ TEST_F(BasculeEnregistreur, TheH264PaneGoesToItsPanelWhilePicturesFlowAndBackToI
     EXPECT_EQ(Lignes("DX 1 : Graph construit"), 1) << Trace();
 
     enregistreur->fige(true);
-    horlogeThreads.avance(21000);
-    ASSERT_TRUE(attend([&] { return surfaces->Tag(1) == 0 && !Image(1).isHidden(); }));
+    // A picture sent before the freeze may reach a loaded transport after a single jump of the
+    // clock and start its 20 s of silence again: the clock goes on while the test waits.
+    ASSERT_TRUE(attend([&] {
+        horlogeThreads.avance(1000);
+        return surfaces->Tag(1) == 0 && !Image(1).isHidden();
+    }));
     EXPECT_TRUE(Panneau(1).isHidden());
     EXPECT_FALSE(Panneau(1).EnLecture) << "the graph is stopped";
     EXPECT_EQ(Image(1).Picture().size(), QSize(64, 48)) << "the picture still carries the logo";

@@ -51,8 +51,9 @@ TEST(DispositionMosaique, SingleMonitorCodesTileTheAreaWithTheirPaneCount)
                     EXPECT_TRUE(disjoints) << "slots " << places[i].Emplacement << " and " << places[j].Emplacement;
                 }
             }
-            if (w % 12 == 0 && h % 12 == 0)
+            if (w % 12 == 0 && h % 12 == 0) {
                 EXPECT_EQ(surface, long(w) * h);
+            }
         }
     }
 }

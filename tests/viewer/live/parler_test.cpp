@@ -311,7 +311,8 @@ TEST_F(Parler, TheStandInHearsTheCameraSide)
     EXPECT_TRUE(enregistreur.attend("talk-back 2: credentials refused")) << "a wrong password";
     Clic();
     const std::string log = enregistreur.journal();
-    if (!motDePasse.empty())
+    if (!motDePasse.empty()) {
         EXPECT_EQ(log.find(motDePasse), std::string::npos);
+    }
     EXPECT_EQ(log.find(Encode64Texte(cam2->Login() + ":" + motDePasse)), std::string::npos);
 }

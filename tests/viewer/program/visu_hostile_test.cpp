@@ -145,11 +145,13 @@ TEST_P(VisuHostileDirect, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecor
     const auto visu = Lance({"DIRECT"});
     ASSERT_TRUE(visu) << hostile->journal();
     EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile->journal();
-    if (genre == "cut")
+    if (genre == "cut") {
         EXPECT_TRUE(hostile->attend("hostile " + genre + " answer sent whole", 16)) << hostile->journal();
-    if (genre == "huge")
+    }
+    if (genre == "huge") {
         EXPECT_TRUE(zr8::test::waitUntil([&] { return hostile->compte("answer sent whole") >= 16; }, 60000))
             << hostile->compte("answer sent whole") << " of 16 panes took their 100 MB picture";
+    }
     const std::string enPanne = AttendEtat(*visu, SansImage, 30);
     EXPECT_TRUE(SansImage(enPanne)) << "each pane shows its fault picture or the logo: " << enPanne;
     RepondEtNote(*visu, "live, panes " + enPanne);

@@ -186,8 +186,9 @@ TEST_F(Echantillons, TheZoneKeepsTheBlobsInsideItWhicheverWayItWasDrawn)
         Passe(Image(20, 40, 20, 220));
         const Remise r = Passe(Image(100, 40, 20, 220));
         EXPECT_EQ(r.nombre, c.nombre) << c.zone.x1 << "," << c.zone.y1;
-        if (c.nombre == 1)
+        if (c.nombre == 1) {
             EXPECT_EQ(r.centres.at(0), std::make_pair(110, 50));
+        }
     }
 }
 

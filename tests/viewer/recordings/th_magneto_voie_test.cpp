@@ -267,8 +267,9 @@ TEST_F(CanalMagnetoTest, ThePictureAtThePositionOnce)
         Demarre(0);
         ASSERT_TRUE(zr8::test::waitUntil(
             [] { return Lit(0, [](FicheVoie& f) { return f.DemandeImagePosition == 0; }); }, AttenteMs));
-        if (!directX)
+        if (!directX) {
             ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() == 1; }, AttenteMs));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         canaux.clear();
         EXPECT_EQ(h.NombreImages(), directX ? 0u : 1u);

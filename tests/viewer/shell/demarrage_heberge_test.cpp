@@ -197,8 +197,9 @@ TEST_F(DemarrageHeberge, AWrongPasswordOrCancelEndsTheProcessAndChangesNoFile)
         EXPECT_EQ(Parametres(racine / "DONNEES"), avant);
         const bool refuse = motDePasse.has_value();
         ASSERT_EQ(messages.shown.size(), refuse ? 2u : 1u);
-        if (refuse)
+        if (refuse) {
             EXPECT_EQ(messages.shown[1].texte, "Identification incorrecte");
+        }
         fenetre.reset();
         Lecteur().FermetureSansQuestion = 0;
     }

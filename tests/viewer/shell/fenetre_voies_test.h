@@ -35,8 +35,9 @@ protected:
     {
         TLecteurPrincipale& f = Fenetre();
         f.resize(780, 760);
-        if (montree)
+        if (montree) {
             EXPECT_TRUE(zr8::test::montre(*f.ZoneVoies));
+        }
         f.FlagAutoRemplissage->setChecked(true);
         f.DebutAutoRemplissage->setText("1");
         ChoisitMosaique(1, 0, 0);

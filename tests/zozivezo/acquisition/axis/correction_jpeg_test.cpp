@@ -66,8 +66,9 @@ TEST(CorrectionJpeg, PicturesOfOneRead)
         v.insert(v.end(), image.begin(), image.end());
         const std::vector<uint8_t> avant = v;
         CorrigeEntetesJpeg(v.data(), int32_t(v.size()), 480, 640);
-        if (c.deuxImages)
+        if (c.deuxImages) {
             EXPECT_TRUE(Repare(v, 0));
+        }
         EXPECT_EQ(Repare(v, derniere), c.dqtRepare);
         const std::size_t sof = derniere + Sof;
         EXPECT_EQ(v[sof + 5] == 0x01 && v[sof + 6] == 0xE0 && v[sof + 7] == 0x02 && v[sof + 8] == 0x80, c.sofRepare);

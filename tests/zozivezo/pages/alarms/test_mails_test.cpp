@@ -82,9 +82,10 @@ TEST_F(TestMails, ArgumentsAndInputOfTheMailer)
         EXPECT_EQ(arguments(i), c.attendus);
         entrees += c.entreeAttendue + "--\n";
         EXPECT_EQ(readFile(fichierEntree), entrees);
-        if (!c.entreeAttendue.empty())
+        if (!c.entreeAttendue.empty()) {
             EXPECT_EQ(readFile(fichierArguments).find(c.entreeAttendue), std::string::npos)
                 << "the password is never an argument";
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(dossier / "x")) << "no shell ran";
     EXPECT_TRUE(boites.shown.empty());

@@ -143,8 +143,9 @@ TEST_F(CadreFicheTest, OkWritesTheBoundFieldsOnlyAndRunsTheHostHook)
     EXPECT_TRUE(BoutonsCaches()) << "the written text now equals the control's, the ? aside";
     const std::string apres = Octets(c);
     for (std::size_t i = 0; i < apres.size(); ++i)
-        if ((i < 8 || i >= 8 + 10) && i != 121)
+        if ((i < 8 || i >= 8 + 10) && i != 121) {
             ASSERT_EQ(apres[i], avant[i]) << "byte " << i;
+        }
 }
 
 TEST_F(CadreFicheTest, LeavingWithTheQuestionNoDropsTheEditsAndYesWritesThem)

@@ -141,8 +141,9 @@ TEST(LiaisonChamps, DifferencesAreListedByBindingAndOtherBytesStayAsLoaded)
     for (std::size_t i = 0; i < Taille; ++i) {
         const bool libelle = i >= 8 && i < 8 + 5; // "DOCK" and its NUL
         const bool port = i >= 134 && i < 138;
-        if (!libelle && !port)
+        if (!libelle && !port) {
             ASSERT_EQ(r[i], avant[i]) << "byte " << i;
+        }
     }
 }
 

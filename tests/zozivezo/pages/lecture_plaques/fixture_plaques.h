@@ -53,7 +53,7 @@ protected:
         panelForm.show();
         page->show();
         page->AfficheDonnees();
-        QTest::qWaitForWindowExposed(&panelForm);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&panelForm));
     }
     // The live picture's size as the preview writes it, and the timer's next tick.
     void ImageArrive(int32_t largeur, int32_t hauteur)

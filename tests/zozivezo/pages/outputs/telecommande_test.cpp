@@ -149,10 +149,11 @@ TEST_F(PageTelecommande, TheLabelIsTrimmedAndMustBeUniqueIgnoringCase)
         for (const DemandeMessage& d : messages.shown)
             n.push_back(d.numeroMessage);
         EXPECT_EQ(n, c.boites) << c.tape;
-        if (!c.stocke.empty())
+        if (!c.stocke.empty()) {
             EXPECT_EQ(Tables().ParametresTelecommandes[std::size_t(p.IndexDonnees)].Libelle(), c.stocke);
-        else if (c.boites == std::vector<int>{46})
+        } else if (c.boites == std::vector<int>{46}) {
             EXPECT_NE(messages.shown[0].texte.find("\r\n\r\n"), std::string::npos);
+        }
     }
 }
 

@@ -104,8 +104,9 @@ TEST_P(ApercuHostile, AnRtspCameraReportsItsFaultAndItsPicturesComeBack)
     rtsp.RendHostile(true);
     // Endless random bytes pass for a stream (the client never reads a reply's status), so only
     // the other kinds end in a fault.
-    if (GetParam() != GenreHostile::Aleatoire)
+    if (GetParam() != GenreHostile::Aleatoire) {
         EXPECT_TRUE(Attends([&] { return edite->EnDefaut != 0; }));
+    }
     const int images = ImagesRecues();
     EXPECT_TRUE(Attends([&] { return ImagesRecues() > images; })) << "the MJPEG preview goes on";
 

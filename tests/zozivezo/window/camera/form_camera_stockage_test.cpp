@@ -222,8 +222,9 @@ TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePageOnlyWhenO
     for (const bool existait : {false, true}) {
         SCOPED_TRACE(existait ? "a thumbnail existed" : "no thumbnail yet");
         fs::remove(Donnees("CAM1.bmp"));
-        if (existait)
+        if (existait) {
             ASSERT_TRUE(ImageUnie(Qt::white).save(QString::fromStdString(Donnees("CAM1.bmp").string()), "BMP"));
+        }
         ASSERT_TRUE(page->AfficheDonnees());
         ASSERT_EQ(page->VignetteAbsente, existait ? 0 : 1);
         page->BtnVignetteClick();

@@ -51,7 +51,7 @@ TEST_F(ReglesPageCamera, TheChecksRefuseConflictsAndMissingFieldsInOneBox)
     const std::string refus = ansi("Saisie refusée") + "\r\n\r\n";
     const std::string manque = ansi("Champs obligatoires manquants") + "\r\n\r\n";
     const std::vector<CasVerification> cas = {
-        {"same label in another case", [](auto&, TFormCamera& p, ParametresCamera& a) {
+        {"same label in another case", [](auto&, TFormCamera&, ParametresCamera& a) {
              a.FixeLibelle("cam1");
          }, false, refus + ansi("Libellé déjà utilisé") + "\r\n"},
         {"folder of an active camera", [](auto&, TFormCamera&, ParametresCamera& a) {

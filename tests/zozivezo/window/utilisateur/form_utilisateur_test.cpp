@@ -215,8 +215,9 @@ TEST_F(PageUtilisateur, OnlyThePasswordChangedIsShownAndWrittenScrambled)
     EXPECT_TRUE(MotDePasseCorrespond(U(2).MotDePasse(), "nouveau"));
     const std::string apres = Octets(U(2));
     for (std::size_t i = 0; i < apres.size(); ++i)
-        if (i < 39 || i >= 60)
+        if (i < 39 || i >= 60) {
             EXPECT_EQ(apres[i], avant[i]) << "byte " << i;
+        }
     EXPECT_EQ(timerArbre, 0);
 }
 
