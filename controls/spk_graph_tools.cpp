@@ -7,7 +7,7 @@
 namespace {
 
 // Rounds to the nearest integer, halves to even.
-int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
+int arrondiSpkGraphTools(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // Applies f to each channel of the resolved colour(s).
 template <typename F>
@@ -34,24 +34,24 @@ int demiLargeur(int x1, int y1, int x2, int y2, double r, int y)
 
 TColor Darken(TColor c, uint8_t pct)
 {
-    return parCanal(c, c, [pct](int ch, int) { return arrondi(ch * pct / 100.0); });
+    return parCanal(c, c, [pct](int ch, int) { return arrondiSpkGraphTools(ch * pct / 100.0); });
 }
 
 TColor Brighten(TColor c, uint8_t pct)
 {
-    return parCanal(c, c, [pct](int ch, int) { return arrondi(ch + (255 - ch) * pct / 100.0); });
+    return parCanal(c, c, [pct](int ch, int) { return arrondiSpkGraphTools(ch + (255 - ch) * pct / 100.0); });
 }
 
 TColor Shade(TColor c1, TColor c2, uint8_t pct)
 {
-    return parCanal(c1, c2, [pct](int a, int b) { return arrondi(a + (b - a) * pct / 100.0); });
+    return parCanal(c1, c2, [pct](int a, int b) { return arrondiSpkGraphTools(a + (b - a) * pct / 100.0); });
 }
 
 uint8_t percent(int min, int pos, int max)
 {
     if (max == min)
         return 0;
-    return static_cast<uint8_t>(arrondi((pos - min) * 100.0 / (max - min)) & 0xFF);
+    return static_cast<uint8_t>(arrondiSpkGraphTools((pos - min) * 100.0 / (max - min)) & 0xFF);
 }
 
 void line(QPainter& canvas, int x1, int y1, int x2, int y2)

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int StatutNonAutorise = 401;
+constexpr int StatutNonAutoriseHttp = 401;
 constexpr std::size_t TailleMaxEntete = 65536;
 
 ReponseHttpClient Echange(zr8::TcpClient& socket, const std::string& adresse, uint16_t port,
@@ -46,7 +46,7 @@ ReponseHttpClient GetHttp(zr8::TcpClient& socket, const std::string& adresse, ui
                           const std::string& chemin, Authentification& auth, int64_t delaiMs)
 {
     ReponseHttpClient reponse = Echange(socket, adresse, port, chemin, auth, delaiMs);
-    if (reponse.statut == StatutNonAutorise && !auth.EnDigest() && auth.LitDefi(reponse.entete))
+    if (reponse.statut == StatutNonAutoriseHttp && !auth.EnDigest() && auth.LitDefi(reponse.entete))
         reponse = Echange(socket, adresse, port, chemin, auth, delaiMs);
     return reponse;
 }

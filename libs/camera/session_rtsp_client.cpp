@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr int64_t DelaiConnexionMs = 5000;
+constexpr int64_t DelaiConnexionRtspMs = 5000;
 constexpr int64_t DelaiReponseMs = 5000;
 constexpr int64_t PeriodeMaintienMs = 20000;
 constexpr int TrancheLectureMs = 100;
 constexpr int StatutOk = 200;
-constexpr int StatutNonAutorise = 401;
+constexpr int StatutNonAutoriseRtsp = 401;
 std::atomic<int64_t> silenceMaxMs{10000};
 
 // The value of a header line ("Content-Base: ") up to its line end; empty when missing.
@@ -53,7 +53,7 @@ int TypeChargeVideo(const std::string& sdp)
 
 int ResultatStatut(int statut)
 {
-    return statut == StatutNonAutorise ? SessionNonAutorisee : SessionRefusee;
+    return statut == StatutNonAutoriseRtsp ? SessionNonAutorisee : SessionRefusee;
 }
 
 class Session {
@@ -67,7 +67,7 @@ public:
 
     int Execute()
     {
-        if (!socket_.connect(d_.cible.adresse, d_.cible.port, DelaiConnexionMs))
+        if (!socket_.connect(d_.cible.adresse, d_.cible.port, DelaiConnexionRtspMs))
             return SessionRefusee;
         const int statut = MiseEnPlace();
         if (statut != FinSessionNormale)
@@ -134,7 +134,7 @@ private:
     void RepondDefiMaintien()
     {
         const std::string& reponse = echange_.DerniereReponse();
-        if (maintienRelance_ || CodeStatut(reponse) != StatutNonAutorise || !auth_.LitDefi(reponse))
+        if (maintienRelance_ || CodeStatut(reponse) != StatutNonAutoriseRtsp || !auth_.LitDefi(reponse))
             return;
         maintienRelance_ = true;
         echange_.Envoie("OPTIONS", base_, "");

@@ -5,7 +5,7 @@
 
 namespace {
 
-InstancesDecodeurs& Instances()
+InstancesDecodeurs& InstancesZelMp4()
 {
     static InstancesDecodeurs instances(CodecVideo::Mpeg4);
     return instances;
@@ -15,19 +15,19 @@ InstancesDecodeurs& Instances()
 
 int32_t ZELMP4_DEC_Init(int32_t instance)
 {
-    return Instances().Ouvre(instance) ? 0 : -1;
+    return InstancesZelMp4().Ouvre(instance) ? 0 : -1;
 }
 
 void ZEVED4_ADE_Reziriv(int32_t instance)
 {
-    Instances().Ferme(instance);
+    InstancesZelMp4().Ferme(instance);
 }
 
 int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
                             int32_t* tailleImage, int32_t /*inutilise*/, int32_t* octetsUtilises, uint8_t* cle,
                             int32_t* largeur, int32_t* hauteur, bool imageEntiere)
 {
-    const ResultatDecodage r = Instances().Decode(instance, donnees, longueur, image, true, imageEntiere);
+    const ResultatDecodage r = InstancesZelMp4().Decode(instance, donnees, longueur, image, true, imageEntiere);
     Donne(tailleImage, r.taille);
     Donne(octetsUtilises, r.utilises);
     Donne(cle, static_cast<uint8_t>(r.cle ? 1 : 0));

@@ -10,10 +10,10 @@ namespace zr8 {
 
 namespace {
 
-using Steady = std::chrono::steady_clock;
+using SteadySortieSon = std::chrono::steady_clock;
 
-constexpr unsigned DeviceLatencyMs = 125; // one real-time chunk of 1,000 bytes
-constexpr int PollMs = 50;
+constexpr unsigned DeviceLatencyMsSortieSon = 125; // one real-time chunk of 1,000 bytes
+constexpr int PollMsSortieSon = 50;
 
 } // namespace
 
@@ -30,7 +30,7 @@ SoundResult SoundOutput::open(const std::string& device, unsigned rate, unsigned
     if (!notification || rate == 0 || channels == 0)
         return SoundBadParameter;
     auto pcm = std::make_unique<AlsaPcm>();
-    const SoundResult result = pcm->open(device, SND_PCM_STREAM_PLAYBACK, DeviceLatencyMs, rate, channels);
+    const SoundResult result = pcm->open(device, SND_PCM_STREAM_PLAYBACK, DeviceLatencyMsSortieSon, rate, channels);
     if (result != SoundOk)
         return result;
     rate_ = rate;
@@ -38,7 +38,7 @@ SoundResult SoundOutput::open(const std::string& device, unsigned rate, unsigned
     notification_ = std::move(notification);
     stop_ = false;
     queue_.clear();
-    due_ = Steady::now();
+    due_ = SteadySortieSon::now();
     thread_ = std::thread([this, p = pcm.release()] {
         std::unique_ptr<AlsaPcm> owned(p);
         run(*owned);
@@ -99,7 +99,7 @@ bool SoundOutput::next(Tampon& tampon)
     return true;
 }
 
-bool SoundOutput::waitUntil(Steady::time_point due)
+bool SoundOutput::waitUntil(SteadySortieSon::time_point due)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     wake_.wait_until(lock, due, [this] { return stop_; });
@@ -123,17 +123,17 @@ bool SoundOutput::play(AlsaPcm& device, const Tampon& tampon)
         }
         const snd_pcm_sframes_t n = snd_pcm_writei(pcm, samples.data() + done * channels_, total - done);
         if (n == -EAGAIN)
-            snd_pcm_wait(pcm, PollMs);
+            snd_pcm_wait(pcm, PollMsSortieSon);
         else if (n < 0 && snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0)
             break; // a device that failed for good: the buffer is lost, still reported
         else if (n > 0)
             done += static_cast<snd_pcm_uframes_t>(n);
     }
-    const auto now = Steady::now();
-    if (due_ < now - std::chrono::milliseconds(DeviceLatencyMs))
+    const auto now = SteadySortieSon::now();
+    if (due_ < now - std::chrono::milliseconds(DeviceLatencyMsSortieSon))
         due_ = now;
     due_ += std::chrono::microseconds(int64_t(total) * 1000000 / rate_);
-    return waitUntil(due_ - std::chrono::milliseconds(DeviceLatencyMs));
+    return waitUntil(due_ - std::chrono::milliseconds(DeviceLatencyMsSortieSon));
 }
 
 void SoundOutput::run(AlsaPcm& pcm)

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int PasAttenteMs = 20;
+constexpr int PasAttenteControleMs = 20;
 
 // Reads more of the connection into `texte`: false once the client closed or the stand-in stops.
 bool litSuite(int fd, std::string& texte, const std::atomic<bool>& arret)
 {
     while (!arret.load()) {
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, PasAttenteMs) <= 0)
+        if (::poll(&p, 1, PasAttenteControleMs) <= 0)
             continue;
         char morceau[1024];
         const ssize_t n = ::recv(fd, morceau, sizeof morceau, MSG_DONTWAIT);

@@ -7,14 +7,14 @@
 namespace {
 
 // The longest a connection waits before it looks at its stop byte and the clock again.
-constexpr int64_t PasAttenteMs = 20;
+constexpr int64_t PasAttenteEnvoiMs = 20;
 
 bool arrete(const ReglagesFlux& r) { return r.arret && r.arret->load(); }
 
 // A camera that sends nothing: the connection stays open until the client closes it.
 void silence(SortieClient& sortie, const ReglagesFlux& r)
 {
-    while (!arrete(r) && sortie.Attend(PasAttenteMs)) {
+    while (!arrete(r) && sortie.Attend(PasAttenteEnvoiMs)) {
     }
 }
 
@@ -104,7 +104,7 @@ void ServeFlux(int fd, const CameraServie* camera, GenreRequete genre, const Cad
             derniereEcriture = maintenant;
         }
         const int64_t attente = std::min({images.AttenteMs(flux.suivante),
-                                          r.gardeMs - (maintenant - derniereEcriture), PasAttenteMs});
+                                          r.gardeMs - (maintenant - derniereEcriture), PasAttenteEnvoiMs});
         if (!sortie.Attend(std::max<int64_t>(attente, 1)))
             return;
     }
@@ -136,11 +136,11 @@ void ServeSon(int fd, const CameraServie* camera, const Cadence& octets, int64_t
         if (!sortie.Pousse())
             return;
         if (r.coupureSon > 0 && total >= r.coupureSon) {
-            while (!sortie.Vide() && !arrete(r) && sortie.Attend(PasAttenteMs) && sortie.Pousse()) {
+            while (!sortie.Vide() && !arrete(r) && sortie.Attend(PasAttenteEnvoiMs) && sortie.Pousse()) {
             }
             return; // the fault asked for: the connection ends here
         }
-        if (!sortie.Attend(PasAttenteMs))
+        if (!sortie.Attend(PasAttenteEnvoiMs))
             return;
     }
 }

@@ -14,9 +14,9 @@ using zr8::test::readFile;
 
 namespace {
 
-const fs::path Recorder = fs::path(ZR8_TEST_BIN_DIR) / "zr8_record_args";
+const fs::path RecorderDocument = fs::path(ZR8_TEST_BIN_DIR) / "zr8_record_args";
 
-std::string recorded(const fs::path& file)
+std::string recordedDocument(const fs::path& file)
 {
     for (int i = 0; i < 1000 && readFile(file).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -29,12 +29,12 @@ TEST(OpenDocument, StartsTheOpenerWithTheFileAsItsOnlyArgument)
 {
     TempFolder t;
     fs::create_directories(t / "bin");
-    fs::copy_file(Recorder, t / "bin" / "xdg-open");
+    fs::copy_file(RecorderDocument, t / "bin" / "xdg-open");
     ScopedEnv record("ZR8_RECORD_FILE", (t / "args").string());
     const fs::path document = t / "Documents" / "mode d'emploi; rm -rf.pdf";
     auto opener = zr8::openDocument(document, t / "bin", t.path());
     ASSERT_TRUE(opener);
-    EXPECT_EQ(recorded(t / "args"), t.path().string() + "|" + document.string() + "\n");
+    EXPECT_EQ(recordedDocument(t / "args"), t.path().string() + "|" + document.string() + "\n");
 
     ScopedEnv path("PATH", (t / "nowhere").string());
     EXPECT_FALSE(zr8::openDocument(document, t / "empty")) << "no opener: nothing started";

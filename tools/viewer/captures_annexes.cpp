@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Ecrit(QWidget& w, const fs::path& dossier, const char* nom)
+bool EcritCapturesAnnexes(QWidget& w, const fs::path& dossier, const char* nom)
 {
     w.show();
     QApplication::processEvents();
@@ -77,7 +77,7 @@ bool CapturesAlarmes(TLecteurPrincipale& fenetre, const fs::path& dossier)
     TDConsigne consigne;
     consigne.Memo->appendPlainText(QString::fromUtf8("14/12/2026 10:02:11 Vérifier la porte du quai"));
     consigne.Memo->appendPlainText(QString::fromUtf8("14/12/2026 10:05:40 Appeler le gardien de nuit"));
-    bool ok = Ecrit(consigne, dossier, "consignes.png");
+    bool ok = EcritCapturesAnnexes(consigne, dossier, "consignes.png");
     FiltresMessages filtres;
     filtres.DefautPeripherique = true;
     filtres.ListePeripheriquesModifiee = true;
@@ -87,46 +87,46 @@ bool CapturesAlarmes(TLecteurPrincipale& fenetre, const fs::path& dossier)
     TDAlarmesNetio alarmes(&fenetre, &filtres);
     alarmes.TimerExploitTimer();
     alarmes.resize(560, 110);
-    ok &= Ecrit(alarmes, dossier, "alarmes_peripheriques.png");
+    ok &= EcritCapturesAnnexes(alarmes, dossier, "alarmes_peripheriques.png");
     TFenetreInfo info;
     info.AfficheInfo("CAM1 14-12-2026 10-06-02.jpg a \xE9t\xE9 cr\xE9\xE9");
-    return Ecrit(info, dossier, "info.png") && ok;
+    return EcritCapturesAnnexes(info, dossier, "info.png") && ok;
 }
 
 bool CapturesDialogues(const fs::path& dossier)
 {
     Choix().ChoixFichierSauvegarde = false;
     TDChoixFichier ecran;
-    bool ok = Ecrit(ecran, dossier, "choix_ecran.png");
+    bool ok = EcritCapturesAnnexes(ecran, dossier, "choix_ecran.png");
     TDChoixDirectX directX;
-    ok &= Ecrit(directX, dossier, "choix_directx.png");
+    ok &= EcritCapturesAnnexes(directX, dossier, "choix_directx.png");
     ListeSites& sites = Visu().Sites;
     sites.Sites = {{"Nord", "", 0}, {"Sud", "", 0}};
     TDChoixCameraMultiSite camera;
-    ok &= Ecrit(camera, dossier, "choix_camera.png");
+    ok &= EcritCapturesAnnexes(camera, dossier, "choix_camera.png");
     TDMaintenanceVisu maintenance(nullptr, [](int voie) {
         EtatThreadsVoie e;
         if (voie < 4)
             e = {{3, 5, 2, 0}, {125400 + 310 * voie, 124980 + 290 * voie, voie == 0 ? 3560 : 0, voie == 0 ? 3552 : 0}};
         return e;
     });
-    return Ecrit(maintenance, dossier, "maintenance.png") && ok;
+    return EcritCapturesAnnexes(maintenance, dossier, "maintenance.png") && ok;
 }
 
 bool CapturesImages(const fs::path& dossier)
 {
     TPhotoMagneto photo;
     photo.Image1->setPixmap(QPixmap::fromImage(Scene(160, 120)));
-    bool ok = Ecrit(photo, dossier, "photo.png");
+    bool ok = EcritCapturesAnnexes(photo, dossier, "photo.png");
     TDRepere repere(1);
     repere.resize(200, 150);
     repere.TimerResizeTimer();
-    ok &= Ecrit(repere, dossier, "repere.png");
+    ok &= EcritCapturesAnnexes(repere, dossier, "repere.png");
     TPublicite publicite;
     publicite.TimerInitTimer();
     publicite.setWindowState(Qt::WindowNoState);
     publicite.resize(640, 360);
-    return Ecrit(publicite, dossier, "publicite.png") && ok;
+    return EcritCapturesAnnexes(publicite, dossier, "publicite.png") && ok;
 }
 
 } // namespace

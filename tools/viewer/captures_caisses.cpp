@@ -20,7 +20,7 @@ std::string Leo(const char* code, int type, const std::string& texte)
     return entete + texte + ";" + SeparateurTicket;
 }
 
-bool Ecrit(TDCaisses& fenetre, const std::string& ticket, const fs::path& dossier, const char* nom)
+bool EcritCapturesCaisses(TDCaisses& fenetre, const std::string& ticket, const fs::path& dossier, const char* nom)
 {
     zr8::test::writeFile(Visu().Dossiers.DossierDonnees / "caisse1_1.tmp", ticket);
     fenetre.AfficheTicketCaisse(false, 1);
@@ -48,7 +48,7 @@ bool CapturesCaisses(const fs::path& dossier)
         // The text window as it lies over its background: the key colour is not applied yet.
         TDCaisses leo(1);
         leo.TimerInit->stop();
-        ok = Ecrit(leo,
+        ok = EcritCapturesCaisses(leo,
                    Leo("TITR", 1, "MAGASIN CENTRE - CAISSE 1") + Leo("PROM", 2, "PROMO CAFE -10%") +
                        Leo("RETR", 3, "RETOUR YAOURT x2   -2.10") +
                        Leo("ANUL", 4, "PAIN COMPLET        1.20\r\nLAIT 1L             0.95\r\nCAFE 250G           3.40\r\n"),
@@ -62,7 +62,7 @@ bool CapturesCaisses(const fs::path& dossier)
                                    "        0.95\r\n\r\nTOTAL               2.15\r\nSTRATOR POS v3\r\nMERCI\r\n;";
         char entete[13];
         std::snprintf(entete, sizeof entete, "%06d%06d", 0, static_cast<int>(ticket.size()));
-        ok = Ecrit(strator, entete + ticket, dossier, "ticket_strator.png") && ok;
+        ok = EcritCapturesCaisses(strator, entete + ticket, dossier, "ticket_strator.png") && ok;
     }
     TableCodesLeo() = {};
     return ok;

@@ -62,7 +62,7 @@ void PrepareMois(const fs::path& racine)
     }
 }
 
-bool Ecrit(QWidget& w, const fs::path& dossier, const char* nom)
+bool EcritCapturesCalendrier(QWidget& w, const fs::path& dossier, const char* nom)
 {
     QApplication::processEvents();
     return w.grab().save(QString::fromStdString((dossier / nom).string()));
@@ -84,12 +84,12 @@ bool CapturesCalendrier(const fs::path& dossier, const fs::path& racine)
         d.resize(1000, 560);
         d.show();
         d.Cal1->SetDay(12);
-        ok = Ecrit(d, dossier, "calendrier-mono.png");
+        ok = EcritCapturesCalendrier(d, dossier, "calendrier-mono.png");
         d.Onglet->setCurrentWidget(d.PageMulti);
         d.DateChoisie->setSelectedDate({2026, 3, 12});
         d.DateChoisieClick();
         d.CocheTout(true);
-        ok = Ecrit(d, dossier, "calendrier-multi.png") && ok;
+        ok = EcritCapturesCalendrier(d, dossier, "calendrier-multi.png") && ok;
     }
     TQJCalendar::SetSourceDuJour(nullptr);
     Visu().Mots.EnregistreurLocal = 0;

@@ -19,7 +19,7 @@ constexpr double OpaciteFond = 120.0 / 255.0; // the main window's overlay opaci
 const QPoint Place(40, 40);
 
 // A corridor with a door, as a camera over an access-control point would see it.
-QImage Scene()
+QImage SceneCapturesClaviers()
 {
     QImage image(640, 400, QImage::Format_RGB32);
     QPainter p(&image);
@@ -38,7 +38,7 @@ QImage Scene()
 // The picture with the pair over it at `Place`.
 QImage Superpose(FenetrePaire& texte, FenetrePaire& fond)
 {
-    QImage image = Scene();
+    QImage image = SceneCapturesClaviers();
     QPainter p(&image);
     p.setOpacity(OpaciteFond);
     p.drawImage(Place, fond.grab().toImage());
@@ -55,7 +55,7 @@ QImage Superpose(FenetrePaire& texte, FenetrePaire& fond)
     return image;
 }
 
-bool Ecrit(FenetrePaire& texte, FenetrePaire& fond, const fs::path& dossier, const char* nom)
+bool EcritCapturesClaviers(FenetrePaire& texte, FenetrePaire& fond, const fs::path& dossier, const char* nom)
 {
     for (FenetrePaire* f : {&texte, &fond}) {
         f->show();
@@ -79,7 +79,7 @@ bool CaptureClavier(const fs::path& dossier)
     texte.show();
     zr8::test::writeFile(Visu().Dossiers.DossierDonnees / "clavier.tmp", "CLAVIER;Porte A;Code 1234;Ouverte;\r\n");
     texte.LitFichierClavier(false);
-    return Ecrit(texte, fond, dossier, "clavier.png");
+    return EcritCapturesClaviers(texte, fond, dossier, "clavier.png");
 }
 
 bool CaptureMesures(const fs::path& dossier)
@@ -101,7 +101,7 @@ bool CaptureMesures(const fs::path& dossier)
         GardeSectionUnitaire garde(0);
         TableVoies[0].NumeroCamera = -1;
     }
-    return Ecrit(texte, fond, dossier, "mesures.png");
+    return EcritCapturesClaviers(texte, fond, dossier, "mesures.png");
 }
 
 } // namespace

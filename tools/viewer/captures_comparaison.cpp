@@ -22,22 +22,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Largeur = 320, Hauteur = 240, Images = 50;
+constexpr int LargeurComparaison = 320, HauteurComparaison = 240, Images = 50;
 const char* const Date = "14-12-2026";
 
 // A street scene; a car crosses it from one picture to the next, at the camera's own pace.
-QImage Scene(int index, int decalage)
+QImage SceneComparaison(int index, int decalage)
 {
-    QImage image(Largeur, Hauteur, QImage::Format_RGB888);
+    QImage image(LargeurComparaison, HauteurComparaison, QImage::Format_RGB888);
     QPainter p(&image);
-    QLinearGradient ciel(0, 0, 0, Hauteur);
+    QLinearGradient ciel(0, 0, 0, HauteurComparaison);
     ciel.setColorAt(0, QColor(90, 140, 200));
     ciel.setColorAt(1, QColor(210, 225, 240));
     p.fillRect(image.rect(), ciel);
-    p.fillRect(0, Hauteur * 2 / 3, Largeur, Hauteur / 3, QColor(90, 95, 85));
+    p.fillRect(0, HauteurComparaison * 2 / 3, LargeurComparaison, HauteurComparaison / 3, QColor(90, 95, 85));
     p.fillRect(40 + decalage, 60, 70, 100, QColor(150, 120, 90));
     p.fillRect(220 - decalage, 90, 60, 70, QColor(120, 130, 150));
-    p.fillRect((index * 6 + decalage * 3) % Largeur, 170, 50, 22, QColor(190, 40, 40));
+    p.fillRect((index * 6 + decalage * 3) % LargeurComparaison, 170, 50, 22, QColor(190, 40, 40));
     return image;
 }
 
@@ -45,10 +45,10 @@ bool EcritFlux(const fs::path& fichier, int decalage)
 {
     std::string octets;
     for (int i = 0; i < Images; ++i) {
-        const QImage q = Scene(i, decalage);
-        ImageRvb image{Largeur, Hauteur, {}};
-        for (int y = 0; y < Hauteur; ++y)
-            image.pixels.insert(image.pixels.end(), q.constScanLine(y), q.constScanLine(y) + Largeur * 3);
+        const QImage q = SceneComparaison(i, decalage);
+        ImageRvb image{LargeurComparaison, HauteurComparaison, {}};
+        for (int y = 0; y < HauteurComparaison; ++y)
+            image.pixels.insert(image.pixels.end(), q.constScanLine(y), q.constScanLine(y) + LargeurComparaison * 3);
         const auto jpeg = EncodeJpeg(image);
         if (!jpeg)
             return false;
@@ -92,7 +92,7 @@ void Attend(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-bool Ecrit(QWidget& w, const fs::path& dossier, const char* nom)
+bool EcritComparaison(QWidget& w, const fs::path& dossier, const char* nom)
 {
     const bool ok = w.grab().save(QString::fromStdString((dossier / nom).string()));
     std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
@@ -125,14 +125,14 @@ bool CapturesComparaison(const fs::path& dossier, const fs::path& racine)
         Attend(1500);
         dialogue.BoutonStopCClick();
         Attend(300);
-        ok = Ecrit(dialogue, dossier, "comparaison.png");
+        ok = EcritComparaison(dialogue, dossier, "comparaison.png");
         dialogue.BoutonSuperposerClick(2);
         dialogue.BasculeVue(1);
         dialogue.BoutonLoupeClick(1);
         dialogue.J(1).PointZoom = QPoint(dialogue.J(1).Image->width() * 3 / 5, dialogue.J(1).Image->height() * 3 / 4);
         dialogue.TimerAfficheZoomTimer();
         Attend(300);
-        ok = Ecrit(dialogue, dossier, "comparaison-agrandie.png") && ok;
+        ok = EcritComparaison(dialogue, dossier, "comparaison-agrandie.png") && ok;
         dialogue.close();
         for (auto& j : joueurs)
             j->Terminate();

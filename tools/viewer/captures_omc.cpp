@@ -27,7 +27,7 @@ std::string Bloc(int32_t genre, const std::string& texte)
     return r;
 }
 
-bool Sauve(QWidget& fenetre, const fs::path& dossier, const char* nom)
+bool SauveCapturesOmc(QWidget& fenetre, const fs::path& dossier, const char* nom)
 {
     QApplication::processEvents();
     const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
@@ -67,7 +67,7 @@ bool CapturesOMC(const fs::path& dossier)
         }
         fenetre.show();
         fenetre.AligneColonneDroite();
-        ok = Sauve(fenetre, dossier, "ticket_omc.png");
+        ok = SauveCapturesOmc(fenetre, dossier, "ticket_omc.png");
         fenetre.hide();
     }
     {
@@ -77,7 +77,7 @@ bool CapturesOMC(const fs::path& dossier)
         NumeroProprietes = 1;
         TDPropTicketOMC dialogue(nullptr);
         dialogue.show();
-        ok = Sauve(dialogue, dossier, "proprietes_omc.png") && ok;
+        ok = SauveCapturesOmc(dialogue, dossier, "proprietes_omc.png") && ok;
         dialogue.hide();
     }
     return ok;

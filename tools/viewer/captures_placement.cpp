@@ -54,7 +54,7 @@ bool EcritBouton(const fs::path& fichier)
     return bouton.save(QString::fromStdString(fichier.string()));
 }
 
-void PreparePlan(const fs::path& donnees)
+void PreparePlanPlacement(const fs::path& donnees)
 {
     NombrePlans = 1;
     FichePlan& p = TablePlans[0];
@@ -89,7 +89,7 @@ bool CapturePlan(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::
     fenetre.ModelCamera->setPixmap(PastillePlan(QColor(40, 120, 220), 22));
     fenetre.ModeleEtorOFF->setPixmap(PastillePlan(Qt::darkGreen, 16));
     fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
-    PreparePlan(donnees);
+    PreparePlanPlacement(donnees);
     ChoisitMosaique(2, 0, 0);
     PlanSelectionne = 0;
     fenetre.EtatSouris.SourisX = 10;

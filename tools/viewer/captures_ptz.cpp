@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Enregistre(const QPixmap& image, const fs::path& fichier)
+bool EnregistreCapturesPtz(const QPixmap& image, const fs::path& fichier)
 {
     return !image.isNull() && image.save(QString::fromStdString(fichier.string()));
 }
@@ -30,7 +30,7 @@ bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
         return false;
     panneau->resize(540, 444);
     QApplication::processEvents();
-    const bool ecrit = Enregistre(panneau->grab(), dossier / "ptz.png");
+    const bool ecrit = EnregistreCapturesPtz(panneau->grab(), dossier / "ptz.png");
     panneau->close();
     QApplication::processEvents();
     return ecrit;
@@ -43,7 +43,7 @@ bool CaptureMenu(TLecteurPrincipale& fenetre, const fs::path& dossier)
     fenetre.GroupeCmdMagneto->hide();
     fenetre.resize(1280, 800);
     const QPixmap ecran = EcranMenuVoie(fenetre);
-    return Enregistre(ecran, dossier / "menu_voie.png");
+    return EnregistreCapturesPtz(ecran, dossier / "menu_voie.png");
 }
 
 } // namespace

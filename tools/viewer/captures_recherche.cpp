@@ -30,7 +30,7 @@ namespace {
 
 const char* const Noms[] = {"CAM1", "PARKING"};
 
-void Ecrit(const fs::path& fichier, const std::string& octets)
+void EcritRecherche(const fs::path& fichier, const std::string& octets)
 {
     fs::create_directories(fichier.parent_path());
     std::ofstream(fichier, std::ios::binary) << octets;
@@ -44,7 +44,7 @@ std::string Le32(uint32_t v)
     return s;
 }
 
-void Parametres(const fs::path& donnees)
+void ParametresRecherche(const fs::path& donnees)
 {
     std::string cameras;
     ParametresEnregistreur e{};
@@ -60,8 +60,8 @@ void Parametres(const fs::path& donnees)
         cameras.append(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
         e.FixeCamerasVoies(static_cast<std::size_t>(i), i + 1);
     }
-    Ecrit(donnees / "cameras_v1.dat", cameras);
-    Ecrit(donnees / "enregistreurs_v1.dat", std::string(reinterpret_cast<const char*>(e.octets()), ParametresEnregistreur::Taille));
+    EcritRecherche(donnees / "cameras_v1.dat", cameras);
+    EcritRecherche(donnees / "enregistreurs_v1.dat", std::string(reinterpret_cast<const char*>(e.octets()), ParametresEnregistreur::Taille));
 }
 
 } // namespace
@@ -87,7 +87,7 @@ std::string ImageJpegCapture(const char* nom)
 namespace {
 
 // Motion through the morning and the afternoon, a suspicious object at 16:20, counts by day.
-void Enregistrements(const fs::path& disques)
+void EnregistrementsRecherche(const fs::path& disques)
 {
     const std::string jpeg = ImageJpegCapture("CAM1");
     for (int c = 0; c < 2; ++c)
@@ -100,18 +100,18 @@ void Enregistrements(const fs::path& disques)
                     std::snprintf(nom, sizeof nom, "%02d/%s-%02d-%02d", h, date, h, m);
                     const fs::path base = disques / "c/rec" / Noms[c] / date / nom;
                     const int cdp = (h >= 8 && h < 19) ? (h * 7 + m + c * 5 + jour) % 23 : 0;
-                    Ecrit(base.string() + ".cdp", Le32(static_cast<uint32_t>(cdp)));
+                    EcritRecherche(base.string() + ".cdp", Le32(static_cast<uint32_t>(cdp)));
                     if (jour != 14)
                         continue;
                     const bool mouvement = (c == 0 && h >= 9 && h <= 11 && m % 15 == 0) || (c == 1 && h == 14);
                     if (mouvement)
-                        Ecrit(base.string() + ".mvt", Le32(static_cast<uint32_t>(20 + (h * 13 + m * 3 + c * 40) % 70)));
+                        EcritRecherche(base.string() + ".mvt", Le32(static_cast<uint32_t>(20 + (h * 13 + m * 3 + c * 40) % 70)));
                     if (mouvement && c == 0) {
-                        Ecrit(base.string() + ".jpg", jpeg);
-                        Ecrit(base.string() + ".dct", "12");
+                        EcritRecherche(base.string() + ".jpg", jpeg);
+                        EcritRecherche(base.string() + ".dct", "12");
                     }
                     if (c == 1 && h == 16 && m == 20)
-                        Ecrit(base.string() + ".obj", "012;objet;\n");
+                        EcritRecherche(base.string() + ".obj", "012;objet;\n");
                 }
         }
 }
@@ -120,10 +120,10 @@ void Enregistrements(const fs::path& disques)
 
 bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
 {
-    Parametres(Visu().Dossiers.DossierDonnees);
+    ParametresRecherche(Visu().Dossiers.DossierDonnees);
     const fs::path disques = racine / "drives";
     setenv("ZR8_DRIVES", disques.c_str(), 1);
-    Enregistrements(disques);
+    EnregistrementsRecherche(disques);
     Visu().Mots.EnregistreurLocal = 1;
     NombreCameras = 0;
     for (const char* nom : Noms) {

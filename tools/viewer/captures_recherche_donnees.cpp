@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourDonnees(2026, 12, 14);
 
-void Ecrit(const fs::path& fichier, const std::string& octets)
+void EcritDonnees(const fs::path& fichier, const std::string& octets)
 {
     fs::create_directories(fichier.parent_path());
     std::ofstream(fichier, std::ios::binary) << octets;
@@ -31,7 +31,7 @@ void Ecrit(const fs::path& fichier, const std::string& octets)
 
 template <class R> std::string Octets(const R& r) { return std::string(reinterpret_cast<const char*>(r.octets()), R::Taille); }
 
-void Parametres(const fs::path& donnees)
+void ParametresDonnees(const fs::path& donnees)
 {
     std::string caisses;
     const char* const libelles[] = {"CAISSE 1", "CAISSE 2"};
@@ -44,7 +44,7 @@ void Parametres(const fs::path& donnees)
         c.ListeCameras().fixeCompte(1);
         caisses += Octets(c);
     }
-    Ecrit(donnees / "caisses_v1.dat", caisses);
+    EcritDonnees(donnees / "caisses_v1.dat", caisses);
     std::string acces;
     for (const char* libelle : {"Porte A", "Porte B"}) {
         ParametresControleAcces a{};
@@ -54,7 +54,7 @@ void Parametres(const fs::path& donnees)
         a.ListeCameras().fixeCompte(1);
         acces += Octets(a);
     }
-    Ecrit(donnees / "acces_v1.dat", acces);
+    EcritDonnees(donnees / "acces_v1.dat", acces);
 }
 
 // A LEO record: register number, operation code at 15..18, the ticket line from 20.
@@ -68,7 +68,7 @@ std::string Ticket(int ms, int caisse, const char* operation, const char* ligne)
 }
 
 // Tickets of both registers and badge events at CAM1 through the morning.
-void Enregistrements(const fs::path& disques)
+void EnregistrementsDonnees(const fs::path& disques)
 {
     const char* const articles[] = {"PAIN 1.20", "LAIT 0.90", "CAFE 3.50", "JOURNAL 1.80", "REMISE -0.50"};
     const char* const personnes[] = {"DUPONT Jean", "MARTIN Anne", "Badge 1042", "DURAND Paul"};
@@ -78,12 +78,12 @@ void Enregistrements(const fs::path& disques)
             char nom[64];
             std::snprintf(nom, sizeof nom, "c/rec/CAM1/14-12-2026/%02d/14-12-2026-%02d-%02d", h, h, m);
             const int n = h * 5 + m / 12;
-            Ecrit(disques / (std::string(nom) + ".cai"),
+            EcritDonnees(disques / (std::string(nom) + ".cai"),
                   Ticket((n * 7919) % 60000, 1 + n % 2, n % 5 == 4 ? "0002" : "0001", articles[n % 5]));
             char ligne[128];
             std::snprintf(ligne, sizeof ligne, "%06d %s;%s;%s;\r\n", (n * 4177) % 60000, n % 3 ? "Porte A" : "Porte B",
                           personnes[n % 4], statuts[n % 4]);
-            Ecrit(disques / (std::string(nom) + ".axc"), ligne);
+            EcritDonnees(disques / (std::string(nom) + ".axc"), ligne);
         }
 }
 
@@ -92,17 +92,17 @@ void Enregistrements(const fs::path& disques)
 bool CapturesRechercheDonnees(TDRechercheMagneto& dialogue, const fs::path& disques, const fs::path& donnees,
                               const fs::path& dossier)
 {
-    Parametres(donnees);
-    Enregistrements(disques);
-    Ecrit(zr8::programFolder() / "leo.txt", "1\t0001\tVENTE\r\n1\t0002\tREMISE\r\n1\t0003\tANNULATION\r\n");
-    Ecrit(zr8::programFolder() / "leo_ven.txt", "1\t1\tDUPONT Jean\r\n1\t2\tMARTIN Anne\r\n");
+    ParametresDonnees(donnees);
+    EnregistrementsDonnees(disques);
+    EcritDonnees(zr8::programFolder() / "leo.txt", "1\t0001\tVENTE\r\n1\t0002\tREMISE\r\n1\t0003\tANNULATION\r\n");
+    EcritDonnees(zr8::programFolder() / "leo_ven.txt", "1\t1\tDUPONT Jean\r\n1\t2\tMARTIN Anne\r\n");
     OngletCaisses& l = *dialogue.PageLeo;
     l.ChargeOperationsCaisse();
     l.ChargeVendeursCaisse();
     l.ChargeListeCaisses();
     dialogue.Onglet->setCurrentWidget(&l);
-    l.DateDebL->setDate(Jour);
-    l.DateFinL->setDate(Jour);
+    l.DateDebL->setDate(JourDonnees);
+    l.DateFinL->setDate(JourDonnees);
     for (int i = 0; i < l.ListeCaisses->count(); ++i)
         l.ListeCaisses->item(i)->setSelected(true);
     l.RechercheCaisses();
@@ -114,8 +114,8 @@ bool CapturesRechercheDonnees(TDRechercheMagneto& dialogue, const fs::path& disq
     OngletAcces& a = *dialogue.PageAXC;
     a.ChargeListeAXC();
     dialogue.Onglet->setCurrentWidget(&a);
-    a.DateDebA->setDate(Jour);
-    a.DateFinA->setDate(Jour);
+    a.DateDebA->setDate(JourDonnees);
+    a.DateFinA->setDate(JourDonnees);
     for (int i = 0; i < a.ListeAXC->count(); ++i)
         a.ListeAXC->item(i)->setSelected(true);
     a.BoutonOKAClick();

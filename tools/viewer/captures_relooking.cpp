@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Sauve(QWidget& fenetre, const fs::path& dossier, const char* nom)
+bool SauveCapturesRelooking(QWidget& fenetre, const fs::path& dossier, const char* nom)
 {
     QApplication::processEvents();
     const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
@@ -34,11 +34,11 @@ bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
     dialogue.CouleurZozivezo->FixeCouleur(0xE0E0FF);
     dialogue.Nom->setText("Magasin Centre");
     dialogue.show();
-    bool ok = Sauve(dialogue, dossier, "relooking.png");
+    bool ok = SauveCapturesRelooking(dialogue, dossier, "relooking.png");
     dialogue.BoutonOKClick();
     ServicesAspect() = ServicesSkins{};
     ApplyLook(fenetre);
-    ok = Sauve(fenetre, dossier, "relooking_applique.png") && ok;
+    ok = SauveCapturesRelooking(fenetre, dossier, "relooking_applique.png") && ok;
     // The later screenshots keep the default look.
     std::error_code erreur;
     fs::remove(Visu().Dossiers.DossierDonnees / "visualisateur.lck", erreur);

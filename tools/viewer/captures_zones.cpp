@@ -59,7 +59,7 @@ void PointsMouvement(const fs::path& disques)
         }
 }
 
-bool Sauve(QWidget& w, const fs::path& fichier)
+bool SauveCapturesZones(QWidget& w, const fs::path& fichier)
 {
     QApplication::processEvents();
     return w.grab().save(QString::fromStdString(fichier.string()));
@@ -119,7 +119,7 @@ bool CapturesZones(TDRechercheMagneto& dialogue, const fs::path& disques, const 
     z.ImageZoneMouseUp({4, 150});
     z.BoutonOKZoneClick();
     z.ListeResZone->setCurrentRow(2);
-    bool reussi = Sauve(dialogue, dossier / "recherche-zone.png");
+    bool reussi = SauveCapturesZones(dialogue, dossier / "recherche-zone.png");
 
     OngletActivite& a = *dialogue.PageActivite;
     dialogue.Onglet->setCurrentWidget(&a);
@@ -128,6 +128,6 @@ bool CapturesZones(TDRechercheMagneto& dialogue, const fs::path& disques, const 
     a.ListeCameraActivite->setCurrentIndex(0);
     a.ImageActivite->RemetImage(Parking(352, 288));
     a.BoutonOKActiviteClick();
-    reussi = Sauve(dialogue, dossier / "activite.png") && reussi;
+    reussi = SauveCapturesZones(dialogue, dossier / "activite.png") && reussi;
     return CaptureZoneVoie(dossier / "zone-pane.png") && reussi;
 }

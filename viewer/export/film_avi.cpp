@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t ChunkSon = 400;
 
-std::string Formate(const char* format, auto... valeurs)
+std::string FormateFilmAvi(const char* format, auto... valeurs)
 {
     char texte[512];
     std::snprintf(texte, sizeof texte, format, valeurs...);
@@ -67,7 +67,7 @@ private:
 std::string ExportAvi::Date(std::size_t i) const
 {
     const MinuteFilm& m = liste_[i];
-    return Formate("%02d\\%02d\\%04d %02d:%02d", m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
+    return FormateFilmAvi("%02d\\%02d\\%04d %02d:%02d", m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
 }
 
 // The minute's body, its first or last seconds left out as the period says; nothing when the
@@ -137,12 +137,12 @@ void ExportAvi::PasseComptage()
 {
     DecoupeFilm decoupe(camera_.CodecExport);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
-        c_.Info(Date(i) + Formate(" (%d)", static_cast<int>(images_)));
+        c_.Info(Date(i) + FormateFilmAvi(" (%d)", static_cast<int>(images_)));
         if (const auto corps = Lit(i))
             decoupe.Minute(*corps, [this](const uint8_t*, std::size_t) { return ++images_, true; });
         else
             decoupe.MinuteIllisible();
-        c_.Info(Date(i) + Formate(" (%d)", static_cast<int>(images_)));
+        c_.Info(Date(i) + FormateFilmAvi(" (%d)", static_cast<int>(images_)));
         c_.AvanceJauge();
     }
     passees_ = decoupe.Passees();
@@ -196,7 +196,7 @@ void ExportAvi::PasseEcriture()
     DecoupeFilm decoupe(camera_.CodecExport);
     bool premierSon = true;
     const auto info = [this](std::size_t i) {
-        c_.Info(Date(i) + Formate(" (%d / %d)", static_cast<int>(avi_.ImagesEcrites()), static_cast<int>(images_)));
+        c_.Info(Date(i) + FormateFilmAvi(" (%d / %d)", static_cast<int>(avi_.ImagesEcrites()), static_cast<int>(images_)));
     };
     for (std::size_t i = 0; i < liste_.size() && !arrete_; ++i) {
         if (c_.Arret()) {
@@ -244,7 +244,7 @@ int ExportAvi::Execute()
     PasseComptage();
     const CadenceFilm cadence = CalculeCadence(images_, passees_, duree_);
     c_.Journal(camera_.NomCamera.substr(0, 20),
-               Formate("fr = %.2f img/s   (nb_img = %d (-%d), duree = %d)", cadence.CadenceAvecPassees / 1000.0,
+               FormateFilmAvi("fr = %.2f img/s   (nb_img = %d (-%d), duree = %d)", cadence.CadenceAvecPassees / 1000.0,
                        static_cast<int>(images_), static_cast<int>(passees_), static_cast<int>(duree_)));
     if (cadence.CadenceAvecPassees == 0)
         return -4;
@@ -309,9 +309,9 @@ CadenceFilm CalculeCadence(int64_t images, int64_t passees, int64_t duree)
 
 std::string SousTitreFilm(int64_t dureeMs, const PeriodeFilm& p)
 {
-    const std::string debut = Formate(zr8::ansi("Le %s à %02d:%02d").c_str(), DateTexteFilm(p.Date).c_str(), p.HeureDeb,
+    const std::string debut = FormateFilmAvi(zr8::ansi("Le %s à %02d:%02d").c_str(), DateTexteFilm(p.Date).c_str(), p.HeureDeb,
                                       p.MinuteDeb);
-    return Formate("1\r\n00:00:00,000 --> %02d:%02d:%02d,000\r\n<font color=\"yellow\">QuelvoZR8 %.50s</font>\r\n",
+    return FormateFilmAvi("1\r\n00:00:00,000 --> %02d:%02d:%02d,000\r\n<font color=\"yellow\">QuelvoZR8 %.50s</font>\r\n",
                    static_cast<int>(dureeMs / 3600000), static_cast<int>(dureeMs / 60000 % 60),
                    static_cast<int>(dureeMs / 1000 % 60), debut.c_str());
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string Formate(const char* format, auto... valeurs)
+std::string FormateLignesTickets(const char* format, auto... valeurs)
 {
     char texte[512];
     std::snprintf(texte, sizeof texte, format, valeurs...);
@@ -35,7 +35,7 @@ constexpr int DerniereLigneCaisse = 30;
 
 std::string LignePaire(int64_t temps, int ligne, const std::string& gauche, const std::string& droite)
 {
-    return Formate("%u;%d;%.50s %.50s;\r\n", static_cast<uint32_t>(temps), ligne, gauche.c_str(), droite.c_str());
+    return FormateLignesTickets("%u;%d;%.50s %.50s;\r\n", static_cast<uint32_t>(temps), ligne, gauche.c_str(), droite.c_str());
 }
 
 } // namespace
@@ -74,7 +74,7 @@ TicketDecoupe DecoupeTicket(std::string_view reste)
 
 void LignesTickets::LignesRecordCaisse(std::string& sortie, const LigneCaisse& record, uint32_t temps)
 {
-    const std::string debut = Formate("%u;", temps);
+    const std::string debut = FormateLignesTickets("%u;", temps);
     sortie += debut;
     int ligne = 5;
     switch (record.genre) {
@@ -83,13 +83,13 @@ void LignesTickets::LignesRecordCaisse(std::string& sortie, const LigneCaisse& r
     case 3: ligne = 4; break;
     default:
         for (int k = 5; k < derniereLigneGenre4_; ++k)
-            sortie += Formate("%d;", k) + "  ;\r\n" + debut;
+            sortie += FormateLignesTickets("%d;", k) + "  ;\r\n" + debut;
     }
     if (ligne > DerniereLigneCaisse) {
         sortie += "\r\n";
         return;
     }
-    sortie += Formate("%d;", ligne);
+    sortie += FormateLignesTickets("%d;", ligne);
     const auto morceaux = Morceaux(record.texte);
     for (std::size_t i = 0;; ++i) {
         sortie += Coupe(morceaux[i]);
@@ -97,7 +97,7 @@ void LignesTickets::LignesRecordCaisse(std::string& sortie, const LigneCaisse& r
             sortie += ";\r\n";
             break;
         }
-        sortie += ";\r\n" + debut + Formate("%d;", ++ligne);
+        sortie += ";\r\n" + debut + FormateLignesTickets("%d;", ++ligne);
     }
     if (record.genre == 4)
         derniereLigneGenre4_ = ligne;
@@ -123,15 +123,15 @@ std::string LignesTickets::Omc(std::string_view octets, int indexMinute, const J
             break;
         ++aJeter;
     }
-    journal(Formate(zr8::ansi("%d frames à jetter\r\n").c_str(), static_cast<int>(aJeter)));
+    journal(FormateLignesTickets(zr8::ansi("%d frames à jetter\r\n").c_str(), static_cast<int>(aJeter)));
     std::string sortie;
     for (std::size_t i = aJeter; i < records.size(); ++i) {
         const RecordOmc& r = records[i];
         const int64_t temps = TempsOmc(r, indexMinute);
-        journal(Formate(zr8::ansi("Opération %d\r\n").c_str(), r.genre));
+        journal(FormateLignesTickets(zr8::ansi("Opération %d\r\n").c_str(), r.genre));
         if (r.genre == 0) {
             for (int ligne = 1; ligne <= 14; ++ligne)
-                sortie += Formate("%u;%d; ;\r\n", static_cast<uint32_t>(temps), ligne);
+                sortie += FormateLignesTickets("%u;%d; ;\r\n", static_cast<uint32_t>(temps), ligne);
             compteurPaires_ = 1;
         } else if (r.genre == 2 || r.genre == 4) {
             const TicketDecoupe t = DecoupeTicket(r.texte);

@@ -35,7 +35,7 @@
 namespace {
 
 constexpr const char* ProprieteCommande = "commandeTitre";
-constexpr const char* ProprieteVoie = "voieTitre";
+constexpr const char* ProprieteVoieTitres = "voieTitre";
 
 bool DansMosaique(int voie)
 {
@@ -51,7 +51,7 @@ CommandesTitres::CommandesTitres(TLecteurPrincipale& form, OptionsCommandesTitre
         for (int n = 1; n <= 16; ++n)
             if (auto* icone = form_.ZoneVoies->findChild<QWidget*>(QString("%1%2").arg(racine).arg(n))) {
                 icone->setProperty(ProprieteCommande, racine);
-                icone->setProperty(ProprieteVoie, n - 1);
+                icone->setProperty(ProprieteVoieTitres, n - 1);
                 icone->installEventFilter(this);
             }
     auto* maintenance = form_.PopupMenu1->addAction("Maintenance");
@@ -73,7 +73,7 @@ bool CommandesTitres::eventFilter(QObject* objet, QEvent* evenement)
     auto* e = static_cast<QMouseEvent*>(evenement);
     if (!icone || e->button() != Qt::LeftButton || !icone->rect().contains(e->position().toPoint()))
         return false;
-    Clic(icone->property(ProprieteCommande).toString(), icone->property(ProprieteVoie).toInt());
+    Clic(icone->property(ProprieteCommande).toString(), icone->property(ProprieteVoieTitres).toInt());
     return true;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // A plan control that answers a press: an icon starts a drag, an output or button is clicked.
-class ImagePlan : public QLabel {
+class LabelImagePlan : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> Appui;
@@ -47,7 +47,7 @@ QPixmap Copie(const QLabel* modele)
     return modele ? modele->pixmap() : QPixmap();
 }
 
-RectanglePlan Rectangle(const QWidget& w)
+RectanglePlan RectangleDe(const QWidget& w)
 {
     return {w.x(), w.y(), w.width(), w.height()};
 }
@@ -64,7 +64,7 @@ void PlaceLibelle(QLabel* controle, QLabel* libelle)
 {
     if (!controle || !libelle)
         return;
-    const PointPlan p = PositionLibelle(Rectangle(*controle), libelle->width());
+    const PointPlan p = PositionLibelle(RectangleDe(*controle), libelle->width());
     libelle->move(p.X, p.Y);
 }
 
@@ -107,7 +107,7 @@ ControlesPlan::ControlesPlan(ModelesPlan modeles, std::filesystem::path donnees)
 
 QLabel* ControlesPlan::Nouveau(QWidget* parent, const QLabel* modele, int tag)
 {
-    auto* image = new ImagePlan(parent);
+    auto* image = new LabelImagePlan(parent);
     image->setAttribute(Qt::WA_TranslucentBackground);
     image->setProperty("Tag", tag);
     image->setPixmap(Copie(modele));
@@ -130,7 +130,7 @@ void ControlesPlan::CreeIcones(const FichePlan& plan, QWidget* parent)
     for (int k = 0; k < Affiches.Icones; ++k) {
         if (ImagesIcones[k])
             continue;
-        auto* icone = static_cast<ImagePlan*>(Nouveau(parent, modeles_.Camera, k));
+        auto* icone = static_cast<LabelImagePlan*>(Nouveau(parent, modeles_.Camera, k));
         const QString nom = QString::fromLocal8Bit(plan.Icones[k].LibelleIcone);
         const std::filesystem::path fichier = ImageBouton(donnees_, plan.Icones[k].LibelleIcone);
         QPixmap propre;
@@ -166,7 +166,7 @@ void ControlesPlan::CreeCommandes(const FichePlan& plan, QWidget* parent)
         if (ImagesCommandes[k])
             continue;
         const CommandePlan& c = plan.Commandes[k];
-        auto* image = static_cast<ImagePlan*>(Nouveau(parent, modeles_.PoussoirOFF, k));
+        auto* image = static_cast<LabelImagePlan*>(Nouveau(parent, modeles_.PoussoirOFF, k));
         image->Appui = [this, k] {
             if (CliqueCommande)
                 CliqueCommande(k);
@@ -187,7 +187,7 @@ void ControlesPlan::CreeBoutons(const FichePlan& plan, int voie, QWidget* parent
         if (fichier.empty() || !image.load(QString::fromStdString(fichier.string())))
             continue;
         const int tag = k + voie * 65536;
-        auto* bouton = static_cast<ImagePlan*>(Nouveau(parent, nullptr, tag));
+        auto* bouton = static_cast<LabelImagePlan*>(Nouveau(parent, nullptr, tag));
         bouton->setPixmap(image);
         bouton->adjustSize();
         bouton->Appui = [this, tag] {
@@ -223,7 +223,7 @@ void ControlesPlan::Libere()
 
 void ControlesPlan::Repositionne(const FichePlan& plan, const QWidget& image)
 {
-    const RectanglePlan r = Rectangle(image);
+    const RectanglePlan r = RectangleDe(image);
     for (int k = 0; k < Affiches.Icones && k < MaxIconesPlan; ++k)
         Place(ImagesIcones[k], plan.IconeX[k], plan.IconeY[k], r);
     for (int k = 0; k < Affiches.Boutons && k < MaxBoutonsPlan; ++k)

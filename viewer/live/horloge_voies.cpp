@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int VoiesEcran = 16;
+constexpr int VoiesEcranHorlogeVoies = 16;
 
-FichePlan* PlanMontre()
+FichePlan* PlanMontreHorlogeVoies()
 {
     if (PlanAffiche < 0 || PlanAffiche >= MaxPlans || PlanAffiche >= NombrePlans)
         return nullptr;
@@ -69,7 +69,7 @@ void HorlogeVoies::TimerHorlogeTimer()
 
 void HorlogeVoies::EtatsIndicateurs()
 {
-    FichePlan* plan = PlanMontre();
+    FichePlan* plan = PlanMontreHorlogeVoies();
     if (!plan)
         return;
     auto& file = EntreesSortiesVisu().EtatsEntreesSorties;
@@ -89,7 +89,7 @@ void HorlogeVoies::EtatsIndicateurs()
 
 void HorlogeVoies::FinImpulsions()
 {
-    FichePlan* plan = PlanMontre();
+    FichePlan* plan = PlanMontreHorlogeVoies();
     if (!plan)
         return;
     const int64_t maintenant = Options.Maintenant ? Options.Maintenant() : static_cast<int64_t>(std::time(nullptr));
@@ -111,7 +111,7 @@ void HorlogeVoies::ImagesDefaut()
 {
     if (!Lecteur().ModeLive)
         return;
-    const int nombre = std::min(NombreVoiesMosaique.load(), VoiesEcran);
+    const int nombre = std::min(NombreVoiesMosaique.load(), VoiesEcranHorlogeVoies);
     for (int j = 0; j < nombre; ++j)
         ImageDefaut(j);
 }

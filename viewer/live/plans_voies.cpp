@@ -37,12 +37,12 @@ int PlansValides()
     return std::clamp(NombrePlans, 0, MaxPlans);
 }
 
-int VoiesAffichees()
+int VoiesAfficheesPlansVoies()
 {
     return std::clamp(NombreVoiesMosaique.load(), 0, NombreVoies - 1);
 }
 
-const FichePlan* PlanMontre()
+const FichePlan* PlanMontrePlansVoies()
 {
     return PlanAffiche >= 0 && PlanAffiche < PlansValides() ? &TablePlans[static_cast<std::size_t>(PlanAffiche)]
                                                            : nullptr;
@@ -75,7 +75,7 @@ PlansVoies::PlansVoies(TLecteurPrincipale& form, PlacementVoies& placement, Opti
 
 void PlansVoies::CliqueCommande(int k)
 {
-    const FichePlan* plan = PlanMontre();
+    const FichePlan* plan = PlanMontrePlansVoies();
     if (!plan || k < 0 || k >= std::min(plan->NombreCommandes, MaxIconesPlan))
         return;
     CommandePlan& c = TablePlans[static_cast<std::size_t>(PlanAffiche)].Commandes[k];
@@ -102,7 +102,7 @@ void PlansVoies::TimerBoutonPlanTimer()
     TimerBoutonPlan->stop();
     const int b = BoutonPresse & 0xFFFF;
     const int voie = (BoutonPresse >> 16) & 0xFFFF;
-    const FichePlan* plan = PlanMontre();
+    const FichePlan* plan = PlanMontrePlansVoies();
     if (!plan || b >= std::min(plan->NombreBoutons, MaxBoutonsPlan) || voie >= NombreVoies - 1)
         return;
     const BoutonPlan bouton = plan->Boutons[b];
@@ -135,7 +135,7 @@ void PlansVoies::RepartitCameras(int voie, int plan)
 {
     const FichePlan& q = TablePlans[static_cast<std::size_t>(plan)];
     std::vector<int> voies;
-    for (int i = 0; i < VoiesAffichees() && static_cast<int>(voies.size()) < std::min(q.NombreIcones, MaxIconesPlan);
+    for (int i = 0; i < VoiesAfficheesPlansVoies() && static_cast<int>(voies.size()) < std::min(q.NombreIcones, MaxIconesPlan);
          ++i)
         if (i != voie)
             voies.push_back(i);
@@ -164,7 +164,7 @@ void PlansVoies::RepartitCameras(int voie, int plan)
 void PlansVoies::AllerAuPreset(int32_t cleCamera, int numeroPreset)
 {
     int voie = -1;
-    for (int i = 0; i < VoiesAffichees() && voie < 0; ++i)
+    for (int i = 0; i < VoiesAfficheesPlansVoies() && voie < 0; ++i)
         SousVerrouVoie(i, [&](FicheVoie& v) {
             if (v.CleCamera == cleCamera)
                 voie = i;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int MosaiqueUnique = 5;
-constexpr int64_t AttenteRemplissageMs = 1000;
+constexpr int64_t AttenteRemplissageOptimaleMs = 1000;
 
 SurfaceMosaique* surface_ = nullptr;
 
@@ -49,7 +49,7 @@ void MontreSeule(const FicheCamera& camera)
     ChoisitMosaique(MosaiqueUnique, 0, 0);
     m.MosaiqueChoisie = choisie;
     m.VueUniqueParEcran = 0;
-    zr8::clock().sleepMs(AttenteRemplissageMs);
+    zr8::clock().sleepMs(AttenteRemplissageOptimaleMs);
     const FicheCamera copie = camera;
     if (EntreSectionCritiqueUnitaire(0) == 0) {
         CopieCameraVoie(copie, TableVoies[0]);

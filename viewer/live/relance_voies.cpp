@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int VoiesEcran = 16;
+constexpr int VoiesEcranRelanceVoies = 16;
 constexpr int64_t AttenteLiaisonLenteMs = 100;
 
 // The pane's plan goes idle and is shown again from the plan file: its label stays, its camera
@@ -59,9 +59,9 @@ void RelanceVoies(int garderPlans, int64_t attenteMs)
     for (int voie = 0; voie < NombreVoies; ++voie)
         SousVerrouVoie(voie, [](FicheVoie& v) { v.VoieActive = v.CameraEnDefaut = v.FluxInterrompu = 0; });
     zr8::clock().sleepMs(attenteMs);
-    for (int voie = 0; voie < VoiesEcran; ++voie)
+    for (int voie = 0; voie < VoiesEcranRelanceVoies; ++voie)
         AfficheLogoVoie(voie);
-    for (int voie = 0; voie < VoiesEcran; ++voie)
+    for (int voie = 0; voie < VoiesEcranRelanceVoies; ++voie)
         ReinitialiseVoie(voie, garderPlans == 0);
     SurfaceMosaique* surface = Surface();
     const int nombre = NombreVoiesMosaique.load();
@@ -71,12 +71,12 @@ void RelanceVoies(int garderPlans, int64_t attenteMs)
         surface->LayoutPanes();
     const uint8_t actif = Lecteur().ModeLive ? 1 : 0;
     const bool lente = Lecteur().LiaisonLente != 0;
-    bool plans[VoiesEcran] = {};
-    for (int i = 0; i < nombre && i < VoiesEcran; ++i)
+    bool plans[VoiesEcranRelanceVoies] = {};
+    for (int i = 0; i < nombre && i < VoiesEcranRelanceVoies; ++i)
         plans[i] = RelanceVoie(i, actif, lente);
     if (lente) {
         zr8::clock().sleepMs(AttenteLiaisonLenteMs);
-        for (int i = 0; i < nombre && i < VoiesEcran; ++i) {
+        for (int i = 0; i < nombre && i < VoiesEcranRelanceVoies; ++i) {
             if (plans[i])
                 continue;
             SousVerrouVoie(i, [actif](FicheVoie& v) { v.VoieActive = actif; });
@@ -93,7 +93,7 @@ void AfficheTitresVoies()
 {
     SurfaceMosaique* surface = Surface();
     const int nombre = NombreVoiesMosaique.load();
-    for (int i = 0; i < nombre && i < VoiesEcran; ++i) {
+    for (int i = 0; i < nombre && i < VoiesEcranRelanceVoies; ++i) {
         std::string nom;
         int32_t emplacement = -1;
         SousVerrouVoie(i, [&](FicheVoie& v) {

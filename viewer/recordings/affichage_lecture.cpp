@@ -10,7 +10,7 @@
 
 namespace {
 
-int VoiesMosaique()
+int VoiesMosaiqueLecture()
 {
     return std::clamp(NombreVoiesMosaique.load(), 0, 16);
 }
@@ -19,7 +19,7 @@ int VoiesMosaique()
 bool MinutesTerminees()
 {
     bool toutes = true;
-    for (int voie = 0; voie < VoiesMosaique() && toutes; ++voie)
+    for (int voie = 0; voie < VoiesMosaiqueLecture() && toutes; ++voie)
         SousVerrouVoie(voie, [&toutes](FicheVoie& f) {
             if (f.NomCamera[0] != 0 && f.LectureActive != 0 && f.MinuteTerminee == 0)
                 toutes = false;
@@ -41,7 +41,7 @@ void SecondeDeReference(int voie)
 int VoieReferenceLecture(bool force)
 {
     int reference = -1;
-    for (int voie = 0; voie < VoiesMosaique(); ++voie)
+    for (int voie = 0; voie < VoiesMosaiqueLecture(); ++voie)
         SousVerrouVoie(voie, [&](FicheVoie& f) {
             const bool nouvelle = f.ImageAffichee != 0;
             f.ImageAffichee = 0;

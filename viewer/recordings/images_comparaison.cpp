@@ -8,7 +8,7 @@
 namespace {
 std::atomic<SurfaceComparaison*> Publiees[2];
 
-int32_t Le32(const uint8_t* o) { return static_cast<int32_t>(o[0] | o[1] << 8 | o[2] << 16 | uint32_t{o[3]} << 24); }
+int32_t Le32ImagesComparaison(const uint8_t* o) { return static_cast<int32_t>(o[0] | o[1] << 8 | o[2] << 16 | uint32_t{o[3]} << 24); }
 } // namespace
 
 void PublieImagesComparaison(SurfaceComparaison* image1, SurfaceComparaison* image2)
@@ -26,7 +26,7 @@ DimensionsBmp LitDimensionsBmp(const std::vector<uint8_t>& bmp)
 {
     if (bmp.size() < static_cast<std::size_t>(TailleEnteteBmp))
         return {};
-    const DimensionsBmp t{Le32(&bmp[18]), std::abs(Le32(&bmp[22]))};
+    const DimensionsBmp t{Le32ImagesComparaison(&bmp[18]), std::abs(Le32ImagesComparaison(&bmp[22]))};
     if (t.largeur <= 0 || t.hauteur <= 0 || bmp.size() < TailleEnteteBmp + std::size_t(t.largeur) * t.hauteur * 3)
         return {};
     return t;

@@ -20,7 +20,7 @@ std::array<Boite, NombreEmplacements> boites;
 std::atomic<int> peintures{0};
 
 // Main thread: the newest picture of the slot onto its control.
-void Peint(int emplacement)
+void PeintRemiseImageMagneto(int emplacement)
 {
     ImageVoie image;
     {
@@ -52,7 +52,7 @@ void RemetImageEmplacement(int emplacement, ImageVoie image)
             return;
         boite.appelEnAttente = true;
     }
-    QMetaObject::invokeMethod(application, [emplacement] { Peint(emplacement); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(application, [emplacement] { PeintRemiseImageMagneto(emplacement); }, Qt::QueuedConnection);
 }
 
 int PeinturesRemises() { return peintures.load(); }

@@ -23,13 +23,13 @@
 namespace {
 constexpr int64_t TrancheAttenteMs = 10;
 
-template <class F> auto SousVerrou(int voie, F f)
+template <class F> auto SousVerrouThComparer(int voie, F f)
 {
     GardeSectionUnitaire garde(voie);
     return f(TableVoies[static_cast<std::size_t>(voie)]);
 }
 
-uint32_t Le32(const uint8_t* o) { return o[0] | o[1] << 8 | o[2] << 16 | uint32_t{o[3]} << 24; }
+uint32_t Le32ThComparer(const uint8_t* o) { return o[0] | o[1] << 8 | o[2] << 16 | uint32_t{o[3]} << 24; }
 } // namespace
 
 // One file being played: its data from the start position to the file's end, read in slices.
@@ -111,12 +111,12 @@ void Th_Comparer::Execute()
 {
     if (ChoisitImagesComparaison() != 0 || !Attend(1000))
         return;
-    SousVerrou(NumeroLecteur, [](FicheVoie& f) { return f.AvancementMinute = 0; });
+    SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.AvancementMinute = 0; });
     while (!Terminated()) {
         horloge_.sleepMs(1);
         if (ArretDemande())
             return;
-        const auto [prete, active] = SousVerrou(NumeroLecteur, [](FicheVoie& f) {
+        const auto [prete, active] = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) {
             return std::pair{f.VoieComparaison != 0, f.LectureActive != 0};
         });
         if (!prete) {
@@ -127,7 +127,7 @@ void Th_Comparer::Execute()
             Joue(false);
             continue;
         }
-        const bool fixe = SousVerrou(NumeroLecteur, [](FicheVoie& f) {
+        const bool fixe = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) {
             f.HauteurImage = f.LargeurImage = 0;
             return std::exchange(f.DemandeImagePosition, uint8_t{0}) != 0;
         });
@@ -141,7 +141,7 @@ void Th_Comparer::Execute()
 void Th_Comparer::Joue(bool fixe)
 {
     for (;;) {
-        const bool active = SousVerrou(NumeroLecteur, [](FicheVoie& f) {
+        const bool active = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) {
             f.ImageVisuSauvee = f.ImageVisu;
             f.ImageVisu = f.TamponImageVoie;
             return f.LectureActive != 0;
@@ -160,7 +160,7 @@ void Th_Comparer::Joue(bool fixe)
             Ferme();
             return;
         }
-        SousVerrou(NumeroLecteur, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
+        SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
         // A still request is served by what was shown; playing retries until the dialog moves on.
         if (fixe || !Attend(50))
             return;
@@ -171,7 +171,7 @@ std::string Th_Comparer::CheminFichier(const JoueurComparaison& joueur) const
 {
     if (joueur.ModeFilm)
         return joueur.CheminFilm;
-    const std::string racine = SousVerrou(NumeroLecteur, [](FicheVoie& f) { return std::string(f.ImagePlan); });
+    const std::string racine = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return std::string(f.ImagePlan); });
     const std::string texte = NomMinuteLecture(racine, joueur.DateTexte, joueur.Heure, joueur.Minute, ".mjp");
     const auto local = zr8::localPathOfRecorderPath(texte);
     return local ? local->string() : std::string();
@@ -194,11 +194,11 @@ Th_Comparer::Issue Th_Comparer::JoueFichier(bool fixe, const JoueurComparaison& 
     uint8_t entete[8];
     if (longueur < 8 || !f.flux.read(reinterpret_cast<char*>(entete), 8))
         return Issue::Reessai;
-    f.nbImg = Le32(entete);
-    f.duree = Le32(entete + 4);
+    f.nbImg = Le32ThComparer(entete);
+    f.duree = Le32ThComparer(entete + 4);
     if (f.nbImg == 0 || f.duree == 0)
         return Issue::Reessai;
-    SousVerrou(NumeroLecteur, [&](FicheVoie& v) {
+    SousVerrouThComparer(NumeroLecteur, [&](FicheVoie& v) {
         return v.IntervalleImages = static_cast<int32_t>(static_cast<double>(f.duree / f.nbImg) / f.vitesse);
     });
     int64_t manquant = 0;
@@ -232,7 +232,7 @@ bool Th_Comparer::Tient(Fichier& f)
         struct Demandes {
             bool suivante, precedente, tenue;
         };
-        const Demandes d = SousVerrou(NumeroLecteur, [](FicheVoie& v) {
+        const Demandes d = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& v) {
             const Demandes r{v.DemandePas != 0, v.DemandePas == 0 && v.DemandeImagePrecedente != 0,
                              v.LecturePause != 0 && v.LectureActive != 0};
             if (r.suivante)
@@ -270,7 +270,7 @@ Th_Comparer::Issue Th_Comparer::BouclePictures(Fichier& f, bool fixe)
             f.resync = true;
         }
         const auto intervalle = static_cast<int32_t>((f.duree + 0.5) / (f.nbImg * f.vitesse));
-        SousVerrou(NumeroLecteur, [&](FicheVoie& v) { return v.IntervalleImages = intervalle; });
+        SousVerrouThComparer(NumeroLecteur, [&](FicheVoie& v) { return v.IntervalleImages = intervalle; });
         const int64_t fenetre = std::min({int64_t{FenetreMax}, f.dernierLu, f.lu - f.p});
         int32_t consomme = 0;
         if (DecodeImageComparaison(f.tampon.data() + f.p, static_cast<int32_t>(fenetre), &consomme) == 0) {
@@ -278,7 +278,7 @@ Th_Comparer::Issue Th_Comparer::BouclePictures(Fichier& f, bool fixe)
             f.index = f.arriere ? std::max<int64_t>(0, f.index - 1) : f.index + 1;
             f.arriere = false;
             const double avancement = static_cast<double>(f.index + f.ajoutees) * 100 / f.nbImg;
-            SousVerrou(NumeroLecteur, [&](FicheVoie& v) { return v.AvancementMinute = avancement; });
+            SousVerrouThComparer(NumeroLecteur, [&](FicheVoie& v) { return v.AvancementMinute = avancement; });
             const int64_t maintenant = horloge_.nowMs();
             int64_t attente = 0;
             if (f.resync) {
@@ -298,7 +298,7 @@ Th_Comparer::Issue Th_Comparer::BouclePictures(Fichier& f, bool fixe)
                 return Issue::Fini;
             f.p = suivant;
         }
-        const bool active = SousVerrou(NumeroLecteur, [](FicheVoie& v) { return v.LectureActive != 0; });
+        const bool active = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& v) { return v.LectureActive != 0; });
         if (!active || f.p >= f.donnees)
             return Issue::Fini;
     }
@@ -306,9 +306,9 @@ Th_Comparer::Issue Th_Comparer::BouclePictures(Fichier& f, bool fixe)
 
 void Th_Comparer::Ferme()
 {
-    SousVerrou(NumeroLecteur, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
+    SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
     while (!ArretDemande()) {
-        const bool libre = SousVerrou(NumeroLecteur, [](FicheVoie& f) {
+        const bool libre = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) {
             return f.LectureActive == 0 || f.MinuteTerminee == 0;
         });
         if (libre)
@@ -321,7 +321,7 @@ int Th_Comparer::ChoisitImagesComparaison() const { return NumeroLecteur == 0 ||
 
 int Th_Comparer::DecodeImageComparaison(const uint8_t* donnees, int32_t longueur, int32_t* consomme)
 {
-    SousVerrou(NumeroLecteur, [](FicheVoie& f) { return f.TailleImageVisu = 0; });
+    SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.TailleImageVisu = 0; });
     const BornesJpeg b = ChercheBornesJpeg(donnees, longueur);
     if (b.debut < 0)
         return -1;
@@ -339,7 +339,7 @@ int Th_Comparer::DecodeImageComparaison(const uint8_t* donnees, int32_t longueur
         else if (compteurSuperposition_++ % 2 == 0)
             Synchronize([this] { SuperposeImages(); });
     }
-    SousVerrou(NumeroLecteur, [](FicheVoie& f) { return f.ImageAffichee = 1; });
+    SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.ImageAffichee = 1; });
     *consomme = b.fin;
     return 0;
 }
@@ -351,7 +351,7 @@ void Th_Comparer::AfficheImageComparaison()
         return;
     image->ChargeBmp(std::vector<uint8_t>(bitmap_.begin(), bitmap_.begin() + static_cast<std::ptrdiff_t>(tailleBitmap_)));
     const DimensionsBmp t = LitDimensionsBmp(image->Bmp());
-    SousVerrou(NumeroLecteur, [&](FicheVoie& f) {
+    SousVerrouThComparer(NumeroLecteur, [&](FicheVoie& f) {
         if (f.HauteurImage <= 0 || f.LargeurImage <= 0) {
             f.HauteurImage = t.hauteur;
             f.LargeurImage = t.largeur;

@@ -26,14 +26,14 @@
 #include "libs/store/enregistrements/octets.h"
 
 namespace {
-constexpr int NombreVoiesLecture = 16;
-constexpr int64_t DelaiFluxMs = 2000;
-constexpr int AttenteDonneesMs = 500;
-constexpr int64_t TranchesAttenteMs = 10;
+constexpr int NombreVoiesReduit = 16;
+constexpr int64_t DelaiFluxReduitMs = 2000;
+constexpr int AttenteDonneesReduitMs = 500;
+constexpr int64_t TranchesAttenteReduitMs = 10;
 
-std::unique_ptr<uint8_t[]> Alloue(int64_t n) { return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[n]); }
+std::unique_ptr<uint8_t[]> AlloueReduit(int64_t n) { return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[n]); }
 
-template <class F> auto SousVerrou(int voie, F f)
+template <class F> auto SousVerrouReduit(int voie, F f)
 {
     GardeSectionUnitaire garde(voie);
     return f(TableVoies[static_cast<std::size_t>(voie)]);
@@ -61,7 +61,7 @@ OutilsReduit OutilsReduit::Defaut()
 }
 
 TH_MagnetoADSLReduit::TH_MagnetoADSLReduit(bool createSuspended, int voie, zr8::Clock& horloge, OutilsReduit outils)
-    : Voie(voie), horloge_(horloge), outils_(std::move(outils)), Flux(Alloue(TailleFlux + 1))
+    : Voie(voie), horloge_(horloge), outils_(std::move(outils)), Flux(AlloueReduit(TailleFlux + 1))
 {
     affichage_.Voie = voie;
     affichage_.Fenetres = &outils_.Fenetres;
@@ -79,7 +79,7 @@ TH_MagnetoADSLReduit::~TH_MagnetoADSLReduit()
 
 void TH_MagnetoADSLReduit::Execute()
 {
-    if (!Attends(1000) || Voie < 0 || Voie >= NombreVoiesLecture || !Flux)
+    if (!Attends(1000) || Voie < 0 || Voie >= NombreVoiesReduit || !Flux)
         return;
     while (Tour()) {
     }
@@ -99,7 +99,7 @@ bool TH_MagnetoADSLReduit::Tour()
             LiberePanneau(false);
         return Attends(50);
     }
-    if (PanneauConstruit && SousVerrou(Voie, [](FicheVoie& f) { return f.ArretLecture.exchange(0) != 0; }))
+    if (PanneauConstruit && SousVerrouReduit(Voie, [](FicheVoie& f) { return f.ArretLecture.exchange(0) != 0; }))
         LiberePanneau(true);
     if (!Joue()) {
         if (Engage) {
@@ -122,7 +122,7 @@ bool TH_MagnetoADSLReduit::Tour()
 bool TH_MagnetoADSLReduit::Joue() const
 {
     return Lecteur().LiaisonLente.load() != 0
-        && SousVerrou(Voie, [](FicheVoie& f) { return f.Attente != 0 && f.LectureActive != 0; });
+        && SousVerrouReduit(Voie, [](FicheVoie& f) { return f.Attente != 0 && f.LectureActive != 0; });
 }
 
 void TH_MagnetoADSLReduit::Desengage()
@@ -137,7 +137,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
 {
     std::string adresse, camera;
     int32_t port = 0;
-    SousVerrou(Voie, [&](FicheVoie& f) {
+    SousVerrouReduit(Voie, [&](FicheVoie& f) {
         camera = f.NomCamera;
         if (Visu().Mots.ModeMultiSites != 0) {
             adresse = f.AdresseEnregistreur;
@@ -152,7 +152,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
     }
     zr8::TcpClient socket;
     std::string erreur;
-    if (port <= 0 || port > 65535 || !socket.connect(adresse, uint16_t(port), DelaiFluxMs, &erreur)) {
+    if (port <= 0 || port > 65535 || !socket.connect(adresse, uint16_t(port), DelaiFluxReduitMs, &erreur)) {
         Trace("Connexion impossible : " + adresse + " " + erreur);
         Attends(500);
         return;
@@ -166,9 +166,9 @@ void TH_MagnetoADSLReduit::JoueMinute()
     m.derniereDonnee = horloge_.nowMs();
     Remplissage = 0;
     Flux[0] = 0;
-    TamponDX = Alloue(TailleTamponDX);
+    TamponDX = AlloueReduit(TailleTamponDX);
     affichage_.TamponDX = TamponDX.get();
-    m.fin = !zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs);
+    m.fin = !zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxReduitMs);
     while (!Stop()) {
         if (!Joue())
             break;
@@ -178,7 +178,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
         if (m.entete && MontreImage()) {
             ++m.montrees;
             const int32_t vues = m.montrees + m.sautees;
-            SousVerrou(Voie, [&](FicheVoie& f) {
+            SousVerrouReduit(Voie, [&](FicheVoie& f) {
                 f.AvancementMinute = vues < m.total ? vues * 100.0 / m.total : 100.0;
                 return 0;
             });
@@ -200,7 +200,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
 // One read of the stream behind the fill; false once the stream has ended.
 bool TH_MagnetoADSLReduit::Recoit(zr8::TcpClient& socket, Minute& m, bool imagePrete)
 {
-    const int pret = zr8::waitReadable(socket, imagePrete ? 0 : AttenteDonneesMs);
+    const int pret = zr8::waitReadable(socket, imagePrete ? 0 : AttenteDonneesReduitMs);
     if (pret < 0)
         return false;
     if (pret == 0)
@@ -257,7 +257,7 @@ bool TH_MagnetoADSLReduit::MontreImage()
     } else {
         MontreImageVoie(b.debut, b.fin + 2);
     }
-    SousVerrou(Voie, [](FicheVoie& f) { return f.ImageAffichee = 1; });
+    SousVerrouReduit(Voie, [](FicheVoie& f) { return f.ImageAffichee = 1; });
     Consomme(consomme);
     return true;
 }
@@ -298,9 +298,9 @@ void TH_MagnetoADSLReduit::Consomme(int32_t n)
 // The minute is done; wait until the minute advance clears the flag.
 void TH_MagnetoADSLReduit::FinMinute()
 {
-    SousVerrou(Voie, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
+    SousVerrouReduit(Voie, [](FicheVoie& f) { return f.MinuteTerminee = 1; });
     Trace("Minute termin\xE9" "e");
-    while (SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0 && f.MinuteTerminee != 0; }))
+    while (SousVerrouReduit(Voie, [](FicheVoie& f) { return f.LectureActive != 0 && f.MinuteTerminee != 0; }))
         if (!Attends(10))
             return;
     Attends(70);
@@ -312,7 +312,7 @@ bool TH_MagnetoADSLReduit::SurPanneau() const
 {
     if (Visu().Mots.ModeDirectX == 0)
         return false;
-    const int32_t codec = SousVerrou(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
+    const int32_t codec = SousVerrouReduit(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
     return codec == CodecH264 || !outils_.GraphesDirectXCrees();
 }
 
@@ -347,10 +347,10 @@ void TH_MagnetoADSLReduit::LiberePanneau(bool logo)
 
 bool TH_MagnetoADSLReduit::Attends(int64_t ms)
 {
-    for (; ms > 0; ms -= TranchesAttenteMs) {
+    for (; ms > 0; ms -= TranchesAttenteReduitMs) {
         if (Stop())
             return false;
-        horloge_.sleepMs(std::min(ms, TranchesAttenteMs));
+        horloge_.sleepMs(std::min(ms, TranchesAttenteReduitMs));
     }
     return !Stop();
 }

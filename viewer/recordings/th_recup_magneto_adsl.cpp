@@ -16,17 +16,17 @@
 #include "viewer/shell/trace_visu.h"
 
 namespace {
-constexpr int NombreVoiesLecture = 16;
-constexpr int64_t DelaiFluxMs = 2000;
+constexpr int NombreVoiesRecup = 16;
+constexpr int64_t DelaiFluxRecupMs = 2000;
 constexpr int64_t TourRepos = 1010;
-constexpr int64_t TranchesAttenteMs = 10;
-constexpr int AttenteDonneesMs = 50;
+constexpr int64_t TranchesAttenteRecupMs = 10;
+constexpr int AttenteDonneesRecupMs = 50;
 
-std::unique_ptr<uint8_t[]> Alloue(int64_t n) { return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[n]); }
+std::unique_ptr<uint8_t[]> AlloueRecup(int64_t n) { return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[n]); }
 } // namespace
 
 ThRecupMagnetoADSL::ThRecupMagnetoADSL(bool createSuspended, int voie, zr8::Clock& horloge)
-    : Voie(voie), horloge_(horloge), Stock(Alloue(TailleStock))
+    : Voie(voie), horloge_(horloge), Stock(AlloueRecup(TailleStock))
 {
     Demarre(createSuspended, "ThRecupMagnetoADSL");
 }
@@ -71,9 +71,9 @@ int64_t ThRecupMagnetoADSL::Preleve(uint8_t* sortie, int64_t n)
 
 void ThRecupMagnetoADSL::Execute()
 {
-    if (!Attends(500) || Voie < 0 || Voie >= NombreVoiesLecture || !Stock)
+    if (!Attends(500) || Voie < 0 || Voie >= NombreVoiesRecup || !Stock)
         return;
-    TamponLecture = Alloue(TailleLecture);
+    TamponLecture = AlloueRecup(TailleLecture);
     if (!TamponLecture)
         return;
     while (Attends(TourRepos)) {
@@ -105,7 +105,7 @@ void ThRecupMagnetoADSL::Recupere()
         return; // the pane does not play: nothing is fetched for it
     zr8::TcpClient socket;
     std::string erreur;
-    if (port <= 0 || port > 65535 || !socket.connect(adresse, uint16_t(port), DelaiFluxMs, &erreur)) {
+    if (port <= 0 || port > 65535 || !socket.connect(adresse, uint16_t(port), DelaiFluxRecupMs, &erreur)) {
         Trace("Connexion impossible : " + adresse + " " + erreur);
         return;
     }
@@ -115,7 +115,7 @@ void ThRecupMagnetoADSL::Recupere()
             continue;
         }
         const std::string requete = RequeteBloc(chemin, bloc);
-        const bool envoyee = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxMs);
+        const bool envoyee = zr8::sendAll(socket, requete.data(), requete.size(), DelaiFluxRecupMs);
         const Bloc fin = envoyee ? LitBloc(socket) : Bloc::Echec;
         if (fin == Bloc::Arret)
             return;
@@ -143,7 +143,7 @@ ThRecupMagnetoADSL::Bloc ThRecupMagnetoADSL::LitBloc(zr8::TcpClient& socket)
             Attends(100);
             continue;
         }
-        const int pret = zr8::waitReadable(socket, AttenteDonneesMs);
+        const int pret = zr8::waitReadable(socket, AttenteDonneesRecupMs);
         if (pret < 0)
             return Bloc::Echec;
         if (pret == 0) {
@@ -201,10 +201,10 @@ bool ThRecupMagnetoADSL::Continue() const
 
 bool ThRecupMagnetoADSL::Attends(int64_t ms)
 {
-    for (; ms > 0; ms -= TranchesAttenteMs) {
+    for (; ms > 0; ms -= TranchesAttenteRecupMs) {
         if (Stop())
             return false;
-        horloge_.sleepMs(std::min(ms, TranchesAttenteMs));
+        horloge_.sleepMs(std::min(ms, TranchesAttenteRecupMs));
     }
     return !Stop();
 }

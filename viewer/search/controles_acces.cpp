@@ -28,7 +28,7 @@ void AjouteLignes(std::vector<std::string>& lignes, std::string_view octets, con
             lignes.push_back(LigneResultatAcces(date, nom.substr(11, 2), nom.substr(14, 2), l, a.Camera.Nom));
 }
 
-void CherchePlace(const DemandeAcces& d, const AccesTrouve& a, std::vector<std::string>& lignes)
+void CherchePlaceAcces(const DemandeAcces& d, const AccesTrouve& a, std::vector<std::string>& lignes)
 {
     const auto disques = ConnexionControle(d.Reglages).Disques();
     for (auto jour = d.Debut; jour <= d.Fin; jour += std::chrono::days{1})
@@ -38,7 +38,7 @@ void CherchePlace(const DemandeAcces& d, const AccesTrouve& a, std::vector<std::
                     AjouteLignes(lignes, *octets, DateBarres(jour), f.Nom, a, d);
 }
 
-void ChercheEnregistreur(const DemandeAcces& d, const SiteRecherche& site, const AccesTrouve& a,
+void ChercheEnregistreurAcces(const DemandeAcces& d, const SiteRecherche& site, const AccesTrouve& a,
                          std::vector<std::string>& lignes)
 {
     const RecorderControle e = EnregistreurSite(site, d.MultiSites, d.PortGlobal);
@@ -88,9 +88,9 @@ std::vector<std::string> RechercheAcces(const DemandeAcces& d)
             if (!acces)
                 continue;
             if (d.Reglages.modeLocal)
-                CherchePlace(d, *acces, lignes);
+                CherchePlaceAcces(d, *acces, lignes);
             else
-                ChercheEnregistreur(d, site, *acces, lignes);
+                ChercheEnregistreurAcces(d, site, *acces, lignes);
         }
     }
     return lignes;

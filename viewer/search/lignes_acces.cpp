@@ -6,7 +6,7 @@
 namespace {
 
 // The field from `pos` up to its ";" (at most `largeur` kept); nothing when the ";" is missing.
-std::optional<std::string> Champ(std::string_view ligne, std::size_t& pos, std::size_t largeur)
+std::optional<std::string> ChampLignesAcces(std::string_view ligne, std::size_t& pos, std::size_t largeur)
 {
     const std::size_t fin = pos < ligne.size() ? ligne.find(';', pos) : std::string_view::npos;
     if (fin == std::string_view::npos)
@@ -21,9 +21,9 @@ std::optional<LigneAcces> AnalyseLigne(std::string_view ligne)
     std::size_t pos = 7;
     LigneAcces r;
     r.Seconde = SecondeDansMinute(ligne);
-    auto acces = Champ(ligne, pos, 20);
-    auto champ2 = acces ? Champ(ligne, pos, 40) : std::nullopt;
-    auto champ3 = champ2 ? Champ(ligne, pos, 40) : std::nullopt;
+    auto acces = ChampLignesAcces(ligne, pos, 20);
+    auto champ2 = acces ? ChampLignesAcces(ligne, pos, 40) : std::nullopt;
+    auto champ3 = champ2 ? ChampLignesAcces(ligne, pos, 40) : std::nullopt;
     if (!champ3)
         return std::nullopt;
     r.Acces = std::move(*acces);

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t TailleChamp = 20;
 
 // The field starting at `debut`, up to its ";": nothing when the ";" is missing.
-std::optional<int32_t> Champ(std::string_view ligne, std::size_t& debut)
+std::optional<int32_t> ChampLignesCrd(std::string_view ligne, std::size_t& debut)
 {
     const std::size_t fin = ligne.find(';', debut);
     if (fin == std::string_view::npos)
@@ -38,15 +38,15 @@ std::optional<LigneCrd> AnalyseLigneCrd(std::string_view ligne)
     std::size_t pos = 0;
     int32_t tete[4];
     for (int32_t& champ : tete) {
-        const auto v = Champ(ligne, pos);
+        const auto v = ChampLignesCrd(ligne, pos);
         if (!v)
             return std::nullopt;
         champ = *v;
     }
     LigneCrd l{tete[0], tete[1], tete[2], tete[3], {}};
     for (int32_t i = 0; i < l.Nombre; ++i) {
-        const auto x = Champ(ligne, pos);
-        const auto y = x ? Champ(ligne, pos) : std::nullopt;
+        const auto x = ChampLignesCrd(ligne, pos);
+        const auto y = x ? ChampLignesCrd(ligne, pos) : std::nullopt;
         if (!y)
             break;
         l.Points.push_back({*x, *y});

@@ -32,7 +32,7 @@
 
 namespace {
 
-OptionsAlarmes Completees(OptionsAlarmes o)
+OptionsAlarmes CompleteesAlarmesLecteur(OptionsAlarmes o)
 {
     if (!o.Secondes)
         o.Secondes = [] { return static_cast<int64_t>(std::time(nullptr)); };
@@ -56,7 +56,7 @@ QTimer* Minuteur(QObject* parent, int intervalleMs, bool uneFois = false)
 } // namespace
 
 ReactionsAlarmes::ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes options)
-    : QObject(&fenetre), Son(Completees(options).PeripheriqueSon), fenetre_(fenetre), options_(Completees(options))
+    : QObject(&fenetre), Son(CompleteesAlarmesLecteur(options).PeripheriqueSon), fenetre_(fenetre), options_(CompleteesAlarmesLecteur(options))
 {
     TimerBipSonore = Minuteur(this, options_.IntervalleBipMs);
     TimerAffichage = Minuteur(this, options_.IntervalleAffichageMs);

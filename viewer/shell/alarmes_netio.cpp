@@ -19,7 +19,7 @@
 namespace {
 
 constexpr TColor BleuClair = 15984602;
-constexpr int HauteurLigne = 21;
+constexpr int HauteurLigneAlarmesNetio = 21;
 constexpr const char* LigneDefaut = "Au moins un p\xE9riph\xE9rique en D\xE9" "faut, consulter l'historique";
 
 } // namespace
@@ -36,7 +36,7 @@ TDAlarmesNetio::TDAlarmesNetio(const ControlesLecteur* principale, FiltresMessag
     const QColor fond = zr8::versQColor(BleuClair);
     Liste->setStyleSheet(QString("QListWidget { background: %1; color: %2; } QListWidget::item { height: %3px; }")
                              .arg(fond.name(), zr8::nuanceLisible(Qt::red, fond).name())
-                             .arg(HauteurLigne));
+                             .arg(HauteurLigneAlarmesNetio));
     Liste->setMinimumSize(0, 0);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(Liste);

@@ -19,7 +19,7 @@ template <class Demande> void DemandeVoieChoisie(Demande demande)
     SousVerrouVoie(voie, demande);
 }
 
-QRadioButton* Bouton(QWidget* panneau, const char* nom, const char* texte, void (*clic)())
+QRadioButton* BoutonBoutonsDetection(QWidget* panneau, const char* nom, const char* texte, void (*clic)())
 {
     auto* bouton = panneau->findChild<QRadioButton*>(nom);
     if (!bouton) {
@@ -36,9 +36,9 @@ QRadioButton* Bouton(QWidget* panneau, const char* nom, const char* texte, void 
 
 BoutonsDetection CreeBoutonsDetection(QWidget* panneau)
 {
-    BoutonsDetection b{Bouton(panneau, "FlagVisuNormale", "Normale", FlagVisuNormaleClick),
-                       Bouton(panneau, "FlagVisuMasquer", "Masquer les mvt", FlagVisuMasquerClick),
-                       Bouton(panneau, "FlagVisuMontrer", "Montrer les mvt", FlagVisuMontrerClick)};
+    BoutonsDetection b{BoutonBoutonsDetection(panneau, "FlagVisuNormale", "Normale", FlagVisuNormaleClick),
+                       BoutonBoutonsDetection(panneau, "FlagVisuMasquer", "Masquer les mvt", FlagVisuMasquerClick),
+                       BoutonBoutonsDetection(panneau, "FlagVisuMontrer", "Montrer les mvt", FlagVisuMontrerClick)};
     if (!b.FlagVisuMasquer->isChecked() && !b.FlagVisuMontrer->isChecked())
         b.FlagVisuNormale->setChecked(true);
     return b;

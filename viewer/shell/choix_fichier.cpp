@@ -16,7 +16,7 @@
 
 namespace {
 
-std::optional<QString> Texte(int numero)
+std::optional<QString> TexteChoixFichier(int numero)
 {
     std::string texte;
     if (TexteLangue(numero, texte) != 0)
@@ -34,7 +34,7 @@ bool EcraseAccepte()
 TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DChoixFichier");
-    setWindowTitle(Texte(137).value_or(zr8::versQString("Choix de l'\xE9" "cran")));
+    setWindowTitle(TexteChoixFichier(137).value_or(zr8::versQString("Choix de l'\xE9" "cran")));
     const bool sauvegarde = Choix().ChoixFichierSauvegarde;
     LabelInfo = new QLabel(this);
     ChoixEcran = new QComboBox(this);
@@ -42,12 +42,12 @@ TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
     ChoixEcran->setEditable(sauvegarde);
     for (const std::string& nom : ListeEcrans(Visu().Dossiers.DossierDonnees))
         ChoixEcran->addItem(zr8::versQString(nom));
-    if (auto t = Texte(sauvegarde ? 124 : 197))
+    if (auto t = TexteChoixFichier(sauvegarde ? 124 : 197))
         LabelInfo->setText(*t);
     BoutonOK = new TQJBouton(this);
-    BoutonOK->SetCaption(Texte(124).value_or("OK"));
+    BoutonOK->SetCaption(TexteChoixFichier(124).value_or("OK"));
     BoutonAnnuler = new TQJBouton(this);
-    BoutonAnnuler->SetCaption(Texte(120).value_or("Annuler"));
+    BoutonAnnuler->SetCaption(TexteChoixFichier(120).value_or("Annuler"));
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(LabelInfo);
     colonne->addWidget(ChoixEcran);

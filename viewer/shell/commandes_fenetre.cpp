@@ -82,7 +82,7 @@ void PolitiqueTaskmgr(const std::optional<std::string>& valeur)
     ini.Enregistre();
 }
 
-template <class Fenetres> void Opacite(const Fenetres& fenetres, double alpha)
+template <class Fenetres> void OpaciteCommandesFenetre(const Fenetres& fenetres, double alpha)
 {
     for (std::size_t i = PremiereFenetreFond; i < fenetres.size(); ++i)
         fenetres[i]->setWindowOpacity(alpha);
@@ -308,11 +308,11 @@ void CommandesFenetre::TimerLEOTimer()
     const double alpha = form_.OpaciteLEO->value() / 255.0;
     const FamillesDonnees& f = donnees->Familles;
     if (f.CaissesPresentes || f.CaissesGenre2)
-        Opacite(donnees->FenetresCaisses, alpha);
+        OpaciteCommandesFenetre(donnees->FenetresCaisses, alpha);
     if (f.ClaviersPresents)
-        Opacite(donnees->FenetresClaviers, alpha);
+        OpaciteCommandesFenetre(donnees->FenetresClaviers, alpha);
     if (f.MesuresPresentes)
-        Opacite(donnees->FenetresMesures, alpha);
+        OpaciteCommandesFenetre(donnees->FenetresMesures, alpha);
 }
 
 void CommandesFenetre::TimerInitMonitoringTimer()

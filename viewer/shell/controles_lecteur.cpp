@@ -15,7 +15,7 @@
 
 namespace {
 
-template <class T> T* Cree(QWidget* parent, const char* nom, const char* texte = nullptr)
+template <class T> T* CreeControlesLecteur(QWidget* parent, const char* nom, const char* texte = nullptr)
 {
     auto* controle = zr8::Nomme(new T(parent), nom);
     if constexpr (std::is_same_v<T, TQJBouton> || std::is_same_v<T, TQJPanel>)
@@ -45,7 +45,7 @@ QWidget* Groupe(QWidget* parent, const QString& nom, bool vertical = false)
 
 QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
 {
-    auto* curseur = Cree<QSlider>(parent, nom);
+    auto* curseur = CreeControlesLecteur<QSlider>(parent, nom);
     curseur->setOrientation(Qt::Horizontal);
     curseur->setRange(min, max);
     return curseur;
@@ -61,58 +61,58 @@ void Colonne(QWidget* w)
 
 void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
 {
-    c.PanelMosaiques = Cree<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
+    c.PanelMosaiques = CreeControlesLecteur<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
     Colonne(c.PanelMosaiques);
-    c.FlagAutoRemplissage = Cree<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
-    c.DebutAutoRemplissage = Cree<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
+    c.FlagAutoRemplissage = CreeControlesLecteur<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
+    c.DebutAutoRemplissage = CreeControlesLecteur<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
     c.DebutAutoRemplissage->setMaximumWidth(40);
     // The mosaic buttons go below (mosaiques_lecteur); the panel unrolls to hold them.
     c.PanelMosaiques->resize(c.PanelMosaiques->width(), 250);
     c.PanelMosaiques->SetUnrollHeight(250);
-    c.FlagCycle = Cree<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
-    c.LabelSecondes = Cree<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
+    c.FlagCycle = CreeControlesLecteur<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
+    c.LabelSecondes = CreeControlesLecteur<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
 
-    c.PanelApparence = Cree<TQJPanel>(gauche, "PanelApparence", "Apparence");
+    c.PanelApparence = CreeControlesLecteur<TQJPanel>(gauche, "PanelApparence", "Apparence");
     Colonne(c.PanelApparence);
-    c.CaseAjuster = Cree<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
-    c.CaseTailleReelle = Cree<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
-    c.FlagMasquerBandeaux = Cree<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
-    c.CbToujoursVisible = Cree<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
-    c.LabelQ = Cree<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
+    c.CaseAjuster = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
+    c.CaseTailleReelle = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
+    c.FlagMasquerBandeaux = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
+    c.CbToujoursVisible = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
+    c.LabelQ = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
     c.QMjpeg = Curseur(c.PanelApparence, "QMjpeg", 1, 4);
-    c.LabelF = Cree<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
+    c.LabelF = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
     c.FMjpeg = Curseur(c.PanelApparence, "FMjpeg", 1, 5);
-    c.LabelOpaciteLEO = Cree<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");
+    c.LabelOpaciteLEO = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");
     c.OpaciteLEO = Curseur(c.PanelApparence, "OpaciteLEO", 50, 250);
 
-    c.PanelAudio = Cree<TQJPanel>(gauche, "PanelAudio", "Audio");
+    c.PanelAudio = CreeControlesLecteur<TQJPanel>(gauche, "PanelAudio", "Audio");
     Colonne(c.PanelAudio);
-    c.CaseSonTempsReel = Cree<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
-    c.cbFlagGestionJoystick = Cree<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
+    c.CaseSonTempsReel = CreeControlesLecteur<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
+    c.cbFlagGestionJoystick = CreeControlesLecteur<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
     const std::pair<const char*, const char*> tris[] = {
         {"CaseTriCameras", "Tri caméras"}, {"CaseTriEnregistreurs", "Tri enregistreurs"}, {"CaseTriPlans", "Tri plans"}};
     for (std::size_t i = 0; i < c.CasesTriArbre.size(); ++i)
-        c.CasesTriArbre[i] = Cree<QCheckBox>(gauche, tris[i].first, tris[i].second);
-    c.LabelUser = Cree<QLabel>(gauche, "LabelUser");
-    c.LabelVersion = Cree<QLabel>(gauche, "LabelVersion");
+        c.CasesTriArbre[i] = CreeControlesLecteur<QCheckBox>(gauche, tris[i].first, tris[i].second);
+    c.LabelUser = CreeControlesLecteur<QLabel>(gauche, "LabelUser");
+    c.LabelVersion = CreeControlesLecteur<QLabel>(gauche, "LabelVersion");
 }
 
 void CreeBoutonsLive(QWidget* bas, ControlesLecteur& c)
 {
     c.GroupeBoutons = Groupe(bas, "GroupeBoutons");
     QWidget* g = c.GroupeBoutons;
-    c.BoutonLive = Cree<TQJBouton>(g, "BoutonLive", "Monitoring");
-    c.BoutonMagneto = Cree<TQJBouton>(g, "BoutonMagneto", "Magnéto");
-    c.BoutonRecherche = Cree<TQJBouton>(g, "BoutonRecherche", "Recherche");
-    c.BoutonCalendrier = Cree<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
-    c.BoutonComparer = Cree<TQJBouton>(g, "BoutonComparer", "Comparer");
-    c.BoutonMasquer = Cree<TQJBouton>(g, "BoutonMasquer", "Plein écran");
-    c.BoutonZozivezo = Cree<TQJBouton>(g, "BoutonZozivezo", "Réglage");
-    c.BoutonLogon = Cree<TQJBouton>(g, "BoutonLogon", "Logon");
-    c.BoutonHistorique = Cree<TQJBouton>(g, "BoutonHistorique", "Historique");
-    c.BoutonEtatCam = Cree<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
-    c.BoutonChoixEcran = Cree<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
-    c.BoutonSauveEcran = Cree<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
+    c.BoutonLive = CreeControlesLecteur<TQJBouton>(g, "BoutonLive", "Monitoring");
+    c.BoutonMagneto = CreeControlesLecteur<TQJBouton>(g, "BoutonMagneto", "Magnéto");
+    c.BoutonRecherche = CreeControlesLecteur<TQJBouton>(g, "BoutonRecherche", "Recherche");
+    c.BoutonCalendrier = CreeControlesLecteur<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
+    c.BoutonComparer = CreeControlesLecteur<TQJBouton>(g, "BoutonComparer", "Comparer");
+    c.BoutonMasquer = CreeControlesLecteur<TQJBouton>(g, "BoutonMasquer", "Plein écran");
+    c.BoutonZozivezo = CreeControlesLecteur<TQJBouton>(g, "BoutonZozivezo", "Réglage");
+    c.BoutonLogon = CreeControlesLecteur<TQJBouton>(g, "BoutonLogon", "Logon");
+    c.BoutonHistorique = CreeControlesLecteur<TQJBouton>(g, "BoutonHistorique", "Historique");
+    c.BoutonEtatCam = CreeControlesLecteur<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
+    c.BoutonChoixEcran = CreeControlesLecteur<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
+    c.BoutonSauveEcran = CreeControlesLecteur<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
     for (TQJBouton* b : {c.BoutonLive, c.BoutonMagneto, c.BoutonRecherche, c.BoutonCalendrier, c.BoutonComparer,
                          c.BoutonMasquer, c.BoutonZozivezo, c.BoutonLogon, c.BoutonHistorique, c.BoutonEtatCam,
                          c.BoutonChoixEcran, c.BoutonSauveEcran})
@@ -124,13 +124,13 @@ void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
     c.GroupeAlarmes = Groupe(bas, "GroupeAlarmes");
     c.GroupeAlarmes->setFixedHeight(68);
     QWidget* onglets = Groupe(c.GroupeAlarmes, "OngletsEtats", true);
-    c.BoutonAlarme = Cree<TQJBouton>(onglets, "BoutonAlarme", "Alarmes");
-    c.BoutonAffichage = Cree<TQJBouton>(onglets, "BoutonAffichage", "Affichage");
-    c.BoutonAcquitter = Cree<TQJBouton>(onglets, "BoutonAcquitter", "Acquitter");
+    c.BoutonAlarme = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAlarme", "Alarmes");
+    c.BoutonAffichage = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAffichage", "Affichage");
+    c.BoutonAcquitter = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAcquitter", "Acquitter");
     for (TQJBouton* b : {c.BoutonAlarme, c.BoutonAffichage, c.BoutonAcquitter})
         b->setMinimumSize(90, 18);
-    c.ListeAlarmes = Cree<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
-    c.ListeEtats = Cree<QListWidget>(c.GroupeAlarmes, "ListeEtats");
+    c.ListeAlarmes = CreeControlesLecteur<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
+    c.ListeEtats = CreeControlesLecteur<QListWidget>(c.GroupeAlarmes, "ListeEtats");
     c.PanelDetection = Groupe(c.GroupeAlarmes, "PanelDetection", true);
 }
 
@@ -158,7 +158,7 @@ void CreeBoutonsMagneto(QWidget* g, ControlesLecteur& c)
         {&c.BoutonSignetPlus, "BoutonSignetPlus", Pictogramme::SignetPlus, "Ajouter un signet"},
         {&c.BoutonSignetMoins, "BoutonSignetMoins", Pictogramme::SignetMoins, "Supprimer tous les signets"}};
     for (const Image& i : images) {
-        *i.bouton = Cree<TQJBouton>(g, i.nom);
+        *i.bouton = CreeControlesLecteur<TQJBouton>(g, i.nom);
         PosePictogramme(**i.bouton, i.pictogramme, QString::fromUtf8(i.bulle));
     }
     struct Legende {
@@ -172,7 +172,7 @@ void CreeBoutonsMagneto(QWidget* g, ControlesLecteur& c)
         {&c.BoutonRecherchePlus, "BoutonRecherchePlus", "  +", "Recherche Après"},
         {&c.BoutonRechercheZones, "BoutonRechercheZones", "R", "Recherche par zones"}};
     for (const Legende& l : legendes) {
-        *l.bouton = Cree<TQJBouton>(g, l.nom, l.legende);
+        *l.bouton = CreeControlesLecteur<TQJBouton>(g, l.nom, l.legende);
         (*l.bouton)->setFixedSize(30, 30);
         (*l.bouton)->setToolTip(QString::fromUtf8(l.bulle));
     }
@@ -184,7 +184,7 @@ QSlider* CurseurLegende(QWidget* parent, const char* nom, int max, QLabel*& labe
 {
     QWidget* colonne = Groupe(parent, nom + QByteArray("Colonne"), true);
     colonne->layout()->setContentsMargins(0, 0, 0, 0);
-    label = Cree<QLabel>(colonne, nomLabel, legende);
+    label = CreeControlesLecteur<QLabel>(colonne, nomLabel, legende);
     return Curseur(colonne, nom, 0, max);
 }
 
@@ -205,17 +205,17 @@ void CreeCommandesMagneto(QWidget* bas, ControlesLecteur& c)
     boutons->layout()->setSpacing(2);
     boutons->layout()->setContentsMargins(0, 0, 0, 0);
     CreeBoutonsMagneto(boutons, c);
-    c.GroupBox1 = Cree<QGroupBox>(g, "GroupBox1", "Repérage ");
+    c.GroupBox1 = CreeControlesLecteur<QGroupBox>(g, "GroupBox1", "Repérage ");
     new QVBoxLayout(c.GroupBox1);
-    c.FlagDessinerReperageBlanc = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
-    c.FlagDessinerReperageNoir = Cree<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
-    c.BoutonToutEffacer = Cree<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
+    c.FlagDessinerReperageBlanc = CreeControlesLecteur<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
+    c.FlagDessinerReperageNoir = CreeControlesLecteur<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
+    c.BoutonToutEffacer = CreeControlesLecteur<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
     c.BoutonToutEffacer->setFixedSize(110, 26);
-    c.GroupBox2 = Cree<QGroupBox>(g, "GroupBox2", "Date / heure ");
+    c.GroupBox2 = CreeControlesLecteur<QGroupBox>(g, "GroupBox2", "Date / heure ");
     new QVBoxLayout(c.GroupBox2);
     c.PanelMDP = Groupe(g, "PanelMDP", true);
-    Cree<QLabel>(c.PanelMDP, "LabelMotDePasse", "Mot de passe");
-    c.MotDePasse = Cree<QLineEdit>(c.PanelMDP, "MotDePasse");
+    CreeControlesLecteur<QLabel>(c.PanelMDP, "LabelMotDePasse", "Mot de passe");
+    c.MotDePasse = CreeControlesLecteur<QLineEdit>(c.PanelMDP, "MotDePasse");
     c.MotDePasse->setEchoMode(QLineEdit::Password);
     c.MotDePasse->setMaximumWidth(120);
     c.MotDePasse->setToolTip("Mot de passe des vidéos cryptées");
@@ -248,7 +248,7 @@ void CreeMenu(QMainWindow& fenetre, ControlesLecteur& c)
     c.MenuChoixCamera->setObjectName("MenuChoixCamera");
 }
 
-QTimer* Minuterie(QMainWindow& fenetre, const char* nom, int intervalleMs, bool unCoup)
+QTimer* MinuterieControlesLecteur(QMainWindow& fenetre, const char* nom, int intervalleMs, bool unCoup)
 {
     auto* timer = new QTimer(&fenetre);
     timer->setObjectName(nom);
@@ -288,17 +288,17 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     grille->setRowStretch(0, 1);
     fenetre.setCentralWidget(centre);
     CreeMenu(fenetre, c);
-    c.TimerInit = Minuterie(fenetre, "TimerInit", 250, true);
-    c.TimerHorloge = Minuterie(fenetre, "TimerHorloge", 250, false);
-    c.TimerLEO = Minuterie(fenetre, "TimerLEO", 250, true);
-    c.TimerInitTaille = Minuterie(fenetre, "TimerInitTaille", 10, true);
-    c.TimerWATCHDOG = Minuterie(fenetre, "TimerWATCHDOG", 1000, false);
-    c.TimerPleinEcran = Minuterie(fenetre, "TimerPleinEcran", 250, true);
-    c.TimerNettoie = Minuterie(fenetre, "TimerNettoie", 750, false);
-    c.TimerInitMonitoring = Minuterie(fenetre, "TimerInitMonitoring", 250, true);
-    c.TimerIniTLMDPanelFill = Minuterie(fenetre, "TimerIniTLMDPanelFill", 10, true);
+    c.TimerInit = MinuterieControlesLecteur(fenetre, "TimerInit", 250, true);
+    c.TimerHorloge = MinuterieControlesLecteur(fenetre, "TimerHorloge", 250, false);
+    c.TimerLEO = MinuterieControlesLecteur(fenetre, "TimerLEO", 250, true);
+    c.TimerInitTaille = MinuterieControlesLecteur(fenetre, "TimerInitTaille", 10, true);
+    c.TimerWATCHDOG = MinuterieControlesLecteur(fenetre, "TimerWATCHDOG", 1000, false);
+    c.TimerPleinEcran = MinuterieControlesLecteur(fenetre, "TimerPleinEcran", 250, true);
+    c.TimerNettoie = MinuterieControlesLecteur(fenetre, "TimerNettoie", 750, false);
+    c.TimerInitMonitoring = MinuterieControlesLecteur(fenetre, "TimerInitMonitoring", 250, true);
+    c.TimerIniTLMDPanelFill = MinuterieControlesLecteur(fenetre, "TimerIniTLMDPanelFill", 10, true);
     c.PopupMenu1 = new QMenu(&fenetre);
     c.PopupMenu1->setObjectName("PopupMenu1");
-    c.DureeCycle = Cree<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");
+    c.DureeCycle = CreeControlesLecteur<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");
     c.DureeCycle->setMaximumWidth(40);
 }

@@ -27,7 +27,7 @@ std::string Saisi(const QLineEdit& edit)
     return zr8::depuisQString(edit.text());
 }
 
-void Boite(const std::string& texte, const std::string& titre)
+void BoiteIdentification(const std::string& texte, const std::string& titre)
 {
     zr8::Boite(texte, titre);
 }
@@ -140,12 +140,12 @@ void ValideIdentification(TDIdentification& dialogue)
     if (resultat < 0) {
         char titre[32];
         std::snprintf(titre, sizeof titre, "Erreur %d", -resultat);
-        Boite("Erreur Fichier Utilisateurs", titre);
+        BoiteIdentification("Erreur Fichier Utilisateurs", titre);
         dialogue.reject();
         return;
     }
     if (resultat == 0) {
-        Boite("Identification incorrecte", TitreBoitesVisualisateur);
+        BoiteIdentification("Identification incorrecte", TitreBoitesVisualisateur);
         return;
     }
     droits.ResultatIdentification = 1;

@@ -47,7 +47,7 @@ void Couleur(QWidget* w, QPalette::ColorRole role, int32_t couleur)
     w->setPalette(palette);
 }
 
-void Fond(QWidget* w, int32_t couleur)
+void FondHabillageLecteur(QWidget* w, int32_t couleur)
 {
     if (auto* panneau = qobject_cast<TQJPanel*>(w)) {
         panneau->SetPanelColorFrom(couleur);
@@ -112,7 +112,7 @@ void Fonds(QWidget& form, const Apparence& look)
     // The window itself stands for the panels that cover it: every child without a colour of its
     // own takes the background and the font colour.
     AppliqueCouleursLook(form);
-    auto fond = [&](QWidget* w) { Fond(w, look.CouleurFond); };
+    auto fond = [&](QWidget* w) { FondHabillageLecteur(w, look.CouleurFond); };
     SurChacun(form, {"Tree", "GroupeArbre", "BoxMosaiques", "PanelBoutons", "ListeAlarmes", "ListeEtats",
                      "GroupeCmdMagneto", "GroupeAlarmes", "CurseurMagneto", "CurseurSecondes"}, fond);
     SurRollUps(form, fond);
@@ -151,8 +151,8 @@ void Polices(QWidget& form, const Apparence& look)
 
 void Bandeaux(QWidget& form, const Apparence& look)
 {
-    SurChacun(form, {"PanelChoixCam", "PanelMDP"}, [&](QWidget* w) { Fond(w, look.CouleurFond); });
-    SurChacun(form, {"GroupeBoutons", "PanelBoutonsHeure"}, [&](QWidget* w) { Fond(w, look.CouleurBandeau); });
+    SurChacun(form, {"PanelChoixCam", "PanelMDP"}, [&](QWidget* w) { FondHabillageLecteur(w, look.CouleurFond); });
+    SurChacun(form, {"GroupeBoutons", "PanelBoutonsHeure"}, [&](QWidget* w) { FondHabillageLecteur(w, look.CouleurBandeau); });
 }
 
 void Boutons(QWidget& form, std::initializer_list<const char*> noms)

@@ -73,7 +73,7 @@ void VideVoieLive(FicheVoie& v)
     v.CompteurImages = v.DebutComptage = 0;
 }
 
-FamillesDonnees Familles(const TLecteurPrincipale& form)
+FamillesDonnees FamillesModesLecteur(const TLecteurPrincipale& form)
 {
     return form.Formes.Donnees ? form.Formes.Donnees->Familles : FamillesDonnees{};
 }
@@ -248,7 +248,7 @@ void InitModeLive(TLecteurPrincipale& form, int mosaique, bool reconstruit)
         form.PanelDetection->hide();
     }
     EcritLog("InitModeLive 6", 0);
-    form.Jeux().BasculeThreads(true, Familles(form));
+    form.Jeux().BasculeThreads(true, FamillesModesLecteur(form));
 }
 
 void InitModeMagneto(TLecteurPrincipale& form)
@@ -277,7 +277,7 @@ void InitModeMagneto(TLecteurPrincipale& form)
     const int heure = AfficheJourneeMagneto(true);
     if (heure >= 0)
         ColoreMarqueursMinutes(heure);
-    form.Jeux().BasculeThreads(false, Familles(form));
+    form.Jeux().BasculeThreads(false, FamillesModesLecteur(form));
 }
 
 void FermePTZEtVoies(TLecteurPrincipale& form)

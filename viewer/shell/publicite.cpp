@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t LongueurLigne = 300;
+constexpr std::size_t LongueurLignePublicite = 300;
 constexpr std::size_t LongueurNomImage = 100;
 
 } // namespace
@@ -22,7 +22,7 @@ ReglagePublicite LitPublicite(const std::filesystem::path& dossierPub,
     std::ifstream in(dossierPub / "pub.ini", std::ios::binary);
     std::vector<std::string> lignes;
     for (zr8::TextLine ligne; lignes.size() < 3 && zr8::readLine(in, ligne);)
-        lignes.push_back(ligne.text.substr(0, LongueurLigne));
+        lignes.push_back(ligne.text.substr(0, LongueurLignePublicite));
     if (lignes.empty())
         return r;
     const auto image = zr8::localPathUnder(dossierPub, lignes[0].substr(0, LongueurNomImage));

@@ -20,14 +20,14 @@ constexpr uint32_t Types(std::initializer_list<int> types)
     return bits;
 }
 
-struct Ligne {
+struct LigneAiguillageClients {
     int32_t famille;
     Champ champ;
     uint32_t types;
     ClientCamera client;
 };
 
-constexpr Ligne TableAiguillage[] = {
+constexpr LigneAiguillageClients TableAiguillage[] = {
     {FamilleMjpeg, Champ::Mjpeg, Types({16}), ClientCamera::SessionAxisMjpeg},
     {FamilleH264, Champ::H264, Types({4}), ClientCamera::SessionAxisH264},
     {FamilleMjpeg, Champ::Mjpeg, Types({13}), ClientCamera::SessionCgi},
@@ -42,7 +42,7 @@ constexpr Ligne TableAiguillage[] = {
     {FamilleH264, Champ::Mp4, Types({8}), ClientCamera::Rtsp},
 };
 
-bool contient(uint32_t types, int32_t type)
+bool contientAiguillageClients(uint32_t types, int32_t type)
 {
     return type > 0 && type < 32 && (types >> type & 1u) != 0;
 }
@@ -73,9 +73,9 @@ ClientsCamera clientsDuProgramme()
 
 ClientCamera ChoisitClient(int32_t famille, int32_t typeMp4, int32_t typeMjpeg, int32_t typeH264)
 {
-    for (const Ligne& ligne : TableAiguillage) {
+    for (const LigneAiguillageClients& ligne : TableAiguillage) {
         const int32_t type = ligne.champ == Champ::Mp4 ? typeMp4 : ligne.champ == Champ::Mjpeg ? typeMjpeg : typeH264;
-        if (ligne.famille == famille && contient(ligne.types, type))
+        if (ligne.famille == famille && contientAiguillageClients(ligne.types, type))
             return ligne.client;
     }
     return ClientCamera::Aucun;

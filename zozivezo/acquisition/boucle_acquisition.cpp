@@ -39,7 +39,7 @@ void fixeInactif(TH_RecupVideo& o, uint8_t valeur)
     o.Inactif = valeur;
 }
 
-bool fluxPousse(const TH_RecupVideo& o)
+bool fluxPousseBoucle(const TH_RecupVideo& o)
 {
     return o.FamilleFlux == FamilleMpeg4 && o.TypeMp4 == TypeMp4Push;
 }
@@ -116,7 +116,7 @@ void DemarreAcquisition(TH_RecupVideo& o)
     o.CodeDefaut = CodeDefautDemarrage;
     o.SignalerAnalyse = 0;
     o.AucuneImage = 1;
-    if (fluxPousse(o))
+    if (fluxPousseBoucle(o))
         sansEchec([&] { OuvrePortPush(&o); });
     o.HeureDemarrage = HeureSecondes();
     o.HorlogeDemarrage = zr8::clock().nowMs();
@@ -150,7 +150,7 @@ IssueCycle CycleAcquisition(TH_RecupVideo& o, const ClientsCamera& clients)
 void TermineAcquisition(TH_RecupVideo& o)
 {
     fixeInactif(o, 1);
-    if (fluxPousse(o))
+    if (fluxPousseBoucle(o))
         sansEchec([&] { ArretFluxCGI(&o); });
 }
 

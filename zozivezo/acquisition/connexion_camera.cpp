@@ -11,7 +11,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {
-constexpr int64_t TrancheAttenteMs = 1;
+constexpr int64_t TrancheAttenteConnexionMs = 1;
 } // namespace
 
 bool ConnecteCamera(const TH_RecupVideo& objet, zr8::TcpClient& socket)
@@ -42,7 +42,7 @@ int AttendDonnees(const zr8::TcpClient& socket, int64_t ms)
             return pret;
         if (horloge.nowMs() >= fin)
             return 0;
-        horloge.sleepMs(TrancheAttenteMs);
+        horloge.sleepMs(TrancheAttenteConnexionMs);
     }
 }
 

@@ -21,7 +21,7 @@ struct Valeur {
 };
 
 // The value cut to its width; none on a line without line end.
-std::optional<std::string_view> texte(const Valeur& v, std::size_t largeur)
+std::optional<std::string_view> texteDirectivesModele(const Valeur& v, std::size_t largeur)
 {
     if (!v.finie)
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string_view> texte(const Valeur& v, std::size_t largeur)
 
 std::optional<int32_t> nombre(const Valeur& v, std::size_t largeur)
 {
-    if (auto t = texte(v, largeur))
+    if (auto t = texteDirectivesModele(v, largeur))
         return zr8::atol32(*t);
     return std::nullopt;
 }
@@ -41,7 +41,7 @@ int32_t nombreDirect(const Valeur& v) { return zr8::atol32(v.suite); }
 template <std::size_t N>
 void prendTexte(TexteFixe<N>& champ, const Valeur& v, std::size_t largeur = Texte100)
 {
-    if (auto t = texte(v, largeur))
+    if (auto t = texteDirectivesModele(v, largeur))
         champ = *t;
 }
 
@@ -49,7 +49,7 @@ void prendTexte(TexteFixe<N>& champ, const Valeur& v, std::size_t largeur = Text
 template <std::size_t N>
 void prendChemin(TH_RecupVideo& o, TexteFixe<N>& champ, const Valeur& v, bool regleH264)
 {
-    if (auto t = texte(v, Texte100))
+    if (auto t = texteDirectivesModele(v, Texte100))
         champ = RemplaceVariables(o, *t, regleH264);
 }
 
@@ -62,7 +62,7 @@ void prendNombre(std::atomic<int32_t>& champ, const Valeur& v, std::size_t large
 // "#H264:" and "#R264:": "RTSP_ENEO_V2" selects the MPEG-4 kind 8 and leaves the H.264 kind.
 void prendTypeH264(TH_RecupVideo& o, std::atomic<int32_t>& champ, const Valeur& v, bool mobotixPermis)
 {
-    auto t = texte(v, Texte100);
+    auto t = texteDirectivesModele(v, Texte100);
     if (!t)
         return;
     if (*t == "RTSP_ENEO_V2") {
@@ -80,7 +80,7 @@ void prendTypeH264(TH_RecupVideo& o, std::atomic<int32_t>& champ, const Valeur& 
 
 void prendTypeMjpeg(TH_RecupVideo& o, const Valeur& v)
 {
-    auto t = texte(v, Texte100);
+    auto t = texteDirectivesModele(v, Texte100);
     if (!t)
         return;
     if (*t == "RTSP_DIGITUS") {
@@ -130,7 +130,7 @@ const Directive directives[] = {
     {"#R264:", true, [](O& o, const V& v) { prendTypeH264(o, o.TypeR264, v, false); }},
     {"#H264:", true, [](O& o, const V& v) { prendTypeH264(o, o.TypeH264, v, true); }},
     {"#MP4:", true, [](O& o, const V& v) {
-         if (auto t = texte(v, Texte100))
+         if (auto t = texteDirectivesModele(v, Texte100))
              if (auto type = TypeMp4DeMotCle(*t))
                  o.TypeMp4 = *type;
      }},
@@ -159,7 +159,7 @@ const Directive directives[] = {
     {"#LOGIN_RTSP", true, [](O& o, const V&) { o.LoginRtsp = 1; }},
     {"#CGI_AUDIO:", true, [](O& o, const V& v) { prendTexte(o.CheminCgiAudio, v); }},
     {"#PTZ:", true, [](O& o, const V& v) {
-         if (auto t = texte(v, Texte40))
+         if (auto t = texteDirectivesModele(v, Texte40))
              if (auto type = TypePtzDeMotCle(*t))
                  o.TypePtz = *type;
      }},

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int64_t AttenteDonneesMs = 200;
+constexpr int64_t AttenteDonneesLiveImgMs = 200;
 constexpr int64_t DelaiSansImageMs = 5000;
 
 std::string requeteImage(const TH_RecupVideo& objet, const std::string& identifiants)
@@ -53,7 +53,7 @@ public:
         while (socket_.isOpen() && !o_.Terminated()) {
             if (LectureInterrompue(o_))
                 return false;
-            if (AttendDonnees(socket_, AttenteDonneesMs) <= 0)
+            if (AttendDonnees(socket_, AttenteDonneesLiveImgMs) <= 0)
                 return true;
             uint8_t* tampon = o_.TamponReception.Donnees();
             const long lus = zr8::receiveSome(socket_, tampon, std::size_t(PlaceReception(o_, 0)));

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::string_view MarqueCookie = "Set-Cookie:";
-constexpr int64_t AttenteDonneesMs = 200;
+constexpr int64_t AttenteDonneesCookieMs = 200;
 constexpr int64_t DelaiSansDonneesMs = 5000;
 
 std::string requeteIndex(const TH_RecupVideo& objet, const std::string& identifiants, bool avecIdentifiants)
@@ -31,7 +31,7 @@ bool litReponse(TH_RecupVideo& o, zr8::TcpClient& socket, bool avecIdentifiants)
     while (socket.isOpen() && !o.Terminated()) {
         if (LectureInterrompue(o))
             return false;
-        const int pret = AttendDonnees(socket, AttenteDonneesMs);
+        const int pret = AttendDonnees(socket, AttenteDonneesCookieMs);
         if (pret < 0)
             return false;
         if (pret == 0) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int HauteurListe = 300;
+constexpr int HauteurListeFormListeCams = 300;
 // Below this sum of the shown panels the popup takes this width.
 constexpr int LargeurMini = 200;
 constexpr int LargeurSansListe = 240;
@@ -30,7 +30,7 @@ TFormListeCams::TFormListeCams(QWidget* proprietaire)
     for (TPanel* p : {PanelEnregs, PanelCams})
         p->setMaximumWidth(LargeurPanneau);
     PanelAide->hide();
-    resize(2 * LargeurPanneau, HauteurListe);
+    resize(2 * LargeurPanneau, HauteurListeFormListeCams);
     EffaceSelectionCameras();
     HabilleFormulaire();
     LabelEnregistreurs->setText(zr8::versQString(Libelle(25, "Voies Enregistreur(s)")));

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int LargeurListe = 240;
-constexpr int HauteurListe = 300;
+constexpr int LargeurListeFormListePlans = 240;
+constexpr int HauteurListeFormListePlans = 300;
 
 } // namespace
 
@@ -22,7 +22,7 @@ TFormListePlans::TFormListePlans(QWidget* proprietaire)
 {
     PanelPlans = AjoutePanneauListe("PanelPlans", "LabelListe", LabelListe, "ListBoxPlans", ListBoxPlans, false);
     PanelAide->hide();
-    resize(LargeurListe, HauteurListe);
+    resize(LargeurListeFormListePlans, HauteurListeFormListePlans);
     EffaceSelectionCameras();
     HabilleFormulaire();
     LabelListe->setText(zr8::versQString(Libelle(283, "Plans")));
@@ -42,7 +42,7 @@ void TFormListePlans::RemplitListe()
 
 void TFormListePlans::FormShow()
 {
-    PlaceSurBureau(LargeurListe);
+    PlaceSurBureau(LargeurListeFormListePlans);
 }
 
 void TFormListePlans::ButtonOkClick()

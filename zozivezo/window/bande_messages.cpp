@@ -45,7 +45,7 @@ QPlainTextEdit* memo(QWidget* parent, const char* nom)
     return m;
 }
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte, int largeur = 110)
+TQJBouton* boutonBandeMessages(QWidget* parent, const char* nom, const char* texte, int largeur = 110)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
@@ -70,10 +70,10 @@ BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
     auto* grille = new QGridLayout(PanelBoutons);
     grille->setContentsMargins(2, 2, 2, 2);
     grille->setSpacing(2);
-    ButtonMessages = bouton(PanelBoutons, "ButtonMessages", "Messages");
-    ButtonAlarmes = bouton(PanelBoutons, "ButtonAlarmes", "Alarmes");
-    ButtonHistorique = bouton(PanelBoutons, "ButtonHistorique", "Historique");
-    BoutonArchiver = bouton(PanelBoutons, "BoutonArchiver", "Archiver les données", 140);
+    ButtonMessages = boutonBandeMessages(PanelBoutons, "ButtonMessages", "Messages");
+    ButtonAlarmes = boutonBandeMessages(PanelBoutons, "ButtonAlarmes", "Alarmes");
+    ButtonHistorique = boutonBandeMessages(PanelBoutons, "ButtonHistorique", "Historique");
+    BoutonArchiver = boutonBandeMessages(PanelBoutons, "BoutonArchiver", "Archiver les données", 140);
     int ligneGrille = 0;
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         grille->addWidget(b, ligneGrille++, 0);
@@ -105,14 +105,14 @@ void BandeMessages::ButtonAlarmesClick() { montre(MemoAlarmes, ButtonAlarmes); }
 
 void BandeMessages::ButtonHistoriqueClick() { montre(MemoJournal, ButtonHistorique); }
 
-void BandeMessages::montre(QPlainTextEdit* memo, TQJBouton* bouton)
+void BandeMessages::montre(QPlainTextEdit* memo, TQJBouton* boutonBandeMessages)
 {
     for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
         m->setVisible(m == memo);
     if (auto* pile = qobject_cast<QStackedLayout*>(memo->parentWidget()->layout()))
         pile->setCurrentWidget(memo);
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
-        b->setProperty("Tag", b == bouton ? 1 : 0);
+        b->setProperty("Tag", b == boutonBandeMessages ? 1 : 0);
     AppliqueLookBoutons();
 }
 

@@ -64,7 +64,7 @@ const ParametresCamera* camera(int32_t idCamera)
     return index < 0 ? nullptr : &Tables().ParametresCameras[size_t(index)];
 }
 
-std::string libelle(int32_t idCamera)
+std::string libelleCameraApercu(int32_t idCamera)
 {
     const ParametresCamera* c = camera(idCamera);
     return c ? c->Libelle() : std::string();
@@ -269,7 +269,7 @@ bool ConnexionApercu::ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int3
     std::string echec;
     if (cameraApercu >= 1 && cameraApercu != idCamera && !DeconnecteCamera(cameraApercu)) {
         resultat = false;
-        echec = zr8::ansi("Echec déconnexion ") + libelle(cameraApercu);
+        echec = zr8::ansi("Echec déconnexion ") + libelleCameraApercu(cameraApercu);
     }
     if ((idCamera > 0 && cameraApercu != idCamera) || ReconnexionApercu) {
         if (ConnecteCamera(idCamera)) {
@@ -277,7 +277,7 @@ bool ConnexionApercu::ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int3
             ReconnexionApercu = false;
         } else {
             resultat = false;
-            echec += libelle(idCamera);
+            echec += libelleCameraApercu(idCamera);
         }
     }
     if (!resultat)

@@ -18,7 +18,7 @@ constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::T
                                        ClasseFiche::TFormCirculation, ClasseFiche::TFormObjet,
                                        ClasseFiche::TFormPlaques, ClasseFiche::TFormTracking};
 
-void dessine(const std::string& texte)
+void dessinePlaceholdersApercu(const std::string& texte)
 {
     QLabel* image = ImageApercuCible();
     if (!image)
@@ -54,8 +54,8 @@ QLabel* ImageApercuCible()
     return nullptr;
 }
 
-void EffaceApercu() { dessine({}); }
+void EffaceApercu() { dessinePlaceholdersApercu({}); }
 
-void AfficheApercuSansReponse() { dessine(Message(35, zr8::ansi("La caméra ne répond pas"))); }
+void AfficheApercuSansReponse() { dessinePlaceholdersApercu(Message(35, zr8::ansi("La caméra ne répond pas"))); }
 
-void AfficheApercuSansImage() { dessine(Message(66, "Pas d'image")); }
+void AfficheApercuSansImage() { dessinePlaceholdersApercu(Message(66, "Pas d'image")); }

@@ -14,7 +14,7 @@ namespace zr8::test {
 namespace {
 
 const Bgr Gris{128, 128, 128};
-const Bgr Bleu{200, 40, 40}; // grey level 58, 70 below the background
+const Bgr BleuBlobs{200, 40, 40}; // grey level 58, 70 below the background
 
 // A 352-pixel row spans five and a half words of the mask: the square crosses word limits.
 TEST(ZelvideoBlobs, CarreQuiSauteADroitePuisVersLeBas)
@@ -22,7 +22,7 @@ TEST(ZelvideoBlobs, CarreQuiSauteADroitePuisVersLeBas)
     CanalOuvert canal(30, 288, 352);
     const auto image = [](int x, int y) {
         ImageEssai i(352, 288);
-        i.Rectangle(x, y, 40, 40, Bleu);
+        i.Rectangle(x, y, 40, 40, BleuBlobs);
         return i;
     };
     ImageEssai a = image(40, 30), b = image(100, 30), c = image(160, 30), d = image(160, 90);
@@ -56,7 +56,7 @@ TEST(ZelvideoBlobs, SansImagePrecedenteAvecBlobLaDirectionVautZero)
 {
     CanalOuvert canal(31, 240, 320);
     ImageEssai vide(320, 240), carre(320, 240);
-    carre.Rectangle(200, 150, 40, 40, Bleu);
+    carre.Rectangle(200, 150, 40, 40, BleuBlobs);
     Analyse(31, vide);
     Analyse(31, vide);
     const Appel a = Analyse(31, carre);
@@ -71,7 +71,7 @@ TEST(ZelvideoBlobs, LesDixPlusGrandsDabord)
     // Twelve squares of sides 8, 10 ... 30, spread over the picture in no order of size.
     const int cotes[12] = {14, 30, 8, 22, 18, 26, 10, 28, 12, 24, 16, 20};
     for (int i = 0; i < 12; ++i)
-        carres.Rectangle(10 + (i % 6) * 50, 20 + (i / 6) * 100, cotes[i], cotes[i], Bleu);
+        carres.Rectangle(10 + (i % 6) * 50, 20 + (i / 6) * 100, cotes[i], cotes[i], BleuBlobs);
     Analyse(32, vide);
     const Appel a = Analyse(32, carres, SensibiliteDefaut, 0, 0);
     ASSERT_EQ(a.nombre, 10);
@@ -108,10 +108,10 @@ TEST(ZelvideoBlobs, PointsEtTraitsMincesNeSontPasDesBlobs)
     CanalOuvert canal(34, 120, 160);
     ImageEssai vide(160, 120), changee(160, 120);
     for (int i = 0; i < 20; ++i)
-        changee.Rectangle(3 + 7 * i, 5 + 5 * i, 1, 1, Bleu); // lone pixels
-    changee.Rectangle(10, 60, 120, 2, Bleu);                 // a line two pixels high
-    changee.Rectangle(80, 10, 2, 40, Bleu);                  // a line two pixels wide
-    changee.Rectangle(140, 100, 3, 3, Bleu);                 // the smallest blob that stays
+        changee.Rectangle(3 + 7 * i, 5 + 5 * i, 1, 1, BleuBlobs); // lone pixels
+    changee.Rectangle(10, 60, 120, 2, BleuBlobs);                 // a line two pixels high
+    changee.Rectangle(80, 10, 2, 40, BleuBlobs);                  // a line two pixels wide
+    changee.Rectangle(140, 100, 3, 3, BleuBlobs);                 // the smallest blob that stays
     Analyse(34, vide);
     const Appel a = Analyse(34, changee, SensibiliteDefaut, 0, 0);
     ASSERT_EQ(a.nombre, 1);
@@ -124,8 +124,8 @@ TEST(ZelvideoBlobs, CarresContreLesBordsGardentLeurTaille)
 {
     CanalOuvert canal(35, 100, 130);
     ImageEssai vide(130, 100), coins(130, 100);
-    coins.Rectangle(0, 0, 40, 30, Bleu);
-    coins.Rectangle(90, 70, 40, 30, Bleu);
+    coins.Rectangle(0, 0, 40, 30, BleuBlobs);
+    coins.Rectangle(90, 70, 40, 30, BleuBlobs);
     Analyse(35, vide);
     const Appel a = Analyse(35, coins);
     ASSERT_EQ(a.nombre, 2);
@@ -161,7 +161,7 @@ TEST(ZelvideoBlobs, FormesJointesEtSeparees)
         CanalOuvert canal(36, 80, 100);
         ImageEssai vide(100, 80), forme(100, 80);
         for (const Rect& r : c.parties)
-            forme.Rectangle(r.x, r.y, r.l, r.h, Bleu);
+            forme.Rectangle(r.x, r.y, r.l, r.h, BleuBlobs);
         Analyse(36, vide);
         const Appel a = Analyse(36, forme, SensibiliteDefaut, 0, 0);
         ASSERT_EQ(a.nombre, c.nombre);

@@ -11,7 +11,7 @@ namespace zr8::test {
 namespace {
 
 const Bgr Noir{0, 0, 0};
-const Bgr Bleu{200, 40, 40};
+const Bgr BleuVue{200, 40, 40};
 
 bool Dans(int x, int y, int x0, int y0, int cote)
 {
@@ -57,7 +57,7 @@ TEST(ZelvideoVue, LaVueNeRemplacePasLImagePrecedente)
 {
     CanalOuvert canal(42, 120, 200);
     ImageEssai avant(200, 120), apres(200, 120);
-    apres.Rectangle(120, 60, 40, 40, Bleu);
+    apres.Rectangle(120, 60, 40, 40, BleuVue);
     ImageEssai encore = apres;
     Analyse(42, avant, SensibiliteDefaut, 1);
     ASSERT_EQ(Analyse(42, apres, SensibiliteDefaut, 1).nombre, 1);
@@ -70,7 +70,7 @@ TEST(ZelvideoVue, RienHorsDeLaLongueurDonnee)
 {
     CanalOuvert canal(43, 60, 70);
     ImageEssai avant(70, 60), apres(70, 60);
-    apres.Rectangle(0, 0, 70, 60, Bleu);
+    apres.Rectangle(0, 0, 70, 60, BleuVue);
     Analyse(43, avant, SensibiliteDefaut, 1);
     std::vector<uint8_t> tampon(apres.octets);
     tampon.resize(tampon.size() + 64, 0);
@@ -122,7 +122,7 @@ TEST(ZelvideoReference, ObjetPoseTrouveObjetQuiMarcheNon)
             ImageEssai live(320, 240);
             // Empty for two pictures, then set down at (200, 100) or walking 60 pixels a picture.
             if (i >= 2)
-                live.Rectangle(pose ? 200 : (i - 2) * 60 % 280, 100, 40, 40, Bleu);
+                live.Rectangle(pose ? 200 : (i - 2) * 60 % 280, 100, 40, 40, BleuVue);
             const auto a = passe.Image(live);
             if (!a)
                 continue;

@@ -19,7 +19,7 @@ namespace {
 constexpr int LignesParEcrivain = 10000;
 // A page copy is flushed to disk at each event: the writer that makes them writes fewer lines.
 constexpr int LignesAvecPage = 1000;
-const std::string Date = "01/02/2024 03:04:05";
+const std::string DateEcrivains = "01/02/2024 03:04:05";
 
 // Writer A writes as the viewer does when `pageA`: the page copy "histo.txt" beside the journal
 // and a reported wait for the lock; writer B writes as the settings program does.
@@ -36,8 +36,8 @@ bool ecritLignes(const fs::path& dossier, char ecrivain, int64_t limite, bool pa
     for (int n = 0; n < nombre; ++n) {
         std::optional<CopiePageHistorique> page;
         if (commeVisualisateur)
-            page = CopiePageHistorique{dossier, FormateLignePageHistorique(Date, action, "", "", std::to_string(n))};
-        std::string ligne = FormateLigneHistorique(Date, action, 'V', "", 0, "", std::to_string(n));
+            page = CopiePageHistorique{dossier, FormateLignePageHistorique(DateEcrivains, action, "", "", std::to_string(n))};
+        std::string ligne = FormateLigneHistorique(DateEcrivains, action, 'V', "", 0, "", std::to_string(n));
         if (!AjouteLigneHistorique(dossier, ligne, limite, page, attente))
             return false;
     }
@@ -101,7 +101,7 @@ std::map<char, std::vector<int>> lignesParEcrivain(const std::string& journal)
         }
         const std::string ligne = journal.substr(debut, fin - debut);
         debut = fin + 2;
-        const std::string tete = Date + "\tecrivain ";
+        const std::string tete = DateEcrivains + "\tecrivain ";
         const size_t finNumero = ligne.size() - 1;
         bool entiere = ligne.size() >= tete.size() + 9 && ligne.compare(0, tete.size(), tete) == 0 &&
                        ligne.compare(tete.size() + 1, 6, "\tV\t\t\t\t") == 0 && ligne[finNumero] == '\t';
@@ -173,11 +173,11 @@ TEST(EcrivainsHistorique, OneWriterWithPageCopiesBesideAnotherWithout)
 
     // The page: writer A's events newest first, whole lines but the last one carried.
     const std::string histo = zr8::test::readFile(dossier / "histo.txt");
-    const std::string derniere = FormateLignePageHistorique(Date, "ecrivain A", "", "", std::to_string(LignesAvecPage - 1));
+    const std::string derniere = FormateLignePageHistorique(DateEcrivains, "ecrivain A", "", "", std::to_string(LignesAvecPage - 1));
     EXPECT_LE(histo.size(), derniere.size() + 10000);
     size_t debut = 0;
     for (int n = LignesAvecPage - 1; debut < histo.size(); --n) {
-        const std::string attendue = FormateLignePageHistorique(Date, "ecrivain A", "", "", std::to_string(n));
+        const std::string attendue = FormateLignePageHistorique(DateEcrivains, "ecrivain A", "", "", std::to_string(n));
         const std::string lue = histo.substr(debut, attendue.size());
         ASSERT_EQ(lue, attendue.substr(0, lue.size())) << "page line " << n;
         debut += attendue.size();

@@ -17,7 +17,7 @@ using zr8::test::writeFile;
 
 namespace {
 
-const std::string Date = "05/03/2024 14:07:09";
+const std::string DatePage = "05/03/2024 14:07:09";
 
 // Puts the journal options back as the settings program has them.
 struct OptionsParDefaut {
@@ -55,7 +55,7 @@ TEST(PageHistorique, LineFormatAccentsAndControlCharacters)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_EQ(FormateLignePageHistorique(Date, c.action, c.utilisateur, c.objet, c.details), Date + " " + c.attendu);
+        EXPECT_EQ(FormateLignePageHistorique(DatePage, c.action, c.utilisateur, c.objet, c.details), DatePage + " " + c.attendu);
     }
     EXPECT_EQ(FormateLignePageHistorique(std::string(30, '9'), "a", "", "", ""), std::string(20, '9') + " a   </br>");
 }
@@ -80,7 +80,7 @@ TEST(PageHistorique, NewestFirstCarryingTheFirstTenThousandBytes)
     zr8::test::TempFolder dossier;
     const std::string ancienne = std::string(9000, 'p') + std::string(3000, 'q');
     writeFile(dossier / "histo.txt", ancienne);
-    const std::string ligne = FormateLignePageHistorique(Date, "Nouveau", "", "", "");
+    const std::string ligne = FormateLignePageHistorique(DatePage, "Nouveau", "", "", "");
 
     ASSERT_TRUE(AjouteLigneHistorique(dossier.path(), "l\r\n", LimiteHistoriqueParDefaut,
                                       CopiePageHistorique{dossier.path(), ligne}));
@@ -89,12 +89,12 @@ TEST(PageHistorique, NewestFirstCarryingTheFirstTenThousandBytes)
     // Event after event, the newest comes first.
     for (const char* action : {"deux", "trois"})
         AjouteLigneHistorique(dossier.path(), "l\r\n", LimiteHistoriqueParDefaut,
-                              CopiePageHistorique{dossier.path(), FormateLignePageHistorique(Date, action, "", "", "")});
+                              CopiePageHistorique{dossier.path(), FormateLignePageHistorique(DatePage, action, "", "", "")});
     const std::string page = readFile(dossier / "histo.txt");
     const std::string recentes =
-        FormateLignePageHistorique(Date, "trois", "", "", "") + FormateLignePageHistorique(Date, "deux", "", "", "");
+        FormateLignePageHistorique(DatePage, "trois", "", "", "") + FormateLignePageHistorique(DatePage, "deux", "", "", "");
     EXPECT_EQ(page.substr(0, recentes.size()), recentes);
-    EXPECT_EQ(page.size(), FormateLignePageHistorique(Date, "trois", "", "", "").size() + 10000);
+    EXPECT_EQ(page.size(), FormateLignePageHistorique(DatePage, "trois", "", "", "").size() + 10000);
     // The journal, its lock and the page: no work file left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dossier.path()), fs::directory_iterator()), 3);
 }

@@ -18,8 +18,8 @@ using namespace recorder_test;
 
 namespace {
 
-const std::string Racine = "c:\\rec\\CAM1";
-const std::string Date = "14-12-2026";
+const std::string RacineControle = "c:\\rec\\CAM1";
+const std::string DateControle = "14-12-2026";
 constexpr int Jour = 46370; // 14 December 2026 as a day number
 constexpr int H264 = 2;
 
@@ -30,9 +30,9 @@ protected:
     static void heure(const fs::path& flux, int h, int premiere, std::vector<std::string> annexes)
     {
         DescriptionFixture d;
-        d.racine = Racine;
+        d.racine = RacineControle;
         d.flux = flux;
-        d.date = Date;
+        d.date = DateControle;
         d.heure = h;
         d.premiereMinute = premiere;
         d.minutes = *LitMinutesFixture("P2000,P2000");
@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<ServeurEnregistreur> serveur;
     ConnexionControle distante{reglages(false)};
     ConnexionControle locale{reglages(true)};
-    const JourCamera jour{Racine, Date};
+    const JourCamera jour{RacineControle, DateControle};
 };
 
 TEST_F(ControleTest, EveryQueryAnswersRemotelyAsItDoesLocally)
@@ -143,10 +143,10 @@ TEST_F(ControleTest, TheDayListingsAreTheLocalOnesByteForByte)
 
 TEST_F(ControleTest, RootsOutsideTheServedCamerasAnswerNothing)
 {
-    const JourLocal ailleurs{disques(), "c:\\autre", Date};
+    const JourLocal ailleurs{disques(), "c:\\autre", DateControle};
     ASSERT_EQ(AlarmesHeureLocale(ailleurs, 10, H264), 2);
     for (const std::string racine : {"c:\\autre", "c:\\rec\\CAM1\\..\\..\\autre", "c:\\"}) {
-        const JourCamera j{racine, Date};
+        const JourCamera j{racine, DateControle};
         EXPECT_EQ(AlarmesHeure(distante, j, 10, H264), 0) << racine;
         EXPECT_EQ(DensiteMinute(distante, j, 10, 0), 0) << racine;
         EXPECT_FALSE(Alarmes24Heures(distante, j, H264).evenement[10]) << racine;
@@ -157,9 +157,9 @@ TEST_F(ControleTest, RootsOutsideTheServedCamerasAnswerNothing)
 TEST_F(ControleTest, MotionLinesAndSummaries)
 {
     FichierTransfert crd, aucune;
-    ASSERT_EQ(DemandeRecapCrd(distante, "CAM1", Date, 10, 5, crd), 0);
+    ASSERT_EQ(DemandeRecapCrd(distante, "CAM1", DateControle, 10, 5, crd), 0);
     EXPECT_EQ(contenu(crd), "12;1;5;\n40;2;7;\n");
-    ASSERT_EQ(DemandeRecapCrd(distante, "CAM1", Date, 10, 7, aucune), 0); // the marker alone
+    ASSERT_EQ(DemandeRecapCrd(distante, "CAM1", DateControle, 10, 7, aucune), 0); // the marker alone
     EXPECT_EQ(contenu(aucune), "");
 
     const RecorderControle enregistreur{"127.0.0.1", serveur->Port()};

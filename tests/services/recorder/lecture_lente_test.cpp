@@ -23,7 +23,7 @@ using namespace recorder_test;
 
 namespace {
 
-const std::string Date = "14-12-2026";
+const std::string DateLectureLente = "14-12-2026";
 constexpr std::string_view Marqueur = MarqueurFinTransfert;
 
 class LectureLenteTest : public ::testing::Test {
@@ -44,7 +44,7 @@ protected:
             d.racine = std::string("c:\\rec\\") + camera;
             d.codec = codec;
             d.flux = media / flux;
-            d.date = Date;
+            d.date = DateLectureLente;
             d.heure = 10;
             d.minutes = *LitMinutesFixture("P4000,-");
             std::string erreur;
@@ -55,7 +55,7 @@ protected:
     static fs::path disques() { return dossier->path() / "drives"; }
     static fs::path Minute(const std::string& camera, const char* extension)
     {
-        return *CheminMinuteLocal("c:\\rec\\" + camera, Date, 10, 0, extension, disques());
+        return *CheminMinuteLocal("c:\\rec\\" + camera, DateLectureLente, 10, 0, extension, disques());
     }
 };
 
@@ -163,7 +163,7 @@ TEST_F(ServeurLectureLenteTest, BlocksFollowOneAnotherOnOneConnection)
 
 TEST_F(ServeurLectureLenteTest, ReducedStreamIsHeaderPicturesThenMarkerAndItsRequestIsLogged)
 {
-    const std::string requete = RequeteFluxReduit("CAM2", 1, Date, 10, 0, 30);
+    const std::string requete = RequeteFluxReduit("CAM2", 1, DateLectureLente, 10, 0, 30);
     Client client;
     ASSERT_TRUE(client.Connecte(serveur->Port(), requete));
     client.Recoit(10000, 1);
@@ -181,7 +181,7 @@ TEST_F(ServeurLectureLenteTest, ReducedStreamIsHeaderPicturesThenMarkerAndItsReq
     EXPECT_NE(Journal().find("request " + requete), std::string::npos);
 
     Client absente;
-    ASSERT_TRUE(absente.Connecte(serveur->Port(), RequeteFluxReduit("CAM2", 1, Date, 10, 1, 0)));
+    ASSERT_TRUE(absente.Connecte(serveur->Port(), RequeteFluxReduit("CAM2", 1, DateLectureLente, 10, 1, 0)));
     absente.Recoit(5000, Marqueur.size());
     EXPECT_EQ(absente.recu, Marqueur) << "a missing minute";
 }
@@ -189,14 +189,14 @@ TEST_F(ServeurLectureLenteTest, ReducedStreamIsHeaderPicturesThenMarkerAndItsReq
 TEST_F(ServeurLectureLenteTest, FaultOptionsServeBothRequests)
 {
     for (const std::string& requete : {RequeteBloc("c:\\rec\\MUETTE\\x.mjp", 0),
-                                       RequeteFluxReduit("MUETTE", 3, Date, 10, 0, 0)}) {
+                                       RequeteFluxReduit("MUETTE", 3, DateLectureLente, 10, 0, 0)}) {
         Client client;
         ASSERT_TRUE(client.Connecte(serveur->Port(), requete));
         EXPECT_TRUE(client.Recoit(400)) << "held open";
         EXPECT_EQ(client.recu, "");
     }
     for (const std::string& requete : {RequeteBloc("c:\\rec\\GARDE\\x.mjp", 0),
-                                       RequeteFluxReduit("GARDE", 3, Date, 10, 0, 0)}) {
+                                       RequeteFluxReduit("GARDE", 3, DateLectureLente, 10, 0, 0)}) {
         Client garde;
         ASSERT_TRUE(garde.Connecte(serveur->Port(), requete));
         garde.Recoit(450);

@@ -31,13 +31,13 @@ using namespace recorder_test;
 
 namespace {
 
-const std::string Racine = "c:\\rec\\CAM1";
+const std::string RacineTransferts = "c:\\rec\\CAM1";
 const std::string Login = "gardien";
 const std::string MotDePasse = "s3cret!";
 
-std::string Minute(int minute, const std::string& extension)
+std::string MinuteTransferts(int minute, const std::string& extension)
 {
-    return Racine + "\\14-12-2026\\10\\14-12-2026-10-" + (minute < 10 ? "0" : "") + std::to_string(minute) + extension;
+    return RacineTransferts + "\\14-12-2026\\10\\14-12-2026-10-" + (minute < 10 ? "0" : "") + std::to_string(minute) + extension;
 }
 
 void Ecrit(const fs::path& fichier, const std::string& octets)
@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(FaitMedia(media, "CAM1", ".264"));
         ASSERT_TRUE(FaitSon(media, "CAM1"));
         DescriptionFixture d;
-        d.racine = Racine;
+        d.racine = RacineTransferts;
         d.flux = media / "CAM1.264";
         d.son = media / "CAM1.ulaw";
         d.date = "14-12-2026";
@@ -140,21 +140,21 @@ protected:
 
 TEST_F(TransfertsTest, AMinuteItsSoundAndItsInformation)
 {
-    ASSERT_EQ(Transfere(Minute(5, ".264"), TransfertVideo), 0);
-    EXPECT_TRUE(Contenu() == Local(Minute(5, ".264"))) << "byte for byte";
-    ASSERT_EQ(Transfere(Minute(6, ".pcm"), TransfertSon), 0);
-    EXPECT_EQ(Contenu(), Local(Minute(6, ".pcm")));
+    ASSERT_EQ(Transfere(MinuteTransferts(5, ".264"), TransfertVideo), 0);
+    EXPECT_TRUE(Contenu() == Local(MinuteTransferts(5, ".264"))) << "byte for byte";
+    ASSERT_EQ(Transfere(MinuteTransferts(6, ".pcm"), TransfertSon), 0);
+    EXPECT_EQ(Contenu(), Local(MinuteTransferts(6, ".pcm")));
 
     ASSERT_EQ(Transfere("C:\\REC\\cam1\\14-12-2026\\10\\14-12-2026-10-06.264", TransfertInfo), 0);
     const std::string info = Contenu();
     ASSERT_EQ(info.size(), 12u);
     EXPECT_EQ(Entier(info, 0), 50);
     EXPECT_EQ(Entier(info, 1), 2000);
-    EXPECT_EQ(Entier(info, 2), int32_t(Local(Minute(6, ".264")).size()));
+    EXPECT_EQ(Entier(info, 2), int32_t(Local(MinuteTransferts(6, ".264")).size()));
 
-    ASSERT_EQ(Transfere(Minute(6, ".264"), TransfertLongueur, Entier(info, 2)), 0);
-    EXPECT_EQ(Contenu(), Local(Minute(6, ".264")));
-    ASSERT_EQ(Transfere(Minute(5, ".pcm"), TransfertInfo), 0);
+    ASSERT_EQ(Transfere(MinuteTransferts(6, ".264"), TransfertLongueur, Entier(info, 2)), 0);
+    EXPECT_EQ(Contenu(), Local(MinuteTransferts(6, ".264")));
+    ASSERT_EQ(Transfere(MinuteTransferts(5, ".pcm"), TransfertInfo), 0);
     EXPECT_EQ(Entier(Contenu(), 0), 0) << "no header outside a minute file";
     EXPECT_EQ(Entier(Contenu(), 2), 60000 * 8);
 }
@@ -181,7 +181,7 @@ TEST_F(TransfertsTest, ARequestWithoutItsFieldsIsDropped)
     ASSERT_TRUE(client.Connecte(serveur->Port(), "MAGNETO;FICHIER;"));
     client.socket.close();
     EXPECT_TRUE(zr8::test::waitUntil([&] { return Journal().find("request dropped") != std::string::npos; }));
-    ASSERT_TRUE(client.Connecte(serveur->Port(), "OCX_FICHIER;" + Racine + "\\tickets.omc;un;"));
+    ASSERT_TRUE(client.Connecte(serveur->Port(), "OCX_FICHIER;" + RacineTransferts + "\\tickets.omc;un;"));
     EXPECT_FALSE(client.Recoit(10000));
     EXPECT_EQ(client.recu, "") << "closed without an answer";
 }
@@ -199,7 +199,7 @@ TEST_F(TransfertsTest, AHostedClientGetsItsOwnRecordAndItsCamerasNothingMore)
     const std::string cameras = Contenu();
     ASSERT_EQ(cameras.size(), ParametresCamera::Taille);
     EXPECT_EQ(zr8::lisEntier32(reinterpret_cast<const uint8_t*>(cameras.data()) + 4), 7) << "camera 8 is not granted";
-    for (const std::string& chemin : {Minute(5, ".pcm"), std::string(".\\DONNEES\\enregistreurs_v1.dat"),
+    for (const std::string& chemin : {MinuteTransferts(5, ".pcm"), std::string(".\\DONNEES\\enregistreurs_v1.dat"),
                                       std::string(".\\DONNEES\\..\\DONNEES\\utilisateurs_v1.dat")}) {
         EXPECT_EQ(Transfere(chemin, TransfertHeberge, 480000), -1) << chemin;
         EXPECT_EQ(Contenu(), "") << chemin << ": the marker alone";
@@ -238,7 +238,7 @@ TEST_F(TransfertsTest, ForbiddenNonHostedClientsGetNoUsersNorCameraFile)
 
 TEST_F(TransfertsTest, AnOmcFileComesBehindItsLength)
 {
-    ASSERT_EQ(TransfertMagneto({Racine + "\\tickets.omc", TransfertOmc, 17, "127.0.0.1", serveur->Port(), 0, {}, {}},
+    ASSERT_EQ(TransfertMagneto({RacineTransferts + "\\tickets.omc", TransfertOmc, 17, "127.0.0.1", serveur->Port(), 0, {}, {}},
                                fichier),
               0);
     EXPECT_EQ(Contenu(), std::string(2 * 959, 'o'));
@@ -252,8 +252,8 @@ TEST_F(TransfertsTest, TwoTransfersOfPaneZeroAtOnceKeepTheirFilesApart)
         int justes = 0;
         for (int i = 0; i < 5; ++i) {
             FichierTransfert f;
-            justes += Transfere(Minute(minute, ".264"), TransfertVideo, 0, &f) == 0 &&
-                      Contenu(f) == Local(Minute(minute, ".264"));
+            justes += Transfere(MinuteTransferts(minute, ".264"), TransfertVideo, 0, &f) == 0 &&
+                      Contenu(f) == Local(MinuteTransferts(minute, ".264"));
         }
         return justes;
     };

@@ -43,7 +43,7 @@ protected:
     int appelsArret = 0, arretApres = INT32_MAX;
 };
 
-constexpr ch::year_month_day Jour = ch::year{2026} / 12 / 14;
+constexpr ch::year_month_day JourFilmAvi = ch::year{2026} / 12 / 14;
 
 TEST(CadenceFilm, RateAndDurationOnceThePicturesPassedOverAreTakenOut)
 {
@@ -64,7 +64,7 @@ TEST(CadenceFilm, RateAndDurationOnceThePicturesPassedOverAreTakenOut)
 
 TEST(CadenceFilm, SubtitleCueInCrLf)
 {
-    EXPECT_EQ(SousTitreFilm(3723000, {Jour, 14, 5, 30, 15, 7, 0}),
+    EXPECT_EQ(SousTitreFilm(3723000, {JourFilmAvi, 14, 5, 30, 15, 7, 0}),
               zr8::ansi("1\r\n00:00:00,000 --> 01:02:03,000\r\n<font color=\"yellow\">QuelvoZR8 Le 14/12/2026 à 14:05"
                         "</font>\r\n"));
 }
@@ -72,7 +72,7 @@ TEST(CadenceFilm, SubtitleCueInCrLf)
 TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
 {
     rec.Ecrit("cam", CodecFlux::H264, "F,F");
-    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 15, 10, 1, 45}), 0) << journal;
+    ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 0, 15, 10, 1, 45}), 0) << journal;
     // From second 15 of the first minute to second 45 of the last, both included.
     EXPECT_NE(journal.find("duree = 91000)"), std::string::npos) << journal;
     int images = 0, passees = 0;
@@ -103,7 +103,7 @@ TEST_F(FilmAvi, Mpeg4CopiedWithIntraVopsFlagged)
 {
     rec.Ecrit("cam", CodecFlux::Mpeg4, "F");
     // The end second 59 is part of the film: the whole minute, 60,000 ms and all its bytes.
-    ASSERT_EQ(Exporte(CodecFlux::Mpeg4, {Jour, 10, 0, 0, 10, 0, 59}), 0) << journal;
+    ASSERT_EQ(Exporte(CodecFlux::Mpeg4, {JourFilmAvi, 10, 0, 0, 10, 0, 59}), 0) << journal;
     int images = 0, passees = 0;
     ASSERT_EQ(std::sscanf(journal.c_str() + journal.find("nb_img"), "nb_img = %d (-%d)", &images, &passees), 2);
     EXPECT_NE(journal.find("duree = 60000)"), std::string::npos) << journal;
@@ -121,7 +121,7 @@ TEST_F(FilmAvi, MjpegReencodedWithSoundOfTheWholeMinutes)
 {
     rec.Ecrit("cam", CodecFlux::Mjpeg, "F,P30000", true);
     // The seconds are not used with sound: the whole minutes, the length of their sound.
-    ASSERT_EQ(Exporte(CodecFlux::Mjpeg, {Jour, 10, 0, 30, 10, 1, 30}, true), 0) << journal;
+    ASSERT_EQ(Exporte(CodecFlux::Mjpeg, {JourFilmAvi, 10, 0, 30, 10, 1, 30}, true), 0) << journal;
     EXPECT_NE(journal.find("nb_img = 2250 (-0), duree = 90000)"), std::string::npos) << journal;
     EXPECT_EQ(films_test::GestionnaireAvi(film), "DX50");
     EXPECT_EQ(films_test::ValeurFlux(film, "codec_name,width,height"), "mpeg4,160,96");
@@ -138,7 +138,7 @@ TEST_F(FilmAvi, StopMidwayKeepsAReadableFilmAndItsSubtitle)
 {
     rec.Ecrit("cam", CodecFlux::H264, "F,F,F");
     arretApres = 2;
-    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 0, 10, 2, 59}), -10);
+    ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 0, 0, 10, 2, 59}), -10);
     // The first two minutes, less the last picture, whose end lies in the next minute.
     EXPECT_EQ(films_test::ClesPaquets(film).size(), 2999u);
     EXPECT_TRUE(fs::exists(rec.dossier / "film.srt"));
@@ -149,7 +149,7 @@ TEST_F(FilmAvi, LimitOfBytesEndsTheFilm)
     rec.Ecrit("cam", CodecFlux::H264, "F");
     contexte.LimiteOctets = 20000;
     camera = rec.Camera("cam", CodecFlux::H264);
-    DemandeFilm d{&camera, {Jour, 10, 0, 0, 10, 0, 59}, false, false, film.string()};
+    DemandeFilm d{&camera, {JourFilmAvi, 10, 0, 0, 10, 0, 59}, false, false, film.string()};
     auto c = rec.Contexte();
     c.LimiteOctets = 20000;
     ASSERT_EQ(ExportFilmAvi(d, c), -10);
@@ -163,12 +163,12 @@ TEST_F(FilmAvi, Failures)
 {
     rec.Ecrit("cam", CodecFlux::H264, "F");
     film = rec.dossier / "absent" / "film.avi";
-    EXPECT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 0, 10, 0, 59}), -6) << "the film cannot be created";
+    EXPECT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 0, 0, 10, 0, 59}), -6) << "the film cannot be created";
     film = rec.dossier / "film.avi";
-    EXPECT_EQ(Exporte(CodecFlux::H264, {Jour, 11, 0, 0, 11, 5, 59}), -2) << "no recording";
-    EXPECT_EQ(Exporte(CodecFlux::H264, {Jour, 11, 0, 0, 11, 5, 59}, true), -2) << "no sound";
+    EXPECT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 11, 0, 0, 11, 5, 59}), -2) << "no recording";
+    EXPECT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 11, 0, 0, 11, 5, 59}, true), -2) << "no sound";
     camera.CodecExport = 3;
-    DemandeFilm d{&camera, {Jour, 10, 0, 0, 10, 0, 59}, false, false, film.string()};
+    DemandeFilm d{&camera, {JourFilmAvi, 10, 0, 0, 10, 0, 59}, false, false, film.string()};
     EXPECT_EQ(ExportFilmAvi(d, contexte), -1);
     d.Camera = nullptr;
     EXPECT_EQ(ExportFilmAvi(d, contexte), -1);
@@ -184,13 +184,13 @@ TEST_F(FilmAvi, CutAndGarbageMinutes)
     const uint32_t entete[2] = {1500, 60000};
     std::memcpy(bruit.data(), entete, 8);
     zr8::test::writeFile(rec.Minute("cam", 3, ".264"), bruit);
-    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 0, 0, 10, 3, 59}), 0) << journal;
+    ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 0, 0, 10, 3, 59}), 0) << journal;
     const auto paquets = films_test::ClesPaquets(film);
     // Three minutes of pictures, the cut one's half picture among them; the last picture before
     // the garbage has no end and is not written.
     EXPECT_EQ(paquets.size(), 4499u);
     EXPECT_EQ(films_test::ValeurFlux(film, "width,height"), "160,96");
-    ASSERT_EQ(Exporte(CodecFlux::H264, {Jour, 10, 3, 0, 10, 3, 59}), -4) << "no picture";
+    ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 3, 0, 10, 3, 59}), -4) << "no picture";
 }
 
 } // namespace

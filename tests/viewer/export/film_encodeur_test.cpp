@@ -13,7 +13,7 @@ using zr8::test::readFile;
 
 namespace {
 
-constexpr ch::year_month_day Jour = ch::year{2026} / 12 / 14;
+constexpr ch::year_month_day JourFilmEncodeur = ch::year{2026} / 12 / 14;
 
 class FilmEncodeur : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
     {
         DemandeFilm d;
         d.Camera = &camera;
-        d.Periode = {Jour, 10, 0, 0, 10, minuteFin, 0};
+        d.Periode = {JourFilmEncodeur, 10, 0, 0, 10, minuteFin, 0};
         d.Chemin = chemin.string();
         return d;
     }

@@ -39,7 +39,7 @@ namespace {
 using Octets = std::vector<uint8_t>;
 
 // A BMP as the codec layer writes it, each pixel's colour given top-down by couleur(x, y).
-template <class Couleur> Octets Bmp(int largeur, int hauteur, Couleur couleur)
+template <class Couleur> Octets BmpAffichageVoies(int largeur, int hauteur, Couleur couleur)
 {
     Octets bmp(static_cast<std::size_t>(TailleImageBmp(largeur, hauteur)));
     EcritEnteteBmp(bmp.data(), hauteur, largeur);
@@ -55,7 +55,7 @@ template <class Couleur> Octets Bmp(int largeur, int hauteur, Couleur couleur)
 }
 Octets Uni(int largeur, int hauteur, QColor c)
 {
-    return Bmp(largeur, hauteur, [c](int, int) { return c; });
+    return BmpAffichageVoies(largeur, hauteur, [c](int, int) { return c; });
 }
 
 bool Proche(QRgb a, QColor b, int ecart = 12)
@@ -196,7 +196,7 @@ private:
 TEST_F(AffichageVoies, OverlayDrawsTheCodecLayersBmpUprightAndScaledToThePane)
 {
     Th_VisuAff visu(true, 0, horloge);
-    Octets bmp = Bmp(162, 90, [](int, int y) { return y < 45 ? QColor(Qt::red) : QColor(Qt::blue); });
+    Octets bmp = BmpAffichageVoies(162, 90, [](int, int y) { return y < 45 ? QColor(Qt::red) : QColor(Qt::blue); });
     Remet(visu, bmp);
     TImageVoie* image = Image(1);
     ASSERT_EQ(visu.Dessinees, 1);
@@ -622,7 +622,7 @@ TEST_F(AffichageVoies, ReAnalysisPicturesGoToTheSearchDialog)
     for (int i = 0; i < Th_VisuAff::CyclesEtat; ++i)
         visu.Cycle();
     EXPECT_EQ(TableVoies[0].ImageSuivanteRecherche.load(), 1);
-    Octets bmp = Bmp(162, 90, [](int, int) { return QColor(Qt::red); });
+    Octets bmp = BmpAffichageVoies(162, 90, [](int, int) { return QColor(Qt::red); });
     Remet(visu, bmp);
     ASSERT_EQ(recues.size(), 1u);
     EXPECT_EQ(recues[0].size(), QSize(162, 90));

@@ -31,7 +31,7 @@ QColor Couleur(TImageVoie& image)
     return p.isNull() ? QColor() : p.pixelColor(p.width() / 2, p.height() / 2);
 }
 
-bool Proche(QColor a, QColor b)
+bool ProcheLogoVoie(QColor a, QColor b)
 {
     return a.isValid() && std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
            std::abs(a.blue() - b.blue()) < 24;
@@ -82,7 +82,7 @@ TEST_F(LogoVoie, WithoutALogoFileAnMjpegPaneShowsABlackPictureAndAPanelPaneNone)
     EXPECT_TRUE(Panneau(1).isHidden());
     EXPECT_FALSE(Image(1).isHidden());
     EXPECT_EQ(Image(1).Picture().size(), QSize(160, 120));
-    EXPECT_TRUE(Proche(Couleur(Image(1)), Qt::black));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(1)), Qt::black));
 
     AfficheLogoVoie(1);
     EXPECT_TRUE(Image(2).Picture().isNull()) << "an H.264 pane of the panel route gets no black picture";
@@ -97,10 +97,10 @@ TEST_F(LogoVoie, TheLooksLogoWinsOverTheProgramsAndAFaultyNameGivesTheBlackPictu
     EcritImage(dossier / "Skins" / "logo.bmp", Qt::blue);
     EcritImage(dossier / "DONNEES" / "client.png", Qt::red);
     AfficheLogoVoie(3);
-    EXPECT_TRUE(Proche(Couleur(Image(4)), Qt::blue));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(4)), Qt::blue));
     LookVisu().FichierLogo = "client.png";
     AfficheLogoVoie(3);
-    EXPECT_TRUE(Proche(Couleur(Image(4)), Qt::red));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(4)), Qt::red));
     LookVisu().FichierLogo = "absent.bmp";
     AfficheLogoVoie(3);
     EXPECT_EQ(Image(4).Picture().size(), QSize(160, 120)) << "a missing look logo is not replaced by the program's";
@@ -141,9 +141,9 @@ TEST_F(LogoVoie, OnASlowLinkTheLaterPaneOfACameraShowsDejaConnectAndTheFirstNoCo
     Lecteur().LiaisonLente = 1;
     for (int voie : {2, 5, 6})
         AfficheImageNonConnectee(voie);
-    EXPECT_TRUE(Proche(Couleur(Image(3)), Qt::green));
-    EXPECT_TRUE(Proche(Couleur(Image(6)), Qt::magenta));
-    EXPECT_TRUE(Proche(Couleur(Image(7)), Qt::green));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(3)), Qt::green));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(6)), Qt::magenta));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(7)), Qt::green));
 
     Lecteur().ModeLive = 0;
     EXPECT_FALSE(CameraDejaAffichee(5)) << "playback";
@@ -151,7 +151,7 @@ TEST_F(LogoVoie, OnASlowLinkTheLaterPaneOfACameraShowsDejaConnectAndTheFirstNoCo
     Lecteur().LiaisonLente = 0;
     EXPECT_FALSE(CameraDejaAffichee(5)) << "a fast link";
     AfficheImageNonConnectee(5);
-    EXPECT_TRUE(Proche(Couleur(Image(6)), Qt::green));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(6)), Qt::green));
 }
 
 TEST_F(LogoVoie, PanesWithoutACameraOutsideTheMosaicOrOnThePanelGetNoWaitingPicture)
@@ -168,7 +168,7 @@ TEST_F(LogoVoie, PanesWithoutACameraOutsideTheMosaicOrOnThePanelGetNoWaitingPict
         EXPECT_TRUE(Image(s).Picture().isNull()) << s;
     Camera(8, "CAM1", "127.0.0.1", 1);
     AfficheImageNonConnectee(8);
-    EXPECT_TRUE(Proche(Couleur(Image(9)), Qt::green));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(9)), Qt::green));
 }
 
 // The decode threads of the live thread set paint with the viewer's own tools: a stream given up
@@ -184,7 +184,7 @@ TEST_F(LogoVoie, TheDecodeThreadsPainterShowsTheBrokenStreamPicture)
     for (int voie : {3, 4, 16})
         outils.AfficheImageDefaut(voie, image);
     Visu().Mots.ModeDirectX = 0;
-    EXPECT_TRUE(Proche(Couleur(Image(4)), Qt::red));
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(4)), Qt::red));
     EXPECT_TRUE(Image(5).Picture().isNull()) << "H.264 on the panel route";
     outils.AfficheImageDefaut(4, dossier / "Skins" / "absent.jpg");
     EXPECT_TRUE(Image(5).Picture().isNull()) << "a missing file is not shown";

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Date = "14-12-2026";
-constexpr int H264 = 2;
+constexpr int H264BarreHeures = 2;
 
 enum Couleur { Cachee, Bleue, Rouge, Blanche };
 
@@ -92,7 +92,7 @@ protected:
         std::strcpy(c.AdresseEnregistreur, "127.0.0.1");
         c.PortEnregistreur = port;
         std::snprintf(c.RacineEnregistrement, sizeof c.RacineEnregistrement, "c:\\rec\\%s", nom.c_str());
-        c.CodecEnregistre = H264;
+        c.CodecEnregistre = H264BarreHeures;
         std::strcpy(TableVoies[voie].NomCamera, c.NomCamera);
         std::strcpy(TableVoies[voie].AdresseEnregistreur, c.AdresseEnregistreur);
     }

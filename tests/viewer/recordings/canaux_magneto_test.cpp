@@ -11,7 +11,7 @@ using namespace magneto_test;
 
 namespace {
 
-constexpr int AttenteMs = 30000;
+constexpr int AttenteMsCanauxMagneto = 30000;
 
 std::map<int, std::size_t> ImagesParMinute(HorlogeCanal& h)
 {
@@ -45,7 +45,7 @@ TEST_F(CanalMagnetoTest, FourPanesPlayTheirMinutesInStepAndAMissingMinuteHoldsNo
                     return false;
             return true;
         },
-        AttenteMs));
+        AttenteMsCanauxMagneto));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     canaux.clear();
 
@@ -102,7 +102,7 @@ TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
     }
     // Each clock notes the end at the channel's first sleep after it, before any minute advance.
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Horloge(0).PremiereFin() != 0 && Horloge(1).PremiereFin() != 0; },
-                                     AttenteMs));
+                                     AttenteMsCanauxMagneto));
     canaux.clear();
 
     for (int v : voies) {
@@ -143,8 +143,8 @@ TEST_F(CanalMagnetoTest, MinutesFetchedFromTheRecorderPlayLikeLocalOnes)
     HorlogeCanal& h = Horloge(0);
     Demarre(0);
     ASSERT_TRUE(AvanceMinute({0}));
-    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return logos[0].load() >= 1; }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMsCanauxMagneto));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return logos[0].load() >= 1; }, AttenteMsCanauxMagneto));
     canaux.clear();
 
     EXPECT_GE(h.NombreImages(), 99u);
@@ -164,12 +164,12 @@ TEST_F(CanalMagnetoTest, APaneHandedToTheReducedRateThreadIsLeftAlone)
     Lit(0, [](FicheVoie& f) { return f.Attente = 1; });
     HorlogeCanal& h = Horloge(0);
     ThMagnetoVoie& canal = Demarre(0);
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.Attentes().size() > 200; }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.Attentes().size() > 200; }, AttenteMsCanauxMagneto));
     EXPECT_EQ(h.NombreImages(), 0u);
     EXPECT_FALSE(canal.DecodeurPris);
     EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 0) << "the owner byte stays free for the other thread";
 
     Lit(0, [](FicheVoie& f) { return f.Attente = 0; });
-    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, AttenteMsCanauxMagneto));
     EXPECT_GE(h.NombreImages(), 99u);
 }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const JourCamera Jour{"D:\\ZR8\\CAM1", "14-12-2026"};
+const JourCamera JourEnregistreurHostile{"D:\\ZR8\\CAM1", "14-12-2026"};
 
 class EnregistreurHostile : public ::testing::Test {
 protected:
@@ -84,18 +84,18 @@ TEST_F(EnregistreurHostile, AHugeControlReplyAnswersEveryQueryWithNothing)
         r.attenteLenteMaxMs = 2000;
         ConnexionControle c(r);
         ASSERT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
-        EXPECT_EQ(AlarmesHeure(c, Jour, 10, 2), 0);
-        const Drapeaux24 heures = Alarmes24Heures(c, Jour, 2);
+        EXPECT_EQ(AlarmesHeure(c, JourEnregistreurHostile, 10, 2), 0);
+        const Drapeaux24 heures = Alarmes24Heures(c, JourEnregistreurHostile, 2);
         EXPECT_EQ(heures.enregistrement, Drapeaux24{}.enregistrement);
         EXPECT_EQ(heures.evenement, Drapeaux24{}.evenement);
-        EXPECT_EQ(AlarmeMinute(c, Jour, 10, 5, 2, true), 0);
-        EXPECT_EQ(DensiteMinute(c, Jour, 10, 5), 0);
+        EXPECT_EQ(AlarmeMinute(c, JourEnregistreurHostile, 10, 5, 2, true), 0);
+        EXPECT_EQ(DensiteMinute(c, JourEnregistreurHostile, 10, 5), 0);
         c.Ferme();
         // A listing takes the reply and ends at the recorder's silence (the usual one: a loaded
         // stand-in may take longer than a short one to start its reply).
         ASSERT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
         FichierTransfert liste;
-        EXPECT_EQ(AlarmesJournee(c, Jour, 2, "CAM1", liste), 0);
+        EXPECT_EQ(AlarmesJournee(c, JourEnregistreurHostile, 2, "CAM1", liste), 0);
         EXPECT_EQ(fs::file_size(liste.Chemin()), 10u << 20);
         c.Ferme();
     }
@@ -116,7 +116,7 @@ TEST_F(EnregistreurHostile, AListingPastItsCapFailsAndLeavesNoFile)
          [&](FichierTransfert& liste) {
              ConnexionControle c(r);
              EXPECT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
-             return AlarmesJournee(c, Jour, 2, "CAM1", liste);
+             return AlarmesJournee(c, JourEnregistreurHostile, 2, "CAM1", liste);
          }},
         {"reply ended by its marker",
          [&](FichierTransfert& liste) {
@@ -149,7 +149,7 @@ TEST_F(EnregistreurHostile, ATrickledListingFailsAtItsDeadlineAndLeavesNoFile)
         const char* nom;
         std::function<int(ConnexionControle&, FichierTransfert&)> demande;
     } cas[] = {{"day listing", [](ConnexionControle& c, FichierTransfert& liste) {
-                    return AlarmesJournee(c, Jour, 2, "CAM1", liste);
+                    return AlarmesJournee(c, JourEnregistreurHostile, 2, "CAM1", liste);
                 }},
                {"reply ended by its marker", [](ConnexionControle& c, FichierTransfert& liste) {
                     return DemandeRecapCrd(c, "CAM1", "14-12-2026", 10, 5, liste);
@@ -180,11 +180,11 @@ TEST_F(EnregistreurHostile, AFailingRecorderIsAskedOncePerFillOfTheBar)
         const int avantHeures = Compte(heures), avantMinutes = Compte(minutes);
         CachesJournee caches;
         for (int remplissage = 1; remplissage <= 2; ++remplissage) {
-            const auto barre = RemplitHeures(cameras, Jour.date, {}, caches);
+            const auto barre = RemplitHeures(cameras, JourEnregistreurHostile.date, {}, caches);
             ASSERT_TRUE(barre);
             EXPECT_EQ(barre->enregistrement, Drapeaux24{}.enregistrement);
             EXPECT_EQ(barre->evenement, Drapeaux24{}.evenement);
-            const auto marqueurs = RemplitMinutes(cameras, Jour.date, 10, {}, caches, [](int) { return false; });
+            const auto marqueurs = RemplitMinutes(cameras, JourEnregistreurHostile.date, 10, {}, caches, [](int) { return false; });
             ASSERT_TRUE(marqueurs);
             EXPECT_EQ(marqueurs->enregistrement, Drapeaux60{}.enregistrement);
             EXPECT_EQ(Compte(heures) - avantHeures, remplissage);

@@ -14,7 +14,7 @@
 
 namespace {
 
-std::vector<char> Octets(const std::filesystem::path& p)
+std::vector<char> OctetsSignets(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -38,7 +38,7 @@ TEST(Signets, FileRecordsAreSixLittleEndianShortsAndRoundTrip)
     s.Ajoute({12, 5, 2018, 10, 31, 7});
     s.Ajoute({1, 12, -3, 23, 59, 59}); // a negative value keeps its two bytes
     ASSERT_TRUE(SauveSignets(s, d / "signets.bin"));
-    const std::vector<char> o = Octets(d / "signets.bin");
+    const std::vector<char> o = OctetsSignets(d / "signets.bin");
     ASSERT_EQ(o.size(), 24u);
     const std::vector<char> premier = {12, 0, 5, 0, static_cast<char>(0xE2), 0x07, 10, 0, 31, 0, 7, 0};
     EXPECT_EQ(std::vector<char>(o.begin(), o.begin() + 12), premier);

@@ -22,7 +22,7 @@ using namespace lente_test;
 
 namespace {
 
-const std::string Marqueur = "##HORSLIMITE##";
+const std::string MarqueurReduit = "##HORSLIMITE##";
 
 std::string Jpeg(uint8_t teinte)
 {
@@ -120,8 +120,8 @@ TEST_F(ReduitTest, HeaderSplitOverTwoReadsProgressFromTheSecondAndTheLastPicture
     const std::string entete = Entete(1500), a = Jpeg(60), b = Jpeg(200);
     RecorderScripte r([&](int n, const std::string&) -> std::vector<Morceau> {
         if (n > 0)
-            return {{Marqueur}};
-        return {{entete.substr(0, 5)}, {entete.substr(5) + a, 50}, {b + Marqueur, 150}};
+            return {{MarqueurReduit}};
+        return {{entete.substr(0, 5)}, {entete.substr(5) + a, 50}, {b + MarqueurReduit, 150}};
     });
     ModifiePositionMagneto([](PositionLecture& p) { p.Seconde = 30; });
     Voie(0, "CAM1", r.port());
@@ -146,7 +146,7 @@ TEST_F(ReduitTest, HeaderSplitOverTwoReadsProgressFromTheSecondAndTheLastPicture
 
 TEST_F(ReduitTest, OnlyAHandedOverPaneWhoseOwnerByteIsFreeIsPlayed)
 {
-    RecorderScripte r([&](int, const std::string&) { return std::vector<Morceau>{{Marqueur}}; });
+    RecorderScripte r([&](int, const std::string&) { return std::vector<Morceau>{{MarqueurReduit}}; });
     Voie(0, "CAM1", r.port());
     Voie(1, "CAM2", r.port());
     Attente(1, 1);
@@ -202,8 +202,8 @@ TEST_F(ReduitTest, InDirectXModeAnH264PaneGetsItsPanelBuiltOnceAndThePicturesPus
     const std::vector<std::string> images{Jpeg(10), Jpeg(120), Jpeg(250)};
     RecorderScripte r([&](int n, const std::string&) -> std::vector<Morceau> {
         if (n > 0)
-            return {{Entete(3) + images[0] + Marqueur}};
-        return {{Entete(3) + images[0]}, {images[1], 30}, {images[2] + Marqueur, 30}};
+            return {{Entete(3) + images[0] + MarqueurReduit}};
+        return {{Entete(3) + images[0]}, {images[1], 30}, {images[2] + MarqueurReduit, 30}};
     });
     Visu().Mots.ModeDirectX = 1;
     Voie(0, "CAM1", r.port(), 2);

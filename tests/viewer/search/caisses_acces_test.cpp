@@ -22,8 +22,8 @@ using namespace recherche_test;
 
 namespace {
 
-constexpr sys_days Jour1 = sys_days{2026y / December / 14};
-constexpr sys_days Jour2 = Jour1 + days{1};
+constexpr sys_days Jour1CaissesAcces = sys_days{2026y / December / 14};
+constexpr sys_days Jour2CaissesAcces = Jour1CaissesAcces + days{1};
 
 std::string Record(int ms, const std::string& texte)
 {
@@ -125,8 +125,8 @@ protected:
         DemandeCaisses d;
         d.Sites = {{donnees, {}, "127.0.0.1"}};
         d.Caisses = std::move(choix);
-        d.Debut = Jour1;
-        d.Fin = Jour2;
+        d.Debut = Jour1CaissesAcces;
+        d.Fin = Jour2CaissesAcces;
         d.Reglages = r;
         d.PortGlobal = port;
         return d;
@@ -136,8 +136,8 @@ protected:
         DemandeAcces d;
         d.Sites = {{donnees, {}, "127.0.0.1"}};
         d.Acces = std::move(choix);
-        d.Debut = Jour1;
-        d.Fin = Jour2;
+        d.Debut = Jour1CaissesAcces;
+        d.Fin = Jour2CaissesAcces;
         d.Reglages = r;
         d.PortGlobal = port;
         return d;

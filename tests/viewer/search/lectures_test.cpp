@@ -17,7 +17,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days Jour = sys_days{2026y / December / 14};
+constexpr sys_days JourLectures = sys_days{2026y / December / 14};
 
 class Lectures : public ::testing::Test {
 protected:
@@ -62,7 +62,7 @@ protected:
     std::vector<std::string> Cherche(GenreLecture genre, const std::string& filtre,
                                      std::vector<CameraRecherche> cameras, const ReglagesControle& reglages)
     {
-        return RechercheLectures({genre, std::move(cameras), Jour, Jour, filtre, reglages});
+        return RechercheLectures({genre, std::move(cameras), JourLectures, JourLectures, filtre, reglages});
     }
 
     zr8::test::TempFolder dossier;

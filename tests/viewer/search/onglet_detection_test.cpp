@@ -36,7 +36,7 @@ using namespace std::chrono;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourDetection(2026, 12, 14);
 
 class OngletDetectionTest : public EnvironnementRecherche {
 protected:
@@ -45,8 +45,8 @@ protected:
         zr8::setClock(&horloge);
         dialogue = std::make_unique<TDRechercheMagneto>();
         dialogue->Onglet->setCurrentWidget(dialogue->PageDetection);
-        d().DateDebD->setDate(Jour);
-        d().DateFinD->setDate(Jour);
+        d().DateDebD->setDate(JourDetection);
+        d().DateFinD->setDate(JourDetection);
         d().HeureDebD->setText("10");
         d().MinuteDebD->setText("05");
         d().HeureFinD->setText("11");

@@ -28,7 +28,7 @@ using namespace recherche_test;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourOngletsCaissesAcces(2026, 12, 14);
 
 std::string RecordCaisse(const std::string& libelle, int32_t code)
 {
@@ -67,7 +67,7 @@ protected:
         TableCameras[0].LiensAcces.NombreAcces = 1;
         dialogue = std::make_unique<TDRechercheMagneto>();
         for (QDateEdit* d : {l().DateDebL, l().DateFinL, a().DateDebA, a().DateFinA})
-            d->setDate(Jour);
+            d->setDate(JourOngletsCaissesAcces);
         l().MontreFenetresCaisse = [this](int code) { fenetresCaisse.push_back(code); };
         LiensOuvertureResultat().FenetresDonnees = [this](int voie) { voiesDonnees.push_back(voie); };
     }

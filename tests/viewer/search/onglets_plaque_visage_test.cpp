@@ -29,7 +29,7 @@ using namespace recherche_test;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourOngletsPlaqueVisage(2026, 12, 14);
 
 class OngletsPlaqueVisage : public EnvironnementRecherche {
 protected:
@@ -38,7 +38,7 @@ protected:
         EcritJour();
         dialogue = std::make_unique<TDRechercheMagneto>();
         for (QDateEdit* d : {p().DateDebPlaque, p().DateFinPlaque, f().DateDebRecoFace, f().DateFinRecoFace})
-            d->setDate(Jour);
+            d->setDate(JourOngletsPlaqueVisage);
         p().ListeCameraPlaque->item(0)->setSelected(true);
         f().ListeCameraRecoFace->item(0)->setSelected(true);
     }

@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourOngletsPoints(2026, 12, 14);
 
 class OngletsPoints : public EnvironnementRecherche {
 protected:
@@ -53,7 +53,7 @@ protected:
         dialogue = std::make_unique<TDRechercheMagneto>();
         dialogue->Onglet->setCurrentWidget(dialogue->PageZone);
         for (QDateEdit* d : {z().DateDebZone, z().DateFinZone, a().DateDebActivite, a().DateFinActivite})
-            d->setDate(Jour);
+            d->setDate(JourOngletsPoints);
     }
     void Minute(int h, int m, const std::string& lignes)
     {
@@ -238,8 +238,8 @@ TEST_F(OngletsPoints, ActivitySquaresByNameScaleAndLoweredCounters)
     EXPECT_EQ(a().Carte[15 * 16 + 15], 1);
     EXPECT_EQ(zr8::test::pixel(*a().Carre(0, 0), 10, 7), 0xFFFFFFu);
     // A day without motion leaves the squares as they are.
-    a().DateDebActivite->setDate(Jour.addDays(1));
-    a().DateFinActivite->setDate(Jour.addDays(1));
+    a().DateDebActivite->setDate(JourOngletsPoints.addDays(1));
+    a().DateFinActivite->setDate(JourOngletsPoints.addDays(1));
     a().FlagEchelleAutomatique->setChecked(true);
     a().BoutonOKActiviteClick();
     EXPECT_EQ(zr8::test::pixel(*a().Carre(0, 0), 10, 7), 0xFFFFFFu);

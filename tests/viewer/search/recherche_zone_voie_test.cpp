@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QDate Jour(2026, 12, 14);
+const QDate JourRechercheZoneVoie(2026, 12, 14);
 
 TEST(ZoomDeLaZone, PercentOfTheAreaWhateverTheDragsDirection)
 {
@@ -44,8 +44,8 @@ protected:
             f.DureeConservation = 3;
         });
         dialogue.Zone = [this] { return zone; };
-        dialogue.DateDebZone->setDate(Jour);
-        dialogue.DateFinZone->setDate(Jour);
+        dialogue.DateDebZone->setDate(JourRechercheZoneVoie);
+        dialogue.DateFinZone->setDate(JourRechercheZoneVoie);
     }
     void Minute(int h, int m, const std::string& lignes)
     {
@@ -89,7 +89,7 @@ TEST_F(RechercheZoneVoieTest, NothingWithoutAFrameOrWithAnEmptyPeriod)
     zone.Voie = -1;
     dialogue.BoutonOKZoneClick();
     zone.Voie = 2;
-    dialogue.DateDebZone->setDate(Jour.addDays(1));
+    dialogue.DateDebZone->setDate(JourRechercheZoneVoie.addDays(1));
     dialogue.BoutonOKZoneClick();
     EXPECT_EQ(dialogue.ListeResZone->count(), 0);
 }

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t LongueurImage = 54 + 320 * 240 * 3;
+constexpr int32_t LongueurImageObjets = 54 + 320 * 240 * 3;
 
 class PassesObjets : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ protected:
         b.Tour(BoitePosee()[0]);
         ASSERT_EQ(b.Objet().DemandeImageReference, 0);
         ChargeImageReference(b.Analyse());
-        ASSERT_EQ(b.Analyse().TailleImageReference, LongueurImage);
+        ASSERT_EQ(b.Analyse().TailleImageReference, LongueurImageObjets);
     }
     fs::path ImageObjets() const { return b.Donnees() / "001.bmp"; }
     int32_t NbObjetsAffiches()
@@ -85,7 +85,7 @@ TEST_F(PassesObjets, AReferenceRequestTakesTheMotionCallAndSkipsTheReferencePass
     EXPECT_EQ(b.Objet().DemandeImageReference, 0);
     // The picture with the box is the reference now, in memory and on disk.
     const auto fichier = codec_test::Lit(b.Donnees() / "Entree.ref");
-    ASSERT_EQ(fichier.size(), size_t(LongueurImage));
+    ASSERT_EQ(fichier.size(), size_t(LongueurImageObjets));
     EXPECT_EQ(std::vector<uint8_t>(b.Analyse().ImageReference.begin(), b.Analyse().ImageReference.end()), fichier);
     const size_t boite = 54 + 3 * size_t((240 - 1 - 115) * 320 + 165);
     EXPECT_GT(fichier[boite], 0xE0) << "the box is white";
@@ -109,9 +109,9 @@ TEST_F(PassesObjets, AReferenceOfAnotherSizeSkipsThePassUntilANewOneIsTaken)
 
     b.Objet().DemandeImageReference = 1;
     b.Tour(BoitePosee()[0]);
-    EXPECT_EQ(b.Analyse().TailleImageReference, LongueurImage);
-    EXPECT_EQ(b.Analyse().ImageReference.size(), size_t(LongueurImage));
-    EXPECT_EQ(b.Analyse().ImageComposite.size(), size_t(LongueurImage));
+    EXPECT_EQ(b.Analyse().TailleImageReference, LongueurImageObjets);
+    EXPECT_EQ(b.Analyse().ImageReference.size(), size_t(LongueurImageObjets));
+    EXPECT_EQ(b.Analyse().ImageComposite.size(), size_t(LongueurImageObjets));
     for (int i = 0; i < 2; ++i)
         b.Tour(BoitePosee()[2]);
     EXPECT_EQ(b.Analyse().CompteurImagesObjet, 2);

@@ -12,7 +12,7 @@ using zr8::test::HoteTest;
 using zr8::test::JournalAppels;
 using C = ClasseFiche;
 
-struct Cas {
+struct CasAffichage {
     const char* objet;
     const char* id;
     const char* propriete;
@@ -34,7 +34,7 @@ std::string charge(const char* classe, int id, int id2, bool montree)
 
 // Every row of the host's table and the nodes without page, walked in one order (the preview
 // recorder connects at once, so "change" shows the camera the preview was on).
-const std::vector<Cas> Table = {
+const std::vector<CasAffichage> Table = {
     {"UTILISATEUR", "0", "ROOT", {}},
     {"UTILISATEUR", "1", "SETUP", {charge("TFormUtilisateur", 1, -1, true)}},
     {"RECORDER", "0", "ROOT", {}},
@@ -99,7 +99,7 @@ int pagesOuvertes()
 TEST_F(HoteTest, EveryNodeOpensItsPageWithItsValuesInItsOrder)
 {
     FixeLanceurLiens([](const std::vector<std::string>&) { return true; });
-    for (const Cas& c : Table) {
+    for (const CasAffichage& c : Table) {
         SCOPED_TRACE(std::string(c.objet) + "/" + c.propriete + " id " + c.id);
         journal.clear();
         ASSERT_TRUE(choisit(c.objet, c.id, c.propriete));
@@ -150,17 +150,17 @@ TEST_F(HoteTest, CameraNodesMoveThePreviewAndOtherObjectsDisconnectIt)
     // group nodes do not.
     ASSERT_TRUE(choisit("CAMERA", "3", "PLANNING"));
     ASSERT_EQ(hote().CameraCourante, 3);
-    const std::vector<Cas> sansApercu = {{"UTILISATEUR", "1", "SETUP", {}}, {"FERIE", "0", "SETUP", {}},
+    const std::vector<CasAffichage> sansApercu = {{"UTILISATEUR", "1", "SETUP", {}}, {"FERIE", "0", "SETUP", {}},
                                          {"RECORDER", "1", "SETUP", {}},    {"RECORDER", "1", "VOIES", {}},
                                          {"RECORDER", "1", "STOCKAGE", {}}};
-    for (const Cas& c : sansApercu) {
+    for (const CasAffichage& c : sansApercu) {
         journal.clear();
         ASSERT_TRUE(choisit(c.objet, c.id, c.propriete));
         EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& l) { return l.starts_with("deconnecte"); }), 0)
             << c.objet << "/" << c.propriete;
         EXPECT_EQ(hote().CameraCourante, 3) << c.objet << "/" << c.propriete;
     }
-    for (const Cas& c : std::vector<Cas>{{"UTILISATEUR", "0", "ROOT", {}}, {"RECORDER", "0", "ROOT", {}}}) {
+    for (const CasAffichage& c : std::vector<CasAffichage>{{"UTILISATEUR", "0", "ROOT", {}}, {"RECORDER", "0", "ROOT", {}}}) {
         ASSERT_TRUE(choisit("CAMERA", "3", "PLANNING"));
         journal.clear();
         ASSERT_TRUE(choisit(c.objet, c.id, c.propriete));
@@ -175,7 +175,7 @@ TEST_F(HoteTest, RemoteAdministrationRefusesItsObjectsAndOpensTheOthers)
     Etat().ModeLimite = 1;
     ASSERT_TRUE(choisit("CAMERA", "5", "SETUP"));
     FicheReglage* camera = hote().FicheCourante();
-    const std::vector<Cas> refuses = {
+    const std::vector<CasAffichage> refuses = {
         {"UTILISATEUR", "0", "ROOT", {}},   {"UTILISATEUR", "1", "SETUP", {}},  {"FERIE", "0", "SETUP", {}},
         {"RECORDER", "1", "SETUP", {}},     {"RECORDER", "1", "VOIES", {}},     {"RECORDER", "1", "STOCKAGE", {}},
         {"PERIPHERIQUE", "", "ROOT", {}},   {"PERIPHERIQUE", "4", "SETUP", {}}, {"TELECOMMANDE", "6", "SETUP", {}},
@@ -185,7 +185,7 @@ TEST_F(HoteTest, RemoteAdministrationRefusesItsObjectsAndOpensTheOthers)
         {"ACCES", "", "ROOT", {}},          {"ACCES", "12", "SETUP", {}},       {"MESURES", "13", "SETUP", {}},
         {"RECO_FACE", "14", "SETUP", {}},
     };
-    for (const Cas& c : refuses) {
+    for (const CasAffichage& c : refuses) {
         SCOPED_TRACE(std::string(c.objet) + "/" + c.propriete);
         boites.shown.clear();
         journal.clear();
@@ -197,11 +197,11 @@ TEST_F(HoteTest, RemoteAdministrationRefusesItsObjectsAndOpensTheOthers)
         EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](auto& l) { return l.starts_with("charge"); }), 0);
         EXPECT_EQ(hote().FicheCourante(), camera) << "the page shown before stays";
     }
-    const std::vector<Cas> ouverts = {{"RECORDER", "0", "ROOT", {}},
+    const std::vector<CasAffichage> ouverts = {{"RECORDER", "0", "ROOT", {}},
                                       {"CAMERA", "7", "TRACKING", {charge("TFormTracking", 7, -1, false)}},
                                       {"PLAN", "10", "SETUP", {charge("TFormPlan", 10, -1, false)}},
                                       {"MONITORING", "3\t12", "ECRAN", {charge("TFormMonitoring", 3, 12, false)}}};
-    for (const Cas& c : ouverts) {
+    for (const CasAffichage& c : ouverts) {
         boites.shown.clear();
         journal.clear();
         ASSERT_TRUE(choisit(c.objet, c.id, c.propriete));

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int LargeurFenetre = 227, HauteurFenetre = 432;
-constexpr int HauteurLigne = 39;
+constexpr int HauteurLigneCmdPlaque = 39;
 constexpr int DelaiResizeMs = 10;
 constexpr char Legende[] = "quelvoZR8";
 
@@ -54,10 +54,10 @@ TCmdPlaque::TCmdPlaque(int numero, QWidget* parent)
     Liste->setFont(grande);
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setTextElideMode(Qt::ElideNone); // the plate shows, the stamp stays out of sight
-    Liste->setGeometry(0, 0, LargeurFenetre, HauteurLigne * NombreLignesPlaques + 4);
+    Liste->setGeometry(0, 0, LargeurFenetre, HauteurLigneCmdPlaque * NombreLignesPlaques + 4);
     for (int i = 0; i < NombreLignesPlaques; ++i) {
         auto* item = new QListWidgetItem(Liste);
-        item->setSizeHint(QSize(LargeurFenetre, HauteurLigne));
+        item->setSizeHint(QSize(LargeurFenetre, HauteurLigneCmdPlaque));
     }
     FlagDetails = new QCheckBox(zr8::versQString(zr8::ansi("Afficher les détails")), this);
     FlagDetails->setObjectName("FlagDetails");

@@ -25,12 +25,12 @@ namespace {
 
 constexpr int32_t CouleurPanneaux = 0x25C7FC;
 constexpr int32_t CleFond = 0xFF0000;
-constexpr int LargeurClient = 330, HauteurClient = 489, HauteurCadre = 46;
+constexpr int LargeurClientDCaissesOmc = 330, HauteurClientDCaissesOmc = 489, HauteurCadre = 46;
 constexpr int XGauche = 13, XDroite = 260, YLigne = 6, PasLigne = 19;
 constexpr int MargeCorps = 28, MargeCadre = 33;
 constexpr int NombreVoiesOMC = 16;
 
-void Colore(QWidget* controle, int32_t bgr)
+void ColoreDCaissesOmc(QWidget* controle, int32_t bgr)
 {
     controle->setAutoFillBackground(true);
     QPalette palette = controle->palette();
@@ -38,7 +38,7 @@ void Colore(QWidget* controle, int32_t bgr)
     controle->setPalette(palette);
 }
 
-QTimer* Minuterie(QWidget* fenetre, int ms, bool actif)
+QTimer* MinuterieDCaissesOmc(QWidget* fenetre, int ms, bool actif)
 {
     auto* timer = new QTimer(fenetre);
     timer->setInterval(ms);
@@ -63,7 +63,7 @@ QWidget* Cadre(QWidget* parent, const char* nom, QLabel*& l1g, QLabel*& l1d, QLa
     auto* cadre = new QWidget(parent);
     cadre->setObjectName(nom);
     cadre->setFixedHeight(HauteurCadre);
-    Colore(cadre, CouleurPanneaux);
+    ColoreDCaissesOmc(cadre, CouleurPanneaux);
     const std::string n(nom);
     l1g = Label(cadre, (n + "1G").c_str(), XGauche, 6);
     l1d = Label(cadre, (n + "1D").c_str(), XDroite, 6);
@@ -72,7 +72,7 @@ QWidget* Cadre(QWidget* parent, const char* nom, QLabel*& l1g, QLabel*& l1d, QLa
     return cadre;
 }
 
-void Police(QLabel* label, const PoliceOMC& p)
+void PoliceDCaissesOmc(QLabel* label, const PoliceOMC& p)
 {
     QFont police = label->font();
     if (!p.Nom.empty())
@@ -91,7 +91,7 @@ void Police(QLabel* label, const PoliceOMC& p)
 void MontreLabel(QLabel* label, const LabelOMC& modele, bool visible)
 {
     label->setText(zr8::versQString(modele.Texte));
-    Police(label, modele.Police);
+    PoliceDCaissesOmc(label, modele.Police);
     label->adjustSize();
     label->setVisible(visible);
 }
@@ -119,9 +119,9 @@ TDCaissesOMC::TDCaissesOMC(int numero, QWidget* parent)
         t->disconnect(this);
     TimerAffichage->setInterval(1500);
     TimerAffichage->start();
-    TimerEfface = Minuterie(this, 50, false);
-    TimerRetaille = Minuterie(this, 100, false);
-    TimerWM = Minuterie(this, 1000, false);
+    TimerEfface = MinuterieDCaissesOmc(this, 50, false);
+    TimerRetaille = MinuterieDCaissesOmc(this, 100, false);
+    TimerWM = MinuterieDCaissesOmc(this, 1000, false);
     connect(TimerAffichage, &QTimer::timeout, this, &TDCaissesOMC::TimerAffichageTimer);
     connect(TimerSauve, &QTimer::timeout, this, &TDCaissesOMC::TimerSauveTimer);
     connect(TimerInit, &QTimer::timeout, this, &TDCaissesOMC::TimerInitTimer);
@@ -130,9 +130,9 @@ TDCaissesOMC::TDCaissesOMC(int numero, QWidget* parent)
     connect(TimerRetaille, &QTimer::timeout, this, &TDCaissesOMC::TimerRetailleTimer);
 
     setAutoFillBackground(true);
-    Colore(this, 0x000000);
+    ColoreDCaissesOmc(this, 0x000000);
     AppliquePoliceLook(*this);
-    resize(LargeurClient, HauteurClient);
+    resize(LargeurClientDCaissesOmc, HauteurClientDCaissesOmc);
 
     Entete = Cadre(this, "Entete", Entete1G, Entete1D, Entete2G, Entete2D);
     Pied = Cadre(this, "Pied", Pied1G, Pied1D, Pied2G, Pied2D);
@@ -150,8 +150,8 @@ TDCaissesOMC::TDCaissesOMC(int numero, QWidget* parent)
         Droite[i]->hide();
     }
     Corps->setWidget(contenu);
-    Colore(Corps->viewport(), CouleurPanneaux);
-    Colore(contenu, CouleurPanneaux);
+    ColoreDCaissesOmc(Corps->viewport(), CouleurPanneaux);
+    ColoreDCaissesOmc(contenu, CouleurPanneaux);
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
@@ -301,17 +301,17 @@ void TDCaissesOMC::AppliqueProprietesOMC(const ProprietesTicketOMC& proprietes)
     QWidget* const panneaux[] = {Entete, Corps->viewport(), Pied};
     if (!EstTexte()) {
         for (int s = SectionEntete; s <= SectionPied; ++s)
-            Colore(panneaux[s - 1], proprietes.Section(s).CouleurFond);
-        Colore(Corps->widget(), proprietes.Section(SectionCorps).CouleurFond);
+            ColoreDCaissesOmc(panneaux[s - 1], proprietes.Section(s).CouleurFond);
+        ColoreDCaissesOmc(Corps->widget(), proprietes.Section(SectionCorps).CouleurFond);
         setWindowOpacity((proprietes.Opacite() & 0xFF) / 255.0);
         MasqueCouleurCle(*this, grab().toImage(), zr8::versQColor(CleFond));
         return;
     }
     cle_ = ::CouleurCle(proprietes.Section(SectionCorps).CouleurPolice);
     for (QWidget* w : panneaux)
-        Colore(w, *cle_);
-    Colore(Corps->widget(), *cle_);
-    Colore(this, *cle_);
+        ColoreDCaissesOmc(w, *cle_);
+    ColoreDCaissesOmc(Corps->widget(), *cle_);
+    ColoreDCaissesOmc(this, *cle_);
     RedoMasque();
     if (isVisible())
         raise();

@@ -16,12 +16,12 @@
 namespace {
 
 constexpr int32_t Fuchsia = 0xFF00FF;
-constexpr int32_t CouleurTitre = 2476028;
-constexpr int32_t CouleurMemo = 14671839;
-constexpr int LargeurClient = 247, HauteurClient = 237;
+constexpr int32_t CouleurTitreDClaviers = 2476028;
+constexpr int32_t CouleurMemoDClaviers = 14671839;
+constexpr int LargeurClientDClaviers = 247, HauteurClientDClaviers = 237;
 constexpr int AffichageMs = 1500;
 
-QLabel* Titre(QWidget* parent, const char* nom)
+QLabel* TitreDClaviers(QWidget* parent, const char* nom)
 {
     auto* panel = new QLabel(parent);
     panel->setObjectName(nom);
@@ -33,7 +33,7 @@ QLabel* Titre(QWidget* parent, const char* nom)
     police.setPointSize(13);
     police.setBold(true);
     panel->setFont(police);
-    ColoreControle(panel, CouleurTitre);
+    ColoreControle(panel, CouleurTitreDClaviers);
     return panel;
 }
 
@@ -47,14 +47,14 @@ TDClaviers::TDClaviers(int numero, zr8::Clock* horloge)
     TimerAffichage->setInterval(AffichageMs);
     setFont(QFont("Courier New"));
     ColoreControle(this, Fuchsia);
-    resize(LargeurClient, HauteurClient);
+    resize(LargeurClientDClaviers, HauteurClientDClaviers);
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
-    Panel1 = Titre(this, "Panel1");
-    Panel2 = Titre(this, "Panel2");
-    Memo1 = MemoDonnees(this, "Memo1", CouleurMemo);
-    Memo2 = MemoDonnees(this, "Memo2", CouleurMemo);
+    Panel1 = TitreDClaviers(this, "Panel1");
+    Panel2 = TitreDClaviers(this, "Panel2");
+    Memo1 = MemoDonnees(this, "Memo1", CouleurMemoDClaviers);
+    Memo2 = MemoDonnees(this, "Memo2", CouleurMemoDClaviers);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     for (QWidget* controle : std::initializer_list<QWidget*>{Panel1, Panel2, Memo1, Memo2})
         pile->addWidget(controle);

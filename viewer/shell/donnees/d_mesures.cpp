@@ -14,20 +14,20 @@
 
 namespace {
 
-constexpr int32_t CouleurFond = 0x0A1700;
-constexpr int32_t CouleurMemo = 14671839;
-constexpr int LargeurClient = 488, HauteurClient = 281;
+constexpr int32_t CouleurFondDMesures = 0x0A1700;
+constexpr int32_t CouleurMemoDMesures = 14671839;
+constexpr int LargeurClientDMesures = 488, HauteurClientDMesures = 281;
 
 } // namespace
 
 TDMesures::TDMesures(int numero, zr8::Clock* horloge)
-    : FenetrePaire("DMesures", numero, nullptr, zr8::versQColor(CouleurFond)), horloge_(horloge ? *horloge : zr8::clock())
+    : FenetrePaire("DMesures", numero, nullptr, zr8::versQColor(CouleurFondDMesures)), horloge_(horloge ? *horloge : zr8::clock())
 {
     Garde.DernierTraitement = horloge_.nowMs();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFont(QFont("Tahoma"));
-    ColoreControle(this, CouleurFond);
-    resize(LargeurClient, HauteurClient);
+    ColoreControle(this, CouleurFondDMesures);
+    resize(LargeurClientDMesures, HauteurClientDMesures);
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
@@ -37,9 +37,9 @@ TDMesures::TDMesures(int numero, zr8::Clock* horloge)
     std::error_code erreur;
     const bool sansBarres = std::filesystem::exists(Visu().Dossiers.DossierBase / "varnok.ini", erreur);
     const Qt::ScrollBarPolicy barres = sansBarres ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    Memo1 = MemoDonnees(this, "Memo1", CouleurMemo);
-    Memo2 = MemoDonnees(this, "Memo2", CouleurMemo);
-    MemoTmp = MemoDonnees(this, "MemoTmp", CouleurMemo);
+    Memo1 = MemoDonnees(this, "Memo1", CouleurMemoDMesures);
+    Memo2 = MemoDonnees(this, "Memo2", CouleurMemoDMesures);
+    MemoTmp = MemoDonnees(this, "MemoTmp", CouleurMemoDMesures);
     for (QPlainTextEdit* memo : {Memo1, Memo2, MemoTmp}) {
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(barres);
@@ -58,8 +58,8 @@ void TDMesures::MontreJeu(bool live)
 
 void TDMesures::AppliqueCouleurCle()
 {
-    ColoreControle(Memo1, CouleurFond);
-    ColoreControle(Memo2, CouleurFond);
+    ColoreControle(Memo1, CouleurFondDMesures);
+    ColoreControle(Memo2, CouleurFondDMesures);
 }
 
 void TDMesures::LitFichierMesures(bool lecture, int32_t numero)

@@ -29,7 +29,7 @@ int32_t Windows(const QColor& c)
     return c.red() | c.green() << 8 | c.blue() << 16;
 }
 
-void Colore(QWidget* controle, QPalette::ColorRole role, int32_t bgr)
+void ColoreDPropTicketOmc(QWidget* controle, QPalette::ColorRole role, int32_t bgr)
 {
     QPalette palette = controle->palette();
     palette.setColor(role, zr8::versQColor(bgr));
@@ -108,7 +108,7 @@ TDPropTicketOMC::TDPropTicketOMC(QWidget* proprietaire) : QDialog(proprietaire),
     setObjectName("DPropTicketOMC");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
-    Colore(this, QPalette::Window, CouleurDialogue);
+    ColoreDPropTicketOmc(this, QPalette::Window, CouleurDialogue);
     resize(447, 533);
     setWindowTitle(QString::fromUtf8("Propriétés Caisse N°%1").arg(Numero));
 
@@ -190,14 +190,14 @@ void TDPropTicketOMC::FixeCouleurPolice(int section, int32_t couleur)
 {
     couleursPolice_[Index(section)] = couleur;
     if (QLabel* l = Police(section))
-        Colore(l, QPalette::WindowText, couleur);
+        ColoreDPropTicketOmc(l, QPalette::WindowText, couleur);
 }
 
 void TDPropTicketOMC::FixeCouleurFond(int section, int32_t couleur)
 {
     couleursFond_[Index(section)] = couleur;
     if (QGroupBox* g = Groupe(section))
-        Colore(g, QPalette::Window, couleur);
+        ColoreDPropTicketOmc(g, QPalette::Window, couleur);
 }
 
 void TDPropTicketOMC::ChargeProprietesOMC(int n)

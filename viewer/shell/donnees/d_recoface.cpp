@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int LargeurFenetre = 271, HauteurFenetre = 624;
-constexpr int HauteurListe = 432, HauteurLigne = 39, HauteurPanel = 26;
-constexpr int DelaiResizeMs = 10, DelaiAfficheMs = 250;
+constexpr int LargeurFenetreDRecoface = 271, HauteurFenetreDRecoface = 624;
+constexpr int HauteurListe = 432, HauteurLigneDRecoface = 39, HauteurPanel = 26;
+constexpr int DelaiResizeMsDRecoface = 10, DelaiAfficheMs = 250;
 // A second message within this many ms of the last one handled (and not in the same ms) is a
 // copy of the same broadcast.
 constexpr int64_t GardeMs = 20;
 
-QFont Police(int pixels, bool gras)
+QFont PoliceDRecoface(int pixels, bool gras)
 {
     QFont police("Tahoma");
     police.setPixelSize(pixels);
@@ -37,12 +37,12 @@ TD_RecoFace::TD_RecoFace(QWidget* parent) : QWidget(parent, Qt::Tool)
     setFont(QFont("Tahoma", 8));
     Liste = new QListWidget(this);
     Liste->setObjectName("Liste");
-    Liste->setFont(Police(32, true));
+    Liste->setFont(PoliceDRecoface(32, true));
     Liste->setFixedHeight(HauteurListe);
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setTextElideMode(Qt::ElideNone); // the name shows, the path stays out of sight
     for (int i = 0; i < NombreLignesRecoFace; ++i)
-        (new QListWidgetItem(Liste))->setSizeHint(QSize(LargeurFenetre, HauteurLigne));
+        (new QListWidgetItem(Liste))->setSizeHint(QSize(LargeurFenetreDRecoface, HauteurLigneDRecoface));
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setScaledContents(true);
@@ -51,7 +51,7 @@ TD_RecoFace::TD_RecoFace(QWidget* parent) : QWidget(parent, Qt::Tool)
     Panel1->setObjectName("Panel1");
     Panel1->setFixedHeight(HauteurPanel);
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFont(Police(13, true));
+    Panel1->setFont(PoliceDRecoface(13, true));
     Panel1->setStyleSheet("color: blue");
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +61,7 @@ TD_RecoFace::TD_RecoFace(QWidget* parent) : QWidget(parent, Qt::Tool)
     disposition->addWidget(Panel1);
     TimerResize = new QTimer(this);
     TimerResize->setSingleShot(true);
-    TimerResize->setInterval(DelaiResizeMs);
+    TimerResize->setInterval(DelaiResizeMsDRecoface);
     connect(TimerResize, &QTimer::timeout, this, [this] { resize(tailleCreation_); });
     TimerAffiche = new QTimer(this);
     TimerAffiche->setSingleShot(true);
@@ -70,7 +70,7 @@ TD_RecoFace::TD_RecoFace(QWidget* parent) : QWidget(parent, Qt::Tool)
     connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
     // FormCreate: top left of the screen; the size is kept but the window may be resized freely.
     move(0, 0);
-    resize(LargeurFenetre, HauteurFenetre);
+    resize(LargeurFenetreDRecoface, HauteurFenetreDRecoface);
     tailleCreation_ = size();
     DernierTraitement = Maintenant();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QTimer* Minuterie(QWidget* fenetre, int ms, bool unique)
+QTimer* MinuterieFenetrePaire(QWidget* fenetre, int ms, bool unique)
 {
     auto* timer = new QTimer(fenetre);
     timer->setInterval(ms);
@@ -19,8 +19,8 @@ QTimer* Minuterie(QWidget* fenetre, int ms, bool unique)
 } // namespace
 
 FenetrePaire::FenetrePaire(const char* nom, int numero, FichierPosition fichierPosition, QColor cle)
-    : NumeroFenetre(numero), TimerAffichage(Minuterie(this, 1600, true)), TimerSauve(Minuterie(this, 100, true)),
-      TimerInit(Minuterie(this, 1500, true)), TimerPosition(Minuterie(this, 250, false)),
+    : NumeroFenetre(numero), TimerAffichage(MinuterieFenetrePaire(this, 1600, true)), TimerSauve(MinuterieFenetrePaire(this, 100, true)),
+      TimerInit(MinuterieFenetrePaire(this, 1500, true)), TimerPosition(MinuterieFenetrePaire(this, 250, false)),
       fichierPosition_(std::move(fichierPosition)), cle_(cle)
 {
     setObjectName(QString("%1%2").arg(nom).arg(numero));

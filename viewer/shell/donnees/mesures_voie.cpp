@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int HauteurMaxNormale = 800, HauteurMaxReduite = 40;
-constexpr int NombrePaires = NombreFenetresSource / 2;
+constexpr int NombrePairesMesuresVoie = NombreFenetresSource / 2;
 
 void PoliceMemos(QWidget& fenetre, int taille)
 {
@@ -43,7 +43,7 @@ int TaillePoliceMesures(int largeur)
 
 void DimensionneFenetresMesures(QWidget& principale, FenetresDonnees* fenetres, int voie)
 {
-    if (!fenetres || !fenetres->Familles.MesuresPresentes || voie < 0 || voie >= NombrePaires ||
+    if (!fenetres || !fenetres->Familles.MesuresPresentes || voie < 0 || voie >= NombrePairesMesuresVoie ||
         fenetres->FenetresMesures.size() < static_cast<std::size_t>(NombreFenetresSource))
         return;
     int32_t mesures = 0;
@@ -59,7 +59,7 @@ void DimensionneFenetresMesures(QWidget& principale, FenetresDonnees* fenetres, 
     const int hauteur = std::min(cap, boite->height() / 3);
     const QRect place(origine.x(), origine.y() + boite->height() - hauteur, boite->width(), hauteur);
     QWidget& texte = *fenetres->FenetresMesures[static_cast<std::size_t>(voie)];
-    QWidget& fond = *fenetres->FenetresMesures[static_cast<std::size_t>(voie + NombrePaires)];
+    QWidget& fond = *fenetres->FenetresMesures[static_cast<std::size_t>(voie + NombrePairesMesuresVoie)];
     for (QWidget* fenetre : {&texte, &fond})
         fenetre->setGeometry(place);
     const int taille = TaillePoliceMesures(texte.width());

@@ -11,7 +11,7 @@ constexpr char MotCle[] = "ZR8_RECOFACE;";
 constexpr int TailleLecture = 300; // a read takes at most 299 characters and its NUL
 
 // The text up to the next ';' from `debut`, and `debut` moved past it; nothing without one.
-std::optional<std::string> Champ(const std::string& texte, std::size_t& debut)
+std::optional<std::string> ChampRecoFace(const std::string& texte, std::size_t& debut)
 {
     const std::size_t fin = texte.find(';', debut);
     if (fin == std::string::npos)
@@ -56,9 +56,9 @@ std::optional<Reconnaissance> LitReconnaissance(const std::string& lecture)
     if (cle == std::string::npos)
         return std::nullopt;
     std::size_t position = cle + sizeof(MotCle) - 1;
-    if (!Champ(lecture, position) || !Champ(lecture, position))
+    if (!ChampRecoFace(lecture, position) || !ChampRecoFace(lecture, position))
         return std::nullopt;
-    auto nom = Champ(lecture, position);
+    auto nom = ChampRecoFace(lecture, position);
     if (!nom)
         return std::nullopt;
     return Reconnaissance{nom->substr(0, LargeurNomRecoFace), lecture.substr(position, LongueurCheminRecoFace)};

@@ -12,14 +12,14 @@
 
 namespace {
 
-int NombreLiens(const LiensCaisses& liens)
+int NombreLiensRejeuCaisses(const LiensCaisses& liens)
 {
     return std::clamp(liens.NombreCaisses, 0, MaxLiensCamera);
 }
 
-bool Lie(const LiensCaisses& liens, int32_t code)
+bool LieRejeuCaisses(const LiensCaisses& liens, int32_t code)
 {
-    for (int i = 0; i < NombreLiens(liens); ++i)
+    for (int i = 0; i < NombreLiensRejeuCaisses(liens); ++i)
         if (liens.Caisses[i].CodeCaisse == code)
             return true;
     return false;
@@ -40,12 +40,12 @@ FamilleCaisses::FamilleCaisses(int voie, bool leo, std::filesystem::path donnees
 
 void FamilleCaisses::Debut(const FicheVoie& fiche)
 {
-    codeGenre2_ = NombreLiens(fiche.LiensCaisses) > 0 ? fiche.LiensCaisses.Caisses[0].CodeCaisse : 0;
+    codeGenre2_ = NombreLiensRejeuCaisses(fiche.LiensCaisses) > 0 ? fiche.LiensCaisses.Caisses[0].CodeCaisse : 0;
 }
 
 bool FamilleCaisses::VoieLiee(const FicheVoie& fiche) const
 {
-    return NombreLiens(fiche.LiensCaisses) > 0;
+    return NombreLiensRejeuCaisses(fiche.LiensCaisses) > 0;
 }
 
 void FamilleCaisses::CopieLiens(const FicheVoie& fiche)
@@ -56,9 +56,9 @@ void FamilleCaisses::CopieLiens(const FicheVoie& fiche)
 bool FamilleCaisses::PrepareService()
 {
     servies_.clear();
-    for (int i = 0; i < NombreLiens(liens_) && static_cast<int>(servies_.size()) < MaxCaissesServies; ++i) {
+    for (int i = 0; i < NombreLiensRejeuCaisses(liens_) && static_cast<int>(servies_.size()) < MaxCaissesServies; ++i) {
         const int32_t code = liens_.Caisses[i].CodeCaisse;
-        if (!RejeuMinute::ServieAvant(voie_, [code](const FicheVoie& f) { return Lie(f.LiensCaisses, code); }))
+        if (!RejeuMinute::ServieAvant(voie_, [code](const FicheVoie& f) { return LieRejeuCaisses(f.LiensCaisses, code); }))
             servies_.push_back(code);
     }
     return !servies_.empty();

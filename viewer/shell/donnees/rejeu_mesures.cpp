@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr std::size_t ResteMinRecord = 13;
-constexpr std::size_t LongueurMinRecord = 7; // line end included
-constexpr std::size_t ChiffresTemps = 6;
+constexpr std::size_t ResteMinRecordMesures = 13;
+constexpr std::size_t LongueurMinRecordMesures = 7; // line end included
+constexpr std::size_t ChiffresTempsMesures = 6;
 
 // Each line has a file name of its own, read only once the message announcing it arrives: a plain
 // write is enough.
@@ -33,12 +33,12 @@ ReglagesMesures& ReglagesMesuresVisu()
 
 std::optional<RecordMesure> LitRecordMesure(std::string_view record)
 {
-    const auto premier = record.find(';', ChiffresTemps);
+    const auto premier = record.find(';', ChiffresTempsMesures);
     const auto numero = premier == std::string_view::npos ? premier : record.find(';', premier + 1);
-    if (record.size() < ChiffresTemps || numero == std::string_view::npos)
+    if (record.size() < ChiffresTempsMesures || numero == std::string_view::npos)
         return std::nullopt;
     RecordMesure r;
-    r.temps = zr8::atol32(record.substr(0, ChiffresTemps));
+    r.temps = zr8::atol32(record.substr(0, ChiffresTempsMesures));
     r.ligne = zr8::atol32(record.substr(premier + 1, numero - premier - 1).substr(0, LongueurNumeroLigne));
     if (r.ligne <= 0) {
         r.texte.assign(1, ' ');
@@ -85,7 +85,7 @@ int FamilleMesures::GenreTransfert() const
 ElementRejeu FamilleMesures::Element(std::string_view fichier, std::size_t p) const
 {
     ElementRejeu element;
-    if (p + ResteMinRecord > fichier.size())
+    if (p + ResteMinRecordMesures > fichier.size())
         return element;
     const auto fin = fichier.find('\n', p);
     if (fin == std::string_view::npos)
@@ -94,7 +94,7 @@ ElementRejeu FamilleMesures::Element(std::string_view fichier, std::size_t p) co
     std::string_view record = fichier.substr(p, fin - p);
     if (!record.empty() && record.back() == '\r')
         record.remove_suffix(1);
-    const auto lu = element.suivant - p < LongueurMinRecord ? std::nullopt : LitRecordMesure(record);
+    const auto lu = element.suivant - p < LongueurMinRecordMesures ? std::nullopt : LitRecordMesure(record);
     if (!lu) {
         element.genre = ElementRejeu::Genre::Saute;
         return element;

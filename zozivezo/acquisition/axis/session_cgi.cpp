@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int64_t AttenteEchecMs = 500;
-constexpr int64_t PauseTourMs = 1;
+constexpr int64_t AttenteEchecMsSessionCgi = 500;
+constexpr int64_t PauseTourMsSessionCgi = 1;
 constexpr int ToursEntreFinApplication = 11;
 constexpr int32_t SilenceMaxCgiS = 10;
 
@@ -26,7 +26,7 @@ void EchecCgi(TH_RecupVideo& o, int32_t code)
     o.CodeDefaut = code;
     o.EnDefaut = 1;
     EnvoieEtat(&o, false);
-    DortSaufArret(o, AttenteEchecMs);
+    DortSaufArret(o, AttenteEchecMsSessionCgi);
 }
 
 int Connecte(TH_RecupVideo& o, int slot)
@@ -51,7 +51,7 @@ void Lecture(TH_RecupVideo& o, int slot)
 {
     o.HeureDerniereDonnee = HeureSecondes();
     for (int tour = 1; !o.Terminated(); ++tour) {
-        zr8::clock().sleepMs(PauseTourMs);
+        zr8::clock().sleepMs(PauseTourMsSessionCgi);
         if (tour % ToursEntreFinApplication == 0 && FinApplicationDemandee())
             return;
         if (CameraInutile(&o))
@@ -62,7 +62,7 @@ void Lecture(TH_RecupVideo& o, int slot)
                                   std::min(o.CapaciteReception.load(), o.TamponReception.Taille()));
         o.LongueurReception = n;
         if (n < 0) {
-            DortSaufArret(o, AttenteEchecMs);
+            DortSaufArret(o, AttenteEchecMsSessionCgi);
             return;
         }
         if (n > 0) {

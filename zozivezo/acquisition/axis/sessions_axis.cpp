@@ -37,7 +37,7 @@ Connexion LitConnexion(const TH_RecupVideo& o, bool avecPort)
 
 // The session around a connection call: the reader runs while the call blocks; a failure is
 // fault 2 and 3 s, then 1.5 s in every case. The reader is joined before the next session.
-SuiteBoucle Session(TH_RecupVideo& o, bool correction, int32_t hauteur, int32_t largeur,
+SuiteBoucle SessionSessionsAxis(TH_RecupVideo& o, bool correction, int32_t hauteur, int32_t largeur,
                     const std::function<int()>& appel)
 {
     LanceLecteurAxis(o, correction, hauteur, largeur);
@@ -86,7 +86,7 @@ SuiteBoucle SessionAxisMjpeg(TH_RecupVideo& o, const CycleCamera&)
     o.SessionZelaxis = 1;
     const Connexion c = LitConnexion(o, false);
     const std::string chemin = TexteCamera(o, o.CheminRtsp);
-    return Session(o, true, o.HauteurImage, o.LargeurImage, [&] {
+    return SessionSessionsAxis(o, true, o.HauteurImage, o.LargeurImage, [&] {
         return ZELAXIS_ConnectionCameraAutre(o.IndexCamera, c.cible.c_str(), c.utilisateur.c_str(),
                                              c.motDePasse.c_str(), chemin.c_str());
     });
@@ -99,5 +99,5 @@ SuiteBoucle SessionAxisH264(TH_RecupVideo& o, const CycleCamera&)
     InitialiseAleatoire();
     DortSaufArret(o, NombreAleatoire(AttenteAleatoireH264Ms));
     const Connexion c = LitConnexion(o, true);
-    return Session(o, false, 0, 0, [&] { return AppelH264(o, c); });
+    return SessionSessionsAxis(o, false, 0, 0, [&] { return AppelH264(o, c); });
 }

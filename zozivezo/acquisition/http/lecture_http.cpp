@@ -28,7 +28,7 @@ namespace {
 constexpr int PeriodeTestArret = 11;
 constexpr int64_t AttenteDonneesMjpegMs = 1;
 constexpr int64_t AttenteDonneesFluxMs = 50;
-constexpr int LecturesVidesMax = 11;
+constexpr int LecturesVidesMaxHttp = 11;
 constexpr int64_t PauseLectureVideMs = 1;
 constexpr int TailleMinTestAutorisation = 20;
 constexpr std::string_view MarqueurNonAutorise = "Unauthorized";
@@ -117,7 +117,7 @@ bool CycleHttp::tourLecture()
         return false;
     }
     if (lus == 0) {
-        if (++lecturesVides_ >= LecturesVidesMax) {
+        if (++lecturesVides_ >= LecturesVidesMaxHttp) {
             ferme();
             pauseHorsPhoto(PauseApresDefautMs);
             return false;

@@ -16,7 +16,7 @@ constexpr const char* EnteteS =
     "Content-Length: %d\r\nContent-Type: application/x-www-form-urlencoded\r\nConnection: Keep-Alive\r\n"
     "Authorization: Basic %s\r\n\r\n";
 
-ResultatPtz Post(const ContextePtz& c, const char* entete, const std::string& corps)
+ResultatPtz PostGenreDigitus(const ContextePtz& c, const char* entete, const std::string& corps)
 {
     return Complete(FormatePtz(entete, c.adresse.c_str(), c.objet.PortHttp.load(), int(corps.size()),
                                 c.basic.c_str()) +
@@ -37,23 +37,23 @@ ResultatPtz CommandeDigitus(const ContextePtz& c)
     case ActionZoomZone: // the move arrives here moved by 30 on both axes
         if (!c.tailleValide())
             return {};
-        return Post(c, EnteteP,
+        return PostGenreDigitus(c, EnteteP,
                     FormatePtz("action=set&info=coordinates&PointX=%d&PointY=%d&Resolution=%dx%d", c.x, c.y,
                                c.largeur, c.hauteur));
     case ActionZoomAvant:
-        return Post(c, EnteteS, "action=write&device=MASTER&data=07 D0 00 55 4B FE FF 6D 00 23");
+        return PostGenreDigitus(c, EnteteS, "action=write&device=MASTER&data=07 D0 00 55 4B FE FF 6D 00 23");
     case ActionZoomArriere:
-        return Post(c, EnteteS, "action=write&device=MASTER&data=07 D0 00 55 4B FD FF 6C 00 23");
+        return PostGenreDigitus(c, EnteteS, "action=write&device=MASTER&data=07 D0 00 55 4B FD FF 6C 00 23");
     case ActionAllerPreset:
         if (!presetSerieValide(c))
             return {};
-        return Post(c, EnteteS,
+        return PostGenreDigitus(c, EnteteS,
                     FormatePtz("action=write&device=MASTER&data=07 D0 00 55 50 %02x 00 %02x 00 23",
                                unsigned(c.preset - 1), unsigned(c.preset + 116)));
     case ActionMemorisePreset:
         if (!presetSerieValide(c))
             return {};
-        return Post(c, EnteteS,
+        return PostGenreDigitus(c, EnteteS,
                     FormatePtz("action=write&device=MASTER&data=07 D0 00 3C 51 %02x 00 %02x", unsigned(c.preset - 1),
                                unsigned(c.preset + 92)));
     default:

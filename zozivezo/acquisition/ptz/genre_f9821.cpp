@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* Directions[8] = {
+constexpr const char* DirectionsGenreF9821[8] = {
     "/cgi-bin/CGIProxy.fcgi?cmd=ptzMoveTopLeft&usr=%.20s&pwd=%.20s",
     "/cgi-bin/CGIProxy.fcgi?cmd=ptzMoveLeft&usr=%.20s&pwd=%.20s",
     "/cgi-bin/CGIProxy.fcgi?cmd=ptzMoveBottomLeft&usr=%.20s&pwd=%.20s",
@@ -36,11 +36,11 @@ ResultatPtz CommandeF9821(const ContextePtz& c)
     switch (c.action) {
     case ActionZoomZone:
         c.pulse();
-        return avecIdentifiants(c, Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), Directions));
+        return avecIdentifiants(c, Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), DirectionsGenreF9821));
     case ActionDeplacement:
         if (!c.tailleValide())
             return {};
-        return avecIdentifiants(c, Parmi(DirectionSignee8(c.x, c.y, true), Directions));
+        return avecIdentifiants(c, Parmi(DirectionSignee8(c.x, c.y, true), DirectionsGenreF9821));
     case ActionArret:
     case ActionFinDeplacement:
         return avecIdentifiants(c, "/cgi-bin/CGIProxy.fcgi?cmd=ptzStopRun&usr=%.20s&pwd=%.20s");

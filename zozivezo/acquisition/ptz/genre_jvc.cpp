@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* Directions[8] = {
+constexpr const char* DirectionsGenreJvc[8] = {
     "/api/param?camera.motion.pan=+10.00&camera.motion.tilt=-10.00",
     "/api/param?camera.motion.pan=+10.00",
     "/api/param?camera.motion.pan=+10.00&camera.motion.tilt=+10.00",
@@ -22,7 +22,7 @@ ResultatPtz CommandeJvc(const ContextePtz& c)
 {
     switch (c.action) {
     case ActionZoomZone:
-        if (const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), Directions))
+        if (const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), DirectionsGenreJvc))
             return Chemin(chemin);
         return {};
     case ActionZoomAvant:

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* Directions[4] = {
+constexpr const char* DirectionsGenrePanasonic[4] = {
     "/nphControlCamera?Direction=PanLeft",
     "/nphControlCamera?Direction=PanRight",
     "/nphControlCamera?Direction=TiltUp",
@@ -26,7 +26,7 @@ ResultatPtz commandeNw(const ContextePtz& c)
 {
     switch (c.action) {
     case ActionZoomZone:
-        if (const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Quatre(), Directions))
+        if (const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Quatre(), DirectionsGenrePanasonic))
             return Chemin(chemin);
         return {};
     case ActionZoomAvant:

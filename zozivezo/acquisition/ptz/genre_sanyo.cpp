@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* Directions[8] = {
+constexpr const char* DirectionsGenreSanyo[8] = {
     "/cgi-bin/opecmd.cgi?ope=51&cmd=1", "/cgi-bin/opecmd.cgi?ope=51&cmd=4", "/cgi-bin/opecmd.cgi?ope=51&cmd=6",
     "/cgi-bin/opecmd.cgi?ope=51&cmd=3", "/cgi-bin/opecmd.cgi?ope=51&cmd=5", "/cgi-bin/opecmd.cgi?ope=51&cmd=8",
     "/cgi-bin/opecmd.cgi?ope=51&cmd=2", "/cgi-bin/opecmd.cgi?ope=51&cmd=7",
@@ -23,7 +23,7 @@ ResultatPtz CommandeSanyo(const ContextePtz& c)
 {
     switch (c.action) {
     case ActionZoomZone: {
-        const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), Directions);
+        const char* chemin = Parmi(ZoneMorte(c.x, c.y, c.largeur, c.hauteur).Huit(), DirectionsGenreSanyo);
         if (!chemin)
             return {};
         c.pulse();

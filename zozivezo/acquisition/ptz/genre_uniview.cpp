@@ -9,15 +9,15 @@
 namespace {
 
 // Direction numbers, in the order of Direction8.
-constexpr int Directions[8] = {4, 3, 5, 7, 6, 8, 9, 10};
+constexpr int DirectionsGenreUniview[8] = {4, 3, 5, 7, 6, 8, 9, 10};
 
 int Numero(Direction8 d)
 {
-    return d == Direction8::Aucune ? 0 : Directions[int(d) - 1];
+    return d == Direction8::Aucune ? 0 : DirectionsGenreUniview[int(d) - 1];
 }
 
 // The text of an action, empty for none.
-std::string Texte(const ContextePtz& c)
+std::string TexteGenreUniview(const ContextePtz& c)
 {
     const int v = c.petite() ? 2 : 8;
     switch (c.action) {
@@ -54,7 +54,7 @@ std::string Texte(const ContextePtz& c)
 
 ResultatPtz CommandeUniview(const ContextePtz& c)
 {
-    const std::string texte = Texte(c);
+    const std::string texte = TexteGenreUniview(c);
     if (!texte.empty())
         EcritUniview(c.objet, texte);
     return {};

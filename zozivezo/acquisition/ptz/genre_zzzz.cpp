@@ -13,7 +13,7 @@ struct CommandeDirection {
 };
 
 // Left, right, up, down.
-constexpr CommandeDirection Directions[4] = {{6, 5}, {4, 5}, {0, 1}, {2, 3}};
+constexpr CommandeDirection DirectionsGenreZzzz[4] = {{6, 5}, {4, 5}, {0, 1}, {2, 3}};
 
 ResultatPtz commande(int32_t numero)
 {
@@ -24,7 +24,7 @@ ResultatPtz vers(const ContextePtz& c, Direction4 d)
 {
     if (d == Direction4::Aucune)
         return {};
-    const CommandeDirection& choix = Directions[int(d) - 1];
+    const CommandeDirection& choix = DirectionsGenreZzzz[int(d) - 1];
     c.objet.DemandePTZ.CodeArretPtz = uint8_t(choix.codeArret);
     return commande(choix.commande);
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int64_t PeriodeThermovisionMs = 50;
 constexpr int32_t PeriodeRapportS = 3;
-constexpr int64_t PauseFinMs = 1500;
+constexpr int64_t PauseFinMsReceptionUdpRtsp = 1500;
 // Datagrams handed to the data handler in one turn, at most.
 constexpr int DatagrammesParTour = 1000;
 
@@ -75,7 +75,7 @@ void receptionThermovision(TH_RecupVideo& o, ContexteRtp& contexte)
     EnvoieEtat(&o, true);
     contexte.FermeConnexion();
     o.SocketRtp.close();
-    zr8::clock().sleepMs(PauseFinMs);
+    zr8::clock().sleepMs(PauseFinMsReceptionUdpRtsp);
 }
 
 bool evenement(const ContexteRtp& contexte)

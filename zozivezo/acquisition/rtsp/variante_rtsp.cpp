@@ -3,9 +3,9 @@
 namespace {
 
 // Model kind numbers of the keywords.
-constexpr int32_t FamilleMpeg4 = 0;
-constexpr int32_t FamilleMjpeg = 1;
-constexpr int32_t FamilleH264 = 2;
+constexpr int32_t FamilleRtspMpeg4 = 0;
+constexpr int32_t FamilleRtspMjpeg = 1;
+constexpr int32_t FamilleRtspH264 = 2;
 constexpr int32_t Mp4Planet = 2, Mp4Ttlink = 3, Mp4Brickcom = 4, Mp4Digitus = 5, Mp4Vivotek = 6, Mp4Eneo = 7,
                   Mp4EneoV2 = 8, Mp4Thermovision = 9, Mp4Ivs = 10, Mp4Ng = 11, Mp4Samsung = 14;
 constexpr int32_t MjpegNg = 8;
@@ -17,7 +17,7 @@ VarianteRtsp varianteMpeg4(const ChoixModele& m)
         return VarianteRtsp::Brickcom;
     if (m.TypeMp4 == Mp4Thermovision)
         return VarianteRtsp::Thermovision;
-    if (m.Famille == FamilleMjpeg && m.TypeMjpeg == MjpegNg)
+    if (m.Famille == FamilleRtspMjpeg && m.TypeMjpeg == MjpegNg)
         return VarianteRtsp::NgMjpeg;
     switch (m.TypeMp4) {
     case Mp4Planet: return VarianteRtsp::Planet;
@@ -52,7 +52,7 @@ ApresPlay apresPlay(const ProfilVariante& p, const ChoixModele& m)
     case VarianteRtsp::Eneo:
     case VarianteRtsp::NgMp4:
     case VarianteRtsp::AutreMpeg4: return ApresPlay::Images;
-    case VarianteRtsp::EneoV2: return m.Famille == FamilleH264 ? ApresPlay::Flux : ApresPlay::Images;
+    case VarianteRtsp::EneoV2: return m.Famille == FamilleRtspH264 ? ApresPlay::Flux : ApresPlay::Images;
     case VarianteRtsp::NgH264:
         switch (m.TypeMp4) {
         case 2: case 4: case 6: case 7: case 10: case 11: return ApresPlay::Flux;
@@ -84,14 +84,14 @@ TransportRtp transport(const ProfilVariante& p, const ChoixModele& m)
 ProfilVariante ProfilRtsp(const ChoixModele& m)
 {
     ProfilVariante p;
-    p.CheminH264 = m.Famille == FamilleH264 && m.TypeMp4 != Mp4EneoV2;
+    p.CheminH264 = m.Famille == FamilleRtspH264 && m.TypeMp4 != Mp4EneoV2;
     p.Variante = p.CheminH264 ? varianteH264(m) : varianteMpeg4(m);
-    p.Mjpeg = m.Famille == FamilleMjpeg;
+    p.Mjpeg = m.Famille == FamilleRtspMjpeg;
     p.Depart = demarrage(p);
     p.EtatApresPremiere = p.Depart == Demarrage::Options || p.Variante == VarianteRtsp::Samsung ? 1 : 2;
     p.Transport = transport(p, m);
     p.ApresLecturePlay = apresPlay(p, m);
-    const bool eneoMpeg4 = p.Variante == VarianteRtsp::Eneo && m.Famille == FamilleMpeg4;
+    const bool eneoMpeg4 = p.Variante == VarianteRtsp::Eneo && m.Famille == FamilleRtspMpeg4;
     p.LimiteLecturesVides = eneoMpeg4 || p.Variante == VarianteRtsp::Ivs;
     p.CompteLecturesVides = p.LimiteLecturesVides || p.Variante == VarianteRtsp::AutreH264;
     return p;

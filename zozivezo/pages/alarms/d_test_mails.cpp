@@ -23,7 +23,7 @@ namespace {
 // The dialog's own background, RGB (14, 211, 255); it takes no skin.
 constexpr TColor CouleurDialogue = 0xFFD30E;
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+TQJBouton* boutonDTestMails(QWidget* parent, const char* nom, const char* texte)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
@@ -50,8 +50,8 @@ TDTestMails::TDTestMails(QWidget* proprietaire) : QDialog(proprietaire, Qt::Dial
     bleu.setColor(QPalette::WindowText, Qt::blue);
     LabelInfo->setPalette(bleu);
     champs->addRow(LabelInfo);
-    BoutonTestMail = bouton(this, "BoutonTestMail", "Test Mails");
-    QJBouton1 = bouton(this, "QJBouton1", "Fermer");
+    BoutonTestMail = boutonDTestMails(this, "BoutonTestMail", "Test Mails");
+    QJBouton1 = boutonDTestMails(this, "QJBouton1", "Fermer");
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BoutonTestMail);

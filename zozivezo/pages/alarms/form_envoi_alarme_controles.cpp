@@ -21,7 +21,7 @@ QCheckBox* caseACocher(QWidget* parent, const char* nom, const char* texte)
     return Nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
 }
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
+TQJBouton* boutonEnvoi(QWidget* parent, const char* nom, const char* texte)
 {
     auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
@@ -50,8 +50,8 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
     grille->setSelectionMode(QAbstractItemView::SingleSelection);
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     grille->setMinimumHeight(110);
-    ajout = bouton(p, nomAjout, "Ajouter");
-    retrait = bouton(p, nomRetrait, "Supprimer");
+    ajout = boutonEnvoi(p, nomAjout, "Ajouter");
+    retrait = boutonEnvoi(p, nomRetrait, "Supprimer");
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(ajout);
     boutons->addWidget(retrait);

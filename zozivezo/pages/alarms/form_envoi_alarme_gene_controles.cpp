@@ -12,7 +12,7 @@ namespace {
 
 using zr8::Nomme;
 
-QLabel* libelle(QWidget* parent, const char* texte, const char* nom = "")
+QLabel* libelleGene(QWidget* parent, const char* texte, const char* nom = "")
 {
     return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
 }
@@ -27,12 +27,12 @@ QLineEdit* edit(QWidget* parent, const char* nom, int largeur = 0)
 
 QSpinBox* spin(QWidget* parent, const char* nom) { return Nomme(new SpinFleches(parent), nom); }
 
-QCheckBox* coche(QWidget* parent, const char* nom, const char* texte)
+QCheckBox* cocheGene(QWidget* parent, const char* nom, const char* texte)
 {
     return Nomme(new QCheckBox(QString::fromUtf8(texte), parent), nom);
 }
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte, int largeur)
+TQJBouton* boutonGene(QWidget* parent, const char* nom, const char* texte, int largeur)
 {
     auto* b = Nomme(new TQJBouton(parent), nom);
     b->SetCaption(QString::fromUtf8(texte));
@@ -61,7 +61,7 @@ QGridLayout* grille(QWidget* w)
 }
 
 // A titled panel of the general tab.
-TPanel* panneau(QWidget* parent, const char* nom, QLabel* titre, QGridLayout*& g)
+TPanel* panneauGene(QWidget* parent, const char* nom, QLabel* titre, QGridLayout*& g)
 {
     auto* p = Nomme(new TPanel(parent), nom);
     auto* colonne = new QVBoxLayout(p);
@@ -100,59 +100,59 @@ QWidget* TFormEnvoiAlarmeGene::construitGeneral()
     g->setColumnStretch(1, 1);
     colonne->addLayout(g);
     SpinDelaiAlarmesMn = spin(page, "SpinDelaiAlarmesMn");
-    rangee(g, libelle(page, "Délai entre alarmes", "LabelDelaiAlarmesMn"), {SpinDelaiAlarmesMn, libelle(page, "mn")});
+    rangee(g, libelleGene(page, "Délai entre alarmes", "LabelDelaiAlarmesMn"), {SpinDelaiAlarmesMn, libelleGene(page, "mn")});
     EditMsgAudioAlarme = edit(page, "EditMsgAudioAlarme", 240);
-    BtnMsgAudioAlarme = bouton(page, "BtnMsgAudioAlarme", "...", 30);
-    rangee(g, libelle(page, "Alarme vidéo", "LabelMsgAudioAlarme"), {EditMsgAudioAlarme, BtnMsgAudioAlarme});
+    BtnMsgAudioAlarme = boutonGene(page, "BtnMsgAudioAlarme", "...", 30);
+    rangee(g, libelleGene(page, "Alarme vidéo", "LabelMsgAudioAlarme"), {EditMsgAudioAlarme, BtnMsgAudioAlarme});
     EditMsgAudioDefaut = edit(page, "EditMsgAudioDefaut", 240);
-    BtnMsgAudioDefaut = bouton(page, "BtnMsgAudioDefaut", "...", 30);
-    rangee(g, libelle(page, "Défaut vidéo", "LabelMsgAudioDefaut"), {EditMsgAudioDefaut, BtnMsgAudioDefaut});
+    BtnMsgAudioDefaut = boutonGene(page, "BtnMsgAudioDefaut", "...", 30);
+    rangee(g, libelleGene(page, "Défaut vidéo", "LabelMsgAudioDefaut"), {EditMsgAudioDefaut, BtnMsgAudioDefaut});
     SpinAlarmeIoPort = spin(page, "SpinAlarmeIoPort");
-    rangee(g, libelle(page, "Port écoute Périphérique", "LabelAlarmeIoPort"), {SpinAlarmeIoPort});
+    rangee(g, libelleGene(page, "Port écoute Périphérique", "LabelAlarmeIoPort"), {SpinAlarmeIoPort});
 
     QGridLayout* p = nullptr;
-    PanelInhibition = panneau(page, "PanelInhibition", libelle(page, "Inhibition des alarmes", "LabelInhibition"), p);
+    PanelInhibition = panneauGene(page, "PanelInhibition", libelleGene(page, "Inhibition des alarmes", "LabelInhibition"), p);
     LstPeriphs = Nomme(new QComboBox(PanelInhibition), "LstPeriphs");
     LstPeriphs->setMinimumContentsLength(36);
     LstPeriphs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    rangee(p, libelle(PanelInhibition, "Périphérique / Entrée", "LabelPeriphOutput"), {LstPeriphs});
+    rangee(p, libelleGene(PanelInhibition, "Périphérique / Entrée", "LabelPeriphOutput"), {LstPeriphs});
     LstEtatInhibIo = Nomme(new QComboBox(PanelInhibition), "LstEtatInhibIo");
     RbStable = Nomme(new QRadioButton(QStringLiteral("Stable"), PanelInhibition), "RbStable");
     RbImpulsion = Nomme(new QRadioButton(QStringLiteral("Impulsionnelle"), PanelInhibition), "RbImpulsion");
-    rangee(p, libelle(PanelInhibition, "Etat d'inhibition", "LabelStatus"), {LstEtatInhibIo, RbStable, RbImpulsion});
+    rangee(p, libelleGene(PanelInhibition, "Etat d'inhibition", "LabelStatus"), {LstEtatInhibIo, RbStable, RbImpulsion});
     SpinDureeInhib = spin(PanelInhibition, "SpinDureeInhib");
-    rangee(p, libelle(PanelInhibition, "Durée inhibition", "LabelSortieDuree"),
-           {SpinDureeInhib, libelle(PanelInhibition, "min")});
+    rangee(p, libelleGene(PanelInhibition, "Durée inhibition", "LabelSortieDuree"),
+           {SpinDureeInhib, libelleGene(PanelInhibition, "min")});
     colonne->addWidget(PanelInhibition);
 
-    PanelWD = panneau(page, "PanelWD", libelle(page, "Chien de garde (CDG : témoin de bon fonctionnement)"), p);
+    PanelWD = panneauGene(page, "PanelWD", libelleGene(page, "Chien de garde (CDG : témoin de bon fonctionnement)"), p);
     LstPeriphsWD = Nomme(new QComboBox(PanelWD), "LstPeriphsWD");
     LstPeriphsWD->setMinimumContentsLength(36);
     LstPeriphsWD->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    rangee(p, libelle(PanelWD, "Périphérique / Sortie"), {LstPeriphsWD});
-    cbWDDefCamera = coche(PanelWD, "cbWDDefCamera", "CDG si au moins une caméra en défaut (sur la totalité)");
+    rangee(p, libelleGene(PanelWD, "Périphérique / Sortie"), {LstPeriphsWD});
+    cbWDDefCamera = cocheGene(PanelWD, "cbWDDefCamera", "CDG si au moins une caméra en défaut (sur la totalité)");
     rangee(p, nullptr, {cbWDDefCamera});
-    cbEnvoiMailSiOK = coche(PanelWD, "cbEnvoiMailSiOK", "Envoie journalier de mail");
+    cbEnvoiMailSiOK = cocheGene(PanelWD, "cbEnvoiMailSiOK", "Envoie journalier de mail");
     EditHeureMail = edit(PanelWD, "EditHeureMail", 32);
     EditMinuteMail = edit(PanelWD, "EditMinuteMail", 32);
     EditAdresseMailOK = edit(PanelWD, "EditAdresseMailOK", 300);
-    rangee(p, nullptr, {cbEnvoiMailSiOK, EditHeureMail, libelle(PanelWD, "H"), EditMinuteMail, EditAdresseMailOK});
+    rangee(p, nullptr, {cbEnvoiMailSiOK, EditHeureMail, libelleGene(PanelWD, "H"), EditMinuteMail, EditAdresseMailOK});
     colonne->addWidget(PanelWD);
 
-    PanelInactivite = panneau(page, "PanelInactivite", libelle(page, "Inactivité"), p);
+    PanelInactivite = panneauGene(page, "PanelInactivite", libelleGene(page, "Inactivité"), p);
     EditTempsInactivite = edit(PanelInactivite, "EditTempsInactivite", 48);
-    rangee(p, libelle(PanelInactivite, "Pas de détection pendant"),
-           {EditTempsInactivite, libelle(PanelInactivite, "secondes")});
-    cbTempoDefaut = coche(PanelInactivite, "cbTempoDefaut", "Temporiser défaut vidéo");
+    rangee(p, libelleGene(PanelInactivite, "Pas de détection pendant"),
+           {EditTempsInactivite, libelleGene(PanelInactivite, "secondes")});
+    cbTempoDefaut = cocheGene(PanelInactivite, "cbTempoDefaut", "Temporiser défaut vidéo");
     SpinTempoDefaut = spin(PanelInactivite, "SpinTempoDefaut");
-    rangee(p, nullptr, {cbTempoDefaut, SpinTempoDefaut, libelle(PanelInactivite, "sec")});
+    rangee(p, nullptr, {cbTempoDefaut, SpinTempoDefaut, libelleGene(PanelInactivite, "sec")});
     colonne->addWidget(PanelInactivite);
 
-    PanelSorties = panneau(page, "PanelSorties", libelle(page, "Sorties stables"), p);
+    PanelSorties = panneauGene(page, "PanelSorties", libelleGene(page, "Sorties stables"), p);
     EditTempsSortiesStables = edit(PanelSorties, "EditTempsSortiesStables", 48);
-    rangee(p, libelle(PanelSorties, "Faire retomber au bout de"),
-           {EditTempsSortiesStables, libelle(PanelSorties, "minutes"), libelle(PanelSorties, "(0 si non géré)")});
-    cbAcquitBip = coche(PanelSorties, "cbAcquitBip", "Acquitter les Bips sonores");
+    rangee(p, libelleGene(PanelSorties, "Faire retomber au bout de"),
+           {EditTempsSortiesStables, libelleGene(PanelSorties, "minutes"), libelleGene(PanelSorties, "(0 si non géré)")});
+    cbAcquitBip = cocheGene(PanelSorties, "cbAcquitBip", "Acquitter les Bips sonores");
     rangee(p, nullptr, {cbAcquitBip});
     colonne->addWidget(PanelSorties);
     colonne->addStretch(1);
@@ -172,15 +172,15 @@ QWidget* TFormEnvoiAlarmeGene::construitMessagerie()
         {LabelSmtpRepliEmail, EditSmtpRepliEmail, "LabelSmtpRepliEmail", "EditSmtpRepliEmail", "Adresse de repli"},
     };
     for (const auto& [legende, saisie, nomLegende, nomSaisie, texte] : champs) {
-        legende = libelle(page, texte, nomLegende);
+        legende = libelleGene(page, texte, nomLegende);
         saisie = edit(page, nomSaisie, 360);
         rangee(g, legende, {saisie});
     }
     EditSmtpPassword->setEchoMode(QLineEdit::Password);
-    cbForcePortSmtp = coche(page, "cbForcePortSmtp", "Forcer le port SMTP");
+    cbForcePortSmtp = cocheGene(page, "cbForcePortSmtp", "Forcer le port SMTP");
     EditPortSmtp = edit(page, "EditPortSmtp", 64);
     rangee(g, nullptr, {cbForcePortSmtp, EditPortSmtp});
-    BoutonTestMail = bouton(page, "BoutonTestMail", "Test Mails", 100);
+    BoutonTestMail = boutonGene(page, "BoutonTestMail", "Test Mails", 100);
     rangee(g, nullptr, {BoutonTestMail});
     g->setRowStretch(g->rowCount(), 1);
     return page;
@@ -191,7 +191,7 @@ QWidget* TFormEnvoiAlarmeGene::construitSms()
     auto* page = Nomme(new QWidget, "PageSms");
     QGridLayout* g = grille(page);
     lstSmsModemPort = Nomme(new QComboBox(page), "lstSmsModemPort");
-    rangee(g, libelle(page, "Port Série", "LabelSmsModemPort"), {lstSmsModemPort});
+    rangee(g, libelleGene(page, "Port Série", "LabelSmsModemPort"), {lstSmsModemPort});
     QLineEdit** commandes[] = {&EditSmsModemInit1, &EditSmsModemInit2, &EditSmsModemInit3, &EditSmsModemInit4,
                                &EditSmsModemInit5};
     for (int i = 0; i < 5; ++i) {
@@ -210,43 +210,43 @@ QWidget* TFormEnvoiAlarmeGene::construitTelealarme()
     auto* page = Nomme(new QWidget, "PageTelealarme");
     QGridLayout* g = grille(page);
     EditTelAdresseIpBoitier = edit(page, "EditTelAdresseIpBoitier", 140);
-    rangee(g, libelle(page, "Adresse IP boîtier", "LabelTelAdresseIpBoitier"), {EditTelAdresseIpBoitier});
+    rangee(g, libelleGene(page, "Adresse IP boîtier", "LabelTelAdresseIpBoitier"), {EditTelAdresseIpBoitier});
     EditTelPrefixeSortant = edit(page, "EditTelPrefixeSortant", 110);
-    rangee(g, libelle(page, "Préfixe sortant", "LabelTelPrefixeSortant"), {EditTelPrefixeSortant});
+    rangee(g, libelleGene(page, "Préfixe sortant", "LabelTelPrefixeSortant"), {EditTelPrefixeSortant});
     SpinTelDureeAppelSec = spin(page, "SpinTelDureeAppelSec");
-    rangee(g, libelle(page, "Durée des appels", "LabelTelDureeAppelSec"), {SpinTelDureeAppelSec, libelle(page, "s")});
+    rangee(g, libelleGene(page, "Durée des appels", "LabelTelDureeAppelSec"), {SpinTelDureeAppelSec, libelleGene(page, "s")});
     EditTelDecrocheTouche = edit(page, "EditTelDecrocheTouche", 32);
-    rangee(g, libelle(page, "Touche pour décroché", "LabelToucheDecroche"), {EditTelDecrocheTouche});
+    rangee(g, libelleGene(page, "Touche pour décroché", "LabelToucheDecroche"), {EditTelDecrocheTouche});
     auto son = [&](QLineEdit*& saisie, TQJBouton*& choix, const char* nomSaisie, const char* nomBouton,
                    const char* nomLegende, const char* texte) {
         saisie = edit(page, nomSaisie, 240);
-        choix = bouton(page, nomBouton, "...", 30);
-        rangee(g, libelle(page, texte, nomLegende), {saisie, choix});
+        choix = boutonGene(page, nomBouton, "...", 30);
+        rangee(g, libelleGene(page, texte, nomLegende), {saisie, choix});
     };
     son(EditTelDecrocheMsgInvite, BtnDecrocheMsgInvite, "EditTelDecrocheMsgInvite", "BtnDecrocheMsgInvite",
         "LabelTelDecrocheMsgInvite", "Msg d'invite décroché");
     SpinTelRepetitions = spin(page, "SpinTelRepetitions");
-    rangee(g, libelle(page, "Répétitions msg alarme", "LabelTelRepetitions"),
-           {SpinTelRepetitions, libelle(page, "fois", "LabelRepets1")});
-    cbTelAcquitFlag = coche(page, "cbTelAcquitFlag", "Acquittement / Code");
+    rangee(g, libelleGene(page, "Répétitions msg alarme", "LabelTelRepetitions"),
+           {SpinTelRepetitions, libelleGene(page, "fois", "LabelRepets1")});
+    cbTelAcquitFlag = cocheGene(page, "cbTelAcquitFlag", "Acquittement / Code");
     EditTelAcquitCode = edit(page, "EditTelAcquitCode", 110);
     rangee(g, cbTelAcquitFlag, {EditTelAcquitCode});
     son(EditTelAcquitMsgInvite, BtnAcquitMsgInvite, "EditTelAcquitMsgInvite", "BtnAcquitMsgInvite",
         "LabelTelAcquitMsgInvite", "Msg d'invite d'acquit");
     SpinTelAcquitEssais = spin(page, "SpinTelAcquitEssais");
-    rangee(g, libelle(page, "Tentatives d'acquit.", "LabelTelAcquitEssais"),
-           {SpinTelAcquitEssais, libelle(page, "fois", "LabelRepets2")});
+    rangee(g, libelleGene(page, "Tentatives d'acquit.", "LabelTelAcquitEssais"),
+           {SpinTelAcquitEssais, libelleGene(page, "fois", "LabelRepets2")});
     son(EditTelAcquitMsgEchec, BtnAcquitMsgEchec, "EditTelAcquitMsgEchec", "BtnAcquitMsgEchec",
         "LabelTelAcquitMsgEchec", "Msg d'échec d'acquit");
     son(EditTelAcquitMsgOk, BtnAcquitMsgOk, "EditTelAcquitMsgOk", "BtnAcquitMsgOk", "LabelTelAcquitMsgOk",
         "Msg acquit OK");
     son(EditTelAcquitMsgNeant, BtnAcquitMsgNeant, "EditTelAcquitMsgNeant", "BtnAcquitMsgNeant",
         "LabelTelAcquitMsgNeant", "Msg pas d'acquit");
-    cbTelAcquitArretSiUn = coche(page, "cbTelAcquitArretSiUn", "Arrêt au 1er acquit");
+    cbTelAcquitArretSiUn = cocheGene(page, "cbTelAcquitArretSiUn", "Arrêt au 1er acquit");
     rangee(g, nullptr, {cbTelAcquitArretSiUn});
     SpinTelAcquitReiterations = spin(page, "SpinTelAcquitReiterations");
-    rangee(g, libelle(page, "Réitération (si pas d'acquit)", "LabelTelAcquitReiterations"),
-           {SpinTelAcquitReiterations, libelle(page, "fois", "LabelRepets3")});
+    rangee(g, libelleGene(page, "Réitération (si pas d'acquit)", "LabelTelAcquitReiterations"),
+           {SpinTelAcquitReiterations, libelleGene(page, "fois", "LabelRepets3")});
     g->setRowStretch(g->rowCount(), 1);
     return page;
 }

@@ -20,12 +20,12 @@ namespace {
 
 constexpr int SeuilMax = 250;
 
-const ParametresCamera& cameraDe(const uint8_t* enregistrement)
+const ParametresCamera& cameraDeFormCirculation(const uint8_t* enregistrement)
 {
     return *reinterpret_cast<const ParametresCamera*>(enregistrement);
 }
 
-bool coche(const QAbstractButton* b) { return b->isChecked(); }
+bool cocheFormCirculation(const QAbstractButton* b) { return b->isChecked(); }
 
 const char* aideMode(bool sens)
 {
@@ -53,7 +53,7 @@ TFormCirculation::TFormCirculation(QWidget* proprietaire) : CadreFiche(ClasseFic
 
 void TFormCirculation::ChoisitModeCirculation()
 {
-    const bool sens = coche(rbSens);
+    const bool sens = cocheFormCirculation(rbSens);
     const int voie = Etat().IndexVoieApercu.load();
     if (TH_RecupVideo* objet = ObjetDeVoie(voie)) {
         VerrouCamera verrou(voie);
@@ -86,7 +86,7 @@ bool TFormCirculation::AfficheDonnees()
 
 void TFormCirculation::ChargePage(const uint8_t* enregistrement)
 {
-    const ParametresCamera& c = cameraDe(enregistrement);
+    const ParametresCamera& c = cameraDeFormCirculation(enregistrement);
     LabelLibelle->setText(versQString(c.Libelle()));
     cbAlSensInterdit->setChecked(c.PortesActives() != 0);
     const bool sens = c.ModeSensInterdit() != 0;
@@ -109,27 +109,27 @@ void TFormCirculation::ChargePage(const uint8_t* enregistrement)
 
 bool TFormCirculation::PageModifiee(const uint8_t* enregistrement) const
 {
-    const ParametresCamera& c = cameraDe(enregistrement);
-    bool modifiee = coche(cbAlSensInterdit) != (c.PortesActives() != 0) ||
-                    coche(rbSens) != (c.ModeSensInterdit() != 0) ||
-                    coche(cbUnilateral) != (c.ComptageUnilateral() != 0) ||
+    const ParametresCamera& c = cameraDeFormCirculation(enregistrement);
+    bool modifiee = cocheFormCirculation(cbAlSensInterdit) != (c.PortesActives() != 0) ||
+                    cocheFormCirculation(rbSens) != (c.ModeSensInterdit() != 0) ||
+                    cocheFormCirculation(cbUnilateral) != (c.ComptageUnilateral() != 0) ||
                     PositionEntiere(PotarSensibilite->Position()) != c.SensibiliteComptage() ||
                     PositionEntiere(PotarSeuil->Position()) != c.SeuilComptage();
     for (std::size_t k = 0; k < cbRegion.size(); ++k)
-        modifiee = modifiee || coche(cbRegion[k]) != (c.PorteUtilisee(k) != 0);
+        modifiee = modifiee || cocheFormCirculation(cbRegion[k]) != (c.PorteUtilisee(k) != 0);
     return modifiee || PortesModifiees(*this, c);
 }
 
 void TFormCirculation::EcritPage(uint8_t* enregistrement)
 {
     auto& c = *reinterpret_cast<ParametresCamera*>(enregistrement);
-    c.FixePortesActives(coche(cbAlSensInterdit));
-    c.FixeModeSensInterdit(coche(rbSens));
-    c.FixeComptageUnilateral(coche(cbUnilateral));
+    c.FixePortesActives(cocheFormCirculation(cbAlSensInterdit));
+    c.FixeModeSensInterdit(cocheFormCirculation(rbSens));
+    c.FixeComptageUnilateral(cocheFormCirculation(cbUnilateral));
     c.FixeSensibiliteComptage(PositionEntiere(PotarSensibilite->Position()));
     c.FixeSeuilComptage(PositionEntiere(PotarSeuil->Position()));
     for (std::size_t k = 0; k < cbRegion.size(); ++k)
-        c.FixePorteUtilisee(k, coche(cbRegion[k]));
+        c.FixePorteUtilisee(k, cocheFormCirculation(cbRegion[k]));
     EcritPortes(*this, c);
     portesEcrites_ = true;
 }
@@ -151,7 +151,7 @@ void TFormCirculation::copiePortesApercu()
         return;
     VerrouCamera verrou(voie);
     for (int k = 0; k < NombrePortes; ++k)
-        CopiePorte(objet->ZozivezoAnalyse, k, coche(cbRegion[std::size_t(k)]), *this, true);
+        CopiePorte(objet->ZozivezoAnalyse, k, cocheFormCirculation(cbRegion[std::size_t(k)]), *this, true);
     if (TH_analyse* analyse = AnalyseDeVoie(voie))
         analyse->RechargeLignes = 1;
 }

@@ -16,7 +16,7 @@ namespace {
 
 using C = ParametresCamera;
 
-QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
+QLabel* libelleTracking(QWidget* parent, const char* nom, const QString& texte, QRect geometrie)
 {
     auto* l = new QLabel(texte, parent);
     l->setObjectName(nom);
@@ -24,9 +24,9 @@ QLabel* libelle(QWidget* parent, const char* nom, const QString& texte, QRect ge
     return l;
 }
 
-QLabel* image(QWidget* parent, const char* nom, QRect geometrie)
+QLabel* imageTracking(QWidget* parent, const char* nom, QRect geometrie)
 {
-    QLabel* l = libelle(parent, nom, {}, geometrie);
+    QLabel* l = libelleTracking(parent, nom, {}, geometrie);
     l->setScaledContents(true);
     l->setStyleSheet("background: black");
     return l;
@@ -55,7 +55,7 @@ void TFormTracking::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
     contenu->setMinimumSize(720, 570);
-    LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
+    LabelVoieNom = libelleTracking(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbTracking = new QCheckBox("Actif", contenu);
     cbTracking->setObjectName("cbTracking");
     cbTracking->setGeometry(10, 38, 200, 22);
@@ -63,13 +63,13 @@ void TFormTracking::construitControles()
     PanelPotars->setObjectName("PanelPotars");
     PanelPotars->setGeometry(10, 70, 380, 150);
     const auto ligne = [this](const char* nom, const char* nomLibelle, const char* texte, int y, int max) {
-        QLabel* l = libelle(PanelPotars, nomLibelle, versQString(ansi(texte)), {0, y + 4, 100, 20});
+        QLabel* l = libelleTracking(PanelPotars, nomLibelle, versQString(ansi(texte)), {0, y + 4, 100, 20});
         curseurs_.push_back(CreeCurseurAnalyse(PanelPotars, nom, 100, y, 1, max));
         return std::tuple{l, curseurs_.back().curseur, curseurs_.back().edit};
     };
     std::tie(LabelZoom, PotarZoom, EditZoom) = ligne("Zoom", "LabelZoom", "Zoom", 0, 100);
     std::tie(LabelDuree, PotarDuree, EditDuree) = ligne("Duree", "LabelDuree", "Durée", 36, 60);
-    Label3 = libelle(PanelPotars, "Label3", "sec", {350, 40, 30, 20});
+    Label3 = libelleTracking(PanelPotars, "Label3", "sec", {350, 40, 30, 20});
     std::tie(LabelSensibilite, PotarSensibilite, EditSensibilite) =
         ligne("Sensibilite", "LabelSensibilite", "Sensibilité (*)", 72, 100);
     std::tie(LabelSeuil, PotarSeuil, EditSeuil) = ligne("Seuil", "LabelSeuil", "Seuil (*)", 108, 100);
@@ -77,12 +77,12 @@ void TFormTracking::construitControles()
     PanelAsterisque->setObjectName("PanelAsterisque");
     PanelAsterisque->setGeometry(10, 230, 380, 40);
     LabelAsterisque =
-        libelle(PanelAsterisque, "LabelAsterisque",
+        libelleTracking(PanelAsterisque, "LabelAsterisque",
                 versQString(ansi("(*) REM: Ces valeurs sont aussi utilisées par la fonction Video Sensor")),
                 {0, 0, 380, 40});
     LabelAsterisque->setWordWrap(true);
-    ImageFeedback = image(contenu, "ImageFeedback", {400, 65, 317, 241});
-    Image = image(contenu, "Image", {400, 315, 317, 241});
+    ImageFeedback = imageTracking(contenu, "ImageFeedback", {400, 65, 317, 241});
+    Image = imageTracking(contenu, "Image", {400, 315, 317, 241});
     PlaceContenu(contenu);
 }
 

@@ -10,7 +10,7 @@ namespace {
 using P = ParametresPlan;
 using plans::GenreIcone;
 
-constexpr int NbIcones = 16, GaucheDialogue = 500, HautDialogue = 140;
+constexpr int NbIconesSorties = 16, GaucheDialogueSorties = 500, HautDialogueSorties = 140;
 
 void ecritCommande(zr8::ListeEnregistrement v, std::size_t i, const ResultatCommande& r)
 {
@@ -32,18 +32,18 @@ int TFormPlan::executeA(DlgChoixES& dialogue, int decalageGauche)
 {
     const QRect fenetre = window()->frameGeometry();
     dialogue.PositionGauche = fenetre.left() + decalageGauche;
-    dialogue.PositionHaut = fenetre.top() + HautDialogue;
+    dialogue.PositionHaut = fenetre.top() + HautDialogueSorties;
     return ExecuteDialogue(dialogue);
 }
 
 void TFormPlan::AjouteCommande()
 {
     ArreteDeplacements();
-    if (refuseSiPlein(GenreIcone::Commande, NbIcones))
+    if (refuseSiPlein(GenreIcone::Commande, NbIconesSorties))
         return;
     Etat().ResultatDlgCommande = {0, 1, 0, 2};
     TFormDlgCommande dialogue(this);
-    executeA(dialogue, GaucheDialogue);
+    executeA(dialogue, GaucheDialogueSorties);
     const ResultatCommande& r = Etat().ResultatDlgCommande;
     const int slot = plans::PremierLibre(tampon_, GenreIcone::Commande);
     if (r.IdPeripherique < 1 || slot < 0)
@@ -66,7 +66,7 @@ void TFormPlan::ModifieCommande()
     Etat().ResultatDlgCommande = {v.entier(i, P::IconeId), v.entier(i, P::IconeNumero), v.octet(i, P::CommandeBascule),
                                   v.entier(i, P::CommandeDureeImpulsion)};
     TFormDlgCommande dialogue(this);
-    executeA(dialogue, GaucheDialogue);
+    executeA(dialogue, GaucheDialogueSorties);
     const ResultatCommande& r = Etat().ResultatDlgCommande;
     if (r.IdPeripherique < 1)
         return;
@@ -78,11 +78,11 @@ void TFormPlan::ModifieCommande()
 void TFormPlan::AjouteEtat()
 {
     ArreteDeplacements();
-    if (refuseSiPlein(GenreIcone::Etat, NbIcones))
+    if (refuseSiPlein(GenreIcone::Etat, NbIconesSorties))
         return;
     Etat().ResultatDlgEtat = {0, 1};
     TFormDlgEtat dialogue(this);
-    executeA(dialogue, GaucheDialogue);
+    executeA(dialogue, GaucheDialogueSorties);
     const ResultatEtat& r = Etat().ResultatDlgEtat;
     const int slot = plans::PremierLibre(tampon_, GenreIcone::Etat);
     if (r.IdPeripherique < 1 || slot < 0)
@@ -104,7 +104,7 @@ void TFormPlan::ModifieEtat()
     auto v = tampon_.IconesEtats();
     Etat().ResultatDlgEtat = {v.entier(i, P::IconeId), v.entier(i, P::IconeNumero)};
     TFormDlgEtat dialogue(this);
-    executeA(dialogue, GaucheDialogue);
+    executeA(dialogue, GaucheDialogueSorties);
     const ResultatEtat& r = Etat().ResultatDlgEtat;
     if (r.IdPeripherique < 1)
         return;

@@ -16,8 +16,8 @@ using namespace zr8;
 
 namespace {
 
-const ParametresCamera& camera(const uint8_t* e) { return *reinterpret_cast<const ParametresCamera*>(e); }
-ParametresCamera& camera(uint8_t* e) { return *reinterpret_cast<ParametresCamera*>(e); }
+const ParametresCamera& cameraFormPlanningPtz(const uint8_t* e) { return *reinterpret_cast<const ParametresCamera*>(e); }
+ParametresCamera& cameraFormPlanningPtz(uint8_t* e) { return *reinterpret_cast<ParametresCamera*>(e); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ void TFormPlanningPtz::InitialiseListePresets()
 
 void TFormPlanningPtz::ChargePage(const uint8_t* enregistrement)
 {
-    const ParametresCamera& c = camera(enregistrement);
+    const ParametresCamera& c = cameraFormPlanningPtz(enregistrement);
     LabelVoieNom->setText(versQString(c.Libelle()));
     edition_ = ChargePlanningPtz(c);
     cacheBulles();
@@ -71,10 +71,10 @@ void TFormPlanningPtz::ChargePage(const uint8_t* enregistrement)
 
 bool TFormPlanningPtz::PageModifiee(const uint8_t* enregistrement) const
 {
-    return edition_ != ChargePlanningPtz(camera(enregistrement));
+    return edition_ != ChargePlanningPtz(cameraFormPlanningPtz(enregistrement));
 }
 
-void TFormPlanningPtz::EcritPage(uint8_t* enregistrement) { EcritPlanningPtz(edition_, camera(enregistrement)); }
+void TFormPlanningPtz::EcritPage(uint8_t* enregistrement) { EcritPlanningPtz(edition_, cameraFormPlanningPtz(enregistrement)); }
 
 void TFormPlanningPtz::cacheBulles()
 {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int LargeursColonnes[3] = {30, 259, 270};
 
-TQJBouton* bouton(QWidget* parent, const char* nom, const char* legende)
+TQJBouton* boutonDLibellesEs(QWidget* parent, const char* nom, const char* legende)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
@@ -48,8 +48,8 @@ TD_LibellesES::TD_LibellesES(QWidget* proprietaire)
     Grille->setTabKeyNavigation(true);
     for (int c = 0; c < 3; ++c)
         Grille->setColumnWidth(c, LargeursColonnes[c]);
-    ButtonOk = bouton(this, "ButtonOk", "Ok");
-    ButtonCancel = bouton(this, "ButtonCancel", "Annuler");
+    ButtonOk = boutonDLibellesEs(this, "ButtonOk", "Ok");
+    ButtonCancel = boutonDLibellesEs(this, "ButtonCancel", "Annuler");
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(ButtonOk);

@@ -57,7 +57,7 @@ void dessineRegions(QPainter& peintre, const std::array<std::vector<PointLigne>,
 }
 
 // The spots let through by the regions; true when one was drawn.
-bool dessineTaches(QPainter& peintre, QWidget& page, const ResultatsApercu& r, QSize taille,
+bool dessineTachesMouvement(QPainter& peintre, QWidget& page, const ResultatsApercu& r, QSize taille,
                    const std::array<std::vector<PointLigne>, NombreZonesAnalyse>& regions)
 {
     const FacteursAnalyse f = FacteursDe(taille.width(), taille.height(), r.LargeurAnalyse, r.HauteurAnalyse);
@@ -122,7 +122,7 @@ bool DessineDirecteMouvement(QWidget& page, const ImagesApercu& images, ImagesDe
             dessineRegions(peintre, regions, *donnees);
         }
         if (donnees->TraceEnCours == 0)
-            dessinee = dessineTaches(peintre, page, images.Resultats, bitmap.size(), regions);
+            dessinee = dessineTachesMouvement(peintre, page, images.Resultats, bitmap.size(), regions);
     }
     image->setPixmap(bitmap);
     return dessinee;

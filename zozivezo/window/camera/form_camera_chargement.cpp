@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t CadenceH264Defaut = 20;
-constexpr int LargeurVignette = 120, HauteurVignette = 90;
+constexpr int LargeurVignetteChargement = 120, HauteurVignetteChargement = 90;
 
 fs::path fichierDonnees(const std::string& libelle, std::string_view extension)
 {
@@ -133,7 +133,7 @@ std::string TFormCamera::TexteVoieCamera()
 
 bool TFormCamera::ChargeVignette()
 {
-    QPixmap vierge(LargeurVignette, HauteurVignette);
+    QPixmap vierge(LargeurVignetteChargement, HauteurVignetteChargement);
     vierge.fill(Qt::white);
     ImageVignette->setPixmap(vierge);
     std::error_code ec;

@@ -34,7 +34,7 @@ QString caractereTape(const QKeyEvent& touche)
     return t.size() == 1 && t.at(0).isPrint() ? t : QString();
 }
 
-void enMinuscules(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
+void enMinusculesFiltres(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
 
 // Puts the filtered text back, keeping the caret where it was.
 void remplaceTexte(QLineEdit* edit, const QString& texte)
@@ -113,6 +113,6 @@ void TFormCamera::EditAdresseIpChange()
     VerifieModifications();
 }
 
-void TFormCamera::EditCheminStockageExit() { enMinuscules(EditCheminStockage); }
+void TFormCamera::EditCheminStockageExit() { enMinusculesFiltres(EditCheminStockage); }
 
-void TFormCamera::EditCheminStockageBisExit() { enMinuscules(EditCheminStockageBis); }
+void TFormCamera::EditCheminStockageBisExit() { enMinusculesFiltres(EditCheminStockageBis); }

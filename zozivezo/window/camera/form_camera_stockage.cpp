@@ -24,7 +24,7 @@ constexpr int DecalageGaucheVoies = 600;
 constexpr int DecalageHautVoies = 140;
 constexpr int LibelleVoie = 10;
 
-std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
+std::string texteDeStockage(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
 
 // The label of the camera whose id is `id`; empty for a free slot or an unknown camera.
 std::string libelleCamera(int32_t id)
@@ -48,16 +48,16 @@ void TFormCamera::RecalculeCheminStockage()
     if (IdEnregistreur == 0)
         IdEnregistreur = 1;
     IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
-    const std::string dossier = texteDe(EditCheminStockage);
+    const std::string dossier = texteDeStockage(EditCheminStockage);
     const std::string propose = CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
-                                                     texteDe(EditLibelle));
+                                                     texteDeStockage(EditLibelle));
     if (zr8::foldCase(dossier) != propose)
         EditCheminStockage->setText(zr8::versQString(propose));
 }
 
 void TFormCamera::BtnSelRepClick()
 {
-    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockage));
+    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDeStockage(EditCheminStockage));
     if (choix.Resultat == ResultatChoixDossier::Choisi) {
         EditCheminStockage->setText(zr8::versQString(choix.Texte));
         RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
@@ -69,7 +69,7 @@ void TFormCamera::BtnSelRepClick()
 
 void TFormCamera::QJBouton1Click()
 {
-    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDe(EditCheminStockageBis));
+    const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDeStockage(EditCheminStockageBis));
     if (choix.Resultat == ResultatChoixDossier::Choisi) {
         std::string dossier = choix.Texte;
         if (dossier.empty() || dossier.back() != '\\')

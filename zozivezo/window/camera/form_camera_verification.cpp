@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
+std::string texteDeVerification(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
 std::string legende(const QLabel* label) { return zr8::depuisQString(label->text()) + "\r\n"; }
 
 } // namespace
@@ -29,8 +29,8 @@ bool TFormCamera::modeleThermique(const ParametresCamera& autre) const
 // The first other camera in conflict with the page, as its line; empty when none.
 std::string TFormCamera::conflitCamera() const
 {
-    const std::string libelle = texteDe(EditLibelle);
-    const std::string dossier = texteDe(EditCheminStockage);
+    const std::string libelle = texteDeVerification(EditLibelle);
+    const std::string dossier = texteDeVerification(EditCheminStockage);
     const TablesParametres& t = Tables();
     for (int32_t i = 0; i < t.NbCameras && i < CapaciteCameras; ++i) {
         if (i == IndexDonnees)
@@ -68,7 +68,7 @@ std::string TFormCamera::champsManquants() const
 bool TFormCamera::questionsEnregistrement()
 {
     const ParametresCamera* camera = cameraCourante();
-    const bool dossierChange = camera && !zr8::equalsNoCase(texteDe(EditCheminStockage), camera->DossierStockage());
+    const bool dossierChange = camera && !zr8::equalsNoCase(texteDeVerification(EditCheminStockage), camera->DossierStockage());
     if (dossierChange)
         return Boite(103, "Changer le dossier de stockage ?", -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
                zr8::ReponseOui;
@@ -81,7 +81,7 @@ bool TFormCamera::questionsEnregistrement()
 bool TFormCamera::VerifieCamera()
 {
     // A label of dots only would name the storage folder's parent: refused as an empty one.
-    std::string lignes = LibelleRefuse(texteDe(EditLibelle)) ? legende(LabelLibelle) : std::string();
+    std::string lignes = LibelleRefuse(texteDeVerification(EditLibelle)) ? legende(LabelLibelle) : std::string();
     const std::string conflit = conflitCamera();
     lignes += conflit + champsManquants();
     if (!lignes.empty()) {

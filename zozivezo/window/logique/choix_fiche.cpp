@@ -19,7 +19,7 @@ struct LigneFiche {
     ApresFiche apres;
 };
 
-using C = ClasseFiche;
+using CF = ClasseFiche;
 constexpr auto CM = OrdreFiche::ChargePuisMontre;
 constexpr auto MC = OrdreFiche::MontrePuisCharge;
 constexpr auto Rien = ApresFiche::Rien;
@@ -27,33 +27,33 @@ constexpr auto Apercu = ApresFiche::Apercu;
 constexpr auto Pousse = ApresFiche::ApercuEtPousse;
 
 constexpr std::array<LigneFiche, 27> Fiches = {{
-    {"UTILISATEUR", "SETUP", C::TFormUtilisateur, Valeurs::Id, MC, Rien},
-    {"FERIE", "SETUP", C::TFormFerie, Valeurs::Aucune, MC, Rien},
-    {"RECORDER", "SETUP", C::TFormRecord, Valeurs::Id, CM, Rien},
-    {"RECORDER", "VOIES", C::TFormRecordVoies, Valeurs::Id, CM, Rien},
-    {"RECORDER", "STOCKAGE", C::TFormStockage, Valeurs::Id, MC, Rien},
-    {"CAMERA", "SETUP", C::TFormCamera, Valeurs::Id, CM, Apercu},
-    {"CAMERA", "SENSOR", C::TFormSensor, Valeurs::Id, CM, Pousse},
-    {"CAMERA", "CIRCULATION", C::TFormCirculation, Valeurs::Id, CM, Pousse},
-    {"CAMERA", "OBJET", C::TFormObjet, Valeurs::Id, CM, Pousse},
-    {"CAMERA", "LEC_PLAQUE", C::TFormPlaques, Valeurs::Id, CM, Apercu},
-    {"CAMERA", "TRACKING", C::TFormTracking, Valeurs::Id, CM, Pousse},
-    {"CAMERA", "PLANNING", C::TFormPlanning, Valeurs::Id, CM, Rien},
-    {"CAMERA", "RONDE", C::TFormRonde, Valeurs::IdRonde0, CM, Rien},
-    {"CAMERA", "PRESET", C::TFormRonde, Valeurs::IdChamp2, CM, Rien},
-    {"CAMERA", "PLANNING_PTZ", C::TFormPlanningPtz, Valeurs::Id, CM, Rien},
-    {"PERIPHERIQUE", "SETUP", C::TFormPeriphIO, Valeurs::Id, MC, Rien},
-    {"TELECOMMANDE", "SETUP", C::TFormTelecommande, Valeurs::Id, MC, Rien},
-    {"MONITORING", "ECRAN", C::TFormMonitoring, Valeurs::IdChamp2, CM, Rien},
-    {"PLAN", "SETUP", C::TFormPlan, Valeurs::Id, CM, Rien},
-    {"ENVOIALARME", "DESTINATAIRE", C::TFormDestinataire, Valeurs::Id, CM, Rien},
-    {"ENVOIALARME", "TRANSMETTEUR", C::TFormEnvoiAlarmeGene, Valeurs::Id, CM, Rien},
-    {"ENVOIALARME", "ACTION", C::TFormEnvoiAlarme, Valeurs::Id, CM, Rien},
-    {"BDD_PLAQUE", "SETUP", C::TFormPlaque, Valeurs::Id, MC, Rien},
-    {"CAISSE", "SETUP", C::TFormCaisse, Valeurs::Id, MC, Rien},
-    {"ACCES", "SETUP", C::TFormAcces, Valeurs::Id, MC, Rien},
-    {"MESURES", "SETUP", C::TFormMesures, Valeurs::Id, MC, Rien},
-    {"RECO_FACE", "SETUP", C::TFormRecoFace, Valeurs::Id, MC, Rien},
+    {"UTILISATEUR", "SETUP", CF::TFormUtilisateur, Valeurs::Id, MC, Rien},
+    {"FERIE", "SETUP", CF::TFormFerie, Valeurs::Aucune, MC, Rien},
+    {"RECORDER", "SETUP", CF::TFormRecord, Valeurs::Id, CM, Rien},
+    {"RECORDER", "VOIES", CF::TFormRecordVoies, Valeurs::Id, CM, Rien},
+    {"RECORDER", "STOCKAGE", CF::TFormStockage, Valeurs::Id, MC, Rien},
+    {"CAMERA", "SETUP", CF::TFormCamera, Valeurs::Id, CM, Apercu},
+    {"CAMERA", "SENSOR", CF::TFormSensor, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "CIRCULATION", CF::TFormCirculation, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "OBJET", CF::TFormObjet, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "LEC_PLAQUE", CF::TFormPlaques, Valeurs::Id, CM, Apercu},
+    {"CAMERA", "TRACKING", CF::TFormTracking, Valeurs::Id, CM, Pousse},
+    {"CAMERA", "PLANNING", CF::TFormPlanning, Valeurs::Id, CM, Rien},
+    {"CAMERA", "RONDE", CF::TFormRonde, Valeurs::IdRonde0, CM, Rien},
+    {"CAMERA", "PRESET", CF::TFormRonde, Valeurs::IdChamp2, CM, Rien},
+    {"CAMERA", "PLANNING_PTZ", CF::TFormPlanningPtz, Valeurs::Id, CM, Rien},
+    {"PERIPHERIQUE", "SETUP", CF::TFormPeriphIO, Valeurs::Id, MC, Rien},
+    {"TELECOMMANDE", "SETUP", CF::TFormTelecommande, Valeurs::Id, MC, Rien},
+    {"MONITORING", "ECRAN", CF::TFormMonitoring, Valeurs::IdChamp2, CM, Rien},
+    {"PLAN", "SETUP", CF::TFormPlan, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "DESTINATAIRE", CF::TFormDestinataire, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "TRANSMETTEUR", CF::TFormEnvoiAlarmeGene, Valeurs::Id, CM, Rien},
+    {"ENVOIALARME", "ACTION", CF::TFormEnvoiAlarme, Valeurs::Id, CM, Rien},
+    {"BDD_PLAQUE", "SETUP", CF::TFormPlaque, Valeurs::Id, MC, Rien},
+    {"CAISSE", "SETUP", CF::TFormCaisse, Valeurs::Id, MC, Rien},
+    {"ACCES", "SETUP", CF::TFormAcces, Valeurs::Id, MC, Rien},
+    {"MESURES", "SETUP", CF::TFormMesures, Valeurs::Id, MC, Rien},
+    {"RECO_FACE", "SETUP", CF::TFormRecoFace, Valeurs::Id, MC, Rien},
 }};
 
 // Pages opened by any node of their object, each with its mode.
@@ -63,8 +63,8 @@ struct LigneObjet {
     int32_t mode;
 };
 constexpr std::array<LigneObjet, 2> FichesObjets = {{
-    {"BACKUP", C::TFormBackup, 1},
-    {"RESTORE", C::TFormBackup, 2},
+    {"BACKUP", CF::TFormBackup, 1},
+    {"RESTORE", CF::TFormBackup, 2},
 }};
 
 // Tools of the suite, started by any node of their object.

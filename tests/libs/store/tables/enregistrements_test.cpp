@@ -7,7 +7,7 @@
 
 namespace {
 
-void poseEntier(uint8_t* p, std::size_t offset, uint32_t v)
+void poseEntierOctets(uint8_t* p, std::size_t offset, uint32_t v)
 {
     p[offset] = uint8_t(v);
     p[offset + 1] = uint8_t(v >> 8);
@@ -24,8 +24,8 @@ struct AvecDate : zr8::Enregistrement<16> {
 TEST(Enregistrements, IntegersAreLittleEndianAtOddOffsets)
 {
     ParametresEnregistreur r;
-    poseEntier(r.octets(), 79, 0x78563412);
-    poseEntier(r.octets(), 2747, 0xFFFFFFFE);
+    poseEntierOctets(r.octets(), 79, 0x78563412);
+    poseEntierOctets(r.octets(), 2747, 0xFFFFFFFE);
     EXPECT_EQ(r.NbVoies(), 0x78563412);
     EXPECT_EQ(r.PortRedistributionVideo(), -2);
 
@@ -54,28 +54,28 @@ TEST(Enregistrements, FieldsSitAtTheirOffsets)
     };
     for (const Cas& c : cas) {
         ParametresEnregistreur r;
-        poseEntier(r.octets(), c.offset, 4242);
+        poseEntierOctets(r.octets(), c.offset, 4242);
         EXPECT_EQ(c.lit(r), 4242) << c.nom;
     }
 
     ParametresCamera cam;
-    poseEntier(cam.octets(), 9558 + 160 * 2 + 8 * 3, 17);
-    poseEntier(cam.octets(), 9558 + 160 * 2 + 8 * 3 + 4, 29);
+    poseEntierOctets(cam.octets(), 9558 + 160 * 2 + 8 * 3, 17);
+    poseEntierOctets(cam.octets(), 9558 + 160 * 2 + 8 * 3 + 4, 29);
     EXPECT_EQ(cam.PointRegionX(2, 3), 17);
     EXPECT_EQ(cam.PointRegionY(2, 3), 29);
     cam.octets()[10199 + 3] = 1;
     EXPECT_EQ(cam.RegionsActives(3), 1);
-    poseEntier(cam.octets(), 9542 + 4, 5);
+    poseEntierOctets(cam.octets(), 9542 + 4, 5);
     EXPECT_EQ(cam.NbPointsRegions(1), 5);
 
     ParametresPlan plan;
-    poseEntier(plan.octets(), 0, 77);
+    poseEntierOctets(plan.octets(), 0, 77);
     std::memcpy(plan.octets() + 4, "Hall", 5);
     EXPECT_EQ(plan.Id(), 77);
     EXPECT_EQ(plan.Libelle(), "Hall");
 
     ParametresMonitoring m;
-    poseEntier(m.octets(), 31 + 1059 * 7 + 547, 12);
+    poseEntierOctets(m.octets(), 31 + 1059 * 7 + 547, 12);
     std::memcpy(m.octets() + 31 + 1059 * 7, "Accueil", 8);
     EXPECT_EQ(m.Ecran(7).Id(), 12);
     EXPECT_EQ(m.Ecran(7).Libelle(), "Accueil");

@@ -111,6 +111,7 @@ const TableTriee TablesTriees[] = {
     TABLE("telecommandes", ParametresTelecommandes, NbTelecommandes, 11117, 100, 8, Cle::TexteSansCasse,
           TrieTelecommandes),
 };
+#undef TABLE
 
 std::string octets(const uint8_t* p, std::size_t n)
 {

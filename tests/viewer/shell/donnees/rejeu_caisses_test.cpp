@@ -22,11 +22,11 @@ using zr8::test::waitUntil;
 
 namespace {
 
-constexpr const char* Racine = "c:\\rec\\cam1";
-constexpr const char* Date = "14-12-2026";
+constexpr const char* RacineRejeuCaisses = "c:\\rec\\cam1";
+constexpr const char* DateRejeuCaisses = "14-12-2026";
 
 // A clock whose sleeps are a few microseconds of real time.
-class HorlogeRapide final : public zr8::Clock {
+class HorlogeRapideRejeuCaisses final : public zr8::Clock {
 public:
     int64_t nowMs() override { return now_.load(); }
     void sleepMs(int64_t ms) override
@@ -94,7 +94,7 @@ protected:
         FicheVoie& f = TableVoies[voie];
         f.LectureActive = lecture;
         f.LecturePause = f.DemandeTicketSuivant = f.VoieComparaison = 0;
-        std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "%s", Racine);
+        std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "%s", RacineRejeuCaisses);
         f.LiensCaisses = {};
         f.LiensCaisses.NombreCaisses = static_cast<int32_t>(codes.size());
         for (std::size_t i = 0; i < codes.size(); ++i)
@@ -103,7 +103,7 @@ protected:
     static void FixePosition(int minute, int seconde)
     {
         ModifiePositionMagneto([&](PositionLecture& p) {
-            p.DateMagneto = Date;
+            p.DateMagneto = DateRejeuCaisses;
             p.Heure = 10;
             p.Minute = minute;
             p.Seconde = seconde;
@@ -111,7 +111,7 @@ protected:
     }
     fs::path Minute(int minute, const char* extension)
     {
-        return *zr8::localPathOfRecorderPath(NomMinuteLecture(Racine, Date, 10, minute, extension));
+        return *zr8::localPathOfRecorderPath(NomMinuteLecture(RacineRejeuCaisses, DateRejeuCaisses, 10, minute, extension));
     }
     void EcritMinute(int minute, const char* extension, const std::string& octets)
     {
@@ -144,7 +144,7 @@ protected:
     }
 
     zr8::test::TempFolder dossier;
-    HorlogeRapide horloge;
+    HorlogeRapideRejeuCaisses horloge;
     std::mutex mutex_;
     std::vector<Recu> recus_;
 
@@ -230,7 +230,7 @@ TEST_F(RejeuCaisses, AWholeTicketFetchedFromTheRecorder)
     JournalEnregistreur journal{dossier / "recorder.log"};
     CameraServie camera;
     camera.libelle = "CAM1";
-    camera.stockage = Racine;
+    camera.stockage = RacineRejeuCaisses;
     ParametresServeur p;
     p.disques = dossier / "drives";
     p.donnees = dossier / "DONNEES";

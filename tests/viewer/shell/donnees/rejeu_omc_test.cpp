@@ -25,10 +25,10 @@ using omc_test::Record;
 
 namespace {
 
-constexpr const char* Racine = "c:\\rec\\cam1";
-constexpr const char* Date = "14-12-2026";
+constexpr const char* RacineRejeuOmc = "c:\\rec\\cam1";
+constexpr const char* DateRejeuOmc = "14-12-2026";
 
-class HorlogeRapide final : public zr8::Clock {
+class HorlogeRapideRejeuOmc final : public zr8::Clock {
 public:
     int64_t nowMs() override { return now_.load(); }
     void sleepMs(int64_t ms) override
@@ -92,13 +92,13 @@ protected:
         FicheVoie& f = TableVoies[voie];
         f.LectureActive = lecture;
         f.LecturePause = f.DemandeTicketSuivant = f.VoieComparaison = 0;
-        std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "%s", Racine);
+        std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "%s", RacineRejeuOmc);
         f.CodeCaisseOmc = code;
     }
     static void FixePosition(int minute, int seconde)
     {
         ModifiePositionMagneto([&](PositionLecture& p) {
-            p.DateMagneto = Date;
+            p.DateMagneto = DateRejeuOmc;
             p.Heure = 10;
             p.Minute = minute;
             p.Seconde = seconde;
@@ -106,7 +106,7 @@ protected:
     }
     void EcritMinute(int minute, const std::string& octets)
     {
-        const auto chemin = *zr8::localPathOfRecorderPath(NomMinuteLecture(Racine, Date, 10, minute, ".omc"));
+        const auto chemin = *zr8::localPathOfRecorderPath(NomMinuteLecture(RacineRejeuOmc, DateRejeuOmc, 10, minute, ".omc"));
         fs::create_directories(chemin.parent_path());
         zr8::test::writeFile(chemin, octets);
     }
@@ -123,7 +123,7 @@ protected:
     }
 
     zr8::test::TempFolder dossier;
-    HorlogeRapide horloge;
+    HorlogeRapideRejeuOmc horloge;
 
 private:
     zr8::test::ScopedEnv disques_, run_;
@@ -197,7 +197,7 @@ TEST_F(RejeuOMC, TheMinuteFetchedFromTheRecorder)
     JournalEnregistreur journal{dossier / "recorder.log"};
     CameraServie camera;
     camera.libelle = "CAM1";
-    camera.stockage = Racine;
+    camera.stockage = RacineRejeuOmc;
     ParametresServeur p;
     p.disques = dossier / "drives";
     p.donnees = dossier / "DONNEES";

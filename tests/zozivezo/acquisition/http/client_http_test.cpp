@@ -22,15 +22,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr const char* Basic = "YWRtaW46c2VjcmV0"; // admin:secret
+constexpr const char* BasicClientHttp = "YWRtaW46c2VjcmV0"; // admin:secret
 
 const std::string Jpeg = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(300, 'j') + "\xFF\xD9";
 const std::string Reponse = "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\n\r\n" + Jpeg;
 
-std::string KeepAlive(const std::string& chemin, const std::string& adresse = "127.0.0.1")
+std::string KeepAliveClientHttp(const std::string& chemin, const std::string& adresse = "127.0.0.1")
 {
     return "GET " + chemin + " HTTP/1.1\r\nHost: " + adresse + "\r\nConnection: Keep-Alive\r\nAuthorization: Basic " +
-           Basic + "\r\n\r\n";
+           BasicClientHttp + "\r\n\r\n";
 }
 
 // One cycle of the HTTP client as the acquisition loop starts it.
@@ -91,7 +91,7 @@ TEST_F(ClientHttpTest, StreamRequestThenBytesToTheBufferUntilTheCameraCloses)
     ClientEnCours client(*o);
     ASSERT_TRUE(client.Fini()); // eleven empty reads after the camera closed end the cycle
     EXPECT_EQ(client.Suite(), SuiteBoucle::Continuer);
-    EXPECT_EQ(camera.Recus(), std::vector<std::string>{KeepAlive("/video.mjpg")});
+    EXPECT_EQ(camera.Recus(), std::vector<std::string>{KeepAliveClientHttp("/video.mjpg")});
     EXPECT_EQ(OctetsEntree(*o), Reponse);
     EXPECT_EQ(o->NombreImages, 1);
     EXPECT_EQ(o->CodeDefaut, 1); // not a fault
@@ -134,7 +134,7 @@ TEST_F(ClientHttpTest, OneDigestAnswerPerCycleWithTheWholeNonce)
     ASSERT_TRUE(client.Fini());
     const auto recus = camera.Recus();
     ASSERT_EQ(recus.size(), 2u); // a second "Unauthorized" gets no new answer
-    EXPECT_EQ(recus[0], KeepAlive("/video.mjpg"));
+    EXPECT_EQ(recus[0], KeepAliveClientHttp("/video.mjpg"));
     EXPECT_EQ(recus[1], "GET /video.mjpg HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Digest username=\"admin\", "
                         "realm=\"camera\", nc=00000001, cnonce=\"0123456789abcdef\", qop=auth, nonce=\"" +
                             nonceCamera +
@@ -159,8 +159,8 @@ TEST_F(ClientHttpTest, PhotoModeAsksForTheNextPictureAtEachEnd)
     o->PhotoCgi = 1;
     ClientEnCours client(*o);
     ASSERT_TRUE(client.Fini());
-    EXPECT_EQ(camera.Recus(), std::vector<std::string>{KeepAlive("/snap.jpg") + KeepAlive("/snap.jpg") +
-                                                       KeepAlive("/snap.jpg")});
+    EXPECT_EQ(camera.Recus(), std::vector<std::string>{KeepAliveClientHttp("/snap.jpg") + KeepAliveClientHttp("/snap.jpg") +
+                                                       KeepAliveClientHttp("/snap.jpg")});
     EXPECT_EQ(o->NombreImages, 2);
 }
 
@@ -274,7 +274,7 @@ TEST_F(ClientHttpTest, PushedStreamHandsDatagramsOverAndEndsOnSilence)
     EXPECT_TRUE(client.Fini());
     EXPECT_EQ(o->CodeDefaut, CodeSilenceHttp);
     EXPECT_EQ(camera.Recus()[0],
-              "GET /push.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic " + std::string(Basic) + "\r\n\r\n");
+              "GET /push.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic " + std::string(BasicClientHttp) + "\r\n\r\n");
 }
 
 TEST_F(ClientHttpTest, CookieKindFaultCodes)
@@ -351,9 +351,9 @@ TEST_F(SessionTest, ThreeRequestsEndOnTheStreamPort)
     auto o = ObjetSession(adresse, camera.Port());
     ClientEnCours client(*o);
     ASSERT_TRUE(client.Fini());
-    EXPECT_EQ(camera.Recus(), (std::vector<std::string>{KeepAlive("/login.cgi", adresse),
-                                                        KeepAlive("/start.cgi?s=S3SS10N", adresse)}));
-    EXPECT_EQ(flux.Recus(), std::vector<std::string>{KeepAlive("/stream.cgi?s=S3SS10N", adresse)});
+    EXPECT_EQ(camera.Recus(), (std::vector<std::string>{KeepAliveClientHttp("/login.cgi", adresse),
+                                                        KeepAliveClientHttp("/start.cgi?s=S3SS10N", adresse)}));
+    EXPECT_EQ(flux.Recus(), std::vector<std::string>{KeepAliveClientHttp("/stream.cgi?s=S3SS10N", adresse)});
     EXPECT_EQ(OctetsEntree(*o), Reponse);
 }
 

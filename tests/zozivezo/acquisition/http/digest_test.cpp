@@ -21,7 +21,7 @@ TEST(DigestHttp, Rfc2617ExampleResponse)
     EXPECT_EQ(ReponseDigestHttp(v), "6629fae49393a05397450978507c4ef1");
 }
 
-ValeursDigest Camera(std::string nonce)
+ValeursDigest CameraDigest(std::string nonce)
 {
     ValeursDigest v;
     v.utilisateur = "admin";
@@ -39,7 +39,7 @@ ValeursDigest Camera(std::string nonce)
 TEST(DigestHttp, LongNonceIsHashedWholeAsItIsSent)
 {
     const std::string nonce = "7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a7d1a";
-    const ValeursDigest v = ValeursDigestEnvoyees(Camera(nonce));
+    const ValeursDigest v = ValeursDigestEnvoyees(CameraDigest(nonce));
     EXPECT_EQ(v.nonce, nonce);
     // The hash of the whole 64-digit nonce; the first 60 digits would give 9726e973...
     EXPECT_EQ(RequeteDigest("/video.mjpg", "127.0.0.9", v),
@@ -52,10 +52,10 @@ TEST(DigestHttp, LongNonceIsHashedWholeAsItIsSent)
 
 TEST(DigestHttp, ValuesBeyondTheirWidthsAreCutBeforeHashing)
 {
-    ValeursDigest longues = Camera(std::string(130, 'n'));
+    ValeursDigest longues = CameraDigest(std::string(130, 'n'));
     longues.realm = std::string(120, 'r');
     longues.utilisateur = std::string(30, 'u');
-    ValeursDigest coupees = Camera(std::string(100, 'n'));
+    ValeursDigest coupees = CameraDigest(std::string(100, 'n'));
     coupees.realm = std::string(100, 'r');
     coupees.utilisateur = std::string(20, 'u');
     const ValeursDigest envoyees = ValeursDigestEnvoyees(longues);

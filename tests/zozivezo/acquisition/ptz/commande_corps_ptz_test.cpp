@@ -53,7 +53,7 @@ std::string Dahuu(const std::string& suite)
 }
 
 
-std::vector<Ligne> Table()
+std::vector<Ligne> TableCommandeCorpsPtz()
 {
     const std::string preset = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<PTZPreset><enabled>true</enabled><id>3</id>"
                                "<presetName>Preset 3</presetName></PTZPreset>\r\n";
@@ -127,7 +127,7 @@ protected:
 
 TEST_F(CommandeCorpsPtz, EachRowGivesItsExactRequest)
 {
-    VerifieTable(Table());
+    VerifieTable(TableCommandeCorpsPtz());
 }
 
 TEST_F(CommandeCorpsPtz, DahuuStopNamesTheDirectionLastStartedAndKeepsItsPath)

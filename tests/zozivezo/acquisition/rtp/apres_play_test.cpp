@@ -10,7 +10,7 @@ namespace {
 
 const Octets ReponsePlay = Texte("RTSP/1.0 200 OK\r\nCSeq: 8\r\nRange: npt=0.000-\r\n\r\n");
 
-struct ApresPlay : ::testing::Test {
+struct ConsommationApresPlay : ::testing::Test {
     // Runs the read; the payloads handed on, one per entry.
     std::vector<Octets> Consomme(Octets lus)
     {
@@ -30,7 +30,7 @@ struct ApresPlay : ::testing::Test {
 
 } // namespace
 
-TEST_F(ApresPlay, PacketsBehindTheReplyAreHandedOnOneByOne)
+TEST_F(ConsommationApresPlay, PacketsBehindTheReplyAreHandedOnOneByOne)
 {
     const Octets trame = Trame(0, Charge(30));
     const Octets lus = Suite({ReponsePlay, Trame(0, {1, 2}), Trame(0, {3}, {.sources = 1, .bourrage = 2}),
@@ -42,13 +42,13 @@ TEST_F(ApresPlay, PacketsBehindTheReplyAreHandedOnOneByOne)
     EXPECT_TRUE(etat.referencePrise);
 }
 
-TEST_F(ApresPlay, OnlyTheFirstPacketsChannelIsHandedOn)
+TEST_F(ConsommationApresPlay, OnlyTheFirstPacketsChannelIsHandedOn)
 {
     EXPECT_EQ(Consomme(Suite({ReponsePlay, Trame(0, {1}), Trame(1, {0xEE}), Trame(0, {2})})),
               (std::vector<Octets>{{1}, {2}}));
 }
 
-TEST_F(ApresPlay, ReplyNotCompleteOrFirstPacketEmpty)
+TEST_F(ConsommationApresPlay, ReplyNotCompleteOrFirstPacketEmpty)
 {
     EXPECT_TRUE(Consomme(Texte("RTSP/1.0 200 OK\r\nCSeq: 8\r\n")).empty());
     EXPECT_FALSE(demarre);
@@ -56,7 +56,7 @@ TEST_F(ApresPlay, ReplyNotCompleteOrFirstPacketEmpty)
     EXPECT_FALSE(demarre) << "a first packet of 12 bytes keeps waiting for PLAY";
 }
 
-TEST_F(ApresPlay, ReplyAloneStartsStreaming)
+TEST_F(ConsommationApresPlay, ReplyAloneStartsStreaming)
 {
     EXPECT_TRUE(Consomme(ReponsePlay).empty());
     EXPECT_TRUE(demarre);

@@ -73,8 +73,8 @@ protected:
     std::atomic<int> maintiens{0};
 };
 
-const Octets Sps = {0x67, 0x42, 0xC0, 0x15};
-const Octets Pps = {0x68, 0xCE, 0x3C, 0x80};
+const Octets SpsLecteursCamera = {0x67, 0x42, 0xC0, 0x15};
+const Octets PpsLecteursCamera = {0x68, 0xCE, 0x3C, 0x80};
 
 } // namespace
 
@@ -118,9 +118,9 @@ TEST_F(LecteursCamera, PacketsAfterPlayAreHandedOffAndAnIncompleteOneKept)
 TEST_F(LecteursCamera, SdpParameterSetsReplaceTheCachedOnes)
 {
     ParametresSdpRecus(*objet, std::string("Z0LAFQ=="), std::string("aM48gA=="));
-    EXPECT_EQ(Octets(objet->BlocSps.begin(), objet->BlocSps.begin() + objet->LongueurSps), Suite({{0, 0, 0, 1}, Sps}));
+    EXPECT_EQ(Octets(objet->BlocSps.begin(), objet->BlocSps.begin() + objet->LongueurSps), Suite({{0, 0, 0, 1}, SpsLecteursCamera}));
     EXPECT_EQ(Octets(objet->BlocPps.begin(), objet->BlocPps.begin() + objet->LongueurPps),
-              Suite({{0, 0, 0, 1}, Pps, {0, 0, 0, 1, 0x65}}));
+              Suite({{0, 0, 0, 1}, PpsLecteursCamera, {0, 0, 0, 1, 0x65}}));
     ParametresSdpRecus(*objet, std::nullopt, std::string("KM48;profile-level-id=42c015"));
     EXPECT_EQ(objet->LongueurSps, 8) << "a set not given stays";
     EXPECT_EQ(Octets(objet->BlocPps.begin(), objet->BlocPps.begin() + objet->LongueurPps),
@@ -186,7 +186,7 @@ TEST_F(LecteursCamera, UdpLoopDepacketisesEachDatagramUntilTheThreadStops)
     ParametresSdpRecus(*objet, std::string("Z0LAFQ=="), std::string("aM48gA=="));
     const Octets grand = Suite({{0x41, 0x9A}, Charge(3000)});
     const Octets attendu =
-        Suite({{0, 0, 0, 1}, Sps, {0, 0, 0, 1}, Pps, {0, 0, 0, 1, 0x65, 0x88, 1, 2, 3}, {0, 0, 0, 1}, grand});
+        Suite({{0, 0, 0, 1}, SpsLecteursCamera, {0, 0, 0, 1}, PpsLecteursCamera, {0, 0, 0, 1, 0x65, 0x88, 1, 2, 3}, {0, 0, 0, 1}, grand});
     std::thread camera([&] {
         Envoie(rtp.port, {PaquetRtp({0x7C, 0x85, 0x88, 1}, {.sequence = 1}),
                           PaquetRtp({0x7C, 0x45, 2, 3}, {.sequence = 2, .marqueur = true}),

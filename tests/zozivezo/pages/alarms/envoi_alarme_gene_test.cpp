@@ -28,7 +28,7 @@ using namespace zr8::test;
 
 using T = ParametresTransmetteur;
 
-std::string octetsDe(const T& t) { return {reinterpret_cast<const char*>(t.octets()), T::Taille}; }
+std::string octetsDeEnvoiAlarmeGene(const T& t) { return {reinterpret_cast<const char*>(t.octets()), T::Taille}; }
 
 // The offsets where two records differ.
 std::vector<std::size_t> differences(const std::string& a, const std::string& b)
@@ -120,13 +120,13 @@ TEST_F(PageTransmetteur, TheMailCheckListsEveryMissingPiece)
         messages.shown.clear();
         p.SpinDelaiAlarmesMn->setValue(5); // the page is modified even when the mail is empty
         EcritMail(p, c.textes);
-        const std::string avant = octetsDe(R());
+        const std::string avant = octetsDeEnvoiAlarmeGene(R());
         EXPECT_EQ(p.ValideDonnees(false), !c.erreurs.has_value());
         if (c.erreurs) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].texte, *c.erreurs);
             EXPECT_EQ(messages.shown[0].titre, "Erreur");
-            EXPECT_EQ(octetsDe(R()), avant) << "nothing written";
+            EXPECT_EQ(octetsDeEnvoiAlarmeGene(R()), avant) << "nothing written";
             EXPECT_TRUE(p.DonneesModifiees);
         } else {
             EXPECT_TRUE(messages.shown.empty());
@@ -214,7 +214,7 @@ TEST_F(PageTransmetteur, TestMailsSendsTheValuesOnScreenAndLeavesThePageModified
     EcritMail(p, {"127.0.0.1:2525", "alice", "s3cret", "zr8", "a@example.com", "r@example.com"});
     p.cbForcePortSmtp->setChecked(true);
     p.EditPortSmtp->setText("587");
-    const std::string avant = octetsDe(R());
+    const std::string avant = octetsDeEnvoiAlarmeGene(R());
     ParametresSmtpTestBloc vu;
     selections.etapes.push_back([&vu](QDialog& d) {
         EXPECT_NE(dynamic_cast<TDTestMails*>(&d), nullptr);
@@ -232,7 +232,7 @@ TEST_F(PageTransmetteur, TestMailsSendsTheValuesOnScreenAndLeavesThePageModified
     EXPECT_EQ(vu.ForcePortSmtp, 1);
     EXPECT_EQ(vu.PortSmtp, 587);
     EXPECT_TRUE(p.DonneesModifiees);
-    EXPECT_EQ(octetsDe(R()), avant) << "the record is not touched";
+    EXPECT_EQ(octetsDeEnvoiAlarmeGene(R()), avant) << "the record is not touched";
 }
 
 TEST_F(PageTransmetteur, EachSoundButtonFillsItsOwnEdit)
@@ -312,7 +312,7 @@ TEST_F(PageTransmetteur, GoldenRoundTripOfEveryField)
     PoseOctet(o, 1320, 0xFF);
     PoseOctet(o, 1321, 0xFF);
     PoseOctet(o, 871, '9');
-    EXPECT_EQ(differences(octetsDe(R()), o), std::vector<std::size_t>{})
+    EXPECT_EQ(differences(octetsDeEnvoiAlarmeGene(R()), o), std::vector<std::size_t>{})
         << "only the three changed fields moved; the other bytes are kept";
 }
 

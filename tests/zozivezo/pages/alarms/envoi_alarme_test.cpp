@@ -29,7 +29,7 @@ namespace {
 using namespace zr8;
 using namespace zr8::test;
 
-std::string octetsDe(const ParametresAlarme& a) { return {reinterpret_cast<const char*>(a.octets()), ParametresAlarme::Taille}; }
+std::string octetsDeEnvoiAlarme(const ParametresAlarme& a) { return {reinterpret_cast<const char*>(a.octets()), ParametresAlarme::Taille}; }
 
 class PageRegle : public ::testing::Test {
 protected:
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(PageRegle, ANewRuleIsArmedEverywhereAndSavedUnchangedWritesNothing)
 {
-    const std::string avant = octetsDe(R(1));
+    const std::string avant = octetsDeEnvoiAlarme(R(1));
     TFormEnvoiAlarme& p = Ouvre(1);
     EXPECT_EQ(p.EditLibelle->text(), "ALARME 1");
     EXPECT_FALSE(p.PanelPlanning->PlanningVide());
@@ -123,7 +123,7 @@ TEST_F(PageRegle, ANewRuleIsArmedEverywhereAndSavedUnchangedWritesNothing)
     EXPECT_FALSE(p.DonneesModifiees);
     EXPECT_TRUE(p.ValideDonnees(true));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(octetsDe(R(1)), avant);
+    EXPECT_EQ(octetsDeEnvoiAlarme(R(1)), avant);
 }
 
 // The page's check: each case sets the controls from a new rule, then "Ok".
@@ -164,7 +164,7 @@ TEST_F(PageRegle, TheCheckRefusesInItsOrder)
          [&](auto& p) { p.cbSurAlarmeSysteme->setChecked(true); action(p); p.EditLibelle->setText(" nuit "); }, 46},
         {"an empty label", [&](auto& p) { p.cbSurAlarmeSysteme->setChecked(true); action(p); p.EditLibelle->setText("  "); }, 39},
     };
-    const std::string neuve = octetsDe(R(1));
+    const std::string neuve = octetsDeEnvoiAlarme(R(1));
     for (const Cas& c : cas) {
         std::memcpy(R(1).octets(), neuve.data(), neuve.size());
         messages.shown.clear();
@@ -174,11 +174,11 @@ TEST_F(PageRegle, TheCheckRefusesInItsOrder)
         p.ButtonOkClick();
         if (c.message == 0) {
             EXPECT_TRUE(messages.shown.empty()) << c.nom;
-            EXPECT_NE(octetsDe(R(1)), neuve) << c.nom;
+            EXPECT_NE(octetsDeEnvoiAlarme(R(1)), neuve) << c.nom;
             continue;
         }
         EXPECT_EQ(Boites(), std::vector<int>{c.message}) << c.nom;
-        EXPECT_EQ(octetsDe(R(1)), neuve) << c.nom;
+        EXPECT_EQ(octetsDeEnvoiAlarme(R(1)), neuve) << c.nom;
         EXPECT_TRUE(p.DonneesModifiees) << c.nom;
     }
     EXPECT_EQ(page->EditLibelle->text(), "") << "the label is trimmed in its edit";
@@ -264,7 +264,7 @@ TEST_F(PageRegle, ThePickerOffersCamerasOnAChannelAndAddsWithoutDuplicates)
     p.ButtonOkClick();
     ASSERT_TRUE(messages.shown.empty());
     EXPECT_FALSE(p.DonneesModifiees);
-    const std::string o = octetsDe(R(1));
+    const std::string o = octetsDeEnvoiAlarme(R(1));
     EXPECT_EQ(LitEntier(o, 719), 11);
     EXPECT_EQ(LitEntier(o, 727), 12);
     EXPECT_EQ(LitEntier(o, 731), 0);
@@ -402,7 +402,7 @@ TEST_F(PageRegle, GoldenRoundTripOfARule)
     PoseEntier(o, 1931, 1);
     PoseEntier(o, 2019, 1);
     PoseTexte(o, 2028, ansi("consignes_très_longues_nuit_hi"));
-    EXPECT_EQ(octetsDe(R(1)), o);
+    EXPECT_EQ(octetsDeEnvoiAlarme(R(1)), o);
     EXPECT_TRUE(p.DonneesModifiees) << "the file name shown is longer than the one stored";
 }
 

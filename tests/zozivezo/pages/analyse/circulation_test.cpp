@@ -12,8 +12,6 @@ namespace {
 
 using namespace zr8::test;
 
-bool operator==(PointZone a, PointZone b) { return a.x == b.x && a.y == b.y; }
-
 class PageCirculation : public PagesAnalyse {
 protected:
     void SetUp() override

@@ -23,6 +23,8 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/verrous.h"
 
+inline bool operator==(PointZone a, PointZone b) { return a.x == b.x && a.y == b.y; }
+
 namespace zr8::test {
 
 // Ids of the cameras: an H.264 camera, a PTZ MJPEG camera.

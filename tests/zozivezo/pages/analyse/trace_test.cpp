@@ -22,8 +22,6 @@ protected:
     PointZone Sommet(int r, int j) const { return sensor->PointsRegions[std::size_t(r)][std::size_t(j)]; }
 };
 
-bool operator==(PointZone a, PointZone b) { return a.x == b.x && a.y == b.y; }
-
 TEST_F(Trace, ClicksAddVerticesInPercentAndADoubleClickClosesWithThree)
 {
     clique(Image(), {31, 24});

@@ -18,7 +18,7 @@ namespace {
 
 using namespace zr8::test;
 
-constexpr int Largeur = 200, Hauteur = 100; // the pictures; the analysis is 100 x 50: fx = fy = 20
+constexpr int LargeurDessinAnalyse = 200, HauteurDessinAnalyse = 100; // the pictures; the analysis is 100 x 50: fx = fy = 20
 const QColor Fond(0x40, 0x40, 0x40), Rouge(255, 0, 0), Lime(0, 255, 0), Bleu(0, 0, 255), Noir(0, 0, 0);
 
 std::vector<uint8_t> ImageUnie(int largeur, int hauteur, uint8_t gris = 0x40)
@@ -66,9 +66,9 @@ protected:
     void Peint(bool directe = true, bool retour = false)
     {
         if (directe)
-            PoseImageDirecte(ImageUnie(Largeur, Hauteur), Largeur, Hauteur);
+            PoseImageDirecte(ImageUnie(LargeurDessinAnalyse, HauteurDessinAnalyse), LargeurDessinAnalyse, HauteurDessinAnalyse);
         if (retour)
-            PoseImageRetour(ImageUnie(Largeur, Hauteur, 0x80));
+            PoseImageRetour(ImageUnie(LargeurDessinAnalyse, HauteurDessinAnalyse, 0x80));
         affichage->PeintApercu();
     }
     // A spot, door point or blob of the analysed picture, set as the analysis leaves it.
@@ -117,7 +117,7 @@ TEST_F(DessinAnalyse, MotionRegionsAreOutlinedInTheirColoursTheTracedOneOpen)
     PoseTache(0, 10, 40); // spots are not drawn while tracing
     Peint();
     QImage image = page->Image();
-    ASSERT_EQ(image.size(), QSize(Largeur, Hauteur));
+    ASSERT_EQ(image.size(), QSize(LargeurDessinAnalyse, HauteurDessinAnalyse));
     EXPECT_TRUE(Trait(image, 60, 10, Rouge));  // top edge
     EXPECT_TRUE(Trait(image, 20, 30, Rouge));  // closing edge
     EXPECT_TRUE(Trait(image, 150, 60, Lime));  // first edge of the traced region
@@ -305,9 +305,9 @@ TEST_F(DessinAnalyse, PlatesPageGetsTheLivePictureAndItsSize)
     auto page = std::make_unique<PageAnalyse<DonneesPlaques>>(std::initializer_list<const char*>{"Image"});
     Ouvre(ClasseFiche::TFormPlaques, page);
     Peint();
-    EXPECT_EQ(page->Image().size(), QSize(Largeur, Hauteur));
-    EXPECT_EQ(page->LargeurImage, Largeur);
-    EXPECT_EQ(page->HauteurImage, Hauteur);
+    EXPECT_EQ(page->Image().size(), QSize(LargeurDessinAnalyse, HauteurDessinAnalyse));
+    EXPECT_EQ(page->LargeurImage, LargeurDessinAnalyse);
+    EXPECT_EQ(page->HauteurImage, HauteurDessinAnalyse);
 }
 
 TEST_F(DessinAnalyse, ObjectsPageFollowsOnlyThePictureItsRadioNames)
@@ -366,7 +366,7 @@ TEST_F(DessinAnalyse, AMissingControlSkipsOnlyWhatNeedsIt)
     analyse->NbPassages = 2;
     Peint(true, true);
     // No region radio: the picture without regions or spots.
-    EXPECT_EQ(mouvement->Image().size(), QSize(Largeur, Hauteur));
+    EXPECT_EQ(mouvement->Image().size(), QSize(LargeurDessinAnalyse, HauteurDessinAnalyse));
     EXPECT_FALSE(Trait(mouvement->Image(), 60, 10, Rouge));
     EXPECT_FALSE(Trait(mouvement->Image(), 70, 30, Rouge));
     // No detection picture control nor label: the doors and the count all the same.
@@ -386,7 +386,7 @@ TEST_F(DessinAnalyse, APictureThatDoesNotLoadAbandonsItsStepOnly)
     circulation->Coche("rbComptage", true);
     analyse->NbAppelsComptage = 1;
     analyse->NbPassages = 1;
-    PoseImageDirecte(std::vector<uint8_t>(600, 'x'), Largeur, Hauteur);
+    PoseImageDirecte(std::vector<uint8_t>(600, 'x'), LargeurDessinAnalyse, HauteurDessinAnalyse);
     Peint(false, true);
     EXPECT_TRUE(mouvement->Label("Image")->pixmap().isNull());
     EXPECT_TRUE(tracking->Label("Image")->pixmap().isNull());
