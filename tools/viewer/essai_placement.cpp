@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -69,28 +67,23 @@ int main(int argc, char** argv)
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "placement.png");
     const QByteArray muette = qEnvironmentVariable("ZR8_SILENT_CAMERA", "CAM3").toLatin1();
 
-    QTimer pilote;
-    int etape = 0, attentes = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
-        pilote.setInterval(1500);
-        switch (etape++) {
-        case 0:
-            fenetre->setGeometry(fenetre->screen()->geometry());
-            return;
+    int attentes = 0;
+    return EssaiVisu(5, sortie, [&](int etape, QWidget* fenetre) {
+        switch (etape) {
         case 1:
             CameraSelectionnee = Camera("CAM7");
             Souris(Controle(*fenetre, "Image", 2), QEvent::MouseMove, {30, 30});
             Souris(Controle(*fenetre, "Image", 2), QEvent::MouseButtonPress, {30, 30});
             Souris(Controle(*fenetre, "Image", 2), QEvent::MouseButtonRelease, {30, 30});
             std::printf("CAM7 picked in the tree, pane 2 clicked: pane 2 shows %s\n", TableVoies[1].NomCamera);
-            return;
+            break;
         case 2: {
             CameraSelectionnee = Camera("CAM8");
             QWidget* panneau = Controle(*fenetre, "Panel", 4);
             const QPoint centre = panneau->mapToGlobal(panneau->rect().center());
             DeposeSurVoie(static_cast<uint32_t>(centre.x()), static_cast<uint32_t>(centre.y()));
             std::printf("CAM8's thumbnail released over pane 4: pane 4 shows %s\n", TableVoies[3].NomCamera);
-            return;
+            break;
         }
         case 3: {
             QWidget* image = Controle(*fenetre, "Image", 2);
@@ -99,7 +92,7 @@ int main(int argc, char** argv)
             Souris(image, QEvent::MouseButtonRelease, {-10, 30});
             std::printf("drag out of pane 2 to the left: pane 2 shows \"%s\", slot %d\n", TableVoies[1].NomCamera,
                         TableVoies[1].EmplacementAffichage);
-            return;
+            break;
         }
         case 4:
             PlanSelectionne = NombrePlans > 0 ? 0 : -1;
@@ -108,12 +101,11 @@ int main(int argc, char** argv)
             Souris(Controle(*fenetre, "Image", 1), QEvent::MouseButtonRelease, {30, 30});
             std::printf("plan \"%s\" placed in pane 1: plan shown %d, %d camera icons\n", TablePlans[0].NomPlan,
                         TableVoies[0].AffichePlan, PlanVoie().NombreIconesAffichees);
-            return;
+            break;
         case 5: {
             const int v = VoieDe(muette);
             if (v >= 0 && !TableVoies[v].FluxInterrompu && ++attentes < 30) {
-                --etape;
-                return;
+                return false;
             }
             const auto* image = v >= 0 ? fenetre->findChild<TImageVoie*>(QString("Image%1").arg(v + 1)) : nullptr;
             QImage attendue(QString::fromStdString((Visu().Dossiers.DossierBase / "Skins" / "noconnect.jpg").string()));
@@ -122,14 +114,9 @@ int main(int argc, char** argv)
                                        attendue.convertToFormat(QImage::Format_RGB32);
             std::printf("%s (silent) in pane %d: stream interrupted %d, shows noconnect.jpg: %s\n", muette.constData(),
                         v + 1, v >= 0 ? TableVoies[v].FluxInterrompu : 0, noconnect ? "yes" : "no");
-            return;
+            break;
         }
-        case 6:
-            SauveEcran(sortie);
-            return;
-        default:
-            pilote.stop();
-            fenetre->close();
         }
+        return true;
     });
 }

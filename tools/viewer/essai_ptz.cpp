@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -49,34 +47,28 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each step's line even if the viewer ends at once
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "ptz.png");
 
-    QTimer pilote;
-    int etape = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
-        pilote.setInterval(1500);
+    return EssaiVisu(6, sortie, [&](int etape, QWidget* fenetre) {
         QWidget* panneau = FenetreVisible("CmdPtz");
-        switch (etape++) {
-        case 0:
-            fenetre->setGeometry(fenetre->screen()->geometry());
-            return;
+        switch (etape) {
         case 1:
             Clic(fenetre->findChild<QWidget*>("P5"));
             panneau = FenetreVisible("CmdPtz");
             std::printf("\"PTZ\" of pane 5 (%s) clicked: panel %s\n", TableVoies[4].NomCamera,
                         panneau ? zr8::depuisQString(panneau->windowTitle()).c_str() : "not open");
-            return;
+            break;
         case 2:
             Souris(panneau ? panneau->findChild<QWidget*>("QJBouton29") : nullptr, QEvent::MouseButtonPress);
             std::printf("\"right\" pressed\n");
-            return;
+            break;
         case 3:
             Souris(panneau ? panneau->findChild<QWidget*>("QJBouton29") : nullptr, QEvent::MouseButtonRelease);
             std::printf("\"right\" released\n");
             if (auto* magneto = fenetre->findChild<TQJBouton*>("BoutonMagneto"); magneto && magneto->OnClick)
                 magneto->OnClick(magneto);
-            return;
+            break;
         case 4:
         case 5:
-            return; // the playback panes start
+            break; // the playback panes start
         case 6: {
             Clic(fenetre->findChild<QWidget*>("Photo1"));
             QWidget* photo = FenetreVisible("PhotoMagneto");
@@ -84,14 +76,9 @@ int main(int argc, char** argv)
             std::printf("playback %d, photo icon of pane 1 clicked: photo window %s, picture %dx%d\n",
                         !Lecteur().ModeLive, photo ? "shown" : "hidden", image ? image->pixmap().width() : 0,
                         image ? image->pixmap().height() : 0);
-            return;
+            break;
         }
-        case 7:
-            SauveEcran(sortie);
-            return;
-        default:
-            pilote.stop();
-            fenetre->close();
         }
+        return true;
     });
 }

@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
 #include <cstdio>
@@ -57,28 +55,22 @@ int main(int argc, char** argv)
     zr8::installeExecutionFilPrincipalQt();
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "souris.png");
 
-    QTimer pilote;
-    int etape = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
-        pilote.setInterval(1500);
-        switch (etape++) {
-        case 0:
-            fenetre->setGeometry(fenetre->screen()->geometry());
-            return;
+    return EssaiVisu(6, sortie, [&](int etape, QWidget* fenetre) {
+        switch (etape) {
         case 1:
             Souris(Image(*fenetre, 5), QEvent::MouseMove, {60, 40}, Qt::NoButton);
             Souris(Image(*fenetre, 5), QEvent::MouseButtonPress, {60, 40});
             Souris(Image(*fenetre, 5), QEvent::MouseButtonRelease, {60, 40}, Qt::NoButton);
             std::printf("%s's pane clicked at 60, 40: active %d, PTZ %d\n", TableVoies[4].NomCamera, TableVoies[4].VoieActive,
                         TableVoies[4].PtzAutorise);
-            return;
+            break;
         case 2: {
             QWidget* image = Image(*fenetre, 5);
             QWheelEvent molette(QPointF(60, 40), image->mapToGlobal(QPointF(60, 40)), {}, QPoint(0, 120), Qt::NoButton,
                                 {}, Qt::NoScrollPhase, false);
             QApplication::sendEvent(image, &molette);
             std::printf("wheel up over CAM5's pane\n");
-            return;
+            break;
         }
         case 3:
         case 4:
@@ -87,7 +79,7 @@ int main(int argc, char** argv)
             std::printf("double-click: enlarged in place %d, one-pane mosaic %d (camera %s), mosaic code %d\n",
                         Live().VueAgrandie, Mosaique().VueUniqueParEcran, TableVoies[0].NomCamera,
                         Live().MosaiqueCourante.load());
-            return;
+            break;
         case 5: {
             auto* item = fenetre->findChild<QAction*>("MenuPleinEcran");
             if (item)
@@ -96,7 +88,7 @@ int main(int argc, char** argv)
             QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(fenetre, &echap);
             std::printf("Escape: full screen %d\n", Mosaique().PleinEcran);
-            return;
+            break;
         }
         case 6: {
             QWidget* image = Image(*fenetre, 1);
@@ -108,14 +100,9 @@ int main(int argc, char** argv)
                 if (w->objectName() == "DRectangle" && w->isVisible())
                     zone = w;
             std::printf("frame dragged on CAM1's pane: zone dialog %s\n", zone ? "shown" : "hidden");
-            return;
+            break;
         }
-        case 7:
-            SauveEcran(sortie);
-            return;
-        default:
-            pilote.stop();
-            fenetre->close();
         }
+        return true;
     });
 }

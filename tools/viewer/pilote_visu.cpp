@@ -42,3 +42,24 @@ int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
     SurFenetrePrete(pilote, 500, pas);
     return WinMain(zr8::argumentsProgramme());
 }
+
+int EssaiVisu(int derniere, const QString& sortie, const std::function<bool(int etape, QWidget* fenetre)>& pas)
+{
+    QTimer pilote;
+    int etape = 0;
+    return PiloteVisu(pilote, [&](QWidget* fenetre) {
+        pilote.setInterval(1500);
+        if (etape == 0) {
+            fenetre->setGeometry(fenetre->screen()->geometry());
+        } else if (etape <= derniere) {
+            if (!pas(etape, fenetre))
+                return;
+        } else if (etape == derniere + 1) {
+            SauveEcran(sortie);
+        } else {
+            pilote.stop();
+            fenetre->close();
+        }
+        ++etape;
+    });
+}

@@ -23,3 +23,8 @@ void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWi
 // Runs the viewer in this process with the program's parameters and returns its exit code, with
 // SurFenetrePrete(pilote, 500 ms, pas): the steps set the pilot's interval, stop it, close the window.
 int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas);
+
+// The trials' run, one step every 1.5 s once the main window shows: the window over the whole
+// screen, then steps 1 to `derniere` by `pas(etape, fenetre)` (a step returning false runs again at
+// the next tick), then the screen saved to `sortie`, then the window closed. Returns as PiloteVisu.
+int EssaiVisu(int derniere, const QString& sortie, const std::function<bool(int etape, QWidget* fenetre)>& pas);

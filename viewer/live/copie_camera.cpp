@@ -13,7 +13,7 @@ template <class T, std::size_t N> void copieTableau(T (&destination)[N], const T
 
 } // namespace
 
-void CopieCameraVoie(const FicheCamera& c, FicheVoie& v)
+void CopieFluxCamera(const FicheCamera& c, FicheVoie& v)
 {
     CopieTexte(v.AdresseEnregistreur, c.AdresseEnregistreur, 40);
     v.PortEnregistreur = c.PortEnregistreur;
@@ -22,15 +22,6 @@ void CopieCameraVoie(const FicheCamera& c, FicheVoie& v)
     v.NumeroCamera = c.NumeroCamera;
     v.CleCamera = c.CleCamera;
     v.CleGlobale = c.CleGlobale;
-    v.PtzAutorise = c.PtzAutorise;
-    v.AlarmeMaintenue = c.AlarmeMaintenue;
-    v.LiensCaisses = c.LiensCaisses;
-    v.LiensAcces = c.LiensAcces;
-    v.CodeCaisseOmc = c.CodeCaisseOmc;
-    v.MesuresLiees = c.MesuresLiees;
-    v.RecoFacesLiees = c.RecoFacesLiees;
-    v.LecturePlaques = c.LecturePlaques;
-    copieTableau(v.ZonePlaques, c.ZonePlaques);
     v.CodecDirect = c.CodecDirect;
     v.ImagesRapides = c.ImagesRapides;
     v.CodecEnregistre = c.CodecEnregistre;
@@ -45,4 +36,12 @@ void CopieCameraVoie(const FicheCamera& c, FicheVoie& v)
     CopieTexte(v.AdresseCamera, c.AdresseCamera, 40);
     v.CarteSD = c.CarteSD;
     v.DureeConservation = c.DureeConservation;
+}
+
+void CopieCameraVoie(const FicheCamera& c, FicheVoie& v)
+{
+    static_cast<LiensCamera&>(v) = c;
+    CopieFluxCamera(c, v);
+    v.PtzAutorise = c.PtzAutorise;
+    v.AlarmeMaintenue = c.AlarmeMaintenue;
 }

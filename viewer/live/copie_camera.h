@@ -7,3 +7,7 @@
 #include "viewer/live/table_voies.h"
 
 void CopieCameraVoie(const FicheCamera& camera, FicheVoie& voie);
+
+// The part of the copy that names the camera and describes its stream, without its links and
+// rights: all the tree preview pane takes.
+void CopieFluxCamera(const FicheCamera& camera, FicheVoie& voie);

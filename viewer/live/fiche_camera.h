@@ -30,7 +30,20 @@ struct LiensAcces {
     LienAcces Acces[MaxLiensCamera] = {};
 };
 
-struct FicheCamera {
+// The keys and data-source links a camera entry hands whole to the pane that shows it.
+struct LiensCamera {
+    int32_t CleCamera = -1;
+    int32_t CleGlobale = -1;
+    ::LiensCaisses LiensCaisses;
+    ::LiensAcces LiensAcces;
+    int32_t MesuresLiees = 0;
+    int32_t RecoFacesLiees = 0;
+    uint8_t LecturePlaques = 0;
+    int32_t ZonePlaques[6] = {};
+    int32_t CodeCaisseOmc = 0;
+};
+
+struct FicheCamera : LiensCamera {
     char AdresseEnregistreur[41] = {};
     int32_t PortEnregistreur = 0;
     char NomCamera[21] = {};
@@ -55,15 +68,6 @@ struct FicheCamera {
     int32_t DureeConservation = 0;
     int32_t ZoomNiveau = 0;
     int32_t DureeZoom = 0;
-    int32_t CleCamera = -1;
-    int32_t CleGlobale = -1;
-    ::LiensCaisses LiensCaisses;
-    ::LiensAcces LiensAcces;
-    int32_t MesuresLiees = 0;
-    int32_t RecoFacesLiees = 0;
-    uint8_t LecturePlaques = 0;
-    int32_t ZonePlaques[6] = {};
-    int32_t CodeCaisseOmc = 0;
     char LibelleIcone[21] = {}; // plan icons only; also the icon picture's file name
     // Recording state told by the dispatcher and the recorder.
     uint8_t EnregistrementCamera = 0;

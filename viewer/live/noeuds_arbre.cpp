@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "viewer/live/affecte_camera.h"
+#include "viewer/live/copie_camera.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/init_bdd.h"
 #include "viewer/live/liens_arbre.h"
@@ -12,7 +13,6 @@
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/table_ecrans.h"
 #include "viewer/live/table_plans.h"
-#include "viewer/live/texte_borne.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/live/vignette_partagee.h"
 #include "viewer/live/voies_mosaique.h"
@@ -87,36 +87,10 @@ void ApercuArret()
     SousVerrouVoie(VoieApercu, [](FicheVoie& v) { v.VoieActive = 0; });
 }
 
-// The fields the preview pane takes from the camera picked in the tree.
-void CopieApercu(const FicheCamera& c, FicheVoie& v)
-{
-    v.CodecDirect = c.CodecDirect;
-    v.ImagesRapides = c.ImagesRapides;
-    v.CodecEnregistre = c.CodecEnregistre;
-    v.EnregistrementReduit = c.EnregistrementReduit;
-    v.EnregistreEnMpeg4 = c.EnregistreEnMpeg4;
-    std::memcpy(v.LigneComptage, c.LigneComptage, sizeof v.LigneComptage);
-    v.FluxJpeg = c.FluxJpeg;
-    v.SonAutorise = c.SonAutorise;
-    v.PlanningDefini = c.PlanningDefini;
-    v.ZoomNiveau = c.ZoomNiveau;
-    v.DureeZoom = c.DureeZoom;
-    CopieTexte(v.AdresseCamera, c.AdresseCamera, 40);
-    v.CarteSD = c.CarteSD;
-    v.DureeConservation = c.DureeConservation;
-    CopieTexte(v.AdresseEnregistreur, c.AdresseEnregistreur, 40);
-    v.PortEnregistreur = c.PortEnregistreur;
-    CopieTexte(v.NomCamera, c.NomCamera, 20);
-    CopieTexte(v.NomSite, c.NomSite, 20);
-    v.NumeroCamera = c.NumeroCamera;
-    v.CleCamera = c.CleCamera;
-    v.CleGlobale = c.CleGlobale;
-}
-
 void DemarreApercu(const FicheCamera& c)
 {
     zr8::clock().sleepMs(AttenteApercuMs);
-    SousVerrouVoie(VoieApercu, [&c](FicheVoie& v) { CopieApercu(c, v); });
+    SousVerrouVoie(VoieApercu, [&c](FicheVoie& v) { CopieFluxCamera(c, v); });
     zr8::clock().sleepMs(AttenteDemarrageApercuMs);
     SousVerrouVoie(VoieApercu, [](FicheVoie& v) { v.VoieActive = 1; });
 }

@@ -30,6 +30,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/libelles_es.h"
 
 namespace {
@@ -271,13 +272,7 @@ void PlacementVoies::PlaceIcone(int voie, int icone)
 void PlacementVoies::FinPlacement()
 {
     Desarme();
-    form_.CaseTailleReelle->setChecked(false);
-    Live().TailleReelle = 0;
-    if (SurfaceMosaique* surface = Surface())
-        surface->AjusteTailleVoie(0);
-    EffaceAlarmesTitres();
-    AfficheIconesTitres();
-    form_.TimerInitTaille->start();
+    RetourTailleVoies(form_);
 }
 
 void PlacementVoies::MasqueIconesVoie(int s)

@@ -14,7 +14,7 @@ inline constexpr int NombreVoies = 17;
 inline constexpr int VoieApercu = 16;
 inline constexpr int MaxPointsVoie = 10;
 
-struct FicheVoie {
+struct FicheVoie : LiensCamera {
     std::atomic<uint8_t> ArretLecture{0}; // playback threads leave their display; they clear it
     uint8_t VoieComparaison = 0; // one of the comparison dialog's two players (panes 0 and 1)
     uint8_t VoieActive = 0;      // the pane shows its camera live
@@ -170,19 +170,10 @@ struct FicheVoie {
     uint8_t Attente = 0;                 // hold: the pane is handed to another playback thread
     uint8_t DemandeRafraichissement = 0; // the pane's display thread repaints
 
-    int32_t CleCamera = -1;
-    int32_t CleGlobale = -1;
-    ::LiensCaisses LiensCaisses;
-    ::LiensAcces LiensAcces;
-    int32_t MesuresLiees = 0;
-    int32_t RecoFacesLiees = 0;
-    uint8_t LecturePlaques = 0;
-    int32_t ZonePlaques[6] = {};
     int32_t CompteurImages = 0;
     int32_t DebutComptage = 0;
     int32_t DernierDelestage = 0; // seconds
     uint8_t NouvelleConnexion = 0; // the decode thread reopens its decoder
-    int32_t CodeCaisseOmc = 0;
 
     // The counter drawn over the picture (dispatcher notifications).
     int32_t ValeurCompteur = 0;

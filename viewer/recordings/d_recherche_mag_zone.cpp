@@ -15,22 +15,12 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/search/cadre_recherche.h"
+#include "viewer/search/controles_onglet.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/search/points_dialogue.h"
 #include "viewer/shell/impression.h"
 
 namespace {
-
-template <class W> W* Cree(QWidget* parent, const char* nom, const char* texte, QRect place)
-{
-    auto* w = zr8::Place<W>(parent, nom, place);
-    if constexpr (std::is_same_v<W, TQJBouton>)
-        w->SetCaption(QString::fromUtf8(texte));
-    else if constexpr (!std::is_same_v<W, QDateEdit> && !std::is_same_v<W, QListWidget> &&
-                       !std::is_same_v<W, QGroupBox>)
-        w->setText(QString::fromUtf8(texte));
-    return w;
-}
 
 std::chrono::sys_days Aujourdhui()
 {
@@ -65,41 +55,34 @@ TDRechercheMagZone::TDRechercheMagZone() : QDialog(nullptr, Qt::Tool | Qt::Windo
     setObjectName("DRechercheMagZone");
     setWindowTitle("Recherche par zone");
     resize(640, 330);
-    GroupeCriteres = Cree<QGroupBox>(this, "GroupeCriteres", "", {8, 8, 250, 200});
-    GroupeCriteres->setTitle(QString::fromUtf8("Critères de recherche "));
-    cbPeriode = Cree<QRadioButton>(GroupeCriteres, "cbPeriode", "Sur la période", {8, 20, 230, 22});
+    GroupeCriteres = BoiteOnglet(this, "GroupeCriteres", "Critères de recherche ", {8, 8, 250, 200});
+    cbPeriode = RadioOnglet(GroupeCriteres, "cbPeriode", "Sur la période", {8, 20, 230, 22});
     cbPeriode->setChecked(true);
-    Cree<QLabel>(GroupeCriteres, "LabelDu", "Du", {24, 46, 24, 20});
-    DateDebZone = Cree<QDateEdit>(GroupeCriteres, "DateDebZone", "", {52, 44, 186, 24});
-    Cree<QLabel>(GroupeCriteres, "LabelAu", "Au", {24, 74, 24, 20});
-    DateFinZone = Cree<QDateEdit>(GroupeCriteres, "DateFinZone", "", {52, 72, 186, 24});
-    for (QDateEdit* d : {DateDebZone, DateFinZone}) {
-        d->setDate(QDate::currentDate());
-        d->setCalendarPopup(true);
-        d->setDisplayFormat("dd/MM/yyyy");
-    }
-    cbTout = Cree<QRadioButton>(GroupeCriteres, "cbTout", "Sur tous les enregistrements", {8, 102, 230, 22});
+    LibelleOnglet(GroupeCriteres, "LabelDu", "Du", {24, 46, 24, 20});
+    DateDebZone = DateOnglet(GroupeCriteres, "DateDebZone", {52, 44, 186, 24});
+    LibelleOnglet(GroupeCriteres, "LabelAu", "Au", {24, 74, 24, 20});
+    DateFinZone = DateOnglet(GroupeCriteres, "DateFinZone", {52, 72, 186, 24});
+    cbTout = RadioOnglet(GroupeCriteres, "cbTout", "Sur tous les enregistrements", {8, 102, 230, 22});
     FlagDetailSeconde =
-        Cree<QCheckBox>(GroupeCriteres, "FlagDetailSeconde", "Détailler les résultats à la seconde", {8, 128, 236, 22});
-    LabelAttention = Cree<QLabel>(GroupeCriteres, "LabelAttention", "Attention : peux nécessiter un certain temps",
-                                  {8, 154, 236, 36});
+        CaseOnglet(GroupeCriteres, "FlagDetailSeconde", "Détailler les résultats à la seconde", {8, 128, 236, 22});
+    LabelAttention = LibelleOnglet(GroupeCriteres, "LabelAttention", "Attention : peux nécessiter un certain temps",
+                                   {8, 154, 236, 36});
     LabelAttention->setWordWrap(true);
     // Red, in the shade that reads on the dialog's background.
     QPalette attention = LabelAttention->palette();
     attention.setColor(QPalette::WindowText,
                        zr8::nuanceLisible(Qt::red, GroupeCriteres->palette().color(QPalette::Window)));
     LabelAttention->setPalette(attention);
-    BoutonOKZone = Cree<TQJBouton>(this, "BoutonOKZone", "Lancer la recherche", {8, 216, 250, 30});
-    GroupeResultats = Cree<QGroupBox>(this, "GroupeResultats", "", {266, 8, 366, 314});
-    GroupeResultats->setTitle(QString::fromUtf8("Résultats de recherche "));
-    ListeResZone = Cree<QListWidget>(GroupeResultats, "ListeResZone", "", {8, 20, 350, 186});
-    ImageEvtZone = Cree<QLabel>(GroupeResultats, "ImageEvtZone", "", {8, 214, 120, 90});
+    BoutonOKZone = BoutonOnglet(this, "BoutonOKZone", "Lancer la recherche", {8, 216, 250, 30});
+    GroupeResultats = BoiteOnglet(this, "GroupeResultats", "Résultats de recherche ", {266, 8, 366, 314});
+    ListeResZone = zr8::Place<QListWidget>(GroupeResultats, "ListeResZone", {8, 20, 350, 186});
+    ImageEvtZone = zr8::Place<QLabel>(GroupeResultats, "ImageEvtZone", {8, 214, 120, 90});
     ImageEvtZone->setScaledContents(true);
     ImageEvtZone->hide();
-    LabelPasImageZone = Cree<QLabel>(GroupeResultats, "LabelPasImageZone", "Pas de vignette", {8, 214, 120, 90});
+    LabelPasImageZone = LibelleOnglet(GroupeResultats, "LabelPasImageZone", "Pas de vignette", {8, 214, 120, 90});
     LabelPasImageZone->setAlignment(Qt::AlignCenter);
-    BoutonImpSelZone = Cree<TQJBouton>(GroupeResultats, "BoutonImpSelZone", "Imprimer sélection", {140, 230, 218, 28});
-    BoutonImpToutZone = Cree<TQJBouton>(GroupeResultats, "BoutonImpToutZone", "Imprimer tout", {140, 266, 218, 28});
+    BoutonImpSelZone = BoutonOnglet(GroupeResultats, "BoutonImpSelZone", "Imprimer sélection", {140, 230, 218, 28});
+    BoutonImpToutZone = BoutonOnglet(GroupeResultats, "BoutonImpToutZone", "Imprimer tout", {140, 266, 218, 28});
     BoutonOKZone->OnClick = [this](QObject*) { BoutonOKZoneClick(); };
     BoutonImpSelZone->OnClick = [this](QObject*) { ImprimeListe(this, ListeResZone, "Analyse de mouvements", true); };
     BoutonImpToutZone->OnClick = [this](QObject*) { ImprimeListe(this, ListeResZone, "Analyse de mouvements", false); };

@@ -14,6 +14,22 @@ struct EcrivainAvi::Etat {
     int64_t echantillons = 0;
     bool entete = false;
 
+    // One packet of `longueur` bytes on `flux`, starting at `debut` and lasting `duree`, both
+    // counted in `base`.
+    bool Ecrit(AVStream* flux, const uint8_t* donnees, int32_t longueur, AVRational base, int64_t debut,
+               int64_t duree, bool cle)
+    {
+        av_packet_unref(paquet);
+        if (av_new_packet(paquet, longueur) < 0)
+            return false;
+        std::copy(donnees, donnees + longueur, paquet->data);
+        paquet->stream_index = flux->index;
+        paquet->pts = paquet->dts = av_rescale_q(debut, base, flux->time_base);
+        paquet->duration = av_rescale_q(duree, base, flux->time_base);
+        paquet->flags = cle ? AV_PKT_FLAG_KEY : 0;
+        return av_write_frame(film, paquet) >= 0;
+    }
+
     ~Etat()
     {
         if (film != nullptr) {
@@ -79,16 +95,8 @@ bool EcrivainAvi::EcritImage(const uint8_t* donnees, int32_t longueur, bool cle)
     if (!etat_ || !etat_->entete || longueur <= 0)
         return false;
     Etat& e = *etat_;
-    av_packet_unref(e.paquet);
-    if (av_new_packet(e.paquet, longueur) < 0)
-        return false;
-    std::copy(donnees, donnees + longueur, e.paquet->data);
-    e.paquet->stream_index = e.video->index;
     // The muxer may have reduced our time base (1,000 over the rate): pictures are counted in ours.
-    e.paquet->pts = e.paquet->dts = av_rescale_q(e.images, e.baseVideo, e.video->time_base);
-    e.paquet->duration = av_rescale_q(1, e.baseVideo, e.video->time_base);
-    e.paquet->flags = cle ? AV_PKT_FLAG_KEY : 0;
-    if (av_write_frame(e.film, e.paquet) < 0)
+    if (!e.Ecrit(e.video, donnees, longueur, e.baseVideo, e.images, 1, cle))
         return false;
     ++e.images;
     return true;
@@ -99,15 +107,7 @@ bool EcrivainAvi::EcritSon(const uint8_t* donnees, int32_t longueur)
     if (!etat_ || !etat_->entete || etat_->son == nullptr || longueur <= 0)
         return false;
     Etat& e = *etat_;
-    av_packet_unref(e.paquet);
-    if (av_new_packet(e.paquet, longueur) < 0)
-        return false;
-    std::copy(donnees, donnees + longueur, e.paquet->data);
-    e.paquet->stream_index = e.son->index;
-    e.paquet->pts = e.paquet->dts = av_rescale_q(e.echantillons, {1, 8000}, e.son->time_base);
-    e.paquet->duration = av_rescale_q(longueur, {1, 8000}, e.son->time_base);
-    e.paquet->flags = AV_PKT_FLAG_KEY;
-    if (av_write_frame(e.film, e.paquet) < 0)
+    if (!e.Ecrit(e.son, donnees, longueur, {1, 8000}, e.echantillons, longueur, true))
         return false;
     e.echantillons += longueur;
     return true;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "controls/minuterie.h"
 #include "platform/bus/bus.h"
 #include "viewer/live/arbre_cameras.h"
 #include "viewer/live/etat_live.h"
@@ -27,15 +28,6 @@
 namespace {
 
 ArbreLecteur* ArbreCourant = nullptr;
-
-QTimer* Minuterie(QObject* parent, const char* nom, int intervalleMs)
-{
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(nom);
-    timer->setSingleShot(true);
-    timer->setInterval(intervalleMs);
-    return timer;
-}
 
 TVignette* FenetreVignette()
 {
@@ -81,9 +73,9 @@ void ArbreLecteur::CreeControles()
     DureeCycle->setMaximumWidth(40);
     if (QLayout* panneau = c_.PanelMosaiques->layout())
         panneau->addWidget(DureeCycle);
-    TimerTree = Minuterie(this, "TimerTree", IntervalleTimerTreeMs);
-    TimerVignette = Minuterie(this, "TimerVignette", IntervalleTimerVignetteMs);
-    TimerInitMonitoring = Minuterie(this, "TimerInitMonitoring", IntervalleTimerInitMonitoringMs);
+    TimerTree = zr8::Minuterie(this, IntervalleTimerTreeMs, true, {}, "TimerTree");
+    TimerVignette = zr8::Minuterie(this, IntervalleTimerVignetteMs, true, {}, "TimerVignette");
+    TimerInitMonitoring = zr8::Minuterie(this, IntervalleTimerInitMonitoringMs, true, {}, "TimerInitMonitoring");
     Cycle = new CycleEcrans(this);
     for (QMenu* menu : fenetre_.menuBar()->findChildren<QMenu*>())
         if (menu->actions().contains(c_.MenuChoixCamera)) {

@@ -9,7 +9,6 @@
 #include "viewer/live/bascule_directx.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/liens_arbre.h"
-#include "viewer/live/mosaiques.h"
 #include "viewer/live/selection.h"
 #include "viewer/live/table_cameras.h"
 #include "viewer/live/verrou_voie.h"
@@ -27,6 +26,7 @@
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/regles_axe.h"
 
 namespace {
@@ -260,11 +260,5 @@ void CommandesAxe::CameraSeule(int32_t argument)
     zr8::clock().sleepMs(Options.AttenteVoieMs);
     AffecteCameraVoie(0, camera);
     CameraSelectionnee = PlanSelectionne = -1;
-    form_.CaseTailleReelle->setChecked(false);
-    Live().TailleReelle = 0;
-    if (SurfaceMosaique* surface = Surface())
-        surface->AjusteTailleVoie(0);
-    EffaceAlarmesTitres();
-    AfficheIconesTitres();
-    form_.TimerInitTaille->start();
+    RetourTailleVoies(form_);
 }

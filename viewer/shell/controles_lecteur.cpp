@@ -9,6 +9,7 @@
 
 #include "controls/canevas.h"
 #include "controls/colonne_defilante.h"
+#include "controls/minuterie.h"
 #include "controls/pictogrammes.h"
 #include "controls/places.h"
 #include "viewer/shell/groupe_voie.h"
@@ -248,15 +249,6 @@ void CreeMenu(QMainWindow& fenetre, ControlesLecteur& c)
     c.MenuChoixCamera->setObjectName("MenuChoixCamera");
 }
 
-QTimer* MinuterieControlesLecteur(QMainWindow& fenetre, const char* nom, int intervalleMs, bool unCoup)
-{
-    auto* timer = new QTimer(&fenetre);
-    timer->setObjectName(nom);
-    timer->setSingleShot(unCoup);
-    timer->setInterval(intervalleMs);
-    return timer;
-}
-
 } // namespace
 
 void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
@@ -288,15 +280,15 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     grille->setRowStretch(0, 1);
     fenetre.setCentralWidget(centre);
     CreeMenu(fenetre, c);
-    c.TimerInit = MinuterieControlesLecteur(fenetre, "TimerInit", 250, true);
-    c.TimerHorloge = MinuterieControlesLecteur(fenetre, "TimerHorloge", 250, false);
-    c.TimerLEO = MinuterieControlesLecteur(fenetre, "TimerLEO", 250, true);
-    c.TimerInitTaille = MinuterieControlesLecteur(fenetre, "TimerInitTaille", 10, true);
-    c.TimerWATCHDOG = MinuterieControlesLecteur(fenetre, "TimerWATCHDOG", 1000, false);
-    c.TimerPleinEcran = MinuterieControlesLecteur(fenetre, "TimerPleinEcran", 250, true);
-    c.TimerNettoie = MinuterieControlesLecteur(fenetre, "TimerNettoie", 750, false);
-    c.TimerInitMonitoring = MinuterieControlesLecteur(fenetre, "TimerInitMonitoring", 250, true);
-    c.TimerIniTLMDPanelFill = MinuterieControlesLecteur(fenetre, "TimerIniTLMDPanelFill", 10, true);
+    c.TimerInit = zr8::Minuterie(&fenetre, 250, true, {}, "TimerInit");
+    c.TimerHorloge = zr8::Minuterie(&fenetre, 250, false, {}, "TimerHorloge");
+    c.TimerLEO = zr8::Minuterie(&fenetre, 250, true, {}, "TimerLEO");
+    c.TimerInitTaille = zr8::Minuterie(&fenetre, 10, true, {}, "TimerInitTaille");
+    c.TimerWATCHDOG = zr8::Minuterie(&fenetre, 1000, false, {}, "TimerWATCHDOG");
+    c.TimerPleinEcran = zr8::Minuterie(&fenetre, 250, true, {}, "TimerPleinEcran");
+    c.TimerNettoie = zr8::Minuterie(&fenetre, 750, false, {}, "TimerNettoie");
+    c.TimerInitMonitoring = zr8::Minuterie(&fenetre, 250, true, {}, "TimerInitMonitoring");
+    c.TimerIniTLMDPanelFill = zr8::Minuterie(&fenetre, 10, true, {}, "TimerIniTLMDPanelFill");
     c.PopupMenu1 = new QMenu(&fenetre);
     c.PopupMenu1->setObjectName("PopupMenu1");
     c.DureeCycle = CreeControlesLecteur<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");

@@ -1,6 +1,7 @@
 #include "viewer/shell/modes_lecteur.h"
 
 #include <QLayout>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/init_bdd.h"
+#include "viewer/live/mosaiques.h"
 #include "viewer/live/table_voies.h"
 #include "viewer/live/verrou_voie.h"
 #include "viewer/live/voies_ecran.h"
@@ -292,4 +294,15 @@ void FermePTZEtVoies(TLecteurPrincipale& form)
         });
     for (int voie = 0; voie < NombreVoiesEcranMode; ++voie)
         AfficheLogoVoie(voie);
+}
+
+void RetourTailleVoies(TLecteurPrincipale& form)
+{
+    form.CaseTailleReelle->setChecked(false);
+    Live().TailleReelle = 0;
+    if (SurfaceMosaique* surface = Surface())
+        surface->AjusteTailleVoie(0);
+    EffaceAlarmesTitres();
+    AfficheIconesTitres();
+    form.TimerInitTaille->start();
 }

@@ -34,3 +34,6 @@ void InitModeMagneto(TLecteurPrincipale& form);
 int HauteurAlarmesMagneto(const TLecteurPrincipale& form);
 // Closes the PTZ panel (QuelvoZr8WM_FERME_PTZ on the bus) and stops every pane.
 void FermePTZEtVoies(TLecteurPrincipale& form);
+// After a camera is put into a pane from outside the mosaic: "T. réelle" unticked, pane 0
+// refitted, the title bars' alarm marks cleared and their icons redrawn, the size timer armed.
+void RetourTailleVoies(TLecteurPrincipale& form);

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 
+std::optional<BornesSelection> BornesSelectionQuarts(int jour, int gauche, int droite, bool tousJours)
+{
+    const BornesSelection b{tousJours ? 0 : jour, tousJours ? NbJoursPlanning - 1 : jour, std::max(gauche, 0),
+                            std::min(droite, NbQuartsJour - 1)};
+    if (b.premier < 0 || b.dernier >= NbJoursPlanning)
+        return std::nullopt;
+    return b;
+}
+
 void AppliqueSelection(PlanningHebdo& planning, int jour, int gauche, int droite, bool tousJours, uint8_t valeur)
 {
-    gauche = std::max(gauche, 0);
-    droite = std::min(droite, NbQuartsJour - 1);
-    const int premier = tousJours ? 0 : jour;
-    const int dernier = tousJours ? NbJoursPlanning - 1 : jour;
-    if (premier < 0 || dernier >= NbJoursPlanning)
+    const auto b = BornesSelectionQuarts(jour, gauche, droite, tousJours);
+    if (!b)
         return;
-    for (int c = gauche; c <= droite; ++c)
-        for (int d = premier; d <= dernier; ++d)
+    for (int c = b->gauche; c <= b->droite; ++c)
+        for (int d = b->premier; d <= b->dernier; ++d)
             planning[std::size_t(d * NbQuartsJour + c)] = valeur;
 }
 

@@ -20,6 +20,14 @@ inline constexpr int LargeurCelluleMin = 7;
 
 inline constexpr bool QuartActif(uint8_t valeur) { return valeur != 0; }
 
+// The cells a selection covers: rows premier to dernier (row `jour`, or all seven with
+// `tousJours`) and columns gauche to droite cut to the day; nothing when the row is outside the
+// week.
+struct BornesSelection {
+    int premier, dernier, gauche, droite;
+};
+std::optional<BornesSelection> BornesSelectionQuarts(int jour, int gauche, int droite, bool tousJours);
+
 // Columns gauche to droite (both included) of row `jour`, or of all seven rows with `tousJours`,
 // take `valeur`. Columns outside the day and a row outside the week are left alone.
 void AppliqueSelection(PlanningHebdo& planning, int jour, int gauche, int droite, bool tousJours, uint8_t valeur);

@@ -5,10 +5,12 @@
 #include <QResizeEvent>
 #include <chrono>
 
+#include "controls/minuterie.h"
 #include "controls/qjv_bouton.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
+#include "viewer/shell/donnees/ligne_neuve.h"
 #include "viewer/shell/donnees/saut_plaque.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -67,10 +69,7 @@ TCmdPlaque::TCmdPlaque(int numero, QWidget* parent)
     BoutonEnreg->SetCaption("Ajout en BDD");
     BoutonEnreg->setGeometry(126, HauteurFenetre - 34, 96, 30);
     BoutonEnreg->OnClick = [this](QObject*) { BoutonEnregClick(); };
-    TimerResize = new QTimer(this);
-    TimerResize->setSingleShot(true);
-    TimerResize->setInterval(DelaiResizeMs);
-    connect(TimerResize, &QTimer::timeout, this, [this] { TimerResizeTimer(); });
+    TimerResize = zr8::Minuterie(this, DelaiResizeMs, true, [this] { TimerResizeTimer(); });
     connect(Liste, &QListWidget::itemDoubleClicked, this, [this] { ListeDblClick(); });
     // FormCreate: top left of the screen, the design size kept, the button only with local files.
     move(0, 0);
@@ -126,12 +125,7 @@ void TCmdPlaque::AjouteLecturePlaque(std::string lecture)
 void TCmdPlaque::Liste_(const std::string& ligne)
 {
     const int place = anneau_.Ecrit(ligne);
-    Liste->item(place)->setText(zr8::versQString(ligne));
-    Liste->setCurrentRow(place);
-    if (Bip)
-        Bip();
-    else
-        QApplication::beep();
+    MontreLigneNeuve(*Liste, place, ligne, Bip);
 }
 
 void TCmdPlaque::ListeDblClick()

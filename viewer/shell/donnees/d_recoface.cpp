@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "platform/qt/texte_qt.h"
+#include "controls/minuterie.h"
 #include "platform/recorder_path.h"
+#include "viewer/shell/donnees/ligne_neuve.h"
 #include "viewer/shell/etat_visualisateur.h"
 
 namespace {
@@ -59,14 +60,8 @@ TD_RecoFace::TD_RecoFace(QWidget* parent) : QWidget(parent, Qt::Tool)
     disposition->addWidget(Liste);
     disposition->addWidget(Image1, 1);
     disposition->addWidget(Panel1);
-    TimerResize = new QTimer(this);
-    TimerResize->setSingleShot(true);
-    TimerResize->setInterval(DelaiResizeMsDRecoface);
-    connect(TimerResize, &QTimer::timeout, this, [this] { resize(tailleCreation_); });
-    TimerAffiche = new QTimer(this);
-    TimerAffiche->setSingleShot(true);
-    TimerAffiche->setInterval(DelaiAfficheMs);
-    connect(TimerAffiche, &QTimer::timeout, this, [this] { AffichePhotoVisage(); });
+    TimerResize = zr8::Minuterie(this, DelaiResizeMsDRecoface, true, [this] { resize(tailleCreation_); });
+    TimerAffiche = zr8::Minuterie(this, DelaiAfficheMs, true, [this] { AffichePhotoVisage(); });
     connect(Liste, &QListWidget::itemClicked, this, [this] { ListeClick(); });
     // FormCreate: top left of the screen; the size is kept but the window may be resized freely.
     move(0, 0);
@@ -95,12 +90,7 @@ void TD_RecoFace::LitFichierRecoFace()
     for (const Reconnaissance& r : LitReconnaissancesRemises(FichierRecoFace(Visu().Dossiers.DossierDonnees))) {
         const std::string ligne = LigneRecoFace(r);
         const int place = anneau_.Ecrit(ligne);
-        Liste->item(place)->setText(zr8::versQString(ligne));
-        Liste->setCurrentRow(place);
-        if (Bip)
-            Bip();
-        else
-            QApplication::beep();
+        MontreLigneNeuve(*Liste, place, ligne, Bip);
     }
     TimerAffiche->start();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
-#include "libs/recordings/fichier_minute.h"
 #include "libs/recordings/fichiers_annexes.h"
 #include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
@@ -34,7 +33,8 @@ ReglagesCaisses& ReglagesCaissesVisu()
 }
 
 FamilleCaisses::FamilleCaisses(int voie, bool leo, std::filesystem::path donnees, DiffuseurDonnees diffuse)
-    : voie_(voie), leo_(leo), donnees_(std::move(donnees)), diffuse_(std::move(diffuse))
+    : FamilleRejeu(leo ? ".cai" : ".str", TransfertCaisse), voie_(voie), leo_(leo), donnees_(std::move(donnees)),
+      diffuse_(std::move(diffuse))
 {
 }
 
@@ -62,16 +62,6 @@ bool FamilleCaisses::PrepareService()
             servies_.push_back(code);
     }
     return !servies_.empty();
-}
-
-std::string FamilleCaisses::CheminMinute(std::string_view racine, const PositionLecture& position) const
-{
-    return NomMinuteLecture(racine, position.DateMagneto, position.Heure, position.Minute, leo_ ? ".cai" : ".str");
-}
-
-int FamilleCaisses::GenreTransfert() const
-{
-    return TransfertCaisse;
 }
 
 ElementRejeu FamilleCaisses::Element(std::string_view fichier, std::size_t p) const

@@ -4,14 +4,11 @@
 #include <cstring>
 
 #include "platform/numbers.h"
-#include "libs/recordings/fichier_minute.h"
 #include "libs/recordings/genres_transfert.h"
 #include "libs/store/fichier_atomique.h"
 
 namespace {
 
-constexpr std::size_t ResteMinRecord = 13;
-constexpr std::size_t LongueurMinRecord = 7; // line end included
 constexpr std::size_t ChiffresTemps = 6;
 constexpr std::size_t DebutChamps = 7; // after the time and one separator
 
@@ -52,7 +49,7 @@ std::optional<RecordClavier> LitRecordClavier(std::string_view record)
 }
 
 FamilleClaviers::FamilleClaviers(int voie, std::filesystem::path donnees, DiffuseurDonnees diffuse)
-    : voie_(voie), donnees_(std::move(donnees)), diffuse_(std::move(diffuse))
+    : FamilleRejeu(".axc", TransfertClavier), voie_(voie), donnees_(std::move(donnees)), diffuse_(std::move(diffuse))
 {
 }
 
@@ -82,35 +79,12 @@ bool FamilleClaviers::PrepareService()
     return !NomsAcces.empty();
 }
 
-std::string FamilleClaviers::CheminMinute(std::string_view racine, const PositionLecture& position) const
-{
-    return NomMinuteLecture(racine, position.DateMagneto, position.Heure, position.Minute, ".axc");
-}
-
-int FamilleClaviers::GenreTransfert() const
-{
-    return TransfertClavier;
-}
-
 ElementRejeu FamilleClaviers::Element(std::string_view fichier, std::size_t p) const
 {
-    ElementRejeu element;
-    if (p + ResteMinRecord > fichier.size())
-        return element;
-    const auto fin = fichier.find("\r\n", p);
-    if (fin == std::string_view::npos)
-        return element;
-    element.suivant = fin + 2;
-    const std::string_view record = fichier.substr(p, fin - p);
-    const auto lu = element.suivant - p < LongueurMinRecord ? std::nullopt : LitRecordClavier(record);
-    if (!lu) {
-        element.genre = ElementRejeu::Genre::Saute;
-        return element;
-    }
-    element.genre = ElementRejeu::Genre::Record;
-    element.temps = lu->temps;
-    element.contenu = record;
-    return element;
+    return ElementLigne(fichier, p, FinLigne::CRLF, [](std::string_view record) -> std::optional<int32_t> {
+        const auto lu = LitRecordClavier(record);
+        return lu ? std::optional<int32_t>(lu->temps) : std::nullopt;
+    });
 }
 
 bool FamilleClaviers::Remet(const ElementRejeu& element)

@@ -3,14 +3,11 @@
 #include <fstream>
 
 #include "platform/numbers.h"
-#include "libs/recordings/fichier_minute.h"
 #include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/donnees/lignes_mesures.h"
 
 namespace {
 
-constexpr std::size_t ResteMinRecordMesures = 13;
-constexpr std::size_t LongueurMinRecordMesures = 7; // line end included
 constexpr std::size_t ChiffresTempsMesures = 6;
 
 // Each line has a file name of its own, read only once the message announcing it arrives: a plain
@@ -52,7 +49,7 @@ std::optional<RecordMesure> LitRecordMesure(std::string_view record)
 }
 
 FamilleMesures::FamilleMesures(int voie, std::filesystem::path donnees, DiffuseurDonnees diffuse)
-    : voie_(voie), donnees_(std::move(donnees)), diffuse_(std::move(diffuse))
+    : FamilleRejeu(".msr", TransfertMesures), voie_(voie), donnees_(std::move(donnees)), diffuse_(std::move(diffuse))
 {
 }
 
@@ -72,37 +69,12 @@ bool FamilleMesures::PrepareService()
     return mesures_ > 0;
 }
 
-std::string FamilleMesures::CheminMinute(std::string_view racine, const PositionLecture& position) const
-{
-    return NomMinuteLecture(racine, position.DateMagneto, position.Heure, position.Minute, ".msr");
-}
-
-int FamilleMesures::GenreTransfert() const
-{
-    return TransfertMesures;
-}
-
 ElementRejeu FamilleMesures::Element(std::string_view fichier, std::size_t p) const
 {
-    ElementRejeu element;
-    if (p + ResteMinRecordMesures > fichier.size())
-        return element;
-    const auto fin = fichier.find('\n', p);
-    if (fin == std::string_view::npos)
-        return element;
-    element.suivant = fin + 1;
-    std::string_view record = fichier.substr(p, fin - p);
-    if (!record.empty() && record.back() == '\r')
-        record.remove_suffix(1);
-    const auto lu = element.suivant - p < LongueurMinRecordMesures ? std::nullopt : LitRecordMesure(record);
-    if (!lu) {
-        element.genre = ElementRejeu::Genre::Saute;
-        return element;
-    }
-    element.genre = ElementRejeu::Genre::Record;
-    element.temps = lu->temps;
-    element.contenu = record;
-    return element;
+    return ElementLigne(fichier, p, FinLigne::LF, [](std::string_view record) -> std::optional<int32_t> {
+        const auto lu = LitRecordMesure(record);
+        return lu ? std::optional<int32_t>(lu->temps) : std::nullopt;
+    });
 }
 
 bool FamilleMesures::Remet(const ElementRejeu& element)

@@ -41,8 +41,6 @@ public:
     bool VoieLiee(const FicheVoie& fiche) const override;
     void CopieLiens(const FicheVoie& fiche) override;
     bool PrepareService() override;
-    std::string CheminMinute(std::string_view racine, const PositionLecture& position) const override;
-    int GenreTransfert() const override;
     ElementRejeu Element(std::string_view fichier, std::size_t p) const override;
     bool Remet(const ElementRejeu& element) override;
     std::string_view ExtensionComparaison() const override { return "msr"; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "libs/recordings/fichier_minute.h"
 #include "platform/fichier_octets.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/etat_visualisateur.h"
@@ -18,6 +19,42 @@ bool MemeMinute(const PositionLecture& a, const PositionLecture& b)
 }
 
 } // namespace
+
+ElementRejeu ElementLigne(std::string_view fichier, std::size_t p, FinLigne fin,
+                          const std::function<std::optional<int32_t>(std::string_view)>& temps)
+{
+    constexpr std::size_t ResteMinRecord = 13;
+    constexpr std::size_t LongueurMinRecord = 7; // line end included
+    ElementRejeu element;
+    if (p + ResteMinRecord > fichier.size())
+        return element;
+    const auto bout = fin == FinLigne::CRLF ? fichier.find("\r\n", p) : fichier.find('\n', p);
+    if (bout == std::string_view::npos)
+        return element;
+    element.suivant = bout + (fin == FinLigne::CRLF ? 2 : 1);
+    std::string_view record = fichier.substr(p, bout - p);
+    if (fin == FinLigne::LF && !record.empty() && record.back() == '\r')
+        record.remove_suffix(1);
+    const auto lu = element.suivant - p < LongueurMinRecord ? std::nullopt : temps(record);
+    if (!lu) {
+        element.genre = ElementRejeu::Genre::Saute;
+        return element;
+    }
+    element.genre = ElementRejeu::Genre::Record;
+    element.temps = *lu;
+    element.contenu = record;
+    return element;
+}
+
+FamilleRejeu::FamilleRejeu(std::string extension, int genreTransfert)
+    : extension_(std::move(extension)), genreTransfert_(genreTransfert)
+{
+}
+
+std::string FamilleRejeu::CheminMinute(std::string_view racine, const PositionLecture& position) const
+{
+    return NomMinuteLecture(racine, position.DateMagneto, position.Heure, position.Minute, extension_);
+}
 
 RejeuMinute::RejeuMinute(int voie, FamilleRejeu& famille, std::function<bool()> arret, ReglagesRejeu reglages)
     : voie_(voie), famille_(famille), arret_(std::move(arret)), reglages_(std::move(reglages)),

@@ -42,8 +42,19 @@ struct ElementRejeu {
     std::string_view contenu; // what is handed over (Record)
 };
 
+// The element at p of a side file of text lines: the line up to its end (CR LF, or a line feed
+// with a CR before it dropped). A line shorter than 7 bytes with its end, or one whose time
+// `temps` does not read, is skipped; no element once fewer than 13 bytes remain or no line end
+// follows.
+enum class FinLigne { CRLF, LF };
+ElementRejeu ElementLigne(std::string_view fichier, std::size_t p, FinLigne fin,
+                          const std::function<std::optional<int32_t>(std::string_view)>& temps);
+
 class FamilleRejeu {
 public:
+    // `extension`: the side file's, dot included; `genreTransfert`: the kind of transfer
+    // (TransfertMagneto) when the file is fetched.
+    FamilleRejeu(std::string extension, int genreTransfert);
     virtual ~FamilleRejeu() = default;
     // Once, when the thread starts, under the pane lock.
     virtual void Debut(const FicheVoie&) {}
@@ -53,10 +64,10 @@ public:
     // every lock, it decides what to serve (false: nothing).
     virtual void CopieLiens(const FicheVoie& fiche) = 0;
     virtual bool PrepareService() = 0;
-    // The side file's recorder path for the pane's recording root and the position.
-    virtual std::string CheminMinute(std::string_view racine, const PositionLecture& position) const = 0;
-    // Kind of transfer (TransfertMagneto) when the file is fetched.
-    virtual int GenreTransfert() const = 0;
+    // The side file's recorder path for the pane's recording root and the position: the
+    // minute's file with the family's extension.
+    virtual std::string CheminMinute(std::string_view racine, const PositionLecture& position) const;
+    int GenreTransfert() const { return genreTransfert_; }
     // The element at p of the file; Fin once the file holds no further element.
     virtual ElementRejeu Element(std::string_view fichier, std::size_t p) const = 0;
     // Hands a due element over; false when it is not for this thread (no step is counted).
@@ -65,6 +76,10 @@ public:
     // (pane 0 player 1, pane 1 player 2) and the side file beside the player's minute or film
     // has this extension.
     virtual std::string_view ExtensionComparaison() const { return {}; }
+
+private:
+    std::string extension_;
+    int genreTransfert_;
 };
 
 class RejeuMinute {

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "libs/recordings/enregistrement_omc.h"
-#include "libs/recordings/fichier_minute.h"
 #include "libs/recordings/genres_transfert.h"
 #include "viewer/shell/trace_visu.h"
 #include "libs/store/fichier_atomique.h"
@@ -33,7 +32,7 @@ std::filesystem::path CheminOMCLecture(const std::filesystem::path& donnees, int
 }
 
 FamilleOMC::FamilleOMC(std::filesystem::path donnees, DiffuseurDonnees diffuse, std::function<int32_t()> tirage)
-    : donnees_(std::move(donnees)), diffuse_(std::move(diffuse)),
+    : FamilleRejeu(".omc", TransfertCaisse), donnees_(std::move(donnees)), diffuse_(std::move(diffuse)),
       tirage_(tirage ? std::move(tirage) : std::function<int32_t()>(TirageAleatoire))
 {
 }
@@ -59,12 +58,7 @@ std::string FamilleOMC::CheminMinute(std::string_view racine, const PositionLect
     std::snprintf(trace, sizeof trace, "Nouvelle lecture %.20s \xE0 %02d:%02d:%02d", position.DateMagneto.c_str(),
                   position.Heure, position.Minute, position.Seconde);
     TraceVide(trace);
-    return NomMinuteLecture(racine, position.DateMagneto, position.Heure, position.Minute, ".omc");
-}
-
-int FamilleOMC::GenreTransfert() const
-{
-    return TransfertCaisse;
+    return FamilleRejeu::CheminMinute(racine, position);
 }
 
 ElementRejeu FamilleOMC::Element(std::string_view fichier, std::size_t p) const

@@ -65,18 +65,15 @@ void EcritGrillePlanning(const GrillePlanning& grille, ParametresCamera& camera)
 void AppliqueSelectionPlanning(GrillePlanning& grille, int jour, int haut, int bas, int gauche, int droite,
                                bool tousJours, const ValeursAjout& valeurs, bool efface)
 {
+    const auto b = BornesSelectionQuarts(jour, gauche, droite, tousJours);
+    if (!b)
+        return;
     haut = std::max(haut, 0);
     bas = std::min(bas, NbLignesPlanning - 1);
-    gauche = std::max(gauche, 0);
-    droite = std::min(droite, NbQuartsJour - 1);
-    const int premier = tousJours ? 0 : jour;
-    const int dernier = tousJours ? NbJoursPlanning - 1 : jour;
-    if (premier < 0 || dernier >= NbJoursPlanning)
-        return;
     const uint8_t parLigne[NbLignesPlanning] = {valeurs.Vitesse, 1, valeurs.Genre};
-    for (int d = premier; d <= dernier; ++d)
+    for (int d = b->premier; d <= b->dernier; ++d)
         for (int l = haut; l <= bas; ++l)
-            for (int q = gauche; q <= droite; ++q)
+            for (int q = b->gauche; q <= b->droite; ++q)
                 grille.at(d, l, q) = efface ? 0 : parLigne[l];
 }
 

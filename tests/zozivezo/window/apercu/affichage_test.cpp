@@ -35,6 +35,15 @@ protected:
     DessinEnregistre dessin;
 };
 
+// A camera state, the time since its last picture and what the paint then asks of the window.
+struct CasEcran {
+    const char* nom;
+    uint8_t inactif;
+    uint8_t enDefaut;
+    int64_t ecartMs;
+    const char* appels;
+};
+
 TEST_F(Affichage, BothPendingPicturesAreTakenOverWholeAndTheirBytesCleared)
 {
     const auto directe = ImageBmp(7, 5, 1), retour = ImageBmp(4, 3, 9);
@@ -56,18 +65,11 @@ TEST_F(Affichage, BothPendingPicturesAreTakenOverWholeAndTheirBytesCleared)
 // a streaming or idle one keeps its screen.
 TEST_F(Affichage, NothingPendingShowsTheNoPictureScreenOncePerSilence)
 {
-    struct Cas {
-        const char* nom;
-        uint8_t inactif;
-        uint8_t enDefaut;
-        int64_t ecartMs;
-        const char* appels;
-    };
-    for (const Cas& c : {Cas{"streaming", 0, 0, 40, ""},
-                         Cas{"5 s without picture", 0, 0, 5000, ""},
-                         Cas{"6 s without picture", 0, 0, 6000, "sans-image;"},
-                         Cas{"in fault", 0, 1, 0, "sans-image;"},
-                         Cas{"idle", 1, 1, 60000, ""}}) {
+    for (const CasEcran& c : {CasEcran{"streaming", 0, 0, 40, ""},
+                              CasEcran{"5 s without picture", 0, 0, 5000, ""},
+                              CasEcran{"6 s without picture", 0, 0, 6000, "sans-image;"},
+                              CasEcran{"in fault", 0, 1, 0, "sans-image;"},
+                              CasEcran{"idle", 1, 1, 60000, ""}}) {
         SCOPED_TRACE(c.nom);
         dessin.appels.clear();
         RazChronoAffichage(affichage.get());
@@ -151,18 +153,11 @@ TEST_F(Affichage, AnsweredPingLetsThePaintGoOn)
 // The status screen comes before the pages draw the new picture over it.
 TEST_F(Affichage, StatusScreenBeforeThePagesDraw)
 {
-    struct Cas {
-        const char* nom;
-        uint8_t inactif;
-        uint8_t enDefaut;
-        int64_t ecartMs;
-        const char* appels;
-    };
-    for (const Cas& c : {Cas{"idle", 1, 1, 0, "efface;dessine;"},
-                         Cas{"in fault", 0, 1, 0, "sans-image;dessine;"},
-                         Cas{"6 s without picture", 0, 0, 6000, "sans-image;dessine;"},
-                         Cas{"5 s without picture", 0, 0, 5000, "dessine;"},
-                         Cas{"streaming", 0, 0, 40, "dessine;"}}) {
+    for (const CasEcran& c : {CasEcran{"idle", 1, 1, 0, "efface;dessine;"},
+                              CasEcran{"in fault", 0, 1, 0, "sans-image;dessine;"},
+                              CasEcran{"6 s without picture", 0, 0, 6000, "sans-image;dessine;"},
+                              CasEcran{"5 s without picture", 0, 0, 5000, "dessine;"},
+                              CasEcran{"streaming", 0, 0, 40, "dessine;"}}) {
         SCOPED_TRACE(c.nom);
         dessin.appels.clear();
         apercu->Inactif = c.inactif;

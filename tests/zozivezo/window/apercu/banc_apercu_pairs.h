@@ -26,11 +26,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the event loop until the test holds or 20 s have passed.
+    // Runs the event loop until the test holds or `secondes` have passed.
     template <class Condition>
-    bool Attends(Condition condition)
+    bool Attends(Condition condition, int secondes = 20)
     {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
         while (!condition() && std::chrono::steady_clock::now() < fin)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return condition();
