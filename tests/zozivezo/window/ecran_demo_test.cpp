@@ -40,6 +40,10 @@ TEST(EcranDemo, EveryPageOfTheTreeShowsNoVisibleDefect)
             for (const std::string& d : zr8::test::DefautsVisibles(f))
                 if (!admis(d))
                     defauts.push_back(noeud + ": " + d);
+            // At the window's default size a page shows all its content without scrolling,
+            // except the lists meant to scroll.
+            for (const std::string& d : zr8::test::DefilementsImprevus(f))
+                defauts.push_back(noeud + ": " + d);
             ++pages;
         }
     }));
