@@ -46,3 +46,10 @@ void PoseCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QStri
         cellule->setFlags(Qt::ItemIsEnabled);
     grille->setItem(ligne, colonne, cellule);
 }
+
+QString TexteVisibleLigne(std::string_view ligne)
+{
+    QString texte = zr8::versQString(std::string(ligne.substr(0, ligne.find('\t')))).simplified();
+    texte.replace(QStringLiteral(" ,"), QStringLiteral(","));
+    return texte;
+}

@@ -2,6 +2,7 @@
 // List and grid functions of the settings program.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 class QListWidget;
 class QString;
@@ -17,3 +18,7 @@ void FixeCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QStri
 void PoseCelluleGrille(QTableWidget* grille, int ligne, int colonne, const QString& texte);
 // Removes row `ligne` (0 < ligne < row count) by moving the following rows up; row 0 stays.
 void SupprimeLigneGrille(QTableWidget* grille, int ligne);
+// What a list shows of line `ligne` (Windows-1252): the text before its first TAB (the ids
+// after it stay out of sight), without the blanks that pad its names to a fixed width
+// ("PERIPH 1            , Sortie   2" shows "PERIPH 1, Sortie 2").
+QString TexteVisibleLigne(std::string_view ligne);

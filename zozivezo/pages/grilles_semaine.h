@@ -24,7 +24,7 @@ class TQJBouton;
 
 // Where the grids stand in their parent and what each one holds.
 struct DispositionGrilles {
-    int Gauche = 64;       // left edge of the grids; the day names stand left of it
+    int Gauche = 84;       // left edge of the grids; the day names ("Jours fériés") stand left of it
     int Haut = EnteteHeures::Hauteur + 4; // top of Monday's grid
     int Pas = GrilleJour::Hauteur + 12;   // from one grid's top to the next
     int HauteurGrille = 0;  // 0: the grid's own height for its rows

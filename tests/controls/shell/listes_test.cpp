@@ -34,3 +34,19 @@ TEST(Listes, SupprimeLigneGrille)
     EXPECT_EQ(grille.item(1, 0)->text(), "2");
     EXPECT_EQ(grille.item(2, 0)->text(), "3");
 }
+
+TEST(Listes, TexteVisibleLigneDropsTheIdsAndThePadding)
+{
+    const struct {
+        std::string ligne;
+        const char* attendu;
+    } cas[] = {
+        {std::string("PERIPH 1            , Sortie   2") + std::string(68, ' ') + " \t3\t2", "PERIPH 1, Sortie 2"},
+        {"Aucun               \t0\t1", "Aucun"},
+        {"PORTE \xC9ST          , Entr\xE9" "e   7 \t4\t7", "PORTE \xC3\x89ST, Entr\xC3\xA9" "e 7"},
+        {"CAM1", "CAM1"},
+        {"", ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TexteVisibleLigne(c.ligne), QString::fromUtf8(c.attendu)) << c.ligne;
+}

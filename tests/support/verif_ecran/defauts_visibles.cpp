@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "controls/defilement_prevu.h"
 #include "tests/support/verif_ecran/verifications.h"
 
 namespace zr8::test {
@@ -45,21 +46,26 @@ bool defileSousSonParent(const QWidget& w)
            static_cast<const QAbstractScrollArea*>(p->parentWidget())->viewport() == p;
 }
 
-// The visible widget reaching furthest right in a scrolled content: what makes it wide.
-std::string piecePlusADroite(const QWidget& contenu)
+// The visible widget reaching furthest right (or down) in a scrolled content: what makes it wide
+// (or tall).
+std::string piecePlusLoin(const QWidget& contenu, Qt::Orientation sens)
 {
     const QWidget* loin = nullptr;
-    int droite = 0;
+    int bordLoin = 0;
     for (const QWidget* w : contenu.findChildren<const QWidget*>())
         if (w->isVisible() && !estPieceInterne(*w)) {
-            const int bord = w->mapTo(&contenu, QPoint(w->width(), 0)).x();
-            if (bord > droite) {
-                droite = bord;
+            const QPoint coin = w->mapTo(&contenu, QPoint(w->width(), w->height()));
+            const int bord = sens == Qt::Horizontal ? coin.x() : coin.y();
+            if (bord > bordLoin) {
+                bordLoin = bord;
                 loin = w;
             }
         }
-    return loin ? ", widest part " + Designation(*loin) + " ending at " + std::to_string(droite) : std::string();
+    const char* quoi = sens == Qt::Horizontal ? ", widest part " : ", lowest part ";
+    return loin ? quoi + Designation(*loin) + " ending at " + std::to_string(bordLoin) : std::string();
 }
+
+std::string piecePlusADroite(const QWidget& contenu) { return piecePlusLoin(contenu, Qt::Horizontal); }
 
 void verifieDefilement(const QScrollArea& zone, Defauts& defauts)
 {
@@ -134,6 +140,26 @@ void VerifiePlace(const QWidget& w, Defauts& defauts)
         defauts.push_back(Designation(w) + ": outside its parent (" + std::to_string(w.x()) + "," +
                           std::to_string(w.y()) + " " + std::to_string(w.width()) + "x" + std::to_string(w.height()) +
                           " in " + std::to_string(p->width()) + "x" + std::to_string(p->height()) + ")");
+}
+
+std::vector<std::string> DefilementsImprevus(const QWidget& racine)
+{
+    Defauts defauts;
+    for (const QScrollArea* zone : racine.findChildren<const QScrollArea*>()) {
+        const QWidget* contenu = zone->widget();
+        if (!zone->isVisible() || !contenu || zone->property(kDefilementPrevu).toBool())
+            continue;
+        for (const QScrollBar* barre : {zone->verticalScrollBar(), zone->horizontalScrollBar()})
+            if (barre->isVisible() && barre->maximum() > 0) {
+                const bool haut = barre->orientation() == Qt::Vertical;
+                defauts.push_back(
+                    Designation(*zone) + ": its content does not fit (" +
+                    std::to_string(haut ? contenu->height() : contenu->width()) + " px in " +
+                    std::to_string(haut ? zone->viewport()->height() : zone->viewport()->width()) +
+                    piecePlusLoin(*contenu, barre->orientation()) + ")");
+            }
+    }
+    return defauts;
 }
 
 std::vector<std::string> DefautsVisibles(const QWidget& racine)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "controls/defilement_prevu.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/verif_ecran/contraste.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
@@ -124,4 +125,32 @@ TEST(VerifEcran, HiddenWidgetsAreNotLookedAt)
     label(fenetre, "TextLabel", {10, 10, 200, 24})->hide();
     fenetre.show();
     EXPECT_TRUE(DefautsVisibles(fenetre).empty());
+}
+
+TEST(VerifEcran, AScrollAreaNotMeantToScrollMustHoldItsContent)
+{
+    zr8::test::guiApp();
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto* zone = new QScrollArea(&fenetre);
+    zone->setObjectName("DefilementContenu");
+    zone->setGeometry(0, 0, 400, 200);
+    auto* page = new QWidget;
+    page->resize(380, 500);
+    label(*page, "Port RTSP", {10, 460, 200, 24}, "LabelRtspPort");
+    zone->setWidget(page);
+    fenetre.show();
+    const auto defauts = zr8::test::DefilementsImprevus(fenetre);
+    ASSERT_EQ(defauts.size(), 1u) << tout(defauts);
+    EXPECT_NE(defauts[0].find("'DefilementContenu'"), std::string::npos) << defauts[0];
+    EXPECT_NE(defauts[0].find("lowest part QLabel 'LabelRtspPort'"), std::string::npos) << defauts[0];
+
+    // A list of rows longer than any screen is meant to scroll.
+    zone->setProperty(kDefilementPrevu, true);
+    EXPECT_TRUE(zr8::test::DefilementsImprevus(fenetre).empty());
+
+    // Content that fits shows no scroll bar and no defect.
+    zone->setProperty(kDefilementPrevu, false);
+    page->resize(380, 150);
+    EXPECT_TRUE(zr8::test::DefilementsImprevus(fenetre).empty());
 }

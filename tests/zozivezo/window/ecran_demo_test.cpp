@@ -1,6 +1,7 @@
 // Every page of the settings program on the demo configuration, as a new user sees it in a
 // 1100 × 800 window: no stray caption, no cut text, no misplaced control, readable texts.
 #include <QApplication>
+#include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
@@ -37,9 +38,16 @@ TEST(EcranDemo, EveryPageOfTheTreeShowsNoVisibleDefect)
             for (int passe = 0; passe < 3; ++passe)
                 QApplication::processEvents();
             const std::string noeud = zr8::cp1252ToUtf8(LitColonneTreeView(noeuds.Lignes[std::size_t(i)], 0));
+            // The tree is narrower than its longest labels: each node shows its whole label on hover.
+            if (const QTreeWidgetItem* n = f.Arbre->Noeud(i); n && n->toolTip(0) != n->text(0))
+                defauts.push_back(noeud + ": no tooltip with the whole label");
             for (const std::string& d : zr8::test::DefautsVisibles(f))
                 if (!admis(d))
                     defauts.push_back(noeud + ": " + d);
+            // At the window's default size a page shows all its content without scrolling,
+            // except the lists meant to scroll.
+            for (const std::string& d : zr8::test::DefilementsImprevus(f))
+                defauts.push_back(noeud + ": " + d);
             ++pages;
         }
     }));

@@ -112,7 +112,7 @@ TEST_F(Libelles, EnglishKeepsTheFixedMenusAndReachesPagesPlacedLater)
     EXPECT_EQ(visages->title(), "Reconnaissance faciale");
     EXPECT_EQ(form.LabelGrandTitre->text(), "Site Nord") << "the look's title before label 105";
     EXPECT_EQ(ouverte->texte("ButtonOk"), "Ok") << "a page open during the change gets the texts at once";
-    EXPECT_EQ(ouverte->texte("LabelJour7"), "Sun\r\nHolid");
+    EXPECT_EQ(ouverte->texte("LabelJour7"), "Sun\r\nHolidays");
     delete ouverte;
 
     auto* placee = new FicheTest(ClasseFiche::TFormPeriphIO, &form);

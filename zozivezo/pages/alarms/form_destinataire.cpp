@@ -1,5 +1,7 @@
 #include "zozivezo/pages/alarms/form_destinataire.h"
 
+#include "controls/shell/listes.h"
+
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,7 +87,7 @@ void TFormDestinataire::remplitListe(QComboBox* liste, std::vector<std::string>&
     liste->clear();
     // The ids after the first TAB stay in the page's lines: the list shows the text before them.
     for (const std::string& l : lignes)
-        liste->addItem(versQString(l.substr(0, l.find('\t'))).trimmed());
+        liste->addItem(TexteVisibleLigne(l));
     liste->setCurrentIndex(lignes.empty() ? -1 : 0);
 }
 

@@ -13,6 +13,16 @@
 namespace {
 
 constexpr int LargeurBouton = 80, HauteurBouton = 25;
+// The rule fits the window at its default size: the weekly grid on top, the panels under it
+// with their rows close together and the actions in two columns.
+constexpr int Ecart = 2, MargePanneau = 2, HauteurMinListe = 34, LignesActions = 8;
+
+template <class L> L* serre(L* disposition, int marge = MargePanneau)
+{
+    disposition->setContentsMargins(marge, marge, marge, marge);
+    disposition->setSpacing(Ecart);
+    return disposition;
+}
 
 using zr8::Nomme;
 
@@ -49,14 +59,14 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grille->setSelectionMode(QAbstractItemView::SingleSelection);
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grille->setMinimumHeight(110);
+    grille->setMinimumHeight(HauteurMinListe);
     ajout = boutonEnvoi(p, nomAjout, "Ajouter");
     retrait = boutonEnvoi(p, nomRetrait, "Supprimer");
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(ajout);
     boutons->addWidget(retrait);
     boutons->addStretch(1);
-    auto* colonne = new QVBoxLayout(p);
+    auto* colonne = serre(new QVBoxLayout(p), 0);
     colonne->addWidget(on);
     colonne->addWidget(off);
     colonne->addWidget(grille, 1);
@@ -80,10 +90,11 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
     PanelCam = construitListe(PanelAlarmesCams, "PanelCam", "GridCameras", "rbCamGeneralOn",
                               "Depuis Toutes les caméras", "rbCamGeneralOff", "Depuis celles de la liste", "BtnCamAjt",
                               "BtnCamSuppr", rbCamGeneralOn, rbCamGeneralOff, GridCameras, BtnCamAjt, BtnCamSuppr);
-    auto* cams = new QVBoxLayout(PanelAlarmesCams);
+    auto* cams = serre(new QVBoxLayout(PanelAlarmesCams));
     cams->addWidget(LabelAlarmesCameras);
     for (QCheckBox* c : declencheursCameras())
-        cams->addWidget(c);
+        cams->addWidget(c, 0);
+    cams->setSpacing(0);
     cams->addWidget(PanelCam, 1);
 
     PanelAlarmesPeriphs = Nomme(new TPanel(contenu), "PanelAlarmesPeriphs");
@@ -92,7 +103,7 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
                                  "Depuis tous les périphériques", "rbIoGeneralOff", "Depuis ceux de la liste",
                                  "BtnPeriphAjt", "BtnPeriphSuppr", rbIoGeneralOn, rbIoGeneralOff, GridPeriphs,
                                  BtnPeriphAjt, BtnPeriphSuppr);
-    auto* periphs = new QVBoxLayout(PanelAlarmesPeriphs);
+    auto* periphs = serre(new QVBoxLayout(PanelAlarmesPeriphs));
     periphs->addWidget(cbSurAlarmeIo);
     periphs->addWidget(PanelPeriph, 1);
 
@@ -104,7 +115,7 @@ void TFormEnvoiAlarme::construitDeclencheurs(QWidget* contenu)
     BtnMsgAudioAlarmeSys = Nomme(new TQJBouton(PanelAlarmesSysteme), "BtnMsgAudioAlarmeSys");
     BtnMsgAudioAlarmeSys->SetCaption("...");
     BtnMsgAudioAlarmeSys->setFixedSize(25, 21);
-    auto* systeme = new QGridLayout(PanelAlarmesSysteme);
+    auto* systeme = serre(new QGridLayout(PanelAlarmesSysteme));
     systeme->addWidget(cbSurAlarmeSysteme, 0, 0, 1, 2);
     systeme->addWidget(LabelConsignes, 1, 0, 1, 2);
     systeme->addWidget(EditFichierConsignes, 2, 0);
@@ -132,11 +143,11 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
         {&cbTaIp, {"cbTaIp", "TéléAlarme IP (module externe)"}},
         {&cbNVG, {"cbNVG", "NVG (module externe)"}},
     };
-    auto* grille = new QGridLayout;
+    auto* grille = serre(new QGridLayout, 0);
     int i = 0;
     for (const auto& [membre, noms] : cases) {
         *membre = caseACocher(PanelMedia, noms.first, noms.second);
-        grille->addWidget(*membre, i, 0); // one column: the pages' width holds the three panels
+        grille->addWidget(*membre, i % LignesActions, i / LignesActions); // two columns, down then across
         ++i;
     }
     cbEnvoiFtp->setEnabled(false);
@@ -144,7 +155,7 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
                                "Vers tous les destinataires", "rbDestGeneralOff", "Vers ceux de la liste", "BtnDestAjt",
                                "BtnDestSuppr", rbDestGeneralOn, rbDestGeneralOff, GridDestinataires, BtnDestAjt,
                                BtnDestSuppr);
-    auto* media = new QVBoxLayout(PanelMedia);
+    auto* media = serre(new QVBoxLayout(PanelMedia));
     media->addWidget(LabelActions);
     media->addLayout(grille);
     media->addWidget(PanelDest, 1);
@@ -164,14 +175,14 @@ void TFormEnvoiAlarme::construitControles()
     libelle->addWidget(LabelLibelle);
     libelle->addWidget(EditLibelle);
     libelle->addStretch(1);
-    auto* milieu = new QVBoxLayout;
+    auto* milieu = serre(new QVBoxLayout, 0);
     milieu->addWidget(PanelAlarmesPeriphs, 1);
     milieu->addWidget(PanelAlarmesSysteme);
-    auto* panneaux = new QHBoxLayout;
+    auto* panneaux = serre(new QHBoxLayout, 0);
     panneaux->addWidget(PanelAlarmesCams, 1);
     panneaux->addLayout(milieu, 1);
-    panneaux->addWidget(PanelMedia, 1);
-    auto* disposition = new QVBoxLayout(contenu);
+    panneaux->addWidget(PanelMedia, 2);
+    auto* disposition = serre(new QVBoxLayout(contenu), 0);
     disposition->addWidget(PanelPlanning);
     disposition->addLayout(libelle);
     disposition->addLayout(panneaux, 1);

@@ -7,6 +7,7 @@
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "controls/shell/listes.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
@@ -202,7 +203,7 @@ void TFormEnvoiAlarmeGene::InitialiseControles()
     for (auto [liste, lignesListe] : {std::pair{LstPeriphs, &lignesEntrees_}, std::pair{LstPeriphsWD, &lignesSorties_}}) {
         liste->clear();
         for (const std::string& l : *lignesListe)
-            liste->addItem(versQString(l));
+            liste->addItem(TexteVisibleLigne(l));
     }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 using zr8::Nomme;
 
+// The rows stand close: the general tab, the longest, fits the window at its default size.
+constexpr int EcartRangees = 2;
+
 QLabel* libelleGene(QWidget* parent, const char* texte, const char* nom = "")
 {
     return Nomme(new QLabel(QString::fromUtf8(texte), parent), nom);
@@ -57,6 +60,7 @@ QGridLayout* grille(QWidget* w)
 {
     auto* g = new QGridLayout(w);
     g->setColumnStretch(1, 1);
+    g->setVerticalSpacing(EcartRangees);
     return g;
 }
 
@@ -65,10 +69,13 @@ TPanel* panneauGene(QWidget* parent, const char* nom, QLabel* titre, QGridLayout
 {
     auto* p = Nomme(new TPanel(parent), nom);
     auto* colonne = new QVBoxLayout(p);
+    colonne->setContentsMargins(EcartRangees, EcartRangees, EcartRangees, EcartRangees);
+    colonne->setSpacing(EcartRangees);
     titre->setParent(p);
     colonne->addWidget(titre);
     g = new QGridLayout;
     g->setColumnStretch(1, 1);
+    g->setVerticalSpacing(EcartRangees);
     colonne->addLayout(g);
     return p;
 }
@@ -88,6 +95,7 @@ void TFormEnvoiAlarmeGene::construitControles()
     Onglet->addTab(PageSms, QStringLiteral("Sms"));
     Onglet->addTab(PageTelealarme, QString::fromUtf8("Télé-alarme"));
     auto* disposition = new QVBoxLayout(contenu);
+    disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(Onglet);
     PlaceContenu(contenu);
 }
@@ -96,8 +104,10 @@ QWidget* TFormEnvoiAlarmeGene::construitGeneral()
 {
     auto* page = Nomme(new QWidget, "PageGeneral");
     auto* colonne = new QVBoxLayout(page);
+    colonne->setSpacing(EcartRangees);
     auto* g = new QGridLayout;
     g->setColumnStretch(1, 1);
+    g->setVerticalSpacing(EcartRangees);
     colonne->addLayout(g);
     SpinDelaiAlarmesMn = spin(page, "SpinDelaiAlarmesMn");
     rangee(g, libelleGene(page, "Délai entre alarmes", "LabelDelaiAlarmesMn"), {SpinDelaiAlarmesMn, libelleGene(page, "mn")});

@@ -13,7 +13,7 @@ void TFormCirculation::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(710, 590);
+    contenu->setMinimumSize(710, 566);
     LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 10, 350, 20});
     cbAlSensInterdit = Place<QCheckBox>(contenu, "cbAlSensInterdit", {10, 36, 200, 22});
     cbAlSensInterdit->setText("Actif");

@@ -80,7 +80,7 @@ void TFormObjet::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(720, 570);
+    contenu->setMinimumSize(720, 548);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbAlObjet = new QCheckBox(versQString(ansi("Objet suspect")), contenu);
     cbAlObjet->setObjectName("cbAlObjet");
@@ -125,14 +125,14 @@ void TFormObjet::construitImages(QWidget* contenu)
 {
     PanelImage = new TPanel(contenu);
     PanelImage->setObjectName("PanelImage");
-    PanelImage->setGeometry(400, 10, 317, 241);
+    PanelImage->setGeometry(400, 4, 317, 241);
     Image = image(PanelImage, "Image", {0, 0, 317, 241});
-    LabelImageReference = libelle(contenu, "LabelImageReference", "Image de référence", {400, 262, 200, 20});
-    ImageReference = image(contenu, "ImageReference", {400, 285, 317, 241});
+    LabelImageReference = libelle(contenu, "LabelImageReference", "Image de référence", {400, 248, 200, 20});
+    ImageReference = image(contenu, "ImageReference", {400, 270, 317, 241});
     BtnImageRef = new TQJBouton(contenu);
     BtnImageRef->setObjectName("BtnImageRef");
     BtnImageRef->SetCaption(versQString(ansi("Image réf.")));
-    BtnImageRef->setGeometry(400, 532, 150, 25);
+    BtnImageRef->setGeometry(400, 518, 150, 25);
     TimerImageRef = new QTimer(this);
     TimerImageRef->setObjectName("TimerImageRef");
     TimerImageRef->setInterval(PeriodeReferenceMs);

@@ -12,7 +12,7 @@ void TFormSensor::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(710, 590);
+    contenu->setMinimumSize(710, 566);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbDetection = Place<QCheckBox>(contenu, "cbDetection", {10, 38, 200, 22});
     cbDetection->setText("Actif");

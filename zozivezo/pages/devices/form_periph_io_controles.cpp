@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "controls/defilement_prevu.h"
 #include "controls/places.h"
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
@@ -158,8 +159,13 @@ void TFormPeriphIO::construitControles()
     ScrollBoxEntrees = Nomme(new QScrollArea(contenu), "ScrollBoxEntrees");
     ScrollBoxEntrees->setWidgetResizable(false);
     ScrollBoxEntrees->setBackgroundRole(QPalette::Base);
-    ScrollBoxEntrees->setMinimumHeight(400);
+    // The input rows are longer than any screen: they scroll in their own box, which takes the
+    // page's height left under the fields.
+    ScrollBoxEntrees->setProperty(kDefilementPrevu, true);
+    ScrollBoxEntrees->setMinimumHeight(6 * HauteurLigne);
+    champs->setVerticalSpacing(2);
     auto* disposition = new QVBoxLayout(contenu);
+    disposition->setContentsMargins(4, 4, 4, 4);
     disposition->addLayout(champs);
     disposition->addLayout(boutons);
     disposition->addWidget(ScrollBoxEntrees, 1);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <vector>
 
+#include "controls/defilement_prevu.h"
 #include "controls/qjv_bouton.h"
 #include "platform/boite_message.h"
 #include "zozivezo/pages/frame/actions_hote.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
-constexpr int HauteurBoutons = 40;
+// The frame keeps its margins narrow: the room goes to the page's own controls.
+constexpr int HauteurBoutons = 31;
+constexpr int MargeCadre = 4;
 
 // A box of the frame: the text of a message number or a literal, the caption of a message.
 int boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
@@ -53,6 +56,7 @@ CadreFiche::CadreFiche(ClasseFiche classe, QWidget* proprietaire)
     LabelForm = new QLabel(PanelTitre);
     LabelForm->setObjectName("LabelForm");
     auto* titre = new QHBoxLayout(PanelTitre);
+    titre->setContentsMargins(2 * MargeCadre, MargeCadre, 2 * MargeCadre, MargeCadre);
     titre->addWidget(LabelForm);
     PanelBoutons = new TPanel(PanelFenetreSaisie);
     PanelBoutons->setObjectName("PanelBoutons");
@@ -71,6 +75,8 @@ CadreFiche::CadreFiche(ClasseFiche classe, QWidget* proprietaire)
     ButtonOk->OnClick = [this](QObject*) { ButtonOkClick(); };
     ButtonCancel->OnClick = [this](QObject*) { ButtonCancelClick(); };
     disposition_ = new QVBoxLayout(PanelFenetreSaisie);
+    disposition_->setContentsMargins(MargeCadre, MargeCadre, MargeCadre, MargeCadre);
+    disposition_->setSpacing(MargeCadre);
     disposition_->addWidget(PanelTitre);
     disposition_->addStretch(1);
     disposition_->addWidget(PanelBoutons);
@@ -94,6 +100,12 @@ void CadreFiche::PlaceContenu(QWidget* contenu)
     defilement->setWidget(contenu);
     contenu->setAutoFillBackground(false);
     disposition_->insertWidget(1, defilement, 1);
+}
+
+void CadreFiche::MarqueDefilementPrevu()
+{
+    if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
+        defilement->setProperty(kDefilementPrevu, true);
 }
 
 void CadreFiche::FormCreate(TPanel* sousPanneau1, TPanel* sousPanneau2)

@@ -49,6 +49,8 @@ protected:
     // smaller than they need, they scroll rather than being squeezed over one another (a page
     // that brings its own scroll area is placed as it is).
     void PlaceContenu(QWidget* contenu);
+    // The page is longer than any screen: its content scrolls at every window size.
+    void MarqueDefilementPrevu();
 
     SourceFiche Source;
     zr8::LiaisonsFiche Liaisons;

@@ -111,6 +111,8 @@ void TFormPlaques::construitControles()
     construitReglages(contenu);
     construitZones(contenu);
     PlaceContenu(contenu);
+    // The picture, its buttons and the settings under them are longer than a screen.
+    MarqueDefilementPrevu();
     // The zone selectors stand over the picture: they follow it when the page scrolls.
     if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
         connect(defilement->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {

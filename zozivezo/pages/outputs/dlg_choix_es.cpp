@@ -7,6 +7,7 @@
 #include "controls/bouton_dialogue.h"
 #include "controls/bureau.h"
 #include "controls/places.h"
+#include "controls/shell/listes.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -83,7 +84,7 @@ void DlgChoixES::RemplitListe(bool entrees)
     const QSignalBlocker bloque(LstPeriphs);
     LstPeriphs->clear();
     for (const std::string& item : items_)
-        LstPeriphs->addItem(versQString(item));
+        LstPeriphs->addItem(TexteVisibleLigne(item));
     LstPeriphs->setCurrentIndex(-1);
 }
 

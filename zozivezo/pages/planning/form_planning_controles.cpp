@@ -110,6 +110,7 @@ void TFormPlanning::construitControles()
     contenu->setAutoFillBackground(false);
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(4, 4, 4, 4);
+    colonne->setSpacing(2);
     LabelVoieNom = libelle(contenu, "LabelVoieNom", "");
     QFont gras = LabelVoieNom->font();
     gras.setBold(true);
@@ -180,7 +181,9 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     LstTraitement = Nomme(new QComboBox(PanelAlarmes), "LstTraitement");
     ImageTiret = image(PanelAlarmes, "ImageTiret", {20, 12}, tiret);
     ImageAccolade = image(PanelAlarmes, "ImageAccolade", {12, 40}, accolade);
-    // The legend (the three rows, then the four kinds), the options below it.
+    // The legend (the three rows, then the four kinds right of them), the options below it.
+    grille->setVerticalSpacing(2);
+    grille->setContentsMargins(0, 4, 0, 0);
     grille->addWidget(ShapePermanent, 0, 0);
     grille->addWidget(LabelPermanent, 0, 1);
     grille->addWidget(LabelVitesseEnrPerm, 0, 2);
@@ -189,7 +192,7 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
     grille->addWidget(ImageTiret, 0, 5);
     grille->addWidget(ShapeAlarme, 1, 0);
     grille->addWidget(LabelAlarmesExternes, 1, 1);
-    grille->addWidget(ImageAccolade, 1, 5);
+    grille->addWidget(ImageAccolade, 1, 5, 2, 1);
     grille->addWidget(ShapeTraitement, 2, 0);
     grille->addWidget(LabelDetectSoft, 2, 1);
     grille->addWidget(LstTraitement, 2, 2, 1, 3);
@@ -197,11 +200,12 @@ TPanel* TFormPlanning::construitLegende(QWidget* parent)
         {{ShapeMouvement, LabelDetectMvt}, {ShapeObjet, LabelDetectObjet}, {ShapeCirculation, LabelDetectSens},
          {ShapePlaque, LabelDetectPlaque}}};
     for (std::size_t k = 0; k < genres.size(); ++k) {
-        grille->addWidget(genres[k].first, 3 + int(k), 0);
-        grille->addWidget(genres[k].second, 3 + int(k), 1, 1, 4);
+        grille->addWidget(genres[k].first, int(k), 7);
+        grille->addWidget(genres[k].second, int(k), 8);
     }
-    grille->addWidget(construitOptions(PanelAlarmes), 7, 0, 1, 7);
-    grille->setColumnStretch(6, 1);
+    grille->setColumnMinimumWidth(6, 24);
+    grille->addWidget(construitOptions(PanelAlarmes), 4, 0, 1, 10);
+    grille->setColumnStretch(9, 1);
     return PanelAlarmes;
 }
 

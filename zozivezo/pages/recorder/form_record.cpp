@@ -26,6 +26,7 @@ public:
         : parent_(parent), grille_(new QGridLayout(parent)), lignesParColonne_(lignesParColonne)
     {
         grille_->setContentsMargins(0, 0, 0, 0);
+        grille_->setVerticalSpacing(2);
     }
 
     QLabel* libelle(const char* nom, const char* utf8)
@@ -108,15 +109,16 @@ void TFormRecord::construitControles()
     defilement->setWidgetResizable(true);
     auto* contenu = new QWidget(defilement);
     defilement->setWidget(contenu);
-    // The addresses, ports and files in one column, the options under them in two: side by side
-    // they would not fit the window.
+    // The addresses, ports and files in two columns, the options under them in three: so the
+    // whole page fits the window at its default size.
     auto* pile = new QVBoxLayout(contenu);
+    pile->setContentsMargins(4, 4, 4, 4);
     auto* champs = new QWidget(contenu);
     auto* options = new QWidget(contenu);
     pile->addWidget(champs);
     pile->addWidget(options);
     pile->addStretch(1);
-    Rangees r(champs, 100);
+    Rangees r(champs, 14);
     LabelAdresseIp = r.libelle("LabelAdresseIp", "Adresse serveur");
     EditAdresseIp = r.adresse("EditAdresseIp", LabelAdresseIp);
     EditLibelle = r.place("EditLibelle", new QLineEdit(champs), r.libelle("LabelLibelle", "Libellé"));
@@ -158,7 +160,7 @@ void TFormRecord::construitControles()
     BtnSelRep->setFixedSize(75, 25);
     BtnSelRep->OnClick = [this](QObject*) { BtnSelRepClick(); };
 
-    Rangees o(options, 10);
+    Rangees o(options, 7);
     cbDeconAutoClientsAdsl = o.coche("cbDeconAutoClientsAdsl", "Déconnexion auto clients ADSL");
     cbAccesAnonyme = o.coche("cbAccesAnonyme", "Autoriser connexion anonyme");
     cbInterdireNonHeberges = o.coche("cbInterdireNonHeberges", "Interdire clients non hébergés");

@@ -19,35 +19,53 @@ constexpr int NbEntrees = 8;
 constexpr int NbAmplifications = 10;
 constexpr int LargeurVignette = 120, HauteurVignette = 90;
 constexpr int HauteurLignePreset = 20;
+// The live picture keeps the 11:9 shape of the camera's CIF picture, at the size that leaves
+// the fields above it in sight in the window's default size.
+constexpr int LargeurApercu = 242, HauteurApercu = 198;
 
 QString texte(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// The rows of the page's grid, each a caption label (may be null) and its control, laid out
-// once all are made in columns of equal length.
+// The rows of the page's grid, each a caption label (may be null), its control and what stands
+// beside it (pick button, warning), laid out once all are made in columns of equal length.
 class Grille {
 public:
     explicit Grille(QWidget* parent) : parent_(parent) {}
     template <class W> W* ajoute(const char* nom, W* w, QLabel* libelle = nullptr)
     {
         w->setObjectName(nom);
-        rangees_.push_back({libelle, w});
+        rangees_.push_back({libelle, w, {}});
+        return w;
+    }
+    // `w` stands right of the control of the row added last.
+    template <class W> W* aCote(W* w)
+    {
+        rangees_.back().aCote.push_back(w);
         return w;
     }
     void dispose(int colonnes)
     {
         auto* grille = new QGridLayout(parent_);
         grille->setContentsMargins(0, 0, 0, 0);
+        grille->setVerticalSpacing(EcartLignes);
         const int lignes = (int(rangees_.size()) + colonnes - 1) / colonnes;
         for (int i = 0; i < int(rangees_.size()); ++i) {
             const int ligne = i % lignes, colonne = 2 * (i / lignes);
-            const auto& [libelle, controle] = rangees_[std::size_t(i)];
-            if (libelle)
-                grille->addWidget(libelle, ligne, colonne);
+            const Rangee& r = rangees_[std::size_t(i)];
+            if (r.libelle)
+                grille->addWidget(r.libelle, ligne, colonne);
             // A check box carries its own caption: it takes the caption's room too.
-            if (qobject_cast<QCheckBox*>(controle))
-                grille->addWidget(controle, ligne, colonne, 1, 2);
-            else
-                grille->addWidget(controle, ligne, colonne + 1);
+            const bool coche = qobject_cast<QCheckBox*>(r.controle);
+            const int debut = coche ? colonne : colonne + 1, largeur = coche ? 2 : 1;
+            if (r.aCote.empty()) {
+                grille->addWidget(r.controle, ligne, debut, 1, largeur);
+                continue;
+            }
+            auto* rang = new QHBoxLayout;
+            rang->setSpacing(EcartLignes);
+            rang->addWidget(r.controle, 1);
+            for (QWidget* w : r.aCote)
+                rang->addWidget(w);
+            grille->addLayout(rang, ligne, debut, 1, largeur);
         }
         grille->setRowStretch(lignes, 1);
     }
@@ -81,17 +99,34 @@ public:
         b->setMinimumWidth(std::max(75, b->fontMetrics().horizontalAdvance(texte(utf8)) + 24));
         return b;
     }
+    // A pick button ("...", "Paramétrer") beside the control of the row added last, as wide as
+    // its caption.
+    TQJBouton* boutonACote(const char* nom, std::string_view utf8)
+    {
+        auto* b = aCote(new TQJBouton(parent_));
+        b->setObjectName(nom);
+        b->SetCaption(texte(utf8));
+        b->setFixedSize(b->fontMetrics().horizontalAdvance(texte(utf8)) + 16, 23);
+        return b;
+    }
     QLabel* avertissement(const char* nom, std::string_view indice)
     {
-        auto* l = ajoute(nom, new QLabel(QStringLiteral("⚠"), parent_));
+        auto* l = aCote(new QLabel(QStringLiteral("⚠"), parent_));
+        l->setObjectName(nom);
         l->setToolTip(texte(indice));
         l->hide();
         return l;
     }
 
 private:
+    struct Rangee {
+        QLabel* libelle;
+        QWidget* controle;
+        std::vector<QWidget*> aCote;
+    };
+    static constexpr int EcartLignes = 2;
     QWidget* parent_;
-    std::vector<std::pair<QLabel*, QWidget*>> rangees_;
+    std::vector<Rangee> rangees_;
 };
 
 } // namespace
@@ -105,6 +140,7 @@ void TFormCamera::construitControles()
     // The fields in three columns, the live picture, the thumbnail and the preset names in a
     // row under them: side by side they would not fit the window.
     auto* pile = new QVBoxLayout(contenu);
+    pile->setContentsMargins(4, 4, 4, 4);
     auto* champs = new QWidget(contenu);
     pile->addWidget(champs);
     Grille g(champs);
@@ -131,34 +167,35 @@ void TFormCamera::construitControles()
     spinPortTemperature = g.spin("spinPortTemperature", g.libelle("LabelPortTemperature", "Port température"), 1, 65535);
     LstFamillesCam = g.liste("LstFamillesCam", g.libelle("LabelFamillesCam", "Zone"));
     EditLibelleVoie = g.edit("EditLibelleVoie", g.libelle("LabelVoie", "Voie"), 100, true);
-    BtnSelVoie = g.bouton("BtnSelVoie", "...");
+    BtnSelVoie = g.boutonACote("BtnSelVoie", "...");
     ImageWarningVoie = g.avertissement("ImageWarningVoie", "La caméra doit être sur une voie de l'enregistreur");
     SpinDaysEnr = g.spin("SpinDaysEnr", g.libelle("LabelDaysEnr", "Jours d'enregistrement"), 1, 90);
     LabelCheminStockage = g.libelle("LabelCheminStockage", "Répertoire de stockage");
     EditCheminStockage = g.edit("EditCheminStockage", LabelCheminStockage, 255, true);
-    BtnSelRep = g.bouton("BtnSelRep", "...");
+    BtnSelRep = g.boutonACote("BtnSelRep", "...");
     ImageWarningStockage = g.avertissement("ImageWarningStockage", "Le répertoire de stockage a été modifié.");
     cbStockageBis = g.coche("cbStockageBis", "Double stockage");
     EditCheminStockageBis = g.edit("EditCheminStockageBis", nullptr, 255, true);
-    QJBouton1 = g.bouton("QJBouton1", "...");
+    QJBouton1 = g.boutonACote("QJBouton1", "...");
 
     cbPtz = g.coche("cbPtz", "Pilotable");
     cbTourelle = g.coche("cbTourelle", "Gestion d'une tourelle");
-    BtnTourelle = g.bouton("BtnTourelle", "Paramétrer");
+    BtnTourelle = g.boutonACote("BtnTourelle", "Paramétrer");
     cbAudio = g.coche("cbAudio", "Audio");
     cbAudioLocal = g.coche("cbAudioLocal", "Audio local");
     cbAmpliSon = g.liste("cbAmpliSon", g.libelle("LabelAmpliSon", "Amplification"));
     SpinRetardAudio = g.spin("SpinRetardAudio", g.libelle("LabelRetardAudio", "Retard audio (ms)"), 0, 5000);
     SpinRetardAudio->setSingleStep(10);
     EditMsgAudio = g.edit("EditMsgAudio", g.libelle("LabelMsgAudio", "Message audio"), 30, true);
-    BtnSelAlarme = g.bouton("BtnSelAlarme", "...");
+    BtnSelAlarme = g.boutonACote("BtnSelAlarme", "...");
     cbVignetteDynamique = g.coche("cbVignetteDynamique", "Vignette dynamique");
     cbDistante = g.coche("cbDistante", "Caméra distante");
     cbDoubleFlux = g.coche("cbDoubleFlux", "Double-flux");
     LabelFpsFixe = g.libelle("LabelFpsFixe", "Images/s");
     SpinFpsFixe = g.spin("SpinFpsFixe", LabelFpsFixe, 1, 25);
     cbEncodageVolee = g.coche("cbEncodageVolee", "Encodage à la volée");
-    ComboBoxQualiteEncodage = g.liste("ComboBoxQualiteEncodage", nullptr);
+    ComboBoxQualiteEncodage = g.aCote(new QComboBox(champs));
+    ComboBoxQualiteEncodage->setObjectName("ComboBoxQualiteEncodage");
     LabelFpsH264 = g.libelle("LabelFpsH264", "Images/s H264");
     SpinFpsH264 = g.spin("SpinFpsH264", LabelFpsH264, 1, 30);
     cbUltraRapide = g.coche("cbUltraRapide", "Ultra rapide (> 30)");
@@ -177,11 +214,13 @@ void TFormCamera::construitControles()
     ligne->setContentsMargins(0, 0, 0, 0);
     PanelCamera = new TPanel(droite);
     PanelCamera->setObjectName("PanelCamera");
-    PanelCamera->setFixedSize(352, 288);
+    PanelCamera->setFixedSize(LargeurApercu, HauteurApercu);
     Image = new QLabel(PanelCamera);
     Image->setObjectName("Image");
     Image->setScaledContents(true);
-    (new QVBoxLayout(PanelCamera))->addWidget(Image);
+    auto* cadreImage = new QVBoxLayout(PanelCamera);
+    cadreImage->setContentsMargins(1, 1, 1, 1);
+    cadreImage->addWidget(Image);
     LabelStatVitesse = new QLabel(droite);
     LabelStatVitesse->setObjectName("LabelStatVitesse");
     ImageVignette = new QLabel(droite);

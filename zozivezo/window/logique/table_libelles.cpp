@@ -374,8 +374,9 @@ std::vector<AssignationLibelle> LibellesJours(const TablesLangue& t)
     std::vector<AssignationLibelle> liste;
     for (int d = 1; d <= 7; ++d)
         liste.push_back({"LabelJour" + std::to_string(d), C::Texte, t.LibellesLangue[size_t(188 + d - 1)].substr(0, 3)});
-    // The last grid row serves Sunday and the holidays.
-    liste.back().Texte += "\r\n" + t.LibellesLangue[98 - 1].substr(0, 5);
+    // The last grid row serves Sunday and the holidays: under the day, the holidays' name whole
+    // (its first five characters would read "Jours" alone).
+    liste.back().Texte += "\r\n" + t.LibellesLangue[98 - 1];
     return liste;
 }
 

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The rows stand close: the account, the rights and the weekly grid fit the window together.
+constexpr int EcartLignes = 2;
+
 // The rights cells of the data rows: the cell's text, then a check box drawn DecalageCoche
 // pixels to the left, checked when the text is a number other than 0.
 class DelegueDroits final : public QStyledItemDelegate {
@@ -65,6 +68,8 @@ BlocTitre blocTitre(QWidget* parent, const char* nomTitre, const char* texte, co
 {
     auto* bloc = new QWidget(parent);
     auto* colonne = new QVBoxLayout(bloc);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(EcartLignes);
     QLabel* titre = libelle(bloc, nomTitre, texte);
     auto* panneau = new TPanel(bloc);
     panneau->setObjectName(nomPanneau);
@@ -84,6 +89,8 @@ void TFormUtilisateur::construitControles()
     colonnes->addWidget(construitCompte(contenu));
     colonnes->addWidget(construitDroits(contenu), 1);
     auto* disposition = new QVBoxLayout(contenu);
+    disposition->setContentsMargins(4, 4, 4, 0);
+    disposition->setSpacing(EcartLignes);
     disposition->addLayout(colonnes, 1);
     cbPlanning = coche(contenu, "cbPlanning", "Gestion d'un planning");
     disposition->addWidget(cbPlanning);
@@ -100,6 +107,7 @@ QWidget* TFormUtilisateur::construitCompte(QWidget* parent)
     LabelPanelLogin = b.titre;
     PanelLogin = b.panneau;
     auto* grille = new QGridLayout(PanelLogin);
+    grille->setVerticalSpacing(EcartLignes);
     LabelLogin = libelle(PanelLogin, "LabelLogin", "Login");
     EditLogin = new QLineEdit(PanelLogin);
     EditLogin->setObjectName("EditLogin");

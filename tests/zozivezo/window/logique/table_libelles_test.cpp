@@ -69,7 +69,7 @@ TEST(TableLibelles, RowsOfNumberedControlsAndTheWeeklyDays)
 
     const auto planning = LibellesFiche(ClasseFiche::TFormPlanning, t);
     EXPECT_EQ(texteDe(planning, "LabelJour1"), "Lun");
-    EXPECT_EQ(texteDe(planning, "LabelJour7"), "Dim\r\nJours");
+    EXPECT_EQ(texteDe(planning, "LabelJour7"), "Dim\r\nJours feries");
     EXPECT_EQ(texteDe(planning, "LabelAdresseIp"), "Sortie/Adresse");
     EXPECT_EQ(texteDe(planning, "", CibleLibelle::Titre), "") << "label 200 is not in these tables";
     EXPECT_EQ(texteDe(planning, "LabelForm"), "");
