@@ -1,5 +1,7 @@
 #include "captures_annexes.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -113,15 +115,27 @@ bool CapturesDialogues(const fs::path& dossier)
     return EcritCapturesAnnexes(maintenance, dossier, "maintenance.png") && ok;
 }
 
+// A mark over the picture it lies on: its line alone, the key colour letting the picture through.
+bool EcritRepere(const fs::path& dossier)
+{
+    TDRepere repere(1);
+    repere.resize(200, 150);
+    repere.TimerResizeTimer();
+    QImage image = Scene(200, 150);
+    QPainter peintre(&image);
+    peintre.drawImage(0, 0, TraitRepere(repere));
+    peintre.end();
+    const bool ok = image.save(QString::fromStdString((dossier / "repere.png").string()));
+    std::printf("%s repere.png\n", ok ? "wrote" : "could not write");
+    return ok;
+}
+
 bool CapturesImages(const fs::path& dossier)
 {
     TPhotoMagneto photo;
     photo.Image1->setPixmap(QPixmap::fromImage(Scene(160, 120)));
     bool ok = EcritCapturesAnnexes(photo, dossier, "photo.png");
-    TDRepere repere(1);
-    repere.resize(200, 150);
-    repere.TimerResizeTimer();
-    ok &= EcritCapturesAnnexes(repere, dossier, "repere.png");
+    ok &= EcritRepere(dossier);
     TPublicite publicite;
     publicite.TimerInitTimer();
     publicite.setWindowState(Qt::WindowNoState);

@@ -91,7 +91,7 @@ bool CaptureMesures(const fs::path& dossier)
     TDMesures texte(1), fond(17);
     texte.Partenaire = &fond;
     fond.Partenaire = &texte;
-    const char* lignes[] = {"ZR8_MESURES;5;1;Temperature    21,5 C;", "ZR8_MESURES;5;2;Humidite       48 %;",
+    const char* lignes[] = {"ZR8_MESURES;5;1;Temp\xE9rature    21,5 \xB0" "C;", "ZR8_MESURES;5;2;Humidit\xE9       48 %;",
                             "ZR8_MESURES;5;3;Compteur       1 254;"};
     for (const char* ligne : lignes) {
         zr8::test::writeFile(Visu().Dossiers.DossierDonnees / "mesures_5.tmp", std::string(ligne) + "\r\n");

@@ -40,7 +40,7 @@ ProprietesTicketOMC TroisStyles()
     ProprietesTicketOMC p = ProprietesTicketOMC::Defaut(0, 0, 489, 330);
     p.FixeSection(SectionEntete, {0x800000, "Arial", 11, true, false, false, false, 0xFF0000});
     p.FixeSection(SectionCorps, {0x000000, "Courier New", 10, false, false, false, false, 0xFF0000});
-    p.FixeSection(SectionPied, {0x0000C0, "Tahoma", 10, true, true, false, false, 0xFF0000});
+    p.FixeSection(SectionPied, {0x000090, "Tahoma", 10, true, true, false, false, 0xFF0000});
     return p;
 }
 

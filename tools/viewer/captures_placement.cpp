@@ -130,13 +130,8 @@ bool CaptureDefaut(TLecteurPrincipale& fenetre, const fs::path& racine, const fs
 bool CapturesPlacement(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
 {
     Droits().AccesLibre = 1;
-    const bool magneto = fenetre.GroupeCmdMagneto->isVisible();
-    fenetre.GroupeCmdMagneto->hide();
-    fenetre.resize(1024, 768);
-    QApplication::processEvents();
     const bool plan = CapturePlan(fenetre, racine, dossier);
     const bool defaut = CaptureDefaut(fenetre, racine, dossier);
-    fenetre.GroupeCmdMagneto->setVisible(magneto);
     std::printf("%s plan_voie.png and voie_defaut.png\n", plan && defaut ? "wrote" : "could not write");
     return plan && defaut;
 }

@@ -75,8 +75,6 @@ bool CapturesPlans(TLecteurPrincipale& fenetre, const fs::path& racine, const fs
     fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
     PreparePlan(image);
     fenetre.DebutAutoRemplissage->setText("1");
-    fenetre.showNormal();
-    fenetre.resize(1024, 768);
     QApplication::processEvents();
     fenetre.Plans->TimerPCPlanTimer("Parking");
     QApplication::processEvents();

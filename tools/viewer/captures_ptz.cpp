@@ -36,14 +36,12 @@ bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
     return ecrit;
 }
 
-// The menu as a press on pane 1 prepares it, drawn where a right click in the pane opens it, on
-// the live window at the screen's size (the hour bar's shot before left the playback panel shown).
+// The menu as a press on pane 1 prepares it, drawn where a right click in the pane opens it, over
+// four panes with their pictures.
 bool CaptureMenu(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
-    fenetre.GroupeCmdMagneto->hide();
-    fenetre.resize(1280, 800);
-    const QPixmap ecran = EcranMenuVoie(fenetre);
-    return EnregistreCapturesPtz(ecran, dossier / "menu_voie.png");
+    QuatreVoies(fenetre);
+    return EnregistreCapturesPtz(EcranMenuVoie(fenetre), dossier / "menu_voie.png");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "captures_relooking.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <cstdio>
 
@@ -38,11 +40,11 @@ bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
     dialogue.BoutonOKClick();
     ServicesAspect() = ServicesSkins{};
     ApplyLook(fenetre);
+    QuatreVoies(fenetre);
     ok = SauveCapturesRelooking(fenetre, dossier, "relooking_applique.png") && ok;
     // The later screenshots keep the default look.
     std::error_code erreur;
     fs::remove(Visu().Dossiers.DossierDonnees / "visualisateur.lck", erreur);
     LookVisu() = Apparence{};
-    ApplyLook(fenetre);
     return ok;
 }

@@ -1,5 +1,7 @@
 #include "captures_souris.h"
 
+#include "dessins_captures.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QPainter>
@@ -8,52 +10,15 @@
 #include <vector>
 
 #include "viewer/live/souris_voies.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
 #include "viewer/live/vue_voies.h"
 #include "viewer/shell/droits_visu.h"
 #include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/repere.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A picture standing for a camera's: a gradient with the camera's name.
-QImage ImageCamera(const char* nom, QColor couleur)
-{
-    QImage image(640, 360, QImage::Format_RGB32);
-    QPainter peintre(&image);
-    QLinearGradient degrade(0, 0, 640, 360);
-    degrade.setColorAt(0, couleur.darker(250));
-    degrade.setColorAt(1, couleur);
-    peintre.fillRect(image.rect(), degrade);
-    peintre.setPen(Qt::white);
-    peintre.setFont(QFont("DejaVu Sans", 28));
-    peintre.drawText(image.rect().adjusted(20, 20, -20, -20), Qt::AlignLeft | Qt::AlignTop, nom);
-    return image;
-}
-
-void QuatreVoies(TLecteurPrincipale& fenetre)
-{
-    ChoisitMosaique(2, 0, 0);
-    const char* noms[] = {"CAM1", "CAM2", "CAM3", "CAM4"};
-    const QColor couleurs[] = {Qt::darkCyan, Qt::darkGreen, QColor(200, 120, 40), Qt::darkBlue};
-    for (int voie = 0; voie < 4; ++voie) {
-        SousVerrouVoie(voie, [&](FicheVoie& v) {
-            std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", noms[voie]);
-            v.CleCamera = voie + 1;
-            v.VoieActive = 1;
-        });
-        if (auto* image = fenetre.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(voie + 1)))
-            image->SetPicture(ImageCamera(noms[voie], couleurs[voie]));
-    }
-    AfficheTitresVoies();
-    QApplication::processEvents();
-}
 
 bool Enregistre(const QPixmap& image, const fs::path& fichier)
 {
@@ -94,15 +59,8 @@ bool CaptureReperes(TLecteurPrincipale& fenetre, const fs::path& dossier)
     QPixmap ecran = fenetre.ZoneVoies->grab();
     QPainter peintre(&ecran);
     for (const auto& r : reperes)
-        if (r->isVisible()) {
-            // Only the line: the key colour stands for the picture showing through.
-            QImage trait = r->Image1.convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < trait.height(); ++y)
-                for (int x = 0; x < trait.width(); ++x)
-                    if (trait.pixelColor(x, y) == QColor(Qt::yellow))
-                        trait.setPixelColor(x, y, Qt::transparent);
-            peintre.drawImage(fenetre.ZoneVoies->mapFromGlobal(r->pos()), trait);
-        }
+        if (r->isVisible())
+            peintre.drawImage(fenetre.ZoneVoies->mapFromGlobal(r->pos()), TraitRepere(*r));
     peintre.end();
     fenetre.FlagDessinerReperageNoir->click();
     fenetre.Souris->Options.Reperes = nullptr;
@@ -115,13 +73,8 @@ bool CaptureReperes(TLecteurPrincipale& fenetre, const fs::path& dossier)
 bool CapturesSouris(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
     Droits().AccesLibre = 1;
-    const bool magneto = fenetre.GroupeCmdMagneto->isVisible();
-    fenetre.GroupeCmdMagneto->hide();
-    fenetre.resize(1024, 768);
-    QApplication::processEvents();
     const bool agrandie = CaptureVueAgrandie(fenetre, dossier);
     const bool reperes = CaptureReperes(fenetre, dossier);
-    fenetre.GroupeCmdMagneto->setVisible(magneto);
     std::printf("%s vue_agrandie.png and reperes.png\n", agrandie && reperes ? "wrote" : "could not write");
     return agrandie && reperes;
 }

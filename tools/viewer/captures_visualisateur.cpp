@@ -7,13 +7,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include "controls/qj_panel.h"
 #include "platform/folders.h"
 #include "services/recorder/configuration_demo.h"
 #include "viewer/live/liens_arbre.h"
@@ -35,6 +38,7 @@
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/apparence.h"
 #include "viewer/shell/bandeau_etats.h"
+#include "viewer/shell/commandes_magneto.h"
 #include "viewer/shell/etat_lecteur.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/fichiers_demarrage.h"
@@ -161,10 +165,12 @@ bool CaptureBarreHeures(TLecteurPrincipale& fenetre, const fs::path& dossier, co
         ++NombreCameras;
     }
     Lecteur().ModeLive = 0;
-    fenetre.resize(1600, 768);
     fenetre.GroupeCmdMagneto->show();
     QApplication::processEvents();
     MarqueursMinutes formes(fenetre.GroupeCmdMagneto, fenetre.CurseurMagneto);
+    // The date picker shows the day played, as a day picked in the calendar leaves it.
+    using namespace std::chrono;
+    fenetre.Commandes->FixeDateMagneto(year_month_day{year{2026}, December, day{14}});
     FixeDateMagneto(date);
     OublieJourneeChargee();
     ColoreMarqueursMinutes(AfficheJourneeMagneto(true));
@@ -227,6 +233,9 @@ bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
     auto* bouton = fenetre.findChild<QAbstractButton*>("BoutonToutSon");
     if (!bouton)
         return false;
+    Lecteur().ModeLive = 1;
+    ChoisitMosaique(2, 0, 0);
+    fenetre.PanelAudio->SetRollMode(rmUnroll);
     for (int voie = 0; voie < 4; ++voie)
         SousVerrouVoie(voie, [voie](FicheVoie& v) { v.EmplacementAffichage = voie; });
     QApplication::processEvents(); // pending pane layouts first: they reset the panes' titles
@@ -243,6 +252,32 @@ bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
     bouton->click();
     return image.save(QString::fromStdString((dossier / "son_titres.png").string()));
 }
+
+namespace {
+
+// Runs one shot (or a few that leave their window as they found it) on a new main window in live
+// mode at the screen's size with the default look, its roll-up panels rolled as the start leaves
+// them: what a shot before changed on its window (its size, a band's height, a panel shown) stays
+// out of the next one.
+bool SurFenetreNeuve(const std::function<bool(TLecteurPrincipale&)>& prise)
+{
+    TLecteurPrincipale fenetre;
+    LookVisu() = Apparence{};
+    InitModeLive(fenetre, 0, false);
+    ApplyLook(fenetre);
+    for (TQJPanel* panneau : {fenetre.PanelMosaiques, fenetre.PanelApparence, fenetre.PanelAudio}) {
+        panneau->SetAnimate(false);
+        panneau->SetRollMode(rmRoll);
+    }
+    fenetre.resize(1280, 800);
+    fenetre.show();
+    QApplication::processEvents();
+    const bool ok = prise(fenetre);
+    fenetre.hide();
+    return ok;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -264,49 +299,32 @@ int main(int argc, char** argv)
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
     ChargeLangues(0, racine.path());
     AppliqueLocaleLangue();
-    bool reussi, annexes;
-    {
-        TLecteurPrincipale fenetre;
-        LookVisu() = Apparence{};
-        ApplyLook(fenetre);
-        fenetre.resize(1280, 800);
-        fenetre.show();
-        reussi = CaptureListeEtats(fenetre, dossier);
-        reussi = CaptureTitresVoies(fenetre, dossier) && reussi;
-        reussi = CaptureSonTitres(fenetre, dossier) && reussi;
-        reussi = CaptureBarreHeures(fenetre, dossier, racine.path()) && reussi;
-        annexes = CapturesAnnexes(fenetre, dossier);
-        annexes = CapturesSouris(fenetre, dossier) && annexes;
-        annexes = CapturesPtz(fenetre, dossier) && annexes;
-        annexes = CaptureExportFilm(dossier) && annexes;
-        annexes = CapturesPlacement(fenetre, racine.path(), dossier) && annexes;
-        annexes = CapturesRelooking(fenetre, dossier) && annexes;
-        annexes = CapturesParlerJoystick(fenetre, racine.path(), dossier) && annexes;
-        annexes = CapturesPlans(fenetre, racine.path(), dossier) && annexes;
-        fenetre.hide();
-    }
-    const bool recherche = CapturesRecherche(racine.path(), dossier);
+    const fs::path& r = racine.path();
+    bool reussi = SurFenetreNeuve([&](auto& f) { return CaptureListeEtats(f, dossier); });
+    reussi = SurFenetreNeuve([&](auto& f) { return CaptureTitresVoies(f, dossier); }) && reussi;
+    reussi = SurFenetreNeuve([&](auto& f) { return CaptureSonTitres(f, dossier); }) && reussi;
+    reussi = SurFenetreNeuve([&](auto& f) { return CaptureBarreHeures(f, dossier, r); }) && reussi;
+    bool annexes = SurFenetreNeuve([&](auto& f) { return CapturesAnnexes(f, dossier); });
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesSouris(f, dossier); }) && annexes;
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesPtz(f, dossier); }) && annexes;
+    annexes = CaptureExportFilm(dossier) && annexes;
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesPlacement(f, r, dossier); }) && annexes;
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesRelooking(f, dossier); }) && annexes;
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesParlerJoystick(f, r, dossier); }) && annexes;
+    annexes = SurFenetreNeuve([&](auto& f) { return CapturesPlans(f, r, dossier); }) && annexes;
+    const bool recherche = CapturesRecherche(r, dossier);
     std::printf("%s recherche-evenements.png, recherche-comptage.png, analyse-mouvements.png, recherche-zone.png, activite.png, zone-pane.png, recherche-caisses.png, recherche-acces.png, recherche-plaques.png and recherche-visages.png\n", recherche ? "wrote" : "could not write");
     std::printf("%s liste_etats.png, titres_voies.png, barre_heures.png and son_titres.png\n", reussi ? "wrote" : "could not write");
-    bool arbre;
-    {
-        TLecteurPrincipale fenetre;
-        LookVisu() = Apparence{};
-        ApplyLook(fenetre);
-        fenetre.resize(1280, 800);
-        fenetre.show();
-        arbre = CaptureArbreVignette(fenetre, racine.path(), dossier);
-        fenetre.hide();
-    }
-    const bool comparaison = CapturesComparaison(dossier, racine.path());
+    const bool arbre = SurFenetreNeuve([&](auto& f) { return CaptureArbreVignette(f, r, dossier); });
+    const bool comparaison = CapturesComparaison(dossier, r);
     std::printf("%s arbre_vignette.png\n", arbre ? "wrote" : "could not write");
     const bool caisses = CapturesCaisses(dossier);
     const bool plaques = CapturesPlaques(dossier);
     const bool omc = CapturesOMC(dossier);
     const bool claviers = CapturesClaviers(dossier);
-    const bool visages = CaptureRecoFace(racine.path(), dossier);
+    const bool visages = CaptureRecoFace(r, dossier);
     const bool telechargement = CapturesTelechargement(dossier);
-    const bool calendrier = CapturesCalendrier(dossier, racine.path());
+    const bool calendrier = CapturesCalendrier(dossier, r);
     FermeSemaphores();
     return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages &&
                    telechargement && calendrier

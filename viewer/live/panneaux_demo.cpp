@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     for (const auto& fichier : fichiers) {
         lectures.push_back(Ouvre(fichier));
         auto* panneau = new TQJDirectX2(&fenetre);
-        panneau->setMinimumSize(320, 180);
+        // Four 16:9 panels side by side within a 1280-pixel screen.
+        panneau->setMinimumSize(288, 162);
         rangee->addWidget(panneau);
         panneaux.push_back(panneau);
     }
