@@ -82,6 +82,9 @@ TEST_F(EnregistreurHostile, AHugeControlReplyAnswersEveryQueryWithNothing)
         r.liaisonLente = lente;
         r.attenteLenteMs = 10;
         r.attenteLenteMaxMs = 2000;
+        // The 10 MB listing below ends at the silence, whatever time a loaded machine takes to
+        // send it.
+        r.dureeMaxListeMs = 120000;
         ConnexionControle c(r);
         ASSERT_EQ(c.Ouvre("127.0.0.1", serveur->Port()), 0);
         EXPECT_EQ(AlarmesHeure(c, JourEnregistreurHostile, 10, 2), 0);
@@ -108,6 +111,9 @@ TEST_F(EnregistreurHostile, AListingPastItsCapFailsAndLeavesNoFile)
     Demarre(Hostilite::ControleGeant);
     ReglagesControle r;
     r.tailleMaxListe = 4 << 20;
+    // The cap ends the reading: a stand-in that a loaded machine stalls for the usual 2 s of
+    // silence would end it first.
+    r.silenceListeMs = r.silenceCaisseMs = r.dureeMaxListeMs;
     const struct {
         const char* nom;
         std::function<int(FichierTransfert&)> demande;

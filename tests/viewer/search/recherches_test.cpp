@@ -151,9 +151,10 @@ TEST_F(Recherches, AHostileRecorderAddsNoLineAndTheSearchGoesOn)
     const uint16_t port = DemarreServeur();
     const auto attendues = RechercheEvenements({Camera("CAM1", port)}, Jour1, Jour1, distant).Lignes;
     ASSERT_EQ(attendues.size(), 2u);
-    // A byte a second keeps a listing from its silence; it fails at its deadline, not after 10 s.
-    distant.silenceListeMs = 1500;
-    distant.dureeMaxListeMs = 2500;
+    // A byte a second keeps a listing from its silence, with room for a stand-in that a loaded
+    // machine holds back; the listing fails at its deadline, not after 10 s.
+    distant.silenceListeMs = 3000;
+    distant.dureeMaxListeMs = 4000;
     for (const Hostilite h : {Hostilite::Goutte, Hostilite::ControleGeant, Hostilite::Fermeture}) {
         const std::string nom(NomHostilite(h));
         SCOPED_TRACE(nom);

@@ -170,13 +170,13 @@ TEST_F(PageTransmetteur, TheDeviceListsFollowTheModels)
     }
     TFormEnvoiAlarmeGene& p = Ouvre();
     ASSERT_EQ(p.LstPeriphs->count(), 1 + 8 + 2 + 1 + 1);
-    EXPECT_EQ(p.LstPeriphs->itemText(0).left(20), QString("Aucun").leftJustified(20));
-    EXPECT_EQ(p.LstPeriphs->itemText(1).left(32), QString::fromUtf8("IO0                 , Entrée   1"));
-    EXPECT_EQ(p.LstPeriphs->itemText(8).left(32), QString::fromUtf8("IO0                 , Entrée   8"));
-    EXPECT_EQ(p.LstPeriphs->itemText(10).left(32), QString::fromUtf8("IO1                 , Entrée   2"));
-    EXPECT_EQ(p.LstPeriphs->itemText(11).left(32), QString::fromUtf8("IO2                 , Entrée   1"));
+    EXPECT_EQ(p.LstPeriphs->itemText(0), QString("Aucun")) << "shown without its padding";
+    EXPECT_EQ(p.LstPeriphs->itemText(1), QString::fromUtf8("IO0, Entrée 1"));
+    EXPECT_EQ(p.LstPeriphs->itemText(8), QString::fromUtf8("IO0, Entrée 8"));
+    EXPECT_EQ(p.LstPeriphs->itemText(10), QString::fromUtf8("IO1, Entrée 2"));
+    EXPECT_EQ(p.LstPeriphs->itemText(11), QString::fromUtf8("IO2, Entrée 1"));
     ASSERT_EQ(p.LstPeriphsWD->count(), 1 + 4 + 2 + 1) << "model 4 offers no watchdog output";
-    EXPECT_EQ(p.LstPeriphsWD->itemText(7).left(32), QStringLiteral("IO3                 , Sortie   1"));
+    EXPECT_EQ(p.LstPeriphsWD->itemText(7), QStringLiteral("IO3, Sortie 1"));
 
     p.LstPeriphs->setCurrentIndex(10);
     p.LstPeriphsWD->setCurrentIndex(1);
