@@ -26,21 +26,21 @@ function(zr8_library name)
   zr8_warnings(${name})
 endfunction()
 
-# zr8_test(name LABEL unit|peer|gui [TIMEOUT s] [LOCK resource] SOURCES ... LIBS ...)
+# zr8_test(name LABEL unit|peer|gui [TIMEOUT s] [LOCK resource] [COST n] SOURCES ... LIBS ...)
 # A GoogleTest program registered with ctest; tests are listed when ctest runs, not at build time.
 # Programs naming the same LOCK never run at the same time (fixed ports, shared files).
-# The tests of one folder with the same label, timeout and lock are built into one program, named
-# after the first of them: their sources compile in unity batches and link once. Every `name`
+# The tests of one folder with the same label, timeout, lock and cost are built into one program,
+# named after the first of them: their sources compile in unity batches and link once. Every `name`
 # stays a target (the program, or a step the program waits for), so dependencies can be added to it.
 function(zr8_test name)
-  cmake_parse_arguments(A "" "LABEL;TIMEOUT;LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "LABEL;TIMEOUT;LOCK;COST" "SOURCES;LIBS" ${ARGN})
   if(NOT A_LABEL)
     set(A_LABEL unit)
   endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}_${A_LABEL}_${A_TIMEOUT}_${A_LOCK}" groupe)
+  string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}_${A_LABEL}_${A_TIMEOUT}_${A_LOCK}_${A_COST}" groupe)
   get_property(programme GLOBAL PROPERTY ZR8_PROGRAMME_${groupe})
   if(programme)
     target_sources(${programme} PRIVATE ${A_SOURCES})
@@ -67,9 +67,15 @@ function(zr8_test name)
   if(A_LOCK)
     set(verrou RESOURCE_LOCK ${A_LOCK})
   endif()
+  # COST: a long test starts first when ctest has no timings yet (a fresh build), so that it does
+  # not end the run alone.
+  set(cout)
+  if(A_COST)
+    set(cout COST ${A_COST})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou})
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou} ${cout})
 endfunction()
 
 # zr8_test_options(name options...): compile options for the program that builds test `name`.
