@@ -56,9 +56,10 @@ function(zr8_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   zr8_warnings(${name})
-  # A release build compiles the test programs' own code at -O1: the code under test keeps the
-  # build's optimisation, and -O3 on GoogleTest's expanded cases costs a third more compile time.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  # A release build compiles the test programs' own code without optimisation: the code under
+  # test keeps the build's, and optimising GoogleTest's expanded cases costs a fifth more compile
+  # time at -O1, half more at -O3, for programs that spend their time in the code under test.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
   # Paths the tests need are compiled in; widget tests create their application through
   # support/gui_app.h, which selects Qt's offscreen platform.
   target_compile_definitions(${name} PRIVATE
@@ -73,8 +74,11 @@ function(zr8_test name)
   if(A_COST)
     set(cout COST ${A_COST})
   endif()
+  # NO_PRETTY_VALUES: a parameterised case is named by its generated name or index. A printed
+  # parameter in the name (spaces, ';') keeps ctest from finding the case's timings in its cost
+  # file, so such cases would always start last.
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou} ${cout})
 endfunction()
 

@@ -91,9 +91,7 @@ bool CaptureZoneVoie(const fs::path& fichier)
     image.fill(QColor(40, 40, 40));
     QPainter p(&image);
     p.drawImage(0, 0, pane);
-    p.setOpacity(TDRectangle::Alpha / 255.0);
-    p.drawPixmap(cadre.topLeft(), rectangle.grab());
-    p.setOpacity(1);
+    p.drawPixmap(cadre.topLeft(), rectangle.grab()); // its own alpha per pixel
     p.drawPixmap(pane.width() + 16, 0, dialogue);
     p.end();
     rectangle.hide();

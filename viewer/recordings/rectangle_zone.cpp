@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -25,11 +26,9 @@ TDRectangle::TDRectangle() : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Wind
 {
     setObjectName("DRectangle");
     setWindowTitle("Recherche par zone");
-    setAutoFillBackground(true);
-    QPalette rouge = palette();
-    rouge.setColor(QPalette::Window, Qt::red);
-    setPalette(rouge);
-    setWindowOpacity(Alpha / 255.0);
+    // Translucent per pixel: the body lets the picture show through, the title bar stays opaque
+    // so that its title and buttons read over any picture.
+    setAttribute(Qt::WA_TranslucentBackground);
     // The dialog takes the frame's size, however small.
     setMinimumSize(1, 1);
     BarreTitre = new QWidget(this);
@@ -60,6 +59,11 @@ void TDRectangle::resizeEvent(QResizeEvent* e)
     BoutonRecherche->move(width() - 2 * TailleBouton, 0);
     BoutonFermer->move(width() - BoutonFermer->width() + 3, 0);
     BoutonFermer->raise();
+}
+
+void TDRectangle::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect().adjusted(0, HauteurTitre, 0, 0), QColor(255, 0, 0, Alpha));
 }
 
 void TDRectangle::closeEvent(QCloseEvent* e)

@@ -11,6 +11,7 @@
 #include <limits>
 #include <sstream>
 
+#include "cache_ffmpeg.h"
 #include "libs/codec/entete_bmp.h"
 #include "platform/process.h"
 
@@ -35,11 +36,27 @@ bool Lance(const char* nom, const std::vector<std::string>& debut, const std::ve
     return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
+// The build tree's cache of ffmpeg's outputs, a folder per ffmpeg program file: another ffmpeg
+// starts afresh.
+std::filesystem::path DossierCacheFfmpeg()
+{
+    std::error_code ec;
+    std::string programme = "ffmpeg";
+    if (const auto chemin = zr8::findProgram("ffmpeg")) {
+        programme += "-" + std::to_string(std::filesystem::file_size(*chemin, ec));
+        programme += "-" + std::to_string(std::filesystem::last_write_time(*chemin, ec).time_since_epoch().count());
+    }
+    return std::filesystem::path(ZR8_TEST_BIN_DIR).parent_path() / "test_cache" / programme;
+}
+
 } // namespace
 
 bool Ffmpeg(const std::vector<std::string>& arguments)
 {
-    return Lance("ffmpeg", {"-hide_banner", "-v", "error", "-y"}, arguments);
+    static const std::filesystem::path cache = DossierCacheFfmpeg();
+    return FfmpegEnCache(arguments, cache, [](const std::vector<std::string>& a) {
+        return Lance("ffmpeg", {"-hide_banner", "-v", "error", "-y"}, a);
+    });
 }
 
 std::vector<ImageSondee> ImagesSondees(const std::filesystem::path& flux)

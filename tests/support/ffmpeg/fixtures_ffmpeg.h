@@ -9,7 +9,9 @@ namespace codec_test {
 
 using Octets = std::vector<uint8_t>;
 
-// Runs ffmpeg with these arguments (after "-v error -y") and waits for it; true on exit 0.
+// Runs ffmpeg with these arguments (after "-v error -y") and waits for it; true on exit 0. An
+// output file made before from the same arguments and inputs is copied from the build tree's
+// cache instead (cache_ffmpeg.h).
 bool Ffmpeg(const std::vector<std::string>& arguments);
 
 // A picture of a stream as ffprobe sees it: where its access unit starts, its type (I, P, B)

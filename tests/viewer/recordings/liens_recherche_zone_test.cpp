@@ -131,7 +131,6 @@ TEST_F(LiensRechercheZone, TheRedDialogKeepsItsCloseButtonAtItsRightEdge)
 {
     EXPECT_TRUE(rectangle.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(rectangle.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_NEAR(rectangle.windowOpacity(), 100 / 255.0, 0.01);
     for (const QSize taille : {QSize(70, 50), QSize(300, 200)}) {
         rectangle.resize(taille);
         rectangle.show();
@@ -139,6 +138,22 @@ TEST_F(LiensRechercheZone, TheRedDialogKeepsItsCloseButtonAtItsRightEdge)
     }
     rectangle.BoutonFermer->click();
     EXPECT_FALSE(rectangle.isVisible());
+}
+
+// The body lets the picture through at alpha 100; the title bar is opaque, so that its white title
+// reads over any picture.
+TEST_F(LiensRechercheZone, TheRedBodyIsTranslucentUnderAnOpaqueTitleBar)
+{
+    rectangle.resize(200, 100);
+    const QImage image = rectangle.grab().toImage();
+    const QColor corps = image.pixelColor(100, 60);
+    EXPECT_EQ(corps.alpha(), TDRectangle::Alpha);
+    EXPECT_EQ(corps.red(), 255);
+    EXPECT_EQ(corps.green(), 0);
+    const QColor titre = image.pixelColor(rectangle.Titre->geometry().right() - 1, 2);
+    EXPECT_EQ(titre.alpha(), 255);
+    EXPECT_EQ(titre, QColor(0x80, 0, 0));
+    EXPECT_EQ(rectangle.windowOpacity(), 1.0);
 }
 
 } // namespace
