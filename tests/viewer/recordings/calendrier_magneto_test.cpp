@@ -191,6 +191,7 @@ protected:
     ~CalendrierFenetre() override
     {
         NombreCameras = 0;
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
     void Choisit(std::vector<std::string> noms)

@@ -57,6 +57,7 @@ protected:
     ~LiensRechercheZone() override
     {
         NombreCameras = 0;
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
     // A frame on pane 2 from (120, 90) to (40, 30) of a 200 x 150 area.

@@ -50,6 +50,7 @@ protected:
     {
         SignetsLecteur() = Signets{};
         NombreCameras = 0;
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
     void Position(const std::string& date, int h, int m, int s)

@@ -83,6 +83,7 @@ protected:
     {
         ServicesPhotoLecteur() = services_;
         Visu().Mots.ModeDirectX = 0;
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
     std::string Journal() const { return zr8::readFileBytes(racine / "DONNEES" / "historique.txt").value_or(""); }

@@ -59,6 +59,7 @@ protected:
     ~ArbreLecteur_() override
     {
         vignette.reset();
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
     QTreeWidgetItem* Noeud(int branche, int enfant) const

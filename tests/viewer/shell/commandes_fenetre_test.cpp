@@ -257,6 +257,7 @@ TEST_F(Commandes_, OnALockedDownPcTheTaskManagerRunsWithoutThePolicyWhichComesBa
     EXPECT_NE(readFile(racine / "vu.ini").find("Cle=2"), std::string::npos);
     EXPECT_NE(readFile(Reglages()).find(LigneVerrou), std::string::npos) << "written back after";
     EXPECT_TRUE(AuJournal("Utilisation du gestionnaire de t\xE2" "ches"));
+    fenetre.reset(); // its threads hold the clock
 }
 
 TEST_F(Commandes_, WithoutTheMarkerTheSettingsFileIsUntouched)

@@ -324,6 +324,7 @@ TEST_F(EcranUtilisateur_, ARestartRestoresTheWindowsPlaceAndMosaic)
     EXPECT_EQ(Mosaique().FenetreNormale, 1);
     EXPECT_FALSE(g.windowState() & Qt::WindowMaximized) << "the window was normal when it closed";
     EXPECT_EQ(g.geometry(), QRect(30, 40, 1300, 700));
+    fenetre.reset(); // its threads hold the clock
     zr8::setClock(nullptr);
 }
 

@@ -51,6 +51,7 @@ protected:
     }
     ~Mosaiques_() override
     {
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
         Visu().Mots.ModeMultiSites = 0;
     }

@@ -62,6 +62,7 @@ protected:
     ~Placement_() override
     {
         CommandeSortieFenetre() = nullptr;
+        fenetre.reset(); // its threads hold the clock
         zr8::setClock(nullptr);
     }
 

@@ -83,7 +83,11 @@ protected:
         f->ModelPoussoirON->setPixmap(QPixmap::fromImage(QImage(7, 7, QImage::Format_RGB32)));
         f->ModelPoussoirOFF->setPixmap(QPixmap::fromImage(QImage(3, 3, QImage::Format_RGB32)));
     }
-    ~Plans_() override { zr8::setClock(nullptr); }
+    ~Plans_() override
+    {
+        fenetre.reset(); // its threads hold the clock
+        zr8::setClock(nullptr);
+    }
 
     // Plan 0 "Hall" (id 1): outputs 0 a NETIO pulse, 1 a NETIO toggle, 2 a NODIX output 3; button
     // 0 shows plan id 2, button 1 sends CAM5 to preset 4. Plan 1 "Etage" (id 2): ten icons, CAM11

@@ -48,7 +48,11 @@ protected:
         f->TimerNettoie->stop(); // the idle-pane clean-up, 750 ms on, would empty these panes mid-test
         f->Vue->Options.Horloge = &horloge;
     }
-    ~SourisVoies_() override { zr8::setClock(nullptr); }
+    ~SourisVoies_() override
+    {
+        fenetre.reset(); // its threads hold the clock
+        zr8::setClock(nullptr);
+    }
 
     QWidget& Controle(const char* racine, int s)
     {

@@ -153,7 +153,11 @@ TEST_F(Plaques, TheWindowKeepsItsSizeAndClosingHidesIt)
 class SautPlaques : public Plaques {
 protected:
     SautPlaques() { zr8::setClock(&horloge); }
-    ~SautPlaques() override { zr8::setClock(nullptr); }
+    ~SautPlaques() override
+    {
+        fenetre.reset(); // its threads hold the clock
+        zr8::setClock(nullptr);
+    }
     FakeClock horloge;
 };
 
