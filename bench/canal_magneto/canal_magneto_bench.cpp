@@ -8,6 +8,7 @@
 // pictures a second one channel hands over at speed 16, against `ffmpeg -threads 1` decoding
 // the same minute's body.
 // Usage: bench_canal_magneto [pictures per pane, default 250] [one minute's rows only: 640x360 or 1920x1080]
+// ZR8_BENCH_SHORT=1 (the smoke run): speeds 1 and 16 only, the whole minute on 16 panes only.
 #include <QApplication>
 #include <algorithm>
 #include <atomic>
@@ -322,15 +323,20 @@ int main(int argc, char** argv)
         return 1;
     CreeSemaphores();
     Visu().Mots.EnregistreurLocal = 1;
+    // The smoke run of ctest (ZR8_BENCH_SHORT=1) only shows that every measure still runs: the
+    // slowest and the fastest speed, and the whole minute on 16 panes.
+    const bool courte = qEnvironmentVariableIntValue("ZR8_BENCH_SHORT") == 1;
+    const std::vector<double> vitesses = courte ? std::vector{1.0, 16.0} : std::vector{1.0, 2.0, 4.0, 16.0};
+    const std::vector<int> voiesMinute = courte ? std::vector{16} : std::vector{1, 16};
     std::printf("| minute | route | panes | speed | lateness p50 | p99 | pictures |\n|---|---|---|---|---|---|---|\n");
     for (Route route : {Route::Image, Route::Panneau})
         for (const auto& camera : lignes)
             for (int voies : {1, 16})
-                for (double vitesse : {1.0, 2.0, 4.0, 16.0})
+                for (double vitesse : vitesses)
                     Retard(camera, route, voies, vitesse, images);
     for (Route route : {Route::Image, Route::Panneau})
         for (const auto& camera : lignes)
-            for (int voies : {1, 16})
+            for (int voies : voiesMinute)
                 MinuteSeize(camera, route, voies);
 
     // Pictures handed over a second at speed 16 over the whole minute, one channel.

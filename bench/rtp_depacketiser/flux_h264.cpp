@@ -4,11 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
-#include "platform/clock.h"
-#include "platform/process.h"
 #include "libs/camera/protocoles/base64.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 
 namespace zr8::bench {
 
@@ -44,25 +41,15 @@ bool EstTranche(const Octets& nal)
 
 std::optional<Octets> FluxH264(const std::filesystem::path& fichier, int secondes, int debitKbits)
 {
-    if (auto deja = LitFichier(fichier))
-        return deja;
-    const auto ffmpeg = findProgram("ffmpeg");
-    if (!ffmpeg)
-        return std::nullopt;
     const std::string debit = std::to_string(debitKbits) + "k";
-    // Two benchmarks may fill the cache at once: each encodes to its own file, and the rename
-    // puts one whole stream in place.
-    const std::filesystem::path temporaire = fichier.string() + "." + std::to_string(::getpid()) + ".part.h264";
-    ChildProgram encodeur(*ffmpeg, {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                    "testsrc2=size=1280x720:rate=25,noise=alls=12:allf=t", "-t", std::to_string(secondes),
-                                    "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "25", "-b:v", debit,
-                                    "-maxrate", debit, "-bufsize", debit, "-x264-params", "sliced-threads=0:slices=1",
-                                    "-pix_fmt", "yuv420p", "-f", "h264", temporaire.string()});
-    while (encodeur.running())
-        zr8::clock().sleepMs(20);
-    std::error_code erreur;
-    std::filesystem::rename(temporaire, fichier, erreur);
-    return erreur ? std::nullopt : LitFichier(fichier);
+    // Two benchmarks may fill the cache at once.
+    if (!codec_test::FfmpegUneFois({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25,noise=alls=12:allf=t", "-t",
+                                    std::to_string(secondes), "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
+                                    "-g", "25", "-b:v", debit, "-maxrate", debit, "-bufsize", debit, "-x264-params",
+                                    "sliced-threads=0:slices=1", "-pix_fmt", "yuv420p", "-f", "h264", fichier.string()},
+                                   fichier))
+        return std::nullopt;
+    return LitFichier(fichier);
 }
 
 std::vector<Octets> UnitesNal(const Octets& d)

@@ -1,7 +1,5 @@
 #include "flux_bench.h"
 
-#include <unistd.h>
-
 using namespace codec_test;
 
 namespace {
@@ -11,21 +9,11 @@ const std::filesystem::path Cache = ZR8_BENCH_CACHE;
 bool Encode(const std::filesystem::path& sortie, const char* taille, int images, const std::vector<std::string>& codec,
             const std::string& format)
 {
-    if (std::filesystem::exists(sortie))
-        return true;
-    std::filesystem::create_directories(Cache);
     std::vector<std::string> a{"-f", "lavfi", "-i", std::string("testsrc2=size=") + taille + ":rate=25", "-vf",
                                "noise=alls=12:allf=t", "-frames:v", std::to_string(images), "-threads", "2"};
     a.insert(a.end(), codec.begin(), codec.end());
-    // Two benchmarks may fill the cache at once: each encodes to its own file, and the rename
-    // puts one whole stream in place.
-    const std::string partiel = sortie.string() + "." + std::to_string(::getpid()) + ".part";
-    a.insert(a.end(), {"-f", format, partiel});
-    if (!Ffmpeg(a))
-        return false;
-    std::error_code erreur;
-    std::filesystem::rename(partiel, sortie, erreur);
-    return !erreur;
+    a.insert(a.end(), {"-f", format, sortie.string()});
+    return FfmpegUneFois(a, sortie); // two benchmarks may fill the cache at once
 }
 
 } // namespace

@@ -89,6 +89,26 @@ std::optional<std::string> CleFfmpeg(const std::vector<std::string>& arguments)
     return cle.hex();
 }
 
+bool FichierUneFois(const std::vector<std::string>& arguments, const fs::path& fichier, const LanceurFfmpeg& lance)
+{
+    std::error_code ec;
+    if (fs::is_regular_file(fichier, ec))
+        return true;
+    static std::atomic<unsigned> compteur{0};
+    fs::create_directories(fichier.parent_path(), ec);
+    // The same extension last: ffmpeg may take the format from it.
+    const fs::path neuve = fichier.string() + "." + std::to_string(getpid()) + "-" + std::to_string(compteur++) +
+                           fichier.extension().string();
+    auto versNeuve = arguments;
+    versNeuve.back() = neuve.string();
+    const bool fait = lance(versNeuve);
+    if (fait)
+        fs::rename(neuve, fichier, ec);
+    if (!fait || ec)
+        fs::remove(neuve, ec);
+    return fs::is_regular_file(fichier, ec);
+}
+
 bool FfmpegEnCache(const std::vector<std::string>& arguments, const fs::path& dossierCache, const LanceurFfmpeg& lance)
 {
     const auto cle = CleFfmpeg(arguments);
@@ -96,25 +116,9 @@ bool FfmpegEnCache(const std::vector<std::string>& arguments, const fs::path& do
         return lance(arguments);
     const fs::path sortie = arguments.back();
     const fs::path gardee = dossierCache / (*cle + sortie.extension().string());
+    if (!FichierUneFois(arguments, gardee, lance))
+        return false;
     std::error_code ec;
-    if (!fs::is_regular_file(gardee, ec)) {
-        // Made under a name of this process's own, then renamed: a reader never sees half a file.
-        static std::atomic<unsigned> compteur{0};
-        fs::create_directories(dossierCache, ec);
-        const fs::path neuve = dossierCache / (*cle + "." + std::to_string(getpid()) + "-" +
-                                               std::to_string(compteur++) + sortie.extension().string());
-        auto versCache = arguments;
-        versCache.back() = neuve.string();
-        if (!lance(versCache)) {
-            fs::remove(neuve, ec);
-            return false;
-        }
-        fs::rename(neuve, gardee, ec);
-        if (ec) {
-            fs::remove(neuve, ec);
-            return lance(arguments);
-        }
-    }
     fs::copy_file(gardee, sortie, fs::copy_options::overwrite_existing, ec);
     return !ec || lance(arguments);
 }

@@ -17,6 +17,12 @@ using LanceurFfmpeg = std::function<bool(const std::vector<std::string>& argumen
 // sources or files; none for any other run (a stream or pipe output, another file named).
 std::optional<std::string> CleFfmpeg(const std::vector<std::string>& arguments);
 
+// Makes `fichier` with `lance` (ffmpeg's `arguments`, whose last one, the output, is replaced)
+// unless it is there: under a name of this process's own first, then renamed, so that a program
+// reading it meanwhile sees it whole. true when it is there.
+bool FichierUneFois(const std::vector<std::string>& arguments, const std::filesystem::path& fichier,
+                    const LanceurFfmpeg& lance);
+
 // The output of `arguments` (ffmpeg's arguments, the output file last) at that last path: copied
 // from the cache folder, or made there by `lance` first. A run without a key is launched as is.
 // true when the output is there.

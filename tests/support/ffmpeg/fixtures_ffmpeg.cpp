@@ -49,14 +49,22 @@ std::filesystem::path DossierCacheFfmpeg()
     return std::filesystem::path(ZR8_TEST_BIN_DIR).parent_path() / "test_cache" / programme;
 }
 
+bool LanceFfmpeg(const std::vector<std::string>& arguments)
+{
+    return Lance("ffmpeg", {"-hide_banner", "-v", "error", "-y"}, arguments);
+}
+
 } // namespace
 
 bool Ffmpeg(const std::vector<std::string>& arguments)
 {
     static const std::filesystem::path cache = DossierCacheFfmpeg();
-    return FfmpegEnCache(arguments, cache, [](const std::vector<std::string>& a) {
-        return Lance("ffmpeg", {"-hide_banner", "-v", "error", "-y"}, a);
-    });
+    return FfmpegEnCache(arguments, cache, LanceFfmpeg);
+}
+
+bool FfmpegUneFois(const std::vector<std::string>& arguments, const std::filesystem::path& fichier)
+{
+    return FichierUneFois(arguments, fichier, LanceFfmpeg);
 }
 
 std::vector<ImageSondee> ImagesSondees(const std::filesystem::path& flux)

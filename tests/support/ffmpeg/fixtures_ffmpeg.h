@@ -14,6 +14,10 @@ using Octets = std::vector<uint8_t>;
 // cache instead (cache_ffmpeg.h).
 bool Ffmpeg(const std::vector<std::string>& arguments);
 
+// Makes `fichier` with ffmpeg's `arguments` (the output given last is replaced) unless it is
+// there; it appears whole to a program reading it meanwhile. true when it is there.
+bool FfmpegUneFois(const std::vector<std::string>& arguments, const std::filesystem::path& fichier);
+
 // A picture of a stream as ffprobe sees it: where its access unit starts, its type (I, P, B)
 // and whether it is a key picture.
 struct ImageSondee {
