@@ -12,6 +12,7 @@
 
 #include "tests/support/http/camera_factice.h"
 #include "tests/support/acquisition/objet_http.h"
+#include "tests/support/attente.h"
 #include "tests/support/http/serveur_local.h"
 #include "horloge_ptz.h"
 #include "relais_hote.h"
@@ -169,10 +170,12 @@ TEST_F(CanauxPtz, DahuuZoomPulseStopsWithZoomWideAfter300Ms)
     horloge_.avance(1);
     TraitePTZ(o.get());
     EXPECT_EQ(o->DemandePTZ.ArretZoomAttendu, 0);
-    ASSERT_TRUE(camera.AttendConnexions(2));
+    const Recus attendus{Dahuu("action=start&channel=2&code=ZoomTele&arg1=0&arg2=0&arg3=0"),
+                         Dahuu("action=stop&channel=2&code=ZoomWide&arg1=0&arg2=0&arg3=0")};
+    // A connection accepted is not yet read: look once the camera has read the stop request.
+    waitUntil([&] { return camera.Recus() == attendus; });
     o.reset();
-    EXPECT_EQ(camera.Recus(), (Recus{Dahuu("action=start&channel=2&code=ZoomTele&arg1=0&arg2=0&arg3=0"),
-                                     Dahuu("action=stop&channel=2&code=ZoomWide&arg1=0&arg2=0&arg3=0")}));
+    EXPECT_EQ(camera.Recus(), attendus);
 }
 
 // A PTZ_DAHUU camera answering the first request with `reponse`; the test's clock lets the
@@ -294,9 +297,11 @@ TEST_F(CanauxPtz, UniviewTextsShareOneConnectionAndReconnectAfterItEnds)
     Demande(*o, [](BlocDemandePTZ& d) { d.DemandeZoomAvant = 1; });
     TraitePTZ(o.get());
     EXPECT_TRUE(o->SocketUniview.isOpen());
-    ASSERT_TRUE(camera.AttendConnexions(5));
-    // The text channel, then the sender's own connections, on which nothing is written.
-    EXPECT_EQ(camera.Recus(), (Recus{"3;8;0;2;", "", "", "1;2;", ""}));
+    // The text channel, then the sender's own connections, on which nothing is written; the
+    // camera may accept the fifth before it has read the fourth.
+    const Recus attendus{"3;8;0;2;", "", "", "1;2;", ""};
+    waitUntil([&] { return camera.Recus() == attendus; });
+    EXPECT_EQ(camera.Recus(), attendus);
 }
 
 TEST_F(CanauxPtz, UniviewRefusedConnectLeavesTheChannelClosed)
