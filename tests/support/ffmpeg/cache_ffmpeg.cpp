@@ -1,52 +1,17 @@
 #include "cache_ffmpeg.h"
 
+#include <md5.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "platform/fichier_octets.h"
 
 namespace fs = std::filesystem;
 
 namespace codec_test {
 
 namespace {
-
-// FNV-1a, 64 bits.
-struct Empreinte {
-    uint64_t valeur = 14695981039346656037ull;
-    void ajoute(std::string_view octets)
-    {
-        for (const char c : octets) {
-            valeur ^= static_cast<unsigned char>(c);
-            valeur *= 1099511628211ull;
-        }
-        ajouteSeparateur();
-    }
-    void ajouteSeparateur()
-    {
-        valeur ^= 0xFF;
-        valeur *= 1099511628211ull;
-    }
-    std::string hex() const
-    {
-        char texte[17];
-        std::snprintf(texte, sizeof texte, "%016llx", static_cast<unsigned long long>(valeur));
-        return texte;
-    }
-};
-
-std::optional<std::string> ContenuFichier(const std::string& chemin)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec))
-        return std::nullopt;
-    std::ifstream f(chemin, std::ios::binary);
-    std::string octets(std::istreambuf_iterator<char>(f), {});
-    return f.bad() ? std::nullopt : std::optional(std::move(octets));
-}
 
 bool SortieFichier(const std::string& sortie)
 {
@@ -59,23 +24,24 @@ std::optional<std::string> CleFfmpeg(const std::vector<std::string>& arguments)
 {
     if (arguments.size() < 3 || !SortieFichier(arguments.back()))
         return std::nullopt;
-    Empreinte cle;
+    std::string cle; // every part ended by a NUL
     std::string formatEntree;
     bool entree = false;
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         const bool valeurEntree = i > 0 && arguments[i - 1] == "-i";
+        std::error_code ec;
         if (valeurEntree && formatEntree != "lavfi") {
-            const auto octets = ContenuFichier(a);
+            const auto octets = zr8::readFileBytes(a);
             if (!octets)
                 return std::nullopt;
-            cle.ajoute(*octets); // the bytes, not the (temporary) path
+            cle += *octets; // the bytes, not the (temporary) path
+        } else if (a.find('/') != std::string::npos && fs::exists(a, ec)) {
+            return std::nullopt; // a file that is not an input: its bytes would not be in the key
         } else {
-            std::error_code ec;
-            if (a.find('/') != std::string::npos && fs::exists(a, ec))
-                return std::nullopt; // a file that is not an input: its bytes would not be in the key
-            cle.ajoute(a);
+            cle += a;
         }
+        cle += '\0';
         if (valeurEntree) {
             entree = true;
             formatEntree.clear();
@@ -85,8 +51,10 @@ std::optional<std::string> CleFfmpeg(const std::vector<std::string>& arguments)
     }
     if (!entree)
         return std::nullopt;
-    cle.ajoute(fs::path(arguments.back()).extension().string()); // the format may come from it
-    return cle.hex();
+    cle += fs::path(arguments.back()).extension().string(); // the format may come from it
+    char md5[MD5_DIGEST_STRING_LENGTH];
+    MD5Data(reinterpret_cast<const uint8_t*>(cle.data()), cle.size(), md5);
+    return std::string(md5);
 }
 
 bool FichierUneFois(const std::vector<std::string>& arguments, const fs::path& fichier, const LanceurFfmpeg& lance)
