@@ -27,7 +27,7 @@ function(zr8_library name)
 endfunction()
 
 # zr8_test(name LABEL unit|peer|gui [TIMEOUT s] [LOCK resource] [COST n] SOURCES ... LIBS ...)
-# A GoogleTest program registered with ctest; tests are listed when ctest runs, not at build time.
+# A GoogleTest program registered with ctest; its cases are listed when the program is linked.
 # Programs naming the same LOCK never run at the same time (fixed ports, shared files).
 # The tests of one folder with the same label, timeout, lock and cost are built into one program,
 # named after the first of them: their sources compile in unity batches and link once. Every `name`
@@ -74,11 +74,13 @@ function(zr8_test name)
   if(A_COST)
     set(cout COST ${A_COST})
   endif()
+  # The cases are listed when the program is linked, by the parallel build: listed when ctest
+  # starts, the 130-odd programs would run one after the other before the first test.
   # NO_PRETTY_VALUES: a parameterised case is named by its generated name or index. A printed
   # parameter in the name (spaces, ';') keeps ctest from finding the case's timings in its cost
   # file, so such cases would always start last.
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ${verrou} ${cout})
 endfunction()
 

@@ -25,15 +25,15 @@ public:
 };
 
 ConsoleMessageService consoleService;
-std::atomic<MessageService*> current{&consoleService};
+std::atomic<MessageService*> currentService{&consoleService};
 
 } // namespace
 
-MessageService& messageService() { return *current.load(); }
+MessageService& messageService() { return *currentService.load(); }
 
 void setMessageService(MessageService* service)
 {
-    current.store(service ? service : &consoleService);
+    currentService.store(service ? service : &consoleService);
 }
 
 bool messagesOnConsole()

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         }
         const Octets octets = Lit(fichier);
         Mesure meilleure{0, 1e9};
-        for (int i = 0; i < zr8::bench::Essais; ++i) {
+        for (int i = 0; i < zr8::bench::Essais(); ++i) {
             const Mesure m = Boucle(f, octets);
             if (m.secondes < meilleure.secondes)
                 meilleure = m;

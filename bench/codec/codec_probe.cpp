@@ -135,7 +135,7 @@ double TempsReference(Genre genre, const std::filesystem::path& fichier, const s
         .write(reinterpret_cast<const char*>(minuscule->data()), long(minuscule->size()));
     auto temps = [](const std::vector<std::filesystem::path>& fichiers) {
         double meilleur = 1e9;
-        for (int i = 0; i < Essais; ++i) {
+        for (int i = 0; i < Essais(); ++i) {
             const auto debut = Horloge::now();
             for (const auto& f : fichiers)
                 Lance("djpeg", {"-fast", "-ppm", "-outfile", "/dev/null", f.string()});
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     const Genre genre = GenreDe(fichier);
     std::vector<uint8_t> image(TailleImageMax);
     Bilan b = DecodeFichier(genre, flux, image);
-    for (int i = 1; comparer && i < Essais; ++i)
+    for (int i = 1; comparer && i < Essais(); ++i)
         b.secondes = std::min(b.secondes, DecodeFichier(genre, flux, image).secondes);
     std::printf("pictures %d, bytes used %zu of %zu\n", b.images, b.utilises, flux.size());
     if (b.taille > 0) {

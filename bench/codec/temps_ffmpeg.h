@@ -6,8 +6,11 @@
 
 namespace zr8::bench {
 
-// Each timing is the best of this many runs.
-constexpr int Essais = 3;
+// True in ctest's smoke run of a benchmark (ZR8_BENCH_SHORT=1), which only shows that it runs.
+bool Courte();
+
+// Each timing is the best of this many runs: three, one in the smoke run.
+int Essais();
 
 // Runs a program found in PATH and waits for it; true on exit 0.
 bool Lance(const std::string& programme, const std::vector<std::string>& arguments);

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     const std::array<QSize, 2> tailles{QSize(480, 270), QSize(405, 201)};
     std::array<double, 2> panneau{1e9, 1e9};
     double ffmpeg = 1e9;
-    for (int i = 0; i < zr8::bench::Essais; ++i) {
+    for (int i = 0; i < zr8::bench::Essais(); ++i) {
         for (std::size_t t = 0; t < tailles.size(); ++t)
             panneau[t] = std::min(panneau[t], TempsPanneau(images, tailles[t]));
         ffmpeg = std::min(ffmpeg, TempsFfmpegNull(flux));

@@ -7,6 +7,7 @@
 // 3. ZELH264_DecodePaquet with display flag 1 (no colour conversion), picture by picture, on a
 //    1080p stream against ffmpeg -threads 1 -f null on the same file in the same run (ffmpeg's
 //    start, timed on one picture, taken off). Every time is the best of three runs.
+// ZR8_BENCH_SHORT=1 (the smoke run): 8 MB instead of 100, 1 MB worst cases, one run of each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@ extern "C" {
 }
 
 #include "flux_bench.h"
+#include "temps_ffmpeg.h"
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/taille_image.h"
 #include "viewer/live/cherche_paquets.h"
@@ -27,12 +29,13 @@ using namespace codec_test;
 
 namespace {
 
-constexpr std::size_t Cible = 100u << 20;
+const std::size_t Cible = (zr8::bench::Courte() ? 8u : 100u) << 20;
+const std::size_t PireTaille = (zr8::bench::Courte() ? 1u : 16u) << 20;
 
 double Meilleur(const std::function<void()>& f)
 {
     double meilleur = 1e300;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < zr8::bench::Essais(); ++i) {
         const auto debut = std::chrono::steady_clock::now();
         f();
         meilleur = std::min(meilleur, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
@@ -124,13 +127,13 @@ Octets Motif(std::initializer_list<uint8_t> motif, std::size_t taille)
 
 void PireCas(const char* nom, std::initializer_list<uint8_t> motif, Scanner rapide, Scanner simple)
 {
-    const Octets grand = Motif(motif, 16u << 20), petit = Motif(motif, 64u << 10);
+    const Octets grand = Motif(motif, PireTaille), petit = Motif(motif, 64u << 10);
     int32_t fin = 0;
     const double tr = Meilleur([&] { rapide(grand.data(), int32_t(grand.size()), &fin); });
     const double tp = Meilleur([&] { rapide(petit.data(), int32_t(petit.size()), &fin); });
     const double to = Meilleur([&] { simple(petit.data(), int32_t(petit.size()), &fin); });
-    std::printf("worst case %s: scanner %.0f MB/s on 16 MB; on 64 KB scanner %.3f ms, byte-by-byte walk %.1f ms\n",
-                nom, MoParSeconde(grand.size(), tr), tp * 1e3, to * 1e3);
+    std::printf("worst case %s: scanner %.0f MB/s on %zu MB; on 64 KB scanner %.3f ms, byte-by-byte walk %.1f ms\n",
+                nom, MoParSeconde(grand.size(), tr), grand.size() >> 20, tp * 1e3, to * 1e3);
 }
 
 int32_t H264CleSeulement(const uint8_t* d, int32_t n, int32_t* fin)

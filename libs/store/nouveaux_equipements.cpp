@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int32_t NbEntreesPeripherique = 8, NbSortiesPeripherique = 8, PortHttpPeripherique = 80;
-constexpr int32_t PortNotificationDefaut = 1, DureeImpulsionDefaut = 2, DureePresetDefaut = 5;
+constexpr int32_t PortNotificationDefaut = 1;
 
 int32_t idDe(const auto* r) { return r ? r->Id() : -1; }
 
@@ -73,7 +73,7 @@ int32_t InitialiseDestinataire(int32_t index)
     if (!r)
         return -1;
     r->FixePortNotification(PortNotificationDefaut);
-    r->FixeDureeImpulsionSortie(DureeImpulsionDefaut);
+    r->FixeDureeImpulsionSortie(DureeImpulsionSortieDefaut);
     r->FixeDureePreset(DureePresetDefaut);
     return r->Id();
 }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t NbIconesCamerasExaminees = 15;
-constexpr int32_t DureePresetDefaut = 5;
 
 // Each used record of a table.
 template <class R, std::size_t C>

@@ -7,16 +7,12 @@
 
 #include "zozivezo/window/form_reglage.h"
 
-namespace {
-
-QPixmap image(QMenu* menu)
+QPixmap ImageMenu(QMenu* menu)
 {
     menu->ensurePolished();
     menu->resize(menu->sizeHint());
     return menu->grab();
 }
-
-} // namespace
 
 QWidget* VueMenuFichier(TFormReglage& fenetre)
 {
@@ -27,8 +23,8 @@ QWidget* VueMenuFichier(TFormReglage& fenetre)
     QMenu* fichier = fenetre.MenuFichier;
     fichier->setActiveAction(cameras->menuAction());
     QPixmap fond = fenetre.grab();
-    const QPixmap pFichier = image(fichier);
-    const QPixmap pCameras = image(cameras);
+    const QPixmap pFichier = ImageMenu(fichier);
+    const QPixmap pCameras = ImageMenu(cameras);
     QMenuBar* barre = fenetre.menuBar();
     const QPoint origine = barre->mapTo(&fenetre, barre->actionGeometry(fichier->menuAction()).bottomLeft());
     const QRect item = fichier->actionGeometry(cameras->menuAction());

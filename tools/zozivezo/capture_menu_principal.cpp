@@ -6,24 +6,18 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+#include "tools/zozivezo/capture_menu_fichier.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 
 namespace {
-
-QPixmap image(QMenu* menu)
-{
-    menu->ensurePolished();
-    menu->resize(menu->sizeHint());
-    return menu->grab();
-}
 
 // The window with the menu drawn at `origine` (window coordinates).
 QWidget* superpose(TFormReglage& fenetre, QMenu* menu, QPoint origine)
 {
     QPixmap fond = fenetre.grab();
     QPainter p(&fond);
-    p.drawPixmap(origine, image(menu));
+    p.drawPixmap(origine, ImageMenu(menu));
     p.end();
     auto* vue = new QLabel;
     vue->setPixmap(fond);

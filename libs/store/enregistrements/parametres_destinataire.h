@@ -2,6 +2,10 @@
 // Alarm recipient record of "destinataires_v1.dat".
 #include "libs/store/enregistrements/champs.h"
 
+// A recipient's preset duration and output pulse length (seconds) when nothing else is set.
+constexpr int32_t DureePresetDefaut = 5;
+constexpr int32_t DureeImpulsionSortieDefaut = 2;
+
 struct ParametresDestinataire : zr8::Enregistrement<5368> {
     ZR8_ENTIER(Id, 4)
     ZR8_TEXTE(Libelle, 8, 21)

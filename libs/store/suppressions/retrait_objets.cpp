@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint8_t BoutonVersPlan = 1;
 constexpr uint8_t BoutonVersCamera = 2;
-constexpr int32_t DureePresetDefaut = 5;
-constexpr int32_t DureeSortieDefaut = 2;
 
 template <class R, std::size_t C, class F> void pourChaque(std::array<R, C>& t, int32_t nb, F f)
 {
@@ -215,7 +213,7 @@ void LibereSortiesPeripherique(int32_t id)
         d.FixeIdPeripheriqueSortie(0);
         d.FixeNumeroSortie(0);
         d.FixeEtatSortie(0);
-        d.FixeDureeImpulsionSortie(DureeSortieDefaut);
+        d.FixeDureeImpulsionSortie(DureeImpulsionSortieDefaut);
     });
     decremente(t.NbPeripheriques);
 }

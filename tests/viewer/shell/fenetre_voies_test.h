@@ -1,6 +1,8 @@
 #pragma once
 // The main window of a pane test: cameras CAM1.. and the nine-pane mosaic on Qt's offscreen
 // platform (the test links Qt Test).
+#include <QImage>
+#include <filesystem>
 #include <new>
 
 #include "fenetre_lecteur_test.h"
@@ -10,6 +12,15 @@
 #include "viewer/live/table_voies.h"
 #include "viewer/live/voies_ecran.h"
 #include "viewer/live/vue_voies.h"
+
+// A picture file of one colour (a plan or a pane's picture), its folders made.
+inline void Image(const std::filesystem::path& fichier, QSize taille, Qt::GlobalColor couleur)
+{
+    std::filesystem::create_directories(fichier.parent_path());
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    ASSERT_TRUE(image.save(QString::fromStdString(fichier.string())));
+}
 
 class FenetreVoiesTest : public FenetreLecteurTest {
 protected:

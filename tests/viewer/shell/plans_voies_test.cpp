@@ -50,14 +50,6 @@ namespace {
 
 using namespace zr8::test;
 
-void Image(const std::filesystem::path& fichier, QSize taille, Qt::GlobalColor couleur)
-{
-    std::filesystem::create_directories(fichier.parent_path());
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(couleur);
-    ASSERT_TRUE(image.save(QString::fromStdString(fichier.string())));
-}
-
 int Occurrences(const std::string& texte, const std::string& motif)
 {
     int n = 0;

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const DelaisRecupAudio DelaisCourts{10, 250};
 const std::string Requete = "GET /audio.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic YWRtaW46c2VjcmV0\r\n\r\n";
 const std::string PremierMorceau(100, 'x'); // thrown away after each start and idle period
 

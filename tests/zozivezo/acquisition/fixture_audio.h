@@ -12,6 +12,7 @@
 
 #include "tests/support/acquisition/fixture_acquisition.h"
 #include "tests/support/http/camera_factice.h"
+#include "zozivezo/acquisition/th_recupaudio.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace zr8::test {
@@ -19,6 +20,8 @@ namespace zr8::test {
 constexpr const char* CheminAudio = "/audio.cgi";
 constexpr int ModeleAvecAudio = 0;
 constexpr int ModeleSansAudio = 1;
+// Short pauses of the audio pull, so that its retries come within a test's time.
+inline const DelaisRecupAudio DelaisCourts{10, 250};
 
 struct ReglagesAudio {
     int32_t variante = 0;

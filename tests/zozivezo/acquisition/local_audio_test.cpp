@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const DelaisRecupAudio DelaisCourts{10, 250};
 constexpr auto DureeBloc = 250ms; // 2,000 bytes of 8,000 16-bit samples a second
 
 std::string Contenu(const std::filesystem::path& fichier)
