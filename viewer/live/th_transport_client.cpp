@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr char Garde[] = "BIDON"; // the recorder's keep-alive, when read alone
+constexpr char Garde[] = "BIDON"; // the recorder's keep-alive
+constexpr long LongueurGarde = 5;
 
 // The recorder address the viewer falls back on, read under the main lock.
 std::string AdresseDefaut()
@@ -31,6 +32,16 @@ std::string AdresseDefaut()
 int32_t Borne32(int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, std::numeric_limits<int32_t>::max())); }
 
 } // namespace
+
+bool GardesSeules(const uint8_t* octets, long lu)
+{
+    if (lu <= 0 || lu % LongueurGarde != 0)
+        return false;
+    for (long i = 0; i < lu; i += LongueurGarde)
+        if (std::memcmp(octets + i, Garde, LongueurGarde) != 0)
+            return false;
+    return true;
+}
 
 TH_TransportClient::TH_TransportClient(bool createSuspended, int voie, zr8::Clock& horloge)
     : Voie(voie), Tampon(new uint8_t[TailleTampon]), horloge_(horloge), lecture_(new uint8_t[TailleTampon])
@@ -267,7 +278,7 @@ bool TH_TransportClient::LitDonnees()
         Coupe("Deconnexion 2", AttenteCoupureMs);
         return false;
     }
-    const bool garde = lu == 5 && std::memcmp(lecture_.get(), Garde, 5) == 0;
+    const bool garde = GardesSeules(lecture_.get(), lu);
     const int32_t compte = garde ? 0 : static_cast<int32_t>(lu);
     const int64_t silence = Secondes() - DernierRecu;
     bool coupe = false;

@@ -20,6 +20,10 @@
 #include "viewer/live/requete_flux.h"
 #include "viewer/live/thread_visu.h"
 
+// True when a read holds only the recorder's keep-alives: one, or several that a late read
+// found together in the connection.
+bool GardesSeules(const uint8_t* octets, long lu);
+
 class TH_TransportClient : public ThreadVisu {
 public:
     static constexpr int32_t TailleTampon = 1048576;

@@ -124,6 +124,14 @@ std::vector<uint8_t> ReponseCanonique(Sonde s)
     return {};
 }
 
+void ArreteThreadsHuatu()
+{
+    for (WorkerThread* t : LesThreadsHuatu().Threads()) {
+        t->Terminate();
+        t->WaitFor(10000); // a stopped thread ends within a read's 10 ms
+    }
+}
+
 Repondeurs::Repondeurs(std::vector<Repondeur> peers)
 {
     for (Repondeur& r : peers) {

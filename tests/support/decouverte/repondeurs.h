@@ -36,6 +36,10 @@ struct Repondeur {
     uint16_t portRetour = 0;
 };
 
+// Ends the discovery's multicast listening threads that the dialog started, so that a test can
+// put the process clock back (those threads read it while they wait for answers).
+void ArreteThreadsHuatu();
+
 // Runs peers on threads until destroyed.
 class Repondeurs {
 public:

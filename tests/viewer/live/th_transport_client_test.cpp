@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "serveur_flux_scripte.h"
@@ -52,6 +53,18 @@ TEST_F(TransportScripte, FirstConnectionWaitsASecondThenASilenceDropReconnectsAf
     EXPECT_EQ(Lit(0, [](FicheVoie& v) { return v.NouvelleConnexion; }), 0) << "a reconnection is no new series";
     EXPECT_EQ(Remplissage(transport), 0);
     EXPECT_NE(Trace(0).find("Deconnexion 2-"), std::string::npos);
+}
+
+TEST(GardesTransport, AReadOfWholeKeepAlivesOnlyIsNoData)
+{
+    const struct {
+        std::string lu;
+        bool gardes;
+    } cas[] = {{"BIDON", true},       {"BIDONBIDON", true}, {"BIDONBIDONBIDON", true}, {"", false},
+               {"BIDO", false},       {"BIDOM", false},     {"BIDONBIDO", false},      {"BIDONBIDOM", false},
+               {"XBIDONBIDO", false}, {"BIDONDATA!", false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(GardesSeules(reinterpret_cast<const uint8_t*>(c.lu.data()), long(c.lu.size())), c.gardes) << c.lu;
 }
 
 TEST_F(TransportScripte, ARecorderThatClosesTheStreamIsLeftAtOnceEvenForAFaultyCamera)

@@ -59,10 +59,11 @@ TEST_F(TransportEnregistreur, KeepAlivesAloneAreDroppedAfterTheSilenceLimitUnles
         auto t = Threads({0});
         ASSERT_TRUE(enregistreur->attend(c.flux, 1));
         horloge.avance(c.limite * 1000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // Keep-alives come every 50 ms; a late read finds several together, and they are still
+        // no data.
+        EXPECT_TRUE(waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.FluxInterrompu; }) == 1; }));
         EXPECT_EQ(enregistreur->compte(c.flux), 1) << "not dropped at the limit itself";
         EXPECT_EQ(Remplissage(*t[0]), 0) << "keep-alives are not kept";
-        EXPECT_EQ(Lit(0, [](FicheVoie& v) { return v.FluxInterrompu; }), 1);
 
         Voie(0, [](FicheVoie& v) { v.CameraEnDefaut = 1; });
         horloge.avance(100000);

@@ -428,9 +428,17 @@ TEST_F(Closing, NoListenerOnTheRecorderDoesNotDelayTheClose)
 // by clicking its buttons; "Non" keeps the window, "Oui" closes it.
 TEST_F(ClosingQuestion, IsAskedOnScreenAndAnsweredThroughTheRealDialog)
 {
+    // The window's threads on the real clock: on the test clock their pauses pass at once, and
+    // on a loaded machine the panes' locks they take without pause kept the dialog's event loop
+    // waiting.
+    zr8::SystemClock reelle;
+    zr8::setClock(&reelle);
     Visu().Mots.ModeDirect = 1;
     writeFile(racine / "DONNEES" / "reseau.adsl", "0");
     TLecteurPrincipale& f = Demarre();
+    // The deferred start would ask for a log-on in a box of its own: on a loaded machine its
+    // timer came inside the closing question's loop, and its box above the question.
+    f.TimerInit->stop();
     f.show();
     ServiceMessagesQt boites;
     zr8::setMessageService(&boites);
@@ -464,6 +472,8 @@ TEST_F(ClosingQuestion, IsAskedOnScreenAndAnsweredThroughTheRealDialog)
     EXPECT_TRUE(f.close());
     EXPECT_EQ(vu.texte, zr8::versQString(question));
     zr8::setMessageService(&messages);
+    Libere(); // the threads end before the clock they hold
+    zr8::setClock(&horloge);
 }
 
 using LoopExceptions = Lecteur_;

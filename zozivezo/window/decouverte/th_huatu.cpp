@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/udp_socket.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/verrous.h"
@@ -64,11 +65,13 @@ void TH_Huatu::Execute()
     for (const auto& sonde : {SondeHuatu1(), SondeHuatu2()})
         EnvoieDatagramme(parametres_.groupe, parametres_.portSonde, sonde.data(), sonde.size(),
                          parametres_.interfaceMulticast);
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(parametres_.attenteMs);
-    while (std::chrono::steady_clock::now() < fin) {
+    // The answers wait in the socket until the end of the wait, on the process clock (tests end
+    // the wait once their cameras have answered).
+    const int64_t fin = zr8::clock().nowMs() + parametres_.attenteMs;
+    while (zr8::clock().nowMs() < fin) {
         if (Arret())
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(DelaiLectureMs));
+        zr8::clock().sleepMs(DelaiLectureMs);
     }
     uint8_t tampon[TailleLecture];
     std::string expediteur;

@@ -21,6 +21,7 @@
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "tests/support/http/camera_factice.h"
+#include "tests/support/decouverte/repondeurs.h"
 #include "tests/support/http/horloge_figee.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "libs/store/etat_programme.h"
@@ -83,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        ArreteThreadsHuatu(); // before a test's clock goes
         FixeExecuteurModal(nullptr);
         FixeLanceurLiens(nullptr);
         TDRechercheCameras::RechercheComplete = 1;

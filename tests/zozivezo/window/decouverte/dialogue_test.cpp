@@ -16,6 +16,7 @@
 #include "controls/qjv_bouton.h"
 #include "tests/support/attente_qt.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/horloge_sautee.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/skin.h"
 #include "libs/store/verrous.h"
@@ -51,9 +52,17 @@ protected:
         }
         p.portSondeHuatu = 47140;
         p.portEcouteHuatu = 47141;
-        p.attenteHuatuMs = 200;
+        // The multicast wait ends when a test moves the clock past it, once its Huatu camera has
+        // answered: on a loaded machine an answer may take longer than any real wait.
+        p.attenteHuatuMs = 60000;
         p.delaiTrovaluxMs = 200;
         TDRechercheCameras::RechercheComplete = 1;
+        zr8::setClock(&horloge);
+    }
+    void TearDown() override
+    {
+        ArreteThreadsHuatu();
+        zr8::setClock(nullptr);
     }
     ParametresHuatu Huatu() const
     {
@@ -78,6 +87,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
+    HorlogeSautee horloge;
     TempFolder runtime;
     ScopedEnv envRuntime{"ZR8_RUNTIME_DIR", runtime.path().string()};
     TempFolder racine;
@@ -88,13 +98,17 @@ protected:
 TEST_F(Dialogue, UneLigneParMarqueTrieeEtLesEchosIgnores)
 {
     const auto& p = TDRechercheCameras::Parametres();
-    auto peers = RepondeursMarques(p);
-    for (auto& h : RepondeursHuatu(Huatu(), {"00:AA:BB:CC:DD:01"}))
-        peers.push_back(h);
-    Repondeurs repondeurs(std::move(peers));
-    ASSERT_TRUE(repondeurs.prets());
+    Repondeurs repondeurs(RepondeursMarques(p));
+    Repondeurs huatu(RepondeursHuatu(Huatu(), {"00:AA:BB:CC:DD:01"}));
+    ASSERT_TRUE(repondeurs.prets() && huatu.prets());
     TDRechercheCameras d(nullptr);
-    ASSERT_TRUE(attend([&] { return d.Liste->count() >= 8; })) << d.Liste->count();
+    ASSERT_TRUE(attend([&] { return huatu.reponses() >= 1; }));
+    // The multicast wait starts once the probes are out: the clock moves past it until the
+    // Huatu line comes.
+    ASSERT_TRUE(attend([&] {
+        horloge.saute(p.attenteHuatuMs);
+        return d.Liste->count() >= 8;
+    })) << ::testing::PrintToString(Marques(d));
     Laisse(300);
     const std::vector<std::string> lignes = d.Lignes();
     ASSERT_EQ(lignes.size(), 8u);
@@ -129,9 +143,11 @@ TEST_F(Dialogue, MemeMacUneLigneMemeAdresseConflit)
     auto ganz = ReponseGanz();
     const auto kelvaro = ReponseKelvaro();
     std::memcpy(ganz.data() + 16, kelvaro.data() + 14, 6);
+    // The two answers of one MAC come from one address: whichever arrives first is listed, and
+    // either conflicts with the third camera's address.
     Repondeurs repondeurs({
         {"127.255.255.255", p.Ports(Sonde::IPCAMSock).distant, "127.0.0.2", ChargeSonde(Sonde::IPCAMSock), kelvaro, 0},
-        {"127.255.255.255", p.Ports(Sonde::IPGanz).distant, "127.0.0.3", ChargeSonde(Sonde::IPGanz), ganz, 0},
+        {"127.255.255.255", p.Ports(Sonde::IPGanz).distant, "127.0.0.2", ChargeSonde(Sonde::IPGanz), ganz, 0},
         {"127.255.255.255", p.Ports(Sonde::DynlanSock).distant, "127.0.0.2", ChargeSonde(Sonde::DynlanSock),
          ReponseDynlan(), 0},
     });

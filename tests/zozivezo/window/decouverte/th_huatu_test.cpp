@@ -2,6 +2,8 @@
 // the files the finders leave.
 #include <gtest/gtest.h>
 
+#include "tests/support/attente.h"
+#include "tests/support/horloge_sautee.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/verrous.h"
@@ -14,25 +16,36 @@ using namespace zr8::test;
 
 namespace {
 
+// The thread's wait ends when the test jumps the clock past it, once the peers have answered:
+// on a loaded machine an answer may take longer than any real wait.
 class ThHuatu : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { CreeSemaphores(); }
+    void SetUp() override { zr8::setClock(&horloge); }
+    void TearDown() override { zr8::setClock(nullptr); }
     ParametresHuatu Parametres() const
     {
         ParametresHuatu p;
         p.portSonde = 46010;
         p.portEcoute = 46011;
         p.interfaceMulticast = "127.0.0.1";
-        p.attenteMs = 300;
+        p.attenteMs = 60000;
         p.fichier = dossier / "huatu.txt";
         return p;
     }
-    void Execute(const ParametresHuatu& p)
+    // Runs the thread until `reponses` answers are sent, then moves the clock past its wait
+    // (which starts once the probes are out) until it ends.
+    void Execute(const ParametresHuatu& p, const Repondeurs* peers = nullptr, int reponses = 0)
     {
         TH_Huatu t(p);
         t.Start();
-        ASSERT_TRUE(t.WaitFor(10000));
+        EXPECT_TRUE(waitUntil([&] { return !peers || peers->reponses() >= reponses; }));
+        ASSERT_TRUE(waitUntil([&] {
+            horloge.saute(p.attenteMs);
+            return t.Finished();
+        }));
     }
+    HorlogeSautee horloge;
     TempFolder dossier;
 };
 
@@ -41,7 +54,7 @@ TEST_F(ThHuatu, DeuxCamerasDonnentDeuxLignes)
     const auto p = Parametres();
     Repondeurs peers(RepondeursHuatu(p, {"00:AA:BB:CC:DD:01", "00-AA-BB-CC-DD-02"}));
     ASSERT_TRUE(peers.prets());
-    Execute(p);
+    Execute(p, &peers, 2);
     const std::string attendu1 = LigneCameraTrouvee({"Huatu", "Huatu", "00-AA-BB-CC-DD-01", "127.0.0.20", 80}) + "\r\n";
     const std::string attendu2 = LigneCameraTrouvee({"Huatu", "Huatu", "00-AA-BB-CC-DD-02", "127.0.0.21", 80}) + "\r\n";
     const std::string contenu = readFile(p.fichier);
@@ -56,7 +69,7 @@ TEST_F(ThHuatu, UneReponseTropCourteOuAucuneNeDonneRien)
     {
         Repondeurs peers(RepondeursHuatu(p, {"00:AA:BB:CC:DD:01"}, TailleMinReponseHuatu - 1));
         ASSERT_TRUE(peers.prets());
-        Execute(p);
+        Execute(p, &peers, 1);
         EXPECT_EQ(peers.reponses(), 1);
     }
     Execute(p);
