@@ -1,10 +1,9 @@
-# Unity builds: each target compiles its sources in batches of sixteen files, so the heavy headers
-# (Qt, GoogleTest, FFmpeg) are parsed once a batch instead of once a file: sixteen cost a
-# quarter less processor time than two batches of eight.
+# Unity builds: each target compiles its sources in batches of eight files, so the heavy headers
+# (Qt, GoogleTest, FFmpeg) are parsed once a batch instead of once a file.
 # ZR8_UNITY=OFF at configure time compiles every file alone (to check a file on its own).
 option(ZR8_UNITY "Compile each target's sources in batches" ON)
 set(CMAKE_UNITY_BUILD ${ZR8_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
 # Sources whose file-local names (an anonymous namespace's constants, helpers or types) clash with
 # those of another source of the same target are compiled alone; cmake/compilees_seules.txt names
