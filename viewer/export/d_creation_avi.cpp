@@ -30,11 +30,6 @@ QString Q(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-int Boite(const std::string& texte, int style = zr8::BoiteOk)
-{
-    return zr8::Boite(texte, TitreBoitesVisualisateur, style);
-}
-
 QLineEdit* Edit(QWidget* parent, const char* nom)
 {
     auto* e = new QLineEdit("00", parent);
@@ -380,11 +375,11 @@ int TDCreationAvi::Ecrit(FormatFilm format)
 void TDCreationAvi::MontreResultat(int resultat)
 {
     if (resultat == 0)
-        Boite(zr8::ansi("Le film est enregistré"));
+        BoiteVisualisateur(zr8::ansi("Le film est enregistré"));
     else if (resultat == -10)
-        Boite(zr8::ansi("Le film est enregistré : Attention durée trop longue, il a été raccourci !"));
+        BoiteVisualisateur(zr8::ansi("Le film est enregistré : Attention durée trop longue, il a été raccourci !"));
     else
-        Boite(zr8::ansi("Erreur de création (") + std::to_string(resultat) + ")");
+        BoiteVisualisateur(zr8::ansi("Erreur de création (") + std::to_string(resultat) + ")");
     const bool succes = resultat == 0 || resultat == -10;
     BoutonVisu->setVisible(succes);
     BoutonCopierLecteur->setVisible(succes);
@@ -401,7 +396,7 @@ void TDCreationAvi::Timer1Timer()
     *cible = AvecExtension(*cible, *extension);
     std::error_code e;
     if (fs::exists(*cible, e) &&
-        Boite(zr8::ansi("Le fichier existe déjà.\nVoulez-vous l'écraser?"), zr8::BoiteOuiNon) != zr8::ReponseOui)
+        BoiteVisualisateur(zr8::ansi("Le fichier existe déjà.\nVoulez-vous l'écraser?"), zr8::BoiteOuiNon) != zr8::ReponseOui)
         return;
     cheminFilm_ = *cible;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -424,7 +419,7 @@ void TDCreationAvi::BoutonCopierLecteurClick()
     const EtatVisualisateur& visu = Visu();
     const bool copie = CopieLecteur(cheminFilm_, {visu.Dossiers.DossierBase, visu.Dossiers.DossierDonnees,
                                                   LookVisu().FichierLogo});
-    Boite(copie ? "Le Lecteur est enregistr\xE9" : "Erreur de copie");
+    BoiteVisualisateur(copie ? "Le Lecteur est enregistr\xE9" : "Erreur de copie");
 }
 
 void TDCreationAvi::closeEvent(QCloseEvent* evenement)

@@ -21,6 +21,7 @@
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/habillage_lecteur.h"
 #include "viewer/shell/langues.h"
+#include "viewer/shell/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int LargeurClient = 181, HauteurClient = 444;
-constexpr const char* TitreBoites = "quelvoZR8";
 // The grid buttons in DirectionPtz order.
 constexpr std::array<int, 8> BoutonsDeplacement{21, 26, 27, 28, 29, 30, 31, 32};
 constexpr std::array<int, 8> BoutonsLents{35, 36, 37, 38, 39, 40, 41, 42};
@@ -41,11 +41,6 @@ QRect Cellule(int i)
 {
     const int cellule = i < 4 ? i : i + 1;
     return {8 + cellule % 3 * 54, 20 + cellule / 3 * 36, 50, 34};
-}
-
-int Boite(const char* texte, int style)
-{
-    return zr8::Boite(texte, TitreBoites, style);
 }
 
 } // namespace
@@ -241,7 +236,7 @@ void TCmdPtz::Preset(int k)
     char texte[96];
     if (definir) {
         std::snprintf(texte, sizeof texte, "Voulez-vous modifier la d\xE9" "finition du PRESET %d?", k);
-        if (Boite(texte, zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) != zr8::ReponseOui)
+        if (BoiteVisualisateur(texte, zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) != zr8::ReponseOui)
             return;
     }
     SousVerrouVoie(Ptz().VoiePtz, [&](FicheVoie& v) {
@@ -249,7 +244,7 @@ void TCmdPtz::Preset(int k)
         v.Preset = k - 1;
     });
     if (definir) {
-        Boite("Le PRESET est modifi\xE9", zr8::BoiteOk);
+        BoiteVisualisateur("Le PRESET est modifi\xE9", zr8::BoiteOk);
         std::snprintf(texte, sizeof texte, "Modification du Preset %d", k);
     } else {
         std::snprintf(texte, sizeof texte, "D\xE9placement au Preset %d", k);

@@ -17,13 +17,9 @@
 #include "viewer/search/onglet_detection.h"
 #include "viewer/search/onglet_evenements.h"
 #include "viewer/search/onglet_zone.h"
+#include "viewer/shell/langues_message.h"
 
 namespace {
-
-int Boite(const std::string& texte, int style = zr8::BoiteOk)
-{
-    return zr8::Boite(texte, "quelvoZR8", style);
-}
 
 // Presets the request from the chosen line (when one is) and opens the film export dialog.
 void ExporteLigne(TDRechercheMagneto& dialogue, QListWidget* resultats, const std::vector<std::string>& cameras)
@@ -100,7 +96,7 @@ void BoutonExportZoneClick(TDRechercheMagneto& dialogue)
     const std::string chemin = NomFilmZone(*choisi);
     std::error_code e;
     if (std::filesystem::exists(chemin, e)) {
-        if (Boite(zr8::ansi("Le fichier existe déjà.\nVoulez-vous l'écraser?"), zr8::BoiteOuiNon) != zr8::ReponseOui)
+        if (BoiteVisualisateur(zr8::ansi("Le fichier existe déjà.\nVoulez-vous l'écraser?"), zr8::BoiteOuiNon) != zr8::ReponseOui)
             return;
         std::filesystem::remove(chemin, e);
     }
@@ -120,5 +116,5 @@ void BoutonExportZoneClick(TDRechercheMagneto& dialogue)
             z.ListeResZone->item(i)->setCheckState(Qt::Unchecked);
     QApplication::restoreOverrideCursor();
     z.LabelExportZone->hide();
-    Boite(MessageZone(issue));
+    BoiteVisualisateur(MessageZone(issue));
 }

@@ -21,7 +21,7 @@ std::optional<int32_t> ChampLignesCrd(std::string_view ligne, std::size_t& debut
     return zr8::atol32(texte);
 }
 
-std::vector<LigneCrd> LignesDe(const std::vector<zr8::TextLine>& lignes)
+std::vector<LigneCrd> LignesCrdDe(const std::vector<zr8::TextLine>& lignes)
 {
     std::vector<LigneCrd> r;
     for (const zr8::TextLine& l : lignes)
@@ -59,7 +59,7 @@ std::optional<std::vector<LigneCrd>> LitFichierCrd(const std::filesystem::path& 
     const auto lignes = zr8::readTextLines(fichier);
     if (!lignes)
         return std::nullopt;
-    return LignesDe(*lignes);
+    return LignesCrdDe(*lignes);
 }
 
 void ParcourtMinutesCrd(ConnexionControle& c, const SourceCrd& source, std::chrono::sys_days debut,

@@ -16,7 +16,7 @@
 
 namespace {
 
-template <class T> T* CreeControlesLecteur(QWidget* parent, const char* nom, const char* texte = nullptr)
+template <class T> T* NouveauControle(QWidget* parent, const char* nom, const char* texte = nullptr)
 {
     auto* controle = zr8::Nomme(new T(parent), nom);
     if constexpr (std::is_same_v<T, TQJBouton> || std::is_same_v<T, TQJPanel>)
@@ -46,7 +46,7 @@ QWidget* Groupe(QWidget* parent, const QString& nom, bool vertical = false)
 
 QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
 {
-    auto* curseur = CreeControlesLecteur<QSlider>(parent, nom);
+    auto* curseur = NouveauControle<QSlider>(parent, nom);
     curseur->setOrientation(Qt::Horizontal);
     curseur->setRange(min, max);
     return curseur;
@@ -62,58 +62,58 @@ void Colonne(QWidget* w)
 
 void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
 {
-    c.PanelMosaiques = CreeControlesLecteur<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
+    c.PanelMosaiques = NouveauControle<TQJPanel>(gauche, "PanelMosaiques", "Mosaïques");
     Colonne(c.PanelMosaiques);
-    c.FlagAutoRemplissage = CreeControlesLecteur<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
-    c.DebutAutoRemplissage = CreeControlesLecteur<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
+    c.FlagAutoRemplissage = NouveauControle<QCheckBox>(c.PanelMosaiques, "FlagAutoRemplissage", "auto-sél. depuis");
+    c.DebutAutoRemplissage = NouveauControle<QLineEdit>(c.PanelMosaiques, "DebutAutoRemplissage", "1");
     c.DebutAutoRemplissage->setMaximumWidth(40);
     // The mosaic buttons go below (mosaiques_lecteur); the panel unrolls to hold them.
     c.PanelMosaiques->resize(c.PanelMosaiques->width(), 250);
     c.PanelMosaiques->SetUnrollHeight(250);
-    c.FlagCycle = CreeControlesLecteur<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
-    c.LabelSecondes = CreeControlesLecteur<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
+    c.FlagCycle = NouveauControle<QCheckBox>(c.PanelMosaiques, "FlagCycle", "Permuter tt");
+    c.LabelSecondes = NouveauControle<QLabel>(c.PanelMosaiques, "LabelSecondes", "sec");
 
-    c.PanelApparence = CreeControlesLecteur<TQJPanel>(gauche, "PanelApparence", "Apparence");
+    c.PanelApparence = NouveauControle<TQJPanel>(gauche, "PanelApparence", "Apparence");
     Colonne(c.PanelApparence);
-    c.CaseAjuster = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
-    c.CaseTailleReelle = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
-    c.FlagMasquerBandeaux = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
-    c.CbToujoursVisible = CreeControlesLecteur<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
-    c.LabelQ = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
+    c.CaseAjuster = NouveauControle<QCheckBox>(c.PanelApparence, "CaseAjuster", "Ajuster");
+    c.CaseTailleReelle = NouveauControle<QCheckBox>(c.PanelApparence, "CaseTailleReelle", "T. réelle");
+    c.FlagMasquerBandeaux = NouveauControle<QCheckBox>(c.PanelApparence, "FlagMasquerBandeaux", "Masquer les bandeaux");
+    c.CbToujoursVisible = NouveauControle<QCheckBox>(c.PanelApparence, "CbToujoursVisible", "Toujours visible");
+    c.LabelQ = NouveauControle<QLabel>(c.PanelApparence, "LabelQ", "Q. MJPEG");
     c.QMjpeg = Curseur(c.PanelApparence, "QMjpeg", 1, 4);
-    c.LabelF = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
+    c.LabelF = NouveauControle<QLabel>(c.PanelApparence, "LabelF", "Fluidité");
     c.FMjpeg = Curseur(c.PanelApparence, "FMjpeg", 1, 5);
-    c.LabelOpaciteLEO = CreeControlesLecteur<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");
+    c.LabelOpaciteLEO = NouveauControle<QLabel>(c.PanelApparence, "LabelOpaciteLEO", "Opacité");
     c.OpaciteLEO = Curseur(c.PanelApparence, "OpaciteLEO", 50, 250);
 
-    c.PanelAudio = CreeControlesLecteur<TQJPanel>(gauche, "PanelAudio", "Audio");
+    c.PanelAudio = NouveauControle<TQJPanel>(gauche, "PanelAudio", "Audio");
     Colonne(c.PanelAudio);
-    c.CaseSonTempsReel = CreeControlesLecteur<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
-    c.cbFlagGestionJoystick = CreeControlesLecteur<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
+    c.CaseSonTempsReel = NouveauControle<QCheckBox>(c.PanelAudio, "CaseSonTempsReel", "Live Temps Réel");
+    c.cbFlagGestionJoystick = NouveauControle<QCheckBox>(gauche, "cbFlagGestionJoystick", "Gestion du Joystick");
     const std::pair<const char*, const char*> tris[] = {
         {"CaseTriCameras", "Tri caméras"}, {"CaseTriEnregistreurs", "Tri enregistreurs"}, {"CaseTriPlans", "Tri plans"}};
     for (std::size_t i = 0; i < c.CasesTriArbre.size(); ++i)
-        c.CasesTriArbre[i] = CreeControlesLecteur<QCheckBox>(gauche, tris[i].first, tris[i].second);
-    c.LabelUser = CreeControlesLecteur<QLabel>(gauche, "LabelUser");
-    c.LabelVersion = CreeControlesLecteur<QLabel>(gauche, "LabelVersion");
+        c.CasesTriArbre[i] = NouveauControle<QCheckBox>(gauche, tris[i].first, tris[i].second);
+    c.LabelUser = NouveauControle<QLabel>(gauche, "LabelUser");
+    c.LabelVersion = NouveauControle<QLabel>(gauche, "LabelVersion");
 }
 
 void CreeBoutonsLive(QWidget* bas, ControlesLecteur& c)
 {
     c.GroupeBoutons = Groupe(bas, "GroupeBoutons");
     QWidget* g = c.GroupeBoutons;
-    c.BoutonLive = CreeControlesLecteur<TQJBouton>(g, "BoutonLive", "Monitoring");
-    c.BoutonMagneto = CreeControlesLecteur<TQJBouton>(g, "BoutonMagneto", "Magnéto");
-    c.BoutonRecherche = CreeControlesLecteur<TQJBouton>(g, "BoutonRecherche", "Recherche");
-    c.BoutonCalendrier = CreeControlesLecteur<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
-    c.BoutonComparer = CreeControlesLecteur<TQJBouton>(g, "BoutonComparer", "Comparer");
-    c.BoutonMasquer = CreeControlesLecteur<TQJBouton>(g, "BoutonMasquer", "Plein écran");
-    c.BoutonZozivezo = CreeControlesLecteur<TQJBouton>(g, "BoutonZozivezo", "Réglage");
-    c.BoutonLogon = CreeControlesLecteur<TQJBouton>(g, "BoutonLogon", "Logon");
-    c.BoutonHistorique = CreeControlesLecteur<TQJBouton>(g, "BoutonHistorique", "Historique");
-    c.BoutonEtatCam = CreeControlesLecteur<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
-    c.BoutonChoixEcran = CreeControlesLecteur<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
-    c.BoutonSauveEcran = CreeControlesLecteur<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
+    c.BoutonLive = NouveauControle<TQJBouton>(g, "BoutonLive", "Monitoring");
+    c.BoutonMagneto = NouveauControle<TQJBouton>(g, "BoutonMagneto", "Magnéto");
+    c.BoutonRecherche = NouveauControle<TQJBouton>(g, "BoutonRecherche", "Recherche");
+    c.BoutonCalendrier = NouveauControle<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
+    c.BoutonComparer = NouveauControle<TQJBouton>(g, "BoutonComparer", "Comparer");
+    c.BoutonMasquer = NouveauControle<TQJBouton>(g, "BoutonMasquer", "Plein écran");
+    c.BoutonZozivezo = NouveauControle<TQJBouton>(g, "BoutonZozivezo", "Réglage");
+    c.BoutonLogon = NouveauControle<TQJBouton>(g, "BoutonLogon", "Logon");
+    c.BoutonHistorique = NouveauControle<TQJBouton>(g, "BoutonHistorique", "Historique");
+    c.BoutonEtatCam = NouveauControle<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
+    c.BoutonChoixEcran = NouveauControle<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
+    c.BoutonSauveEcran = NouveauControle<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
     for (TQJBouton* b : {c.BoutonLive, c.BoutonMagneto, c.BoutonRecherche, c.BoutonCalendrier, c.BoutonComparer,
                          c.BoutonMasquer, c.BoutonZozivezo, c.BoutonLogon, c.BoutonHistorique, c.BoutonEtatCam,
                          c.BoutonChoixEcran, c.BoutonSauveEcran})
@@ -125,13 +125,13 @@ void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
     c.GroupeAlarmes = Groupe(bas, "GroupeAlarmes");
     c.GroupeAlarmes->setFixedHeight(68);
     QWidget* onglets = Groupe(c.GroupeAlarmes, "OngletsEtats", true);
-    c.BoutonAlarme = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAlarme", "Alarmes");
-    c.BoutonAffichage = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAffichage", "Affichage");
-    c.BoutonAcquitter = CreeControlesLecteur<TQJBouton>(onglets, "BoutonAcquitter", "Acquitter");
+    c.BoutonAlarme = NouveauControle<TQJBouton>(onglets, "BoutonAlarme", "Alarmes");
+    c.BoutonAffichage = NouveauControle<TQJBouton>(onglets, "BoutonAffichage", "Affichage");
+    c.BoutonAcquitter = NouveauControle<TQJBouton>(onglets, "BoutonAcquitter", "Acquitter");
     for (TQJBouton* b : {c.BoutonAlarme, c.BoutonAffichage, c.BoutonAcquitter})
         b->setMinimumSize(90, 18);
-    c.ListeAlarmes = CreeControlesLecteur<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
-    c.ListeEtats = CreeControlesLecteur<QListWidget>(c.GroupeAlarmes, "ListeEtats");
+    c.ListeAlarmes = NouveauControle<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
+    c.ListeEtats = NouveauControle<QListWidget>(c.GroupeAlarmes, "ListeEtats");
     c.PanelDetection = Groupe(c.GroupeAlarmes, "PanelDetection", true);
 }
 
@@ -159,7 +159,7 @@ void CreeBoutonsMagneto(QWidget* g, ControlesLecteur& c)
         {&c.BoutonSignetPlus, "BoutonSignetPlus", Pictogramme::SignetPlus, "Ajouter un signet"},
         {&c.BoutonSignetMoins, "BoutonSignetMoins", Pictogramme::SignetMoins, "Supprimer tous les signets"}};
     for (const Image& i : images) {
-        *i.bouton = CreeControlesLecteur<TQJBouton>(g, i.nom);
+        *i.bouton = NouveauControle<TQJBouton>(g, i.nom);
         PosePictogramme(**i.bouton, i.pictogramme, QString::fromUtf8(i.bulle));
     }
     struct Legende {
@@ -173,7 +173,7 @@ void CreeBoutonsMagneto(QWidget* g, ControlesLecteur& c)
         {&c.BoutonRecherchePlus, "BoutonRecherchePlus", "  +", "Recherche Après"},
         {&c.BoutonRechercheZones, "BoutonRechercheZones", "R", "Recherche par zones"}};
     for (const Legende& l : legendes) {
-        *l.bouton = CreeControlesLecteur<TQJBouton>(g, l.nom, l.legende);
+        *l.bouton = NouveauControle<TQJBouton>(g, l.nom, l.legende);
         (*l.bouton)->setFixedSize(30, 30);
         (*l.bouton)->setToolTip(QString::fromUtf8(l.bulle));
     }
@@ -185,7 +185,7 @@ QSlider* CurseurLegende(QWidget* parent, const char* nom, int max, QLabel*& labe
 {
     QWidget* colonne = Groupe(parent, nom + QByteArray("Colonne"), true);
     colonne->layout()->setContentsMargins(0, 0, 0, 0);
-    label = CreeControlesLecteur<QLabel>(colonne, nomLabel, legende);
+    label = NouveauControle<QLabel>(colonne, nomLabel, legende);
     return Curseur(colonne, nom, 0, max);
 }
 
@@ -206,17 +206,17 @@ void CreeCommandesMagneto(QWidget* bas, ControlesLecteur& c)
     boutons->layout()->setSpacing(2);
     boutons->layout()->setContentsMargins(0, 0, 0, 0);
     CreeBoutonsMagneto(boutons, c);
-    c.GroupBox1 = CreeControlesLecteur<QGroupBox>(g, "GroupBox1", "Repérage ");
+    c.GroupBox1 = NouveauControle<QGroupBox>(g, "GroupBox1", "Repérage ");
     new QVBoxLayout(c.GroupBox1);
-    c.FlagDessinerReperageBlanc = CreeControlesLecteur<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
-    c.FlagDessinerReperageNoir = CreeControlesLecteur<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
-    c.BoutonToutEffacer = CreeControlesLecteur<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
+    c.FlagDessinerReperageBlanc = NouveauControle<QCheckBox>(c.GroupBox1, "FlagDessinerReperageBlanc", "Dessiner Blanc");
+    c.FlagDessinerReperageNoir = NouveauControle<QCheckBox>(c.GroupBox1, "FlagDessinerReperageNoir", "Dessiner Noir");
+    c.BoutonToutEffacer = NouveauControle<TQJBouton>(c.GroupBox1, "BoutonToutEffacer", "Tout Effacer");
     c.BoutonToutEffacer->setFixedSize(110, 26);
-    c.GroupBox2 = CreeControlesLecteur<QGroupBox>(g, "GroupBox2", "Date / heure ");
+    c.GroupBox2 = NouveauControle<QGroupBox>(g, "GroupBox2", "Date / heure ");
     new QVBoxLayout(c.GroupBox2);
     c.PanelMDP = Groupe(g, "PanelMDP", true);
-    CreeControlesLecteur<QLabel>(c.PanelMDP, "LabelMotDePasse", "Mot de passe");
-    c.MotDePasse = CreeControlesLecteur<QLineEdit>(c.PanelMDP, "MotDePasse");
+    NouveauControle<QLabel>(c.PanelMDP, "LabelMotDePasse", "Mot de passe");
+    c.MotDePasse = NouveauControle<QLineEdit>(c.PanelMDP, "MotDePasse");
     c.MotDePasse->setEchoMode(QLineEdit::Password);
     c.MotDePasse->setMaximumWidth(120);
     c.MotDePasse->setToolTip("Mot de passe des vidéos cryptées");
@@ -291,6 +291,6 @@ void CreeControlesLecteur(QMainWindow& fenetre, ControlesLecteur& c)
     c.TimerIniTLMDPanelFill = zr8::Minuterie(&fenetre, 10, true, {}, "TimerIniTLMDPanelFill");
     c.PopupMenu1 = new QMenu(&fenetre);
     c.PopupMenu1->setObjectName("PopupMenu1");
-    c.DureeCycle = CreeControlesLecteur<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");
+    c.DureeCycle = NouveauControle<QLineEdit>(c.PanelMosaiques, "DureeCycle", "10");
     c.DureeCycle->setMaximumWidth(40);
 }

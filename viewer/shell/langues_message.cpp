@@ -12,3 +12,8 @@ int MessageLangue(int numero, int style)
         return zr8::ReponseAucune;
     return zr8::Boite(texte, TitreBoitesVisualisateur, style, numero);
 }
+
+int BoiteVisualisateur(const std::string& texte, int style)
+{
+    return zr8::Boite(texte, TitreBoitesVisualisateur, style);
+}

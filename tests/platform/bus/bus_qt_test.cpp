@@ -1,8 +1,8 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "platform/bus/qt/bus_qt.h"
+#include "tests/support/attente_qt.h"
 #include "tests/support/temp_folder.h"
 
 using namespace zr8::bus;
@@ -28,9 +28,6 @@ TEST(BusQt, MessagesReachTheEventLoopInOrder)
     });
     for (uint32_t i = 0; i < 3; ++i)
         bus.post(id, i, 0);
-    QElapsedTimer timer;
-    timer.start();
-    while (seen.size() < 3 && timer.elapsed() < 10000)
-        app.processEvents(QEventLoop::WaitForMoreEvents, 100);
+    zr8::test::attend([&] { return seen.size() >= 3; });
     EXPECT_EQ(seen, (std::vector<uint32_t>{0, 1, 2}));
 }

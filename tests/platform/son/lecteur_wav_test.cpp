@@ -51,22 +51,22 @@ std::string Wav(uint16_t format, uint16_t canaux, uint32_t frequence, uint16_t b
     return o;
 }
 
-std::optional<zr8::SonWav> Lit(const std::string& octets)
+std::optional<zr8::SonWav> LitWav(const std::string& octets)
 {
     return zr8::parseWav(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()));
 }
 
 TEST(LecteurWav, ParsesPcmFilesAndRefusesTheRest)
 {
-    auto mono = Lit(Wav(1, 1, 8000, 16, 1600));
+    auto mono = LitWav(Wav(1, 1, 8000, 16, 1600));
     ASSERT_TRUE(mono);
     EXPECT_EQ(mono->rate, 8000u);
     EXPECT_EQ(mono->samples.size(), 1600u);
-    auto stereo = Lit(Wav(1, 2, 44100, 8, 10, true));
+    auto stereo = LitWav(Wav(1, 2, 44100, 8, 10, true));
     ASSERT_TRUE(stereo) << "a chunk before the format is skipped";
     EXPECT_EQ(stereo->channels, 2u);
     EXPECT_EQ(stereo->samples.size(), 10u);
-    auto court = Lit(Wav(1, 2, 8000, 16, 10, false, 1000));
+    auto court = LitWav(Wav(1, 2, 8000, 16, 10, false, 1000));
     ASSERT_TRUE(court) << "data shorter than declared: what is there, in whole frames";
     EXPECT_EQ(court->samples.size(), 8u);
 
@@ -85,7 +85,7 @@ TEST(LecteurWav, ParsesPcmFilesAndRefusesTheRest)
         {"empty", ""},
     };
     for (const Cas& c : refuses)
-        EXPECT_FALSE(Lit(c.octets)) << c.nom;
+        EXPECT_FALSE(LitWav(c.octets)) << c.nom;
 }
 
 template <class Condition> bool Attend(Condition condition)

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -19,6 +18,7 @@
 
 #include "enregistreur_test.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "support/attente_qt.h"
 #include "support/gui_app.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
@@ -147,10 +147,7 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
             }
             return true;
         };
-        QElapsedTimer minuteur;
-        minuteur.start();
-        while (!complet() && minuteur.elapsed() < AttenteMaxMs)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        zr8::test::attend(complet, AttenteMaxMs);
         for (int n = 0; n < Voies; ++n) {
             const auto* titre = fenetre.findChild<QLabel*>(QString("Titre%1").arg(n + 1));
             EXPECT_GE(images[static_cast<std::size_t>(n)].size(), ImagesDistinctes) << "pane " << n << " moves";

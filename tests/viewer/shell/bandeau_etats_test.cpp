@@ -181,7 +181,7 @@ TEST_F(BandeauTest, TheWatchdogIsHeardEverySecondAndTheReloadNoticeShowsOnce)
     fenetre->TimerWATCHDOG->setInterval(1); // three ticks without waiting three seconds
     fenetre->TimerWATCHDOG->start();
     std::size_t entendus = 0;
-    EXPECT_TRUE(AttendQt([&] {
+    EXPECT_TRUE(zr8::test::attend([&] {
         while (auto m = bus->take())
             if (Visu().Messages.trouve(m->id) == MessageZr8::WATCHDOG_VISU && m->wParam == 0 && m->lParam == 0)
                 ++entendus;

@@ -3,24 +3,14 @@
 // clock that moves only when slept, scripted boxes, the journal in the test's data folder, and
 // a full start on a recorder record when a test asks for it.
 #include <QApplication>
-#include <chrono>
-#include <thread>
 
 #include "enregistrements_visu.h"
 #include "fenetre_lecteur_test.h"
+#include "support/attente_qt.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
 #include "viewer/shell/programmes_lecteur.h"
 #include "libs/store/historique.h"
-
-template <class Condition> bool AttendQt(Condition condition, int ms = 10000)
-{
-    for (int i = 0; i < ms / 5 && !condition(); ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
 
 class FenetreEtats : public FenetreLecteurTest {
 protected:

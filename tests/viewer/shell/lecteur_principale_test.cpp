@@ -11,8 +11,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
 
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
@@ -20,6 +18,7 @@
 #include "platform/folders.h"
 #include "platform/qt/texte_qt.h"
 #include "support/dialogue_modal.h"
+#include "support/attente_qt.h"
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
@@ -46,15 +45,6 @@ using zr8::test::readFile;
 using zr8::test::writeFile;
 
 namespace {
-
-template <class Condition> bool Attend(Condition condition)
-{
-    for (int i = 0; i < 1000 && !condition(); ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
-}
 
 class Lecteur_ : public ::testing::Test {
 protected:
@@ -134,7 +124,7 @@ protected:
     std::vector<MessageZr8> Diffuses(std::size_t attendus)
     {
         std::vector<MessageZr8> recus;
-        Attend([&] {
+        zr8::test::attend([&] {
             while (auto m = bus->take())
                 if (auto nom = Visu().Messages.trouve(m->id))
                     recus.push_back(*nom);
@@ -215,9 +205,9 @@ TEST_F(StartQuestions, LocalMonitorWithoutRecorderAddressOpensTheSettingsAndClos
     EXPECT_EQ(Questions(), (std::vector<int>{168}));
     EXPECT_EQ(Lecteur().ProcessusDispatcheur, nullptr) << "no dispatcher on the recorder's monitor";
     EXPECT_EQ(f.TimerInit->interval(), 10);
-    ASSERT_TRUE(Attend([&] { return !f.isVisible(); })) << "closed by its first tick";
+    ASSERT_TRUE(zr8::test::attend([&] { return !f.isVisible(); })) << "closed by its first tick";
     EXPECT_EQ(Questions(), (std::vector<int>{168})) << "no closing question";
-    ASSERT_TRUE(Attend([&] { return readFile(arguments) == "0\n"; })) << "the settings program gets no argument";
+    ASSERT_TRUE(zr8::test::attend([&] { return readFile(arguments) == "0\n"; })) << "the settings program gets no argument";
     EXPECT_EQ(Diffuses(2), (std::vector<MessageZr8>{MessageZr8::FIN_DE_ENREG, MessageZr8::DISPATCH_FIN}));
 }
 

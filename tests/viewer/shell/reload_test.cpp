@@ -83,12 +83,12 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
 
     QUdpSocket emetteur;
     emetteur.writeDatagram("Reload", QHostAddress::LocalHost, quint16(Visu().PortConfiguration));
-    ASSERT_TRUE(AttendQt([&] { return FinApplication == 1; })) << "the viewer closed";
+    ASSERT_TRUE(zr8::test::attend([&] { return FinApplication == 1; })) << "the viewer closed";
     EXPECT_EQ(Lecteur().FermetureSansQuestion, 1);
-    ASSERT_TRUE(AttendQt([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }));
+    ASSERT_TRUE(zr8::test::attend([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }));
     // The stand-in serves each connection on a thread of its own: its lines come in any order.
     for (const char* nom : FichiersPousses) {
-        EXPECT_TRUE(AttendQt([&] { return Journal().find(std::string("push ") + nom + " (") != std::string::npos; }))
+        EXPECT_TRUE(zr8::test::attend([&] { return Journal().find(std::string("push ") + nom + " (") != std::string::npos; }))
             << nom << "\n" << Journal();
         const fs::path recu = racine / "recorder" / "RECEPTION" / nom;
         EXPECT_TRUE(zr8::readFileBytes(recu) == attendus[nom]) << nom;

@@ -13,6 +13,7 @@
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/th_analyse.h"
+#include "zozivezo/pages/analyse/controles_analyse.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
@@ -29,17 +30,9 @@ using C = ParametresCamera;
 constexpr int AttenteReferenceMs = 100;
 constexpr int PeriodeReferenceMs = 1000;
 
-QLabel* libelle(QWidget* parent, const char* nom, const char* texte, QRect geometrie)
-{
-    auto* l = new QLabel(versQString(ansi(texte)), parent);
-    l->setObjectName(nom);
-    l->setGeometry(geometrie);
-    return l;
-}
-
 QLabel* image(QWidget* parent, const char* nom, QRect geometrie)
 {
-    QLabel* l = libelle(parent, nom, "", geometrie);
+    QLabel* l = analyse::libelle(parent, nom, {}, geometrie);
     l->setScaledContents(true);
     l->setStyleSheet("background: black");
     return l;
@@ -81,7 +74,8 @@ void TFormObjet::construitControles()
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
     contenu->setMinimumSize(720, 548);
-    LabelVoieNom = libelle(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
+    LabelVoieNom =
+        analyse::libelle(contenu, "LabelVoieNom", analyse::texte("nom de la voie"), {10, 10, 350, 20});
     cbAlObjet = new QCheckBox(versQString(ansi("Objet suspect")), contenu);
     cbAlObjet->setObjectName("cbAlObjet");
     cbAlObjet->setGeometry(10, 38, 200, 22);
@@ -89,7 +83,7 @@ void TFormObjet::construitControles()
     PanelPotars->setObjectName("PanelPotars");
     PanelPotars->setGeometry(10, 70, 380, 114);
     const auto ligne = [this](const char* nom, const char* nomLibelle, const char* texte, int y, int max) {
-        QLabel* l = libelle(PanelPotars, nomLibelle, texte, {0, y + 4, 100, 20});
+        QLabel* l = analyse::libelle(PanelPotars, nomLibelle, analyse::texte(texte), {0, y + 4, 100, 20});
         curseurs_.push_back(CreeCurseurAnalyse(PanelPotars, nom, 100, y, 1, max));
         return std::tuple{l, curseurs_.back().curseur, curseurs_.back().edit};
     };
@@ -99,8 +93,8 @@ void TFormObjet::construitControles()
         ligne("Apparition", "LabelApparition", "Délai Appar.", 36, 60);
     std::tie(LabelDisparition, PotarDisparition, EditDisparition) =
         ligne("Disparition", "LabelDisparition", "Délai Dispar.", 72, 60);
-    libelle(PanelPotars, "Label3", "sec", {350, 40, 30, 20});
-    libelle(PanelPotars, "Label4", "sec", {350, 76, 30, 20});
+    analyse::libelle(PanelPotars, "Label3", analyse::texte("sec"), {350, 40, 30, 20});
+    analyse::libelle(PanelPotars, "Label4", analyse::texte("sec"), {350, 76, 30, 20});
     PanelTypeVisu = new TPanel(contenu);
     PanelTypeVisu->setObjectName("PanelTypeVisu");
     PanelTypeVisu->setGeometry(10, 190, 380, 56);
@@ -113,9 +107,10 @@ void TFormObjet::construitControles()
     PanelAsterisque = new TPanel(contenu);
     PanelAsterisque->setObjectName("PanelAsterisque");
     PanelAsterisque->setGeometry(10, 252, 380, 44);
-    LabelAide = libelle(PanelAsterisque, "LabelAide",
-                        "(*) La visualisation normale doit être choisie pour prendre une image de référence",
-                        {0, 0, 380, 44});
+    LabelAide = analyse::libelle(
+        PanelAsterisque, "LabelAide",
+        analyse::texte("(*) La visualisation normale doit être choisie pour prendre une image de référence"),
+        {0, 0, 380, 44});
     LabelAide->setWordWrap(true);
     construitImages(contenu);
     PlaceContenu(contenu);
@@ -127,7 +122,8 @@ void TFormObjet::construitImages(QWidget* contenu)
     PanelImage->setObjectName("PanelImage");
     PanelImage->setGeometry(400, 4, 317, 241);
     Image = image(PanelImage, "Image", {0, 0, 317, 241});
-    LabelImageReference = libelle(contenu, "LabelImageReference", "Image de référence", {400, 248, 200, 20});
+    LabelImageReference = analyse::libelle(contenu, "LabelImageReference", analyse::texte("Image de référence"),
+                                           {400, 248, 200, 20});
     ImageReference = image(contenu, "ImageReference", {400, 270, 317, 241});
     BtnImageRef = new TQJBouton(contenu);
     BtnImageRef->setObjectName("BtnImageRef");

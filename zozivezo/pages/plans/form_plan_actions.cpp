@@ -16,14 +16,14 @@ using plans::GenreIcone;
 constexpr int NbIcones = 16, NbBoutons = 50;
 constexpr int HautDialogue = 140, GaucheNouvelleCamera = 600, GaucheCamera = 500, GaucheBouton = 350;
 
-void ecritTexte(zr8::ListeEnregistrement v, std::size_t i, std::size_t offset, std::size_t largeur,
-                const std::string& texte)
+void ecritChampTexte(zr8::ListeEnregistrement v, std::size_t i, std::size_t offset, std::size_t largeur,
+                     const std::string& texte)
 {
     for (std::size_t k = 0; k < largeur; ++k)
         v.fixeOctet(i, offset + k, k < texte.size() && k + 1 < largeur ? uint8_t(texte[k]) : 0);
 }
 
-std::string litTexte(zr8::ListeEnregistrementConst v, std::size_t i, std::size_t offset, std::size_t largeur)
+std::string litChampTexte(zr8::ListeEnregistrementConst v, std::size_t i, std::size_t offset, std::size_t largeur)
 {
     std::string t;
     for (std::size_t k = 0; k < largeur && v.octet(i, offset + k) != 0; ++k)
@@ -75,7 +75,7 @@ void TFormPlan::AjouteCamera()
     v.fixeEntier(std::size_t(slot), P::IconeY, 50);
     v.fixeEntier(std::size_t(slot), P::IconeId, choix.Camera);
     v.fixeEntier(std::size_t(slot), P::IconeEnregistreur, 1);
-    ecritTexte(v, std::size_t(slot), P::IconeLibelle, P::LargeurIconeLibelle, choix.Image);
+    ecritChampTexte(v, std::size_t(slot), P::IconeLibelle, P::LargeurIconeLibelle, choix.Image);
     nouvelleIcone(GenreIcone::Camera);
 }
 
@@ -87,14 +87,14 @@ void TFormPlan::ModifieCamera()
     const std::size_t i = std::size_t(indexSelection_);
     auto v = tampon_.IconesCameras();
     Etat().ChoixCameraPlan = {v.entier(i, P::IconeId),
-                              litTexte(std::as_const(tampon_).IconesCameras(), i, P::IconeLibelle, P::LargeurIconeLibelle)};
+                              litChampTexte(std::as_const(tampon_).IconesCameras(), i, P::IconeLibelle, P::LargeurIconeLibelle)};
     TFormDlgCams dialogue(this);
     executeA(dialogue, GaucheCamera);
     const ChoixIconeCamera& choix = Etat().ChoixCameraPlan;
     if (choix.Camera > 0) {
         v.fixeEntier(i, P::IconeId, choix.Camera);
         v.fixeEntier(i, P::IconeEnregistreur, 1);
-        ecritTexte(v, i, P::IconeLibelle, P::LargeurIconeLibelle, choix.Image);
+        ecritChampTexte(v, i, P::IconeLibelle, P::LargeurIconeLibelle, choix.Image);
     }
     AfficheCameras();
     VerifieModifications();
@@ -119,7 +119,7 @@ void TFormPlan::AjouteBouton()
     v.fixeEntier(std::size_t(slot), P::BoutonCible, choix.Cible);
     v.fixeOctet(std::size_t(slot), P::BoutonGenre, choix.Genre);
     v.fixeOctet(std::size_t(slot), P::BoutonPreset, choix.Preset);
-    ecritTexte(v, std::size_t(slot), P::BoutonTexte, P::LargeurBoutonTexte, choix.Image);
+    ecritChampTexte(v, std::size_t(slot), P::BoutonTexte, P::LargeurBoutonTexte, choix.Image);
     nouvelleIcone(GenreIcone::Bouton);
 }
 
@@ -131,7 +131,7 @@ void TFormPlan::ModifieBouton()
     const std::size_t i = std::size_t(indexSelection_);
     auto v = tampon_.Boutons();
     Etat().ChoixBoutonPlan = {v.entier(i, P::BoutonCible), v.octet(i, P::BoutonGenre), v.octet(i, P::BoutonPreset),
-                              litTexte(std::as_const(tampon_).Boutons(), i, P::BoutonTexte, P::LargeurBoutonTexte)};
+                              litChampTexte(std::as_const(tampon_).Boutons(), i, P::BoutonTexte, P::LargeurBoutonTexte)};
     TFormDlgBouton dialogue(this);
     executeA(dialogue, GaucheBouton);
     const ChoixIconeBouton& choix = Etat().ChoixBoutonPlan;
@@ -139,7 +139,7 @@ void TFormPlan::ModifieBouton()
         v.fixeEntier(i, P::BoutonCible, choix.Cible);
         v.fixeOctet(i, P::BoutonGenre, choix.Genre);
         v.fixeOctet(i, P::BoutonPreset, choix.Preset);
-        ecritTexte(v, i, P::BoutonTexte, P::LargeurBoutonTexte, choix.Image);
+        ecritChampTexte(v, i, P::BoutonTexte, P::LargeurBoutonTexte, choix.Image);
     }
     AfficheBoutons();
     VerifieModifications();

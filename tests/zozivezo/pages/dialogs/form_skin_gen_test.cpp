@@ -30,7 +30,7 @@ void image(const fs::path& fichier, int largeur, int hauteur)
     ASSERT_TRUE(i.save(QString::fromStdString(fichier.string())));
 }
 
-void relache(QWidget* w)
+void relacheCentre(QWidget* w)
 {
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
 }
@@ -92,7 +92,7 @@ TEST_F(EditeurSkin, TheTitleBarOpensTheColourDialogOnItsOwnColour)
             couleurs.setCurrentColor(c.choix);
             return c.resultat;
         });
-        relache(d.PanelTitre);
+        relacheCentre(d.PanelTitre);
         EXPECT_EQ(initiale, 222) << c.nom;
         EXPECT_EQ(d.Copie.Couleur("ShapeColorTitreFond"), c.attendu) << c.nom;
         EXPECT_EQ(d.PanelTitre->Color(), c.attendu) << c.nom;
@@ -108,7 +108,7 @@ TEST_F(EditeurSkin, AButtonColourSquareRestylesTheButtonPreview)
         dynamic_cast<QColorDialog&>(dialogue).setCurrentColor(QColor(10, 20, 30));
         return int(QDialog::Accepted);
     });
-    relache(d.findChild<TPanel*>("ShapeOverColorTo"));
+    relacheCentre(d.findChild<TPanel*>("ShapeOverColorTo"));
     EXPECT_EQ(d.BtnTest->OverColorTo(), 0x1E140A);
     EXPECT_EQ(d.QJBoutonOver->ColorTo(), 0x1E140A);
 }
@@ -171,7 +171,7 @@ TEST_F(EditeurSkin, AFileThatIsNoPictureChangesNothing)
     });
     TFormSkinGen d(nullptr);
     d.BtnSelRepClick();
-    relache(d.ImageTitre); // the strip opens the same dialog
+    relacheCentre(d.ImageTitre); // the strip opens the same dialog
     EXPECT_EQ(classes.size(), 2u);
     EXPECT_EQ(d.ImageTitre->pixmap().size(), QSize(40, 10));
     EXPECT_EQ(d.Copie.Texture, "skins\\titre.bmp");

@@ -3,13 +3,13 @@
 // ticking "Réduire l'image analysée" shows the red picker over it, and "Lire une plaque" answers
 // from the stand-in engine the program started, leaving a JPEG of the zone in the work folder.
 #include <QCoreApplication>
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 
 #include "libs/codec/photo_jpeg.h"
 #include "platform/fichier_octets.h"
 #include "platform/folders.h"
+#include "tests/support/attente_qt.h"
 #include "tests/support/programme_demo.h"
 #include "tests/support/http/serveur_local.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
@@ -22,15 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace zr8::test;
-
-// Runs the event loop until the condition holds, at most that long.
-template <class C> bool attend(C condition, int secondes)
-{
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
-    while (!condition() && std::chrono::steady_clock::now() < fin)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
-}
 
 TEST(LecturePlaquesDemo, TheLivePictureThePickerAndAReadingFromTheStandIn)
 {
@@ -52,7 +43,7 @@ TEST(LecturePlaquesDemo, TheLivePictureThePickerAndAReadingFromTheStandIn)
         f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "1", "LEC_PLAQUE"));
         auto* page = dynamic_cast<TFormPlaques*>(f.Hote->FicheCourante());
         ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(attend([page] { return page->LargeurImage > 0 && !page->Image->pixmap().isNull(); }, 20))
+        ASSERT_TRUE(attend([page] { return page->LargeurImage > 0 && !page->Image->pixmap().isNull(); }, 20000))
             << "the live picture arrives";
         EXPECT_EQ(page->LargeurImage, 640);
         EXPECT_EQ(page->HauteurImage, 480);
@@ -64,7 +55,7 @@ TEST(LecturePlaquesDemo, TheLivePictureThePickerAndAReadingFromTheStandIn)
         EXPECT_TRUE(rouge->isVisible());
         EXPECT_EQ(rouge->size(), QSize(213, 240));
         EXPECT_EQ(rouge->pos(), page->PanelImage->mapToGlobal(QPoint(0, 0)));
-        ASSERT_TRUE(attend([] { return Plaques().ThreadPlaques && Plaques().ThreadPlaques->Connecte(); }, 25))
+        ASSERT_TRUE(attend([] { return Plaques().ThreadPlaques && Plaques().ThreadPlaques->Connecte(); }, 25000))
             << "the program started the engine and its client";
         demo.Boites.shown.clear();
         page->BoutonLirePlaqueClick();

@@ -4,10 +4,10 @@
 // real clock, the paint reaching the Qt main thread, and CAM1's page open.
 #include <QApplication>
 #include <QCoreApplication>
-#include <chrono>
 #include <memory>
 
 #include "platform/process.h"
+#include "tests/support/attente_qt.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/zozivezo/window/banc_apercu.h"
@@ -30,10 +30,7 @@ protected:
     template <class Condition>
     bool Attends(Condition condition, int secondes = 20)
     {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondes);
-        while (!condition() && std::chrono::steady_clock::now() < fin)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
+        return zr8::test::attend(condition, secondes * 1000);
     }
     void OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp);
     void ConnecteCam1(uint16_t portHttp, int32_t modele, int32_t compression, uint16_t portRtsp);

@@ -2,13 +2,13 @@
 // Supprimer on a demo camera asks twice and removes it; after Fichier > Envoyer it is in neither
 // the camera file nor the recorder's channel table, and the deferred actions hold the removal of
 // its folder. Then Fichier > Caméras > Ajouter shows the new camera's page, its node selected.
-#include <QAction>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "platform/qt/texte_qt.h"
 #include "tests/support/octets_enregistrement.h"
 #include "tests/support/programme_demo.h"
+#include "tests/zozivezo/window/commandes/declenche_menu.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -18,13 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void clique(TFormReglage& f, const char* item)
-{
-    auto* action = f.findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-}
 
 std::string colonne(TFormReglage& f, int c)
 {
@@ -47,13 +40,13 @@ TEST(DemoCommandes, ACameraAddedShowsItsPageADemoCameraDeletedLeavesTheFiles)
         Etat().Reglages.PingAvantConnexion = 0;
         f.Arbre->SelectionneNoeud(ChercheNoeud(f.Arbre->ListBoxTreeData, "CAMERA", 3, "SETUP"));
         demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOui};
-        clique(f, "MenuCameraSuppr");
+        declenche(f, "MenuCameraSuppr");
         for (const zr8::DemandeMessage& d : demo.Boites.shown)
             questions += std::to_string(d.numeroMessage) + " ";
         demo.Boites.answers = {zr8::ReponseOui};
         f.MenuFichierEnvoiClick();
 
-        clique(f, "MenuCameraAjout");
+        declenche(f, "MenuCameraAjout");
         nouvelle = std::atoi(colonne(f, 2).c_str());
         auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
         if (page && page->isVisible() && page->IdDonnees == nouvelle && colonne(f, 3) == "SETUP")

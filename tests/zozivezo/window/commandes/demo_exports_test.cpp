@@ -2,13 +2,13 @@
 // every file of DONNEES into ARCHIVES (the sub-folders excepted), Fichier > Exportation
 // multi-sites lists each saved camera behind the recorder's address, and Fichier > Alarmes >
 // Exporter writes the header and the demo rule's line.
-#include <QAction>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "controls/qjv_bouton.h"
 #include "platform/lines.h"
 #include "tests/support/programme_demo.h"
+#include "tests/zozivezo/window/commandes/declenche_menu.h"
 #include "tests/support/souris.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_alarme.h"
@@ -25,13 +25,6 @@ std::map<std::string, std::string> fichiers(const fs::path& dossier)
         if (e.is_regular_file())
             contenu[e.path().filename().string()] = zr8::test::readFile(e.path());
     return contenu;
-}
-
-void declenche(TFormReglage& f, const char* item)
-{
-    auto* action = f.findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
 }
 
 TEST(DemoExports, TheDataFolderIsArchivedAndBothListsAreWritten)

@@ -313,16 +313,16 @@ protected:
     std::vector<QByteArray> Recues(int attendues, int ms = 10000)
     {
         std::vector<QByteArray> recues;
-        QElapsedTimer t;
-        t.start();
-        while (int(recues.size()) < attendues && t.elapsed() < ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            while (recepteur.hasPendingDatagrams()) {
-                QByteArray d(int(recepteur.pendingDatagramSize()), '\0');
-                recepteur.readDatagram(d.data(), d.size());
-                recues.push_back(d);
-            }
-        }
+        attend(
+            [&] {
+                while (recepteur.hasPendingDatagrams()) {
+                    QByteArray d(int(recepteur.pendingDatagramSize()), '\0');
+                    recepteur.readDatagram(d.data(), d.size());
+                    recues.push_back(d);
+                }
+                return int(recues.size()) >= attendues;
+            },
+            ms);
         return recues;
     }
     // The IP dialog, when it opens, checks what it shows and is answered by `reponse`.

@@ -78,14 +78,6 @@ protected:
             marques.push_back(ColonneCoupee(l, ColonneMarque));
         return marques;
     }
-    // Lets late datagrams (echoes of the probes) arrive.
-    static void Laisse(int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
 
     HorlogeSautee horloge;
     TempFolder runtime;
@@ -109,7 +101,7 @@ TEST_F(Dialogue, UneLigneParMarqueTrieeEtLesEchosIgnores)
         horloge.saute(p.attenteHuatuMs);
         return d.Liste->count() >= 8;
     })) << ::testing::PrintToString(Marques(d));
-    Laisse(300);
+    laisse(300); // late datagrams (echoes of the probes) arrive
     const std::vector<std::string> lignes = d.Lignes();
     ASSERT_EQ(lignes.size(), 8u);
     EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
@@ -154,7 +146,7 @@ TEST_F(Dialogue, MemeMacUneLigneMemeAdresseConflit)
     ASSERT_TRUE(repondeurs.prets());
     TDRechercheCameras d(nullptr);
     ASSERT_TRUE(attend([&] { return repondeurs.reponses() == 3 && d.Liste->count() >= 2; }));
-    Laisse(200);
+    laisse(200); // late datagrams (echoes of the probes) arrive
     EXPECT_EQ(d.Liste->count(), 2);
     EXPECT_FALSE(d.LabelConflit->isHidden());
 }
@@ -178,7 +170,7 @@ TEST_F(Dialogue, SansTrovaluxNiCameraRien)
 {
     TDRechercheCameras d(nullptr);
     EXPECT_FALSE(d.TimerUniview->isActive());
-    Laisse(400);
+    laisse(400); // any late answer would arrive
     EXPECT_EQ(d.Liste->count(), 0);
 }
 

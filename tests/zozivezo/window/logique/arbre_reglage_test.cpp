@@ -1,10 +1,10 @@
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "configuration_arbre.h"
+#include "tests/support/attente_qt.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/etat_programme.h"
@@ -91,11 +91,7 @@ TEST_F(ArbreReglageTest, TimerReselectsARenamedNodeAndClickedNodesSurviveRebuild
     arbre.SelectionneNoeud(camera);
     Tables().ParametresCameras[0].FixeLibelle("HALL");
     arbre.TimerArbre->start();
-    QElapsedTimer attente;
-    attente.start();
-    while (arbre.TimerArbre->isActive() && attente.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_FALSE(arbre.TimerArbre->isActive());
+    ASSERT_TRUE(zr8::test::attend([&] { return !arbre.TimerArbre->isActive(); }));
     EXPECT_EQ(widget.currentItem()->text(0), "HALL");
 }
 
