@@ -3,23 +3,18 @@
 // Between two passes the thread sleeps a little: a waiting test leaves the processors to the
 // threads and programs it waits for instead of spinning on an empty event queue.
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <chrono>
-#include <thread>
+
+#include "tests/support/attente.h"
 
 namespace zr8::test {
 
-inline constexpr std::chrono::milliseconds PauseAttente{5};
-
 template <class Condition> bool attend(Condition condition, int millisecondes = 10000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < millisecondes) {
+    const auto passe = [&] {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(PauseAttente);
-    }
-    return condition();
+        return condition();
+    };
+    return condition() || waitUntil(passe, millisecondes);
 }
 
 // Processes the Qt events for that long (late datagrams, timers that must not fire).

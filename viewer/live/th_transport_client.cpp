@@ -20,7 +20,7 @@
 namespace {
 
 constexpr char Garde[] = "BIDON"; // the recorder's keep-alive
-constexpr long LongueurGarde = 5;
+constexpr long LongueurGarde = sizeof Garde - 1;
 
 // The recorder address the viewer falls back on, read under the main lock.
 std::string AdresseDefaut()

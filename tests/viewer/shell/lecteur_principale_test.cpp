@@ -11,14 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
 #include "controls/shell/service_messages_qt.h"
 #include "platform/folders.h"
 #include "platform/qt/texte_qt.h"
-#include "support/dialogue_modal.h"
 #include "support/attente_qt.h"
+#include "support/dialogue_modal.h"
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
