@@ -141,8 +141,11 @@ TEST_F(ThComparerTest, StepsWhilePausedShowTheNextAndThePreviousPicture)
     };
     for (const Pas p : {Pas{true, 0}, Pas{true, 1}, Pas{true, 2}, Pas{false, 1}, Pas{false, 0}, Pas{true, 1}}) {
         const std::size_t avant = image1.Nombre();
+        const double avancementAvant = Avancement(0);
         Demande(0, [&](FicheVoie& f) { (p.avant ? f.DemandePas : f.DemandeImagePrecedente) = 1; });
-        ASSERT_TRUE(zr8::test::waitUntil([&] { return image1.Nombre() == avant + 1; }, AttenteMs));
+        // The player publishes the position just after the picture: wait for both.
+        ASSERT_TRUE(zr8::test::waitUntil(
+            [&] { return image1.Nombre() == avant + 1 && Avancement(0) != avancementAvant; }, AttenteMs));
         EXPECT_EQ(IndexImage(image1.Bmp()), p.index);
         EXPECT_NEAR(Avancement(0), (p.index + 1) * 100.0 / 600, 1e-6);
     }
