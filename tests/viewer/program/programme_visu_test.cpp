@@ -194,7 +194,9 @@ struct Enfant {
     std::vector<std::string> arguments;
 };
 
-// The processes whose parent is `parent` and whose command is `nom`, with their arguments.
+// The processes whose parent is `parent` and whose command is `nom`, with their arguments. A
+// process takes its new name during exec before its arguments are in place (its command line
+// reads empty until then): it counts once both are there.
 std::vector<Enfant> Enfants(pid_t parent, const std::string& nom)
 {
     std::vector<Enfant> enfants;
@@ -211,6 +213,8 @@ std::vector<Enfant> Enfants(pid_t parent, const std::string& nom)
             continue;
         std::vector<std::string> arguments;
         const std::string ligne = readFile(entree.path() / "cmdline");
+        if (ligne.empty())
+            continue;
         for (std::size_t debut = 0; debut < ligne.size(); debut = ligne.find('\0', debut) + 1)
             arguments.push_back(ligne.substr(debut, ligne.find('\0', debut) - debut));
         enfants.push_back({static_cast<pid_t>(std::stoi(entree.path().filename().string())), arguments});

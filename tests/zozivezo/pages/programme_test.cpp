@@ -25,14 +25,17 @@ namespace {
 
 const std::string Programme = std::string(ZR8_TEST_BIN_DIR) + "/zozivezo";
 
-// The running "ZEL_Plaques" started by the given process, if any.
+// The running "ZEL_Plaques" started by the given process, if any. A process takes its new name
+// during exec before its arguments are in place (its command line reads empty until then): it
+// counts once both are there.
 std::optional<pid_t> moteurDe(pid_t parent)
 {
     for (const auto& entree : fs::directory_iterator("/proc")) {
         std::ifstream stat(entree.path() / "stat");
         std::string pid, nom, etat;
         pid_t ppid = 0;
-        if (stat >> pid >> nom >> etat >> ppid && nom == "(ZEL_Plaques)" && ppid == parent && etat != "Z")
+        if (stat >> pid >> nom >> etat >> ppid && nom == "(ZEL_Plaques)" && ppid == parent && etat != "Z" &&
+            !readFile(entree.path() / "cmdline").empty())
             return pid_t(std::stoi(pid));
     }
     return std::nullopt;
