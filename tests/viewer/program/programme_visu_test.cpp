@@ -17,6 +17,7 @@
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "tests/support/process/child_process.h"
+#include "tests/support/process/enfants.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
@@ -185,64 +186,19 @@ TEST_F(ProgrammeVisu, UniqueAsksTheOtherViewersToStop)
     EXPECT_EQ(Ferme(*visu), 0);
 }
 
-} // namespace
-
-namespace {
-
-struct Enfant {
-    pid_t pid;
-    std::vector<std::string> arguments;
-};
-
-// The processes whose parent is `parent` and whose command is `nom`, with their arguments. A
-// process takes its new name during exec before its arguments are in place (its command line
-// reads empty until then): it counts once both are there.
-std::vector<Enfant> Enfants(pid_t parent, const std::string& nom)
-{
-    std::vector<Enfant> enfants;
-    for (const auto& entree : fs::directory_iterator("/proc")) {
-        const std::string stat = readFile(entree.path() / "stat");
-        const auto fin = stat.rfind(')');
-        if (stat.empty() || fin == std::string::npos)
-            continue;
-        char etat = 0;
-        int ppid = 0;
-        if (std::sscanf(stat.c_str() + fin + 1, " %c %d", &etat, &ppid) != 2 || ppid != parent || etat == 'Z')
-            continue;
-        if (stat.substr(stat.find('(') + 1, fin - stat.find('(') - 1) != nom)
-            continue;
-        std::vector<std::string> arguments;
-        const std::string ligne = readFile(entree.path() / "cmdline");
-        if (ligne.empty())
-            continue;
-        for (std::size_t debut = 0; debut < ligne.size(); debut = ligne.find('\0', debut) + 1)
-            arguments.push_back(ligne.substr(debut, ligne.find('\0', debut) - debut));
-        enfants.push_back({static_cast<pid_t>(std::stoi(entree.path().filename().string())), arguments});
-    }
-    return enfants;
-}
-
-// True while the process runs (a zombie has ended).
-bool Vivant(pid_t pid)
-{
-    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
-    const auto fin = stat.rfind(')');
-    return fin != std::string::npos && stat.size() > fin + 2 && stat[fin + 2] != 'Z';
-}
-
 TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
 {
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "MULTI" : "single site");
         auto visu = Lance(multi ? std::vector<std::string>{"MULTI"} : std::vector<std::string>{});
-        std::vector<Enfant> dispatcheurs;
-        ASSERT_TRUE(Attend([&] { return (dispatcheurs = Enfants(visu->pid(), "zr8_dis")).size() == 1; }));
+        std::vector<zr8::test::ProcessusEnfant> dispatcheurs;
+        ASSERT_TRUE(Attend([&] { return (dispatcheurs = zr8::test::enfantsNommes(visu->pid(), "zr8_dis")).size() == 1; }));
         EXPECT_EQ(dispatcheurs[0].arguments.size(), multi ? 2u : 1u);
         if (multi) {
             EXPECT_EQ(dispatcheurs[0].arguments.back(), "MULTI");
         }
         EXPECT_EQ(Ferme(*visu), 0);
-        EXPECT_TRUE(Enfants(visu->pid(), "zr8_dis").empty());
+        EXPECT_TRUE(zr8::test::enfantsNommes(visu->pid(), "zr8_dis").empty());
         bool finDispatch = false;
         while (auto recu = bus->take())
             finDispatch |= ids.trouve(recu->id) == MessageZr8::DISPATCH_FIN;
@@ -255,10 +211,10 @@ TEST_F(ProgrammeVisu, TheDispatcherRunsAsTheViewersChildAndClosingEndsBoth)
 TEST_F(ProgrammeVisu, TheDispatcherEndsWhenItsViewerIsKilled)
 {
     auto visu = Lance({});
-    std::vector<Enfant> dispatcheurs;
-    ASSERT_TRUE(Attend([&] { return (dispatcheurs = Enfants(visu->pid(), "zr8_dis")).size() == 1; }));
+    std::vector<zr8::test::ProcessusEnfant> dispatcheurs;
+    ASSERT_TRUE(Attend([&] { return (dispatcheurs = zr8::test::enfantsNommes(visu->pid(), "zr8_dis")).size() == 1; }));
     EXPECT_EQ(Ferme(*visu, SIGKILL), 128 + SIGKILL);
-    EXPECT_TRUE(Attend([&] { return !Vivant(dispatcheurs[0].pid); })) << "the dispatcher outlived its viewer";
+    EXPECT_TRUE(Attend([&] { return !zr8::test::processusVivant(dispatcheurs[0].pid); })) << "the dispatcher outlived its viewer";
 }
 
 TEST_F(ProgrammeVisu, AMissingDispatcherWritesAnErrorLineToTheJournal)

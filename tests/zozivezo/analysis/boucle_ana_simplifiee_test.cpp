@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "tests/support/loopback_port.h"
+#include "tests/support/process/enfants.h"
 #include "tests/support/temp_folder.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/verrou_camera.h"
@@ -39,21 +39,8 @@ constexpr const char* FiltreBoite = "color=c=gray:s=320x240:r=25:d=0.04,noise=al
 std::set<pid_t> programmesMV()
 {
     std::set<pid_t> pids;
-    for (const auto& e : fs::directory_iterator("/proc")) {
-        std::ifstream stat(e.path() / "stat");
-        std::string ligne;
-        if (!std::getline(stat, ligne))
-            continue;
-        const auto fin = ligne.rfind(')');
-        const auto debut = ligne.find('(');
-        if (fin == std::string::npos || debut == std::string::npos)
-            continue;
-        char etat = 0;
-        int ppid = 0;
-        if (std::sscanf(ligne.c_str() + fin + 1, " %c %d", &etat, &ppid) == 2 && ppid == getpid() && etat != 'Z'
-            && ligne.substr(debut + 1, fin - debut - 1) == "VOVID264")
-            pids.insert(std::stoi(ligne));
-    }
+    for (const zr8::test::ProcessusEnfant& e : zr8::test::enfantsNommes(getpid(), "VOVID264"))
+        pids.insert(e.pid);
     return pids;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/cp1252.h"
 #include "tests/support/process/child_process.h"
+#include "tests/support/process/enfants.h"
 #include "tests/support/langue_minimale.h"
 #include "tests/support/attente.h"
 #include "tests/support/temp_folder.h"
@@ -25,20 +26,11 @@ namespace {
 
 const std::string Programme = std::string(ZR8_TEST_BIN_DIR) + "/zozivezo";
 
-// The running "ZEL_Plaques" started by the given process, if any. A process takes its new name
-// during exec before its arguments are in place (its command line reads empty until then): it
-// counts once both are there.
-std::optional<pid_t> moteurDe(pid_t parent)
+// The running "ZEL_Plaques" started by the given process, if any.
+std::optional<zr8::test::ProcessusEnfant> moteurDe(pid_t parent)
 {
-    for (const auto& entree : fs::directory_iterator("/proc")) {
-        std::ifstream stat(entree.path() / "stat");
-        std::string pid, nom, etat;
-        pid_t ppid = 0;
-        if (stat >> pid >> nom >> etat >> ppid && nom == "(ZEL_Plaques)" && ppid == parent && etat != "Z" &&
-            !readFile(entree.path() / "cmdline").empty())
-            return pid_t(std::stoi(pid));
-    }
-    return std::nullopt;
+    const auto moteurs = zr8::test::enfantsNommes(parent, "ZEL_Plaques");
+    return moteurs.empty() ? std::nullopt : std::optional(moteurs.front());
 }
 
 // Ends the engine at the end of the test if the program left it running: an engine left
@@ -94,10 +86,13 @@ TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEn
     ASSERT_TRUE(zozivezo.started());
     std::optional<pid_t> moteur;
     FinMoteur fin{moteur};
-    ASSERT_TRUE(waitUntil([&] { return (moteur = moteurDe(zozivezo.pid())).has_value(); })) << "the engine runs";
+    std::optional<zr8::test::ProcessusEnfant> trouve;
+    ASSERT_TRUE(waitUntil([&] { return (trouve = moteurDe(zozivezo.pid())).has_value(); })) << "the engine runs";
+    moteur = trouve->pid;
     const fs::path dossier = "/proc/" + std::to_string(*moteur);
     EXPECT_EQ(fs::read_symlink(dossier / "cwd"), racine / "run" / "work");
-    EXPECT_EQ(readFile(dossier / "cmdline").substr(readFile(dossier / "cmdline").find('\0') + 1), std::string("9008\0", 5));
+    EXPECT_EQ(std::vector<std::string>(trouve->arguments.begin() + 1, trouve->arguments.end()),
+              std::vector<std::string>{"9008"});
     EXPECT_TRUE(waitUntil([&] { return zr8::cp1252ToUtf8(readFile(racine / "Plaque.log")).find("Connecté") != std::string::npos; }));
 
     ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";
