@@ -1,13 +1,12 @@
 // The WAV player: the file parser on hand-made bytes, and playback on ALSA's "null" device.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/son/lecteur_wav.h"
+#include "tests/support/attente.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -88,13 +87,6 @@ TEST(LecteurWav, ParsesPcmFilesAndRefusesTheRest)
         EXPECT_FALSE(LitWav(c.octets)) << c.nom;
 }
 
-template <class Condition> bool Attend(Condition condition)
-{
-    for (int i = 0; i < 1000 && !condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
-}
-
 TEST(LecteurWav, PlaysWithoutWaitingAndANewSoundStopsTheOldOne)
 {
     zr8::test::TempFolder dossier;
@@ -105,13 +97,13 @@ TEST(LecteurWav, PlaysWithoutWaitingAndANewSoundStopsTheOldOne)
     EXPECT_FALSE(lecteur.play(dossier / "absent.wav"));
     EXPECT_TRUE(lecteur.play(dossier / "alarme.wav"));
     EXPECT_TRUE(lecteur.play(dossier / "alarme.wav"));
-    EXPECT_TRUE(Attend([&] { return !lecteur.playing(); }));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return !lecteur.playing(); }));
     EXPECT_EQ(lecteur.started(), 2);
     EXPECT_GE(lecteur.finished(), 1) << "the last sound plays to its end";
 
     zr8::WavPlayer sansPeripherique("zr8_no_such_device");
     EXPECT_TRUE(sansPeripherique.play(dossier / "alarme.wav"));
-    EXPECT_TRUE(Attend([&] { return !sansPeripherique.playing(); }));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return !sansPeripherique.playing(); }));
     EXPECT_EQ(sansPeripherique.finished(), 0);
 }
 

@@ -1,27 +1,16 @@
 #include "tests/support/process/enfants.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
+
+#include "platform/fichier_octets.h"
 
 namespace zr8::test {
 
 namespace {
 
-// What the file holds; empty when it cannot be read (a process that ended meanwhile).
-std::string contenu(const std::filesystem::path& fichier)
-{
-    std::string texte;
-    const int fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return texte;
-    char morceau[4096];
-    for (ssize_t n; (n = ::read(fd, morceau, sizeof morceau)) > 0;)
-        texte.append(morceau, static_cast<std::size_t>(n));
-    ::close(fd);
-    return texte;
-}
+// What a /proc file holds; empty when it cannot be read (a process that ended meanwhile).
+std::string lis(const std::filesystem::path& fichier) { return readFileBytes(fichier).value_or(std::string()); }
 
 struct Etat {
     std::string nom;
@@ -66,9 +55,9 @@ std::vector<ProcessusEnfant> enfantsNommes(pid_t parent, const std::string& nom)
         if (numero.find_first_not_of("0123456789") != std::string::npos)
             continue; // not a process
         Etat e;
-        if (!litEtat(contenu(entree.path() / "stat"), e) || e.parent != parent || e.etat == 'Z' || e.nom != nom)
+        if (!litEtat(lis(entree.path() / "stat"), e) || e.parent != parent || e.etat == 'Z' || e.nom != nom)
             continue;
-        const std::string ligne = contenu(entree.path() / "cmdline");
+        const std::string ligne = lis(entree.path() / "cmdline");
         if (!ligne.empty())
             enfants.push_back({static_cast<pid_t>(std::stoi(numero)), argumentsDe(ligne)});
     }
@@ -78,7 +67,7 @@ std::vector<ProcessusEnfant> enfantsNommes(pid_t parent, const std::string& nom)
 bool processusVivant(pid_t pid)
 {
     Etat e;
-    return litEtat(contenu("/proc/" + std::to_string(pid) + "/stat"), e) && e.etat != 'Z';
+    return litEtat(lis("/proc/" + std::to_string(pid) + "/stat"), e) && e.etat != 'Z';
 }
 
 } // namespace zr8::test

@@ -16,6 +16,7 @@
 
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
+#include "tests/support/attente.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/process/enfants.h"
 #include "viewer/shell/enregistrements_visu.h"
@@ -36,12 +37,8 @@ const std::string Programme = std::string(ZR8_TEST_BIN_DIR) + "/Visualisateur";
 // The main thread and the 35 threads of the whole run.
 constexpr std::size_t ThreadsDuVisualisateur = 36;
 
-template <class Condition> bool Attend(Condition condition)
-{
-    for (int i = 0; i < 2000 && !condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return condition();
-}
+// A whole program starts and ends here: up to 20 s.
+template <class Condition> bool Attend(Condition condition) { return zr8::test::waitUntil(condition, 20000); }
 
 std::size_t Entrees(const fs::path& dossier)
 {

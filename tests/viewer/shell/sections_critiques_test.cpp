@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
+#include "support/attente.h"
 #include "support/temp_folder.h"
 #include "viewer/shell/etat_visualisateur.h"
 #include "viewer/shell/sections_critiques.h"
@@ -14,13 +14,6 @@
 namespace {
 
 using zr8::test::readFile;
-
-template <class Condition> bool Attend(Condition condition)
-{
-    for (int i = 0; i < 5000 && !condition(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return condition();
-}
 
 class Verrous : public ::testing::Test {
 protected:
@@ -68,7 +61,7 @@ TEST_F(Verrous, APaneWaiterTracesEachTimeOutAndGoesOnOnlyAfterTheLeave)
         entre = true;
         QuitteSectionCritiqueUnitaire(5);
     });
-    EXPECT_TRUE(Attend([&] { return Trace(5).find("Timeout SectionCritiqueUnitaire") != std::string::npos; }));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return Trace(5).find("Timeout SectionCritiqueUnitaire") != std::string::npos; }));
     EXPECT_FALSE(entre) << "the waiter never runs unguarded";
     std::thread([] { QuitteSectionCritiqueUnitaire(5); }).join(); // a thread that does not hold it
     EXPECT_FALSE(entre);
@@ -88,7 +81,7 @@ TEST_F(Verrous, LocksAreRecursiveForTheirHolder)
         entre = true;
         QuitteSectionCritique();
     });
-    EXPECT_TRUE(Attend([&] { return Trace(0).find("Timeout SectionCritique\r\n") != std::string::npos; }));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return Trace(0).find("Timeout SectionCritique\r\n") != std::string::npos; }));
     EXPECT_FALSE(entre) << "held once more";
     QuitteSectionCritique();
     attente.join();
