@@ -14,14 +14,14 @@
 #include "platform/folders.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/search/ouverture_resultat.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace recherche_test {
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "viewer/shell/langue_locale.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/langue_locale.h"
+#include "viewer/base/langues.h"
 
 namespace fs = std::filesystem;
 
