@@ -226,7 +226,7 @@ TEST_F(TablesAlarmes, BannerColoursAndTheirJournalLines)
 
 TEST_F(TablesAlarmes, TheAlarmListSummarisesThePanes)
 {
-    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/shell");
+    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/base");
     std::string texteCompteurs, texteDefaut, texteSuite;
     ASSERT_EQ(TexteLangue(51, texteCompteurs), 0);
     ASSERT_EQ(TexteLangue(71, texteDefaut), 0);
