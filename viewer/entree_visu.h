@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 struct OptionsVisu {
     int64_t AttenteUniqueMs = 1000;       // after asking the other viewers to stop (UNIQUE)

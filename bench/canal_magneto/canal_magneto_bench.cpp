@@ -27,14 +27,14 @@
 #include "support/mesure_bench.h"
 #include "support/temp_folder.h"
 #include "temps_ffmpeg.h"
-#include "viewer/live/qj_directx2.h"
-#include "viewer/live/sortie_panneau.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/th_magneto_voie.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 
 #include "flux_bench.h"
 #include "temps_ffmpeg.h"
-#include "viewer/live/qj_directx2.h"
+#include "viewer/panes/panneau/qj_directx2.h"
 
 using namespace codec_test;
 

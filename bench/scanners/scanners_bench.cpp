@@ -22,7 +22,7 @@ extern "C" {
 #include "temps_ffmpeg.h"
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/codec/taille_image.h"
-#include "viewer/live/cherche_paquets.h"
+#include "libs/codec/cherche_paquets.h"
 #include "tests/support/paquets/oracle_paquets.h"
 
 using namespace codec_test;

@@ -19,7 +19,7 @@
 #include "support/mesure_bench.h"
 #include "support/temp_folder.h"
 #include "libs/recordings/genres_transfert.h"
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 namespace fs = std::filesystem;
 

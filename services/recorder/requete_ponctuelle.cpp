@@ -1,7 +1,7 @@
 #include "services/recorder/requete_ponctuelle.h"
 
 #include "platform/numbers.h"
-#include "viewer/recordings/envoie_info.h"
+#include "viewer/base/enregistreur/envoie_info.h"
 #include "libs/recordings/genres_transfert.h"
 #include "libs/recordings/requetes_lecture_lente.h"
 

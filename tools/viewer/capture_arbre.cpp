@@ -18,7 +18,7 @@
 #include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "tools/viewer/voies_avec_images.h"
-#include "viewer/live/liens_arbre.h"
+#include "viewer/panes/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
 
 namespace {

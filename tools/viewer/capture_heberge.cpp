@@ -22,10 +22,10 @@
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/d_telechargement.h"
+#include "viewer/shell/telechargement/d_telechargement.h"
 #include "viewer/shell/dialogue_identification.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/shell/logon.h"
 
 namespace {

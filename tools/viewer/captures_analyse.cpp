@@ -8,12 +8,12 @@
 #include <QTabWidget>
 
 #include "tests/support/fake_clock.h"
-#include "viewer/live/analyse_magneto.h"
+#include "viewer/panes/analyse_magneto.h"
 #include "viewer/recordings/echantillon_analyse.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/image_analyse.h"
-#include "viewer/search/onglet_detection.h"
+#include "viewer/search/onglets/image_analyse.h"
+#include "viewer/search/onglets/onglet_detection.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "controls/qj_calendar.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/recordings/calendrier_magneto.h"
+#include "viewer/shell/lecture/calendrier_magneto.h"
 #include "tests/support/recherche/parametres_fixture.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "tests/support/temp_folder.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/donnees/d_claviers.h"
 #include "viewer/shell/donnees/d_mesures.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 

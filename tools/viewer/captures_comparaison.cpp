@@ -12,11 +12,11 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/recordings/d_comparer.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/recordings/comparaison/d_comparer.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/recordings/th_comparer.h"
+#include "viewer/recordings/comparaison/th_comparer.h"
 
 namespace fs = std::filesystem;
 

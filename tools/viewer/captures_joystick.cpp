@@ -7,15 +7,16 @@
 #include <cstdio>
 
 #include "tests/support/temp_folder.h"
-#include "viewer/live/commandes_joystick.h"
-#include "viewer/live/parler_voie.h"
-#include "viewer/live/popup_voies.h"
-#include "viewer/live/souris_voies.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
+#include "viewer/shell/voies/commandes_joystick.h"
+#include "viewer/live/son/parler_voie.h"
+#include "viewer/shell/voies/popup_voies.h"
+#include "viewer/shell/voies/souris_voies.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "libs/store/enregistrements/parametres_camera.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_plaque.h"
-#include "viewer/search/onglet_reco_face.h"
+#include "viewer/search/onglets/onglet_plaque.h"
+#include "viewer/search/onglets/onglet_reco_face.h"
 
 namespace fs = std::filesystem;
 

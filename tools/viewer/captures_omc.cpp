@@ -6,7 +6,7 @@
 #include "tests/support/temp_folder.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/d_prop_ticket_omc.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 

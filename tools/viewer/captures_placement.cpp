@@ -7,16 +7,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/live/horloge_voies.h"
-#include "viewer/live/placement_voies.h"
-#include "viewer/live/selection.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/voies/horloge_voies.h"
+#include "viewer/shell/voies/placement_voies.h"
+#include "viewer/panes/selection.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 

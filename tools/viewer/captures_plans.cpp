@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/live/plans_voies.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/voies/plans_voies.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "viewer/shell/donnees/alarme_plaque.h"
 #include "viewer/shell/donnees/cmd_plaque.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace fs = std::filesystem;
 

@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "viewer/live/cmd_ptz.h"
-#include "viewer/live/commandes_titres.h"
-#include "viewer/live/popup_voies.h"
-#include "viewer/live/souris_voies.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/voies/cmd_ptz.h"
+#include "viewer/shell/voies/commandes_titres.h"
+#include "viewer/shell/voies/popup_voies.h"
+#include "viewer/shell/voies/souris_voies.h"
+#include "viewer/base/droits_visu.h"
 #include "viewer/shell/lecteur_principale.h"
 
 namespace fs = std::filesystem;

@@ -16,11 +16,11 @@
 #include <fstream>
 
 #include "libs/codec/photo_jpeg.h"
-#include "viewer/live/table_cameras.h"
+#include "viewer/panes/table_cameras.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_comptage.h"
-#include "viewer/search/onglet_evenements.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/search/onglets/onglet_comptage.h"
+#include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 

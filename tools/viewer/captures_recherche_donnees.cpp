@@ -12,8 +12,8 @@
 
 #include "platform/folders.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_acces.h"
-#include "viewer/search/onglet_caisses.h"
+#include "viewer/search/onglets/onglet_acces.h"
+#include "viewer/search/onglets/onglet_caisses.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"
 

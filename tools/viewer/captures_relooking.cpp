@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "viewer/shell/d_skins.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/annexes/d_skins.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/panes/habillage_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
 
 namespace fs = std::filesystem;

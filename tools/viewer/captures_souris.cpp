@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "viewer/live/souris_voies.h"
-#include "viewer/live/vue_voies.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/shell/voies/souris_voies.h"
+#include "viewer/shell/voies/vue_voies.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/repere.h"
+#include "viewer/shell/annexes/repere.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "viewer/shell/d_telechargement.h"
-#include "viewer/shell/d_telechargement_multi.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/shell/telechargement/d_telechargement.h"
+#include "viewer/shell/telechargement/d_telechargement_multi.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "viewer/shell/donnees/d_recoface.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 

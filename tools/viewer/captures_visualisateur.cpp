@@ -19,35 +19,35 @@
 #include "controls/qj_panel.h"
 #include "platform/folders.h"
 #include "services/recorder/configuration_demo.h"
-#include "viewer/live/liens_arbre.h"
+#include "viewer/panes/liens_arbre.h"
 #include "viewer/live/vignette.h"
-#include "viewer/shell/arbre_lecteur.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/arbre/arbre_lecteur.h"
+#include "viewer/base/droits_visu.h"
 #include "viewer/shell/modes_lecteur.h"
 #include "tests/support/ecran_1280x800.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/live/copie_camera.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/titres_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/copie_camera.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/titres_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/apparence.h"
-#include "viewer/shell/bandeau_etats.h"
-#include "viewer/shell/commandes_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
-#include "viewer/shell/habillage_lecteur.h"
-#include "viewer/shell/langue_locale.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/apparence.h"
+#include "viewer/shell/etats/bandeau_etats.h"
+#include "viewer/shell/lecture/commandes_magneto.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
+#include "viewer/panes/habillage_lecteur.h"
+#include "viewer/base/langue_locale.h"
+#include "viewer/base/langues.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/listes_etats.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/etats/listes_etats.h"
+#include "viewer/base/sections_critiques.h"
 #include "captures_annexes.h"
 #include "captures_recherche.h"
 #include "tools/viewer/captures_comparaison.h"
@@ -65,6 +65,7 @@
 #include "captures_claviers.h"
 #include "captures_visages.h"
 #include "captures_telechargement.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 
@@ -296,7 +297,7 @@ int main(int argc, char** argv)
     Visu().Dossiers = ConstruitDossiers(racine.path());
     fs::create_directories(racine / "DONNEES");
     CreeSemaphores();
-    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
     ChargeLangues(0, racine.path());
     AppliqueLocaleLangue();
     const fs::path& r = racine.path();

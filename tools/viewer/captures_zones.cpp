@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/recordings/d_recherche_mag_zone.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/search/d_recherche_mag_zone.h"
 #include "viewer/recordings/rectangle_zone.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/image_analyse.h"
-#include "viewer/search/onglet_activite.h"
-#include "viewer/search/onglet_zone.h"
+#include "viewer/search/onglets/image_analyse.h"
+#include "viewer/search/onglets/onglet_activite.h"
+#include "viewer/search/onglets/onglet_zone.h"
 
 namespace fs = std::filesystem;
 

@@ -5,14 +5,15 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "viewer/live/popup_voies.h"
-#include "viewer/live/souris_voies.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/shell/voies/popup_voies.h"
+#include "viewer/shell/voies/souris_voies.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/repere.h"
+#include "viewer/shell/annexes/repere.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/live/plan_voie.h"
-#include "viewer/live/selection.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/plan_voie.h"
+#include "viewer/panes/selection.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/live/voies_alarmes.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/base/etat_lecteur.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/mosaiques.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/mosaiques.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/application_visu.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/qt/arguments_qt.h"
 #include "viewer/entree_visu.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/base/droits_visu.h"
 
 QWidget* FenetreVisible(const char* nom)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // What the viewer's screenshot tools wait for before a picture that promises video.
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
 #include "viewer/shell/controles_lecteur.h"
 
 // Every pane that holds a camera has decoded four seconds of its pictures, past the first three

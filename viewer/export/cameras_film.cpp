@@ -1,6 +1,6 @@
 #include "viewer/export/cameras_film.h"
 
-#include "viewer/live/admission_camera.h"
+#include "viewer/panes/bdd/admission_camera.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "viewer/export/minutes_export.h"
-#include "viewer/live/contexte_bdd.h"
+#include "viewer/panes/bdd/contexte_bdd.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"

@@ -13,12 +13,11 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/export/cameras_film.h"
 #include "viewer/export/copie_lecteur.h"
-#include "viewer/shell/apparence.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/formes_annexes.h"
-#include "viewer/shell/habillage_lecteur.h"
-#include "viewer/shell/langues.h"
-#include "viewer/shell/langues_message.h"
+#include "viewer/base/apparence.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/panes/habillage_lecteur.h"
+#include "viewer/base/langues.h"
+#include "viewer/base/langues_message.h"
 
 namespace ch = std::chrono;
 namespace fs = std::filesystem;

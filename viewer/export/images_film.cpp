@@ -8,7 +8,7 @@
 #include "libs/codec/zel_h264.h"
 #include "libs/codec/zel_mp4.h"
 #include "libs/codec/zel_mp4_enc.h"
-#include "viewer/recordings/ecrivain_avi.h"
+#include "viewer/export/ecrivain_avi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/recorder_path.h"
 #include "libs/recordings/protection_minutes.h"
 #include "libs/recordings/fichier_minute.h"
-#include "viewer/recordings/fichier_transfert.h"
+#include "viewer/base/enregistreur/fichier_transfert.h"
 
 namespace ch = std::chrono;
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 // An entry of the film camera table.
 struct CameraFilm {

@@ -11,12 +11,12 @@
 #include "viewer/export/d_creation_avi.h"
 #include "viewer/export/film_avi.h"
 #include "viewer/export/film_encodeur.h"
-#include "viewer/live/init_bdd.h"
+#include "viewer/panes/bdd/init_bdd.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/programmes_lecteur.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "viewer/live/arbre_cameras.h"
 
 #include "platform/cp1252.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/langues.h"
 
 namespace {
 

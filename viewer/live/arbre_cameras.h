@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "viewer/live/arbre_bdd.h"
+#include "viewer/panes/bdd/arbre_bdd.h"
 
 // Roles of a node's data: its table index and its image number.
 inline constexpr int RoleIndexTable = Qt::UserRole;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "viewer/live/regles_sortie.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
 
 CommandeSortieFn& CommandeSortieFenetre()
 {

@@ -5,7 +5,7 @@
 
 #include "libs/store/historique.h"
 #include "platform/texte_formate.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

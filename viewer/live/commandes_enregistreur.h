@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 
 // The input/output words any transport thread sends, in the order of the connected cycle.
 // CMD_NODIX_IO goes only through idle threads (PrendNodix).

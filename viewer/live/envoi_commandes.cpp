@@ -6,8 +6,8 @@
 
 #include "platform/tcp_io.h"
 #include "viewer/live/commandes_enregistreur.h"
-#include "viewer/live/requete_flux.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/live/decode/requete_flux.h"
+#include "viewer/base/sections_critiques.h"
 #include "libs/store/reseau.h"
 
 namespace {

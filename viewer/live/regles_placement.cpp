@@ -1,6 +1,6 @@
 #include "viewer/live/regles_placement.h"
 
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "viewer/shell/plages_horaires.h"
+#include "viewer/base/plages_horaires.h"
 
 // The PTZ panel's state (main thread only); the panel's existence is Live().PanneauPTZOuvert.
 struct EtatPtz {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "libs/recordings/fichier_minute.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <atomic>
 #include <cstdio>
 
-#include "viewer/live/mosaiques.h"
+#include "viewer/panes/mosaiques.h"
 #include "viewer/live/regles_joystick.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 #include "libs/store/historique.h"
 
 namespace {

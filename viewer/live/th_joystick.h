@@ -12,7 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/joystick.h"
-#include "viewer/live/thread_visu.h"
+#include "viewer/panes/thread_visu.h"
 
 // What the thread asks of the main window. The first three run on the main thread through
 // Synchronize; Zoom is called on the thread and hands its step to the main thread by a queued

@@ -7,11 +7,11 @@
 
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/vignette_partagee.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/vignette_partagee.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "viewer/live/regles_souris.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
 
 VueUnique& VueUniqueVisu()
 {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/base/etat_lecteur.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "viewer/recordings/arret_lecture.h"
 
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/controle_magneto.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 void ArreteLecture()
 {

@@ -4,13 +4,13 @@
 #include <cstring>
 #include <ctime>
 
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/recordings/requetes_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
+#include "viewer/base/etat_lecteur.h"
 
 namespace {
 

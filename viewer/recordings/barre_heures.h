@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
 #include "libs/recordings/reponses_locales.h"
 
 // A camera that counts for the bar: its recorder and its recording tree.

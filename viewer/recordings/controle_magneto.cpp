@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "platform/clock.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/journee_magneto.h"
 #include "viewer/recordings/position_magneto.h"
 

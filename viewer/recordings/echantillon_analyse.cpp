@@ -6,10 +6,10 @@
 #include "libs/codec/entete_bmp.h"
 #include "libs/codec/lecture_bmp.h"
 #include "libs/motion/canal_detection.h"
-#include "viewer/live/analyse_magneto.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/analyse_magneto.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/regles_analyse.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 EchantillonAnalyse::EchantillonAnalyse(zr8::Clock& horloge) : horloge_(horloge) {}
 

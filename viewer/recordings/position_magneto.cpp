@@ -2,7 +2,7 @@
 
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/controle_magneto.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "viewer/live/analyse_magneto.h"
+#include "viewer/panes/analyse_magneto.h"
 #include "viewer/recordings/position_magneto.h"
 
 // A control coordinate in picture pixels: v x image / controle (integer arithmetic), 0 for an

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include "platform/clock.h"
 #include "platform/tcp_client.h"
-#include "viewer/live/thread_visu.h"
-#include "viewer/recordings/sorties_magneto.h"
+#include "viewer/panes/thread_visu.h"
+#include "viewer/recordings/canal/sorties_magneto.h"
 
 struct OutilsReduit {
     FenetresMagneto Fenetres = FenetresMagneto::Defaut();

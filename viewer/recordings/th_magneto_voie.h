@@ -16,13 +16,13 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "viewer/live/thread_visu.h"
-#include "viewer/recordings/cadence_magneto.h"
-#include "viewer/recordings/decodeur_magneto.h"
+#include "viewer/panes/thread_visu.h"
+#include "viewer/recordings/canal/cadence_magneto.h"
+#include "viewer/recordings/canal/decodeur_magneto.h"
 #include "viewer/recordings/echantillon_analyse.h"
 #include "libs/recordings/fichier_minute.h"
-#include "viewer/recordings/source_minute_magneto.h"
-#include "viewer/recordings/sorties_magneto.h"
+#include "viewer/recordings/canal/source_minute_magneto.h"
+#include "viewer/recordings/canal/sorties_magneto.h"
 
 // What the channel takes from the rest of the viewer; every field has the viewer's own default.
 struct OutilsMagneto {

@@ -6,14 +6,14 @@
 
 #include "platform/tcp_io.h"
 #include "platform/texte_formate.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "libs/recordings/genres_transfert.h"
-#include "viewer/recordings/reception_transfert.h"
+#include "viewer/base/enregistreur/reception_transfert.h"
 #include "libs/recordings/requetes_lecture_lente.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 
 namespace {
 constexpr int NombreVoiesRecup = 16;

@@ -16,7 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/tcp_client.h"
-#include "viewer/live/thread_visu.h"
+#include "viewer/panes/thread_visu.h"
 
 class ThRecupMagnetoADSL : public ThreadVisu {
 public:

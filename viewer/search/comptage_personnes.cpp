@@ -1,7 +1,7 @@
 #include "viewer/search/comptage_personnes.h"
 
 #include "platform/texte_formate.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 
 std::optional<ResultatComptage> ComptePassages(const CameraRecherche& camera, std::chrono::sys_days debut,
                                                std::chrono::sys_days fin, ResolutionComptage resolution,

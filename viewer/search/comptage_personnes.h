@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
 #include "viewer/search/cameras_recherche.h"
 #include "viewer/search/recherche_evenements.h"
 

@@ -7,19 +7,19 @@
 #include <QTabWidget>
 
 #include "controls/qjv_bouton.h"
-#include "viewer/search/cadre_recherche.h"
+#include "viewer/search/onglets/cadre_recherche.h"
 #include "viewer/search/export_recherche.h"
-#include "viewer/search/onglet_comptage.h"
-#include "viewer/search/onglet_detection.h"
-#include "viewer/search/onglet_evenements.h"
-#include "viewer/search/onglet_activite.h"
-#include "viewer/search/onglet_zone.h"
-#include "viewer/search/onglet_caisses.h"
-#include "viewer/search/onglet_acces.h"
-#include "viewer/search/onglet_plaque.h"
-#include "viewer/search/onglet_reco_face.h"
-#include "viewer/search/image_analyse.h"
-#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/search/onglets/onglet_comptage.h"
+#include "viewer/search/onglets/onglet_detection.h"
+#include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_activite.h"
+#include "viewer/search/onglets/onglet_zone.h"
+#include "viewer/search/onglets/onglet_caisses.h"
+#include "viewer/search/onglets/onglet_acces.h"
+#include "viewer/search/onglets/onglet_plaque.h"
+#include "viewer/search/onglets/onglet_reco_face.h"
+#include "viewer/search/onglets/image_analyse.h"
+#include "viewer/panes/habillage_lecteur.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 #include "viewer/search/cameras_recherche.h"
 
 // The camera a data point's minutes are kept beside.

@@ -14,10 +14,10 @@
 #include "viewer/export/d_creation_avi.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_detection.h"
-#include "viewer/search/onglet_evenements.h"
-#include "viewer/search/onglet_zone.h"
-#include "viewer/shell/langues_message.h"
+#include "viewer/search/onglets/onglet_detection.h"
+#include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_zone.h"
+#include "viewer/base/langues_message.h"
 
 namespace {
 

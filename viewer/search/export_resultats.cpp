@@ -6,7 +6,7 @@
 #include "platform/cp1252.h"
 #include "viewer/export/corps_minute.h"
 #include "viewer/export/images_film.h"
-#include "viewer/recordings/ecrivain_avi.h"
+#include "viewer/export/ecrivain_avi.h"
 #include "viewer/search/ligne_resultat.h"
 
 namespace ch = std::chrono;

@@ -3,7 +3,7 @@
 #include "platform/lines.h"
 #include "platform/numbers.h"
 #include "libs/recordings/reponses_locales.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 #include "viewer/search/recherche_evenements.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
 
 struct PointCrd {
     int32_t x = 0, y = 0;

@@ -3,16 +3,16 @@
 #include <cstring>
 
 #include "platform/clock.h"
-#include "viewer/live/copie_camera.h"
-#include "viewer/live/liens_arbre.h"
-#include "viewer/live/mosaiques.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
+#include "viewer/panes/copie_camera.h"
+#include "viewer/panes/liens_arbre.h"
+#include "viewer/panes/mosaiques.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ void ChoisitMosaiqueSansRemplissage(int code)
     const bool auto_ = surface && surface->AutoRemplissage();
     if (surface)
         surface->FixeAutoRemplissage(false);
-    ChoisitMosaique(code, 0, 0);
+    if (LiensOuvertureResultat().ChoisitMosaique)
+        LiensOuvertureResultat().ChoisitMosaique(code);
     if (surface)
         surface->FixeAutoRemplissage(auto_);
 }

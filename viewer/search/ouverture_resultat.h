@@ -25,6 +25,7 @@ struct LiensOuverture {
     std::function<void(std::chrono::year_month_day)> FixeDateMagneto; // the playback date picker
     std::function<void()> DecocheTailleReelle;                         // "CaseTailleReelle"
     std::function<void(int voie)> FenetresDonnees;                     // the pane's event windows
+    std::function<void(int code)> ChoisitMosaique;                     // the mosaic choice, not restored
 };
 LiensOuverture& LiensOuvertureResultat();
 

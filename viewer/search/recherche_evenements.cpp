@@ -3,7 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/lines.h"
 #include "platform/texte_formate.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 #include "libs/recordings/reponses_locales.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
 #include "viewer/search/cameras_recherche.h"
 
 inline constexpr int MaxCamerasEvenements = 8;

@@ -1,7 +1,7 @@
 #include "viewer/search/recherche_lectures.h"
 
 #include "libs/recordings/reponses_locales.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 #include "viewer/search/recherche_evenements.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/recordings/connexion_controle.h"
+#include "viewer/base/enregistreur/connexion_controle.h"
 #include "viewer/search/cameras_recherche.h"
 
 enum class GenreLecture { Plaque, Visage };

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 std::string CheminVignettePlaque(const std::string& racine, const std::string& date, int heure, int minute,
                                  int seconde);

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/trace_visu.h"
 
 void ApplicationEvents1Exception(QObject* sender, std::string_view message)
 {

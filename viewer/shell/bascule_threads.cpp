@@ -4,21 +4,21 @@
 #include <cstdio>
 
 #include "platform/clock.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/th_decode_client.h"
-#include "viewer/live/th_magneto_son.h"
-#include "viewer/live/th_transp_client_son.h"
-#include "viewer/live/th_transport_client.h"
-#include "viewer/live/transports_voies.h"
-#include "viewer/recordings/th_comparer.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/live/decode/th_decode_client.h"
+#include "viewer/recordings/th_magneto_son.h"
+#include "viewer/live/son/th_transp_client_son.h"
+#include "viewer/live/decode/th_transport_client.h"
+#include "viewer/live/decode/transports_voies.h"
+#include "viewer/recordings/comparaison/th_comparer.h"
 #include "viewer/recordings/th_magneto_adsl_reduit.h"
 #include "viewer/recordings/th_magneto_voie.h"
 #include "viewer/recordings/th_recup_magneto_adsl.h"
-#include "viewer/shell/th_magneto_axc.h"
-#include "viewer/shell/th_magneto_caisse.h"
-#include "viewer/shell/th_magneto_caisse_omc.h"
-#include "viewer/shell/th_magneto_mesures.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/shell/lecture/th_magneto_axc.h"
+#include "viewer/shell/lecture/th_magneto_caisse.h"
+#include "viewer/shell/lecture/th_magneto_caisse_omc.h"
+#include "viewer/shell/lecture/th_magneto_mesures.h"
+#include "viewer/base/trace_visu.h"
 
 namespace {
 

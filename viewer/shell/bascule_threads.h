@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/thread.h"
-#include "viewer/shell/familles_donnees.h"
+#include "viewer/base/familles_donnees.h"
 
 struct OptionsBascule {
     int64_t AttenteArretMs = 100;  // after the stop bytes, before the first join

@@ -1,7 +1,7 @@
 #include "viewer/shell/caisses_lecteur.h"
 
 #include "viewer/shell/donnees/codes_leo.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 int ChargeCodesLeo()
 {

@@ -4,11 +4,11 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/texte_qt.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_lecteur.h"
-#include "viewer/shell/langues.h"
-#include "viewer/shell/textes_lecteur.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_lecteur.h"
+#include "viewer/base/langues.h"
+#include "viewer/base/textes_lecteur.h"
 
 namespace {
 

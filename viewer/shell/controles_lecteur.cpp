@@ -12,7 +12,7 @@
 #include "controls/minuterie.h"
 #include "controls/pictogrammes.h"
 #include "controls/places.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace {
 

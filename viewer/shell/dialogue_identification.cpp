@@ -9,13 +9,13 @@
 #include "controls/qjv_bouton.h"
 #include "platform/boite_message.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/habillage_lecteur.h"
-#include "viewer/shell/identification.h"
-#include "viewer/shell/langues_message.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/panes/habillage_lecteur.h"
+#include "viewer/base/identification.h"
+#include "viewer/base/langues_message.h"
 #include "viewer/shell/notices_identification.h"
-#include "viewer/shell/textes_lecteur.h"
+#include "viewer/base/textes_lecteur.h"
 #include "libs/store/mots_de_passe.h"
 
 namespace {
@@ -33,7 +33,7 @@ void BoiteIdentification(const std::string& texte, const std::string& titre)
 }
 
 // The hosted client: the recorder checks the name and password when the download presents them.
-void IdentificationHebergee(const std::string& nom, const std::string& motDePasse)
+void PresenteIdentificationHebergee(const std::string& nom, const std::string& motDePasse)
 {
     ParametresUtilisateur& fiche = Droits().FicheUtilisateur;
     fiche.FixeLogin(nom.substr(0, LargeurChampSaisi));
@@ -129,7 +129,7 @@ void ValideIdentification(TDIdentification& dialogue)
     const std::string motDePasse = Saisi(*dialogue.Mdp);
     EcritLogin(etat.Dossiers.DossierDonnees, nom);
     if (etat.Mots.ModeHeberge) {
-        IdentificationHebergee(nom, motDePasse);
+        PresenteIdentificationHebergee(nom, motDePasse);
         dialogue.accept();
         return;
     }

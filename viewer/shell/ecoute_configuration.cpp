@@ -3,8 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 EcouteConfiguration::EcouteConfiguration(QObject* parent) : QObject(parent), TimerReload(new QTimer(this))
 {

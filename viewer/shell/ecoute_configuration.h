@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "viewer/shell/poussee_configuration.h"
+#include "viewer/shell/etats/poussee_configuration.h"
 
 class EcouteConfiguration : public QObject {
 public:

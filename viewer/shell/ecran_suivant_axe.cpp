@@ -1,10 +1,10 @@
 // Apart from the main window's headers: the monitoring screen table shares its name with the
 // monitor table of the window.
 #include "platform/clock.h"
-#include "viewer/live/cycle_ecrans.h"
-#include "viewer/live/liens_arbre.h"
-#include "viewer/live/table_ecrans.h"
-#include "viewer/live/verrou_voie.h"
+#include "viewer/shell/arbre/cycle_ecrans.h"
+#include "viewer/panes/liens_arbre.h"
+#include "viewer/panes/table_ecrans.h"
+#include "viewer/panes/verrou_voie.h"
 #include "viewer/shell/commandes_axe.h"
 #include "viewer/shell/regles_axe.h"
 

@@ -2,10 +2,10 @@
 
 
 #include "platform/qt/texte_qt.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/mosaiques.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/mosaiques.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fichiers_ecran.h"
 #include "viewer/shell/lecteur_principale.h"
 

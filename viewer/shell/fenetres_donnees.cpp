@@ -1,7 +1,7 @@
 #include "viewer/shell/fenetres_donnees.h"
 
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
 #include "viewer/shell/donnees/rejeu_caisses.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "viewer/shell/donnees/d_claviers.h"
 #include "viewer/shell/donnees/d_mesures.h"
 #include "viewer/shell/donnees/d_recoface.h"
-#include "viewer/shell/familles_donnees.h"
-#include "viewer/shell/repere.h"
+#include "viewer/base/familles_donnees.h"
+#include "viewer/shell/annexes/repere.h"
 
 inline constexpr int NombreFenetresSource = 32; // 16 text windows and their 16 backgrounds
 inline constexpr int NombreFenetresRepere = 10;

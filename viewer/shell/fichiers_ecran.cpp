@@ -8,9 +8,9 @@
 #include "platform/lines.h"
 #include "platform/nom_fichier.h"
 #include "platform/numbers.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/panes/table_voies.h"
 #include "libs/store/fichier_atomique.h"
 
 namespace fs = std::filesystem;

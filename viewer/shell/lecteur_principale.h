@@ -7,19 +7,19 @@
 #include <memory>
 #include <vector>
 
-#include "viewer/live/etat_souris_voies.h"
-#include "viewer/live/timer_horloge.h"
-#include "viewer/shell/bandeau_etats.h"
+#include "viewer/panes/etat_souris_voies.h"
+#include "viewer/shell/timer_horloge.h"
+#include "viewer/shell/etats/bandeau_etats.h"
 #include "viewer/shell/bascule_threads.h"
 #include "viewer/shell/commandes_axe.h"
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/controles_lecteur.h"
-#include "viewer/shell/crochet_messages.h"
-#include "viewer/shell/ecrans.h"
-#include "viewer/shell/fin_connexion.h"
+#include "viewer/shell/alarmes/crochet_messages.h"
+#include "viewer/base/ecrans.h"
+#include "viewer/base/fin_connexion.h"
 #include "viewer/shell/modes_lecteur.h"
-#include "viewer/shell/poussee_configuration.h"
-#include "viewer/shell/tampons_lecteur.h"
+#include "viewer/shell/etats/poussee_configuration.h"
+#include "viewer/base/tampons_lecteur.h"
 
 namespace zr8 {
 class WorkerThread;

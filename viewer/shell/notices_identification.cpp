@@ -1,9 +1,9 @@
 #include "viewer/shell/notices_identification.h"
 
-#include "viewer/recordings/envoie_info.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/enregistreur/envoie_info.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "libs/store/historique.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "viewer/live/son_voies.h"
-#include "viewer/live/th_son.h"
-#include "viewer/live/titres_voies.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/live/son/son_voies.h"
+#include "viewer/live/son/th_son.h"
+#include "viewer/panes/titres_voies.h"
+#include "viewer/base/etat_lecteur.h"
 
 SonLecteur::SonLecteur(QCheckBox* caseTempsReel, QWidget* panneau, QObject* parent)
     : QObject(parent), caseTempsReel_(caseTempsReel)

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "programme_dispatch.h"
-#include "viewer/shell/alarmes_peripheriques.h"
+#include "viewer/shell/alarmes/alarmes_peripheriques.h"
 
 namespace {
 

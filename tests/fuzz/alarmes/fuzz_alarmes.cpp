@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/son/lecteur_wav.h"
-#include "viewer/shell/fichiers_alarmes.h"
-#include "viewer/shell/notifications_alarmes.h"
+#include "viewer/shell/alarmes/fichiers_alarmes.h"
+#include "viewer/shell/alarmes/notifications_alarmes.h"
 
 namespace {
 

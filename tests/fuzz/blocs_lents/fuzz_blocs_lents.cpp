@@ -14,11 +14,11 @@
 #include "libs/recordings/fin_transfert.h"
 #include "platform/clock.h"
 #include "tests/support/fuzz/enregistreur_fuzz.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/th_recup_magneto_adsl.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 using zr8::fuzz::Verifie;
 

@@ -12,7 +12,7 @@
 
 #include "libs/recordings/fin_transfert.h"
 #include "tests/support/fuzz/enregistreur_fuzz.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 
 using zr8::fuzz::Verifie;
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "viewer/shell/langues.h"
+#include "viewer/base/langues.h"
 #include "tests/support/fuzz/fuzz_commun.h"
 
 namespace fs = std::filesystem;

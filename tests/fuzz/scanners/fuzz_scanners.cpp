@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/paquets/oracle_paquets.h"
-#include "viewer/live/cherche_paquets.h"
+#include "libs/codec/cherche_paquets.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "libs/recordings/fin_transfert.h"
 #include "libs/recordings/genres_transfert.h"
-#include "viewer/recordings/reception_transfert.h"
+#include "viewer/base/enregistreur/reception_transfert.h"
 #include "tests/support/fuzz/fuzz_commun.h"
 
 namespace {

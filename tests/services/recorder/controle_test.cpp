@@ -11,7 +11,7 @@
 #include "services/recorder/reponses_controle.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 
 namespace fs = std::filesystem;
 using namespace recorder_test;

@@ -9,7 +9,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "viewer/live/charge_cpu.h"
+#include "viewer/panes/charge/charge_cpu.h"
 
 namespace zr8::test {
 

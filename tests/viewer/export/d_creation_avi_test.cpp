@@ -9,7 +9,7 @@
 #include "support/temp_folder.h"
 #include "viewer/export/cameras_film.h"
 #include "viewer/export/d_creation_avi.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 namespace ch = std::chrono;

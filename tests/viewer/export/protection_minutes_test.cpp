@@ -4,11 +4,11 @@
 
 #include "support/temp_folder.h"
 #include "libs/recordings/protection_minutes.h"
-#include "viewer/export/protection_visu.h"
+#include "viewer/recordings/protection_visu.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 using zr8::test::readFile;

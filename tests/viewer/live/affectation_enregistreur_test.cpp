@@ -11,10 +11,10 @@
 
 #include "enregistreur_test.h"
 #include "transport_fixture.h"
-#include "viewer/live/affecte_camera.h"
-#include "viewer/live/liens_arbre.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/verrou_voie.h"
+#include "viewer/shell/arbre/affecte_camera.h"
+#include "viewer/panes/liens_arbre.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/verrou_voie.h"
 
 namespace live_test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "ecran_voies_fixture.h"
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
-#include "viewer/live/bascule_directx.h"
-#include "viewer/live/graphes_directx.h"
+#include "viewer/panes/panneau/bascule_directx.h"
+#include "viewer/panes/panneau/graphes_directx.h"
 
 using namespace live_test;
 

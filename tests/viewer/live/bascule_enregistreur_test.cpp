@@ -12,10 +12,10 @@
 #include "tests/support/recorder/media_test.h"
 #include "support/attente_qt.h"
 #include "transport_fixture.h"
-#include "viewer/live/graphes_directx.h"
-#include "viewer/live/logo_voie.h"
-#include "viewer/live/th_decode_client.h"
-#include "viewer/live/transports_voies.h"
+#include "viewer/panes/panneau/graphes_directx.h"
+#include "viewer/panes/logo_voie.h"
+#include "viewer/live/decode/th_decode_client.h"
+#include "viewer/live/decode/transports_voies.h"
 
 namespace live_test {
 namespace {

@@ -1,8 +1,8 @@
 // The camera database on parameter files built byte by byte: which cameras the user sees, the
 // camera fill, the screens of a single recorder and the tree branches.
 #include "bdd_fixture.h"
-#include "viewer/live/table_ecrans.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_ecrans.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"
 
 using namespace zr8::test;

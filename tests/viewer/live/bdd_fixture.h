@@ -10,8 +10,8 @@
 
 #include "fichiers_bdd.h"
 #include "support/temp_folder.h"
-#include "viewer/live/base_cameras.h"
-#include "viewer/live/table_cameras.h"
+#include "viewer/panes/bdd/base_cameras.h"
+#include "viewer/panes/table_cameras.h"
 
 // A record of the record library from bytes built by the tests.
 template <class R>

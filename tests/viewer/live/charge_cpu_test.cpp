@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "viewer/live/charge_cpu.h"
-#include "viewer/live/temps_processeurs.h"
-#include "viewer/live/th_cpu_visu.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/charge/charge_cpu.h"
+#include "viewer/panes/charge/temps_processeurs.h"
+#include "viewer/panes/charge/th_cpu_visu.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

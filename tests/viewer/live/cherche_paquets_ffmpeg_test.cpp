@@ -8,7 +8,7 @@
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "tests/support/paquets/oracle_paquets.h"
 #include "support/temp_folder.h"
-#include "viewer/live/cherche_paquets.h"
+#include "libs/codec/cherche_paquets.h"
 
 using namespace codec_test;
 

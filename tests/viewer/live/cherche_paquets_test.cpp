@@ -6,7 +6,7 @@
 
 #include "tests/support/paquets/oracle_paquets.h"
 #include "tampon_octets.h"
-#include "viewer/live/cherche_paquets.h"
+#include "libs/codec/cherche_paquets.h"
 
 namespace {
 

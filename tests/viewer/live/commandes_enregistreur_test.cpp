@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "viewer/live/commandes_enregistreur.h"
-#include "viewer/live/requete_flux.h"
+#include "viewer/live/decode/requete_flux.h"
 
 namespace {
 

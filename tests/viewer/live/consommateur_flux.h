@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "viewer/live/table_voies.h"
-#include "viewer/live/th_transport_client.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/live/decode/th_transport_client.h"
 
 namespace live_test {
 

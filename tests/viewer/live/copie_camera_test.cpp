@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "viewer/live/copie_camera.h"
+#include "viewer/panes/copie_camera.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The camera cycle over the screens of a camera database built from records: the loader, the
 // start, the steps, the screens out of the cycle and the dwell time.
 #include "arbre_fixture.h"
-#include "viewer/live/cycle_ecrans.h"
-#include "viewer/live/noeuds_arbre.h"
+#include "viewer/shell/arbre/cycle_ecrans.h"
+#include "viewer/shell/arbre/noeuds_arbre.h"
 #include "support/gui_app.h"
 
 namespace {

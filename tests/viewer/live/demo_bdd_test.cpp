@@ -6,11 +6,11 @@
 #include "services/recorder/configuration_demo.h"
 #include "support/gui_app.h"
 #include "viewer/live/arbre_cameras.h"
-#include "viewer/live/init_bdd.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/panes/bdd/init_bdd.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
 
 using namespace zr8::test;
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
-#include "viewer/live/init_bdd.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/panes/bdd/init_bdd.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // monitor table.
 #include <gtest/gtest.h>
 
-#include "viewer/live/disposition_mosaique.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/disposition_mosaique.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/panes/voies_mosaique.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "tests/support/recorder/media_test.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/live/copie_camera.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/copie_camera.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 

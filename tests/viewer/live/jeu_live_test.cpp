@@ -10,9 +10,9 @@
 #include "transport_fixture.h"
 #include "libs/store/historique.h"
 #include "viewer/live/commandes_enregistreur.h"
-#include "viewer/live/etat_live.h"
+#include "viewer/panes/etat_live.h"
 #include "viewer/shell/bascule_threads.h"
-#include "viewer/shell/fichiers_annexes.h"
+#include "viewer/shell/annexes/fichiers_annexes.h"
 
 namespace live_test {
 namespace {

@@ -14,10 +14,10 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "tests/viewer/live/transport_fixture.h"
-#include "viewer/live/mosaiques.h"
+#include "viewer/panes/mosaiques.h"
 #include "viewer/live/regles_joystick.h"
 #include "viewer/live/th_joystick.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/base/droits_visu.h"
 #include "libs/store/historique.h"
 
 namespace fs = std::filesystem;

@@ -6,10 +6,10 @@
 
 #include "bdd_fixture.h"
 #include "platform/cp1252.h"
-#include "viewer/live/liens_camera.h"
-#include "viewer/live/liste_tri.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/panes/bdd/liens_camera.h"
+#include "viewer/panes/bdd/liste_tri.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
 
 using namespace zr8::test;
 

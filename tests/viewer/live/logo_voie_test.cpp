@@ -9,8 +9,8 @@
 
 #include "ecran_voies_fixture.h"
 #include "libs/codec/lecture_bmp.h"
-#include "viewer/live/logo_voie.h"
-#include "viewer/live/th_decode_client.h"
+#include "viewer/panes/logo_voie.h"
+#include "viewer/live/decode/th_decode_client.h"
 #include "viewer/shell/fenetres_donnees.h"
 
 using namespace live_test;

@@ -11,9 +11,9 @@
 #include "tests/viewer/recordings/enregistreur_scripte.h"
 #include "libs/recordings/fin_transfert.h"
 #include "libs/recordings/genres_transfert.h"
-#include "viewer/live/th_magneto_son.h"
+#include "viewer/recordings/th_magneto_son.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/recordings/joueur_comparaison.h"
+#include "viewer/recordings/comparaison/joueur_comparaison.h"
 
 namespace fs = std::filesystem;
 using namespace live_test;

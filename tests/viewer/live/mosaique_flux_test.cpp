@@ -14,9 +14,10 @@
 #include "support/attente.h"
 #include "support/loopback_port.h"
 #include "transport_fixture.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/voies_ecran.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace live_test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "arbre_fixture.h"
 #include "support/scripted_messages.h"
-#include "viewer/live/affecte_camera.h"
-#include "viewer/live/init_bdd.h"
-#include "viewer/live/noeuds_arbre.h"
+#include "viewer/shell/arbre/affecte_camera.h"
+#include "viewer/panes/bdd/init_bdd.h"
+#include "viewer/shell/arbre/noeuds_arbre.h"
 
 namespace {
 

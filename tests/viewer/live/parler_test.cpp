@@ -15,9 +15,9 @@
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "tests/viewer/live/transport_fixture.h"
-#include "viewer/live/capture_audio.h"
-#include "viewer/live/parler_voie.h"
-#include "viewer/live/th_parler.h"
+#include "viewer/live/son/capture_audio.h"
+#include "viewer/live/son/parler_voie.h"
+#include "viewer/live/son/th_parler.h"
 #include "libs/camera/protocoles/base64.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 

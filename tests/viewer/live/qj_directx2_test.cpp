@@ -11,8 +11,8 @@
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "viewer/live/images_noires.h"
-#include "viewer/live/qj_directx2.h"
+#include "viewer/panes/panneau/images_noires.h"
+#include "viewer/panes/panneau/qj_directx2.h"
 
 using namespace codec_test;
 

@@ -7,8 +7,8 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "libs/codec/taille_image.h"
-#include "viewer/live/coupe_jpeg.h"
-#include "viewer/live/regles_mjpeg.h"
+#include "viewer/panes/coupe_jpeg.h"
+#include "viewer/panes/regles_mjpeg.h"
 
 namespace {
 

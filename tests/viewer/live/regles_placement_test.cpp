@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "viewer/live/regles_placement.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/timer_horloge.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/shell/timer_horloge.h"
 
 namespace {
 

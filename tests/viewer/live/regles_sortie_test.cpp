@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "viewer/live/regles_sortie.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 
 namespace {
 

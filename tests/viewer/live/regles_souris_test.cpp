@@ -5,10 +5,10 @@
 #include <new>
 
 #include "viewer/live/regles_souris.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/live/voies_alarmes.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "tests/viewer/live/enregistreur_test.h"
 #include "tests/viewer/live/serveur_flux_scripte.h"
 #include "tests/viewer/live/transport_fixture.h"
-#include "viewer/live/capture_audio.h"
-#include "viewer/live/sorties_audio.h"
-#include "viewer/live/th_son.h"
-#include "viewer/live/th_transp_client_son.h"
+#include "viewer/live/son/capture_audio.h"
+#include "viewer/live/son/sorties_audio.h"
+#include "viewer/live/son/th_son.h"
+#include "viewer/live/son/th_transp_client_son.h"
 
 namespace fs = std::filesystem;
 using namespace live_test;

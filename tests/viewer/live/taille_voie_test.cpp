@@ -2,7 +2,7 @@
 // pane's state and the three display boxes.
 #include <gtest/gtest.h>
 
-#include "viewer/live/taille_voie.h"
+#include "viewer/panes/taille_voie.h"
 
 namespace {
 

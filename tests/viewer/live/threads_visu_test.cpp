@@ -6,17 +6,17 @@
 
 #include "platform/clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/capture_audio.h"
-#include "viewer/live/th_cpu_visu.h"
-#include "viewer/live/th_son.h"
+#include "viewer/live/son/capture_audio.h"
+#include "viewer/panes/charge/th_cpu_visu.h"
+#include "viewer/live/son/th_son.h"
 #include "viewer/live/th_joystick.h"
-#include "viewer/live/th_parler.h"
-#include "viewer/live/thread_visu.h"
-#include "viewer/live/th_visu_aff.h"
-#include "viewer/live/transports_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/live/son/th_parler.h"
+#include "viewer/panes/thread_visu.h"
+#include "viewer/live/decode/th_visu_aff.h"
+#include "viewer/panes/reveils_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

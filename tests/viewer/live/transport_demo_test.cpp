@@ -15,7 +15,7 @@
 #include "support/attente.h"
 #include "support/loopback_port.h"
 #include "transport_fixture.h"
-#include "viewer/live/copie_camera.h"
+#include "viewer/panes/copie_camera.h"
 
 namespace live_test {
 namespace {

@@ -14,14 +14,14 @@
 
 #include "platform/clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/th_transport_client.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/etape_thread.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/live/decode/th_transport_client.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/base/etape_thread.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 
 namespace live_test {
 

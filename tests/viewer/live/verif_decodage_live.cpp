@@ -15,14 +15,14 @@
 #include "enregistreur_test.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/th_decode_client.h"
-#include "viewer/live/th_transport_client.h"
-#include "viewer/live/transports_voies.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/live/decode/th_decode_client.h"
+#include "viewer/live/decode/th_transport_client.h"
+#include "viewer/live/decode/transports_voies.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 using namespace live_test;
 

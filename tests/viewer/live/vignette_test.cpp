@@ -14,12 +14,12 @@
 #include "support/gui_app.h"
 #include "support/souris.h"
 #include "support/temp_folder.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/live/vignette.h"
-#include "viewer/live/vignette_partagee.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/vignette_partagee.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/live/enregistreur_test.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ constexpr int AttenteMaxMs = 90000;
 bool PrepareRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
-    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
     if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
         fs::copy(skins, racine / "Skins", fs::copy_options::recursive);
     if (!EcritConfigurationDemo(racine, {}))

@@ -63,7 +63,7 @@ protected:
         enregistreur.FixeAccesAnonyme(1);
         EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
         zr8::test::writeFile(racine / "zr8_directx.ini", "0\r\n");
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
         zr8::ensurePrivateFolder(racine / "run");
         zr8::bus::Options options;
         options.folder = BusDossier();

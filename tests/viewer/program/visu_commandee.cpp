@@ -28,8 +28,8 @@
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
-#include "viewer/shell/etape_thread.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/base/etape_thread.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace {
 

@@ -43,7 +43,7 @@ int64_t PicMemoireKo(pid_t pid)
 bool EcritRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
-    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+    fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
     if (!EcritConfigurationDemo(racine, {}))
         return false;
     const fs::path fichier = racine / "DONNEES" / "enregistreurs_v1.dat";

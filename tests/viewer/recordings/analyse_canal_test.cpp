@@ -3,7 +3,7 @@
 // lock; pane 1, playing beside it, never samples.
 #include "canal_magneto_fixture.h"
 
-#include "viewer/live/analyse_magneto.h"
+#include "viewer/panes/analyse_magneto.h"
 
 using namespace magneto_test;
 

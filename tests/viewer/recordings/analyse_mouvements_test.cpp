@@ -13,12 +13,12 @@
 #include "libs/codec/photo_jpeg.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/analyse_magneto.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/analyse_magneto.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/echantillon_analyse.h"
-#include "viewer/recordings/image_jpeg_magneto.h"
+#include "viewer/recordings/canal/image_jpeg_magneto.h"
 #include "viewer/recordings/regles_analyse.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 using namespace std::chrono;
 

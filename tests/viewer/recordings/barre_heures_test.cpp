@@ -14,14 +14,14 @@
 #include "support/gui_app.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "viewer/recordings/cadence_magneto.h"
-#include "viewer/recordings/synchro_magneto.h"
+#include "viewer/recordings/canal/cadence_magneto.h"
+#include "viewer/recordings/canal/synchro_magneto.h"
 
 TEST(CadenceMagneto, AFullMinuteIsDueOnTheSameScheduleAtEverySpeed)
 {

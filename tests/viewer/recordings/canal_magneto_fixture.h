@@ -24,14 +24,14 @@
 #include "services/recorder/minute_en_cours.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/th_magneto_voie.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 
 namespace magneto_test {
 

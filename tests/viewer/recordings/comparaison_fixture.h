@@ -18,12 +18,12 @@
 #include "platform/clock.h"
 #include "platform/recorder_path.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "libs/recordings/fichier_minute.h"
-#include "viewer/recordings/images_comparaison.h"
-#include "viewer/recordings/joueur_comparaison.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/recordings/comparaison/images_comparaison.h"
+#include "viewer/recordings/comparaison/joueur_comparaison.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace comparaison_test {
 

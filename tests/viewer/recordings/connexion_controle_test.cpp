@@ -13,7 +13,7 @@
 #include "support/fake_clock.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/requetes_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
 
 namespace {
 

@@ -10,16 +10,16 @@
 #include "tests/support/recorder/media_test.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/affichage_lecture.h"
 #include "viewer/recordings/arret_lecture.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "tests/support/recorder/media_test.h"
 #include "support/attente_qt.h"
 #include "support/gui_app.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/recordings/d_comparer.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/recordings/comparaison/d_comparer.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/recordings/th_comparer.h"
+#include "viewer/recordings/comparaison/th_comparer.h"
 
 using namespace comparaison_test;
 

@@ -16,8 +16,8 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/temp_folder.h"
 #include "viewer/recordings/barre_heures.h"
-#include "viewer/recordings/requetes_magneto.h"
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 namespace fs = std::filesystem;
 

@@ -7,14 +7,14 @@
 
 #include "canal_magneto_fixture.h"
 #include "support/gui_app.h"
-#include "viewer/live/afficheur_voies.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/qj_directx2.h"
-#include "viewer/live/sortie_panneau.h"
-#include "viewer/recordings/remise_image_magneto.h"
-#include "viewer/recordings/synchro_magneto.h"
-#include "viewer/shell/afficheur_groupes.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/panes/afficheur_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/recordings/canal/remise_image_magneto.h"
+#include "viewer/recordings/canal/synchro_magneto.h"
+#include "viewer/shell/voies/afficheur_groupes.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace magneto_test {
 namespace {

@@ -16,13 +16,13 @@
 
 #include "platform/clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/th_magneto_adsl_reduit.h"
 #include "viewer/recordings/th_recup_magneto_adsl.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace lente_test {
 

@@ -7,18 +7,19 @@
 
 #include "support/fake_clock.h"
 #include "support/souris.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/mosaiques.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/recordings/d_recherche_mag_zone.h"
-#include "viewer/recordings/liens_recherche_zone.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/mosaiques.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/search/d_recherche_mag_zone.h"
+#include "viewer/shell/liens_recherche_zone.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/rectangle_zone.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "controls/qjv_bouton.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace {
 

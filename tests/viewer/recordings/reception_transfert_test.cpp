@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "libs/recordings/fin_transfert.h"
-#include "viewer/recordings/reception_transfert.h"
+#include "viewer/base/enregistreur/reception_transfert.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/images_comparaison.h"
-#include "viewer/recordings/melange_comparaison.h"
-#include "viewer/recordings/regles_comparaison.h"
+#include "viewer/recordings/comparaison/images_comparaison.h"
+#include "viewer/recordings/comparaison/melange_comparaison.h"
+#include "viewer/recordings/comparaison/regles_comparaison.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
-#include "viewer/recordings/requetes_magneto.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/enregistreur/requetes_magneto.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace fs = std::filesystem;
 

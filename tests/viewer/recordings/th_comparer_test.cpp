@@ -7,7 +7,7 @@
 
 #include "libs/codec/entete_bmp.h"
 #include "support/attente.h"
-#include "viewer/recordings/th_comparer.h"
+#include "viewer/recordings/comparaison/th_comparer.h"
 
 using namespace comparaison_test;
 

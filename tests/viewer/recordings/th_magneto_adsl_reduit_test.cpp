@@ -12,10 +12,10 @@
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/sortie_panneau.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/panneau/sortie_panneau.h"
 #include "libs/recordings/requetes_lecture_lente.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/trace_visu.h"
 #include "libs/store/enregistrements/octets.h"
 
 using namespace lente_test;

@@ -9,8 +9,8 @@
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "platform/fichier_octets.h"
-#include "viewer/live/cherche_paquets.h"
-#include "viewer/live/sortie_panneau.h"
+#include "libs/codec/cherche_paquets.h"
+#include "viewer/panes/panneau/sortie_panneau.h"
 
 using namespace magneto_test;
 

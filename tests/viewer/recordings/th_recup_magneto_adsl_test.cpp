@@ -11,7 +11,7 @@
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "libs/recordings/requetes_lecture_lente.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/trace_visu.h"
 
 using namespace lente_test;
 

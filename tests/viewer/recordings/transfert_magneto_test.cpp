@@ -11,9 +11,9 @@
 #include "support/fake_clock.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
-#include "viewer/recordings/envoie_info.h"
+#include "viewer/base/enregistreur/envoie_info.h"
 #include "libs/recordings/fin_transfert.h"
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 #include "libs/store/enregistrements/octets.h"
 
 namespace fs = std::filesystem;

@@ -13,8 +13,8 @@
 #include "viewer/export/films_test.h"
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/export_recherche.h"
-#include "viewer/search/onglet_evenements.h"
-#include "viewer/search/onglet_zone.h"
+#include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_zone.h"
 
 using namespace recherche_test;
 namespace fs = std::filesystem;

@@ -14,14 +14,15 @@
 #include "platform/folders.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/search/ouverture_resultat.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace recherche_test {
 
@@ -74,6 +75,8 @@ protected:
             CameraTable(c.nom, c.codec);
         FixePositionMagneto({.DateMagneto = "01-01-2026", .Heure = 3, .Minute = 4, .Seconde = 5});
         LiensOuvertureResultat().FixeDateMagneto = [this](std::chrono::year_month_day d) { vue.date = d; };
+        // The main window's mosaic choice, as the viewer ties it to the opening.
+        LiensOuvertureResultat().ChoisitMosaique = [](int code) { ChoisitMosaique(code, 0, 0); };
         controle = std::make_unique<ControleMagneto>(
             vue, [](int, bool, std::function<void()>) { return std::make_unique<MinuteurNul>(); }, horlogeTimer,
             zr8::clock());

@@ -15,12 +15,12 @@
 #include "platform/cp1252.h"
 #include "platform/texte_formate.h"
 #include "jour_cam1.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/search/cadre_recherche.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/search/onglets/cadre_recherche.h"
 #include "viewer/search/controles_acces.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_acces.h"
-#include "viewer/search/onglet_caisses.h"
+#include "viewer/search/onglets/onglet_acces.h"
+#include "viewer/search/onglets/onglet_caisses.h"
 #include "viewer/search/tickets_caisse.h"
 
 namespace fs = std::filesystem;

@@ -17,12 +17,12 @@
 #include "jour_cam1.h"
 #include "platform/cp1252.h"
 #include "support/attente.h"
-#include "viewer/search/cadre_recherche.h"
-#include "viewer/search/controles_onglet.h"
+#include "viewer/search/onglets/cadre_recherche.h"
+#include "viewer/search/onglets/controles_onglet.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/search/onglet_plaque.h"
-#include "viewer/search/onglet_reco_face.h"
-#include "viewer/search/vignette_onglet.h"
+#include "viewer/search/onglets/onglet_plaque.h"
+#include "viewer/search/onglets/onglet_reco_face.h"
+#include "viewer/search/onglets/vignette_onglet.h"
 
 namespace fs = std::filesystem;
 using namespace recherche_test;

@@ -22,14 +22,14 @@
 #include "platform/cp1252.h"
 #include "support/fake_clock.h"
 #include "support/souris.h"
-#include "viewer/live/verrou_voie.h"
+#include "viewer/panes/verrou_voie.h"
 #include "viewer/search/d_recherche_magneto.h"
-#include "viewer/live/analyse_magneto.h"
-#include "viewer/search/image_analyse.h"
-#include "viewer/search/onglet_detection.h"
-#include "viewer/search/onglet_activite.h"
-#include "viewer/search/onglet_zone.h"
-#include "viewer/search/vue_courbes.h"
+#include "viewer/panes/analyse_magneto.h"
+#include "viewer/search/onglets/image_analyse.h"
+#include "viewer/search/onglets/onglet_detection.h"
+#include "viewer/search/onglets/onglet_activite.h"
+#include "viewer/search/onglets/onglet_zone.h"
+#include "viewer/search/onglets/vue_courbes.h"
 
 using namespace recherche_test;
 namespace fs = std::filesystem;

@@ -11,8 +11,8 @@
 
 #include "environnement_recherche.h"
 #include "platform/cp1252.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/recordings/d_recherche_mag_zone.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/search/d_recherche_mag_zone.h"
 
 using namespace recherche_test;
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 
 #include "support/octets_enregistrement.h"
 #include "support/temp_folder.h"
-#include "viewer/shell/fichiers_annexes.h"
-#include "viewer/shell/libelles_es.h"
-#include "viewer/shell/publicite.h"
+#include "viewer/shell/annexes/fichiers_annexes.h"
+#include "viewer/shell/annexes/libelles_es.h"
+#include "viewer/shell/annexes/publicite.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;

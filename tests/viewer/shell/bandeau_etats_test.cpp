@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "fenetre_etats_test.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/bandeau_etats.h"
-#include "viewer/shell/listes_etats.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/shell/etats/bandeau_etats.h"
+#include "viewer/shell/etats/listes_etats.h"
 
 namespace {
 

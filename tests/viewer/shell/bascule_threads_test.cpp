@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "support/file_fil_principal.h"
-#include "viewer/live/th_decode_client.h"
-#include "viewer/live/th_transport_client.h"
-#include "viewer/live/transports_voies.h"
+#include "viewer/live/decode/th_decode_client.h"
+#include "viewer/live/decode/th_transport_client.h"
+#include "viewer/live/decode/transports_voies.h"
 #include "viewer/shell/bascule_threads.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
 #include "support/loopback_port.h"
-#include "viewer/shell/historique_visu.h"
-#include "viewer/shell/minuteries_visu.h"
+#include "viewer/shell/etats/historique_visu.h"
+#include "viewer/shell/etats/minuteries_visu.h"
 
 namespace fs = std::filesystem;
 

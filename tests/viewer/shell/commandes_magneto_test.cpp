@@ -7,12 +7,12 @@
 #include <QSlider>
 
 #include "support/souris.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/marqueurs_minutes.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/commandes_magneto.h"
+#include "viewer/shell/lecture/commandes_magneto.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The MJPEG track bars of the main window, and its pane groups as the pane threads reach them.
 #include "fenetre_lecteur_test.h"
 
-#include "viewer/live/afficheur_voies.h"
-#include "viewer/live/etat_live.h"
+#include "viewer/panes/afficheur_voies.h"
+#include "viewer/panes/etat_live.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "viewer/live/timer_horloge.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/shell/timer_horloge.h"
+#include "viewer/base/droits_visu.h"
 #include "viewer/shell/enregistrements_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/identification.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/identification.h"
+#include "viewer/base/langues.h"
 #include "libs/store/enregistrements/parametres_ferie.h"
 #include "libs/store/mots_de_passe.h"
 #include "libs/store/preparation_mots_de_passe.h"
@@ -50,7 +50,7 @@ protected:
         Lecteur().Reinitialise();
         Visu().Dossiers.DossierDonnees = donnees;
         fs::create_directories(donnees);
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine.path() / "langues.csv");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine.path() / "langues.csv");
         ChargeLangues(0, racine.path());
     }
     ~DroitsVisu_() override

@@ -9,11 +9,12 @@
 #include "platform/clock.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
-#include "viewer/live/mosaiques.h"
+#include "viewer/panes/mosaiques.h"
 #include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/fichiers_ecran.h"
 #include "viewer/shell/modes_lecteur.h"
-#include "viewer/live/voies_ecran.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 using namespace ecrans_test;

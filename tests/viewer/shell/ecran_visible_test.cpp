@@ -15,8 +15,8 @@
 #include "fenetre_lecteur_test.h"
 #include "tests/support/ecran_1280x800.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
-#include "viewer/shell/groupe_voie.h"
-#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/panes/habillage_lecteur.h"
 #include "viewer/shell/modes_lecteur.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/panes/table_voies.h"
 
 namespace ecrans_test {
 

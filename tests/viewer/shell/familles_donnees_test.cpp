@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "enregistrements_visu.h"
-#include "viewer/shell/familles_donnees.h"
+#include "viewer/base/familles_donnees.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"
 

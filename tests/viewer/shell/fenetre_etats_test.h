@@ -9,7 +9,7 @@
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/programmes_lecteur.h"
 #include "libs/store/historique.h"
 
 class FenetreEtats : public FenetreLecteurTest {

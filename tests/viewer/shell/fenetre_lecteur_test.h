@@ -10,15 +10,15 @@
 #include "platform/folders.h"
 #include "support/gui_app.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/shell/apparence.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
-#include "viewer/shell/langues.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/base/apparence.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
+#include "viewer/base/langues.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/sections_critiques.h"
 
 class FenetreLecteurTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
         LookVisu() = Apparence{};
         FinApplication = 0;
         CreeSemaphores();
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
         ChargeLangues(0, racine.path());
         zr8::bus::Options options;
         options.folder = racine / "run" / "bus";

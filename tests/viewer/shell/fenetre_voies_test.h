@@ -8,10 +8,11 @@
 #include "fenetre_lecteur_test.h"
 #include "libs/store/historique.h"
 #include "support/souris.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_ecran.h"
-#include "viewer/live/vue_voies.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_ecran.h"
+#include "viewer/shell/voies/vue_voies.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 // A picture file of one colour (a plan or a pane's picture), its folders made.
 inline void Image(const std::filesystem::path& fichier, QSize taille, Qt::GlobalColor couleur)

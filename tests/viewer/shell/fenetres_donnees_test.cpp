@@ -3,9 +3,9 @@
 
 #include "enregistrements_visu.h"
 #include "support/gui_app.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/base/fichiers_demarrage.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "enregistrements_visu.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/base/fichiers_demarrage.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace {

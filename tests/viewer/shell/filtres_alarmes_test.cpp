@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "viewer/shell/fichiers_alarmes.h"
-#include "viewer/shell/filtres_messages.h"
-#include "viewer/shell/notifications_alarmes.h"
+#include "viewer/shell/alarmes/fichiers_alarmes.h"
+#include "viewer/shell/alarmes/filtres_messages.h"
+#include "viewer/shell/alarmes/notifications_alarmes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QMainWindow>
 
 #include "support/gui_app.h"
-#include "viewer/live/qj_directx2.h"
+#include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/shell/controles_lecteur.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "viewer/shell/impression_pages.h"
+#include "viewer/base/impression_pages.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/cp1252.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/shell/impression.h"
-#include "viewer/shell/impression_choix.h"
+#include "viewer/base/impression.h"
+#include "viewer/base/impression_choix.h"
 
 namespace fs = std::filesystem;
 

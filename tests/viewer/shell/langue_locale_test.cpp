@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "viewer/shell/langue_locale.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/langue_locale.h"
+#include "viewer/base/langues.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,7 @@ TEST(LangueLocale, TheLanguageNamedInItsOwnLanguageElseFrench)
 
 TEST(LangueLocale, TheShippedTableGivesFrenchDatesAndWeeksFromMonday)
 {
-    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/shell");
+    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/base");
     AppliqueLocaleLangue();
     const QLocale locale;
     EXPECT_EQ(locale.language(), QLocale::French);

@@ -3,13 +3,13 @@
 
 #include "platform/cp1252.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/langues.h"
 
 namespace fs = std::filesystem;
 
 TEST(LanguesLivrees, EveryLineUpToTheLastHoldsAText)
 {
-    const fs::path livre = fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv";
+    const fs::path livre = fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv";
     const std::string octets = zr8::test::readFile(livre);
     ASSERT_FALSE(octets.empty());
     // Windows-1252 lines ended by CR LF, one column.
@@ -38,7 +38,7 @@ TEST(LanguesLivrees, EveryLineUpToTheLastHoldsAText)
 
 TEST(LanguesLivrees, TheBuildPutsTheTableBesideTheExecutables)
 {
-    const fs::path livre = fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv";
+    const fs::path livre = fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv";
     const fs::path copie = fs::path(ZR8_TEST_BIN_DIR) / "langues.csv";
     EXPECT_EQ(zr8::test::readFile(copie), zr8::test::readFile(livre));
 }

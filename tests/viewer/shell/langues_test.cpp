@@ -3,8 +3,8 @@
 #include "platform/cp1252.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/shell/langues.h"
-#include "viewer/shell/langues_message.h"
+#include "viewer/base/langues.h"
+#include "viewer/base/langues_message.h"
 
 using zr8::ansi;
 using zr8::test::TempFolder;

@@ -25,18 +25,18 @@
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/choix_directx.h"
 #include "viewer/shell/dialogue_identification.h"
-#include "viewer/shell/droits_visu.h"
+#include "viewer/base/droits_visu.h"
 #include "viewer/shell/ecoute_configuration.h"
 #include "viewer/shell/enregistrements_visu.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
+#include "viewer/base/langues.h"
 #include "viewer/shell/logon.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/programmes_lecteur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/programmes_lecteur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 #include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +62,7 @@ protected:
         FinApplication = 0;
         CreeSemaphores();
         ChoisitDossierHistorique(racine / "DONNEES");
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
         ChargeLangues(0, racine.path());
         writeFile(racine / "zr8_directx.ini", "0\r\n");
         Enregistreur.FixeAdresseServeur("127.0.0.2");

@@ -1,7 +1,7 @@
 // The command words as the viewer reads them from its command line.
 #include <gtest/gtest.h>
 
-#include "viewer/shell/mots_commande.h"
+#include "viewer/base/mots_commande.h"
 
 namespace {
 

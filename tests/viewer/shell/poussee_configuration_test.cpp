@@ -20,8 +20,8 @@
 #include "support/loopback_port.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "viewer/shell/langues.h"
-#include "viewer/shell/poussee_configuration.h"
+#include "viewer/base/langues.h"
+#include "viewer/shell/etats/poussee_configuration.h"
 #include "libs/store/historique.h"
 
 namespace fs = std::filesystem;
@@ -126,7 +126,7 @@ protected:
     {
         fs::create_directories(donnees);
         ChoisitDossierHistorique(donnees);
-        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/shell/langues.csv", racine / "langues.csv");
+        fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
         ChargeLangues(0, racine.path());
         std::mt19937 aleatoire(7);
         for (const char* nom : FichiersPousses) {

@@ -12,10 +12,10 @@
 #include "fenetre_lecteur_test.h"
 #include "libs/codec/photo_jpeg.h"
 #include "support/scripted_messages.h"
-#include "viewer/shell/d_skins.h"
-#include "viewer/shell/groupe_voie.h"
-#include "viewer/shell/habillage_lecteur.h"
-#include "viewer/shell/relooking.h"
+#include "viewer/shell/annexes/d_skins.h"
+#include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/panes/habillage_lecteur.h"
+#include "viewer/shell/annexes/relooking.h"
 #include "libs/store/historique.h"
 
 namespace fs = std::filesystem;

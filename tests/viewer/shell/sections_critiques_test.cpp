@@ -6,9 +6,9 @@
 
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/base/trace_visu.h"
 #include "libs/store/historique.h"
 
 namespace {

@@ -8,12 +8,12 @@
 #include <new>
 
 #include "fenetre_lecteur_test.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/live/son_voies.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/th_son.h"
-#include "viewer/live/titres_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/live/son/son_voies.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/live/son/th_son.h"
+#include "viewer/panes/titres_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/shell/son_lecteur.h"
 
 namespace {

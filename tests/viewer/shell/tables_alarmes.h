@@ -5,12 +5,12 @@
 #include <new>
 #include <string>
 
-#include "viewer/live/selection.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/table_plans.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/panes/selection.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/table_plans.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace zr8::test {
 

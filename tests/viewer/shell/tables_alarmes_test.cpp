@@ -4,12 +4,12 @@
 
 #include "support/temp_folder.h"
 #include "tables_alarmes.h"
-#include "viewer/shell/alarmes_peripheriques.h"
-#include "viewer/shell/alarmes_voies.h"
-#include "viewer/shell/couleurs_bandeau.h"
-#include "viewer/shell/langues.h"
-#include "viewer/shell/liste_alarmes.h"
-#include "viewer/shell/reactions_alarme.h"
+#include "viewer/shell/alarmes/alarmes_peripheriques.h"
+#include "viewer/shell/alarmes/alarmes_voies.h"
+#include "viewer/shell/alarmes/couleurs_bandeau.h"
+#include "viewer/base/langues.h"
+#include "viewer/shell/alarmes/liste_alarmes.h"
+#include "viewer/shell/alarmes/reactions_alarme.h"
 #include "libs/store/enregistrements/parametres_peripherique.h"
 #include "libs/store/historique.h"
 
@@ -226,7 +226,7 @@ TEST_F(TablesAlarmes, BannerColoursAndTheirJournalLines)
 
 TEST_F(TablesAlarmes, TheAlarmListSummarisesThePanes)
 {
-    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/shell");
+    ChargeLangues(0, fs::path(ZR8_SOURCE_DIR) / "viewer/base");
     std::string texteCompteurs, texteDefaut, texteSuite;
     ASSERT_EQ(TexteLangue(51, texteCompteurs), 0);
     ASSERT_EQ(TexteLangue(71, texteDefaut), 0);

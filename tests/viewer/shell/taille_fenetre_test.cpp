@@ -12,8 +12,8 @@
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
 #include "fenetre_lecteur_test.h"
-#include "viewer/live/etat_live.h"
-#include "viewer/shell/habillage_lecteur.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/habillage_lecteur.h"
 #include "viewer/shell/modes_lecteur.h"
 
 namespace {

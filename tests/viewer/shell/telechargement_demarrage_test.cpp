@@ -10,8 +10,8 @@
 #include "support/attente_qt.h"
 #include "support/dialogue_modal.h"
 #include "support/scripted_messages.h"
-#include "viewer/shell/d_telechargement.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/shell/telechargement/d_telechargement.h"
+#include "viewer/base/programmes_lecteur.h"
 
 namespace fs = std::filesystem;
 

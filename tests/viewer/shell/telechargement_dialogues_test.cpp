@@ -13,11 +13,11 @@
 #include "support/gui_app.h"
 #include "telechargement_fixture.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
-#include "viewer/shell/d_telechargement.h"
-#include "viewer/shell/d_telechargement_multi.h"
-#include "viewer/shell/etat_lecteur.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/fichiers_demarrage.h"
+#include "viewer/shell/telechargement/d_telechargement.h"
+#include "viewer/shell/telechargement/d_telechargement_multi.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/fichiers_demarrage.h"
 
 using namespace telechargement_test;
 

@@ -12,7 +12,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
-#include "viewer/shell/telechargement_site.h"
+#include "viewer/shell/telechargement/telechargement_site.h"
 #include "libs/store/enregistrements/enregistrements.h"
 #include "libs/store/look.h"
 

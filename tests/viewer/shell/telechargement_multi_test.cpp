@@ -7,7 +7,7 @@
 #include "dispatcher/sites_dispatch.h"
 #include "platform/cp1252.h"
 #include "support/loopback_port.h"
-#include "viewer/shell/telechargement_multi.h"
+#include "viewer/shell/telechargement/telechargement_multi.h"
 #include "libs/store/enregistrements/parametres_enregistreur_general.h"
 #include "libs/store/enregistrements/parametres_multisite.h"
 #include "libs/store/sites_ecriture.h"

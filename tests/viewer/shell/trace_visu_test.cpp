@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "support/temp_folder.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/trace_visu.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 
-#include "viewer/live/verrou_voie.h"
-#include "viewer/shell/groupe_voie.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "libs/recordings/plaques.h"
 

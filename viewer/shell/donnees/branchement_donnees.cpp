@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "viewer/live/titres_voies.h"
+#include "viewer/panes/titres_voies.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/lecteur_principale.h"
-#include "viewer/shell/titres_groupes.h"
+#include "viewer/shell/voies/titres_groupes.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/donnees/ligne_neuve.h"
 #include "viewer/shell/donnees/saut_plaque.h"
-#include "viewer/shell/droits_visu.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "libs/recordings/plaques.h"
 
 namespace {

@@ -7,13 +7,13 @@
 
 #include "controls/contraste.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/shell/apparence.h"
+#include "viewer/base/apparence.h"
 #include "viewer/shell/donnees/codes_leo.h"
 #include "viewer/shell/donnees/fichiers_tickets.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/donnees/police_look.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 #include "controls/tcolor.h"
 
 namespace {

@@ -9,14 +9,14 @@
 
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/vue_voies.h"
-#include "viewer/shell/apparence.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/shell/voies/vue_voies.h"
+#include "viewer/base/apparence.h"
 #include "viewer/shell/donnees/d_prop_ticket_omc.h"
 #include "viewer/shell/donnees/police_look.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/masque_couleur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/shell/annexes/masque_couleur.h"
+#include "viewer/base/sections_critiques.h"
 #include "controls/tcolor.h"
 
 namespace fs = std::filesystem;

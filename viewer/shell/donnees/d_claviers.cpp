@@ -10,7 +10,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/donnees/lignes_clavier.h"
 #include "viewer/shell/donnees/style_donnees.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "controls/tcolor.h"
 
 namespace {

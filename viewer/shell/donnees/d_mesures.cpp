@@ -5,11 +5,11 @@
 
 #include "platform/fichier_octets.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/shell/donnees/lignes_mesures.h"
 #include "viewer/shell/donnees/style_donnees.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 #include "controls/tcolor.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/qt/texte_qt.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/proprietes_omc.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "controls/tcolor.h"
 
 int32_t ResultatProprietes = 0;

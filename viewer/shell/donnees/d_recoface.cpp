@@ -6,7 +6,7 @@
 #include "controls/minuterie.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/donnees/ligne_neuve.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 

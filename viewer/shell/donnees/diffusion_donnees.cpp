@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "platform/bus/bus.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 std::atomic<zr8::bus::Bus*> BusDonnees{nullptr};

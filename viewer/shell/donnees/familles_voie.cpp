@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "platform/qt/texte_qt.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/donnees/index_acces.h"
-#include "viewer/shell/langues.h"
+#include "viewer/base/langues.h"
 
 namespace {
 

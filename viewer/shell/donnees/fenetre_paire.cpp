@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 
 #include "viewer/shell/donnees/fichiers_tickets.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/masque_couleur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/shell/annexes/masque_couleur.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "viewer/live/init_bdd.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_mosaique.h"
-#include "viewer/shell/etat_lecteur.h"
+#include "viewer/panes/bdd/init_bdd.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/lecteur_principale.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "viewer/live/contexte_bdd.h"
-#include "viewer/live/fiche_camera.h"
+#include "viewer/panes/bdd/contexte_bdd.h"
+#include "viewer/panes/fiche_camera.h"
 
 class TLecteurPrincipale;
 struct FenetresDonnees;

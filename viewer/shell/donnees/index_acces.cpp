@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/familles_donnees.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/familles_donnees.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/shell/etat_visualisateur.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/lecteur_principale.h"
 

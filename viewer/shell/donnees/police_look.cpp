@@ -4,7 +4,7 @@
 
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/shell/apparence.h"
+#include "viewer/base/apparence.h"
 
 void AppliquePoliceLook(QWidget& fenetre)
 {

@@ -5,8 +5,8 @@
 #include "libs/recordings/fichier_minute.h"
 #include "platform/fichier_octets.h"
 #include "platform/recorder_path.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 namespace {
 

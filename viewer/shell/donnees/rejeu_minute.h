@@ -14,10 +14,10 @@
 #include <string_view>
 
 #include "platform/clock.h"
-#include "viewer/recordings/joueur_comparaison.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/recordings/comparaison/joueur_comparaison.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/recordings/transfert_magneto.h"
+#include "viewer/base/enregistreur/transfert_magneto.h"
 
 struct ReglagesRejeu {
     int64_t AttenteDebutMs = 1000;

@@ -5,7 +5,7 @@
 
 #include "libs/recordings/enregistrement_omc.h"
 #include "libs/recordings/genres_transfert.h"
-#include "viewer/shell/trace_visu.h"
+#include "viewer/base/trace_visu.h"
 #include "libs/store/fichier_atomique.h"
 
 namespace {

@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "viewer/live/affecte_camera.h"
-#include "viewer/live/mosaiques.h"
-#include "viewer/live/table_cameras.h"
-#include "viewer/live/verrou_voie.h"
-#include "viewer/live/voies_ecran.h"
+#include "viewer/shell/arbre/affecte_camera.h"
+#include "viewer/panes/mosaiques.h"
+#include "viewer/panes/table_cameras.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_ecran.h"
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/commandes_magneto.h"
+#include "viewer/shell/lecture/commandes_magneto.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "support/fake_clock.h"
 #include "support/octets_enregistrement.h"
 #include "support/scripted_messages.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/donnees/alarme_plaque.h"
 #include "viewer/shell/donnees/cmd_plaque.h"
@@ -24,7 +24,7 @@
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "viewer/shell/modes_lecteur.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/programmes_lecteur.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;

@@ -10,13 +10,13 @@
 #include "records_omc.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
-#include "viewer/live/table_voies.h"
-#include "viewer/live/voies_mosaique.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/d_prop_ticket_omc.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/programmes_lecteur.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;

@@ -9,13 +9,13 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/donnees/d_claviers.h"
 #include "viewer/shell/donnees/d_mesures.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/programmes_lecteur.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;

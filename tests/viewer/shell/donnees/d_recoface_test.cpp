@@ -14,7 +14,7 @@
 #include "viewer/shell/donnees/d_recoface.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
-#include "viewer/shell/programmes_lecteur.h"
+#include "viewer/base/programmes_lecteur.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
 namespace fs = std::filesystem;

@@ -13,9 +13,9 @@
 #include "support/temp_folder.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/shell/donnees/rejeu_caisses.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/th_magneto_caisse.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/shell/lecture/th_magneto_caisse.h"
 
 namespace fs = std::filesystem;
 using zr8::test::waitUntil;

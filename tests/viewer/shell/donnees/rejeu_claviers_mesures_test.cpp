@@ -9,8 +9,8 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "viewer/shell/donnees/rejeu_claviers.h"
 #include "viewer/shell/donnees/rejeu_mesures.h"
-#include "viewer/shell/th_magneto_axc.h"
-#include "viewer/shell/th_magneto_mesures.h"
+#include "viewer/shell/lecture/th_magneto_axc.h"
+#include "viewer/shell/lecture/th_magneto_mesures.h"
 
 namespace fs = std::filesystem;
 using zr8::test::waitUntil;

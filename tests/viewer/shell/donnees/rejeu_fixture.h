@@ -12,11 +12,11 @@
 #include "platform/recorder_path.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
-#include "viewer/live/table_voies.h"
+#include "viewer/panes/table_voies.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/position_magneto.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
 
 class HorlogeRapide final : public zr8::Clock {
 public:

@@ -15,9 +15,9 @@
 #include "libs/recordings/enregistrement_omc.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/shell/donnees/rejeu_omc.h"
-#include "viewer/shell/etat_visualisateur.h"
-#include "viewer/shell/sections_critiques.h"
-#include "viewer/shell/th_magneto_caisse_omc.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/sections_critiques.h"
+#include "viewer/shell/lecture/th_magneto_caisse_omc.h"
 
 namespace fs = std::filesystem;
 using zr8::test::waitUntil;

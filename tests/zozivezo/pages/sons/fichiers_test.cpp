@@ -6,7 +6,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "zozivezo/pages/sons/fichiers_masques.h"
-#include "viewer/shell/libelles_es.h"
+#include "viewer/shell/annexes/libelles_es.h"
 #include "zozivezo/pages/sons/libelles_es.h"
 
 namespace fs = std::filesystem;

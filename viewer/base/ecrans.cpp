@@ -1,0 +1,29 @@
+#include "viewer/base/ecrans.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+TableEcrans& Ecrans()
+{
+    static TableEcrans table;
+    return table;
+}
+
+void EnumereEcrans(const std::vector<RectangleEcran>& moniteurs, const std::filesystem::path& base)
+{
+    TableEcrans& table = Ecrans();
+    std::ofstream log(base / "ecrans.log", std::ios::binary | std::ios::trunc);
+    table.NbEcrans = static_cast<int32_t>(std::min<std::size_t>(moniteurs.size(), NombreMaxEcrans));
+    char ligne[96];
+    std::snprintf(ligne, sizeof ligne, "%d \xE9" "crans\r\n", table.NbEcrans);
+    log << ligne;
+    for (int32_t i = 0; i < table.NbEcrans; ++i) {
+        RectangleEcran e = moniteurs[i];
+        e.Gauche = std::abs(e.Gauche);
+        table.Ecrans[i] = e;
+        std::snprintf(ligne, sizeof ligne, "%d %d %d %d\r\n", e.Haut, e.Gauche, e.Largeur, e.Hauteur);
+        log << ligne;
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The live transport of one pane record (0..16): one long connection to the recorder for the
+// pane's camera, its stream received into the 1,048,576-byte Tampon that the pane's decode
+// thread empties, silence watch with the stall flag, reconnection, and the recorder command
+// words sent on every cycle. Stopped by its stop byte (Terminate) or FinApplication; its
+// destructor joins it before its buffers and sockets go.
+//
+// Pane locks are held only for copies: the socket is read outside the lock into the thread's own
+// buffer, at most the free space of Tampon, then appended under the lock. No connect, send or
+// sleep under a lock. Trace lines go to "Monitor<pane>.log" (DEBUG only).
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/tcp_client.h"
+#include "viewer/live/envoi_commandes.h"
+#include "viewer/live/decode/requete_flux.h"
+#include "viewer/panes/thread_visu.h"
+
+// True when a read holds only the recorder's keep-alives: one, or several that a late read
+// found together in the connection.
+bool GardesSeules(const uint8_t* octets, long lu);
+
+class TH_TransportClient : public ThreadVisu {
+public:
+    static constexpr int32_t TailleTampon = 1048576;
+    static constexpr std::string_view UniteTrace = "Monitor";
+    // Waits of the thread (the clock's milliseconds).
+    static constexpr int64_t AttenteDemarrageMs = 500, AttenteInitialeMs = 1000, AttentePremiereMs = 1000;
+    static constexpr int64_t AttenteCoupureMs = 250, AttenteEchecConnexionMs = 500, DelaiFluxMs = 2000;
+    // The longest wait for bytes or for a change of the pane while idle: what is not woken (the
+    // silence watch in whole seconds) runs at least this often.
+    static constexpr int64_t AttenteEvenementMs = 100;
+    // Seconds without a data byte before the stall flag rises, and before the connection is
+    // given up (slow link: the second limit).
+    static constexpr int64_t SilenceInterruption = 20, SilenceMax = 20, SilenceMaxLente = 40;
+
+    // `horloge` gives the waits and the whole-seconds clock of the silence watch.
+    TH_TransportClient(bool createSuspended, int voie, zr8::Clock& horloge = zr8::clock());
+    ~TH_TransportClient() override;
+
+    const int Voie; // the pane record served
+
+    // Received bytes not yet taken by the decode thread: Remplissage valid bytes at the start of
+    // Tampon. Both under pane lock Voie.
+    const std::unique_ptr<uint8_t[]> Tampon;
+    int32_t Remplissage = 0;
+    // Receive rate of the current connection in bits per second; read without a lock.
+    std::atomic<int32_t> Debit{0};
+
+    // The decode thread's hand-off: under the pane lock, copies the waiting bytes (at most
+    // `capacite`) to `destination` and keeps the rest at the start of Tampon. The count copied.
+    int32_t PrendFlux(uint8_t* destination, int32_t capacite);
+
+protected:
+    void Execute() override;
+
+private:
+    struct Cible {
+        PointConnexion point;
+        std::string requete;
+    };
+    enum class FinReception { Normale, Arret };
+
+    bool PrepareCycle(Cible& cible);
+    bool AttendPremiereConnexion();
+    bool Connecte(const Cible& cible);
+    FinReception Recoit();
+    bool LitDonnees();
+    bool AttendDonnees(FinReception& fin);
+    void Coupe(std::string_view trace, int64_t attenteMs);
+    void ViderTampon();
+    void EnvoieCommandes(bool connecte);
+    int64_t Secondes() const;
+    void Etape(int32_t etape);
+    void Trace(std::string_view texte) const;
+
+    zr8::Clock& horloge_;
+    const std::unique_ptr<uint8_t[]> lecture_; // the thread's own receive buffer
+    zr8::TcpClient SocketFlux;
+    zr8::TcpClient SocketCommande;
+    int32_t CodecFlux = 0;
+    std::string AdresseServeur; // at most 40 characters
+    int64_t TotalOctets = 0;
+    int64_t DebutConnexion = 0;  // whole seconds
+    int64_t DernierRecu = 0;     // whole seconds
+    int64_t LimiteSilence = SilenceMax;
+};

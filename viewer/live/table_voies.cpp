@@ -1,3 +1,0 @@
-#include "viewer/live/table_voies.h"
-
-std::array<FicheVoie, NombreVoies> TableVoies{};

@@ -1,0 +1,75 @@
+#include "viewer/panes/changements_voies.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/reveils_voies.h"
+#include "viewer/base/sections_critiques.h"
+
+namespace {
+
+// FNV-1a over the bytes of each value.
+class Empreinte {
+public:
+    template <class T> Empreinte& operator<<(const T& valeur)
+    {
+        unsigned char octets[sizeof valeur];
+        std::memcpy(octets, &valeur, sizeof valeur);
+        for (const unsigned char octet : octets)
+            valeur_ = (valeur_ ^ octet) * 1099511628211ULL;
+        return *this;
+    }
+    uint64_t Valeur() const { return valeur_; }
+
+private:
+    uint64_t valeur_ = 14695981039346656037ULL;
+};
+
+// What the transport and sound loops of a pane read to decide what to do.
+uint64_t EmpreinteReseau(const FicheVoie& v)
+{
+    Empreinte e;
+    e << v.VoieActive << v.AffichePlan << v.SonAutorise << v.SonActif << v.NomCamera << v.AdresseEnregistreur
+      << v.PortEnregistreur << v.CodecDirect << v.FluxJpeg;
+    e << v.DemandeIO << v.DemandeProjo << v.DemandeBaxis << v.DemandeIsin << v.DemandeParkit << v.DemandeZelIO
+      << v.DemandeNetio << v.DemandeNodix1 << v.DemandeNodix2;
+    e << v.DemandeMvt << v.DemandeStp << v.DemandePtz << v.DemandeZoomMoins << v.DemandeZoomPlus
+      << v.DemandeZoomContinuMoins << v.DemandeZoomContinuPlus << v.DemandeZoomStop << v.DemandeGotoPreset
+      << v.DemandeSetPreset << v.DemandeRonde << v.DemandeEnregistrementOui << v.DemandeEnregistrementNon
+      << v.DemandeVisuNormal << v.DemandeVisuMasquer << v.DemandeVisuMontrer;
+    return e.Valeur();
+}
+
+// The record as the holder found it; written and read by the lock's holder only.
+struct EtatEntree {
+    uint64_t reseau = 0;
+    uint8_t imagePrete = 0;
+};
+std::array<EtatEntree, NombreVoies> entrees{};
+
+void SuitVerrouVoie(int voie, bool entree)
+{
+    if (voie < 0 || voie >= NombreVoies)
+        return;
+    const FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
+    EtatEntree& avant = entrees[static_cast<std::size_t>(voie)];
+    if (entree) {
+        avant = {EmpreinteReseau(v), v.ImageVisuPrete};
+        return;
+    }
+    if (EmpreinteReseau(v) != avant.reseau) {
+        ReveilleTransports();
+        ReveilleSonVoie(voie);
+    }
+    if (v.ImageVisuPrete != 0 && avant.imagePrete == 0)
+        ReveilleAffichageVoie(voie);
+}
+
+} // namespace
+
+void SuitChangementsVoies()
+{
+    SuitVerrousUnitaires(SuitVerrouVoie);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// TQJDirectX2: a pane's video panel. Worker threads push whole compressed pictures into it
+// (H.264, MPEG-4 part 2 or JPEG, the codec of its graph); it decodes each one in order on the
+// pushing thread, converts the newest, scaled to the panel's size and zoom, into a slot, and the
+// main thread paints that slot. Its "graph" is that one decoder: built for a codec, running
+// (pictures accepted), paused, or stopped (decoder dropped).
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "viewer/panes/panneau/cadrage_video.h"
+
+class DecodeurVideo;
+
+enum ModeGraphe : int32_t { ModeH264 = 0, ModeMPG4 = 1, ModeMJPG = 2 };
+
+class TQJDirectX2 : public QWidget {
+public:
+    explicit TQJDirectX2(QWidget* owner = nullptr);
+    ~TQJDirectX2() override;
+
+    // The graph with its renderer only: pictures are painted once a codec is built.
+    void CreateGraph();
+    // False, with nothing changed, while running or for a mode outside 0..2; else makes the
+    // mode's decoder and attaches the panel.
+    bool ConstruitGraph(int32_t mode);
+    void Play();
+    // Clears EnLecture, waits until no push is in flight (at most AttenteArret), then drops the
+    // decoder.
+    void Stop();
+    void StopGraph() { Stop(); }
+    // Clears EnLecture and keeps the decoder.
+    void Pause();
+    void RemoveAllFilters();
+    // Decodes one whole picture while running; dropped otherwise, and when it does not decode.
+    void SetPointeur(const uint8_t* tampon, const int32_t* longueur) noexcept;
+    // Percent of the video; w or h 0 gives the whole picture.
+    void SetZoom(int32_t x, int32_t y, int32_t w, int32_t h);
+    // Stretched to the panel, or letter-boxed (while running).
+    void AspectRatio(bool etirer);
+    // The zoom's size in video pixels (while running and once a picture was decoded).
+    void GetSize(int32_t* largeur, int32_t* hauteur) const;
+    void Snapshot(QPixmap& image);
+    // Pushes the blank picture of ModeCodec (while running); false.
+    bool Clear();
+    void ChangeTaille();
+    int32_t ChercheImageH264(const uint8_t* tampon, int32_t longueur);
+
+    // Pictures handed to the decoder since the panel was made.
+    uint64_t ImagesPoussees() const { return poussees_; }
+
+    std::atomic<int32_t> ModeCodec{ModeH264};
+    std::atomic<bool> EnLecture{false};
+    std::atomic<bool> FenetreAttachee{false};
+    std::array<int32_t, 4> RectangleFenetre{}; // left, top, width, height
+    int32_t DebutImage = 0;
+    int32_t FinImage = 0;
+    std::vector<uint8_t> TamponEffacement;
+    int Tag = 0;
+    std::chrono::milliseconds AttenteArret{2000};
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    void Pousse(const uint8_t* tampon, std::size_t longueur);
+    void ClearH264();
+    void PousseEffacement();
+    void RetireDecodeur();
+    void MetAJourCadre();
+
+    struct Cadre {
+        QImage image;                 // the converted picture
+        QSize panneau;                // the panel size it was made for
+        QPoint position;
+        QRect visible;                // its part painted (its rows are padded)
+    };
+
+    bool graphe_ = false;
+    std::mutex decodeurVerrou_; // held by a push for its whole decode and conversion
+    std::unique_ptr<DecodeurVideo> decodeur_;
+    // Whole JPEG pictures pushed into a graph built for another codec (the slow-link playback's
+    // pictures: a pane's graph is built the same for every stream), made at the first one.
+    std::unique_ptr<DecodeurVideo> decodeurJpeg_;
+    DecodeurVideo* DecodeurPour(const uint8_t* tampon, std::size_t longueur);
+    QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
+    std::atomic<uint64_t> poussees_{0};
+
+    std::atomic<int32_t> largeurPanneau_{0}, hauteurPanneau_{0};
+    std::atomic<int32_t> largeurVideo_{0}, hauteurVideo_{0};
+    std::atomic<bool> etirer_{false};
+    mutable std::mutex zoomVerrou_;
+    ZoomPourcent zoom_;
+
+    std::mutex cadreVerrou_;
+    Cadre cadre_;
+    std::atomic<bool> miseAJourDemandee_{false};
+};

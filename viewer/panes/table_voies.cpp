@@ -1,0 +1,3 @@
+#include "viewer/panes/table_voies.h"
+
+std::array<FicheVoie, NombreVoies> TableVoies{};

@@ -1,0 +1,70 @@
+#pragma once
+// The main window's side of the dispatcher's notifications: each DISPATCH_AL is decoded and
+// filtered, then handed to its handler; the alarm reactions (beeps, the camera on screen, the plan,
+// the sound message, the instruction), the banner colours of the title bars and the alarm list.
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/son/lecteur_wav.h"
+#include "viewer/shell/alarmes/couleurs_bandeau.h"
+#include "viewer/shell/alarmes/notifications_alarmes.h"
+#include "viewer/shell/alarmes/reactions_alarme.h"
+#include "viewer/shell/timer_affichage.h"
+
+class TLecteurPrincipale;
+class TDConsigne;
+
+struct OptionsAlarmes {
+    std::function<int64_t()> Secondes;  // wall time in seconds; time() unless set
+    std::function<int64_t()> HorlogeMs; // a steady clock in milliseconds; the process clock unless set
+    std::function<void()> Bip;          // the standard beep; QApplication::beep unless set
+    std::string PeripheriqueSon;        // ALSA device of the sound messages; alarmSoundDevice() unless set
+    int IntervalleBipMs = 1000;
+    int IntervalleAffichageMs = 200;
+    int IntervallePlanMs = 500;
+};
+
+class ReactionsAlarmes : public QObject {
+public:
+    ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes options);
+
+    // A DISPATCH_AL notification; true when the peripheral alarm list changed.
+    bool TraiteNotification(uint32_t wParam, uint32_t lParam);
+    void ReactToAlarm(int genre, uint32_t lParam, const std::string& site);
+    void RafraichitListeAlarmes();
+    void MajCouleursBandeaux();
+    // The title bar "Titre<voie + 1>" and the icon "Alarme<voie + 1>" of the pane for its state.
+    void ColoreTitreVoie(int voie, int etat);
+
+    void TimerBipSonoreTimer();
+    void BoutonAcquitterClick();
+    void TimerAffichageTimer();
+    void TimerPCPlanTimer();
+
+    int64_t Secondes() const { return options_.Secondes(); }
+    TDConsigne* Consigne = nullptr; // the instruction window
+    QTimer* TimerBipSonore;
+    QTimer* TimerAffichage;
+    QTimer* TimerPCPlan;
+    TimerAffichageVisu* Affichage; // the display timer's tick
+    BipsAlarme Bips;
+    std::string PlanAAfficher; // 20 characters
+    // Shows the plan named by an alarm (the plans of the panes set it); empty: nothing.
+    std::function<void(const std::string& nom)> AffichePlanAlarme;
+    zr8::WavPlayer Son;
+
+private:
+    void Aiguille(const NotificationAlarme& n, uint32_t lParam);
+    void MontreCamera(uint32_t lParam, const std::string& site);
+    void MontrePlan(uint32_t lParam);
+    void AfficheConsigne();
+    TitresBandeau Titres();
+    OptionsAffichage OptionsTimerAffichage();
+
+    TLecteurPrincipale& fenetre_;
+    OptionsAlarmes options_;
+    FiltresNotifications filtres_;
+};

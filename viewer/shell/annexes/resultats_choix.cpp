@@ -1,0 +1,7 @@
+#include "viewer/shell/annexes/resultats_choix.h"
+
+ResultatsChoix& Choix()
+{
+    static ResultatsChoix resultats;
+    return resultats;
+}

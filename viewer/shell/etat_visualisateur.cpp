@@ -1,9 +1,0 @@
-#include "viewer/shell/etat_visualisateur.h"
-
-std::atomic<uint8_t> FinApplication{0};
-
-EtatVisualisateur& Visu()
-{
-    static EtatVisualisateur etat;
-    return etat;
-}

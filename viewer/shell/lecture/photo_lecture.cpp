@@ -1,0 +1,250 @@
+#include "viewer/shell/lecture/photo_lecture.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPixmap>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "libs/codec/convertit_bmp_jpeg.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/nom_fichier.h"
+#include "platform/qt/texte_qt.h"
+#include "platform/recorder_path.h"
+#include "viewer/shell/voies/commandes_titres.h"
+#include "viewer/panes/panneau/graphes_directx.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/recordings/position_magneto.h"
+#include "viewer/recordings/regles_outils_lecture.h"
+#include "viewer/shell/donnees/images_visage.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/shell/annexes/formes_annexes.h"
+#include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/base/langues_message.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "libs/recordings/plaques.h"
+#include "libs/store/historique.h"
+
+namespace {
+
+constexpr std::size_t MaxNomSauvegarde = 100;
+
+std::optional<std::string> SaisieQt(const std::string& titre, const std::string& invite, const std::string& defaut)
+{
+    bool ok = false;
+    const QString texte = QInputDialog::getText(QApplication::activeWindow(), zr8::versQString(titre),
+                                                zr8::versQString(invite), QLineEdit::Normal, zr8::versQString(defaut), &ok);
+    return ok ? std::optional(zr8::depuisQString(texte)) : std::nullopt;
+}
+
+std::optional<std::string> SauvegardeQt(const std::string& filtre, const std::string& dossier, const std::string& defaut)
+{
+    const auto barre = filtre.find('|');
+    const QString chemin = zr8::versQString((std::filesystem::path(dossier) / defaut).string());
+    const QString choisi = QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, chemin,
+                                                        zr8::versQString(filtre.substr(0, barre)));
+    return choisi.isEmpty() ? std::nullopt : std::optional(zr8::depuisQString(choisi));
+}
+
+bool EcritFichier(const std::filesystem::path& p, const uint8_t* octets, int32_t taille)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(octets), taille);
+    return static_cast<bool>(out.flush());
+}
+
+std::optional<std::vector<uint8_t>> LitFichier(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The target of the photo: the name typed in the export folder, the default name in quiet mode,
+// else the save dialog's choice. Only a plain file name is joined to the export folder.
+std::optional<std::string> CiblePhoto(const std::string& defaut, bool clavier)
+{
+    const ServicesPhoto& s = ServicesPhotoLecteur();
+    const ParametresEnregistreur& r = Lecteur().Enregistreur;
+    if (r.ForceRepertoireExport()) {
+        const auto dossier = zr8::localPathOfRecorderPath(r.RepertoireExport());
+        const auto nom = s.SaisieNom ? s.SaisieNom("Nom du fichier", "Veuillez renseigner un nom de fichier",
+                                                   std::filesystem::path(defaut).filename().string())
+                                     : std::nullopt;
+        if (!dossier || !nom || !zr8::isPlainFileName(*nom))
+            return std::nullopt;
+        return (*dossier / nom->substr(0, MaxNomSauvegarde)).string();
+    }
+    if (clavier)
+        return defaut;
+    if (!s.ChoixSauvegarde)
+        return std::nullopt;
+    return s.ChoixSauvegarde("Images (*.jpg)|*.jpg", Visu().Dossiers.DossierPhotos.string(),
+                             std::filesystem::path(defaut).filename().string().substr(0, MaxNomSauvegarde));
+}
+
+// Where the pane shows its picture: its video panel in DirectX mode for an H.264 camera, else
+// its picture control, which must be visible.
+struct SourcePhoto {
+    TQJDirectX2* Panneau = nullptr;
+    TImageVoie* Image = nullptr;
+};
+
+std::optional<SourcePhoto> SourceVoie(TLecteurPrincipale& f, const FicheVoie& v)
+{
+    const int slot = v.EmplacementAffichage + 1;
+    SourcePhoto s;
+    // The stream the pane shows: the live one in live mode, the recorded one in playback.
+    const int32_t codec = Lecteur().ModeLive ? v.CodecDirect : v.CodecEnregistre;
+    if (Visu().Mots.ModeDirectX && codec == 2 && v.FluxJpeg == 0)
+        s.Panneau = f.ZoneVoies->findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(slot));
+    else if (auto* image = f.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(slot)); image && !image->isHidden())
+        s.Image = image;
+    if (!s.Panneau && !s.Image)
+        return std::nullopt;
+    return s;
+}
+
+// The source's picture as a BMP in the work folder, read back whole. A video panel whose graph
+// was never built gives nothing.
+std::optional<std::vector<uint8_t>> ImageSource(const SourcePhoto& s, int slot)
+{
+    QImage image;
+    if (s.Panneau) {
+        if (slot < 1 || slot > NombreGraphes || !Graphes().GrapheCree[static_cast<std::size_t>(slot - 1)])
+            return std::nullopt;
+        zr8::clock().sleepMs(ServicesPhotoLecteur().AttenteSnapshotMs);
+        QPixmap capture;
+        s.Panneau->Snapshot(capture);
+        image = capture.toImage();
+    } else {
+        image = s.Image->Picture();
+    }
+    const auto travail = zr8::workFolder();
+    if (!travail || image.isNull())
+        return std::nullopt;
+    const std::filesystem::path bmp = *travail / "tmp.bmp";
+    if (!image.convertToFormat(QImage::Format_RGB888).save(zr8::versQString(bmp.string()), "BMP"))
+        return std::nullopt;
+    return LitFichier(bmp);
+}
+
+} // namespace
+
+ServicesPhoto ServicesPhoto::Defaut()
+{
+    ServicesPhoto s;
+    s.SaisieNom = SaisieQt;
+    s.ChoixSauvegarde = SauvegardeQt;
+    return s;
+}
+
+ServicesPhoto& ServicesPhotoLecteur()
+{
+    static ServicesPhoto services = ServicesPhoto::Defaut();
+    return services;
+}
+
+bool EcritPhoto(const std::vector<uint8_t>& bmp, const std::filesystem::path& cible, const RecadragePhoto& recadrage,
+                const std::filesystem::path& reduit)
+{
+    if (bmp.empty())
+        return false;
+    std::vector<uint8_t> jpeg(bmp.size());
+    int32_t taille = 0;
+    const auto capacite = static_cast<int32_t>(jpeg.size());
+    if (ConvertitBMPEnJPEG(bmp.data(), capacite, jpeg.data(), taille, capacite) != 0 || taille <= 0 ||
+        taille > capacite)
+        return false;
+    if (!EcritFichier(cible, jpeg.data(), taille))
+        return false;
+    if (recadrage.Actif) {
+        const int32_t x = recadrage.Largeur * recadrage.X / 100;
+        const int32_t y = recadrage.Hauteur * recadrage.Y / 100;
+        const int32_t l = TailleReduite(recadrage.Largeur, recadrage.CodeLargeur);
+        const int32_t h = TailleReduite(recadrage.Hauteur, recadrage.CodeHauteur);
+        int32_t finale = 0;
+        if (RecadreJpeg(jpeg.data(), taille, x, y, &finale, h, l) == 0)
+            EcritFichier(reduit, jpeg.data(), finale);
+    }
+    return true;
+}
+
+std::string NomPhotoMagneto()
+{
+    const PositionLecture p = PositionMagneto();
+    char camera[sizeof FicheVoie::NomCamera] = {};
+    SousVerrouVoie(0, [&camera](FicheVoie& v) { std::memcpy(camera, v.NomCamera, sizeof camera); });
+    camera[sizeof camera - 1] = '\0';
+    char nom[400];
+    std::snprintf(nom, sizeof nom, "%.200s/%.20s %.20s %02d-%02d-%02d.jpg",
+                  Visu().Dossiers.DossierPhotos.string().c_str(), camera, p.DateMagneto.c_str(), p.Heure, p.Minute,
+                  p.Seconde);
+    return nom;
+}
+
+void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
+{
+    const int voie = PositionMagneto().VoieSelectionnee;
+    if (voie < 0 || voie >= VoieApercu)
+        return;
+    FicheVoie v;
+    SousVerrouVoie(voie, [&v](FicheVoie& source) {
+        v.EmplacementAffichage = source.EmplacementAffichage;
+        v.CodecEnregistre = source.CodecEnregistre;
+        v.CodecDirect = source.CodecDirect;
+        v.FluxJpeg = source.FluxJpeg;
+        v.LecturePlaques = source.LecturePlaques;
+        std::memcpy(v.ZonePlaques, source.ZonePlaques, sizeof v.ZonePlaques);
+        std::memcpy(v.NomCamera, source.NomCamera, sizeof v.NomCamera);
+    });
+    const auto source = SourceVoie(f, v);
+    if (!source)
+        return;
+    const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
+    const auto cible = CiblePhoto(defaut, clavier);
+    if (!cible)
+        return;
+    const auto bmp = ImageSource(*source, v.EmplacementAffichage + 1);
+    if (!bmp)
+        return;
+    RecadragePhoto r;
+    r.Actif = v.LecturePlaques != 0;
+    r.X = v.ZonePlaques[0];
+    r.Y = v.ZonePlaques[1];
+    r.CodeLargeur = v.ZonePlaques[2];
+    r.CodeHauteur = v.ZonePlaques[3];
+    r.Largeur = v.ZonePlaques[4];
+    r.Hauteur = v.ZonePlaques[5];
+    if (!EcritPhoto(*bmp, NomPhotoJpeg(*cible), r, Visu().Dossiers.DossierDonnees / "reduit.jpg"))
+        return;
+    if (journal) {
+        const PositionLecture p = PositionMagneto();
+        char texte[80];
+        std::snprintf(texte, sizeof texte, "le %.20s \xE0 %02d:%02d:%02d", p.DateMagneto.c_str(), p.Heure, p.Minute,
+                      p.Seconde);
+        EcritHistorique("Enregistrement Photo Magn\xE9to", 'V', UtilisateurCourant(), 1, v.NomCamera, texte);
+    }
+    if (clavier) {
+        char texte[340];
+        std::snprintf(texte, sizeof texte, "%.300s a \xE9t\xE9 cr\xE9\xE9", defaut.c_str());
+        AfficheFenetreInfo(texte);
+    } else {
+        MessageLangue(180);
+    }
+}
+
+void BoutonPhotoClick(TLecteurPrincipale& f)
+{
+    FixeVoieSelectionnee(0);
+    SauvePhoto(f, NomPhotoMagneto(), true);
+}

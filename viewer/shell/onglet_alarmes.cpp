@@ -1,7 +1,0 @@
-#include "viewer/shell/onglet_alarmes.h"
-
-void AfficheOngletAlarmes(ControlesLecteur& c)
-{
-    c.ListeEtats->hide();
-    c.ListeAlarmes->show();
-}

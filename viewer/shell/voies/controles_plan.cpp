@@ -1,0 +1,251 @@
+#include "viewer/shell/voies/controles_plan.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/nom_fichier.h"
+#include "platform/recorder_path.h"
+#include "viewer/shell/voies/groupe_voie.h"
+
+namespace {
+
+// A plan control that answers a press: an icon starts a drag, an output or button is clicked.
+class LabelImagePlan : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> Appui;
+    bool Glisse = false;
+
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override
+    {
+        if (evenement->button() != Qt::LeftButton)
+            return;
+        if (Appui)
+            Appui();
+        if (!Glisse)
+            return;
+        auto* drag = new QDrag(this);
+        auto* donnees = new QMimeData;
+        donnees->setData(TypeIconePlan, QByteArray::number(property("Tag").toInt()));
+        drag->setMimeData(donnees);
+        drag->setPixmap(pixmap());
+        drag->exec(Qt::CopyAction);
+    }
+};
+
+int32_t Borne(int32_t n, int32_t max)
+{
+    return std::clamp(n, 0, max);
+}
+
+QPixmap Copie(const QLabel* modele)
+{
+    return modele ? modele->pixmap() : QPixmap();
+}
+
+RectanglePlan RectangleDe(const QWidget& w)
+{
+    return {w.x(), w.y(), w.width(), w.height()};
+}
+
+void Place(QLabel* controle, int xPourcent, int yPourcent, const RectanglePlan& image)
+{
+    if (!controle)
+        return;
+    const PointPlan p = PositionPourcent(xPourcent, yPourcent, image);
+    controle->move(p.X, p.Y);
+}
+
+void PlaceLibelle(QLabel* controle, QLabel* libelle)
+{
+    if (!controle || !libelle)
+        return;
+    const PointPlan p = PositionLibelle(RectangleDe(*controle), libelle->width());
+    libelle->move(p.X, p.Y);
+}
+
+template <std::size_t N> void Vide(std::array<ControlesPlan::Controle, N>& controles)
+{
+    for (ControlesPlan::Controle& c : controles) {
+        delete c.data();
+        c = nullptr;
+    }
+}
+
+} // namespace
+
+ComptesPlan ComptesAffiches(const FichePlan& plan, bool commandesPermises)
+{
+    ComptesPlan c;
+    c.Icones = Borne(plan.NombreIcones, MaxIconesPlan);
+    c.Indicateurs = Borne(plan.NombreIndicateurs, MaxIconesPlan);
+    c.Commandes = commandesPermises ? Borne(plan.NombreCommandes, MaxIconesPlan) : 0;
+    c.Boutons = Borne(plan.NombreBoutons, MaxBoutonsPlan);
+    return c;
+}
+
+std::filesystem::path ImageBouton(const std::filesystem::path& donnees, const char* nom)
+{
+    const std::string texte(nom, strnlen(nom, 20));
+    if (!zr8::isPlainFileName(texte))
+        return {};
+    const auto chemin = zr8::localPathUnder(donnees, "BOUTONS\\" + texte);
+    std::error_code erreur;
+    if (!chemin || !std::filesystem::is_regular_file(*chemin, erreur))
+        return {};
+    return *chemin;
+}
+
+ControlesPlan::ControlesPlan(ModelesPlan modeles, std::filesystem::path donnees)
+    : modeles_(modeles), donnees_(std::move(donnees))
+{
+}
+
+QLabel* ControlesPlan::Nouveau(QWidget* parent, const QLabel* modele, int tag)
+{
+    auto* image = new LabelImagePlan(parent);
+    image->setAttribute(Qt::WA_TranslucentBackground);
+    image->setProperty("Tag", tag);
+    image->setPixmap(Copie(modele));
+    image->adjustSize();
+    image->show();
+    return image;
+}
+
+QLabel* ControlesPlan::Libelle(QWidget* parent, const std::string& texte)
+{
+    auto* libelle = new QLabel(QString::fromStdString(texte), parent);
+    libelle->setAttribute(Qt::WA_TranslucentBackground);
+    libelle->adjustSize();
+    libelle->show();
+    return libelle;
+}
+
+void ControlesPlan::CreeIcones(const FichePlan& plan, QWidget* parent)
+{
+    for (int k = 0; k < Affiches.Icones; ++k) {
+        if (ImagesIcones[k])
+            continue;
+        auto* icone = static_cast<LabelImagePlan*>(Nouveau(parent, modeles_.Camera, k));
+        const QString nom = QString::fromLocal8Bit(plan.Icones[k].LibelleIcone);
+        const std::filesystem::path fichier = ImageBouton(donnees_, plan.Icones[k].LibelleIcone);
+        QPixmap propre;
+        if (!fichier.empty() && propre.load(QString::fromStdString(fichier.string()))) {
+            icone->setPixmap(propre);
+            icone->adjustSize();
+        }
+        icone->setToolTip(nom);
+        icone->Glisse = true;
+        icone->Appui = [this, k] {
+            if (DebutGlisser)
+                DebutGlisser(k);
+        };
+        ImagesIcones[k] = icone;
+    }
+}
+
+void ControlesPlan::CreeIndicateurs(const FichePlan& plan, QWidget* parent)
+{
+    for (int k = 0; k < Affiches.Indicateurs; ++k) {
+        if (ImagesIndicateurs[k])
+            continue;
+        const IndicateurPlan& e = plan.Indicateurs[k];
+        ImagesIndicateurs[k] = Nouveau(parent, modeles_.EtorOFF, k);
+        const std::string nom = NomEntreeSortie ? NomEntreeSortie(e.IdPeripherique, e.NumeroEntree, 1) : "";
+        LibellesIndicateurs[k] = Libelle(parent, nom);
+    }
+}
+
+void ControlesPlan::CreeCommandes(const FichePlan& plan, QWidget* parent)
+{
+    for (int k = 0; k < Affiches.Commandes; ++k) {
+        if (ImagesCommandes[k])
+            continue;
+        const CommandePlan& c = plan.Commandes[k];
+        auto* image = static_cast<LabelImagePlan*>(Nouveau(parent, modeles_.PoussoirOFF, k));
+        image->Appui = [this, k] {
+            if (CliqueCommande)
+                CliqueCommande(k);
+        };
+        ImagesCommandes[k] = image;
+        const std::string nom = NomEntreeSortie ? NomEntreeSortie(c.IdPeripherique, c.NumeroSortie, 0) : "";
+        LibellesCommandes[k] = Libelle(parent, nom);
+    }
+}
+
+void ControlesPlan::CreeBoutons(const FichePlan& plan, int voie, QWidget* parent)
+{
+    for (int k = 0; k < Affiches.Boutons; ++k) {
+        if (ImagesBoutons[k])
+            continue;
+        QPixmap image;
+        const std::filesystem::path fichier = ImageBouton(donnees_, plan.Boutons[k].TexteBouton);
+        if (fichier.empty() || !image.load(QString::fromStdString(fichier.string())))
+            continue;
+        const int tag = k + voie * 65536;
+        auto* bouton = static_cast<LabelImagePlan*>(Nouveau(parent, nullptr, tag));
+        bouton->setPixmap(image);
+        bouton->adjustSize();
+        bouton->Appui = [this, tag] {
+            if (CliqueBouton)
+                CliqueBouton(tag);
+        };
+        ImagesBoutons[k] = bouton;
+    }
+}
+
+void ControlesPlan::Cree(const FichePlan& plan, int voie, const TImageVoie& image, const ComptesPlan& comptes)
+{
+    QWidget* parent = image.parentWidget();
+    const ComptesPlan tenus = ComptesAffiches(plan, true);
+    Affiches = {std::min(comptes.Icones, tenus.Icones), std::min(comptes.Indicateurs, tenus.Indicateurs),
+                std::min(comptes.Commandes, tenus.Commandes), std::min(comptes.Boutons, tenus.Boutons)};
+    CreeIcones(plan, parent);
+    CreeIndicateurs(plan, parent);
+    CreeCommandes(plan, parent);
+    CreeBoutons(plan, voie, parent);
+    Repositionne(plan, image);
+}
+
+void ControlesPlan::Libere()
+{
+    Vide(ImagesIcones);
+    Vide(ImagesCommandes);
+    Vide(LibellesCommandes);
+    Vide(ImagesIndicateurs);
+    Vide(LibellesIndicateurs);
+    Vide(ImagesBoutons);
+}
+
+void ControlesPlan::Repositionne(const FichePlan& plan, const QWidget& image)
+{
+    const RectanglePlan r = RectangleDe(image);
+    for (int k = 0; k < Affiches.Icones && k < MaxIconesPlan; ++k)
+        Place(ImagesIcones[k], plan.IconeX[k], plan.IconeY[k], r);
+    for (int k = 0; k < Affiches.Boutons && k < MaxBoutonsPlan; ++k)
+        Place(ImagesBoutons[k], plan.BoutonX[k], plan.BoutonY[k], r);
+    for (int k = 0; k < Affiches.Commandes && k < MaxIconesPlan; ++k) {
+        Place(ImagesCommandes[k], plan.CommandeX[k], plan.CommandeY[k], r);
+        PlaceLibelle(ImagesCommandes[k], LibellesCommandes[k]);
+    }
+    for (int k = 0; k < Affiches.Indicateurs && k < MaxIconesPlan; ++k) {
+        Place(ImagesIndicateurs[k], plan.IndicateurX[k], plan.IndicateurY[k], r);
+        PlaceLibelle(ImagesIndicateurs[k], LibellesIndicateurs[k]);
+    }
+}
+
+void ControlesPlan::EtatCommande(int k, bool actif)
+{
+    if (k >= 0 && k < MaxIconesPlan && ImagesCommandes[k])
+        ImagesCommandes[k]->setPixmap(Copie(actif ? modeles_.PoussoirON : modeles_.PoussoirOFF));
+}
+
+void ControlesPlan::EtatIndicateur(int k, bool actif)
+{
+    if (k >= 0 && k < MaxIconesPlan && ImagesIndicateurs[k])
+        ImagesIndicateurs[k]->setPixmap(Copie(actif ? modeles_.EtorON : modeles_.EtorOFF));
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The selection of a pane by click, the double-click that shows one pane alone and gives the
+// mosaic back (in place, or through the one-pane mosaic when the recorder asks for the recorded
+// stream), full screen with its button, popup item, timer and Escape, and the delayed re-layout
+// after a resize of the main window.
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "platform/clock.h"
+#include "viewer/panes/etat_souris_voies.h"
+
+class TLecteurPrincipale;
+class TGroupeVoie;
+class QAction;
+class QWidget;
+
+struct OptionsVueVoies {
+    zr8::Clock* Horloge = nullptr; // steady clock and sleeper; the process clock when none
+};
+
+class VueVoies : public QObject {
+public:
+    VueVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, OptionsVueVoies options = {});
+    ~VueVoies() override;
+
+    void ClicVoie(int voie);
+    void BasculeVueUnique(int voie);
+    void DoubleClicPanneau(int voie);
+    void OuvrePleinEcran();
+    void QuittePleinEcran();
+    // The zoom of pane `voie` off, its zoom icon hidden, its contents sized again.
+    void RetourVueComplete(int voie);
+
+    void FormKeyPress(int touche);
+    void BoutonMasquerClick() { OuvrePleinEcran(); }
+    void MenuPleinEcranClick();
+    void TimerPleinEcranTimer();
+    void FormResize();
+    void TimerResizeTimer();
+    void CaseAjusterClick();
+    void TimerIniTLMDPanelFillTimer();
+
+    // The steady clock and sleeper of the waits and the double-click rules.
+    zr8::Clock& Horloge() const;
+
+    QTimer* TimerPtz;    // 10 ms: the click-to-centre
+    QTimer* TimerResize; // 250 ms
+    QAction* MenuPleinEcran;
+    OptionsVueVoies Options;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void DemarreSon();
+    void VueEnPlace(int voie);
+    void AgranditEnPlace(int voie);
+    void RendMosaique(int voie);
+    void AligneAucun();
+    void VueParEcran(int voie);
+    void AgranditParEcran(int voie);
+    void RendEcran();
+    void PlaceAgrandie();
+    TGroupeVoie* Boite(int s) const;
+    QWidget* GroupeArbre() const;
+
+    TLecteurPrincipale& form_;
+    EtatSourisVoies& etat_;
+};
+
+// The pane index 0..NombreVoiesMosaique-1 is on screen.
+bool VoieAffichee(int voie);
+// Pane `voie` is under digital zoom, read under its pane lock (the decode and playback threads
+// change the zoom fields under it).
+bool ZoomActifVoie(int voie);
