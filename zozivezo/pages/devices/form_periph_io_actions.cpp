@@ -21,7 +21,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/window/logique/liens.h"
+#include "zozivezo/commun/lanceur_programmes.h"
 
 using namespace zr8;
 
