@@ -12,7 +12,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -173,7 +173,7 @@ void TFormCirculation::PousseParametresApercu()
     PousseReglagesApercu(PageAnalyse::Circulation, v);
 }
 
-void EnregistrePageCirculation(HoteFiches& hote)
+void EnregistrePageCirculation(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormCirculation,
                          [](QWidget* proprietaire) { return new TFormCirculation(proprietaire); });

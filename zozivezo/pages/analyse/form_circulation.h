@@ -18,7 +18,7 @@
 #include "zozivezo/window/apercu/donnees_pages.h"
 #include "zozivezo/window/trace_zones.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormCirculation final : public CadreFiche, public DonneesRegions, public TraceZones {
 public:
@@ -101,4 +101,4 @@ private:
     QPoint souris_;
 };
 
-void EnregistrePageCirculation(HoteFiches& hote);
+void EnregistrePageCirculation(RegistreFiches& hote);

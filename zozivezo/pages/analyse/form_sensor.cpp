@@ -7,7 +7,7 @@
 #include "zozivezo/pages/analyse/regions_sensor.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -206,7 +206,7 @@ void TFormSensor::showEvent(QShowEvent* evenement)
         FormActivate();
 }
 
-void EnregistrePageSensor(HoteFiches& hote)
+void EnregistrePageSensor(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormSensor, [](QWidget* proprietaire) { return new TFormSensor(proprietaire); });
 }

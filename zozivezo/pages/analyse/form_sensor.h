@@ -18,7 +18,7 @@
 #include "zozivezo/window/apercu/donnees_pages.h"
 #include "zozivezo/window/trace_zones.h"
 
-class HoteFiches;
+class RegistreFiches;
 struct ParametresCamera;
 
 class TFormSensor final : public CadreFiche, public DonneesRegions, public TraceZones {
@@ -111,4 +111,4 @@ private:
     bool appuiSimple_ = false; // a left press on the picture that may end as a click
 };
 
-void EnregistrePageSensor(HoteFiches& hote);
+void EnregistrePageSensor(RegistreFiches& hote);

@@ -19,7 +19,7 @@
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace fs = std::filesystem;
 
@@ -263,7 +263,7 @@ bool TFormBackup::RestaureConfiguration()
     return lu;
 }
 
-void EnregistrePageBackup(HoteFiches& hote)
+void EnregistrePageBackup(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormBackup, [](QWidget* p) { return new TFormBackup(p); });
     hote.EnregistreModeFiche(ClasseFiche::TFormBackup, [](FicheReglage& page, int32_t mode) {

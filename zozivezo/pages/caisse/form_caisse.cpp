@@ -13,7 +13,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -194,7 +194,7 @@ void TFormCaisse::AjouteCameras()
     cameras_->AjouteCameras(o);
 }
 
-void EnregistrePageCaisse(HoteFiches& hote)
+void EnregistrePageCaisse(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormCaisse, [](QWidget* proprietaire) { return new TFormCaisse(proprietaire); });
 }

@@ -12,7 +12,7 @@
 #include "zozivezo/pages/cameras/grille_cameras.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormCaisse final : public CadreFiche {
 public:
@@ -63,4 +63,4 @@ private:
     std::unique_ptr<GrilleCameras> cameras_;
 };
 
-void EnregistrePageCaisse(HoteFiches& hote);
+void EnregistrePageCaisse(RegistreFiches& hote);

@@ -12,7 +12,7 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
 #include "libs/store/wiegand.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -131,7 +131,7 @@ void TFormPlaque::BoutonEmettreClick()
     }
 }
 
-void EnregistrePagePlaque(HoteFiches& hote)
+void EnregistrePagePlaque(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlaque, [](QWidget* proprietaire) { return new TFormPlaque(proprietaire); });
 }

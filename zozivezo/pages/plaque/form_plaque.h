@@ -10,7 +10,7 @@
 #include "zozivezo/pages/cameras/grille_cameras.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormPlaque final : public CadreFiche {
 public:
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<GrilleCameras> cameras_;
 };
 
-void EnregistrePagePlaque(HoteFiches& hote);
+void EnregistrePagePlaque(RegistreFiches& hote);

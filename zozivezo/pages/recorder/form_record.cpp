@@ -11,7 +11,7 @@
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -264,7 +264,7 @@ void TFormRecord::lieChamps()
         lie(champ, zr8::adapte(coche));
 }
 
-void EnregistrePageEnregistreur(HoteFiches& hote)
+void EnregistrePageEnregistreur(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormRecord, [](QWidget* proprietaire) { return new TFormRecord(proprietaire); });
 }
