@@ -15,8 +15,8 @@
 #include "controls/qj_slide.h"
 #include "zozivezo/pages/analyse/grille_cellules.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
-#include "zozivezo/window/trace_zones.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
+#include "zozivezo/pages/frame/trace_zones.h"
 
 class RegistreFiches;
 struct ParametresCamera;

@@ -16,7 +16,7 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/pages/lecture_plaques/listes_peripheriques.h"
 #include "zozivezo/pages/lecture_plaques/selecteur_zone.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 class RegistreFiches;
 class QFrame;
