@@ -40,7 +40,7 @@ int boite(int numero, std::string texte, std::string titre, int style)
 
 } // namespace
 
-TFormCaisse::TFormCaisse(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormCaisse, proprietaire)
+TFormCaisse::TFormCaisse(QWidget* proprietaire) : FicheCameras(ClasseFiche::TFormCaisse, proprietaire)
 {
     setWindowTitle("Caisse enregistreuse");
     LabelForm->setText("Caisse enregistreuse");

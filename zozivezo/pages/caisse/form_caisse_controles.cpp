@@ -4,7 +4,6 @@
 
 #include "controls/places.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
-#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
@@ -43,13 +42,7 @@ void TFormCaisse::construitControles()
         champs->addWidget(controle, ligne++, 1);
     }
     champs->setColumnStretch(2, 1);
-    LabelCameras = libelle(contenu, "LabelCameras", "Caméras");
-    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
-    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
-    GridCams = cameras_->GridCams;
-    cameras_->TestModifications = [this] { VerifieModifications(); };
-    auto* cadre = new QVBoxLayout(PanelCams);
-    cadre->addWidget(GridCams);
+    PlaceCameras(contenu, "Caméras");
     LabelNotaBene = libelle(contenu, "LabelNotaBene", "Une caméra ne peut être associée à plus de 5 caisses différentes");
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addLayout(champs);
@@ -62,10 +55,5 @@ void TFormCaisse::construitControles()
 
 void TFormCaisse::construitBoutons()
 {
-    PlaceBoutonsPanneau(PanelBoutons, {
-        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
-        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
-    });
-    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
-    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+    PlaceBoutonsCameras([this] { AjouteCameras(); }, [this] { RetireCamera(); });
 }

@@ -34,7 +34,7 @@ void boite(int numero, std::string texte, std::string titre)
 
 } // namespace
 
-TFormPlaque::TFormPlaque(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlaque, proprietaire)
+TFormPlaque::TFormPlaque(QWidget* proprietaire) : FicheCameras(ClasseFiche::TFormPlaque, proprietaire)
 {
     setWindowTitle("Plaque d'immatriculation");
     LabelForm->setText("Plaque d'immatriculation");

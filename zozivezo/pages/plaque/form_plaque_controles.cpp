@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "controls/places.h"
-#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
 
 namespace {
@@ -45,13 +44,7 @@ void TFormPlaque::construitControles()
     champs->addWidget(EditWiegand, 1, 1);
     champs->addWidget(BoutonEmettre, 1, 2);
     champs->setColumnStretch(3, 1);
-    LabelCameras = libelle(contenu, "LabelCameras", "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
-    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
-    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
-    GridCams = cameras_->GridCams;
-    cameras_->TestModifications = [this] { VerifieModifications(); };
-    auto* cadre = new QVBoxLayout(PanelCams);
-    cadre->addWidget(GridCams);
+    PlaceCameras(contenu, "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addLayout(champs);
     disposition->addWidget(LabelCameras);
@@ -64,10 +57,5 @@ void TFormPlaque::construitControles()
 
 void TFormPlaque::construitBoutons()
 {
-    PlaceBoutonsPanneau(PanelBoutons, {
-        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
-        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
-    });
-    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
-    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+    PlaceBoutonsCameras([this] { AjouteCameras(); }, [this] { RetireCamera(); });
 }
