@@ -102,6 +102,18 @@ void CadreFiche::PlaceContenu(QWidget* contenu)
     disposition_->insertWidget(1, defilement, 1);
 }
 
+QVBoxLayout* CadreFiche::PlaceColonneDefilante()
+{
+    auto* defilement = new QScrollArea(PanelFenetreSaisie);
+    defilement->setWidgetResizable(true);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    PlaceContenu(defilement);
+    return colonne;
+}
+
 void CadreFiche::MarqueDefilementPrevu()
 {
     if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
