@@ -1,6 +1,5 @@
 // The cash register page's controls and their layout.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
@@ -44,12 +43,7 @@ void TFormCaisse::construitControles()
     champs->setColumnStretch(2, 1);
     PlaceCameras(contenu, "Caméras");
     LabelNotaBene = libelle(contenu, "LabelNotaBene", "Une caméra ne peut être associée à plus de 5 caisses différentes");
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    disposition->addWidget(LabelNotaBene);
-    PlaceContenu(contenu);
+    DisposeCameras(contenu, champs, LabelNotaBene);
     connect(LstModeles, &QComboBox::currentIndexChanged, this, [this] { LstModelesChange(); });
 }
 

@@ -15,6 +15,17 @@ void FicheCameras::PlaceCameras(QWidget* contenu, const char* legende)
     (new QVBoxLayout(PanelCams))->addWidget(GridCams);
 }
 
+void FicheCameras::DisposeCameras(QWidget* contenu, QLayout* champs, QWidget* note)
+{
+    auto* disposition = new QVBoxLayout(contenu);
+    disposition->addLayout(champs);
+    disposition->addWidget(LabelCameras);
+    disposition->addWidget(PanelCams, 1);
+    if (note)
+        disposition->addWidget(note);
+    PlaceContenu(contenu);
+}
+
 void FicheCameras::PlaceBoutonsCameras(std::function<void()> ajoute, std::function<void()> retire)
 {
     PlaceBoutonsPanneau(PanelBoutons, {

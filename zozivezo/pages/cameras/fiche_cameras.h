@@ -26,6 +26,9 @@ protected:
     // The caption (UTF-8) and the list's panel in `contenu`, for the page to lay out; every
     // command on the list ends with the page's modification test.
     void PlaceCameras(QWidget* contenu, const char* legende);
+    // The page's column in `contenu`, placed: its fields, the caption and the list taking the
+    // height, then `note` when the page has one.
+    void DisposeCameras(QWidget* contenu, QLayout* champs, QWidget* note = nullptr);
     // "Ajout Cam" runs `ajoute`, "Suppr. Cam" runs `retire`.
     void PlaceBoutonsCameras(std::function<void()> ajoute, std::function<void()> retire);
 

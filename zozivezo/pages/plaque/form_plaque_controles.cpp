@@ -1,6 +1,5 @@
 // The known plate page's controls and their layout.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
@@ -45,11 +44,7 @@ void TFormPlaque::construitControles()
     champs->addWidget(BoutonEmettre, 1, 2);
     champs->setColumnStretch(3, 1);
     PlaceCameras(contenu, "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    PlaceContenu(contenu);
+    DisposeCameras(contenu, champs);
     connect(EditLibelle, &QLineEdit::textEdited, this, [this] { majusculesSaisies(); });
     connect(EditWiegand, &QLineEdit::textChanged, this, [this] { VerifieModifications(); });
     BoutonEmettre->OnClick = [this](QObject*) { BoutonEmettreClick(); };

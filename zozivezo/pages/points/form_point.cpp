@@ -1,7 +1,6 @@
 #include "zozivezo/pages/points/form_point.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
 #include "platform/cp1252.h"
@@ -48,12 +47,7 @@ void FichePointCameras::construitControles(const char* notaBene)
     PlaceCameras(contenu, "Caméras");
     LabelNotaBene = Nomme(new QLabel(QString::fromUtf8(notaBene), contenu), "LabelNotaBene");
     LabelNotaBene->setVisible(*notaBene != '\0');
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    disposition->addWidget(LabelNotaBene);
-    PlaceContenu(contenu);
+    DisposeCameras(contenu, champs, LabelNotaBene);
 }
 
 void FichePointCameras::construitBoutons()
