@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
-#include "zozivezo/window/trace_zones.h"
+#include "zozivezo/pages/frame/trace_zones.h"
 
 namespace {
 

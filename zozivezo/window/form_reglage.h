@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "zozivezo/window/hote_fiches.h"
+
 class ArbreReglage;
 class BandeMessages;
 class FicheReglage;
-class HoteFiches;
 class QAction;
 class QLabel;
 class QMenu;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "zozivezo/pages/frame/classes_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 class ApercuCamera;
 class ArbreReglage;
@@ -19,20 +20,15 @@ class QTreeWidgetItem;
 class QWidget;
 struct ChoixFiche;
 
-class HoteFiches final : public QObject {
+class HoteFiches final : public QObject, public RegistreFiches {
 public:
     // fenetre: the main window (MontreFiche of it empties the page area); panelForm: owner and
     // parent of the pages; arbre: the settings tree, whose selection moves go through the host.
     HoteFiches(QWidget* fenetre, QWidget* panelForm, ArbreReglage* arbre);
 
-    // A page class's maker, registered by the class as it is built. A node of a class without
-    // maker shows the empty page area.
-    using FabriqueFiche = std::function<FicheReglage*(QWidget* proprietaire)>;
-    void EnregistreFiche(ClasseFiche classe, FabriqueFiche fabrique);
-    // A page class's step for the nodes that give it a mode (ChoixFiche::Mode): run after the
-    // page is placed, loaded and shown (the backup page's ModeBackup and AfficheModeBackup).
-    using ModeFiche = std::function<void(FicheReglage& page, int32_t mode)>;
-    void EnregistreModeFiche(ClasseFiche classe, ModeFiche mode);
+    // The page classes' makers and mode steps (ChoixFiche::Mode).
+    void EnregistreFiche(ClasseFiche classe, FabriqueFiche fabrique) override;
+    void EnregistreModeFiche(ClasseFiche classe, ModeFiche mode) override;
 
     // The preview the host drives (null: the program's pipeline).
     void FixeApercu(ApercuCamera* apercu);

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 // "Image…" and "Label…" are pictures and labels, "cb…" check boxes, "rb…" independent radios.
 template <class... Donnees>

@@ -16,7 +16,7 @@
 #include "libs/store/sauvegarde_images.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/form_reglage.h"
-#include "zozivezo/window/trace_zones.h"
+#include "zozivezo/pages/frame/trace_zones.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -265,7 +265,7 @@ bool TFormDestinataire::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePageDestinataire(HoteFiches& hote)
+void EnregistrePageDestinataire(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormDestinataire,
                          [](QWidget* proprietaire) { return new TFormDestinataire(proprietaire); });

@@ -15,7 +15,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormDestinataire final : public CadreFiche {
 public:
@@ -101,4 +101,4 @@ private:
     TColor couleurDialogue_ = clBlack; // the colour dialog starts from the colour it returned last
 };
 
-void EnregistrePageDestinataire(HoteFiches& hote);
+void EnregistrePageDestinataire(RegistreFiches& hote);

@@ -12,7 +12,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -233,7 +233,7 @@ bool TFormEnvoiAlarme::VerifieDonnees()
     return true;
 }
 
-void EnregistrePageEnvoiAlarme(HoteFiches& hote)
+void EnregistrePageEnvoiAlarme(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormEnvoiAlarme,
                          [](QWidget* proprietaire) { return new TFormEnvoiAlarme(proprietaire); });

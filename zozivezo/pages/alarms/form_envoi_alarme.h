@@ -17,7 +17,7 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
 class GrilleHebdo;
-class HoteFiches;
+class RegistreFiches;
 
 class TFormEnvoiAlarme final : public CadreFiche {
 public:
@@ -141,4 +141,4 @@ private:
     std::vector<QCheckBox*> actions() const;
 };
 
-void EnregistrePageEnvoiAlarme(HoteFiches& hote);
+void EnregistrePageEnvoiAlarme(RegistreFiches& hote);

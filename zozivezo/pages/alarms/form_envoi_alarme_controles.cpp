@@ -8,7 +8,7 @@
 
 #include "controls/places.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
-#include "zozivezo/pages/grille_hebdo.h"
+#include "zozivezo/pages/entete_hebdo.h"
 
 namespace {
 
@@ -164,17 +164,12 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
 void TFormEnvoiAlarme::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    PanelPlanning = Nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
-    PanelPlanning->TestModifications = [this] { VerifieModifications(); };
-    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
-    EditLibelle->setMaximumWidth(200);
+    const EnteteHebdo entete = PlaceEnteteHebdo(this, contenu, [this] { VerifieModifications(); });
+    PanelPlanning = entete.planning;
+    LabelLibelle = entete.libelle;
+    EditLibelle = entete.edit;
     construitDeclencheurs(contenu);
     construitActions(contenu);
-    auto* libelle = new QHBoxLayout;
-    libelle->addWidget(LabelLibelle);
-    libelle->addWidget(EditLibelle);
-    libelle->addStretch(1);
     auto* milieu = serre(new QVBoxLayout, 0);
     milieu->addWidget(PanelAlarmesPeriphs, 1);
     milieu->addWidget(PanelAlarmesSysteme);
@@ -184,7 +179,7 @@ void TFormEnvoiAlarme::construitControles()
     panneaux->addWidget(PanelMedia, 2);
     auto* disposition = serre(new QVBoxLayout(contenu), 0);
     disposition->addWidget(PanelPlanning);
-    disposition->addLayout(libelle);
+    disposition->addLayout(entete.rangee);
     disposition->addLayout(panneaux, 1);
     PlaceContenu(contenu);
     BtnCamAjt->OnClick = [this](QObject*) { BtnCamAjtClick(); };

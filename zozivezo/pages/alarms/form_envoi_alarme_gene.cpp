@@ -17,7 +17,7 @@
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -332,7 +332,7 @@ bool TFormEnvoiAlarmeGene::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePageEnvoiAlarmeGene(HoteFiches& hote)
+void EnregistrePageEnvoiAlarmeGene(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormEnvoiAlarmeGene,
                          [](QWidget* proprietaire) { return new TFormEnvoiAlarmeGene(proprietaire); });

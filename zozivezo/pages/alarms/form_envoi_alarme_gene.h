@@ -17,7 +17,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormEnvoiAlarmeGene final : public CadreFiche {
 public:
@@ -135,4 +135,4 @@ private:
     std::vector<std::pair<TQJBouton*, QLineEdit*>> boutonsSons_;
 };
 
-void EnregistrePageEnvoiAlarmeGene(HoteFiches& hote);
+void EnregistrePageEnvoiAlarmeGene(RegistreFiches& hote);

@@ -1,7 +1,7 @@
 #include "zozivezo/pages/analyse/choix_regions.h"
 
 #include "controls/places.h"
-#include "zozivezo/window/apercu/controles_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 void ConstruitChoixRegions(QWidget* panneau, PastillesRegions& pastilles, CasesRegions& cases,
                            const std::function<QString(int)>& legende, const std::function<void(int)>& choisit)

@@ -7,16 +7,16 @@
 #include <QString>
 
 #include "controls/places.h"
+#include "controls/tcolor.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/window/apercu/controles_pages.h"
-#include "zozivezo/window/couleur_qt.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 namespace analyse {
 
 inline QString texte(const char* cp1252) { return zr8::versQString(zr8::ansi(cp1252)); }
 
-inline QColor couleurRegion(int i) { return CouleurQt(CouleursZones[std::size_t(i)]); }
+inline QColor couleurRegion(int i) { return zr8::versQColor(CouleursZones[std::size_t(i)]); }
 
 using zr8::Place;
 

@@ -12,7 +12,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -33,9 +33,14 @@ const char* aideMode(bool sens)
                 : "2 clics gauche pour définir la barrière virtuelle et 1 clic gauche pour définir le sens d'entrée.";
 }
 
+// Doors of three points: two for the barrier, one for the direction. A right click adds one
+// while a door is traced; a second point close to the first one's line makes the barrier straight.
+constexpr FormeTrace Portes{PointsParPorte, true, PointPorte};
+
 } // namespace
 
-TFormCirculation::TFormCirculation(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormCirculation, proprietaire)
+TFormCirculation::TFormCirculation(QWidget* proprietaire)
+    : FicheTraceRegions(ClasseFiche::TFormCirculation, proprietaire, Portes)
 {
     setWindowTitle("Sens de circulation");
     LabelForm->setText("Sens de circulation");
@@ -44,10 +49,7 @@ TFormCirculation::TFormCirculation(QWidget* proprietaire) : CadreFiche(ClasseFic
     FormCreate();
     for (TPanel* p : {PanelPotars, PanelRegions, PanelMode})
         p->SetColor(PanelFenetreSaisie->Color());
-    TraceEnCours = 0;
-    AfficheModeTrace();
-    DoubleClic = false;
-    EffaceRegions();
+    InitialiseTrace();
     relieControles();
 }
 
@@ -103,7 +105,7 @@ void TFormCirculation::ChargePage(const uint8_t* enregistrement)
     for (std::size_t k = 0; k < cbRegion.size(); ++k)
         cbRegion[k]->setChecked(c.PorteUtilisee(k) != 0);
     ChargePortes(*this, c);
-    PorteCourante = 0;
+    RegionTracee = 0;
     AfficheSelectionRegion();
 }
 
@@ -173,7 +175,7 @@ void TFormCirculation::PousseParametresApercu()
     PousseReglagesApercu(PageAnalyse::Circulation, v);
 }
 
-void EnregistrePageCirculation(HoteFiches& hote)
+void EnregistrePageCirculation(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormCirculation,
                          [](QWidget* proprietaire) { return new TFormCirculation(proprietaire); });

@@ -8,19 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <array>
 
-#include "controls/pastille.h"
-#include "controls/qj_slide.h"
-#include "zozivezo/pages/frame/cadre_fiche.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
-#include "zozivezo/window/trace_zones.h"
+#include "zozivezo/pages/analyse/fiche_trace_regions.h"
 
-class HoteFiches;
+class RegistreFiches;
 
-class TFormCirculation final : public CadreFiche, public DonneesRegions, public TraceZones {
+class TFormCirculation final : public FicheTraceRegions {
 public:
     explicit TFormCirculation(QWidget* proprietaire);
 
@@ -30,30 +25,12 @@ public:
     QRadioButton* rbSens;
     QRadioButton* rbComptage;
     QCheckBox* cbUnilateral;
-    TPanel* PanelPotars;
-    QLabel* LabelSensibilite;
-    TQJSlide* PotarSensibilite;
-    QLineEdit* EditSensibilite;
-    QLabel* LabelSeuil;
-    TQJSlide* PotarSeuil;
-    QLineEdit* EditSeuil;
-    TPanel* PanelRegions;
-    std::array<zr8::Pastille*, 4> ShapeTrace{};
-    std::array<QCheckBox*, 4> cbRegion{};
-    QLabel* LabelTraceZones;
-    TPanel* PanelImage;
-    QLabel* Image;
     TPanel* Panel1;
-    QLabel* ImageFeedback;
     std::array<QWidget*, 4> TemoinSeuil{};
     QCheckBox* cbTemoin;
     QComboBox* ComboNbTemoins;
     QLabel* LabelAide;
     QLabel* Label1;
-    QLabel* LabelDetection;
-
-    bool DoubleClic = false;
-    int32_t PorteCourante = 0;
 
     bool AfficheDonnees() override;
     void PousseApercu() override { PousseParametresApercu(); }
@@ -61,23 +38,15 @@ public:
     void ChoisitModeCirculation();
     void rbModeClick(bool sens);
 
-    // Door tracing on the picture (x, y in the picture's pixels).
-    void ImageClick();
-    void ImageDblClick() { DoubleClic = true; }
-    void ImageMouseUp(Qt::MouseButton bouton, int x, int y);
+    // A right press on a picture moves the first threshold witness to the mouse's last place on
+    // the live picture.
     void ImageMouseDown(Qt::MouseButton bouton);
-    void cbRegionClick(int porte);
-    void ShapeTraceMouseUp(int porte);
-    void AfficheSelectionRegion();
-    void EffaceRegions();
-    void AfficheModeTrace();
+    // The sliders and the door choice stay put while a door is traced.
+    void AfficheModeTrace() override;
 
     void cbTemoinClick();
     void AjusteTemoins();
     void LabelDetectionDblClick();
-
-    bool EnTraceZones() const override { return TraceEnCours != 0; }
-    void FinTraceZones() override;
 
 protected:
     void ChargePage(const uint8_t* enregistrement) override;
@@ -91,14 +60,13 @@ private:
     void construitPortes(QWidget* contenu);
     void construitImages(QWidget* contenu);
     void relieControles();
-    bool evenementImage(QObject* image, QEvent* evenement);
+    void suitSouris(QObject* image, QEvent* evenement);
     void aligneTemoins();
     void copiePortesApercu();
 
-    bool appuiSimple_ = false; // a left press on the picture that may end as a click
     bool portesEcrites_ = false; // the last save wrote the doors
     int32_t seuilPousse_ = 0;
     QPoint souris_;
 };
 
-void EnregistrePageCirculation(HoteFiches& hote);
+void EnregistrePageCirculation(RegistreFiches& hote);

@@ -1,9 +1,5 @@
 // The controls of the direction page, placed as on its form.
-#include <QFont>
-
-#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
-#include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/analyse/pousse_analyse.h"
 
@@ -26,15 +22,7 @@ void TFormCirculation::construitControles()
     cbUnilateral = Place<QCheckBox>(PanelMode, "cbUnilateral", {20, 48, 200, 22});
     cbUnilateral->setText(texte("Unilatéral"));
     cbUnilateral->hide();
-    PanelPotars = Place<TPanel>(contenu, "PanelPotars", {10, 142, 360, 70});
-    LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité"), {0, 4, 100, 20});
-    const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
-    LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
-    const CurseurAnalyse seuil = CreeCurseurAnalyse(PanelPotars, "Seuil", 100, 36, 1, 250);
-    PotarSensibilite = sensibilite.curseur;
-    EditSensibilite = sensibilite.edit;
-    PotarSeuil = seuil.curseur;
-    EditSeuil = seuil.edit;
+    PlaceCurseurs(contenu, {10, 142, 360, 70}, texte("Sensibilité"), 250);
     construitPortes(contenu);
     construitImages(contenu);
     PlaceContenu(contenu);
@@ -42,15 +30,8 @@ void TFormCirculation::construitControles()
 
 void TFormCirculation::construitPortes(QWidget* contenu)
 {
-    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 216, 360, 112});
-    ConstruitChoixRegions(
-        PanelRegions, ShapeTrace, cbRegion, [](int i) { return QString("Porte %1").arg(i + 1); },
-        [this](int i) { ShapeTraceMouseUp(i); });
-    LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
-                              {10, 330, 360, 20});
-    QFont italique = LabelTraceZones->font();
-    italique.setItalic(true);
-    LabelTraceZones->setFont(italique);
+    PlaceRegions(contenu, {10, 216, 360, 112}, [](int i) { return QString("Porte %1").arg(i + 1); });
+    PlaceLibelleTrace(contenu, {10, 330, 360, 20});
     cbTemoin = Place<QCheckBox>(contenu, "cbTemoin", {10, 356, 220, 22});
     cbTemoin->setText(texte("Voir le témoin de seuil"));
     ComboNbTemoins = Place<QComboBox>(contenu, "ComboNbTemoins", {240, 356, 60, 22});
@@ -62,13 +43,8 @@ void TFormCirculation::construitPortes(QWidget* contenu)
 
 void TFormCirculation::construitImages(QWidget* contenu)
 {
-    Panel1 = Place<TPanel>(contenu, "Panel1", {380, 65, 321, 245});
-    ImageFeedback = Place<QLabel>(Panel1, "ImageFeedback", {2, 2, 317, 241});
-    PanelImage = Place<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
-    Image = Place<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
+    Panel1 = PlaceImages(contenu, "Panel1");
     for (QLabel* image : {Image, ImageFeedback}) {
-        image->setScaledContents(true);
-        image->setStyleSheet("background: black");
         image->installEventFilter(this);
         image->setMouseTracking(true);
     }
@@ -81,11 +57,8 @@ void TFormCirculation::construitImages(QWidget* contenu)
         temoin->hide();
         TemoinSeuil[std::size_t(i)] = temoin;
     }
-    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
-    LabelDetection->setAlignment(Qt::AlignCenter);
-    LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
+    PlaceLibelleDetection(contenu);
     LabelDetection->installEventFilter(this);
-    LabelDetection->hide();
 }
 
 void TFormCirculation::relieControles()
@@ -121,12 +94,7 @@ void TFormCirculation::relieControles()
     connect(ComboNbTemoins, &QComboBox::activated, this, [this] { cbTemoinClick(); });
     ButtonOk->OnClick = [this](QObject*) {
         setFocus();
-        TraceEnCours = 0;
-        AfficheModeTrace();
-        ButtonOkClick();
+        ValideTrace();
     };
-    ButtonCancel->OnClick = [this](QObject*) {
-        TraceEnCours = 0;
-        ButtonCancelClick();
-    };
+    ButtonCancel->OnClick = [this](QObject*) { AnnuleTrace(); };
 }

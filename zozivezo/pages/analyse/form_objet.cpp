@@ -20,7 +20,7 @@
 #include "libs/store/messages.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -275,7 +275,7 @@ void TFormObjet::PousseParametresApercu()
     PousseReglagesApercu(PageAnalyse::Objets, v);
 }
 
-void EnregistrePageObjet(HoteFiches& hote)
+void EnregistrePageObjet(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormObjet, [](QWidget* proprietaire) { return new TFormObjet(proprietaire); });
 }

@@ -16,7 +16,7 @@
 #include "zozivezo/pages/analyse/reference_objet.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormObjet final : public CadreFiche {
 public:
@@ -76,4 +76,4 @@ private:
     std::optional<FichiersReferenceObjet> fichiers_;
 };
 
-void EnregistrePageObjet(HoteFiches& hote);
+void EnregistrePageObjet(RegistreFiches& hote);

@@ -7,7 +7,7 @@
 #include "zozivezo/pages/analyse/regions_sensor.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -25,9 +25,13 @@ bool estH264(const ParametresCamera& c) { return c.Compression() == 2; }
 // The simplified detection box shows the stored flag of an H.264 camera, and is off for others.
 bool simplifieeAffichee(const ParametresCamera& c) { return estH264(c) && c.DetectionSimplifiee() != 0; }
 
+// Regions of up to 10 vertices; a right click adds none.
+constexpr FormeTrace RegionsMouvement{10, false, nullptr};
+
 } // namespace
 
-TFormSensor::TFormSensor(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormSensor, proprietaire)
+TFormSensor::TFormSensor(QWidget* proprietaire)
+    : FicheTraceRegions(ClasseFiche::TFormSensor, proprietaire, RegionsMouvement)
 {
     setWindowTitle("Sensor");
     LabelForm->setText("Sensor");
@@ -37,11 +41,7 @@ TFormSensor::TFormSensor(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormS
     FormCreate();
     for (TPanel* p : {PanelRegions, PanelGlobalOuRegion, PanelPotars})
         p->SetColor(PanelFenetreSaisie->Color());
-    TraceEnCours = 0;
-    DoubleClic = false;
-    RegionTracee = 0;
-    AfficheSelectionRegion();
-    EffaceRegions();
+    InitialiseTrace();
     relieControles();
 }
 
@@ -206,7 +206,7 @@ void TFormSensor::showEvent(QShowEvent* evenement)
         FormActivate();
 }
 
-void EnregistrePageSensor(HoteFiches& hote)
+void EnregistrePageSensor(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormSensor, [](QWidget* proprietaire) { return new TFormSensor(proprietaire); });
 }

@@ -1,9 +1,5 @@
 // The controls of the motion page, placed as on its form.
-#include <QFont>
-
-#include "zozivezo/pages/analyse/choix_regions.h"
 #include "zozivezo/pages/analyse/controles_analyse.h"
-#include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/analyse/form_sensor.h"
 
 using namespace analyse;
@@ -18,15 +14,7 @@ void TFormSensor::construitControles()
     cbDetection->setText("Actif");
     cbDetectionSimplifiee = Place<QCheckBox>(contenu, "cbDetectionSimplifiee", {10, 62, 250, 22});
     cbDetectionSimplifiee->setText(texte("Détection simplifiée"));
-    PanelPotars = Place<TPanel>(contenu, "PanelPotars", {10, 92, 360, 70});
-    LabelSensibilite = libelle(PanelPotars, "LabelSensibilite", texte("Sensibilité (*)"), {0, 4, 100, 20});
-    const CurseurAnalyse sensibilite = CreeCurseurAnalyse(PanelPotars, "Sensibilite", 100, 0, 1, 100);
-    LabelSeuil = libelle(PanelPotars, "LabelSeuil", "Seuil (*)", {0, 40, 100, 20});
-    const CurseurAnalyse seuil = CreeCurseurAnalyse(PanelPotars, "Seuil", 100, 36, 1, 100);
-    PotarSensibilite = sensibilite.curseur;
-    EditSensibilite = sensibilite.edit;
-    PotarSeuil = seuil.curseur;
-    EditSeuil = seuil.edit;
+    PlaceCurseurs(contenu, {10, 92, 360, 70}, texte("Sensibilité (*)"), 100);
     PanelGlobalOuRegion = Place<TPanel>(contenu, "PanelGlobalOuRegion", {10, 170, 360, 50});
     rbGlobale = Place<QRadioButton>(PanelGlobalOuRegion, "rbGlobale", {0, 0, 300, 22});
     rbGlobale->setText(texte("Détection globale"));
@@ -42,10 +30,7 @@ void TFormSensor::construitControles()
 
 void TFormSensor::construitRegions(QWidget* contenu)
 {
-    PanelRegions = Place<TPanel>(contenu, "PanelRegions", {10, 225, 360, 210});
-    ConstruitChoixRegions(
-        PanelRegions, ShapeTrace, cbRegion, [](int i) { return texte("Région %1").arg(i + 1); },
-        [this](int i) { ShapeTraceMouseUp(i); });
+    PlaceRegions(contenu, {10, 225, 360, 210}, [](int i) { return texte("Région %1").arg(i + 1); });
     rbInclusion = Place<QRadioButton>(PanelRegions, "rbInclusion", {190, 4, 170, 22});
     rbInclusion->setText(texte("Intérieur des régions"));
     rbExclusion = Place<QRadioButton>(PanelRegions, "rbExclusion", {190, 30, 170, 22});
@@ -62,28 +47,12 @@ void TFormSensor::construitImages(QWidget* contenu)
 {
     Cellules = new GrilleCellules(contenu);
     Cellules->move(380, 65);
-    PanelImageReference = Place<TPanel>(contenu, "PanelImageReference", {380, 65, 321, 245});
-    ImageFeedback = Place<QLabel>(PanelImageReference, "ImageFeedback", {2, 2, 317, 241});
-    PanelImage = Place<TPanel>(contenu, "PanelImage", {380, 315, 321, 245});
-    Image = Place<QLabel>(PanelImage, "Image", {2, 2, 317, 241});
-    for (QLabel* image : {Image, ImageFeedback}) {
-        image->setScaledContents(true);
-        image->setStyleSheet("background: black");
-    }
+    PanelImageReference = PlaceImages(contenu, "PanelImageReference");
     Image->setEnabled(false);
     Image->installEventFilter(this);
-    LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
-    LabelDetection->setAlignment(Qt::AlignCenter);
-    LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
-    LabelDetection->hide();
+    PlaceLibelleDetection(contenu);
     ImageModeTrace = libelle(contenu, "ImageModeTrace", QString::fromUtf8("\xE2\x9C\x8E"), {380, 564, 20, 20});
-    LabelTraceZones = libelle(contenu, "LabelTraceZones", texte("Définition de contours en cours..."),
-                              {404, 564, 297, 20});
-    QFont italique = LabelTraceZones->font();
-    italique.setItalic(true);
-    LabelTraceZones->setFont(italique);
-    LabelTraceZones->hide();
-    ImageModeTrace->hide();
+    PlaceLibelleTrace(contenu, {404, 564, 297, 20});
 }
 
 void TFormSensor::construitTimers()
@@ -121,13 +90,6 @@ void TFormSensor::relieControles()
         });
     for (int i = 0; i < 4; ++i)
         connect(cbRegion[std::size_t(i)], &QCheckBox::toggled, this, [this, i] { cbRegionClick(i); });
-    ButtonOk->OnClick = [this](QObject*) {
-        TraceEnCours = 0;
-        AfficheModeTrace();
-        ButtonOkClick();
-    };
-    ButtonCancel->OnClick = [this](QObject*) {
-        TraceEnCours = 0;
-        ButtonCancelClick();
-    };
+    ButtonOk->OnClick = [this](QObject*) { ValideTrace(); };
+    ButtonCancel->OnClick = [this](QObject*) { AnnuleTrace(); };
 }

@@ -8,7 +8,7 @@
 #include "zozivezo/pages/analyse/regions_sensor.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -124,7 +124,7 @@ void TFormTracking::PousseParametresApercu()
     PousseReglagesApercu(PageAnalyse::Tracking, v);
 }
 
-void EnregistrePageTracking(HoteFiches& hote)
+void EnregistrePageTracking(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormTracking,
                          [](QWidget* proprietaire) { return new TFormTracking(proprietaire); });

@@ -13,7 +13,7 @@
 #include "zozivezo/pages/analyse/curseurs_analyse.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormTracking final : public CadreFiche {
 public:
@@ -55,4 +55,4 @@ private:
     std::vector<CurseurAnalyse> curseurs_; // zoom, duration, sensitivity, threshold
 };
 
-void EnregistrePageTracking(HoteFiches& hote);
+void EnregistrePageTracking(RegistreFiches& hote);

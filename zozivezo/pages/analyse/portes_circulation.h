@@ -7,7 +7,7 @@
 
 #include "zozivezo/acquisition/reglages_analyse.h"
 #include "libs/store/enregistrements/parametres_camera.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 constexpr int NombrePortes = 4;
 constexpr int PointsParPorte = 3;

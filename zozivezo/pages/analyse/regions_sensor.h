@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libs/store/enregistrements/parametres_camera.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 // The record's vertices and counts into the working copy.
 void ChargeRegions(DonneesRegions& regions, const ParametresCamera& camera);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/window/logique/multilingue.h"
+#include "zozivezo/commun/chemin_scan.h"
 
 inline constexpr std::string_view NomFichierBackup = "backup_quelvo.xml";
 // The whole content the backup writes: the XML declaration (one blank before "?>") and CR LF.

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,9 +16,10 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/pages/frame/panneau_titre.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace fs = std::filesystem;
 
@@ -60,14 +60,10 @@ TFormBackup::TFormBackup(QWidget* proprietaire) : FicheReglage(ClasseFiche::TFor
 
 void TFormBackup::construitControles()
 {
-    PanelFenetreSaisie = new TPanel(this);
-    PanelFenetreSaisie->setObjectName("PanelFenetreSaisie");
-    PanelTitre = new TPanel(PanelFenetreSaisie);
-    PanelTitre->setObjectName("PanelTitre");
-    LabelForm = new QLabel(PanelTitre);
-    LabelForm->setObjectName("LabelForm");
-    auto* titre = new QHBoxLayout(PanelTitre);
-    titre->addWidget(LabelForm);
+    const PanneauTitre panneaux = PlacePanneauTitre(this);
+    PanelFenetreSaisie = panneaux.saisie;
+    PanelTitre = panneaux.titre;
+    LabelForm = panneaux.libelle;
 
     auto* contenu = new QWidget(PanelFenetreSaisie);
     auto* grille = new QGridLayout(contenu);
@@ -263,7 +259,7 @@ bool TFormBackup::RestaureConfiguration()
     return lu;
 }
 
-void EnregistrePageBackup(HoteFiches& hote)
+void EnregistrePageBackup(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormBackup, [](QWidget* p) { return new TFormBackup(p); });
     hote.EnregistreModeFiche(ClasseFiche::TFormBackup, [](FicheReglage& page, int32_t mode) {

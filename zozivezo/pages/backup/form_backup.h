@@ -15,7 +15,7 @@
 #include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/skin/panneau.h"
 
-class HoteFiches;
+class RegistreFiches;
 class QKeyEvent;
 class QVBoxLayout;
 
@@ -72,4 +72,4 @@ private:
 };
 
 // Registers the page for the tree keywords "BACKUP" and "RESTORE", with the host's mode step.
-void EnregistrePageBackup(HoteFiches& hote);
+void EnregistrePageBackup(RegistreFiches& hote);

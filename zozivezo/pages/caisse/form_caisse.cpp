@@ -13,7 +13,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -40,7 +40,7 @@ int boite(int numero, std::string texte, std::string titre, int style)
 
 } // namespace
 
-TFormCaisse::TFormCaisse(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormCaisse, proprietaire)
+TFormCaisse::TFormCaisse(QWidget* proprietaire) : FicheCameras(ClasseFiche::TFormCaisse, proprietaire)
 {
     setWindowTitle("Caisse enregistreuse");
     LabelForm->setText("Caisse enregistreuse");
@@ -194,7 +194,7 @@ void TFormCaisse::AjouteCameras()
     cameras_->AjouteCameras(o);
 }
 
-void EnregistrePageCaisse(HoteFiches& hote)
+void EnregistrePageCaisse(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormCaisse, [](QWidget* proprietaire) { return new TFormCaisse(proprietaire); });
 }

@@ -7,14 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <memory>
 
-#include "zozivezo/pages/cameras/grille_cameras.h"
-#include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/cameras/fiche_cameras.h"
 
-class HoteFiches;
+class RegistreFiches;
 
-class TFormCaisse final : public CadreFiche {
+class TFormCaisse final : public FicheCameras {
 public:
     explicit TFormCaisse(QWidget* proprietaire);
 
@@ -27,14 +25,7 @@ public:
     QLabel* LabelModele;
     QComboBox* LstModeles;
     QCheckBox* cbFlagOuverture;
-    QLabel* LabelCameras;
-    TPanel* PanelCams;
-    QTableWidget* GridCams;
     QLabel* LabelNotaBene;
-    TQJBouton* ButtonSelect;
-    TQJBouton* ButtonSuppr;
-
-    GrilleCameras& Cameras() { return *cameras_; }
 
     void PrepareSaisie();
     bool VerifieCaisse();
@@ -59,8 +50,6 @@ private:
     void construitLiaisons();
     void appliqueRegleModele();
     int limiteCameras() const;
-
-    std::unique_ptr<GrilleCameras> cameras_;
 };
 
-void EnregistrePageCaisse(HoteFiches& hote);
+void EnregistrePageCaisse(RegistreFiches& hote);

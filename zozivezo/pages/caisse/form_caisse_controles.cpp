@@ -1,10 +1,8 @@
 // The cash register page's controls and their layout.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
-#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/recorder/spin_fleches.h"
 
 namespace {
@@ -43,29 +41,13 @@ void TFormCaisse::construitControles()
         champs->addWidget(controle, ligne++, 1);
     }
     champs->setColumnStretch(2, 1);
-    LabelCameras = libelle(contenu, "LabelCameras", "Caméras");
-    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
-    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
-    GridCams = cameras_->GridCams;
-    cameras_->TestModifications = [this] { VerifieModifications(); };
-    auto* cadre = new QVBoxLayout(PanelCams);
-    cadre->addWidget(GridCams);
+    PlaceCameras(contenu, "Caméras");
     LabelNotaBene = libelle(contenu, "LabelNotaBene", "Une caméra ne peut être associée à plus de 5 caisses différentes");
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    disposition->addWidget(LabelNotaBene);
-    PlaceContenu(contenu);
+    DisposeCameras(contenu, champs, LabelNotaBene);
     connect(LstModeles, &QComboBox::currentIndexChanged, this, [this] { LstModelesChange(); });
 }
 
 void TFormCaisse::construitBoutons()
 {
-    PlaceBoutonsPanneau(PanelBoutons, {
-        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
-        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
-    });
-    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
-    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+    PlaceBoutonsCameras([this] { AjouteCameras(); }, [this] { RetireCamera(); });
 }

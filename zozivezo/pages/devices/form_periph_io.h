@@ -17,7 +17,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 // The controls of one input row, named after the row's number ("DynEtatIn001" ...).
 struct LigneEntreePeripherique {
@@ -121,4 +121,4 @@ private:
     std::string libelleCharge_; // the label the labels file is named after
 };
 
-void EnregistrePagePeripherique(HoteFiches& hote);
+void EnregistrePagePeripherique(RegistreFiches& hote);

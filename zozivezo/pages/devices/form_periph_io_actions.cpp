@@ -20,8 +20,8 @@
 #include "libs/store/messages.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/window/logique/liens.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
+#include "zozivezo/commun/lanceur_programmes.h"
 
 using namespace zr8;
 
@@ -155,7 +155,7 @@ void TFormPeriphIO::BtnShortcutClick()
     }
 }
 
-void EnregistrePagePeripherique(HoteFiches& hote)
+void EnregistrePagePeripherique(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPeriphIO,
                          [](QWidget* proprietaire) { return new TFormPeriphIO(proprietaire); });

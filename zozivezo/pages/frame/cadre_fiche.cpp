@@ -12,6 +12,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/boite_message.h"
 #include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/pages/frame/panneau_titre.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
@@ -49,15 +50,11 @@ CadreFiche::CadreFiche(ClasseFiche classe, QWidget* proprietaire)
 {
     setAttribute(Qt::WA_DeleteOnClose); // FormClose: the close frees the page
     setFocusPolicy(Qt::ClickFocus);
-    PanelFenetreSaisie = new TPanel(this);
-    PanelFenetreSaisie->setObjectName("PanelFenetreSaisie");
-    PanelTitre = new TPanel(PanelFenetreSaisie);
-    PanelTitre->setObjectName("PanelTitre");
-    LabelForm = new QLabel(PanelTitre);
-    LabelForm->setObjectName("LabelForm");
-    auto* titre = new QHBoxLayout(PanelTitre);
-    titre->setContentsMargins(2 * MargeCadre, MargeCadre, 2 * MargeCadre, MargeCadre);
-    titre->addWidget(LabelForm);
+    const PanneauTitre panneaux = PlacePanneauTitre(this);
+    PanelFenetreSaisie = panneaux.saisie;
+    PanelTitre = panneaux.titre;
+    LabelForm = panneaux.libelle;
+    panneaux.rangee->setContentsMargins(2 * MargeCadre, MargeCadre, 2 * MargeCadre, MargeCadre);
     PanelBoutons = new TPanel(PanelFenetreSaisie);
     PanelBoutons->setObjectName("PanelBoutons");
     PanelBoutons->setFixedHeight(HauteurBoutons);
@@ -100,6 +97,18 @@ void CadreFiche::PlaceContenu(QWidget* contenu)
     defilement->setWidget(contenu);
     contenu->setAutoFillBackground(false);
     disposition_->insertWidget(1, defilement, 1);
+}
+
+QVBoxLayout* CadreFiche::PlaceColonneDefilante()
+{
+    auto* defilement = new QScrollArea(PanelFenetreSaisie);
+    defilement->setWidgetResizable(true);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(4, 4, 4, 4);
+    PlaceContenu(defilement);
+    return colonne;
 }
 
 void CadreFiche::MarqueDefilementPrevu()

@@ -49,6 +49,9 @@ protected:
     // smaller than they need, they scroll rather than being squeezed over one another (a page
     // that brings its own scroll area is placed as it is).
     void PlaceContenu(QWidget* contenu);
+    // A page that brings its own framed scroll area, placed at once: the column with margins of 4
+    // pixels inside it, which the page fills.
+    QVBoxLayout* PlaceColonneDefilante();
     // The page is longer than any screen: its content scrolls at every window size.
     void MarqueDefilementPrevu();
 

@@ -7,7 +7,7 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/holidays/regles_feries.h"
 #include "libs/store/langue.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -132,7 +132,7 @@ bool TFormFerie::VerifieFeries()
     return false;
 }
 
-void EnregistrePageFerie(HoteFiches& hote)
+void EnregistrePageFerie(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormFerie, [](QWidget* proprietaire) { return new TFormFerie(proprietaire); });
 }

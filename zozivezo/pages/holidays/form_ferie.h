@@ -9,7 +9,7 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "libs/store/tables/tables_parametres.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormFerie final : public CadreFiche {
 public:
@@ -34,4 +34,4 @@ private:
 };
 
 // Registers the page for the tree node "FERIE".
-void EnregistrePageFerie(HoteFiches& hote);
+void EnregistrePageFerie(RegistreFiches& hote);

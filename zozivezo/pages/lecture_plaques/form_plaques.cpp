@@ -10,7 +10,7 @@
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -239,7 +239,7 @@ void TFormPlaques::RemplitListesPeripheriques()
 
 QWidget* TFormPlaques::PanneauImage() const { return PanelImage; }
 
-void EnregistrePagePlaques(HoteFiches& hote)
+void EnregistrePagePlaques(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlaques, [](QWidget* proprietaire) { return new TFormPlaques(proprietaire); });
 }

@@ -16,9 +16,9 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/pages/lecture_plaques/listes_peripheriques.h"
 #include "zozivezo/pages/lecture_plaques/selecteur_zone.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
-class HoteFiches;
+class RegistreFiches;
 class QFrame;
 
 class TFormPlaques final : public CadreFiche, public DonneesPlaques, public CibleSelecteurZone {
@@ -117,4 +117,4 @@ private:
     bool chargement_ = false; // the page sets its own lists: their change handlers stay quiet
 };
 
-void EnregistrePagePlaques(HoteFiches& hote);
+void EnregistrePagePlaques(RegistreFiches& hote);

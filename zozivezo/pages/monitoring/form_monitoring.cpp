@@ -15,7 +15,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -230,7 +230,7 @@ bool TFormMonitoring::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePageMonitoring(HoteFiches& hote)
+void EnregistrePageMonitoring(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormMonitoring,
                          [](QWidget* proprietaire) { return new TFormMonitoring(proprietaire); });

@@ -15,7 +15,7 @@
 #include "zozivezo/pages/monitoring/cases_ecran.h"
 
 class CaseMosaique;
-class HoteFiches;
+class RegistreFiches;
 
 class TFormMonitoring final : public CadreFiche {
 public:
@@ -79,4 +79,4 @@ private:
 };
 
 // Registers the page with the settings window's host.
-void EnregistrePageMonitoring(HoteFiches& hote);
+void EnregistrePageMonitoring(RegistreFiches& hote);

@@ -15,7 +15,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -176,7 +176,7 @@ void TFormTelecommande::BtnPeriphSupprClick()
     VerifieModifications();
 }
 
-void EnregistrePageTelecommande(HoteFiches& hote)
+void EnregistrePageTelecommande(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormTelecommande,
                          [](QWidget* proprietaire) { return new TFormTelecommande(proprietaire); });

@@ -13,7 +13,7 @@
 #include "zozivezo/pages/outputs/sorties_peripheriques.h"
 
 class GrilleHebdo;
-class HoteFiches;
+class RegistreFiches;
 class TFormDlgCommande;
 
 class TFormTelecommande final : public CadreFiche {
@@ -56,4 +56,4 @@ private:
     bool doublon(int sauf);
 };
 
-void EnregistrePageTelecommande(HoteFiches& hote);
+void EnregistrePageTelecommande(RegistreFiches& hote);

@@ -8,7 +8,7 @@
 #include "controls/shell/listes.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/pages/grille_hebdo.h"
+#include "zozivezo/pages/entete_hebdo.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
@@ -36,11 +36,10 @@ TQJBouton* bouton(QWidget* parent, const char* nom, const char* texte)
 void TFormTelecommande::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
-    PanelPlanning = Nomme(new GrilleHebdo(this, OptionsGrilleHebdo::SortiesEtAlarmes(), contenu), "PanelPlanning");
-    PanelPlanning->TestModifications = [this] { VerifieModifications(); };
-    LabelLibelle = Nomme(new QLabel(QString::fromUtf8("Libellé"), contenu), "LabelLibelle");
-    EditLibelle = Nomme(new QLineEdit(contenu), "EditLibelle");
-    EditLibelle->setMaximumWidth(200);
+    const EnteteHebdo entete = PlaceEnteteHebdo(this, contenu, [this] { VerifieModifications(); });
+    PanelPlanning = entete.planning;
+    LabelLibelle = entete.libelle;
+    EditLibelle = entete.edit;
     PanelSorties = Nomme(new TPanel(contenu), "PanelSorties");
     PanelPeriph = Nomme(new TPanel(PanelSorties), "PanelPeriph");
     GridPeriphs = Nomme(new QTableWidget(PanelPeriph), "GridPeriphs");
@@ -61,16 +60,12 @@ void TFormTelecommande::construitControles()
     periph->addWidget(GridPeriphs, 1);
     periph->addLayout(boutons);
     (new QHBoxLayout(PanelSorties))->addWidget(PanelPeriph);
-    auto* libelle = new QHBoxLayout;
-    libelle->addWidget(LabelLibelle);
-    libelle->addWidget(EditLibelle);
-    libelle->addStretch(1);
     auto* bas = new QHBoxLayout;
     bas->addWidget(PanelSorties);
     bas->addStretch(1);
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addWidget(PanelPlanning);
-    disposition->addLayout(libelle);
+    disposition->addLayout(entete.rangee);
     disposition->addLayout(bas, 1);
     PlaceContenu(contenu);
     BtnPeriphAjt->OnClick = [this](QObject*) { BtnPeriphAjtClick(); };

@@ -12,7 +12,7 @@
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -366,7 +366,7 @@ bool TFormPlanning::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePagePlanning(HoteFiches& hote)
+void EnregistrePagePlanning(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlanning, [](QWidget* proprietaire) { return new TFormPlanning(proprietaire); });
 }

@@ -19,7 +19,7 @@
 #include "zozivezo/pages/grilles_semaine.h"
 #include "zozivezo/pages/planning/grille_planning.h"
 
-class HoteFiches;
+class RegistreFiches;
 class QScrollArea;
 
 class TFormPlanning final : public CadreFiche, public GrillesSemaine {
@@ -176,4 +176,4 @@ private:
 };
 
 // Registers the page for the tree node "CAMERA" / "PLANNING".
-void EnregistrePagePlanning(HoteFiches& hote);
+void EnregistrePagePlanning(RegistreFiches& hote);

@@ -20,7 +20,7 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
 #include "zozivezo/pages/plans/choix_image.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ void TFormPlan::ChoisitImagePlan()
     EditCheminImage->setText(nom);
 }
 
-void EnregistrePagePlan(HoteFiches& hote)
+void EnregistrePagePlan(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlan, [](QWidget* proprietaire) { return new TFormPlan(proprietaire); });
 }

@@ -13,7 +13,7 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/pages/plans/regles_plan.h"
 
-class HoteFiches;
+class RegistreFiches;
 class QFrame;
 class DlgIconePlan;
 class DlgChoixES;
@@ -126,4 +126,4 @@ private:
 };
 
 // Registers the page for the tree node "PLAN" / "SETUP".
-void EnregistrePagePlan(HoteFiches& hote);
+void EnregistrePagePlan(RegistreFiches& hote);

@@ -12,7 +12,7 @@
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
 #include "libs/store/wiegand.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -34,7 +34,7 @@ void boite(int numero, std::string texte, std::string titre)
 
 } // namespace
 
-TFormPlaque::TFormPlaque(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormPlaque, proprietaire)
+TFormPlaque::TFormPlaque(QWidget* proprietaire) : FicheCameras(ClasseFiche::TFormPlaque, proprietaire)
 {
     setWindowTitle("Plaque d'immatriculation");
     LabelForm->setText("Plaque d'immatriculation");
@@ -131,7 +131,7 @@ void TFormPlaque::BoutonEmettreClick()
     }
 }
 
-void EnregistrePagePlaque(HoteFiches& hote)
+void EnregistrePagePlaque(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlaque, [](QWidget* proprietaire) { return new TFormPlaque(proprietaire); });
 }

@@ -5,14 +5,12 @@
 // through the frame's binding; the number and the camera list are the page's own.
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
-#include "zozivezo/pages/cameras/grille_cameras.h"
-#include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/cameras/fiche_cameras.h"
 
-class HoteFiches;
+class RegistreFiches;
 
-class TFormPlaque final : public CadreFiche {
+class TFormPlaque final : public FicheCameras {
 public:
     explicit TFormPlaque(QWidget* proprietaire);
 
@@ -22,13 +20,6 @@ public:
     QLineEdit* EditWiegand;
     TQJBouton* BoutonEmettre;
     TQJBouton* BoutonGenerer;
-    QLabel* LabelCameras;
-    TPanel* PanelCams;
-    QTableWidget* GridCams;
-    TQJBouton* ButtonSelect;
-    TQJBouton* ButtonSuppr;
-
-    GrilleCameras& Cameras() { return *cameras_; }
 
     bool VerifiePlaque();
     // The next free Wiegand number for this page's plate.
@@ -48,8 +39,6 @@ private:
     void construitBoutons();
     void majusculesSaisies();
     uint32_t numeroAffiche() const;
-
-    std::unique_ptr<GrilleCameras> cameras_;
 };
 
-void EnregistrePagePlaque(HoteFiches& hote);
+void EnregistrePagePlaque(RegistreFiches& hote);

@@ -1,9 +1,7 @@
 // The known plate page's controls and their layout.
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
-#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
 
 namespace {
@@ -45,18 +43,8 @@ void TFormPlaque::construitControles()
     champs->addWidget(EditWiegand, 1, 1);
     champs->addWidget(BoutonEmettre, 1, 2);
     champs->setColumnStretch(3, 1);
-    LabelCameras = libelle(contenu, "LabelCameras", "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
-    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
-    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
-    GridCams = cameras_->GridCams;
-    cameras_->TestModifications = [this] { VerifieModifications(); };
-    auto* cadre = new QVBoxLayout(PanelCams);
-    cadre->addWidget(GridCams);
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    PlaceContenu(contenu);
+    PlaceCameras(contenu, "Caméras susceptibles de reconnaître cette plaque d'immatriculation");
+    DisposeCameras(contenu, champs);
     connect(EditLibelle, &QLineEdit::textEdited, this, [this] { majusculesSaisies(); });
     connect(EditWiegand, &QLineEdit::textChanged, this, [this] { VerifieModifications(); });
     BoutonEmettre->OnClick = [this](QObject*) { BoutonEmettreClick(); };
@@ -64,10 +52,5 @@ void TFormPlaque::construitControles()
 
 void TFormPlaque::construitBoutons()
 {
-    PlaceBoutonsPanneau(PanelBoutons, {
-        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
-        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
-    });
-    ButtonSelect->OnClick = [this](QObject*) { AjouteCameras(); };
-    ButtonSuppr->OnClick = [this](QObject*) { RetireCamera(); };
+    PlaceBoutonsCameras([this] { AjouteCameras(); }, [this] { RetireCamera(); });
 }

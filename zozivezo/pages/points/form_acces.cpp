@@ -8,7 +8,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -66,7 +66,7 @@ bool TFormAcces::eventFilter(QObject* objet, QEvent* evenement)
     return FichePointCameras::eventFilter(objet, evenement);
 }
 
-void EnregistrePageAcces(HoteFiches& hote)
+void EnregistrePageAcces(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormAcces, [](QWidget* proprietaire) { return new TFormAcces(proprietaire); });
 }

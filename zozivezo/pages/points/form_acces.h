@@ -6,7 +6,7 @@
 
 #include "zozivezo/pages/points/form_point.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormAcces final : public FichePointCameras {
 public:
@@ -26,4 +26,4 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 };
 
-void EnregistrePageAcces(HoteFiches& hote);
+void EnregistrePageAcces(RegistreFiches& hote);

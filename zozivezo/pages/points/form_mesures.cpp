@@ -4,7 +4,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -40,7 +40,7 @@ TFormRecoFace::TFormRecoFace(QWidget* proprietaire)
     Termine();
 }
 
-void EnregistrePagesMesuresRecoFace(HoteFiches& hote)
+void EnregistrePagesMesuresRecoFace(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormMesures, [](QWidget* p) { return new TFormMesures(p); });
     hote.EnregistreFiche(ClasseFiche::TFormRecoFace, [](QWidget* p) { return new TFormRecoFace(p); });

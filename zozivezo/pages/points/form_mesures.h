@@ -3,7 +3,7 @@
 // face-recognition point): the same page, a label and its cameras, each on its own table.
 #include "zozivezo/pages/points/form_point.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormMesures final : public FichePointCameras {
 public:
@@ -17,4 +17,4 @@ public:
     bool VerifieRecoFace() { return VerifiePoint(); }
 };
 
-void EnregistrePagesMesuresRecoFace(HoteFiches& hote);
+void EnregistrePagesMesuresRecoFace(RegistreFiches& hote);

@@ -1,13 +1,11 @@
 #include "zozivezo/pages/points/form_point.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "controls/places.h"
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
-#include "zozivezo/pages/frame/boutons_panneau.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/langue.h"
 
@@ -26,7 +24,7 @@ using zr8::Nomme;
 
 FichePointCameras::FichePointCameras(ClasseFiche classe, QWidget* proprietaire, TablePoints table, const char* titre,
                                      const char* notaBene)
-    : CadreFiche(classe, proprietaire), table_(std::move(table))
+    : FicheCameras(classe, proprietaire), table_(std::move(table))
 {
     LabelForm->setText(QString::fromUtf8(titre));
     setWindowTitle(LabelForm->text());
@@ -46,30 +44,15 @@ void FichePointCameras::construitControles(const char* notaBene)
     champs->addWidget(LabelLibelle, 1, 0);
     champs->addWidget(EditLibelle, 1, 1);
     champs->setColumnStretch(2, 1);
-    LabelCameras = Nomme(new QLabel(QString::fromUtf8("Caméras"), contenu), "LabelCameras");
-    PanelCams = Nomme(new TPanel(contenu), "PanelCams");
-    cameras_ = std::make_unique<GrilleCameras>(PanelCams, this);
-    GridCams = cameras_->GridCams;
-    cameras_->TestModifications = [this] { VerifieModifications(); };
-    (new QVBoxLayout(PanelCams))->addWidget(GridCams);
+    PlaceCameras(contenu, "Caméras");
     LabelNotaBene = Nomme(new QLabel(QString::fromUtf8(notaBene), contenu), "LabelNotaBene");
     LabelNotaBene->setVisible(*notaBene != '\0');
-    auto* disposition = new QVBoxLayout(contenu);
-    disposition->addLayout(champs);
-    disposition->addWidget(LabelCameras);
-    disposition->addWidget(PanelCams, 1);
-    disposition->addWidget(LabelNotaBene);
-    PlaceContenu(contenu);
+    DisposeCameras(contenu, champs, LabelNotaBene);
 }
 
 void FichePointCameras::construitBoutons()
 {
-    PlaceBoutonsPanneau(PanelBoutons, {
-        {&ButtonSelect, "ButtonSelect", "Ajout Cam"},
-        {&ButtonSuppr, "ButtonSuppr", "Suppr. Cam"},
-    });
-    ButtonSelect->OnClick = [this](QObject*) { ButtonSelectClick(); };
-    ButtonSuppr->OnClick = [this](QObject*) { ButtonSupprClick(); };
+    PlaceBoutonsCameras([this] { ButtonSelectClick(); }, [this] { ButtonSupprClick(); });
 }
 
 void FichePointCameras::Termine()

@@ -5,26 +5,17 @@
 // table.
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
-#include "zozivezo/pages/cameras/grille_cameras.h"
-#include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/cameras/fiche_cameras.h"
 #include "zozivezo/pages/points/table_points.h"
 
-class FichePointCameras : public CadreFiche {
+class FichePointCameras : public FicheCameras {
 public:
     static constexpr int MaxPointsParCamera = 10;
 
     QLabel* LabelLibelle;
     QLineEdit* EditLibelle;
-    QLabel* LabelCameras;
-    TPanel* PanelCams;
-    QTableWidget* GridCams;
     QLabel* LabelNotaBene;
-    TQJBouton* ButtonSelect;
-    TQJBouton* ButtonSuppr;
-
-    GrilleCameras& Cameras() { return *cameras_; }
 
     void ButtonSelectClick();
     bool ButtonSupprClick() { return cameras_->RetireCamera(); }
@@ -52,6 +43,5 @@ private:
     void construitBoutons();
 
     TablePoints table_;
-    std::unique_ptr<GrilleCameras> cameras_;
     QLayout* champs_ = nullptr;
 };

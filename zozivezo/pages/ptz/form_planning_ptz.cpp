@@ -10,7 +10,7 @@
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -139,7 +139,7 @@ bool TFormPlanningPtz::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePagePlanningPtz(HoteFiches& hote)
+void EnregistrePagePlanningPtz(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormPlanningPtz,
                          [](QWidget* proprietaire) { return new TFormPlanningPtz(proprietaire); });

@@ -10,7 +10,7 @@
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "zozivezo/pages/grilles_semaine.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormPlanningPtz final : public CadreFiche, public GrillesSemaine {
 public:
@@ -78,4 +78,4 @@ private:
 };
 
 // Registers the page for the tree node "CAMERA" / "PLANNING_PTZ".
-void EnregistrePagePlanningPtz(HoteFiches& hote);
+void EnregistrePagePlanningPtz(RegistreFiches& hote);

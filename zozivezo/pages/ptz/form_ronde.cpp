@@ -12,7 +12,7 @@
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
 
@@ -166,7 +166,7 @@ void TFormRonde::ButtonOkClick()
         ActionsHoteFiches().FicheValidee();
 }
 
-void EnregistrePageRonde(HoteFiches& hote)
+void EnregistrePageRonde(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormRonde, [](QWidget* proprietaire) { return new TFormRonde(proprietaire); });
 }

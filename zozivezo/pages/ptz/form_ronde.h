@@ -8,7 +8,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormRonde final : public CadreFiche {
 public:
@@ -43,4 +43,4 @@ private:
 };
 
 // Registers the page for the tree nodes "CAMERA" / "RONDE" and "CAMERA" / "PRESET".
-void EnregistrePageRonde(HoteFiches& hote);
+void EnregistrePageRonde(RegistreFiches& hote);

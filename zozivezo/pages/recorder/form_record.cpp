@@ -4,14 +4,13 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "zozivezo/pages/recorder/spin_fleches.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -105,14 +104,10 @@ TFormRecord::TFormRecord(QWidget* proprietaire) : CadreFiche(ClasseFiche::TFormR
 
 void TFormRecord::construitControles()
 {
-    auto* defilement = new QScrollArea(PanelFenetreSaisie);
-    defilement->setWidgetResizable(true);
-    auto* contenu = new QWidget(defilement);
-    defilement->setWidget(contenu);
     // The addresses, ports and files in two columns, the options under them in three: so the
     // whole page fits the window at its default size.
-    auto* pile = new QVBoxLayout(contenu);
-    pile->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout* pile = PlaceColonneDefilante();
+    QWidget* contenu = pile->parentWidget();
     auto* champs = new QWidget(contenu);
     auto* options = new QWidget(contenu);
     pile->addWidget(champs);
@@ -200,7 +195,6 @@ void TFormRecord::construitControles()
     o.termine();
     connect(SpinNbVoies, &QSpinBox::valueChanged, this, [this] { VerifieModifications(); });
     connect(cbAdmDistance, &QCheckBox::toggled, this, [this] { cbAdmDistanceClick(); });
-    PlaceContenu(defilement);
 }
 
 void TFormRecord::lieChamps()
@@ -264,7 +258,7 @@ void TFormRecord::lieChamps()
         lie(champ, zr8::adapte(coche));
 }
 
-void EnregistrePageEnregistreur(HoteFiches& hote)
+void EnregistrePageEnregistreur(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormRecord, [](QWidget* proprietaire) { return new TFormRecord(proprietaire); });
 }

@@ -15,7 +15,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormRecord final : public CadreFiche {
 public:
@@ -96,4 +96,4 @@ private:
 };
 
 // Registers the page for the tree node "RECORDER" / "SETUP".
-void EnregistrePageEnregistreur(HoteFiches& hote);
+void EnregistrePageEnregistreur(RegistreFiches& hote);

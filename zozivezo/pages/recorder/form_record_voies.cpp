@@ -18,7 +18,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/utilisation_camera.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -282,7 +282,7 @@ bool TFormRecordVoies::eventFilter(QObject* objet, QEvent* evenement)
     return CadreFiche::eventFilter(objet, evenement);
 }
 
-void EnregistrePageVoies(HoteFiches& hote)
+void EnregistrePageVoies(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormRecordVoies,
                          [](QWidget* proprietaire) { return new TFormRecordVoies(proprietaire); });

@@ -9,7 +9,7 @@
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormRecordVoies final : public CadreFiche {
 public:
@@ -55,4 +55,4 @@ private:
 };
 
 // Registers the page for the tree node "RECORDER" / "VOIES".
-void EnregistrePageVoies(HoteFiches& hote);
+void EnregistrePageVoies(RegistreFiches& hote);

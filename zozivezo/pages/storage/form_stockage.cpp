@@ -10,7 +10,7 @@
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/pages/frame/registre_fiches.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ void TFormStockage::lieChamps()
         lie({champ}, zr8::adapte(coche));
 }
 
-void EnregistrePageStockage(HoteFiches& hote)
+void EnregistrePageStockage(RegistreFiches& hote)
 {
     hote.EnregistreFiche(ClasseFiche::TFormStockage,
                          [](QWidget* proprietaire) { return new TFormStockage(proprietaire); });

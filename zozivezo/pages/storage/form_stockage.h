@@ -18,7 +18,7 @@
 #include "zozivezo/pages/storage/dates_fermeture.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 
-class HoteFiches;
+class RegistreFiches;
 
 class TFormStockage final : public CadreFiche {
 public:
@@ -101,4 +101,4 @@ private:
 QString LegendeRedemarrage(int minimum);
 
 // Registers the page for the tree node "RECORDER" / "STOCKAGE".
-void EnregistrePageStockage(HoteFiches& hote);
+void EnregistrePageStockage(RegistreFiches& hote);

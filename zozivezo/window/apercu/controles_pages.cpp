@@ -53,12 +53,6 @@ std::optional<bool> Coche(QWidget* page, const char* nom)
     return bouton->isChecked();
 }
 
-const char* NomCaseRegion(int i)
-{
-    static constexpr std::array<const char*, 4> noms = {"cbRegion1", "cbRegion2", "cbRegion3", "cbRegion4"};
-    return noms[size_t(i) % noms.size()];
-}
-
 const QImage& ImagesDecodees::decode(std::optional<QImage>& image, const std::vector<uint8_t>& octets)
 {
     if (!image)

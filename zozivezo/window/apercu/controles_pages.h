@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPen>
 #include <QPixmap>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,14 +13,11 @@
 #include "zozivezo/acquisition/etat_lignes.h"
 #include "zozivezo/analysis/th_affichage_reglage.h"
 #include "zozivezo/pages/frame/classes_fiches.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 class QPainter;
 class QWidget;
 
-// The colours of regions and doors 1 to 4 and of the wrong-way tracks, in this order
-// (0x00BBGGRR): red, lime, blue, yellow, maroon, green, navy, purple, fuchsia, aqua.
-inline constexpr std::array<int32_t, 10> CouleursZones = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0x000080,
-                                                           0x008000, 0x800000, 0x800080, 0xFF00FF, 0xFFFF00};
 inline constexpr int32_t CouleurTache = 0x0000FF; // motion spots and objects: red
 
 // Runs one drawing step; an error (a picture that does not load, a failed save) abandons that
@@ -43,8 +39,6 @@ QWidget* PageOuverte(ClasseFiche classe);
 QLabel* ImageDePage(QWidget* page, const char* nom);
 // The checked state of the check box or radio button of that name; unset when the page has none.
 std::optional<bool> Coche(QWidget* page, const char* nom);
-// The names of the region and door boxes, 1 to 4.
-const char* NomCaseRegion(int i);
 
 // A picture of the paint that does not load: the step that needs it is abandoned.
 struct ImageIllisible : std::runtime_error {

@@ -9,7 +9,7 @@
 #include "zozivezo/analysis/comptage_apercu.h"
 #include "zozivezo/analysis/coordonnees_apercu.h"
 #include "zozivezo/analysis/fleche_porte.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "zozivezo/analysis/coordonnees_apercu.h"
 #include "zozivezo/analysis/taches_apercu.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "zozivezo/analysis/coordonnees_apercu.h"
-#include "zozivezo/window/apercu/donnees_pages.h"
+#include "zozivezo/pages/frame/donnees_pages.h"
 
 namespace {
 

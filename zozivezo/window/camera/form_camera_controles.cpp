@@ -2,7 +2,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QScrollArea>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -133,14 +132,10 @@ private:
 
 void TFormCamera::construitControles()
 {
-    auto* defilement = new QScrollArea(PanelFenetreSaisie);
-    defilement->setWidgetResizable(true);
-    auto* contenu = new QWidget(defilement);
-    defilement->setWidget(contenu);
     // The fields in three columns, the live picture, the thumbnail and the preset names in a
     // row under them: side by side they would not fit the window.
-    auto* pile = new QVBoxLayout(contenu);
-    pile->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout* pile = PlaceColonneDefilante();
+    QWidget* contenu = pile->parentWidget();
     auto* champs = new QWidget(contenu);
     pile->addWidget(champs);
     Grille g(champs);
@@ -246,7 +241,6 @@ void TFormCamera::construitControles()
     ligne->addStretch(1);
     pile->addWidget(droite);
     pile->addStretch(1);
-    PlaceContenu(defilement);
     // The page fills the input panel: the frame's filler between title and buttons gives way.
     if (auto* disposition = qobject_cast<QBoxLayout*>(PanelFenetreSaisie->layout()))
         for (int i = 0; i < disposition->count(); ++i)

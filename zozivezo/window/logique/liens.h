@@ -1,20 +1,12 @@
 #pragma once
 // The actions of the tree's link nodes: the browser, the user shell commands of the INI and a
-// camera's web page. Programs start with an argument vector, never through a shell.
+// camera's web page, started through the program's launcher (LanceProgramme).
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "libs/store/valeurs_programme.h"
-
-// Starts argv[0] (looked up beside the executable, then in PATH) with the other words as its
-// arguments, in the program's work folder; false when it could not be started.
-using LanceurProgramme = std::function<bool(const std::vector<std::string>& argv)>;
-// The launcher of the links and tools; tests replace it. Set back to the default with nullptr.
-void FixeLanceurLiens(LanceurProgramme lanceur);
-// Starts argv through that launcher, without waiting; false when it could not be started.
-bool LanceProgramme(const std::vector<std::string>& argv);
+#include "zozivezo/commun/lanceur_programmes.h"
 
 // The browser's vector.
 std::vector<std::string> ArgumentsNavigateur();

@@ -4,16 +4,7 @@
 #include <filesystem>
 #include <string>
 
-// The element path of a scan: the names of the open elements from the root joined by ".",
-// and their number.
-struct CheminScan {
-    std::string CheminXml;
-    int ProfondeurXml = 0;
-
-    void Ouvre(const std::string& nom);
-    // Drops the last component, whatever the closing tag's name.
-    void Ferme();
-};
+#include "zozivezo/commun/chemin_scan.h"
 
 // Loads the file under the data lock, then writes the dumps (not when the file is missing).
 // True when the file exists, was read whole and held at least one start tag; otherwise a

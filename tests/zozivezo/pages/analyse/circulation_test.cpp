@@ -93,6 +93,26 @@ TEST_F(PageCirculation, ADoubleClickAfterTheFirstPointEndsTheTracing)
     EXPECT_LE(page->NbPointsRegions[0], 2);
 }
 
+// Unlike the motion page's regions, a door takes a point from a right click while it is traced,
+// and from a click on the detection picture, which starts no tracing of its own.
+TEST_F(PageCirculation, WhileADoorIsTracedARightClickOrAClickOnTheDetectionPictureAddsAPoint)
+{
+    Ouvre();
+    ASSERT_TRUE(montre(*page));
+    QLabel& retour = *page->ImageFeedback;
+    clique(retour, {100, 50});
+    EXPECT_FALSE(page->EnTraceZones());
+    EXPECT_TRUE(Point(0, 0) == (PointZone{10, 10})) << "the stored door is left as it is";
+    clique(Image(), {100, 50});
+    ASSERT_TRUE(page->EnTraceZones());
+    clique(Image(), {200, 150}, Qt::RightButton);
+    clique(retour, {250, 100});
+    EXPECT_FALSE(page->EnTraceZones());
+    ASSERT_EQ(page->NbPointsRegions[0], 3);
+    EXPECT_TRUE(Point(0, 1) == (PointZone{63, 62}));
+    EXPECT_TRUE(Point(0, 2) == (PointZone{78, 41}));
+}
+
 TEST_F(PageCirculation, AnUncheckedDoorIsNotTracedAndATickedDoorNeverDrawnSavesThreeZeroPoints)
 {
     Ouvre();

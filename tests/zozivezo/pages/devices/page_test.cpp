@@ -16,7 +16,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/recherche.h"
-#include "zozivezo/window/logique/liens.h"
+#include "zozivezo/commun/lanceur_programmes.h"
 
 namespace {
 

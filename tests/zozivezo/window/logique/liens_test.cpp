@@ -2,7 +2,6 @@
 
 #include "configuration_arbre.h"
 #include "tests/support/temp_folder.h"
-#include "platform/process.h"
 #include "libs/store/etat_programme.h"
 #include "zozivezo/window/logique/liens.h"
 #include "zozivezo/window/logique/noeuds.h"
@@ -92,17 +91,4 @@ TEST(LanceurParDefaut, StartsARealProgramOrFails)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(std::filesystem::exists(dossier / "fait la"));
     EXPECT_TRUE(OuvreLien(NoeudArbre("a", "LIENS", "0", "SHELL02"), r));
-}
-
-TEST(LanceurParDefaut, AnAbsolutePathIsStartedAsItIs)
-{
-    FixeLanceurLiens(nullptr);
-    const auto touch = zr8::findProgram("touch");
-    ASSERT_TRUE(touch);
-    zr8::test::TempFolder dossier;
-    ASSERT_TRUE(LanceProgramme({touch->string(), (dossier / "absolu").string()}));
-    for (int i = 0; i < 500 && !std::filesystem::exists(dossier / "absolu"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(std::filesystem::exists(dossier / "absolu"));
-    EXPECT_FALSE(LanceProgramme({(dossier / "absent").string()}));
 }

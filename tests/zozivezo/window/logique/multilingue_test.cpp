@@ -206,22 +206,6 @@ TEST(ImporteLibelles, PathsOutsideTheRootResetTheIds)
     EXPECT_TRUE(CheminCommencePar("langues.libelle", "langues"));
 }
 
-TEST(CheminScan, ClosingDropsTheLastComponentWhateverItsName)
-{
-    CheminScan c;
-    c.Ouvre("langues");
-    c.Ouvre("libelle");
-    c.Ouvre("fr");
-    EXPECT_EQ(c.CheminXml, "langues.libelle.fr");
-    c.Ferme();
-    EXPECT_EQ(c.CheminXml, "langues.libelle");
-    EXPECT_EQ(c.ProfondeurXml, 2);
-    c.Ferme();
-    c.Ferme();
-    EXPECT_EQ(c.CheminXml, "");
-    EXPECT_EQ(c.ProfondeurXml, 0);
-}
-
 TEST_F(MultilingueTest, TheShippedFileLoadsInEachLanguage)
 {
     const std::string livre = readFile(std::filesystem::path(ZR8_SOURCE_DIR) / "zozivezo/langue/multilingue.xml");
