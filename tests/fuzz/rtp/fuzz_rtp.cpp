@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 namespace {
 

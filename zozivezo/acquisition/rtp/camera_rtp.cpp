@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "zozivezo/acquisition/ajoute_image.h"
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // parameter sets, the output built in TamponLecture and its hand-off.
 #include <cstdint>
 
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 class TH_RecupVideo;
 struct ProfilVariante;

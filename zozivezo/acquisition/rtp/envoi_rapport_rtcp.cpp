@@ -1,6 +1,6 @@
 // Sends the RTCP receiver report from the local RTCP port to the camera's.
 #include "zozivezo/acquisition/requete_camera.h"
-#include "zozivezo/acquisition/rtp/rapport_rtcp.h"
+#include "libs/camera/rtsp/rapport_rtcp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "zozivezo/acquisition/rtsp/catalogue_rtsp.h"
+#include "libs/camera/rtsp/catalogue_rtsp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 class TH_RecupVideo;
 

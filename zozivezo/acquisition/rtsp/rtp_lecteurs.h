@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/udp_socket.h"
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 class TH_RecupVideo;
 

@@ -15,7 +15,7 @@
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 #include "zozivezo/acquisition/rtsp/echange_rtsp.h"
-#include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
+#include "libs/camera/rtsp/maintien_rtsp.h"
 #include "zozivezo/acquisition/rtsp/reception_udp_rtsp.h"
 #include "libs/camera/protocoles/rtsp/reponse_rtsp.h"
 #include "zozivezo/acquisition/th_recupvideo.h"

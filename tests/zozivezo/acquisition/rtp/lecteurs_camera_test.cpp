@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "tests/support/acquisition/fixture_acquisition.h"
-#include "paquets_rtp.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
 #include "platform/clock.h"
-#include "zozivezo/acquisition/rtp/rapport_rtcp.h"
+#include "libs/camera/rtsp/rapport_rtcp.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
 #include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
 #include "libs/store/verrous.h"

@@ -1,7 +1,7 @@
 // The keep-alives of a streaming session and their intervals (each limit strictly exceeded).
 #include <gtest/gtest.h>
 
-#include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
+#include "libs/camera/rtsp/maintien_rtsp.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "zozivezo/acquisition/rtsp/catalogue_rtsp.h"
+#include "libs/camera/rtsp/catalogue_rtsp.h"
 
 #include <string_view>
 
-#include "zozivezo/acquisition/requete_camera.h"
+#include "libs/camera/protocoles/champ_requete.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 enum class MaintienRtsp { Aucun, GetParameter, Http, GetParameterDigest };
 

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 #include <cstring>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtp/rapport_rtcp.h"
+#include "libs/camera/rtsp/rapport_rtcp.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtsp/maintien_rtsp.h"
+#include "libs/camera/rtsp/maintien_rtsp.h"
 
 namespace {
 constexpr std::string_view MaintienParRtsp = "/GET_PARAMETER";

@@ -2,7 +2,7 @@
 // then the cuts and the requests a kind does not have.
 #include <gtest/gtest.h>
 
-#include "zozivezo/acquisition/rtsp/catalogue_rtsp.h"
+#include "libs/camera/rtsp/catalogue_rtsp.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the stream, the channel filter, the kinds' header bytes and rules.
 #include <gtest/gtest.h>
 
-#include "paquets_rtp.h"
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 using namespace zr8::test;
 

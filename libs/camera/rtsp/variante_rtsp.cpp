@@ -1,4 +1,4 @@
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 namespace {
 

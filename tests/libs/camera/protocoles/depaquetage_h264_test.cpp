@@ -2,7 +2,7 @@
 // fragments, losses, aggregation and the bounded output.
 #include <gtest/gtest.h>
 
-#include "paquets_rtp.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
 #include "libs/camera/protocoles/rtp/depaquetage_h264.h"
 
 using namespace zr8::test;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 enum class RequeteRtsp {
     Premiere,     // first request of a session (OPTIONS or DESCRIBE)

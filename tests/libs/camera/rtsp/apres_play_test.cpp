@@ -1,8 +1,8 @@
 // The read that holds the PLAY reply, and the realignment of the first reads after PLAY.
 #include <gtest/gtest.h>
 
-#include "paquets_rtp.h"
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 using namespace zr8::test;
 

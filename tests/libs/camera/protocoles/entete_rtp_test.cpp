@@ -1,7 +1,7 @@
 // RTP header: contributing sources, extension and padding decide where the payload is.
 #include <gtest/gtest.h>
 
-#include "paquets_rtp.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
 #include "libs/camera/protocoles/rtp/entete_rtp.h"
 
 using namespace zr8::test;

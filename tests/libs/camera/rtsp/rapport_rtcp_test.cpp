@@ -1,8 +1,8 @@
 // The RTCP receiver report, byte for byte.
 #include <gtest/gtest.h>
 
-#include "paquets_rtp.h"
-#include "zozivezo/acquisition/rtp/rapport_rtcp.h"
+#include "tests/libs/camera/protocoles/paquets_rtp.h"
+#include "libs/camera/rtsp/rapport_rtcp.h"
 
 using namespace zr8::test;
 

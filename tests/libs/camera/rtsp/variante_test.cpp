@@ -1,7 +1,7 @@
 // Which RTSP kind a model gives, and what that kind does.
 #include <gtest/gtest.h>
 
-#include "zozivezo/acquisition/rtsp/variante_rtsp.h"
+#include "libs/camera/rtsp/variante_rtsp.h"
 
 namespace {
 
