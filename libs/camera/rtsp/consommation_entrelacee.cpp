@@ -76,6 +76,7 @@ void TraitePaquet(LecteurEntrelace& l, const uint8_t* paquet, const CadreEntrela
     if (!Charge(paquet, cadre, l.regles.supplementEntete, entete, debut, fin))
         return; // nothing to take: an empty payload is dropped alone
     const int32_t u = fin - debut;
+
     if (int64_t(l.sortie.Longueur()) + u + MargeSortie > l.sortie.Capacite())
         return; // the read's output would not fit: the packet is skipped, not split
     if (l.regles.h264Dahua) {

@@ -17,6 +17,7 @@ struct ReglesEntrelacees {
     bool ivs = false;              // "RTSP_IVS"
     bool tousCanaux = false;       // "#CMD_NOIDENT", or "RTSP_NG" of the MJPEG family
     bool rtsp2400 = false;         // "#RTSP_2400"
+    bool rtsp2402 = false;         // "#RTSP_2402"
     int32_t supplementEntete = 0;  // bytes of the kind between the RTP header and the payload
     int32_t delaiPerteReinit = 0;  // "#LOST_REINIT:" bytes skipped after a reply
 };

@@ -3,9 +3,6 @@
 namespace {
 
 // Model kind numbers of the keywords.
-constexpr int32_t FamilleRtspMpeg4 = 0;
-constexpr int32_t FamilleRtspMjpeg = 1;
-constexpr int32_t FamilleRtspH264 = 2;
 constexpr int32_t Mp4Planet = 2, Mp4Ttlink = 3, Mp4Brickcom = 4, Mp4Digitus = 5, Mp4Vivotek = 6, Mp4Eneo = 7,
                   Mp4EneoV2 = 8, Mp4Thermovision = 9, Mp4Ivs = 10, Mp4Ng = 11, Mp4Samsung = 14;
 constexpr int32_t MjpegNg = 8;

@@ -58,6 +58,11 @@ struct ProfilVariante {
     bool CompteLecturesVides = false;
 };
 
+// Stream families (FamilleFlux).
+constexpr int32_t FamilleRtspMpeg4 = 0;
+constexpr int32_t FamilleRtspMjpeg = 1;
+constexpr int32_t FamilleRtspH264 = 2;
+
 // The fields of the object that decide the kind (FamilleFlux, TypeMp4, TypeMjpeg, TypeH264,
 // RtspSurUdp).
 struct ChoixModele {

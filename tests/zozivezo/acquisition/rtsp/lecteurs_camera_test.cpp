@@ -1,6 +1,6 @@
-// The readers on an acquisition object: the interleaved reader's hand-off and session values,
-// the packets after PLAY, the SDP parameter sets, the UDP loop and handler on real loopback
-// sockets, and the RTCP report as a camera receives it.
+// The readers on an acquisition object as the RTSP client's host: the interleaved reader's
+// hand-off and session values, the packets after PLAY, the SDP parameter sets, the UDP loop and
+// handler on real loopback sockets, and the RTCP report as a camera receives it.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -14,8 +14,9 @@
 #include "tests/libs/camera/protocoles/paquets_rtp.h"
 #include "platform/clock.h"
 #include "libs/camera/rtsp/rapport_rtcp.h"
+#include "libs/camera/rtsp/rtp_lecteurs.h"
 #include "zozivezo/acquisition/rtsp/defaut_rtsp.h"
-#include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
+#include "zozivezo/acquisition/rtsp/hote_acquisition.h"
 #include "libs/store/verrous.h"
 
 using namespace zr8::test;
@@ -50,9 +51,18 @@ protected:
         objet->DemandeConnexion = 1;
         objet->FamilleFlux = FamilleH264;
         objet->TypeH264 = 6;
-        contexte.Profil.Variante = VarianteRtsp::Dahua;
-        contexte.FermeConnexion = [this] { ++fermetures; };
-        contexte.EnvoieMaintien = [this] { ++maintiens; };
+        hote = std::make_unique<HoteAcquisition>(*objet, "");
+        Session(VarianteRtsp::Dahua);
+    }
+
+    // A session of the kind on the object's values as they are now.
+    void Session(VarianteRtsp variante)
+    {
+        ProfilVariante profil;
+        profil.Variante = variante;
+        contexte = std::make_unique<ContexteRtp>(ValeursDeSession(*objet, ""), profil);
+        contexte->FermeConnexion = [this] { ++fermetures; };
+        contexte->EnvoieMaintien = [this] { ++maintiens; };
     }
 
     Octets Entree() const
@@ -68,7 +78,8 @@ protected:
 
     DossierProgramme dossier;
     std::unique_ptr<TH_RecupVideo> objet;
-    ContexteRtp contexte;
+    std::unique_ptr<HoteAcquisition> hote;
+    std::unique_ptr<ContexteRtp> contexte;
     std::atomic<int> fermetures{0};
     std::atomic<int> maintiens{0};
 };
@@ -84,20 +95,20 @@ TEST_F(LecteursCamera, InterleavedReadIsHandedOffOnceAndTheRestKept)
     Recu(Suite({Trame(0, {0x7C, 0x81, 1}, {.sequence = 1}), Trame(1, {0xEE}),
                 Trame(0, {0x7C, 0x41, 2}, {.sequence = 2, .marqueur = true}),
                 Octets(suivant.begin(), suivant.begin() + 7)}));
-    LectureEntrelacee(*objet, contexte);
+    LectureEntrelacee(*hote, *contexte);
     EXPECT_EQ(Entree(), Octets({0, 0, 0, 1, 0x41, 1, 2}));
     EXPECT_EQ(objet->NombreImages, 1);
     EXPECT_EQ(objet->LongueurReception, 7);
     EXPECT_EQ(objet->LongueurLecture, 0);
-    EXPECT_TRUE(contexte.EnTeteReferencePris);
-    EXPECT_EQ(contexte.EnTeteReference[1], 0);
+    EXPECT_TRUE(contexte->Entrelace.referencePrise);
+    EXPECT_EQ(contexte->Entrelace.reference[1], 0);
 }
 
 TEST_F(LecteursCamera, IvsEmptyPacketEndsTheSessionThroughItsEmptyReads)
 {
-    contexte.Profil.Variante = VarianteRtsp::Ivs;
+    Session(VarianteRtsp::Ivs);
     Recu(Suite({Trame(0, {1}), Trame(0, {})}));
-    LectureEntrelacee(*objet, contexte);
+    LectureEntrelacee(*hote, *contexte);
     EXPECT_EQ(objet->LecturesVides, 4);
     EXPECT_EQ(objet->LongueurReception, 0);
 }
@@ -105,10 +116,11 @@ TEST_F(LecteursCamera, IvsEmptyPacketEndsTheSessionThroughItsEmptyReads)
 TEST_F(LecteursCamera, PacketsAfterPlayAreHandedOffAndAnIncompleteOneKept)
 {
     objet->FamilleFlux = FamilleMjpeg;
+    Session(VarianteRtsp::Vivotek);
     const Octets trame = Trame(0, Charge(30));
     Recu(Suite({Texte("RTSP/1.0 200 OK\r\nCSeq: 6\r\n\r\n"), Trame(0, {0xFF, 0xD8, 1}), Trame(0, {2, 0xFF, 0xD9}),
                 Octets(trame.begin(), trame.begin() + 9)}));
-    EXPECT_TRUE(PaquetsApresPlay(*objet, objet->TamponReception.Donnees(), objet->LongueurReception));
+    EXPECT_TRUE(PaquetsApresPlay(*hote, *contexte, objet->TamponReception.Donnees(), objet->LongueurReception));
     EXPECT_EQ(Entree(), Octets({0xFF, 0xD8, 1, 2, 0xFF, 0xD9}));
     ASSERT_EQ(objet->LongueurReception, 9);
     EXPECT_EQ(Octets(objet->TamponReception.Donnees(), objet->TamponReception.Donnees() + 9),
@@ -117,16 +129,16 @@ TEST_F(LecteursCamera, PacketsAfterPlayAreHandedOffAndAnIncompleteOneKept)
 
 TEST_F(LecteursCamera, SdpParameterSetsReplaceTheCachedOnes)
 {
-    ParametresSdpRecus(*objet, std::string("Z0LAFQ=="), std::string("aM48gA=="));
+    ParametresSdpRecus(hote->Blocs(), std::string("Z0LAFQ=="), std::string("aM48gA=="));
     EXPECT_EQ(Octets(objet->BlocSps.begin(), objet->BlocSps.begin() + objet->LongueurSps), Suite({{0, 0, 0, 1}, SpsLecteursCamera}));
     EXPECT_EQ(Octets(objet->BlocPps.begin(), objet->BlocPps.begin() + objet->LongueurPps),
               Suite({{0, 0, 0, 1}, PpsLecteursCamera, {0, 0, 0, 1, 0x65}}));
-    ParametresSdpRecus(*objet, std::nullopt, std::string("KM48;profile-level-id=42c015"));
+    ParametresSdpRecus(hote->Blocs(), std::nullopt, std::string("KM48;profile-level-id=42c015"));
     EXPECT_EQ(objet->LongueurSps, 8) << "a set not given stays";
     EXPECT_EQ(Octets(objet->BlocPps.begin(), objet->BlocPps.begin() + objet->LongueurPps),
               Octets({0, 0, 0, 1, 0x28, 0xCE, 0x3C, 0, 0, 0, 1, 0x25}))
         << "the fmtp parameters after the set are not decoded into it";
-    ParametresSdpRecus(*objet, std::string(""), std::string("*"));
+    ParametresSdpRecus(hote->Blocs(), std::string(""), std::string("*"));
     EXPECT_EQ(objet->LongueurSps, 8) << "an empty set changes nothing";
     EXPECT_EQ(objet->LongueurPps, 12);
 }
@@ -183,7 +195,7 @@ int TailleTamponNoyau(const zr8::UdpSocket& socket)
 TEST_F(LecteursCamera, UdpLoopDepacketisesEachDatagramUntilTheThreadStops)
 {
     SocketRtp rtp;
-    ParametresSdpRecus(*objet, std::string("Z0LAFQ=="), std::string("aM48gA=="));
+    ParametresSdpRecus(hote->Blocs(), std::string("Z0LAFQ=="), std::string("aM48gA=="));
     const Octets grand = Suite({{0x41, 0x9A}, Charge(3000)});
     const Octets attendu =
         Suite({{0, 0, 0, 1}, SpsLecteursCamera, {0, 0, 0, 1}, PpsLecteursCamera, {0, 0, 0, 1, 0x65, 0x88, 1, 2, 3}, {0, 0, 0, 1}, grand});
@@ -194,7 +206,7 @@ TEST_F(LecteursCamera, UdpLoopDepacketisesEachDatagramUntilTheThreadStops)
         Attend([&] { return objet->LongueurEntree >= int32_t(attendu.size()); });
         objet->Terminate();
     });
-    BoucleReceptionUdp(*objet, rtp.socket, contexte);
+    BoucleReceptionUdp(*hote, rtp.socket, *contexte);
     camera.join();
     EXPECT_EQ(Entree(), attendu)
         << "a datagram longer than 1,500 bytes arrives whole";
@@ -212,7 +224,8 @@ TEST_F(LecteursCamera, UdpLoopReportsSilenceAsTheStreamReaderDoes)
     objet->CodeDefaut = 1;
     objet->CommandeReinit = "/GET_PARAMETER";
     objet->LongueurEntree = 5;
-    BoucleReceptionUdp(*objet, rtp.socket, contexte);
+    Session(VarianteRtsp::Dahua);
+    BoucleReceptionUdp(*hote, rtp.socket, *contexte);
     EXPECT_EQ(objet->CodeDefaut, DefautSilenceFlux);
     EXPECT_EQ(objet->EnDefaut, 1);
     EXPECT_EQ(fermetures, 1);
@@ -233,7 +246,7 @@ TEST_F(LecteursCamera, UdpLoopKeepsTheCameraInFaultUntilPicturesCome)
         }
         objet->Terminate();
     });
-    BoucleReceptionUdp(*objet, rtp.socket, contexte);
+    BoucleReceptionUdp(*hote, rtp.socket, *contexte);
     camera.join();
     EXPECT_EQ(objet->EnDefaut, 0);
 }
@@ -245,6 +258,7 @@ TEST_F(LecteursCamera, UdpLoopSendsTheKeepAliveAndEndsWhenTheCameraIsNotWanted)
     SocketRtp rtp;
     objet->CommandeReinit = "/GET_PARAMETER";
     objet->LongueurEntree = 5;
+    Session(VarianteRtsp::Dahua);
     std::thread camera([&] {
         for (uint16_t s = 0; maintiens < 1 && s < 1000; ++s) {
             Envoie(rtp.port, {PaquetRtp({0x41, 0x9A, 1, 2}, {.sequence = s})});
@@ -252,7 +266,7 @@ TEST_F(LecteursCamera, UdpLoopSendsTheKeepAliveAndEndsWhenTheCameraIsNotWanted)
         }
         objet->AcquisitionActive = 0;
     });
-    BoucleReceptionUdp(*objet, rtp.socket, contexte);
+    BoucleReceptionUdp(*hote, rtp.socket, *contexte);
     camera.join();
     EXPECT_GE(maintiens, 1);
     EXPECT_EQ(fermetures, 1);
@@ -265,13 +279,13 @@ TEST_F(LecteursCamera, UdpLoopHandsOnOtherKindsPayloads)
     SocketRtp rtp;
     objet->FamilleFlux = FamilleMpeg4;
     objet->TypeH264 = 0;
-    contexte.Profil.Variante = VarianteRtsp::Ttlink;
+    Session(VarianteRtsp::Ttlink);
     std::thread camera([&] {
         Envoie(rtp.port, {PaquetRtp({0, 0, 1, 0xB6, 7}, {.sources = 1}), PaquetRtp({8}, {.bourrage = 2})});
         Attend([&] { return objet->LongueurEntree >= 6; });
         objet->Terminate();
     });
-    BoucleReceptionUdp(*objet, rtp.socket, contexte);
+    BoucleReceptionUdp(*hote, rtp.socket, *contexte);
     camera.join();
     EXPECT_EQ(Entree(), Octets({0, 0, 1, 0xB6, 7, 8}));
 }
@@ -280,20 +294,21 @@ TEST_F(LecteursCamera, DataHandlerTakesOneWaitingDatagram)
 {
     objet->SocketRtp.close();
     ASSERT_TRUE(objet->SocketRtp.open() && objet->SocketRtp.bind("127.0.0.1", 0));
-    ReceptionRTP(*objet);
+    ReceptionRTP(*hote, *contexte);
     EXPECT_EQ(objet->LongueurEntree, 0) << "nothing waiting: returns at once";
     Envoie(objet->SocketRtp.localPort(), {PaquetRtp({0x41, 0xE0, 1}), PaquetRtp({0x61, 0xE0, 2}), PaquetRtp({0x41, 0x9A})});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     for (int i = 0; i < 3; ++i)
-        ReceptionRTP(*objet);
+        ReceptionRTP(*hote, *contexte);
     EXPECT_EQ(Entree(), Octets({0, 0, 0, 1, 0x41, 0xE0, 1, 0, 0, 0, 1, 0x61, 0xE0, 2}))
         << "single units of type 1 to 23, datagrams of 15 bytes and more";
 
     objet->LongueurEntree = 0;
     objet->FamilleFlux = FamilleMjpeg;
+    Session(VarianteRtsp::Thermovision);
     Envoie(objet->SocketRtp.localPort(), {PaquetRtp({0xFF, 0xD8}, {.motsExtension = 1})});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ReceptionRTP(*objet);
+    ReceptionRTP(*hote, *contexte);
     EXPECT_EQ(Entree(), Octets({0xFF, 0xD8}));
 }
 
@@ -309,7 +324,8 @@ TEST_F(LecteursCamera, ReceiverReportLeavesFromTheLocalRtcpPort)
     objet->NumeroCamera = 1;
     objet->PortRtpBase = portRtcp - 2;
     objet->PortRtcpCamera = camera.localPort();
-    EnvoiRapportRTCP(*objet);
+    Session(VarianteRtsp::Thermovision);
+    EnvoiRapportRTCP(*hote, *contexte);
     Octets recu(200);
     uint16_t portEnvoi = 0;
     const long n = camera.receive(recu.data(), recu.size(), 2000, nullptr, &portEnvoi);

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "libs/camera/protocoles/base64.h"
-#include "zozivezo/acquisition/rtp/camera_rtp.h"
-#include "zozivezo/acquisition/rtsp/rtp_lecteurs.h"
-#include "zozivezo/acquisition/th_recupvideo.h"
+#include "libs/camera/rtsp/rtp_lecteurs.h"
 
 namespace {
 
@@ -33,10 +31,8 @@ const uint8_t* Octets(const std::string& s)
 
 } // namespace
 
-void ParametresSdpRecus(TH_RecupVideo& objet, const std::optional<std::string>& sps,
-                        const std::optional<std::string>& pps)
+void ParametresSdpRecus(BlocsH264 blocs, const std::optional<std::string>& sps, const std::optional<std::string>& pps)
 {
-    BlocsH264 blocs = BlocsDeCamera(objet);
     if (sps) {
         const std::string nal = Decode(*sps, MaxTexteSps);
         if (!nal.empty())

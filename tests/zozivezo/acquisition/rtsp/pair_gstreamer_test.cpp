@@ -69,7 +69,7 @@ protected:
         const std::filesystem::path fichierPort = dossier / "port";
         serveur = std::make_unique<zr8::ChildProgram>(
             "/usr/bin/python3",
-            std::vector<std::string>{std::string(ZR8_SOURCE_DIR) + "/tests/zozivezo/acquisition/rtp/serveur_h264_fini.py",
+            std::vector<std::string>{std::string(ZR8_SOURCE_DIR) + "/tests/zozivezo/acquisition/rtsp/serveur_h264_fini.py",
                                      "--port-file", fichierPort.string(), "--pictures", std::to_string(Images),
                                      "--duration", std::to_string(DureeServeurS)});
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
