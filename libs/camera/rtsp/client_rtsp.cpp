@@ -165,6 +165,10 @@ bool ClientRtsp::litReponse()
     const SuiteEtape suite = echange_->Repond(reception.octets, total);
     if (etat != EtatRtspPlay)
         reception.longueur = 0;
+    if (suite.Refus) {
+        termine(FinSession::Refus, suite.Statut);
+        return false;
+    }
     if (suite.OuvreUdp)
         portsUdp_.Ouvre();
     envoie(suite.Requete);

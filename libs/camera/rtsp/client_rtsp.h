@@ -20,12 +20,13 @@ enum class FinSession {
     Abandon,   // nobody wants the camera, its thread stops, or the kind's reception ended
     Arret,     // the program stops
     Fermeture, // the camera closed the connection
-    Defaut     // a fault, reported to the host
+    Defaut,    // a fault, reported to the host
+    Refus      // a request refused (the standard kind)
 };
 
 struct IssueSession {
     FinSession fin = FinSession::Abandon;
-    int32_t code = 0; // the fault
+    int32_t code = 0; // the fault, or the status of the refused request
 };
 
 class ClientRtsp {

@@ -31,7 +31,7 @@ bool CommenceParReponse(const uint8_t* d, int32_t n)
 // everything held is dropped.
 int32_t ApresReponse(const ReglesEntrelacees& regles, const uint8_t* d, int32_t n)
 {
-    if (regles.h264Dahua) {
+    if (regles.h264Dahua || regles.jpeg) {
         const int32_t ligneVide = ChercheLigneVide(d, n);
         if (ligneVide < 0)
             return -1;
@@ -76,7 +76,10 @@ void TraitePaquet(LecteurEntrelace& l, const uint8_t* paquet, const CadreEntrela
     if (!Charge(paquet, cadre, l.regles.supplementEntete, entete, debut, fin))
         return; // nothing to take: an empty payload is dropped alone
     const int32_t u = fin - debut;
-
+    if (l.jpeg) {
+        l.jpeg->Paquet(paquet + debut, u, entete);
+        return;
+    }
     if (int64_t(l.sortie.Longueur()) + u + MargeSortie > l.sortie.Capacite())
         return; // the read's output would not fit: the packet is skipped, not split
     if (l.regles.h264Dahua) {

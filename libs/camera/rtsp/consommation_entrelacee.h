@@ -7,11 +7,16 @@
 
 #include "libs/camera/protocoles/rtp/cadre_entrelace.h"
 #include "libs/camera/protocoles/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
 #include "libs/camera/protocoles/rtp/sortie_lecture.h"
 
 // How the camera's kind reads its packets.
 struct ReglesEntrelacees {
-    bool h264Dahua = false;        // "H264_DAHUA": depacketised into Annex B
+    // "H264_DAHUA" and the standard dialect's H.264: depacketised into Annex B, a reply at the
+    // start of the held bytes skipped up to its blank line.
+    bool h264Dahua = false;
+    // The standard dialect's RTP/JPEG: whole pictures, a reply skipped as for H.264.
+    bool jpeg = false;
     bool thermovisionTcp = false;  // "RTSP_THERMOVISION" on the RTSP connection
     bool eneoMpeg4 = false;        // "RTSP_ENEO" of the MPEG-4 family
     bool ivs = false;              // "RTSP_IVS"
@@ -39,6 +44,7 @@ struct LecteurEntrelace {
     BlocsH264 blocs;
     SortieLecture& sortie;
     std::function<bool()> interrompu; // the camera is no longer wanted: stop between packets
+    DepaqueteurJpeg* jpeg = nullptr;  // the JPEG pictures of the rule "jpeg"
 };
 
 struct IssueEntrelacee {

@@ -3,8 +3,10 @@
 // how the kind's packets are read, what the readers remember of the stream, and the two calls
 // the UDP reception makes on the RTSP connection.
 #include <functional>
+#include <memory>
 
 #include "libs/camera/protocoles/rtp/depaquetage_h264.h"
+#include "libs/camera/protocoles/rtp/depaquetage_jpeg.h"
 #include "libs/camera/rtsp/consommation_entrelacee.h"
 #include "libs/camera/rtsp/valeurs_session.h"
 #include "libs/camera/rtsp/variante_rtsp.h"
@@ -17,8 +19,9 @@ struct ContexteRtp {
     ReglesEntrelacees Regles;
     // The channel of the first interleaved packet read after PLAY.
     EtatEntrelace Entrelace;
-    // The H.264 depacketiser's memory of the stream.
+    // The H.264 depacketiser's memory of the stream, and the RTP/JPEG one when the stream is JPEG.
     EtatH264 H264;
+    std::unique_ptr<DepaqueteurJpeg> Jpeg;
     // Set at session start and again on the DESCRIBE reply; the realignment of the first reads
     // after PLAY clears it.
     bool PremiereLectureApresPlay = true;

@@ -1,6 +1,7 @@
 #include "libs/camera/rtsp/echange_rtsp.h"
 
 #include "libs/camera/heure_camera.h"
+#include "libs/camera/rtsp/echange_standard.h"
 #include "libs/camera/rtsp/echange_variantes.h"
 
 EchangeRtsp::EchangeRtsp(HoteRtsp& hote, ContexteRtp& contexte)
@@ -15,5 +16,7 @@ void EchangeRtsp::RedemarreMaintien()
 
 std::unique_ptr<EchangeRtsp> CreeEchange(HoteRtsp& hote, ContexteRtp& contexte)
 {
+    if (contexte.Profil.Variante == VarianteRtsp::Standard)
+        return std::make_unique<EchangeStandard>(hote, contexte);
     return std::make_unique<EchangeVariantes>(hote, contexte);
 }

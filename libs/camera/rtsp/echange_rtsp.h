@@ -1,7 +1,8 @@
 #pragma once
 // The request exchange of one RTSP session, without its input and output: the first request,
 // then one step per complete reply, each building the next request, and the requests of a
-// streaming session. The session writes what it returns.
+// streaming session. The session writes what it returns. Two dialects share it: the fixed
+// texts of the camera kinds and the standard requests of the camera library.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ struct SuiteEtape {
     std::string Requete;     // to write; empty: nothing
     bool OuvreUdp = false;   // before the request (SETUP) is written: bind the ports it announces
     bool DemarreUdp = false; // once PLAY is written: the UDP reception (the session ends with it)
+    bool Refus = false;      // the request was refused: the session ends with the reply's status
+    int32_t Statut = 0;
 };
 
 class EchangeRtsp {

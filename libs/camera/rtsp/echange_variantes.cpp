@@ -107,7 +107,8 @@ std::string EchangeVariantes::Premiere()
         compteurs.Sequence = SequenceDescribe;
         hote_.ChoisitLigneSession("");
         break;
-    case Demarrage::DescribeH264: break;
+    case Demarrage::DescribeH264:
+    case Demarrage::Standard: break;
     }
     if (contexte_.Profil.CheminH264)
         hote_.Memoire().Digest = MemoireDigest{};

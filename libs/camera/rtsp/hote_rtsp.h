@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "libs/camera/protocoles/rtp/blocs_parametres.h"
 #include "platform/udp_socket.h"
@@ -17,6 +18,15 @@ struct TamponRtsp {
     std::atomic<int32_t>& longueur;
 };
 
+// A buffer with storage of its own, for a camera without an acquisition object.
+struct TamponRtspPropre {
+    explicit TamponRtspPropre(int32_t taille) : octets(std::size_t(taille)) {}
+    std::vector<uint8_t> octets;
+    std::atomic<int32_t> longueur{0};
+
+    TamponRtsp Vue() { return {octets.data(), int32_t(octets.size()), longueur}; }
+};
+
 // The counters of the camera; the sequence outlives a session.
 struct CompteursRtsp {
     std::atomic<int32_t>& Sequence;            // CSeq of the next request
@@ -25,6 +35,17 @@ struct CompteursRtsp {
     std::atomic<int32_t>& LecturesVides;
     std::atomic<int32_t>& HeureDerniereDonnee; // HeureSecondes of the last data
     std::atomic<int32_t>& HeureConnexion;      // HeureSecondes of the connection
+};
+
+// Counters with storage of their own.
+struct CompteursRtspPropres {
+    std::atomic<int32_t> sequence{0}, numeroSession{0}, portRtcpCamera{0}, lecturesVides{0},
+        heureDerniereDonnee{0}, heureConnexion{0};
+
+    CompteursRtsp Vue()
+    {
+        return {sequence, numeroSession, portRtcpCamera, lecturesVides, heureDerniereDonnee, heureConnexion};
+    }
 };
 
 // The Digest texts: realm and nonce read from the last challenge, and the fixed uri of

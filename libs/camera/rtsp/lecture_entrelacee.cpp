@@ -45,7 +45,7 @@ void LectureEntrelacee(HoteRtsp& hote, ContexteRtp& contexte)
     const TamponRtsp reception = hote.Reception();
     SortieLecture sortie = SortieDe(hote.Lecture());
     LecteurEntrelace lecteur{contexte.Regles, contexte.Entrelace, contexte.H264, hote.Blocs(), sortie,
-                             [&hote] { return hote.Inutile(); }};
+                             [&hote] { return hote.Inutile(); }, contexte.Jpeg.get()};
     const IssueEntrelacee issue = ConsommeEntrelace(lecteur, reception.octets, TenusReception(reception));
     LivreSortie(hote, sortie);
     reception.longueur = issue.reste;

@@ -5,6 +5,7 @@ constexpr std::string_view MaintienParRtsp = "/GET_PARAMETER";
 constexpr int32_t PeriodeGetParameterS = 10;
 constexpr int32_t PeriodeHttpS = 3;
 constexpr int32_t PeriodeSamsungS = 60;
+constexpr int32_t PeriodeStandardS = 20;
 } // namespace
 
 MaintienRtsp MaintienDu(VarianteRtsp variante, std::string_view commandeReinit, int32_t ecouleS)
@@ -16,5 +17,7 @@ MaintienRtsp MaintienDu(VarianteRtsp variante, std::string_view commandeReinit, 
     }
     if (variante == VarianteRtsp::Samsung && ecouleS > PeriodeSamsungS)
         return MaintienRtsp::GetParameterDigest;
+    if (variante == VarianteRtsp::Standard && ecouleS > PeriodeStandardS)
+        return MaintienRtsp::Options;
     return MaintienRtsp::Aucun;
 }

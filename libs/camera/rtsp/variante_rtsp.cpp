@@ -93,3 +93,12 @@ ProfilVariante ProfilRtsp(const ChoixModele& m)
     p.CompteLecturesVides = p.LimiteLecturesVides || p.Variante == VarianteRtsp::AutreH264;
     return p;
 }
+
+ProfilVariante ProfilStandard()
+{
+    ProfilVariante p;
+    p.Variante = VarianteRtsp::Standard;
+    p.Depart = Demarrage::Standard;
+    p.ApresLecturePlay = ApresPlay::Resync;
+    return p;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The RTSP kinds of camera and what each one does: how the session starts, how the RTP
 // packets travel, what follows the PLAY reply and which keep-alive it needs. A kind is chosen
-// from the stream family and the kinds of the model description.
+// from the stream family and the kinds of the model description; the camera library's
+// sessions are of the standard kind.
 #include <cstdint>
 
 enum class VarianteRtsp {
@@ -21,6 +22,7 @@ enum class VarianteRtsp {
     NgH264,       // "RTSP_NG" given under "#H264:"
     Dahua,        // "H264_DAHUA": the model's own paths
     AutreH264,    // any other H.264 kind ("RTSP_DYNLAN"): the "/video1" URLs
+    Standard,     // the camera library's: the URLs of the stream's path and of its SDP
 };
 
 // How the RTP packets reach the program.
@@ -41,7 +43,8 @@ enum class ApresPlay {
 enum class Demarrage {
     Options,       // OPTIONS with CSeq 1, session number 0, session line emptied
     DescribeMpeg4, // DESCRIBE with CSeq 5, session line emptied
-    DescribeH264   // DESCRIBE with the CSeq left by the previous session; Digest texts emptied
+    DescribeH264,  // DESCRIBE with the CSeq left by the previous session; Digest texts emptied
+    Standard       // DESCRIBE with CSeq 1, no session line
 };
 
 struct ProfilVariante {
@@ -74,3 +77,5 @@ struct ChoixModele {
 };
 
 ProfilVariante ProfilRtsp(const ChoixModele& modele);
+// The standard kind: interleaved, the packets behind the PLAY reply kept for the reader.
+ProfilVariante ProfilStandard();

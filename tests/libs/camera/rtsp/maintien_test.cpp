@@ -26,6 +26,8 @@ TEST(MaintienRtsp, EachKindKeepsItsStreamAliveAtItsInterval)
         {V::Samsung, "/GET_PARAMETER", 11, M::Aucun},
         {V::Vivotek, "/GET_PARAMETER", 600, M::Aucun},
         {V::Thermovision, "", 600, M::Aucun},
+        {V::Standard, "", 20, M::Aucun},
+        {V::Standard, "", 21, M::Options},
     };
     for (const auto& c : cas)
         EXPECT_EQ(MaintienDu(c.variante, c.reinit, c.ecoule), c.attendu)
