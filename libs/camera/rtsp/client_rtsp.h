@@ -17,7 +17,8 @@ constexpr int64_t DelaiConnexionRtspMs = 5000;
 
 // How a session ended.
 enum class FinSession {
-    Abandon,   // nobody wants the camera, its thread stops, or the kind's reception ended
+    Abandon,   // nobody wants the camera, its thread stops, or the session ended of itself
+               // (the UDP reception ended, too many empty reads)
     Arret,     // the program stops
     Fermeture, // the camera closed the connection
     Defaut,    // a fault, reported to the host

@@ -12,10 +12,10 @@
 
 // How the camera's kind reads its packets.
 struct ReglesEntrelacees {
-    // "H264_DAHUA" and the standard dialect's H.264: depacketised into Annex B, a reply at the
+    // "H264_DAHUA" and the standard kind's H.264: depacketised into Annex B, a reply at the
     // start of the held bytes skipped up to its blank line.
     bool h264Dahua = false;
-    // The standard dialect's RTP/JPEG: whole pictures, a reply skipped as for H.264.
+    // The standard kind's RTP/JPEG: whole pictures, a reply skipped as for H.264.
     bool jpeg = false;
     bool thermovisionTcp = false;  // "RTSP_THERMOVISION" on the RTSP connection
     bool eneoMpeg4 = false;        // "RTSP_ENEO" of the MPEG-4 family

@@ -1,8 +1,9 @@
 #pragma once
 // The request exchange of one RTSP session, without its input and output: the first request,
 // then one step per complete reply, each building the next request, and the requests of a
-// streaming session. The session writes what it returns. Two dialects share it: the fixed
-// texts of the camera kinds and the standard requests of the camera library.
+// streaming session. The session writes what it returns. Two implementations: the fixed texts
+// of the camera kinds (echange_variantes.h) and the standard kind's requests
+// (echange_standard.h).
 #include <cstdint>
 #include <memory>
 #include <string>
