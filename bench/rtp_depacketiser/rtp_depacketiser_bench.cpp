@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "capture_bench.h"
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 using namespace zr8::bench;
 

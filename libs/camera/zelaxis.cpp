@@ -3,7 +3,7 @@
 #include <array>
 #include <atomic>
 
-#include "libs/camera/session_rtsp_client.h"
+#include "libs/camera/session_zelaxis.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int Connecte(int index, const char* cible, const char* utilisateur, const char* 
     e.file.Vide();
     const DemandeSession demande{LitCible(Texte(cible), PortRtspDefaut()), std::move(chemin), Texte(utilisateur),
                                  Texte(motDePasse)};
-    const int resultat = ExecuteSessionRtsp(demande, e.arret, e.file);
+    const int resultat = ExecuteSessionZelaxis(demande, e.arret, e.file);
     e.occupee = false;
     return resultat;
 }

@@ -2,7 +2,7 @@
 // ZELAXIS: the camera connection library of camera indexes 0 to 119. A connection call runs an
 // RTSP session to its target ("address", port PortRtspDefaut(), or "address:port") and blocks
 // until ZELAXIS_DeconnectionCamera of its index (result 0) or a failure (non-zero, see
-// session_rtsp_client.h; -1 for a bad index or an index already connected). Meanwhile
+// session_zelaxis.h; -1 for a bad index or an index already connected). Meanwhile
 // ZELAXIS_LectureBuffer takes what has arrived: H.264 as Annex B, MJPEG as whole JPEG pictures.
 //
 // Paths built by the library (the camera's media path, one rule for all):

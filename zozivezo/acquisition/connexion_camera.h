@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "libs/camera/attente_donnees.h"
 #include "platform/tcp_client.h"
 
 class TH_RecupVideo;
@@ -15,9 +16,6 @@ constexpr int64_t DelaiFluxCameraMs = 2000;
 bool ConnecteCamera(const TH_RecupVideo& objet, zr8::TcpClient& socket);
 // Writes the whole request within DelaiFluxCameraMs; false on failure.
 bool EnvoieRequete(zr8::TcpClient& socket, std::string_view requete);
-// Waits at most ms of the process clock for something to read: 1 ready (data or the end of
-// the connection), 0 nothing came, -1 the socket is closed or failed.
-int AttendDonnees(const zr8::TcpClient& socket, int64_t ms);
 // True when a read loop must end: the program stops or nobody wants the camera any more.
 bool LectureInterrompue(const TH_RecupVideo& objet);
 // Room left in TamponReception behind `dejaLus` bytes for a read that the caller may end with

@@ -1,11 +1,4 @@
 #pragma once
-// The acquisition objects' times of day in whole seconds (HeureDemarrage, HeureDerniereDonnee):
-// seconds of the process's steady clock, so intervals between them never jump with the wall time.
-#include <cstdint>
-
-#include "platform/clock.h"
-
-inline int32_t HeureSecondes()
-{
-    return static_cast<int32_t>(zr8::clock().nowMs() / 1000);
-}
+// The acquisition objects' times of day (HeureDemarrage, HeureDerniereDonnee) are those of the
+// camera clients: HeureSecondes, whole seconds of the process's steady clock.
+#include "libs/camera/heure_camera.h"

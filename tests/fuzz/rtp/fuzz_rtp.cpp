@@ -1,12 +1,13 @@
-// libFuzzer target over the interleaved reader, the packets after PLAY, the realignment and
-// the H.264 depacketiser. The input's first bytes choose the camera's kind; the rest is cut
-// into reads that go through the reader as the RTSP session hands them over.
+// libFuzzer target over the interleaved reader, the packets after PLAY, the realignment, and
+// the H.264 and RTP/JPEG depacketisers behind the reader. The input's first bytes choose the
+// camera's kind; the rest is cut into reads that go through the reader as the RTSP session
+// hands them over.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include "zozivezo/acquisition/rtp/consommation_entrelacee.h"
+#include "libs/camera/rtsp/consommation_entrelacee.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Lecteur {
     bool premiereLecture = true;
     std::vector<uint8_t> sortieOctets = std::vector<uint8_t>(CapaciteSortie);
     SortieLecture sortie{sortieOctets.data(), CapaciteSortie};
+    DepaqueteurJpeg jpeg{[](const uint8_t* image, std::size_t n) { Verifie(image != nullptr && n >= 4); }};
 
     void Lit(const uint8_t* d, int32_t n, bool rtsp2402)
     {
@@ -41,7 +43,8 @@ struct Lecteur {
         tenus += n;
         Verifie(tenus >= 0 && tenus < CapaciteReception);
         sortie.Vide();
-        LecteurEntrelace l{regles, etat, h264, blocs.Vue(), sortie, [] { return false; }};
+        LecteurEntrelace l{regles, etat, h264, blocs.Vue(), sortie, [] { return false; },
+                           regles.jpeg ? &jpeg : nullptr};
         const IssueEntrelacee issue = ConsommeEntrelace(l, reception.data(), tenus);
         Verifie(issue.reste >= 0 && issue.reste <= tenus);
         Verifie(sortie.Longueur() >= 0 && sortie.Longueur() <= CapaciteSortie);
@@ -98,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     l.regles.rtsp2400 = (choix & 0x10) != 0;
     l.regles.supplementEntete = (choix & 0x20) != 0 ? (l.regles.eneoMpeg4 ? 36 : 8) : 0;
     l.regles.thermovisionTcp = (choix & 0xC0) == 0xC0;
+    l.regles.jpeg = (choix & 0xC0) == 0x80;
     l.regles.delaiPerteReinit = static_cast<int8_t>(data[1]);
     const bool rtsp2402 = (choix & 0x40) != 0 && !l.regles.thermovisionTcp;
     const uint8_t* p = data + 2;

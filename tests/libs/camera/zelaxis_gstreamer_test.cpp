@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "libs/camera/session_rtsp_client.h"
+#include "libs/camera/session_zelaxis.h"
 #include "libs/camera/zelaxis.h"
 #include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "libs/codec/photo_jpeg.h"

@@ -58,7 +58,7 @@ const std::vector<std::string> ChargesDahua = {std::string("\x7C\x85\x88\x84\x21
                                                std::string("\x7C\x45\x31\x32\x33", 5),
                                                std::string("\x41\x9A\x02\x03\x04", 5)};
 
-std::string PaquetsApresPlay(const std::string& charge)
+std::string TramesApresPlay(const std::string& charge)
 {
     return PaquetEntrelace(0, charge, 1) + PaquetEntrelace(0, charge, 2) + PaquetEntrelace(0, charge, 3);
 }
@@ -95,7 +95,7 @@ std::vector<CasScripte> CasScriptes()
         {"BrickcomMpeg4",
          {0, 4, 0, 0},
          {{{ReponseOptions}, {ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}},
-          PaquetsApresPlay(ChargeMpeg4), FluxScripte::Entrelace, {ChargeMpeg4}},
+          TramesApresPlay(ChargeMpeg4), FluxScripte::Entrelace, {ChargeMpeg4}},
          {"OPTIONS rtsp://127.0.0.1:{port}/Session=00000000/channel2 RTSP/1.0\r\nCSeq: 1\r\n" + agent + "\r\n",
           "DESCRIBE rtsp://127.0.0.1:{port}/Session=00000000/channel2 RTSP/1.0\r\nCSeq: 2\r\n"
           "Accept: application/sdp\r\n" + agent + "\r\n",
@@ -131,7 +131,7 @@ std::vector<CasScripte> CasScriptes()
           "User-Agent: Morvane\r\nAccept: application/sdp\r\n" + auth + "\r\n"}},
         {"PlanetMjpeg",
          {1, 2, 4, 0},
-         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, PaquetsApresPlay(ChargeMjpeg),
+         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, TramesApresPlay(ChargeMjpeg),
           FluxScripte::Entrelace, {ChargeMjpeg}},
          {"DESCRIBE rtsp://127.0.0.1:{port}/mpjg/video.mjpg?resolution=vga/trackID=1 RTSP/1.0\r\nCSeq: 5\r\n"
           "Transport: RTP/AVP/TCP;unicast\r\nUser-Agent: amtk\r\n\r\n",
@@ -141,7 +141,7 @@ std::vector<CasScripte> CasScriptes()
           "Session: 12345678\r\nUser-Agent: amtk\r\n\r\n"}},
         {"PlanetMpeg4",
          {0, 2, 0, 0},
-         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, PaquetsApresPlay(ChargeMpeg4),
+         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, TramesApresPlay(ChargeMpeg4),
           FluxScripte::Entrelace, {ChargeMpeg4}},
          {"DESCRIBE rtsp://127.0.0.1:{port}/mpeg4/media.amp?resolution=vga/trackID=1 RTSP/1.0\r\nCSeq: 5\r\n"
           "Transport: RTP/AVP/TCP;unicast\r\n" + axis + "\r\n",
@@ -162,7 +162,7 @@ std::vector<CasScripte> CasScriptes()
               ReponseMd5("PLAY", "rtsp://127.0.0.1/profile3/media.smp") + "\"\r\n\r\n"}},
         {"AutreMpeg4",
          {0, 1, 0, 0},
-         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, PaquetsApresPlay(ChargeMpeg4),
+         {{{ReponseDescribe()}, {ReponseSetupTcp}, {ReponsePlay}}, TramesApresPlay(ChargeMpeg4),
           FluxScripte::Entrelace, {ChargeMpeg4}},
          {"DESCRIBE /mpeg4/1/media.amp?fps=15 RTSP/1.0\r\nCSeq: 5\r\n" + axis + "\r\n",
           "SETUP /mpeg4/1/media.amp/trackID=1?fps=15 RTSP/1.0\r\nCSeq: 6\r\nUser-Agent: Axis AMC\r\n"
@@ -232,7 +232,7 @@ TEST(SessionRtsp, AnErrorReplyStillMovesTheExchangeOn)
     ServeurRtspScripte serveur({{{"RTSP/1.0 404 Not Found\r\nCSeq: 5\r\n\r\n"},
                                  {ReponseSetupTcp},
                                  {"RTSP/1.0 500 Internal Server Error\r\nCSeq: 7\r\n\r\n"}},
-                                PaquetsApresPlay(ChargeMpeg4), FluxScripte::Entrelace, {ChargeMpeg4}});
+                                TramesApresPlay(ChargeMpeg4), FluxScripte::Entrelace, {ChargeMpeg4}});
     CameraRtsp camera(Vivotek, serveur.port());
     camera.Session(AuMoinsImages(5));
 
