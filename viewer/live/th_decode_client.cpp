@@ -241,27 +241,18 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route)
     TH_TransportClient* transport = Transport();
     if (transport == nullptr)
         return;
-    GardeSectionUnitaire garde(Voie);
-    const int32_t n = transport->Remplissage;
-    if (n <= 0)
+    int32_t rempli = RemplissageTravail;
+    const PriseFlux prise =
+        transport->PrendFlux(TamponTravail.get(), rempli, TailleTravail, route == RouteDecodage::Panneau);
+    if (prise == PriseFlux::Aucune)
         return;
     Etape(7);
-    if (route == RouteDecodage::Panneau && RemplissageTravail + n > TailleTravail) {
-        RemplissageTravail = 0;
+    RemplissageTravail = rempli;
+    if (prise != PriseFlux::Ajoutee)
         CleRequise = true;
-    }
-    const int32_t avant = RemplissageTravail;
-    if (avant + n < TailleTravail) {
-        std::memcpy(TamponTravail.get() + avant, transport->Tampon.get(), n);
-        RemplissageTravail += n;
-    } else {
-        // Too far behind: drop everything and start again on a key picture.
-        RemplissageTravail = 0;
-        CleRequise = true;
-        if (route != RouteDecodage::Jpeg)
-            ReferenceTrouvee = false;
-    }
-    transport->Remplissage = 0;
+    // Too far behind: everything dropped, decoding starts again on a key picture.
+    if (prise == PriseFlux::Perdue && route != RouteDecodage::Jpeg)
+        ReferenceTrouvee = false;
     FluxDemarre = OctetsCeCycle = true;
 }
 
@@ -486,10 +477,8 @@ void TH_DecodeClient::RouteJpeg()
     EtapeJpeg::Entree entree;
     entree.Travail = TamponTravail.get();
     entree.Remplissage = RemplissageTravail;
-    if (TH_TransportClient* transport = Transport()) {
-        GardeSectionUnitaire garde(Voie);
-        entree.RemplissageTransport = transport->Remplissage;
-    }
+    if (TH_TransportClient* transport = Transport())
+        entree.RemplissageTransport = transport->EnAttente();
     uint8_t* remise = Voie == VoieApercu && !OverlayOccupe() ? TamponRemiseLibre() : nullptr;
     entree.Cible = remise;
     EtapeJpeg::Sortie sortie;
@@ -605,11 +594,8 @@ void TH_DecodeClient::Consomme(int32_t octets)
 
 void TH_DecodeClient::VideTransport()
 {
-    TH_TransportClient* transport = Transport();
-    if (transport == nullptr)
-        return;
-    GardeSectionUnitaire garde(Voie);
-    transport->Remplissage = 0;
+    if (TH_TransportClient* transport = Transport())
+        transport->ViderTampon();
 }
 
 void TH_DecodeClient::OuvreDecodeur()

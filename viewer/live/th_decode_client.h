@@ -6,6 +6,7 @@
 // after repeated failures and gives up a broken stream (placeholder, CameraEnDefaut).
 //
 // Pane locks are held only for copies; no sleep, decode or call to the main thread under one.
+// The bytes come through the transport's hand-off (TH_TransportClient::PrendFlux).
 // Waits, randomness and loads come from injectable sources.
 #include <atomic>
 #include <cstdint>
