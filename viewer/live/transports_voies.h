@@ -3,10 +3,11 @@
 // switch while the live set exists: the decode thread of pane n reaches pane n's transport
 // through it, and the transport wakes pane n's decode thread when it hands bytes over; the
 // sound thread of each pane, published for the run, is woken when sound bytes or a played
-// buffer come; the overlay thread of each pane, published for the run, when a picture is handed
-// over; the talk-back thread when talk-back is switched or a captured block is filled.
-// Publishing a pane's thread also installs the wakes on pane-record changes (changements_voies.h);
-// once withdrawn, a thread gets no more wakes and its owner may delete it.
+// buffer come; the overlay thread of each pane, published for the run, by the pane's picture
+// hand-off when a picture is handed over; the talk-back thread when talk-back is switched or a
+// captured block is filled. Publishing a pane's transport, decode or sound thread also installs
+// the wakes on pane-record changes (changements_voies.h); once withdrawn, a thread gets no more
+// wakes and its owner may delete it.
 class TH_TransportClient;
 namespace zr8 {
 class WorkerThread;
@@ -27,10 +28,8 @@ void ReveilleDecodeVoie(int voie);
 void PublieSonVoie(int voie, zr8::WorkerThread* son);
 // Wakes the sound thread of `voie` from its wait, when one is published.
 void ReveilleSonVoie(int voie);
-// Publishes (or withdraws) the overlay thread of `voie`.
+// Publishes (or withdraws) the overlay thread of `voie`: the reader its picture hand-off wakes.
 void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage);
-// Wakes the overlay thread of `voie` from its wait, when one is published.
-void ReveilleAffichageVoie(int voie);
 // Publishes (or withdraws) the talk-back thread.
 void PublieParler(zr8::WorkerThread* parler);
 // Wakes the talk-back thread from its wait, when one is published.

@@ -9,7 +9,6 @@
 #include "platform/clock.h"
 #include "viewer/live/etat_live.h"
 #include "viewer/live/table_voies.h"
-#include "viewer/live/verrou_voie.h"
 #include "viewer/live/vignette_partagee.h"
 #include "viewer/shell/etat_visualisateur.h"
 
@@ -118,7 +117,7 @@ void TVignette::AfficheVignette()
         LabelPasImage->show();
         Image1->hide();
     }
-    SousVerrouVoie(VoieApercu, [](FicheVoie& f) { f.ImageVisuPrete = 0; });
+    TableVoies[VoieApercu].Remise.Efface();
 }
 
 bool TVignette::eventFilter(QObject* objet, QEvent* evenement)
