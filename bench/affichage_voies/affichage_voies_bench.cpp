@@ -115,24 +115,26 @@ Octets Bmp1080p(const Octets& jpeg)
     return bmp;
 }
 
-double Overlay(std::vector<Octets>& bmps, TImageVoie& image, zr8::Clock& horloge)
+double Overlay(const std::vector<Octets>& bmps, TImageVoie& image, zr8::Clock& horloge)
 {
     Th_VisuAff visu(true, 0, horloge);
+    TamponsRemise& remise = TableVoies[0].Remise;
+    remise.Alloue();
     std::vector<double> tours;
     for (int t = 0; t < Tours; ++t) {
-        const double debut = secondesMaintenant();
-        for (Octets& bmp : bmps) {
-            {
-                GardeSectionUnitaire garde(0);
-                TableVoies[0].ImageVisu = bmp.data();
-                TableVoies[0].TailleImageVisu = static_cast<int32_t>(bmp.size());
-                TableVoies[0].ImageVisuPrete = 1;
-            }
+        double duree = 0;
+        for (const Octets& bmp : bmps) {
+            uint8_t* tampon = remise.Libre();
+            std::memcpy(tampon, bmp.data(), bmp.size()); // the decoder's writing, not counted
+            const double debut = secondesMaintenant();
+            remise.Remet(tampon, static_cast<int32_t>(bmp.size()));
             visu.Cycle();
             image.repaint();
+            duree += secondesMaintenant() - debut;
         }
-        tours.push_back((secondesMaintenant() - debut) / static_cast<double>(bmps.size()));
+        tours.push_back(duree / static_cast<double>(bmps.size()));
     }
+    remise.Libere();
     return mediane(tours);
 }
 

@@ -71,9 +71,8 @@ public:
         if (poussee_ != 0 && n != nullptr)
             images_.push_back({poussee_, n->load()});
         poussee_ = 0;
-        if (f.ImageVisuPrete == 0)
+        if (!f.Remise.Efface())
             return;
-        f.ImageVisuPrete = 0;
         if (n != nullptr)
             images_.push_back({t, n->load()});
     }
@@ -147,7 +146,6 @@ enum class Route { Image, Panneau };
 const char* Nom(Route r) { return r == Route::Image ? "overlay" : "panel"; }
 
 struct Banc {
-    std::vector<std::unique_ptr<uint8_t[]>> tampons;
     std::vector<std::unique_ptr<HorlogeMesure>> horloges;
     std::vector<std::unique_ptr<PanneauMesure>> panneaux;
     std::vector<std::unique_ptr<ThMagnetoVoie>> canaux;
@@ -163,7 +161,7 @@ void Prepare(int voies, double vitesse, Route route)
         FicheVoie& f = TableVoies[static_cast<std::size_t>(v)];
         f.LectureActive = v < voies ? 1 : 0;
         f.MinuteTerminee = 0;
-        f.ImageVisuPrete = 0;
+        f.Remise.Efface();
     }
 }
 
@@ -184,14 +182,12 @@ Banc Lance(int voies, const std::string& camera, Route route)
 {
     Banc b;
     for (int v = 0; v < voies; ++v) {
-        b.tampons.emplace_back(new uint8_t[ThMagnetoVoie::TailleImageVoie]);
         {
             GardeSectionUnitaire garde(v);
             FicheVoie& f = TableVoies[static_cast<std::size_t>(v)];
             std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "c:\\rec\\%s", camera.c_str());
             f.CodecEnregistre = 2;
             f.EmplacementAffichage = v;
-            f.TamponImageVoie = b.tampons.back().get();
         }
         b.horloges.push_back(std::make_unique<HorlogeMesure>(v));
         b.canaux.push_back(std::make_unique<ThMagnetoVoie>(false, v, *b.horloges.back(), Outils(b, voies, route)));

@@ -7,11 +7,10 @@
 
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
+#include "viewer/base/etat_visualisateur.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/table_voies.h"
-#include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/vignette_partagee.h"
-#include "viewer/base/etat_visualisateur.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ void TVignette::AfficheVignette()
         LabelPasImage->show();
         Image1->hide();
     }
-    SousVerrouVoie(VoieApercu, [](FicheVoie& f) { f.ImageVisuPrete = 0; });
+    TableVoies[VoieApercu].Remise.Efface();
 }
 
 bool TVignette::eventFilter(QObject* objet, QEvent* evenement)

@@ -43,28 +43,22 @@ uint64_t EmpreinteReseau(const FicheVoie& v)
 }
 
 // The record as the holder found it; written and read by the lock's holder only.
-struct EtatEntree {
-    uint64_t reseau = 0;
-    uint8_t imagePrete = 0;
-};
-std::array<EtatEntree, NombreVoies> entrees{};
+std::array<uint64_t, NombreVoies> entrees{};
 
 void SuitVerrouVoie(int voie, bool entree)
 {
     if (voie < 0 || voie >= NombreVoies)
         return;
     const FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
-    EtatEntree& avant = entrees[static_cast<std::size_t>(voie)];
+    uint64_t& avant = entrees[static_cast<std::size_t>(voie)];
     if (entree) {
-        avant = {EmpreinteReseau(v), v.ImageVisuPrete};
+        avant = EmpreinteReseau(v);
         return;
     }
-    if (EmpreinteReseau(v) != avant.reseau) {
+    if (EmpreinteReseau(v) != avant) {
         ReveilleTransports();
         ReveilleSonVoie(voie);
     }
-    if (v.ImageVisuPrete != 0 && avant.imagePrete == 0)
-        ReveilleAffichageVoie(voie);
 }
 
 } // namespace

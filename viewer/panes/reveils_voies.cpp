@@ -15,7 +15,6 @@ using TableThreads = std::array<std::atomic<zr8::WorkerThread*>, NombreVoies>;
 TableThreads transports{};
 TableThreads decodes{};
 TableThreads sons{};
-TableThreads affichages{};
 std::atomic<zr8::WorkerThread*> parler{nullptr};
 
 // Held by every wake and every withdrawal: once a thread is withdrawn no wake reaches it, and
@@ -83,12 +82,8 @@ void ReveilleSonVoie(int voie)
 
 void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage)
 {
-    Publie(affichages, voie, affichage);
-}
-
-void ReveilleAffichageVoie(int voie)
-{
-    Reveille(affichages, voie);
+    if (DansTable(voie))
+        TableVoies[static_cast<std::size_t>(voie)].Remise.Lecteur(affichage);
 }
 
 void PublieParler(zr8::WorkerThread* thread)

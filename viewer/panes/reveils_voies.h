@@ -3,10 +3,11 @@
 // thread-set switch: the transport threads while the live set exists (woken on pane-record
 // changes); the decode thread of pane n, woken when pane n's transport hands bytes over; the
 // sound thread of each pane, published for the run, woken when sound bytes or a played buffer
-// come; the overlay thread of each pane, published for the run, when a picture is handed over;
-// the talk-back thread when talk-back is switched or a captured block is filled.
-// Publishing a pane's thread also installs the wakes on pane-record changes (changements_voies.h);
-// once withdrawn, a thread gets no more wakes and its owner may delete it.
+// come; the overlay thread of each pane, published for the run, woken by the pane's picture
+// hand-off when a picture is handed over; the talk-back thread when talk-back is switched or a
+// captured block is filled. Publishing a pane's transport, decode or sound thread also installs
+// the wakes on pane-record changes (changements_voies.h); once withdrawn, a thread gets no more
+// wakes and its owner may delete it.
 namespace zr8 {
 class WorkerThread;
 }
@@ -24,10 +25,8 @@ void ReveilleDecodeVoie(int voie);
 void PublieSonVoie(int voie, zr8::WorkerThread* son);
 // Wakes the sound thread of `voie` from its wait, when one is published.
 void ReveilleSonVoie(int voie);
-// Publishes (or withdraws) the overlay thread of `voie`.
+// Publishes (or withdraws) the overlay thread of `voie`: the reader its picture hand-off wakes.
 void PublieAffichageVoie(int voie, zr8::WorkerThread* affichage);
-// Wakes the overlay thread of `voie` from its wait, when one is published.
-void ReveilleAffichageVoie(int voie);
 // Publishes (or withdraws) the talk-back thread.
 void PublieParler(zr8::WorkerThread* parler);
 // Wakes the talk-back thread from its wait, when one is published.

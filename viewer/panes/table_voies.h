@@ -2,13 +2,15 @@
 // The pane table: 17 pane records, panes 0 to 15 on screen and 16 the tree preview (it has a
 // transport and a decode thread but no place in the mosaic). Pane record n is read and written
 // under pane lock n, held only for copies; a writer whose wait times out waits on (it never
-// writes unguarded). The few fields read or written without the lock are atomics. Buffers are
-// allocated by the threads that own them; the record only points at them.
+// writes unguarded). The few fields read or written without the lock are atomics, and the
+// picture hand-off keeps its own lock. Sound buffers are allocated by the threads that own them;
+// the record only points at them.
 #include <array>
 #include <atomic>
 #include <cstdint>
 
 #include "viewer/panes/fiche_camera.h"
+#include "viewer/panes/tampons_remise.h"
 
 inline constexpr int NombreVoies = 17;
 inline constexpr int VoieApercu = 16;
@@ -61,13 +63,9 @@ struct FicheVoie : LiensCamera {
     uint8_t PlanACharger = 0;
 
     // Pictures and sound handed between the pane's threads.
-    uint8_t* TamponImageVoie = nullptr; // 15,728,694 bytes
-    int32_t TailleImageVisu = 0;
-    uint8_t* ImageVisu = nullptr;
-    const uint8_t* ImageVisuTenue = nullptr; // the handed picture the overlay draws from, until it releases it
+    TamponsRemise Remise; // the decoded pictures, from the decode thread or playback channel to the overlay
     uint8_t* TamponSonVoie = nullptr; // 16,000 bytes
     int32_t LongueurSonVoie = 0;
-    uint8_t ImageVisuPrete = 0;
     uint8_t ImageAffichee = 0;
     int32_t ImagesParSeconde = 0; // the displayed rate last computed for the state list
     int32_t EmplacementAffichage = 0; // display slot 0..15
@@ -161,9 +159,8 @@ struct FicheVoie : LiensCamera {
     uint8_t RedessinComparaison = 0;
     std::atomic<uint8_t> ImageSuivanteRecherche{0}; // read without the lock by the playback channel
     std::atomic<uint8_t> ImagesAnalyseRecherche{0};
-    // The playback channel's pacing and its hand-off buffer.
-    int32_t IntervalleImages = 0;       // ms between two pictures at the current speed
-    uint8_t* ImageVisuSauvee = nullptr; // ImageVisu as it was when the channel started a turn
+    // The playback channel's pacing.
+    int32_t IntervalleImages = 0; // ms between two pictures at the current speed
     // Requests of the playback controls to the pane's playback threads.
     uint8_t DemandeImagePrecedente = 0;  // one step back (PasLecture ms)
     uint8_t DemandeTicketSuivant = 0;    // the data-source threads move to the next ticket

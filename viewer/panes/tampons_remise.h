@@ -1,26 +1,73 @@
 #pragma once
-// The two buffers a decode thread hands its decoded pictures over in. The overlay draws from a
-// handed picture outside the pane lock, so a buffer the overlay holds, or one whose picture still
-// waits for it, is never written; the next picture goes to the other one, a swap without a copy.
+// A pane's picture hand-off between the thread that decodes its pictures (the live decode thread
+// or the playback channel, one at a time) and the one that shows them (the overlay; the thumbnail
+// for pane 16). It owns two buffers, each free, waiting (handed over, not taken yet) or held (the
+// reader draws from it outside any lock). The writer decodes only into a free buffer and hands it
+// over; a picture still waiting is then dropped unseen and its buffer freed. The reader takes the
+// waiting picture and holds it until it lets it go: a held buffer is never written, and a picture
+// handed over meanwhile waits for the reader. So while the reader holds nothing, one buffer is
+// always free. Every call takes the hand-off's own lock for a few moves of indices, never around
+// another lock; a hand-over wakes the reader's thread.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
-struct FicheVoie;
+namespace zr8 {
+class WorkerThread;
+}
 
 class TamponsRemise {
 public:
+    static constexpr int32_t TailleTampon = 15728694; // the largest picture a pane is handed
+
+    // A picture taken by the reader: its bytes stay as they are until it is let go.
+    struct ImageRemise {
+        const uint8_t* Octets = nullptr; // nullptr when no picture waited
+        int32_t Taille = 0;
+    };
+
+    TamponsRemise() = default;
     explicit TamponsRemise(int32_t taille) : taille_(taille) {}
 
+    // The writer's side.
     // Both buffers, when they are not there yet.
     void Alloue();
-    // Under the pane lock: the buffer for the next handed picture, neither the one the overlay
-    // draws from nor the one waiting for it; nullptr when both are taken (or none is allocated).
-    uint8_t* Libre(const FicheVoie& f) const;
-    // Frees the buffers but the one the overlay still draws from (`tenue`), kept for later.
-    void Libere(const uint8_t* tenue);
+    // The buffer for the next picture, neither waiting nor held; nullptr when both are taken (or
+    // none is allocated).
+    uint8_t* Libre() const;
+    // Hands over the picture written into `tampon`, a buffer Libre gave; any other is ignored.
+    void Remet(uint8_t* tampon, int32_t taille);
+    // Drops the waiting picture and frees the buffers but the held one, kept for later.
+    void Libere();
+
+    // The reader's side.
+    // Takes the waiting picture and holds it (a picture still held is let go first).
+    ImageRemise Tient();
+    // Lets the held picture go: its buffer is free again.
+    void Relache();
+    // Drops the waiting picture unseen; true when one waited.
+    bool Efface();
+    // The thread a hand-over wakes; nullptr none. Once withdrawn, no wake reaches it.
+    void Lecteur(zr8::WorkerThread* lecteur);
+
+    // What the hand-off holds now.
+    bool ImageVisuPrete() const;          // a picture waits for the reader
+    bool Occupee() const;                 // a picture waits, or the reader still holds one
+    const uint8_t* ImageVisu() const;     // the waiting picture; nullptr none
+    int32_t TailleImageVisu() const;      // its length; 0 none
+    const uint8_t* ImageVisuTenue() const; // the picture the reader holds; nullptr none
 
 private:
-    int32_t taille_;
+    static constexpr int Aucun = -1;
+
+    int Indice(const uint8_t* tampon) const;
+
+    const int32_t taille_ = TailleTampon;
+    mutable std::mutex verrou_;
     std::array<std::unique_ptr<uint8_t[]>, 2> tampons_;
+    std::array<int32_t, 2> tailles_{};
+    int prete_ = Aucun;  // the waiting buffer
+    int tenue_ = Aucun;  // the held buffer
+    zr8::WorkerThread* lecteur_ = nullptr;
 };

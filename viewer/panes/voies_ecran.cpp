@@ -13,7 +13,7 @@ void ReinitialiseVoie(int voie, bool effacePlan)
     if (ReinitialisationFenetre())
         ReinitialisationFenetre()(voie);
     SousVerrouVoie(voie, [effacePlan](FicheVoie& v) {
-        v.ImageVisuPrete = 0;
+        v.Remise.Efface();
         v.ImageAffichee = 0;
         v.NombreBlobsAnalyse = v.NombrePointsObjet = v.NombrePointsZone = 0;
         v.CameraEnDefaut = v.EnregistrementEnCours = v.MarqueAlarme = 0;

@@ -67,7 +67,8 @@ struct ThMagnetoVoie::Passe {
     int32_t echecs = 0;
     bool depuisSynchro = false; // the next H.264 picture is taken at the position itself
     int32_t tailleImage = 0;
-    uint8_t* image = nullptr;
+    uint8_t* image = nullptr; // the decode target
+    bool remise = false;      // image is a buffer of the pane's hand-off: the picture may be handed over
 };
 
 OutilsMagneto OutilsMagneto::Defaut()
@@ -216,18 +217,15 @@ bool ThMagnetoVoie::NonLecture()
     return true;
 }
 
-// The pane's hand-off pointer goes back to what it was before the turn, also when the decoder
-// was never obtained, so that the pane record never points at this channel's buffer once gone.
+// The pane's hand-off buffers go at the end of the turn, also when the decoder was never
+// obtained; the picture the overlay still draws from stays until a later release.
 void ThMagnetoVoie::LibereDecodeur(bool attente)
 {
     if (DecodeurPris && attente)
         Attends(250);
-    if (ImageVisuEchangee) {
-        SousVerrou(Voie, [](FicheVoie& f) {
-            f.ImageVisu = f.ImageVisuSauvee;
-            f.ImageVisuPrete = 0;
-        });
-        ImageVisuEchangee = false;
+    if (RemiseAllouee) {
+        TableVoies[static_cast<std::size_t>(Voie)].Remise.Libere();
+        RemiseAllouee = false;
     }
     if (!DecodeurPris)
         return;
@@ -236,24 +234,13 @@ void ThMagnetoVoie::LibereDecodeur(bool attente)
     TableVoies[static_cast<std::size_t>(Voie)].DecodeurLectureOuvert = 0;
 }
 
-// Step 8: the pane's picture buffer as decode target, and the playback decoder instance, taken
+// Step 8: the pane's hand-off buffers as decode targets, and the playback decoder instance, taken
 // by an atomic test-and-set against the pane's other playback thread. False: try again later.
 bool ThMagnetoVoie::PrendDecodeur()
 {
     Etape(5);
-    uint8_t* cible = SousVerrou(Voie, [this](FicheVoie& f) {
-        if (!ImageVisuEchangee)
-            f.ImageVisuSauvee = f.ImageVisu;
-        return f.TamponImageVoie;
-    });
-    if (cible == nullptr) {
-        // The main window gives no picture buffer with the DirectX option for all panes.
-        if (!ImagePropre)
-            ImagePropre = Alloue(TailleImageVoie);
-        cible = ImagePropre.get();
-    }
-    SousVerrou(Voie, [cible](FicheVoie& f) { f.ImageVisu = cible; });
-    ImageVisuEchangee = true;
+    TableVoies[static_cast<std::size_t>(Voie)].Remise.Alloue();
+    RemiseAllouee = true;
     const int32_t codec = SousVerrou(Voie, [](FicheVoie& f) { return f.CodecEnregistre; });
     if (!DecodeurPris) {
         Attends(250);
@@ -409,7 +396,6 @@ ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
     LongueurReserve = 0;
     passe.p = 0;
     passe.passees = 0;
-    passe.image = SousVerrou(Voie, [](FicheVoie& f) { return f.ImageVisu; });
     Synchronise(passe, true);
     Etape(9);
     const Issue issue = BoucleImages(passe);
@@ -681,6 +667,7 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
     }
     DecodeurMagneto::Resultat r;
     if (passe.codec == CodecMpeg4) {
+        CibleImage(passe);
         if (passe.image == nullptr) {
             Trace("PAS ALLOU\xE9");
             return -1;
@@ -689,6 +676,8 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
     } else {
         if (!Synchronise_)
             return -1;
+        if (passe.montre)
+            CibleImage(passe);
         r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.montre ? passe.image : nullptr);
         if (!r.appel)
             return -1;
@@ -701,6 +690,19 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
     *cle = r.cle ? 1 : 0;
     passe.tailleImage = r.taille;
     return r.echec ? -1 : 0;
+}
+
+// A free buffer of the pane's hand-off; when the overlay holds one and the other waits for it,
+// the channel's own buffer, and the picture is not handed over.
+void ThMagnetoVoie::CibleImage(Passe& passe)
+{
+    passe.image = TableVoies[static_cast<std::size_t>(Voie)].Remise.Libre();
+    passe.remise = passe.image != nullptr;
+    if (passe.remise)
+        return;
+    if (!ImagePropre)
+        ImagePropre = Alloue(TailleImageVoie);
+    passe.image = ImagePropre.get();
 }
 
 int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
@@ -761,10 +763,8 @@ void ThMagnetoVoie::Remet(Passe& passe)
     SousVerrou(Voie, [&](FicheVoie& f) {
         if (avancement >= 0)
             f.AvancementMinute = avancement;
-        if (remet) {
-            f.TailleImageVisu = passe.tailleImage;
-            f.ImageVisuPrete = 1;
-        }
+        if (remet && passe.remise)
+            f.Remise.Remet(passe.image, passe.tailleImage);
         if (passe.montre)
             NumeroImageRemise = n;
     });

@@ -2,9 +2,9 @@
 // The playback channel of pane 0 to 15. While the pane plays it follows the shared playback
 // position: it opens the pane camera's minute file of the current minute (in place or fetched
 // from the recorder), finds the first key picture, decodes the pictures on the pane's playback
-// decoder instance (pane + 17) and hands them to the pane's overlay through the pane record, or
-// hands them compressed to the pane's video panel, paced by the file's picture count, its
-// duration and the speed. At the end of its minute it raises MinuteTerminee and waits until the
+// decoder instance (pane + 17) and hands them to the pane's overlay through the pane's picture
+// hand-off, or hands them compressed to the pane's video panel, paced by the file's picture
+// count, its duration and the speed. At the end of its minute it raises MinuteTerminee and waits until the
 // minute advance clears it, so that all panes open the next minute together.
 //
 // Pane locks are held only for copies; no wait, decode or call to the main thread under one.
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "viewer/panes/tampons_remise.h"
 #include "viewer/panes/thread_visu.h"
 #include "viewer/recordings/canal/cadence_magneto.h"
 #include "viewer/recordings/canal/decodeur_magneto.h"
@@ -43,7 +44,7 @@ class ThMagnetoVoie : public ThreadVisu {
 public:
     static constexpr int32_t TailleReserve = 1000000;
     static constexpr int32_t TailleDX = 1048576;
-    static constexpr int32_t TailleImageVoie = 15728694;
+    static constexpr int32_t TailleImageVoie = TamponsRemise::TailleTampon;
     static constexpr int64_t LectureMax = 240000000;
     static constexpr std::string_view UniteTrace = "Magneto";
 
@@ -56,7 +57,7 @@ public:
     std::atomic<bool> DecodeurPris{false};
     std::atomic<int32_t> LongueurReserve{0};
     // The number in its pass of the last picture handed to the overlay or the panel (from 1), set
-    // under the pane's lock (with ImageVisuPrete on the picture route).
+    // under the pane's lock (with the hand-over on the picture route).
     std::atomic<uint32_t> NumeroImageRemise{0};
 
 protected:
@@ -89,6 +90,7 @@ private:
     int64_t Echeance(const Passe& passe, uint32_t n) const;
     int Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
     int DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
+    void CibleImage(Passe& passe);
     int DecodePanneau(Passe& passe, int32_t* consomme);
     void VitesseCourante(Passe& passe);
     bool ApresImage(Passe& passe, int32_t consomme, bool cle);
@@ -114,12 +116,12 @@ private:
     std::unique_ptr<uint8_t[]> TamponReserve;
     std::unique_ptr<uint8_t[]> TamponLecture;
     std::unique_ptr<uint8_t[]> TamponDX;
-    std::unique_ptr<uint8_t[]> ImagePropre; // the decode target when the main window gave none
+    std::unique_ptr<uint8_t[]> ImagePropre; // the decode target when no hand-off buffer is free
     std::string DernierChemin = "bidon___bidon";
     std::string CheminLogo; // the missing minute whose logo is shown
     bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
     bool ConnecteDX = false;
-    bool ImageVisuEchangee = false;
+    bool RemiseAllouee = false; // this turn allocated the pane's hand-off buffers
     double VitesseInstantane = 1.0;
     PauseLecture pause_;
 };

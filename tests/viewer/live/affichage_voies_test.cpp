@@ -149,7 +149,8 @@ protected:
 
     static void Efface(FicheVoie& f)
     {
-        f.VoieActive = f.LectureActive = f.RedessinComparaison = f.ImageVisuPrete = f.ImageAffichee = 0;
+        f.VoieActive = f.LectureActive = f.RedessinComparaison = f.ImageAffichee = 0;
+        f.Remise.Efface();
         f.CodecDirect = 0;
         f.FluxJpeg = f.CameraEnDefaut = 0;
         f.NomCamera[0] = 0;
@@ -172,11 +173,14 @@ protected:
     int32_t Secondes() { return static_cast<int32_t>(horloge.nowMs() / 1000); }
 
     // Hands the BMP to pane 0's overlay as the decode thread does, then runs one cycle.
-    void Remet(Th_VisuAff& visu, Octets& bmp)
+    void Remet(Th_VisuAff& visu, const Octets& bmp)
     {
-        TableVoies[0].ImageVisu = bmp.data();
-        TableVoies[0].TailleImageVisu = static_cast<int32_t>(bmp.size());
-        TableVoies[0].ImageVisuPrete = 1;
+        TamponsRemise& remise = TableVoies[0].Remise;
+        remise.Alloue();
+        uint8_t* tampon = remise.Libre();
+        ASSERT_NE(tampon, nullptr);
+        std::memcpy(tampon, bmp.data(), bmp.size());
+        remise.Remet(tampon, static_cast<int32_t>(bmp.size()));
         visu.Cycle();
     }
 
@@ -204,7 +208,7 @@ TEST_F(AffichageVoies, OverlayDrawsTheCodecLayersBmpUprightAndScaledToThePane)
     EXPECT_EQ(image->Picture().size(), image->size()) << "scaled before the main thread";
     EXPECT_TRUE(Proche(image->Picture().pixel(5, 2), Qt::red)) << "the BMP's last row is the top";
     EXPECT_TRUE(Proche(image->Picture().pixel(5, image->height() - 3), Qt::blue));
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0);
+    EXPECT_FALSE(TableVoies[0].Remise.Occupee());
     EXPECT_EQ(TableVoies[0].ImageAffichee, 1);
 
     // Filler rows (488 bytes a row): dropped without drawing.
@@ -212,7 +216,7 @@ TEST_F(AffichageVoies, OverlayDrawsTheCodecLayersBmpUprightAndScaledToThePane)
     EcritEnteteBmp(rembourre.data(), 90, 162);
     Remet(visu, rembourre);
     EXPECT_EQ(visu.Dessinees, 1);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0) << "handed back to the decode thread";
+    EXPECT_FALSE(TableVoies[0].Remise.Occupee()) << "handed back to the decode thread";
 }
 
 // A picture the decode thread made at the pane's size: shown as it is, its own size kept for the
@@ -242,7 +246,7 @@ TEST_F(AffichageVoies, OverlayShowsAPaneSizePictureWithItsOwnSize)
     image.pop_back();
     Remet(visu, image);
     EXPECT_EQ(visu.Dessinees, 0);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0) << "handed back to the decode thread";
+    EXPECT_FALSE(TableVoies[0].Remise.Occupee()) << "handed back to the decode thread";
 }
 
 TEST_F(AffichageVoies, OverlaySkipRuleByFluidityAndMosaic)
@@ -268,11 +272,11 @@ TEST_F(AffichageVoies, OverlayLeavesPanesBeyondTheMosaicAndInactivePanes)
     Octets bmp = Uni(64, 48, Qt::green);
     NombreVoiesMosaique = 0;
     Remet(visu, bmp);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 1) << "left alone";
+    EXPECT_TRUE(TableVoies[0].Remise.ImageVisuPrete()) << "left alone";
     NombreVoiesMosaique = 1;
     TableVoies[0].VoieActive = 0;
     Remet(visu, bmp);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0);
+    EXPECT_FALSE(TableVoies[0].Remise.Occupee());
     EXPECT_EQ(visu.Dessinees, 0);
     TableVoies[0].RedessinComparaison = 1;
     Remet(visu, bmp);
@@ -437,7 +441,7 @@ TEST_F(AffichageVoies, StatusOnlyForPanesOfTheVideoPanel)
     for (int i = 0; i < 10; ++i)
         Remet(visu, bmp);
     EXPECT_EQ(visu.Dessinees, 0);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 1) << "the panel's pictures are not the overlay's";
+    EXPECT_TRUE(TableVoies[0].Remise.ImageVisuPrete()) << "the panel's pictures are not the overlay's";
     EXPECT_TRUE(Visible("Zoom")) << "refreshed on the 10th cycle";
 }
 
@@ -628,7 +632,7 @@ TEST_F(AffichageVoies, ReAnalysisPicturesGoToTheSearchDialog)
     EXPECT_EQ(recues[0].size(), QSize(162, 90));
     EXPECT_EQ(visu.Dessinees, 0);
     EXPECT_EQ(TableVoies[0].ImageSuivanteRecherche.load(), 0);
-    EXPECT_EQ(TableVoies[0].ImageVisuPrete, 0);
+    EXPECT_FALSE(TableVoies[0].Remise.Occupee());
     Remet(visu, bmp); // the request was for one picture
     EXPECT_EQ(visu.Dessinees, 1);
     TableVoies[0].ImagesAnalyseRecherche = 1; // a run: every picture

@@ -1,6 +1,6 @@
 #pragma once
-// A consumer that empties the transport threads' buffers every 10 ms, as the decode threads do,
-// and counts the bytes taken per pane.
+// A consumer that empties the transport threads' buffers every 10 ms through the decode threads'
+// hand-off, and counts the bytes taken per pane.
 #include <array>
 #include <atomic>
 #include <memory>
@@ -18,8 +18,11 @@ public:
         : fil_([this, &threads] {
               std::vector<uint8_t> tampon(1572864);
               while (!arret_) {
-                  for (auto& t : threads)
-                      recus_[static_cast<std::size_t>(t->Voie)] += t->PrendFlux(tampon.data(), int32_t(tampon.size()));
+                  for (auto& t : threads) {
+                      int32_t pris = 0;
+                      t->PrendFlux(tampon.data(), pris, int32_t(tampon.size()));
+                      recus_[static_cast<std::size_t>(t->Voie)] += pris;
+                  }
                   std::this_thread::sleep_for(std::chrono::milliseconds(10));
               }
           })

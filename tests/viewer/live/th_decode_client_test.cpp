@@ -1,6 +1,6 @@
 // The live decode thread on ffmpeg-made streams poured into a pane's transport buffer (the
 // transport thread itself is not started), with a test clock, loads and randomness; the test
-// plays the overlay by clearing ImageVisuPrete.
+// plays the overlay by taking the pictures from the pane's hand-off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,16 +145,13 @@ protected:
     void JoueOverlay(int n)
     {
         overlay = std::thread([this, n] {
+            TamponsRemise& remise = TableVoies[n].Remise;
             while (!overlayFin) {
-                {
-                    GardeSectionUnitaire garde(n);
-                    FicheVoie& v = TableVoies[n];
-                    if (v.ImageVisuPrete) {
-                        std::lock_guard<std::mutex> g(verrou);
-                        tailles.push_back(v.TailleImageVisu);
-                        v.ImageVisuPrete = 0;
-                    }
+                if (const auto image = remise.Tient(); image.Octets != nullptr) {
+                    std::lock_guard<std::mutex> g(verrou);
+                    tailles.push_back(image.Taille);
                 }
+                remise.Relache();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         });
@@ -245,23 +242,24 @@ TEST_F(DecodeTest, APictureTheOverlayHoldsIsNeverRewritten)
 {
     Lance(3, 0);
     Verse(3, Flux_().mpeg4);
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(3, [](FicheVoie& v) { return v.ImageVisuPrete; }) != 0; }));
+    TamponsRemise& remise = TableVoies[3].Remise;
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return remise.ImageVisuPrete(); }));
     const uint8_t* tenue = nullptr;
     std::vector<uint8_t> dessinee;
     int32_t remisesALaTenue = 0; // a slow test thread may take hold after a later hand-over
     SousVerrouVoie(3, [&](FicheVoie& v) {
-        tenue = v.ImageVisuTenue = v.ImageVisu;
-        dessinee.assign(tenue, tenue + v.TailleImageVisu);
+        const auto image = remise.Tient();
+        tenue = image.Octets;
+        dessinee.assign(tenue, tenue + image.Taille);
         remisesALaTenue = v.CompteurImages;
     });
+    ASSERT_NE(tenue, nullptr);
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) > remisesALaTenue; }))
         << "handed once the checks ran out";
     EXPECT_TRUE(std::equal(dessinee.begin(), dessinee.end(), tenue)) << "the held picture was written";
-    EXPECT_NE(Lit(3, [](FicheVoie& v) { return v.ImageVisu; }), tenue);
-    SousVerrouVoie(3, [](FicheVoie& v) {
-        v.ImageVisuPrete = 0;
-        v.ImageVisuTenue = nullptr;
-    });
+    EXPECT_NE(remise.ImageVisu(), tenue);
+    EXPECT_EQ(remise.ImageVisuTenue(), tenue);
+    remise.Relache();
     const int32_t avant = Compteur(3);
     Verse(3, Flux_().mpeg4);
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(3) > avant; })) << "released, pictures flow again";
@@ -356,7 +354,7 @@ TEST_F(DecodeTest, ANewConnectionRestartsTheReferenceSearch)
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Remises() > 0 && d.RemplissageTravail.load() < 2000; }));
     Voie(0, [](FicheVoie& v) { v.NouvelleConnexion = 1; });
     ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.NouvelleConnexion; }) == 0; }));
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Lit(0, [](FicheVoie& v) { return v.ImageVisuPrete; }) == 0; }));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return !TableVoies[0].Remise.Occupee(); }));
     const std::size_t remises = Remises();
     const int32_t avant = Compteur(0);
     Verse(0, Flux_().h264);

@@ -1,6 +1,7 @@
 // The live transport thread against a recorder played by the test: first connection and
 // reconnection, silence with and without a camera fault, the JPEG purge and the H.264
-// back-pressure, stops, and the order of the camera words.
+// back-pressure, stops, and the order of the camera words; and the rule of its hand-off to the
+// decode thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,14 +105,50 @@ TEST_F(TransportScripte, AFullH264BufferStopsReadingAndLosesNothing)
     horloge.avance(2000);
     std::string recu(envoye.size(), '\0');
     auto* destination = reinterpret_cast<uint8_t*>(recu.data());
-    int32_t n = transport.PrendFlux(destination, 1572864);
+    int32_t n = 0;
+    ASSERT_EQ(transport.PrendFlux(destination, n, 1572864), PriseFlux::Ajoutee);
     ASSERT_EQ(n, TH_TransportClient::TailleTampon);
     ASSERT_TRUE(waitUntil([&] { return Remplissage(transport) == 100000; }));
-    n += transport.PrendFlux(destination + n, 1572864);
+    ASSERT_EQ(transport.PrendFlux(destination, n, 1572864), PriseFlux::Ajoutee) << "appended after the first";
     EXPECT_EQ(std::size_t(n), envoye.size());
     EXPECT_TRUE(recu == envoye);
     EXPECT_EQ(Trace(0).find("PURGE"), std::string::npos);
     EXPECT_EQ(transport.Debit.load(), int32_t(envoye.size() * 8 / 2)) << "bits a second over the 2 s of the connection";
+}
+
+// The decode thread's hand-off: every waiting byte appended when all fit strictly below the
+// capacity, else everything dropped, the decoder's bytes too; the panel route drops the
+// decoder's bytes first and keeps the new ones. The transport's buffer is empty afterwards.
+TEST_F(TransportTest, TheDecodeHandOffTakesAllThatFitsElseDropsAll)
+{
+    constexpr int32_t Capacite = 100;
+    const struct {
+        int32_t rempli, attente;
+        bool garderNeufs;
+        PriseFlux prise;
+        int32_t anciens, neufs; // what the decoder's buffer holds afterwards
+    } cas[] = {
+        {10, 0, false, PriseFlux::Aucune, 10, 0},       {10, 20, false, PriseFlux::Ajoutee, 10, 20},
+        {79, 20, false, PriseFlux::Ajoutee, 79, 20},    {80, 20, false, PriseFlux::Perdue, 0, 0},
+        {90, 20, false, PriseFlux::Perdue, 0, 0},       {70, 20, true, PriseFlux::Ajoutee, 70, 20},
+        {90, 20, true, PriseFlux::ApresVidage, 0, 20}, {80, 20, true, PriseFlux::Perdue, 0, 0},
+    };
+    TH_TransportClient transport(true, 0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.rempli << " + " << c.attente << (c.garderNeufs ? " panel" : ""));
+        {
+            GardeSectionUnitaire garde(0);
+            std::fill_n(transport.Tampon.get(), c.attente, 'n');
+            transport.Remplissage = c.attente;
+        }
+        std::vector<uint8_t> travail(Capacite, 'a');
+        int32_t rempli = c.rempli;
+        EXPECT_EQ(transport.PrendFlux(travail.data(), rempli, Capacite, c.garderNeufs), c.prise);
+        ASSERT_EQ(rempli, c.anciens + c.neufs);
+        EXPECT_EQ(std::count(travail.begin(), travail.begin() + c.anciens, 'a'), c.anciens);
+        EXPECT_EQ(std::count(travail.begin() + c.anciens, travail.begin() + rempli, 'n'), c.neufs);
+        EXPECT_EQ(Remplissage(transport), 0);
+    }
 }
 
 TEST_F(TransportScripte, AFullBufferIsPolledEveryMillisecondNotInATightLoop)

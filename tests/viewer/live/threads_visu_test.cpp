@@ -70,11 +70,14 @@ TEST_F(ThreadsVisu, PaneRecordChangesWakeThePanesThreads)
     affichage.Start();
     SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = 1; });
     EXPECT_TRUE(son.WaitFor(Longtemps)) << "the sound switched on under the pane lock";
-    SousVerrouVoie(3, [](FicheVoie& v) { v.ImageVisuPrete = 1; });
+    TamponsRemise& remise = TableVoies[3].Remise;
+    remise.Alloue();
+    remise.Remet(remise.Libre(), 1);
     EXPECT_TRUE(affichage.WaitFor(Longtemps)) << "a picture handed over";
     PublieSonVoie(3, nullptr);
     PublieAffichageVoie(3, nullptr);
-    SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = v.ImageVisuPrete = 0; });
+    SousVerrouVoie(3, [](FicheVoie& v) { v.SonActif = 0; });
+    remise.Libere();
 }
 
 TEST_F(ThreadsVisu, AFilledCaptureBlockWakesTheTalkBackThread)

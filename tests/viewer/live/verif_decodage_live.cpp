@@ -1,8 +1,8 @@
 // Check program (not a test): the live set of panes 0..15 (transport and decode threads, the
 // DirectX option off) against the stand-in serving the demo root on the real clock, the overlay
-// played by clearing ImageVisuPrete. Every second it prints each pane's pictures; halfway it
-// kills the stand-in and starts it again ten seconds later on the same port, so the streams stop
-// and come back. Usage: zr8_verif_decodage_live [seconds, default 120]
+// played by dropping the pictures handed over. Every second it prints each pane's pictures;
+// halfway it kills the stand-in and starts it again ten seconds later on the same port, so the
+// streams stop and come back. Usage: zr8_verif_decodage_live [seconds, default 120]
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -73,10 +73,8 @@ int main(int argc, char** argv)
     std::atomic<bool> fin{false};
     std::thread overlay([&] {
         while (!fin) {
-            for (int n = 0; n < NombreVoies; ++n) {
-                GardeSectionUnitaire garde(n);
-                TableVoies[static_cast<std::size_t>(n)].ImageVisuPrete = 0;
-            }
+            for (FicheVoie& voie : TableVoies)
+                voie.Remise.Efface();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });

@@ -45,14 +45,22 @@ protected:
         Visu().Messages = EnregistreMessages(*bus);
         Vignette() = {};
         Live().VignetteActive = 0;
-        TableVoies[VoieApercu].ImageVisuPrete = 1;
+        remise.Alloue();
+        Remet();
     }
-    void TearDown() override { FermeSemaphores(); }
+    void TearDown() override
+    {
+        remise.Libere();
+        FermeSemaphores();
+    }
     uint32_t Id(MessageZr8 m) const { return Visu().Messages[m]; }
+    // A picture waits for the thumbnail in its pane's hand-off, as the decode thread leaves one.
+    void Remet() { remise.Remet(remise.Libre(), 1); }
+    // The thumbnail dropped the waiting picture since the last look; a new one then waits.
     bool Rafraichie()
     {
-        const bool oui = TableVoies[VoieApercu].ImageVisuPrete == 0;
-        TableVoies[VoieApercu].ImageVisuPrete = 1;
+        const bool oui = !remise.ImageVisuPrete();
+        Remet();
         return oui;
     }
 
@@ -60,6 +68,7 @@ protected:
     zr8::bus::Options options;
     std::optional<zr8::bus::Bus> bus;
     zr8::test::FakeClock horloge;
+    TamponsRemise& remise = TableVoies[VoieApercu].Remise;
 };
 
 TEST_F(Vignette_, CreatedShownThenHiddenTenMillisecondsLater)

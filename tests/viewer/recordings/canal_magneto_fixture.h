@@ -101,17 +101,17 @@ private:
             FicheVoie& f = TableVoies[static_cast<std::size_t>(voie_)];
             if (f.MinuteTerminee != 0 && premiereFin_ == 0)
                 premiereFin_ = now_.load();
-            if (f.ImageVisuPrete != 0 && f.ImageVisu != nullptr) {
+            if (const auto image = f.Remise.Tient(); image.Octets != nullptr) {
                 prise = true;
                 vue.ms = now_.load();
                 vue.avancement = f.AvancementMinute;
                 if (const auto* n = numeros_.load())
                     vue.numero = n->load();
                 if (garderOctets)
-                    vue.octets.assign(reinterpret_cast<const char*>(f.ImageVisu),
-                                      static_cast<std::size_t>(f.TailleImageVisu));
-                f.ImageVisuPrete = 0;
+                    vue.octets.assign(reinterpret_cast<const char*>(image.Octets),
+                                      static_cast<std::size_t>(image.Taille));
             }
+            f.Remise.Relache();
         }
         if (!prise)
             return;
@@ -184,19 +184,15 @@ protected:
     {
         return *CheminMinuteLocal("c:\\rec\\" + camera, Date, Heure, minute, extension, disques());
     }
-    // Pane `voie` plays camera `camera`; its picture buffer comes from the main window unless
-    // `sansTampon`.
-    void Voie(int voie, const std::string& camera, int32_t codec, bool sansTampon = false)
+    // Pane `voie` plays camera `camera`.
+    void Voie(int voie, const std::string& camera, int32_t codec)
     {
-        if (!sansTampon)
-            tampons[voie].reset(new uint8_t[ThMagnetoVoie::TailleImageVoie]);
         GardeSectionUnitaire garde(voie);
         FicheVoie& f = TableVoies[static_cast<std::size_t>(voie)];
         std::snprintf(f.RacineEnregistrement, sizeof f.RacineEnregistrement, "c:\\rec\\%s", camera.c_str());
         std::snprintf(f.AdresseEnregistreur, sizeof f.AdresseEnregistreur, "127.0.0.1");
         f.CodecEnregistre = codec;
         f.EmplacementAffichage = voie;
-        f.TamponImageVoie = tampons[voie].get();
         f.LectureActive = 1;
     }
     HorlogeCanal& Horloge(int voie)
@@ -260,7 +256,6 @@ protected:
     zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier.path() / "run").string()};
     zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier.path() / "drives").string()};
-    std::map<int, std::unique_ptr<uint8_t[]>> tampons;
     std::map<int, std::unique_ptr<HorlogeCanal>> horloges;
     std::array<std::atomic<int>, 16> logos{};
     std::vector<std::unique_ptr<ThMagnetoVoie>> canaux; // stopped before the clocks go

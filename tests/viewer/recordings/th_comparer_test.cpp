@@ -77,7 +77,7 @@ TEST_F(ThComparerTest, AStillRequestShowsOnePictureWhereThePartialMinuteAndTheSe
 
 TEST_F(ThComparerTest, AFilmPlaysToItsLastPictureWithoutAnyPanePictureBuffer)
 {
-    Visu().Mots.ModeDirectX = 1; // the main window gave the panes no picture buffer
+    Visu().Mots.ModeDirectX = 1; // the DirectX option for all panes
     const fs::path film = dossier.path() / "film.mjp";
     EcritMjp(film, 20, 2000);
     ModifieJoueurComparaison(1, [&](JoueurComparaison& j) {
@@ -95,7 +95,7 @@ TEST_F(ThComparerTest, AFilmPlaysToItsLastPictureWithoutAnyPanePictureBuffer)
     EXPECT_EQ(indices.front(), 0) << "the film's first picture shows";
     EXPECT_EQ(indices.back(), 19);
     EXPECT_DOUBLE_EQ(Avancement(1), 100.0);
-    EXPECT_EQ(Voie(1, [](FicheVoie& f) { return f.TamponImageVoie; }), nullptr);
+    EXPECT_EQ(TableVoies[1].Remise.Libre(), nullptr) << "no buffer of the pane's picture hand-off taken";
 }
 
 TEST_F(ThComparerTest, PicturesFollowTheRecordedRhythmAndSlowMotionShowsAboutOneASecond)

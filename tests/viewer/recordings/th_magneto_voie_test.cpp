@@ -290,9 +290,10 @@ TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndRele
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // 5 s of the channel's time
     EXPECT_EQ(h.NombreImages(), 0u);
     EXPECT_FALSE(canal.DecodeurPris);
+    EXPECT_NE(TableVoies[0].Remise.Libre(), nullptr) << "the turn took the pane's hand-off buffers";
     Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
-    ASSERT_TRUE(zr8::test::waitUntil([] { return Lit(0, [](FicheVoie& f) { return f.ImageVisu == nullptr; }); }))
-        << "a turn that never got the decoder gives the pane's hand-off back too";
+    ASSERT_TRUE(zr8::test::waitUntil([] { return TableVoies[0].Remise.Libre() == nullptr; }))
+        << "a turn that never got the decoder gives the pane's hand-off buffers back too";
     Lit(0, [](FicheVoie& f) { return f.LectureActive = 1; });
     TableVoies[0].DecodeurLectureOuvert = 0;
     ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 5; }, AttenteMs));
@@ -300,7 +301,7 @@ TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndRele
     EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 1);
     canaux.clear();
     EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 0);
-    EXPECT_EQ(Lit(0, [](FicheVoie& f) { return f.ImageVisu; }), nullptr) << "the pane's hand-off given back";
+    EXPECT_EQ(TableVoies[0].Remise.Libre(), nullptr) << "the pane's hand-off buffers given back";
     EXPECT_NE(Trace(0).find("Init Encodeur : \xE9tape 2 = 0"), std::string::npos);
 }
 
@@ -310,7 +311,7 @@ TEST_F(CanalMagnetoTest, Mpeg4PlaysWithTheDirectXOptionForAllPanes)
     Visu().Mots.ModeDirectX = 1;
     OutilsMagneto outils = Outils();
     outils.GraphesDirectXCrees = [] { return true; };
-    Voie(0, "CAM1", 0, true);
+    Voie(0, "CAM1", 0);
     HorlogeCanal& h = Horloge(0);
     Demarre(0, outils);
     ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 10; }, AttenteMs));

@@ -16,8 +16,8 @@
 #include "viewer/live/commandes_enregistreur.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/panes/plan_voie.h"
+#include "viewer/panes/table_voies.h"
 #include "viewer/panes/titres_voies.h"
-#include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/shell/alarmes/alarmes_voies.h"
@@ -274,19 +274,18 @@ TEST_F(TimerAffichage, AMarkedPlanIconShowsTheAlarmModelThenItsOwnPictureFiveSec
 TEST_F(TimerAffichage, TheThumbnailCopyStaysWholeWhileTheDecodeThreadWritesTheNext)
 {
     constexpr int Taille = 64 * 1024;
-    std::vector<uint8_t> tampon(Taille);
+    TamponsRemise& remise = TableVoies[VoieApercu].Remise;
+    remise.Alloue();
     TableVoies[VoieApercu].VoieActive = 1;
-    TableVoies[VoieApercu].ImageVisu = tampon.data();
     int signales = 0;
     affichage->Options.SignaleVignette = [&] { ++signales; };
     std::atomic<bool> fin{false};
     std::thread decodeur([&] {
         for (uint8_t n = 1; !fin.load(); ++n)
-            SousVerrouVoie(VoieApercu, [&](FicheVoie& v) {
-                std::fill(tampon.begin(), tampon.end(), n);
-                v.TailleImageVisu = Taille;
-                v.ImageVisuPrete = 1;
-            });
+            if (uint8_t* tampon = remise.Libre()) {
+                std::fill(tampon, tampon + Taille, n);
+                remise.Remet(tampon, Taille);
+            }
     });
     int prises = 0;
     for (int i = 0; i < 300; ++i) {
@@ -298,7 +297,7 @@ TEST_F(TimerAffichage, TheThumbnailCopyStaysWholeWhileTheDecodeThreadWritesTheNe
         ++prises;
         ASSERT_EQ(copie.size(), std::size_t(Taille));
         ASSERT_EQ(std::count(copie.begin(), copie.end(), copie[0]), Taille) << "a picture mixed with the next";
-        // The thread keeps writing into its buffer: the copy must not change under the reader.
+        // The thread keeps writing into its buffers: the copy must not change under the reader.
         const uint8_t premier = copie[0];
         std::this_thread::yield();
         ASSERT_EQ(std::count(copie.begin(), copie.end(), premier), Taille);
@@ -307,7 +306,7 @@ TEST_F(TimerAffichage, TheThumbnailCopyStaysWholeWhileTheDecodeThreadWritesTheNe
     decodeur.join();
     EXPECT_GT(prises, 0);
     EXPECT_EQ(signales, prises);
-    TableVoies[VoieApercu].ImageVisu = nullptr;
+    remise.Libere();
 }
 
 TEST_F(TimerAffichage, TitleBarsShowTheirIconsAndDataLabels)

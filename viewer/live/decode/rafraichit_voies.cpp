@@ -43,17 +43,16 @@ std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, 
 
 bool PrendImageVignette(std::vector<uint8_t>& image)
 {
-    bool prise = false;
-    SousVerrouVoie(VoieApercu, [&](FicheVoie& v) {
-        const bool prete = v.ImageVisuPrete != 0;
-        v.ImageVisuPrete = 0;
-        if (!prete || !v.VoieActive)
-            return;
-        const int32_t taille = v.ImageVisu ? std::max(v.TailleImageVisu, 0) : 0;
-        image.assign(v.ImageVisu, v.ImageVisu + taille);
-        prise = true;
-    });
-    return prise;
+    bool active = false;
+    SousVerrouVoie(VoieApercu, [&](FicheVoie& v) { active = v.VoieActive != 0; });
+    TamponsRemise& remise = TableVoies[VoieApercu].Remise;
+    // Held, the picture is not written by the decode thread while it is copied.
+    const TamponsRemise::ImageRemise prise = remise.Tient();
+    const bool copiee = prise.Octets != nullptr && active;
+    if (copiee)
+        image.assign(prise.Octets, prise.Octets + std::max(prise.Taille, 0));
+    remise.Relache();
+    return copiee;
 }
 
 bool RelanceDemandee(const std::function<void(int64_t)>& attente, const std::function<void(int)>& imageNonConnectee)

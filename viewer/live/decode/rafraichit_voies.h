@@ -21,9 +21,9 @@ struct ChangementIcone {
 // time), then notes the drawn state of each icon whose mark differs and returns those.
 std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int64_t maintenant);
 
-// Takes the tree preview's new picture: when its flag was set and the pane is live, the picture
-// bytes are copied into `image` under the pane lock, before the flag is cleared, so the decode
-// thread may write its next picture at once. True when a picture was taken.
+// Takes the tree preview's new picture from the pane's hand-off: when one waited and the pane is
+// live, its bytes are copied into `image` while it is held, then it is let go, so the decode
+// thread may write into its buffer again. True when a picture was taken.
 bool PrendImageVignette(std::vector<uint8_t>& image);
 
 // A restart asked by a decode thread: every pane 0..15 drops its stream (VoieActive 0), a wait

@@ -61,9 +61,13 @@ TH_DecodeClient::~TH_DecodeClient()
     Arrete();
     Etape(99);
     FermeDecodeur();
+    if (Voie >= 0 && Voie < NombreVoies)
+        Remise().Libere();
 }
 
 TH_TransportClient* TH_DecodeClient::Transport() const { return TransportVoie(Voie); }
+
+TamponsRemise& TH_DecodeClient::Remise() const { return TableVoies[Voie].Remise; }
 
 void TH_DecodeClient::Execute()
 {
@@ -139,13 +143,11 @@ void TH_DecodeClient::Desactive()
     {
         GardeSectionUnitaire garde(Voie);
         FicheVoie& f = TableVoies[Voie];
-        f.ImageVisuPrete = 0;
-        f.ImageVisu = nullptr;
         f.HauteurImage = f.LargeurImage = 0;
         ouvert = f.DecodeurOuvert != 0;
-        // The picture the overlay still draws from stays until a later release.
-        TamponsImage.Libere(f.ImageVisuTenue);
     }
+    // The picture the overlay still draws from stays until a later release.
+    Remise().Libere();
     if (ouvert) {
         horloge_.sleepMs(250);
         FermeDecodeur();
@@ -166,8 +168,7 @@ void TH_DecodeClient::Desactive()
         TableVoies[Voie].DebutComptage = Secondes();
     }
     horloge_.sleepMs(100);
-    GardeSectionUnitaire garde(Voie);
-    TableVoies[Voie].ImageVisuPrete = 0;
+    Remise().Efface();
 }
 
 // TamponImage2 is the copy of the compressed picture on the panel route, a decode target else.
@@ -214,7 +215,7 @@ bool TH_DecodeClient::PrepareDecodeur()
     }
     if (ChoisitRoute(CodecFlux, false, Visu().Mots.ModeDirectX != 0) != RouteDecodage::Panneau)
         OuvreDecodeur();
-    TamponsImage.Alloue();
+    Remise().Alloue();
     return true;
 }
 
@@ -241,27 +242,18 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route)
     TH_TransportClient* transport = Transport();
     if (transport == nullptr)
         return;
-    GardeSectionUnitaire garde(Voie);
-    const int32_t n = transport->Remplissage;
-    if (n <= 0)
+    int32_t rempli = RemplissageTravail;
+    const PriseFlux prise =
+        transport->PrendFlux(TamponTravail.get(), rempli, TailleTravail, route == RouteDecodage::Panneau);
+    if (prise == PriseFlux::Aucune)
         return;
     Etape(7);
-    if (route == RouteDecodage::Panneau && RemplissageTravail + n > TailleTravail) {
-        RemplissageTravail = 0;
+    RemplissageTravail = rempli;
+    if (prise != PriseFlux::Ajoutee)
         CleRequise = true;
-    }
-    const int32_t avant = RemplissageTravail;
-    if (avant + n < TailleTravail) {
-        std::memcpy(TamponTravail.get() + avant, transport->Tampon.get(), n);
-        RemplissageTravail += n;
-    } else {
-        // Too far behind: drop everything and start again on a key picture.
-        RemplissageTravail = 0;
-        CleRequise = true;
-        if (route != RouteDecodage::Jpeg)
-            ReferenceTrouvee = false;
-    }
-    transport->Remplissage = 0;
+    // Too far behind: everything dropped, decoding starts again on a key picture.
+    if (prise == PriseFlux::Perdue && route != RouteDecodage::Jpeg)
+        ReferenceTrouvee = false;
     FluxDemarre = OctetsCeCycle = true;
 }
 
@@ -346,7 +338,7 @@ TH_DecodeClient::Suite TH_DecodeClient::DecodeUneImage()
     }
     // A picture the overlay holds or waits for is never written: with both buffers taken the
     // picture is decoded aside and not handed over.
-    uint8_t* remise = OverlayOccupe() ? nullptr : TamponRemiseLibre();
+    uint8_t* remise = OverlayOccupe() ? nullptr : Remise().Libre();
     const bool occupe = remise == nullptr;
     bool nonRemise = occupe; // decoded, not handed over
     uint8_t* cible = occupe ? TamponImage2.get() : remise;
@@ -415,9 +407,7 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     ++f.CompteurImages;
     if (tropTot || taille < TailleImageMin || taille > TailleImage)
         return;
-    f.TailleImageVisu = taille;
-    f.ImageVisu = cible;
-    f.ImageVisuPrete = 1;
+    f.Remise.Remet(cible, taille);
     f.CameraEnDefaut = 0;
 }
 
@@ -451,24 +441,15 @@ bool TH_DecodeClient::EcritImagePanneau(QSize panneau, int32_t largeur, int32_t 
     return true;
 }
 
+// A picture waits for the overlay or the overlay still draws one: the next few pictures are
+// decoded aside rather than handed over.
 bool TH_DecodeClient::OverlayOccupe()
 {
-    bool pret = false;
-    {
-        GardeSectionUnitaire garde(Voie);
-        pret = TableVoies[Voie].ImageVisuPrete != 0;
-    }
-    if (!pret) {
+    if (!Remise().Occupee()) {
         ChecksOccupe = 0;
         return false;
     }
     return ++ChecksOccupe <= VerificationsOccupe;
-}
-
-uint8_t* TH_DecodeClient::TamponRemiseLibre()
-{
-    GardeSectionUnitaire garde(Voie);
-    return TamponsImage.Libre(TableVoies[Voie]);
 }
 
 bool TH_DecodeClient::ImageEntiereH264() const
@@ -486,11 +467,9 @@ void TH_DecodeClient::RouteJpeg()
     EtapeJpeg::Entree entree;
     entree.Travail = TamponTravail.get();
     entree.Remplissage = RemplissageTravail;
-    if (TH_TransportClient* transport = Transport()) {
-        GardeSectionUnitaire garde(Voie);
-        entree.RemplissageTransport = transport->Remplissage;
-    }
-    uint8_t* remise = Voie == VoieApercu && !OverlayOccupe() ? TamponRemiseLibre() : nullptr;
+    if (TH_TransportClient* transport = Transport())
+        entree.RemplissageTransport = transport->EnAttente();
+    uint8_t* remise = Voie == VoieApercu && !OverlayOccupe() ? Remise().Libre() : nullptr;
     entree.Cible = remise;
     EtapeJpeg::Sortie sortie;
     if (Jpeg->Execute(entree, sortie) < 0) {
@@ -518,9 +497,7 @@ void TH_DecodeClient::RemetApercu(int32_t taille, uint8_t* image)
     GardeSectionUnitaire garde(Voie);
     FicheVoie& f = TableVoies[Voie];
     ++f.CompteurImages;
-    f.TailleImageVisu = taille;
-    f.ImageVisu = image;
-    f.ImageVisuPrete = 1;
+    f.Remise.Remet(image, taille);
     f.CameraEnDefaut = 0;
 }
 
@@ -605,11 +582,8 @@ void TH_DecodeClient::Consomme(int32_t octets)
 
 void TH_DecodeClient::VideTransport()
 {
-    TH_TransportClient* transport = Transport();
-    if (transport == nullptr)
-        return;
-    GardeSectionUnitaire garde(Voie);
-    transport->Remplissage = 0;
+    if (TH_TransportClient* transport = Transport())
+        transport->ViderTampon();
 }
 
 void TH_DecodeClient::OuvreDecodeur()

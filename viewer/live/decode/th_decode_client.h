@@ -1,11 +1,13 @@
 #pragma once
 // The live decode thread of pane record 0 to 16: it takes the bytes the pane's transport thread
 // received, cuts and decodes the pictures (MPEG-4 and H.264 on the pane's decoder instance) and
-// hands each one to the pane's overlay (pane 16: to the thumbnail) through the pane record; JPEG
-// pictures go through the JPEG picture step (etape_jpeg.h), which has them painted. It sheds its work on a loaded processor, reopens the decoder
-// after repeated failures and gives up a broken stream (placeholder, CameraEnDefaut).
+// hands each one to the pane's overlay (pane 16: to the thumbnail) through the pane's picture
+// hand-off (tampons_remise.h); JPEG pictures go through the JPEG picture step (etape_jpeg.h),
+// which has them painted. It sheds its work on a loaded processor, reopens the decoder after
+// repeated failures and gives up a broken stream (placeholder, CameraEnDefaut).
 //
 // Pane locks are held only for copies; no sleep, decode or call to the main thread under one.
+// The bytes come through the transport's hand-off (TH_TransportClient::PrendFlux).
 // Waits, randomness and loads come from injectable sources.
 #include <atomic>
 #include <cstdint>
@@ -49,7 +51,7 @@ class TH_DecodeClient : public ThreadVisu {
 public:
     static constexpr int64_t AttenteLiberationMs = 100, AttenteDemarrageMs = 1000, AttentePremiereMs = 1000;
     static constexpr int32_t TailleTravail = 1572864;
-    static constexpr int32_t TailleImage = 15728694;
+    static constexpr int32_t TailleImage = TamponsRemise::TailleTampon;
     static constexpr int32_t TailleImageMin = 55;
     // The longest wait for bytes between two cycles (the transport wakes the thread sooner).
     static constexpr int64_t AttenteOctetsMaxMs = 20;
@@ -110,7 +112,7 @@ private:
     void Abandonne();
     bool ImageEntiereH264() const;
     bool OverlayOccupe();
-    uint8_t* TamponRemiseLibre();
+    TamponsRemise& Remise() const;
     void Consomme(int32_t octets);
     void VideTransport();
     void OuvreDecodeur();
@@ -121,7 +123,6 @@ private:
     zr8::Clock& horloge_;
     OutilsDecodage outils_;
     std::unique_ptr<uint8_t[]> TamponTravail;
-    TamponsRemise TamponsImage{TailleImage}; // the decoded pictures handed to the overlay
     std::unique_ptr<uint8_t[]> TamponImage2;
     std::unique_ptr<EtapeJpeg> Jpeg;
     int64_t DebutHorloge = 0;

@@ -56,14 +56,32 @@ TH_TransportClient::~TH_TransportClient()
     Etape(99);
 }
 
-int32_t TH_TransportClient::PrendFlux(uint8_t* destination, int32_t capacite)
+PriseFlux TH_TransportClient::PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs)
 {
     GardeSectionUnitaire garde(Voie);
-    const int32_t n = std::clamp(capacite, 0, Remplissage);
-    std::memcpy(destination, Tampon.get(), static_cast<std::size_t>(n));
-    std::memmove(Tampon.get(), Tampon.get() + n, static_cast<std::size_t>(Remplissage - n));
-    Remplissage -= n;
-    return n;
+    const int32_t n = Remplissage;
+    if (n <= 0)
+        return PriseFlux::Aucune;
+    PriseFlux prise = PriseFlux::Ajoutee;
+    if (garderNeufs && rempli + n > capacite) {
+        rempli = 0;
+        prise = PriseFlux::ApresVidage;
+    }
+    if (rempli + n < capacite) {
+        std::memcpy(destination + rempli, Tampon.get(), static_cast<std::size_t>(n));
+        rempli += n;
+    } else {
+        rempli = 0;
+        prise = PriseFlux::Perdue;
+    }
+    Remplissage = 0;
+    return prise;
+}
+
+int32_t TH_TransportClient::EnAttente() const
+{
+    GardeSectionUnitaire garde(Voie);
+    return Remplissage;
 }
 
 int64_t TH_TransportClient::Secondes() const { return horloge_.nowMs() / 1000; }

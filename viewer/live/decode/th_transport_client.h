@@ -24,6 +24,14 @@
 // found together in the connection.
 bool GardesSeules(const uint8_t* octets, long lu);
 
+// What the decode thread's hand-off did with the waiting bytes.
+enum class PriseFlux {
+    Aucune,      // no byte waited
+    Ajoutee,     // every waiting byte appended
+    ApresVidage, // the decode buffer dropped first, then every waiting byte appended: wait for a key picture
+    Perdue,      // too far behind: the waiting bytes and the decode buffer dropped: wait for a key picture
+};
+
 class TH_TransportClient : public ThreadVisu {
 public:
     static constexpr int32_t TailleTampon = 1048576;
@@ -51,9 +59,17 @@ public:
     // Receive rate of the current connection in bits per second; read without a lock.
     std::atomic<int32_t> Debit{0};
 
-    // The decode thread's hand-off: under the pane lock, copies the waiting bytes (at most
-    // `capacite`) to `destination` and keeps the rest at the start of Tampon. The count copied.
-    int32_t PrendFlux(uint8_t* destination, int32_t capacite);
+    // The decode thread's hand-off, under the pane lock: every waiting byte is appended to
+    // `destination`, which holds `rempli` bytes of `capacite`, when they fit (strictly below
+    // `capacite`); otherwise everything is dropped, the waiting bytes and destination's (rempli
+    // 0), and the decoder waits for a key picture. With `garderNeufs` (the panel route),
+    // destination alone is dropped first when the bytes would go past `capacite`. Tampon is empty
+    // afterwards.
+    PriseFlux PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs = false);
+    // The bytes waiting for the decode thread.
+    int32_t EnAttente() const;
+    // Drops the bytes waiting for the decode thread.
+    void ViderTampon();
 
 protected:
     void Execute() override;
@@ -72,7 +88,6 @@ private:
     bool LitDonnees();
     bool AttendDonnees(FinReception& fin);
     void Coupe(std::string_view trace, int64_t attenteMs);
-    void ViderTampon();
     void EnvoieCommandes(bool connecte);
     int64_t Secondes() const;
     void Etape(int32_t etape);

@@ -128,25 +128,21 @@ int Th_VisuAff::LieControlesVoie(bool prendSuivante)
 // The drawing branch: the new BMP, if any, is checked, turned into the shown picture and painted.
 void Th_VisuAff::Dessin()
 {
-    const uint8_t* bmp = nullptr;
-    int32_t taille = 0;
-    bool pret = false, montrer = false;
+    // Held, the picture is not written by the decode thread until released.
+    const TamponsRemise::ImageRemise remise = TableVoies[NumeroVoie].Remise.Tient();
+    if (remise.Octets == nullptr)
+        return;
+    const uint8_t* bmp = remise.Octets;
+    const int32_t taille = remise.Taille;
+    bool montrer = false;
     {
         GardeSectionUnitaire garde(NumeroVoie);
         FicheVoie& f = TableVoies[NumeroVoie];
-        pret = f.ImageVisuPrete != 0;
-        if (pret) {
-            f.ImageAffichee = 1;
-            f.ImageVisuTenue = f.ImageVisu; // not written by the decode thread until released
-        }
+        f.ImageAffichee = 1;
         montrer = f.VoieActive != 0 || f.LectureActive != 0 || f.RedessinComparaison != 0;
-        if (pret && montrer)
+        if (montrer)
             f.RedessinComparaison = 0;
-        bmp = f.ImageVisu;
-        taille = f.TailleImageVisu;
     }
-    if (!pret)
-        return;
     if (!montrer || LieControlesVoie() != 0) {
         Libere();
         return;
@@ -178,12 +174,7 @@ void Th_VisuAff::Dessin()
     horloge_.sleepMs(PauseDessinMs);
 }
 
-void Th_VisuAff::Libere()
-{
-    GardeSectionUnitaire garde(NumeroVoie);
-    TableVoies[NumeroVoie].ImageVisuPrete = 0;
-    TableVoies[NumeroVoie].ImageVisuTenue = nullptr;
-}
+void Th_VisuAff::Libere() { TableVoies[NumeroVoie].Remise.Relache(); }
 
 void Th_VisuAff::DessineVoie()
 {

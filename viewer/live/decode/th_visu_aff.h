@@ -1,7 +1,8 @@
 #pragma once
 // The overlay thread of pane 0 to 15, one for the whole run: it takes each BMP that the decode
-// thread (or a playback channel) leaves in the pane record, turns it into the shown picture
-// scaled to the pane's control, and has the main thread paint it with the analysis figures.
+// thread (or a playback channel) hands over through the pane's picture hand-off
+// (tampons_remise.h), holds it while it turns it into the shown picture scaled to the pane's
+// control, and has the main thread paint it with the analysis figures.
 // Every tenth cycle it refreshes the pane's title bar (rate caption, icons, hand cursor) and lets
 // the event marks expire after 5 s. Panes drawn by their video panel only get the title bar.
 // Between cycles it waits for a handed picture (the hand-over wakes it) at most until the next

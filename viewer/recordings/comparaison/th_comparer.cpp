@@ -142,8 +142,7 @@ void Th_Comparer::Joue(bool fixe)
 {
     for (;;) {
         const bool active = SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) {
-            f.ImageVisuSauvee = f.ImageVisu;
-            f.ImageVisu = f.TamponImageVoie;
+            f.Remise.Efface(); // the player paints its own pictures: nothing handed to the pane shows
             return f.LectureActive != 0;
         });
         if (ArretDemande() || (!fixe && !active))
@@ -321,7 +320,7 @@ int Th_Comparer::ChoisitImagesComparaison() const { return NumeroLecteur == 0 ||
 
 int Th_Comparer::DecodeImageComparaison(const uint8_t* donnees, int32_t longueur, int32_t* consomme)
 {
-    SousVerrouThComparer(NumeroLecteur, [](FicheVoie& f) { return f.TailleImageVisu = 0; });
+    TableVoies[static_cast<std::size_t>(NumeroLecteur)].Remise.Efface();
     const BornesJpeg b = ChercheBornesJpeg(donnees, longueur);
     if (b.debut < 0)
         return -1;

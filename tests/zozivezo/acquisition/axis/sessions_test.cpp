@@ -3,6 +3,7 @@
 // and their failures with scripted cameras.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <string>
@@ -59,6 +60,26 @@ bool SecretEcrit(const std::filesystem::path& dossier)
     }
     return false;
 }
+
+// Frozen and keeping real pace until the camera has answered, then moved only by the time slept:
+// the session's fault waits pass at once, and neither its setup limit nor the reader's sleeps can
+// end the session before the answer is there to read.
+class HorlogeApresReponse final : public zr8::Clock {
+public:
+    int64_t nowMs() override { return maintenant_.load(); }
+    void sleepMs(int64_t ms) override
+    {
+        if (repondu_.load())
+            maintenant_ += ms > 0 ? ms : 0;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms > 0 ? 1 : 0));
+    }
+    void Repondu(bool repondu) { repondu_ = repondu; }
+
+private:
+    std::atomic<int64_t> maintenant_{1000000};
+    std::atomic<bool> repondu_{false};
+};
 
 std::unique_ptr<TH_RecupVideo> Camera(int32_t famille, int32_t index)
 {
@@ -128,15 +149,17 @@ TEST(SessionsAxis, H264RowChoosesItsConnectionAndFailsWithCode2)
         {"channel and rate", 0, 0, "", "/axis-media/media.amp?videocodec=h264&camera=2&fps=12 "},
     };
     ProgrammeTest programme;
-    FakeClock horloge;
+    HorlogeApresReponse horloge;
     HorlogeInstallee installee{horloge};
-    // The reader stays in its first wait (its sleeps on this clock do not count) until joined.
+    // The reader stays in its first wait until joined.
     DelaisCourts delais(int64_t(1) << 40);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        CameraFactice camera({[](ConnexionFactice& x) {
+        horloge.Repondu(false);
+        CameraFactice camera({[&horloge](ConnexionFactice& x) {
             x.LitRequete();
             x.Envoie("RTSP/1.0 404 Not Found\r\nCSeq: 1\r\n\r\n");
+            horloge.Repondu(true);
         }});
         auto o = Camera(FamilleH264, 22);
         o->PortRtsp = camera.Port();
