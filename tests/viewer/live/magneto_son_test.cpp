@@ -8,7 +8,7 @@
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "tests/viewer/live/transport_fixture.h"
-#include "tests/viewer/recordings/enregistreur_scripte.h"
+#include "tests/viewer/base/enregistreur_scripte.h"
 #include "libs/recordings/fin_transfert.h"
 #include "libs/recordings/genres_transfert.h"
 #include "viewer/recordings/th_magneto_son.h"

@@ -1,6 +1,6 @@
 // The multi-zone camera table: zone cameras the zone rights allow, grouped by server, by name or
 // by zone.
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "ecran_voies_fixture.h"
+#include "tests/viewer/live/ecran_voies_fixture.h"
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/panes/panneau/bascule_directx.h"
 #include "viewer/panes/panneau/graphes_directx.h"

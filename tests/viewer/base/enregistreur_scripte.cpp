@@ -1,4 +1,4 @@
-#include "enregistreur_scripte.h"
+#include "tests/viewer/base/enregistreur_scripte.h"
 
 #include <poll.h>
 #include <sys/socket.h>

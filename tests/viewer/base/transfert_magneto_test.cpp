@@ -5,7 +5,7 @@
 
 #include <future>
 
-#include "enregistreur_scripte.h"
+#include "tests/viewer/base/enregistreur_scripte.h"
 #include "platform/fichier_octets.h"
 #include "support/attente.h"
 #include "support/fake_clock.h"

@@ -2,7 +2,7 @@
 // The camera tree's rules over a camera database built from records written byte by byte: two
 // cameras of one recorder (C1 with a still picture, C2 without), a plan with C1 among its icons,
 // and two screens; the pane table idle, a fake clock, the window's hooks counted.
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 #include "support/fake_clock.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/liens_arbre.h"

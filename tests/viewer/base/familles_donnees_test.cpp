@@ -1,7 +1,7 @@
 // Which family of data-source windows a run creates, from the files of DONNEES.
 #include <gtest/gtest.h>
 
-#include "enregistrements_visu.h"
+#include "tests/viewer/shell/enregistrements_visu.h"
 #include "viewer/base/familles_donnees.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"

@@ -23,7 +23,7 @@ struct CasH264 {
 // Codes of the tables.
 constexpr std::initializer_list<uint8_t> Long41{0, 0, 0, 1, 0x41}, Long67{0, 0, 0, 1, 0x67},
     Long65{0, 0, 0, 1, 0x65}, Long68{0, 0, 0, 1, 0x68}, Court41{0, 0, 1, 0x41}, Court65{0, 0, 1, 0x65},
-    Court67{0, 0, 1, 0x67}, Marque{0, 0, 1, 'H', '2', '6', '4'};
+    Court67{0, 0, 1, 0x67}, MarqueEnregistreur{0, 0, 1, 'H', '2', '6', '4'};
 
 TEST(CherchePaquetH264, Table)
 {
@@ -36,9 +36,9 @@ TEST(CherchePaquetH264, Table)
          true},
         {"65 is no key after a long code", Tampon{}(Long41).Remplit(10)(Long65).Remplit(10), false, 0, 15, false},
         {"long form sees a short end", Tampon{}(Long41).Remplit(10)(Court67).Remplit(10), false, 0, 15, true},
-        {"recorder marker at the start", Tampon{}(Marque).Remplit(10)(Court41).Remplit(10)(Court41).Remplit(10),
+        {"recorder marker at the start", Tampon{}(MarqueEnregistreur).Remplit(10)(Court41).Remplit(10)(Court41).Remplit(10),
          false, 17, 31, false},
-        {"marker ends a picture", Tampon{}(Court41).Remplit(10)(Marque).Remplit(10), false, 0, 14, false},
+        {"marker ends a picture", Tampon{}(Court41).Remplit(10)(MarqueEnregistreur).Remplit(10), false, 0, 14, false},
         {"key only skips slices, SPS with its 100-byte skip",
          Tampon{}(Long41).Remplit(20)(Long67).Remplit(10)(Long68).Remplit(150)(Long41).Remplit(10), true, 25, 195,
          false},
@@ -158,7 +158,7 @@ TEST(ChercheImageH264, Table)
     const CasJpeg cas[] = {
         {"empty", Tampon{}, -1, FinAvant},
         {"a long code is found one byte later", Tampon{}(Long41).Remplit(10)(Court41).Remplit(10), 1, 15},
-        {"marker skipped", Tampon{}(Marque).Remplit(4)(Court41).Remplit(10)(Court41).Remplit(4), 11, 25},
+        {"marker skipped", Tampon{}(MarqueEnregistreur).Remplit(4)(Court41).Remplit(10)(Court41).Remplit(4), 11, 25},
         {"SPS with its 400-byte skip", Tampon{}(Court67).Remplit(10)(Court41).Remplit(400)(Court41).Remplit(4), 0,
          418},
         {"end allowed on the last three bytes", Tampon{}(Court41).Remplit(10)({0, 0, 1}), 0, 14},

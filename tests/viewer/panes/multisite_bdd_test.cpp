@@ -1,6 +1,6 @@
 // The camera database in multi-site mode: the cameras of every site in label order, screens and
 // plans of the multi-site files, the installation-wide key of the rights.
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 #include "viewer/panes/table_ecrans.h"
 #include "viewer/panes/table_plans.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"

@@ -1,7 +1,7 @@
 // The files the viewer reads at start: the look file, the monitoring and recorder records.
 #include <gtest/gtest.h>
 
-#include "enregistrements_visu.h"
+#include "tests/viewer/shell/enregistrements_visu.h"
 #include "viewer/base/fichiers_demarrage.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 

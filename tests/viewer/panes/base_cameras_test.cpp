@@ -1,6 +1,6 @@
 // The camera database on parameter files built byte by byte: which cameras the user sees, the
 // camera fill, the screens of a single recorder and the tree branches.
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 #include "viewer/panes/table_ecrans.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"

@@ -1,6 +1,6 @@
 // Plans of the camera database: what keeps a plan, icons of admitted cameras only, outputs and
 // indicators of known devices, button captions.
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 #include "viewer/panes/bdd/etapes_bdd.h"
 #include "viewer/panes/table_plans.h"
 #include "libs/store/enregistrements/parametres_utilisateur.h"

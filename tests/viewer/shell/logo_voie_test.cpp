@@ -7,7 +7,7 @@
 #include <QColor>
 #include <cstdio>
 
-#include "ecran_voies_fixture.h"
+#include "tests/viewer/live/ecran_voies_fixture.h"
 #include "libs/codec/lecture_bmp.h"
 #include "viewer/panes/logo_voie.h"
 #include "viewer/live/decode/th_decode_client.h"

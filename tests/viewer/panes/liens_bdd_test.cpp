@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "bdd_fixture.h"
+#include "tests/viewer/live/bdd_fixture.h"
 #include "platform/cp1252.h"
 #include "viewer/panes/bdd/liens_camera.h"
 #include "viewer/panes/bdd/liste_tri.h"
