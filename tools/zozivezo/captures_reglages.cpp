@@ -30,6 +30,7 @@
 #include "tools/zozivezo/apercu_cam1.h"
 #include "tools/zozivezo/captures_pages.h"
 #include "tools/zozivezo/programme_captures.h"
+#include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
@@ -550,7 +551,7 @@ const std::vector<PriseDeVue>& prises()
 }
 
 // The root gets the language file, the demo's files it lacks and, when it has no cameras, the
-// demo configuration: a root in use keeps what was changed there.
+// demo configuration: a root in use keeps what was changed there, and its files are loaded.
 bool prepareRacine(const fs::path& racine)
 {
     const fs::path langue = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "langue";
@@ -563,7 +564,10 @@ bool prepareRacine(const fs::path& racine)
         return false;
     }
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-    return fs::exists(racine / "DONNEES" / "cameras_v1.dat") || EcritConfigurationDemo(racine, OptionsDemo{});
+    if (!fs::exists(racine / "DONNEES" / "cameras_v1.dat"))
+        return EcritConfigurationDemo(racine, OptionsDemo{}); // which leaves the tables filled
+    VideTables();
+    return ChargeTousParametres();
 }
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)

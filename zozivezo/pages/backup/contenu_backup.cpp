@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <unistd.h>
 #include <utility>
 
 #include "libs/store/actions_differees.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/fichier_plaques.h"
 #include "libs/store/ini_programme.h"
@@ -158,6 +160,30 @@ std::string litFichier(QXmlStreamReader& lecteur, std::set<std::pair<DossierBack
 }
 
 // `raison` is Windows-1252.
+// The general file a backup may hold is the one its own recorder record names: a backup never
+// writes any other file of the recorder's drives.
+std::string generalDuRecorder(const std::vector<FichierBackup>& fichiers)
+{
+    const std::string& nomEnregistreurs = TextesDe(FichierParametres::Enregistreurs).fichier;
+    for (const FichierBackup& f : fichiers) {
+        if (f.dossier != DossierBackup::Donnees || f.nom != nomEnregistreurs || f.octets.size() < ParametresEnregistreur::Taille)
+            continue;
+        ParametresEnregistreur e;
+        std::memcpy(e.octets(), f.octets.data(), ParametresEnregistreur::Taille);
+        return e.CheminFichierGeneral().substr(0, 200); // as the recorder saver copies it
+    }
+    return {};
+}
+
+std::string verifieGeneral(const std::vector<FichierBackup>& fichiers)
+{
+    const std::string nomme = generalDuRecorder(fichiers);
+    for (const FichierBackup& f : fichiers)
+        if (f.dossier == DossierBackup::Enregistreur && f.nom != nomme)
+            return zr8::ansi("nom de fichier refusé : ") + f.nom;
+    return {};
+}
+
 LectureBackup refus(const std::string& raison)
 {
     LectureBackup l;
@@ -255,6 +281,8 @@ LectureBackup LitBackup(const std::string& document)
     if (lecteur.hasError())
         return refus("fichier illisible, ligne " + std::to_string(lecteur.lineNumber()) + " : " +
                      zr8::utf8ToCp1252(lecteur.errorString().toStdString()));
+    if (std::string e = verifieGeneral(l.fichiers); !e.empty())
+        return refus(e);
     return l;
 }
 

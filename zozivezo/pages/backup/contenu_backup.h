@@ -46,7 +46,8 @@ struct LectureBackup {
 };
 
 // Reads and checks the whole document: well-formed, our root element and version, every name
-// one a backup may hold (once), every payload decodes.
+// one a backup may hold (once; the general file only as the backup's own recorder record names
+// it), every payload decodes.
 LectureBackup LitBackup(const std::string& document);
 
 // Writes the backup of the configuration as "backup_quelvo.xml" of the folder, through a

@@ -5,6 +5,8 @@
 
 #include "libs/store/etat_programme.h"
 #include "libs/store/dossiers.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "platform/cp1252.h"
 #include "services/recorder/configuration_demo.h"
@@ -20,6 +22,8 @@ namespace {
 
 using namespace zr8::test;
 
+constexpr char General[] = "c:\\zr8\\General.csv";
+
 class ContenuSauvegarde : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,7 +37,16 @@ protected:
         writeFile(racine / "zozivezo.INI", "[Skin]\r\nTitleFont=Arial\r\n");
         writeFile(racine / "DONNEES" / "visualisateur.lck", "1\r\n2\r\n");
         writeFile(racine / "DONNEES" / "filemanager.txt", "RemoveDir\tc:\\ancien\r\n");
-        Tables().CheminFichierGeneralCsv = "c:\\zr8\\General.csv";
+        // The recorder names a general multi-site file, which the backup holds too.
+        const fs::path enregistreurs = racine / "DONNEES" / "enregistreurs_v1.dat";
+        auto e = LitEnregistrements<ParametresEnregistreur>(enregistreurs);
+        ASSERT_TRUE(e && !e->empty());
+        (*e)[0].FixeCheminFichierGeneral(General);
+        std::string octets;
+        for (const ParametresEnregistreur& r : *e)
+            octets.append(reinterpret_cast<const char*>(r.octets()), ParametresEnregistreur::Taille);
+        writeFile(enregistreurs, octets);
+        Tables().CheminFichierGeneralCsv = General;
         fs::create_directories(racine / "drives" / "c" / "zr8");
         writeFile(racine / "drives" / "c" / "zr8" / "General.csv", std::string("a;b\r\n\0\xff", 7));
     }
@@ -117,6 +130,8 @@ TEST_F(ContenuSauvegarde, ADamagedDocumentIsRefusedWithWhatIsWrong)
         {"a foreign root element", std::string(ContenuBackup) + "<config><camera>CAM1</camera></config>", "pas une sauvegarde"},
         {"another version", std::string(ContenuBackup) + "<configuration_quelvo version=\"2\"/>", "version inconnue : 2"},
         {"garbage after the root", bon + "<", "fichier illisible"},
+        {"a general file the recorder does not name",
+         avec("<fichier dossier=\"enregistreur\" nom=\"c:\\zr8\\autre.csv\">AAAA</fichier>"), "nom de fichier"},
     };
     for (const Cas& c : cas) {
         const LectureBackup l = LitBackup(c.document);
