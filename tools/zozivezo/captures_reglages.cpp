@@ -81,7 +81,6 @@
 #include "tools/zozivezo/capture_reglage_cameras.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/window/logique/noeuds.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,6 @@
 #pragma once
-// What a configuration backup holds, without widgets: the configuration files (each file the
-// settings save writes, the look file and the program INI), written into one XML document with
-// each file's bytes in base64, and read back whole and checked before anything is written.
+// The configuration backup document, without widgets: the configuration files, each file's
+// bytes in base64, read back whole and checked before anything is written.
 //
 //   <?xml version="1.0" encoding="iso-8859-1" ?>
 //   <configuration_quelvo version="1" date="2026-12-16T14:50:00">
@@ -9,32 +8,14 @@
 //   <fichier dossier="programme" nom="zozivezo.INI">base64</fichier>
 //   <fichier dossier="enregistreur" nom="c:\zr8\general.csv">base64</fichier>
 //   </configuration_quelvo>
-//
-// A file is named relative to its folder: the data folder, the program folder, or, for the
-// general multi-site file, the recorder's own text of its path (mapped under the recorder's
-// drives root, which it can never leave).
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "zozivezo/pages/backup/fichiers_configuration.h"
+
 inline constexpr char RacineBackup[] = "configuration_quelvo";
 inline constexpr char VersionBackup[] = "1";
-
-enum class DossierBackup { Donnees, Programme, Enregistreur };
-
-struct FichierBackup {
-    DossierBackup dossier = DossierBackup::Donnees;
-    std::string nom;    // Windows-1252
-    std::string octets; // the file's bytes
-};
-
-// Where a named file lives on this machine; nothing for a name a backup never holds.
-std::optional<std::filesystem::path> EmplacementBackup(DossierBackup dossier, const std::string& nom);
-
-// The files of the configuration as they are on disk now; a file that does not exist is left
-// out. False with a text in `erreur` when one exists but cannot be read.
-bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string& erreur);
 
 // The backup document: the declaration line, then the root element with its version and `date`.
 std::string ComposeBackup(const std::vector<FichierBackup>& fichiers, const std::string& date);
@@ -54,8 +35,3 @@ LectureBackup LitBackup(const std::string& document);
 // temporary file renamed into place (an earlier backup stays whole on failure). False with
 // the text of what failed.
 bool EcritBackup(const std::filesystem::path& dossier, const std::string& date, std::string& erreur);
-
-// Puts the files back: each is written to a temporary file beside it first, then all are
-// renamed into place, under the lock files of the known plates and of the general file. A
-// failed write leaves every file as it was. False with the text of what failed.
-bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur);
