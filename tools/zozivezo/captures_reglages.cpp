@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "tests/support/http/serveur_local.h"
@@ -29,6 +30,7 @@
 #include "tools/zozivezo/apercu_cam1.h"
 #include "tools/zozivezo/captures_pages.h"
 #include "tools/zozivezo/programme_captures.h"
+#include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
@@ -79,7 +81,6 @@
 #include "tools/zozivezo/capture_reglage_cameras.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/window/hote_fiches.h"
-#include "zozivezo/window/logique/noeuds.h"
 
 namespace fs = std::filesystem;
 
@@ -484,17 +485,6 @@ QWidget* VueDlgEtat(TFormReglage& fenetre)
     return dialogue;
 }
 
-// The backup and restore page in mode 1 or 2, opened by its tree keyword: the tree has no such
-// node, so the shot hands the host the node record itself (the tree rebuilt, nothing selected).
-QWidget* VueBackup(TFormReglage& fenetre, const char* objet)
-{
-    fenetre.Arbre->RemplitArbre(0);
-    fenetre.Hote->AfficheFicheNoeud(NoeudArbre(objet, objet, "0", ""));
-    return &fenetre;
-}
-QWidget* VueSauvegarde(TFormReglage& fenetre) { return VueBackup(fenetre, "BACKUP"); }
-QWidget* VueRestauration(TFormReglage& fenetre) { return VueBackup(fenetre, "RESTORE"); }
-
 // The registered shots.
 const std::vector<PriseDeVue>& prises()
 {
@@ -553,24 +543,30 @@ const std::vector<PriseDeVue>& prises()
         {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
         {"menu_principal.png", {}, 0, {}, VueMenuPrincipal, 1},
         {"popup_camera.png", {}, 0, {}, VuePopupCamera, 1},
-        {"sauvegarde.png", {}, 0, {}, VueSauvegarde, 1},
-        {"restauration.png", {}, 0, {}, VueRestauration, 1},
+        {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr, 1},
+        {"restauration.png", "RESTORE", 0, "SETUP", nullptr, 1},
     };
     return liste;
 }
 
+// The root gets the language file, the demo's files it lacks and, when it has no cameras, the
+// demo configuration: a root in use keeps what was changed there, and its files are loaded.
 bool prepareRacine(const fs::path& racine)
 {
     const fs::path langue = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "langue";
     std::error_code ec;
     fs::create_directories(racine / "langue", ec);
-    fs::copy_file(langue / "multilingue.xml", racine / "langue" / "multilingue.xml", ec);
+    fs::copy_file(langue / "multilingue.xml", racine / "langue" / "multilingue.xml",
+                  fs::copy_options::overwrite_existing, ec);
     if (ec) {
         std::fprintf(stderr, "no language file beside the program: %s\n", ec.message().c_str());
         return false;
     }
-    fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive, ec);
-    return EcritConfigurationDemo(racine, OptionsDemo{});
+    fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+    if (!fs::exists(racine / "DONNEES" / "cameras_v1.dat"))
+        return EcritConfigurationDemo(racine, OptionsDemo{}); // which leaves the tables filled
+    VideTables();
+    return ChargeTousParametres();
 }
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
@@ -629,13 +625,17 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 // Every picture of the settings program into `dossier`.
 bool prendTout(const QDir& dossier)
 {
-    zr8::test::TempFolder racine;
-    zr8::test::ScopedEnv root("ZR8_ROOT", racine.path().string());
-    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (racine / "run").string());
-    if (!prepareRacine(racine.path()))
+    // The demo's root when one is named (scripts/demo names build/demo-root): the pages that show
+    // the program's folder show that fixed path. Else a root of its own.
+    zr8::test::TempFolder temporaire;
+    const char* demo = std::getenv("ZR8_ROOT");
+    const fs::path racine = demo && *demo ? fs::path(demo) : temporaire.path();
+    zr8::test::ScopedEnv root("ZR8_ROOT", racine.string());
+    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (temporaire / "run").string());
+    if (!prepareRacine(racine))
         return false;
     Etat().NomProgramme = "zozivezo";
-    Etat().Dossiers = DossiersDe(racine.path());
+    Etat().Dossiers = DossiersDe(racine);
     Etat().Reglages.LangueInterface = "Francais";
     Etat().Reglages.TitreFenetre = "ZR8";
     CreeSemaphores();

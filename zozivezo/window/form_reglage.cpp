@@ -171,7 +171,8 @@ void TFormReglage::construit()
                                       [this](int index) { RemplitArbre(index); },
                                       [this](const std::string& objet, int id, const std::string& propriete) {
                                           RafraichitArbre(objet, id, propriete);
-                                      }};
+                                      },
+                                      [] { EnvoieReloadEnregistreur(); }};
     qApp->installEventFilter(new FinTraceZonesFiltre(this));
 }
 

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr int NbIcones = 46;
+constexpr int NbIcones = 48;
 constexpr int Taille = 16;
 
 // What a node is, by the index its row names: each kind has its own picture.
 enum class Sorte { Aucune, Camera, Mouvement, Calendrier, Tourelle, Objet, Alarmes, Destinataire, Utilisateurs,
                    Sens, Stockage, Web, Enregistreur, Ecran, Outils, Plan, Planning, Peripherique, Voies, Lien,
-                   Utilisateur, Acces, Caisse, Plaque, Mesure, Visage, Regle };
+                   Utilisateur, Acces, Caisse, Plaque, Mesure, Visage, Regle, Sauvegarde, Restauration };
 
 Sorte sorte(int index)
 {
@@ -24,7 +24,8 @@ Sorte sorte(int index)
         Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran,
         Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Ecran, Sorte::Outils, Sorte::Ecran,
         Sorte::Plan, Sorte::Planning, Sorte::Peripherique, Sorte::Voies, Sorte::Lien, Sorte::Web,
-        Sorte::Utilisateur, Sorte::Aucune, Sorte::Acces, Sorte::Caisse, Sorte::Plaque, Sorte::Mesure, Sorte::Visage};
+        Sorte::Utilisateur, Sorte::Aucune, Sorte::Acces, Sorte::Caisse, Sorte::Plaque, Sorte::Mesure, Sorte::Visage,
+        Sorte::Sauvegarde, Sorte::Restauration};
     return table[index];
 }
 
@@ -187,6 +188,15 @@ void dessineSorte(QPainter& p, Sorte s)
         break;
     case Sorte::Regle: // a lightning bolt: what triggers the actions
         p.drawPolygon(QPolygonF({{9.5, 2}, {4, 9}, {8, 9}, {6.5, 14}, {12, 7}, {8, 7}}));
+        break;
+    case Sorte::Sauvegarde: // a box and an arrow going into it
+    case Sorte::Restauration: // a box and an arrow coming out of it
+        p.drawPolyline(QPolygonF({{2.5, 9}, {2.5, 13.5}, {13.5, 13.5}, {13.5, 9}}));
+        p.drawLine(QPointF(8, 2.5), QPointF(8, 10.5));
+        if (s == Sorte::Sauvegarde)
+            p.drawPolyline(QPolygonF({{5, 7.5}, {8, 10.5}, {11, 7.5}}));
+        else
+            p.drawPolyline(QPolygonF({{5, 5.5}, {8, 2.5}, {11, 5.5}}));
         break;
     case Sorte::Aucune: break;
     }

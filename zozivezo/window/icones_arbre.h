@@ -3,5 +3,5 @@
 // indexes the nodes name (cameras, alarms, users, screens…).
 #include <QIcon>
 
-// Icon `index` (0 to 45; another index gives an empty icon).
+// Icon `index` (0 to 47; another index gives an empty icon).
 QIcon IconeArbre(int index);

@@ -77,24 +77,22 @@ std::string FormateTexte(std::string_view format, std::string_view argument)
 
 std::string TexteOuvertureImpossible(const fs::path& fichier, int erreur)
 {
-    return "Cannot open file \"" + cheminTexte(fichier) + "\". " + texteSysteme(erreur);
+    return TexteFichierImpossible("open", fichier, erreur);
 }
 
-EcritureBackup EcritFichierBackup(const fs::path& dossier, std::string& erreur)
+std::string TexteFichierImpossible(std::string_view action, const fs::path& fichier, int erreur)
 {
-    const fs::path fichier = CheminBackup(dossier);
-    errno = 0;
-    std::FILE* f = std::fopen(fichier.c_str(), "wb");
-    if (!f)
-        return EcritureBackup::NonOuvert;
-    const bool ecrit = std::fwrite(ContenuBackup.data(), 1, ContenuBackup.size(), f) == ContenuBackup.size();
-    const int erreurEcriture = errno;
-    const bool ferme = std::fclose(f) == 0;
-    if (ecrit && ferme)
-        return EcritureBackup::Ecrite;
-    const int e = !ecrit ? erreurEcriture : errno;
-    erreur = "Cannot write file \"" + cheminTexte(fichier) + "\". " + texteSysteme(e != 0 ? e : EIO);
-    return EcritureBackup::Echec;
+    return "Cannot " + std::string(action) + " file \"" + cheminTexte(fichier) + "\". " +
+           texteSysteme(erreur != 0 ? erreur : EIO);
+}
+
+std::optional<std::string> LitFichierBackup(const fs::path& fichier, std::string& erreur)
+{
+    int numero = 0;
+    std::optional<std::string> document = litOctets(fichier, numero);
+    if (!document)
+        erreur = TexteOuvertureImpossible(fichier, numero);
+    return document;
 }
 
 void ScanBackup::changeChemin()
@@ -175,15 +173,4 @@ bool ScanBackup::Scanne(const std::string& document, std::string& erreur)
         return false;
     }
     return true;
-}
-
-bool ScanBackup::ScanneFichier(const fs::path& fichier, std::string& erreur)
-{
-    int numero = 0;
-    const std::optional<std::string> document = litOctets(fichier, numero);
-    if (!document) {
-        erreur = TexteOuvertureImpossible(fichier, numero);
-        return false;
-    }
-    return Scanne(*document, erreur);
 }

@@ -1,17 +1,18 @@
 #pragma once
 // The configuration backup file of the backup and restore page, without widgets: its name and
-// content, the length its path may reach, the backup's write, and the restore's scan of the
-// XML file (element path, count of contents).
+// declaration line, the length its path may reach, its read, and the restore's scan of the XML
+// file (element path, count of contents).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "zozivezo/commun/chemin_scan.h"
 
 inline constexpr std::string_view NomFichierBackup = "backup_quelvo.xml";
-// The whole content the backup writes: the XML declaration (one blank before "?>") and CR LF.
+// The backup's first line: the XML declaration (one blank before "?>") and CR LF.
 inline constexpr std::string_view ContenuBackup = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n";
 // The longest backup file path accepted, in characters.
 inline constexpr std::size_t LongueurMaxCheminBackup = 255;
@@ -28,15 +29,12 @@ std::string FormateTexte(std::string_view format, std::string_view argument);
 // The text the class library gives when a file cannot be opened, with the system's text of
 // `erreur` (an errno value): Cannot open file "<path>". <system text>
 std::string TexteOuvertureImpossible(const std::filesystem::path& fichier, int erreur);
+// The same for another action ("read", "write"); an `erreur` of 0 reads as EIO.
+std::string TexteFichierImpossible(std::string_view action, const std::filesystem::path& fichier, int erreur);
 
-enum class EcritureBackup {
-    Ecrite,    // the file holds exactly ContenuBackup
-    NonOuvert, // the file could not be opened for writing: nothing written
-    Echec,     // opened, but the write or the close failed (`erreur` holds the system's text)
-};
-
-// Writes the backup file of the folder (an existing one is replaced).
-EcritureBackup EcritFichierBackup(const std::filesystem::path& dossier, std::string& erreur);
+// The whole backup file; nothing, with the class library's text in `erreur`, when it cannot be
+// opened or read.
+std::optional<std::string> LitFichierBackup(const std::filesystem::path& fichier, std::string& erreur);
 
 // The restore's scan of a backup document: the handlers of an event-driven XML scanner, fed by
 // Qt's XML reader. The element path follows the language loader's rule (CheminScan).
@@ -63,9 +61,6 @@ public:
     // reader's error text in `erreur` when the document is malformed; the events met before
     // the fault have run.
     bool Scanne(const std::string& document, std::string& erreur);
-    // Reads the file, then scans it; false with the class library's text in `erreur` when the
-    // file cannot be opened or read, or the scan's when it is malformed.
-    bool ScanneFichier(const std::filesystem::path& fichier, std::string& erreur);
 
 private:
     void changeChemin();

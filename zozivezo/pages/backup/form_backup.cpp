@@ -1,5 +1,6 @@
 #include "zozivezo/pages/backup/form_backup.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -7,9 +8,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <system_error>
 
+#include "libs/store/actions_differees.h"
+#include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/ini_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "zozivezo/pages/backup/contenu_backup.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
 #include "platform/boite_message.h"
@@ -201,16 +208,10 @@ bool TFormBackup::SauveConfiguration()
     int erreurs = 0;
     try {
         std::string texteErreur;
-        switch (EcritFichierBackup(dossier, texteErreur)) {
-        case EcritureBackup::Ecrite:
-            break;
-        case EcritureBackup::NonOuvert:
-            ++erreurs;
-            break;
-        case EcritureBackup::Echec:
+        const std::string date = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+        if (!EcritBackup(dossier, date, texteErreur)) {
             rapport(texteErreur, "Exportation");
             ++erreurs;
-            break;
         }
     } catch (const std::exception& e) {
         rapport(e.what(), "Exportation");
@@ -226,6 +227,41 @@ bool TFormBackup::SauveConfiguration()
     return true;
 }
 
+TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
+{
+    std::string erreur;
+    if (CheminBackupTropLong(dossier)) {
+        rapport(TexteOuvertureImpossible(CheminBackup(dossier), ENAMETOOLONG), "Importation");
+        return {};
+    }
+    const std::optional<std::string> document = LitFichierBackup(CheminBackup(dossier), erreur);
+    if (!document) {
+        rapport(erreur, "Importation");
+        return {};
+    }
+    std::string erreurScan;
+    XmlScanner.Scanne(*document, erreurScan); // the element path and the count of contents
+    const LectureBackup lecture = LitBackup(*document);
+    if (!lecture.erreur.empty()) {
+        rapport(lecture.erreur, "Importation");
+        return {};
+    }
+    if (lecture.sansConfiguration) {
+        rapport(zr8::ansi("Le fichier ne contient aucune configuration : rien n'est restauré"), "Importation");
+        return {Restauration::SansConfiguration, 0};
+    }
+    if (!RestaureFichiers(lecture.fichiers, erreur)) {
+        rapport(erreur, "Importation");
+        return {};
+    }
+    // The program takes the restored files as its own: tables, kept values, deferred actions.
+    ChargeTousParametres();
+    LitIniProgramme();
+    ChargeActionsDifferees();
+    Tables().ConfigModifiee = 0;
+    return {Restauration::Restauree, int(lecture.fichiers.size())};
+}
+
 bool TFormBackup::RestaureConfiguration()
 {
     XmlScanner.NombreContenus = 0;
@@ -233,30 +269,33 @@ bool TFormBackup::RestaureConfiguration()
               message(MessageConfirmation, "Confirmation"), zr8::BoiteOuiNon, MessageRemplacer)
         != zr8::ReponseOui)
         return false;
-    const fs::path dossier = cheminDe(EditRep->text());
-    bool lu = false;
+    Restauration r;
     try {
-        std::string erreur;
-        if (CheminBackupTropLong(dossier))
-            erreur = TexteOuvertureImpossible(CheminBackup(dossier), ENAMETOOLONG);
-        else
-            lu = XmlScanner.ScanneFichier(CheminBackup(dossier), erreur);
-        if (!lu)
-            rapport(erreur, "Importation");
+        r = restaureFichier(cheminDe(EditRep->text()));
     } catch (const std::exception& e) {
         rapport(e.what(), "Importation");
-        lu = false;
+        r = {};
     }
-    if (ActionsHoteFiches().RemplitArbre)
-        ActionsHoteFiches().RemplitArbre(0);
-    if (XmlScanner.NombreContenus != 0) {
-        zr8::Boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),
-              zr8::BoiteOk, MessageErreurOperation);
-    } else {
-        const std::string termine = message(MessageTermine, "Opération terminée");
+    const ActionsHote& hote = ActionsHoteFiches();
+    if (hote.RemplitArbre)
+        hote.RemplitArbre(0);
+    const std::string termine = message(MessageTermine, "Opération terminée");
+    switch (r.issue) {
+    case Restauration::Restauree:
+        if (hote.EnvoieReload)
+            hote.EnvoieReload();
+        zr8::Boite(termine + zr8::ansi(" : ") + std::to_string(r.fichiers) + zr8::ansi(" fichiers restaurés"),
+              libelle(LibelleTitreRestauration, "Restauration de la configuration"), zr8::BoiteOk, MessageTermine);
+        return true;
+    case Restauration::SansConfiguration:
         zr8::Boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
+        return true;
+    case Restauration::Echec:
+        break;
     }
-    return lu;
+    zr8::Boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),
+          zr8::BoiteOk, MessageErreurOperation);
+    return false;
 }
 
 void EnregistrePageBackup(RegistreFiches& hote)

@@ -1,13 +1,14 @@
 #pragma once
 // TFormBackup, the configuration backup and restore page of the tree keywords "BACKUP" (mode 1)
-// and "RESTORE" (mode 2): a folder chosen with "...", then Ok writes "backup_quelvo.xml" into
-// it or scans it back and rebuilds the settings tree. The backup holds only the XML
-// declaration, and the restore takes nothing from the file: the page saves and restores none of
-// the configuration. It has nothing to commit: the page protocol's load and commit answer true.
+// and "RESTORE" (mode 2): a folder chosen with "...", then Ok writes the configuration files
+// into "backup_quelvo.xml" of it, or checks that file whole, puts its files back, reloads the
+// configuration, rebuilds the settings tree and tells the recorder to reload. It has nothing to
+// commit: the page protocol's load and commit answer true.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 #include "controls/qjv_bouton.h"
@@ -67,6 +68,12 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    // The outcome of a restore once confirmed.
+    struct Restauration {
+        enum Issue { Echec, SansConfiguration, Restauree } issue = Echec;
+        int fichiers = 0;
+    };
+    Restauration restaureFichier(const std::filesystem::path& dossier);
     void construitControles();
     void FormCreate();
 };

@@ -10,6 +10,7 @@ struct ActionsHote {
     std::function<void()> DemarreTimerArbre; // rebuild the tree and reselect the node
     std::function<void(int index)> RemplitArbre;
     std::function<void(const std::string& objet, int id, const std::string& propriete)> RafraichitArbre;
+    std::function<void()> EnvoieReload; // the reload datagram to the recorder, as after a save
 };
 
 // The program's actions (main thread).

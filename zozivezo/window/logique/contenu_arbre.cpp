@@ -64,6 +64,8 @@ void outils(Constructeur& c, int racine, const ReglagesProgramme& reglages)
     c.ajoute(o, zr8::ansi("Générateur de plan"), "GENPLAN", "0", "SETUP", 33);
     c.ajoute(o, zr8::ansi("Découverte Onvif"), "ONVIF", "0", "SETUP", 5);
     c.ajoute(o, libelle(162), "FERIE", "0", "SETUP", 3);
+    c.ajoute(o, libelle(50), "BACKUP", "0", "SETUP", 46);
+    c.ajoute(o, libelle(51), "RESTORE", "0", "SETUP", 47);
     c.ajoute(o, libelle(277), "LIENS", "0", "NAVIGATEUR", 12);
     const int n = std::clamp(reglages.NbCommandesShell, 0, NbMaxCommandesShell);
     for (int i = 0; i < n; ++i) {

@@ -1,4 +1,4 @@
-// The backup file without widgets: its path and length limit, the backup's write, and the
+// The backup file without widgets: its declaration, path and length limit, its read, and the
 // restore's scan (element path, count of contents, documents without elements, faults).
 #include <gtest/gtest.h>
 #include <string>
@@ -25,26 +25,9 @@ const std::string Declaration(ContenuBackup);
 
 } // namespace
 
-TEST(FichierBackup, TheBackupHoldsExactlyTheDeclarationAndCrLf)
+TEST(FichierBackup, TheDeclarationLineHasOneBlankBeforeItsEnd)
 {
     EXPECT_EQ(ContenuBackup, "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
-    TempFolder dossier;
-    std::string erreur;
-    ASSERT_EQ(EcritFichierBackup(dossier.path(), erreur), EcritureBackup::Ecrite);
-    EXPECT_EQ(zr8::test::readFile(dossier / "backup_quelvo.xml"), Declaration);
-    zr8::test::writeFile(dossier / "backup_quelvo.xml", std::string(5000, 'x'));
-    ASSERT_EQ(EcritFichierBackup(dossier.path(), erreur), EcritureBackup::Ecrite);
-    EXPECT_EQ(zr8::test::readFile(dossier / "backup_quelvo.xml"), Declaration) << "an existing file is replaced";
-}
-
-TEST(FichierBackup, AFileThatCannotBeOpenedIsNotWritten)
-{
-    TempFolder dossier;
-    fs::create_directory(dossier / "backup_quelvo.xml");
-    std::string erreur;
-    EXPECT_EQ(EcritFichierBackup(dossier.path(), erreur), EcritureBackup::NonOuvert);
-    EXPECT_EQ(EcritFichierBackup(dossier / "absent", erreur), EcritureBackup::NonOuvert);
-    EXPECT_FALSE(fs::exists(dossier / "absent"));
 }
 
 TEST(FichierBackup, APathLongerThan255CharactersIsRefused)
@@ -125,14 +108,12 @@ TEST(ScanBackupXml, AMalformedDocumentStopsAtItsFaultWithTheReadersText)
 TEST(ScanBackupXml, AFileThatCannotBeOpenedGivesTheSystemsText)
 {
     TempFolder dossier;
-    ScanBackup scan;
     std::string erreur;
-    EXPECT_FALSE(scan.ScanneFichier(dossier / "backup_quelvo.xml", erreur));
+    EXPECT_FALSE(LitFichierBackup(dossier / "backup_quelvo.xml", erreur));
     EXPECT_EQ(erreur, "Cannot open file \"" + (dossier / "backup_quelvo.xml").string() + "\". No such file or directory");
     fs::create_directory(dossier / "backup_quelvo.xml");
-    EXPECT_FALSE(scan.ScanneFichier(dossier / "backup_quelvo.xml", erreur));
+    EXPECT_FALSE(LitFichierBackup(dossier / "backup_quelvo.xml", erreur));
     EXPECT_NE(erreur.find("Is a directory"), std::string::npos) << erreur;
     zr8::test::writeFile(dossier / "autre.xml", Declaration + "<a>1</a>");
-    EXPECT_TRUE(scan.ScanneFichier(dossier / "autre.xml", erreur));
-    EXPECT_EQ(scan.NombreContenus, 1);
+    EXPECT_EQ(LitFichierBackup(dossier / "autre.xml", erreur), Declaration + "<a>1</a>");
 }

@@ -2,7 +2,10 @@
 // writer fills, with the shipped French texts, scripted boxes and a scripted folder picker.
 #include <QTest>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <map>
 #include <memory>
+#include <sys/resource.h>
 
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/corrections/corrections.h"
@@ -17,6 +20,8 @@
 #include "tests/support/scripted_messages.h"
 #include "tests/support/souris.h"
 #include "tests/support/temp_folder.h"
+#include "tests/zozivezo/pages/backup/fichiers_racine.h"
+#include "zozivezo/pages/backup/contenu_backup.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
@@ -31,6 +36,9 @@ using zr8::ansi;
 
 constexpr int StyleQuestion = zr8::BoiteOuiNon | zr8::BoiteIconeQuestion; // 36
 constexpr int StyleExclamation = zr8::BoiteIconeAttention;                // 48
+const std::string Declaration = "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n";
+
+bool commencePar(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
 
 class PageBackup : public ::testing::Test {
 protected:
@@ -49,6 +57,7 @@ protected:
         ASSERT_TRUE(ChargeMultilingue(racine.path()));
         Etat().MemoMessagesCible = [this](const std::string& ligne) { rapports.push_back(ligne); };
         ActionsHoteFiches().RemplitArbre = [this](int index) { reconstructions.push_back(index); };
+        ActionsHoteFiches().EnvoieReload = [this] { ++reloads; };
         boites.shown.clear();
         page = std::make_unique<TFormBackup>(nullptr);
         page->ChoixDossier = [this](QWidget*, const QString& depart) {
@@ -85,6 +94,7 @@ protected:
     ScriptedMessages boites;
     std::vector<std::string> rapports;
     std::vector<int> reconstructions;
+    int reloads = 0;
     std::vector<QString> departsChoix;
     QString choix;
     std::unique_ptr<TFormBackup> page;
@@ -142,7 +152,9 @@ TEST_F(PageBackup, BackupIntoAMissingFolderAnsweredYesCreatesItWithTheDeclaratio
     ok();
     const fs::path dossier = racine / "Backups";
     ASSERT_TRUE(fs::is_directory(dossier));
-    EXPECT_EQ(readFile(backupDe(dossier)), "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    const std::string document = readFile(backupDe(dossier));
+    EXPECT_TRUE(commencePar(document, Declaration));
+    EXPECT_EQ(LitBackup(document).erreur, "");
     ASSERT_EQ(boites.shown.size(), 2u);
     EXPECT_EQ(boites.shown[0].texte, ansi("Le dossier n'existe pas. Le créer ?"));
     EXPECT_EQ(boites.shown[0].titre, "Dossier");
@@ -198,7 +210,7 @@ TEST_F(PageBackup, AnExistingBackupIsReplaced)
     writeFile(backupDe(dossier), "<config><a>ancien</a></config>\r\n");
     choisit(dossier);
     EXPECT_TRUE(page->SauveConfiguration());
-    EXPECT_EQ(readFile(backupDe(dossier)), "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    EXPECT_TRUE(commencePar(readFile(backupDe(dossier)), Declaration + "<configuration_quelvo version=\"1\""));
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].texte, ansi("Opération terminée"));
 }
@@ -220,7 +232,7 @@ TEST_F(PageBackup, AFolderOfThreeHundredCharactersIsRefused)
     EXPECT_EQ(rapports[0], "Cannot open file \"" + backupDe(dossier).string() + "\". File name too long");
     EXPECT_EQ(reconstructions, std::vector<int>{0});
     ASSERT_EQ(boites.shown.size(), 2u);
-    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
+    EXPECT_EQ(boites.shown[1].texte, ansi("Erreur pendant l'opération"));
 }
 
 TEST_F(PageBackup, RestoreAnsweredNoScansNothingAndLeavesTheTree)
@@ -246,17 +258,121 @@ TEST_F(PageBackup, RestoreOfTheBackupsOwnFileRebuildsTheTreeAndSaysDone)
 {
     boites.answers = {zr8::ReponseOui};
     ASSERT_TRUE(page->SauveConfiguration());
+    const auto avant = FichiersConfiguration(racine.path());
+    const std::size_t fichiers = LitBackup(readFile(backupDe(racine / "Backups"))).fichiers.size();
     boites.shown.clear();
     mode(2);
+    Tables().ConfigModifiee = 1;
+    writeFile(racine / "DONNEES" / "cameras_v1.dat", "abimé");
     boites.answers = {zr8::ReponseOui};
     ok();
-    EXPECT_EQ(page->XmlScanner.NombreContenus, 0);
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), avant), std::vector<std::string>{});
+    EXPECT_GT(Tables().NbCameras, 0) << "the tables are loaded again";
+    EXPECT_EQ(Tables().ConfigModifiee.load(), 0);
     EXPECT_EQ(reconstructions, std::vector<int>{0});
+    EXPECT_EQ(reloads, 1);
+    ASSERT_EQ(boites.shown.size(), 2u);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée : ") + std::to_string(fichiers) + ansi(" fichiers restaurés"));
+    EXPECT_EQ(boites.shown[1].titre, "Restauration de la configuration");
+    EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
+    EXPECT_TRUE(rapports.empty());
+}
+
+TEST_F(PageBackup, ADeclarationOnlyFileRestoresNothingAndSaysSo)
+{
+    fs::create_directories(racine / "Backups");
+    writeFile(backupDe(racine / "Backups"), Declaration);
+    const auto avant = FichiersConfiguration(racine.path());
+    boites.answers = {zr8::ReponseOui};
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), avant), std::vector<std::string>{});
+    EXPECT_EQ(page->XmlScanner.NombreContenus, 0);
+    EXPECT_EQ(reloads, 0);
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_NE(rapports[0].find("aucune configuration"), std::string::npos) << rapports[0];
     ASSERT_EQ(boites.shown.size(), 2u);
     EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
     EXPECT_EQ(boites.shown[1].titre, ansi("Opération terminée"));
     EXPECT_EQ(boites.shown[1].style, StyleExclamation);
-    EXPECT_TRUE(rapports.empty());
+}
+
+TEST_F(PageBackup, ADamagedFileChangesNoFileAndReportsWhatIsWrong)
+{
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    const std::string bon = readFile(backupDe(racine / "Backups"));
+    const std::string racineXml = Declaration + "<configuration_quelvo version=\"1\">";
+    const std::map<std::string, std::string> cas = {
+        {"truncated", bon.substr(0, bon.size() * 2 / 3)},
+        {"a name with ..", racineXml + "<fichier dossier=\"donnees\" nom=\"../x.dat\">AAAA</fichier></configuration_quelvo>"},
+        {"a payload that does not decode",
+         racineXml + "<fichier dossier=\"donnees\" nom=\"cameras_v1.dat\">A!AA</fichier></configuration_quelvo>"},
+        {"a foreign root element", Declaration + "<sauvegarde><fichier>AAAA</fichier></sauvegarde>"},
+    };
+    for (const auto& [nom, document] : cas) {
+        writeFile(backupDe(racine / "Backups"), document);
+        const auto avant = FichiersConfiguration(racine.path());
+        // A changed file, so that a restore that wrote anything would show.
+        writeFile(racine / "DONNEES" / "cameras_v1.dat", "changé");
+        const auto change = FichiersConfiguration(racine.path());
+        rapports.clear();
+        boites.shown.clear();
+        boites.answers = {zr8::ReponseOui};
+        Tables().ConfigModifiee = 1;
+        EXPECT_FALSE(page->RestaureConfiguration()) << nom;
+        EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), change), std::vector<std::string>{}) << nom << ": no file changed";
+        EXPECT_EQ(Tables().ConfigModifiee.load(), 1) << nom;
+        ASSERT_EQ(rapports.size(), 1u) << nom;
+        EXPECT_NE(rapports[0].find(ansi("rien n'est changé")), std::string::npos) << nom << ": " << rapports[0];
+        ASSERT_EQ(boites.shown.size(), 2u) << nom;
+        EXPECT_EQ(boites.shown[1].texte, ansi("Erreur pendant l'opération")) << nom;
+        EXPECT_EQ(boites.shown[1].titre, "Erreur") << nom;
+        writeFile(racine / "DONNEES" / "cameras_v1.dat", avant.at((fs::path("DONNEES") / "cameras_v1.dat").string()));
+    }
+    EXPECT_EQ(reloads, 0);
+}
+
+// Files written by this process may grow to `octets` at most, with SIGXFSZ ignored so that a
+// write past it fails with EFBIG: a folder where the backup cannot be written, even for root.
+class LimiteFichiers {
+public:
+    explicit LimiteFichiers(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = avant_;
+        r.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~LimiteFichiers()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit avant_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST_F(PageBackup, ABackupThatCannotBeWrittenKeepsTheEarlierOneAndShowsTheError)
+{
+    const fs::path dossier = racine / "Backups";
+    fs::create_directories(dossier);
+    writeFile(backupDe(dossier), "sauvegarde précédente");
+    bool sauve = true;
+    {
+        const LimiteFichiers limite(1024);
+        sauve = page->SauveConfiguration();
+    }
+    EXPECT_FALSE(sauve);
+    EXPECT_EQ(readFile(backupDe(dossier)), "sauvegarde précédente");
+    EXPECT_EQ(fs::directory_iterator(dossier)->path(), backupDe(dossier)) << "no temporary file left";
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_NE(rapports[0].find("File too large"), std::string::npos) << rapports[0];
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, ansi("Sauvegarde: Erreur pendant l'opération"));
+    EXPECT_EQ(boites.shown[0].style, StyleExclamation);
 }
 
 TEST_F(PageBackup, RestoreOfElementsHoldingTextGivesMessage17)
@@ -266,8 +382,10 @@ TEST_F(PageBackup, RestoreOfElementsHoldingTextGivesMessage17)
               "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n<config><camera>CAM1</camera><vide/></config>\r\n");
     boites.answers = {zr8::ReponseOui};
     page->ModeBackup = 2;
-    EXPECT_TRUE(page->ExecuteBackup());
+    EXPECT_FALSE(page->ExecuteBackup());
     EXPECT_EQ(page->XmlScanner.NombreContenus, 2);
+    ASSERT_EQ(rapports.size(), 1u);
+    EXPECT_NE(rapports[0].find("pas une sauvegarde de configuration : config"), std::string::npos) << rapports[0];
     EXPECT_EQ(reconstructions, std::vector<int>{0});
     ASSERT_EQ(boites.shown.size(), 2u);
     EXPECT_EQ(boites.shown[1].texte, ansi("Erreur pendant l'opération"));
@@ -275,7 +393,7 @@ TEST_F(PageBackup, RestoreOfElementsHoldingTextGivesMessage17)
     EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
 }
 
-TEST_F(PageBackup, RestoreOfAMissingFileReportsItThenRebuildsAndSaysDone)
+TEST_F(PageBackup, RestoreOfAMissingFileReportsItThenRebuildsAndGivesTheError)
 {
     boites.answers = {zr8::ReponseOui};
     page->ModeBackup = 2;
@@ -285,8 +403,8 @@ TEST_F(PageBackup, RestoreOfAMissingFileReportsItThenRebuildsAndSaysDone)
                                "\". No such file or directory");
     EXPECT_EQ(reconstructions, std::vector<int>{0});
     ASSERT_EQ(boites.shown.size(), 2u) << "the report is not a box";
-    EXPECT_EQ(boites.shown[1].texte, ansi("Opération terminée"));
-    EXPECT_EQ(boites.shown[1].style, StyleExclamation);
+    EXPECT_EQ(boites.shown[1].texte, ansi("Erreur pendant l'opération"));
+    EXPECT_EQ(boites.shown[1].titre, "Erreur");
 }
 
 TEST_F(PageBackup, RestoreRunsThePathThroughNestedElements)
@@ -296,14 +414,14 @@ TEST_F(PageBackup, RestoreRunsThePathThroughNestedElements)
     std::vector<std::string> chemins;
     page->XmlScanner.SurChemin = [&](const std::string& c) { chemins.push_back(c); };
     boites.answers = {zr8::ReponseOui};
-    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_FALSE(page->RestaureConfiguration()) << "not a backup";
     EXPECT_EQ(chemins, (std::vector<std::string>{"a", "a.b", "a", ""})) << "c is an empty element";
     EXPECT_EQ(page->XmlScanner.NombreContenus, 1) << "the empty element c";
 
     writeFile(backupDe(racine / "Backups"), "<a><b><c>1</c></b></a>");
     chemins.clear();
     boites.answers = {zr8::ReponseOui};
-    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_FALSE(page->RestaureConfiguration());
     EXPECT_EQ(chemins, (std::vector<std::string>{"a", "a.b", "a.b.c", "a.b", "a", ""}));
     EXPECT_EQ(page->XmlScanner.CheminBalise(), "");
     EXPECT_EQ(page->XmlScanner.ProfondeurBalise(), 0);
@@ -320,7 +438,7 @@ TEST_F(PageBackup, ATopLevelMonitoringElementLeavesTheMonitoringTableAsItWas)
     writeFile(backupDe(racine / "Backups"), "<monitoring><ecran>1</ecran></monitoring><!-- fin -->");
     boites.answers = {zr8::ReponseOui};
     Tables().ConfigModifiee = 0;
-    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_FALSE(page->RestaureConfiguration()) << "not a backup";
     EXPECT_EQ(page->XmlScanner.MonitoringRestaure, 0);
     EXPECT_EQ(std::string(debut, sizeof t.ParametresMonitorings), avant);
     EXPECT_EQ(t.NbMonitorings, nombreAvant);

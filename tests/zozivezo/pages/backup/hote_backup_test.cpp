@@ -1,24 +1,20 @@
 // The settings program on the demo configuration, in this process with scripted boxes: the
-// tree keywords "BACKUP" and "RESTORE" open the backup page (one page, reused, with the texts
-// of its mode), and remote administration refuses both. The tree has no such node: the test
-// adds them as the tree's own records.
+// tree's "BACKUP" and "RESTORE" rows open the backup page (one page, reused, with the texts of
+// its mode), a backup then its restore run from them, and remote administration refuses both.
 #include <gtest/gtest.h>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "tests/support/programme_demo.h"
 #include "zozivezo/pages/backup/form_backup.h"
+#include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {
 
-// The node's index once added at the end of the tree.
-int ajouteNoeud(TFormReglage& f, const char* objet)
-{
-    f.Arbre->AjouteBranche(nullptr, NoeudArbre(objet, objet, "0", ""), 0);
-    return f.Arbre->NombreNoeuds() - 1;
-}
+// The tree's row of the keyword.
+int noeud(TFormReglage& f, const char* objet) { return ChercheNoeud(f.Arbre->ListBoxTreeData, objet, 0, "SETUP"); }
 
 struct Textes {
     std::string titre, etiquetteTitre, ok, repertoire;
@@ -43,12 +39,14 @@ TEST(BackupDemo, BackupAndRestoreNodesReuseOnePageWithTheirTexts)
     bool avecSaisie = false;
     const std::filesystem::path dossier = demo.Racine() / "sauvegardes";
     std::vector<zr8::DemandeMessage> boites;
-    int noeudsAvant = -1, noeudsApres = -2;
-    bool resteOuverte = false, sansBoite = false;
+    int noeudsAvant = -1, noeudsApres = -2, reloads = 0;
+    bool resteOuverte = false, sansBoite = false, nonModifiee = false;
     EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
         demo.Boites.shown.clear();
-        const int backup = ajouteNoeud(f, "BACKUP");
-        const int restore = ajouteNoeud(f, "RESTORE");
+        const int backup = noeud(f, "BACKUP");
+        const int restore = noeud(f, "RESTORE");
+        noeudsAvant = f.Arbre->NombreNoeuds();
+        ActionsHoteFiches().EnvoieReload = [&] { ++reloads; }; // no datagram to the recorder's port
         f.Arbre->SelectionneNoeud(backup);
         sauvegarde = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
         if (!sauvegarde)
@@ -65,8 +63,8 @@ TEST(BackupDemo, BackupAndRestoreNodesReuseOnePageWithTheirTexts)
 
         sansBoite = demo.Boites.shown.empty();
 
-        // A backup then its restore in the program: the tree is rebuilt from the tables (without
-        // the two nodes added here), and the page stays.
+        // A backup then its restore in the program: the configuration is reloaded, the tree is
+        // rebuilt whole, the recorder told to reload, and the page stays.
         restauration->ChoixDossier = [&](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
         restauration->BtnSelRepClick();
         f.Arbre->SelectionneNoeud(backup);
@@ -74,9 +72,10 @@ TEST(BackupDemo, BackupAndRestoreNodesReuseOnePageWithTheirTexts)
         sauvegarde->ButtonOkClick();
         f.Arbre->SelectionneNoeud(restore);
         demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        Tables().ConfigModifiee = 1;
         restauration->ButtonOkClick();
         noeudsApres = f.Arbre->NombreNoeuds();
-        noeudsAvant = restore - 1;
+        nonModifiee = Tables().ConfigModifiee.load() == 0;
         resteOuverte = f.Hote->FicheCourante() == restauration;
         boites = demo.Boites.shown;
     }));
@@ -85,11 +84,15 @@ TEST(BackupDemo, BackupAndRestoreNodesReuseOnePageWithTheirTexts)
     EXPECT_EQ(boites[0].titre, "Dossier") << "the folder is created";
     EXPECT_EQ(boites[1].texte, zr8::ansi("Opération terminée"));
     EXPECT_EQ(boites[2].titre, "Confirmation");
-    EXPECT_EQ(boites[3].texte, zr8::ansi("Opération terminée"));
-    EXPECT_EQ(boites[3].style, zr8::BoiteIconeAttention);
-    EXPECT_EQ(zr8::test::readFile(dossier / "backup_quelvo.xml"),
-              "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n");
+    EXPECT_EQ(boites[3].titre, "Restauration de la configuration");
+    EXPECT_EQ(boites[3].texte.rfind(zr8::ansi("Opération terminée : "), 0), 0u) << boites[3].texte;
+    EXPECT_EQ(boites[3].style, zr8::BoiteOk);
+    EXPECT_EQ(zr8::test::readFile(dossier / "backup_quelvo.xml").rfind(
+                  "<?xml version=\"1.0\" encoding=\"iso-8859-1\" ?>\r\n<configuration_quelvo version=\"1\"", 0),
+              0u);
     EXPECT_EQ(noeudsApres, noeudsAvant);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_TRUE(nonModifiee);
     EXPECT_TRUE(resteOuverte);
     ASSERT_NE(sauvegarde, nullptr);
     EXPECT_EQ(restauration, sauvegarde) << "the open page is reused";
@@ -115,8 +118,8 @@ TEST(BackupDemo, RemoteAdministrationRefusesBothNodes)
     EXPECT_TRUE(demo.Lance(
         [&](TFormReglage& f) {
             demo.Boites.shown.clear();
-            f.Arbre->SelectionneNoeud(ajouteNoeud(f, "BACKUP"));
-            f.Arbre->SelectionneNoeud(ajouteNoeud(f, "RESTORE"));
+            f.Arbre->SelectionneNoeud(noeud(f, "BACKUP"));
+            f.Arbre->SelectionneNoeud(noeud(f, "RESTORE"));
             refus = demo.Boites.shown;
             pageOuverte = FicheDeClasse(ClasseFiche::TFormBackup).Ouverte;
         },

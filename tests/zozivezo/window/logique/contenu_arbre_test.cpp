@@ -129,3 +129,21 @@ TEST(ChercheNoeud, EmptyPropertyMeansTheGroupNode)
     EXPECT_EQ(ChercheNoeud(l, "CAMERA", 0, ""), ChercheNoeud(l, "CAMERA", 0, "ROOT"));
     EXPECT_EQ(ChercheNoeudPropriete(l, "CAMERA", "7\t3", "PRESET") - ChercheNoeudPropriete(l, "CAMERA", "7\t0", "PRESET"), 3);
 }
+
+TEST(ContenuArbre, BackupAndRestoreSitInTheToolsGroupBesideTheHolidays)
+{
+    const auto b = contenu();
+    const auto l = liste(b);
+    const int ferie = ChercheNoeud(l, "FERIE", 0, "SETUP");
+    const int backup = ChercheNoeud(l, "BACKUP", 0, "SETUP"), restore = ChercheNoeud(l, "RESTORE", 0, "SETUP");
+    ASSERT_GE(ferie, 0);
+    EXPECT_EQ(backup, ferie + 1);
+    EXPECT_EQ(restore, ferie + 2);
+    EXPECT_EQ(ChercheNoeud(l, "LIENS", 0, "NAVIGATEUR"), ferie + 3);
+    for (int n : {backup, restore})
+        EXPECT_EQ(b[size_t(n)].Parent, b[size_t(ferie)].Parent) << "the tools group";
+    EXPECT_EQ(LitColonneTreeView(b[size_t(backup)].Noeud, 0), "L50");
+    EXPECT_EQ(LitColonneTreeView(b[size_t(restore)].Noeud, 0), "L51");
+    EXPECT_EQ(b[size_t(backup)].Icone, 46);
+    EXPECT_EQ(b[size_t(restore)].Icone, 47);
+}

@@ -1,0 +1,150 @@
+#include "zozivezo/pages/backup/fichiers_configuration.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <utility>
+
+#include "libs/store/actions_differees.h"
+#include "libs/store/fichier_plaques.h"
+#include "libs/store/ini_programme.h"
+#include "libs/store/remplace_par_renommage.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/textes_fichiers.h"
+#include "libs/store/verrou_fichier.h"
+#include "platform/cp1252.h"
+#include "platform/fichier_octets.h"
+#include "platform/recorder_path.h"
+#include "zozivezo/pages/backup/fichier_backup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char FichierLook[] = "visualisateur.lck";
+constexpr int NbFichiersParametres = 16;
+
+// The names of the data folder a backup holds: the sixteen parameter files, the deferred
+// folder actions and the look file.
+std::vector<std::string> nomsDonnees()
+{
+    std::vector<std::string> noms;
+    for (int f = 0; f < NbFichiersParametres; ++f)
+        noms.push_back(TextesDe(FichierParametres(f)).fichier);
+    noms.push_back(actions_differees::FichierValide({}).filename().string());
+    noms.push_back(FichierLook);
+    return noms;
+}
+
+std::string nomIni() { return zr8::utf8ToCp1252(FichierIniProgramme().filename().string()); }
+
+// The file and the name of a backup entry.
+struct Emplacement {
+    DossierBackup dossier;
+    std::string nom;
+    fs::path chemin;
+};
+
+std::vector<Emplacement> emplacements()
+{
+    std::vector<Emplacement> e;
+    for (const std::string& nom : nomsDonnees())
+        e.push_back({DossierBackup::Donnees, nom, RepertoireParametres() / nom});
+    e.push_back({DossierBackup::Programme, nomIni(), FichierIniProgramme()});
+    const std::string& general = Tables().CheminFichierGeneralCsv;
+    if (!general.empty())
+        if (const auto chemin = zr8::localPathOfRecorderPath(general))
+            e.push_back({DossierBackup::Enregistreur, general, *chemin});
+    return e;
+}
+
+// The files with several writers are read and written under the lock file beside them.
+bool sousVerrou(const FichierBackup& f)
+{
+    return f.dossier == DossierBackup::Enregistreur || (f.dossier == DossierBackup::Donnees && f.nom == NomFichierPlaques);
+}
+// Removes the temporary files that were not renamed into place.
+void abandonne(const std::vector<std::pair<std::string, fs::path>>& prets, std::size_t depuis)
+{
+    for (std::size_t i = depuis; i < prets.size(); ++i)
+        ::unlink(prets[i].first.c_str());
+}
+
+} // namespace
+
+std::optional<fs::path> EmplacementBackup(DossierBackup dossier, const std::string& nom)
+{
+    switch (dossier) {
+    case DossierBackup::Donnees: {
+        const auto noms = nomsDonnees();
+        if (std::find(noms.begin(), noms.end(), nom) != noms.end())
+            return RepertoireParametres() / nom;
+        return std::nullopt;
+    }
+    case DossierBackup::Programme:
+        if (nom == nomIni())
+            return FichierIniProgramme();
+        return std::nullopt;
+    case DossierBackup::Enregistreur:
+        return zr8::localPathOfRecorderPath(nom);
+    }
+    return std::nullopt;
+}
+
+bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string& erreur)
+{
+    for (const Emplacement& e : emplacements()) {
+        FichierBackup f{e.dossier, e.nom, {}};
+        std::unique_ptr<VerrouFichier> verrou;
+        if (sousVerrou(f))
+            verrou = std::make_unique<VerrouFichier>(e.chemin);
+        std::error_code ec;
+        if (!fs::exists(e.chemin, ec) && !ec)
+            continue;
+        errno = 0;
+        std::optional<std::string> octets = zr8::readFileBytes(e.chemin);
+        if (!octets) {
+            erreur = TexteFichierImpossible("read", e.chemin, errno);
+            return false;
+        }
+        f.octets = std::move(*octets);
+        fichiers.push_back(std::move(f));
+    }
+    return true;
+}
+bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur)
+{
+    std::vector<std::unique_ptr<VerrouFichier>> verrous;
+    std::vector<std::pair<std::string, fs::path>> prets; // temporary file, its place
+    for (const FichierBackup& f : fichiers) {
+        const std::optional<fs::path> chemin = EmplacementBackup(f.dossier, f.nom);
+        if (!chemin) {
+            abandonne(prets, 0);
+            erreur = zr8::ansi("nom de fichier refusé : ") + f.nom;
+            return false;
+        }
+        if (sousVerrou(f))
+            verrous.push_back(std::make_unique<VerrouFichier>(*chemin));
+        std::error_code ec;
+        fs::create_directories(chemin->parent_path(), ec);
+        // The content goes to its temporary file now; the rename waits until every file is ready.
+        const bool ecrit = RemplaceParRenommage(*chemin, f.octets, [&](const char* de, const char* vers) {
+            prets.emplace_back(de, fs::path(vers));
+            return 0;
+        });
+        if (!ecrit) {
+            erreur = TexteFichierImpossible("write", *chemin, errno);
+            abandonne(prets, 0);
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < prets.size(); ++i) {
+        if (std::rename(prets[i].first.c_str(), prets[i].second.c_str()) != 0) {
+            erreur = TexteFichierImpossible("write", prets[i].second, errno);
+            abandonne(prets, i);
+            return false;
+        }
+    }
+    return true;
+}

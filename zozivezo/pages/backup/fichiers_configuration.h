@@ -1,0 +1,32 @@
+#pragma once
+// The files a configuration backup holds, on this machine: each file the settings save writes
+// (the sixteen parameter files, the deferred folder actions, the general multi-site file), the
+// viewer's look file and the program INI (with its skin). A file is named relative to its
+// folder: the data folder, the program folder, or, for the general multi-site file, the
+// recorder's own text of its path (mapped under the recorder's drives root, which it can never
+// leave). The known plates and the general file have other writers: they are read and written
+// under the lock file beside them, as those writers do.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class DossierBackup { Donnees, Programme, Enregistreur };
+
+struct FichierBackup {
+    DossierBackup dossier = DossierBackup::Donnees;
+    std::string nom;    // Windows-1252
+    std::string octets; // the file's bytes
+};
+
+// Where a named file lives on this machine; nothing for a name a backup never holds.
+std::optional<std::filesystem::path> EmplacementBackup(DossierBackup dossier, const std::string& nom);
+
+// The files of the configuration as they are on disk now; a file that does not exist is left
+// out. False with a text in `erreur` when one exists but cannot be read.
+bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string& erreur);
+
+// Puts the files back: each is written to a temporary file beside it first, then all are
+// renamed into place, under the lock files. A failed write leaves every file as it was. False
+// with the text of what failed.
+bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur);
