@@ -266,3 +266,22 @@ int32_t ChercheImageH264(const uint8_t* tampon, int32_t longueur, int32_t* fin)
                 }),
                 fin);
 }
+
+int64_t ProchainCodeDebut(const uint8_t* d, int64_t n, int64_t de, int64_t a)
+{
+    if (!d)
+        return -1;
+    return PremierCodeCourt(d, n, std::max<Pos>(de, 0), a, [](Pos) { return true; });
+}
+
+int64_t ProchainMarqueur(const uint8_t* d, int64_t n, int64_t de, int64_t a, uint8_t premier, uint8_t second)
+{
+    Pos trouve = -1;
+    if (d)
+        ParcourtOctet(d, std::max<Pos>(de, 0), std::min(a, n - 1), premier, [&](Pos k) {
+            if (d[k + 1] == second)
+                trouve = k;
+            return trouve >= 0;
+        });
+    return trouve;
+}

@@ -30,3 +30,10 @@ bool CompteVOP(const uint8_t* tampon, int32_t longueur);
 // The video panel's own H.264 search: 3-byte start codes only, no key-only choice. fin is
 // written only when a picture is found (the panel keeps its last picture's end otherwise).
 int32_t ChercheImageH264(const uint8_t* tampon, int32_t longueur, int32_t* fin);
+
+// The scans' building blocks, for other walks over the same streams. Both return the first
+// position i in [de, a) where the pattern stands whole inside the n bytes, or -1.
+// A 3-byte start code 00 00 01 at i.
+int64_t ProchainCodeDebut(const uint8_t* d, int64_t n, int64_t de, int64_t a);
+// The two bytes premier, second at i (a JPEG marker: FF D8, FF D9).
+int64_t ProchainMarqueur(const uint8_t* d, int64_t n, int64_t de, int64_t a, uint8_t premier, uint8_t second);

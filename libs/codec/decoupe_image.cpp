@@ -1,19 +1,17 @@
 #include "libs/codec/decoupe_image.h"
 
+#include "libs/codec/cherche_paquets.h"
+
 namespace {
 
 // Position of the next 00 00 01 followed by at least one byte, from depuis.
-std::optional<std::size_t> ProchainCodeDebut(const uint8_t* d, std::size_t n, std::size_t depuis)
+std::optional<std::size_t> ProchainCode(const uint8_t* d, std::size_t n, std::size_t depuis)
 {
-    for (std::size_t i = depuis; i + 3 < n; ++i) {
-        if (d[i + 2] > 1) {
-            i += 2; // no start code can end at i + 2 or before it
-            continue;
-        }
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1)
-            return i;
-    }
-    return std::nullopt;
+    const int64_t i = ProchainCodeDebut(d, static_cast<int64_t>(n), static_cast<int64_t>(depuis),
+                                        static_cast<int64_t>(n) - 3);
+    if (i < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(i);
 }
 
 } // namespace
@@ -37,8 +35,8 @@ std::optional<DebutImage> ChercheDebutImage(Classeur classeur, const uint8_t* do
     std::size_t entete = Aucun; // first header leading the next picture
     bool entetesDeLImage = false; // headers of the picture the search began in
     bool premiere = true;
-    for (auto pos = ProchainCodeDebut(donnees, longueur, depuis); pos;
-         pos = ProchainCodeDebut(donnees, longueur, *pos + 3)) {
+    for (auto pos = ProchainCode(donnees, longueur, depuis); pos;
+         pos = ProchainCode(donnees, longueur, *pos + 3)) {
         const std::size_t debutCode = *pos > depuis && donnees[*pos - 1] == 0 ? *pos - 1 : *pos;
         const Classement c = classeur(donnees, longueur, *pos);
         switch (c.unite) {

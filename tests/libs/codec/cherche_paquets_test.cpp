@@ -2,7 +2,9 @@
 // through the plain byte-by-byte walk, which the scanners must equal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tests/support/paquets/oracle_paquets.h"
 #include "tampon_octets.h"
@@ -184,6 +186,36 @@ TEST(Scanners, NoBufferOrNegativeLength)
     EXPECT_EQ(CherchePaquetMP4(octets, -5, false, &fin), -1);
     EXPECT_EQ(CherchePaquetMJPEG(octets, INT32_MIN, &fin), -1);
     EXPECT_FALSE(CompteVOP(octets, -2000));
+}
+
+// The building blocks against the plain walk, for every window over a buffer holding codes and
+// markers at its edges, back to back and overlapping.
+TEST(Scanners, BuildingBlocksEqualThePlainWalkInEveryWindow)
+{
+    const std::vector<uint8_t> d{0, 1, 0, 0, 1, 0x41, 0, 0, 0, 1, 0xB6, 0xFF, 0xFF, 0xD8, 0xFF, 0xD9,
+                                 0, 0, 0, 1, 0, 0, 1, 0xFF, 0xD8, 0xD9, 0xFF, 0, 0, 1};
+    const int64_t n = static_cast<int64_t>(d.size());
+    const auto code = [&](int64_t de, int64_t a) -> int64_t {
+        for (int64_t i = std::max<int64_t>(de, 0); i < a && i + 2 < n; ++i)
+            if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1)
+                return i;
+        return -1;
+    };
+    const auto marqueur = [&](int64_t de, int64_t a, uint8_t second) -> int64_t {
+        for (int64_t i = std::max<int64_t>(de, 0); i < a && i + 1 < n; ++i)
+            if (d[i] == 0xFF && d[i + 1] == second)
+                return i;
+        return -1;
+    };
+    for (int64_t de = -2; de <= n + 1; ++de)
+        for (int64_t a = de - 1; a <= n + 2; ++a) {
+            SCOPED_TRACE(std::to_string(de) + ".." + std::to_string(a));
+            EXPECT_EQ(ProchainCodeDebut(d.data(), n, de, a), code(de, a));
+            EXPECT_EQ(ProchainMarqueur(d.data(), n, de, a, 0xFF, 0xD8), marqueur(de, a, 0xD8));
+            EXPECT_EQ(ProchainMarqueur(d.data(), n, de, a, 0xFF, 0xD9), marqueur(de, a, 0xD9));
+        }
+    EXPECT_EQ(ProchainCodeDebut(nullptr, 0, 0, 10), -1);
+    EXPECT_EQ(ProchainMarqueur(nullptr, 0, 0, 10, 0xFF, 0xD8), -1);
 }
 
 } // namespace

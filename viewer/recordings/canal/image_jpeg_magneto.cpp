@@ -1,5 +1,6 @@
 #include "viewer/recordings/canal/image_jpeg_magneto.h"
 
+#include "libs/codec/cherche_paquets.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/panes/afficheur_voies.h"
 #include "viewer/panes/etat_live.h"
@@ -57,16 +58,13 @@ void Trace(const AffichageMagneto& a, const char* texte)
 
 BornesJpeg ChercheBornesJpeg(const uint8_t* d, int32_t n)
 {
-    BornesJpeg b;
-    int32_t s = 0;
-    while (s < n - 1 && !(d[s] == 0xFF && d[s + 1] == 0xD8))
-        ++s;
-    if (s >= n - 1)
-        return b;
-    for (int32_t e = s + 2; e < n - 1; ++e)
-        if (d[e] == 0xFF && d[e + 1] == 0xD9)
-            return {s, e};
-    return b;
+    const int64_t s = ProchainMarqueur(d, n, 0, n - 1, 0xFF, 0xD8);
+    if (s < 0)
+        return {};
+    const int64_t e = ProchainMarqueur(d, n, s + 2, n - 1, 0xFF, 0xD9);
+    if (e < 0)
+        return {};
+    return {static_cast<int32_t>(s), static_cast<int32_t>(e)};
 }
 
 int DiviseurJpegMagneto(const EchelleJpeg& e)

@@ -1,19 +1,22 @@
 #include "viewer/recordings/canal/synchro_magneto.h"
 
+#include "libs/codec/cherche_paquets.h"
 #include "libs/codec/decoupe_image.h"
 #include "libs/codec/zel_h264.h"
 
 namespace {
 
-bool CodeDebut(const uint8_t* t, int32_t i) { return t[i] == 0 && t[i + 1] == 0 && t[i + 2] == 1; }
+// The next 00 00 01 at i in [de, a), read inside t's fin bytes, or -1.
+int32_t Code(const uint8_t* t, int32_t fin, int32_t de, int32_t a)
+{
+    return static_cast<int32_t>(ProchainCodeDebut(t, fin, de, a));
+}
 
 } // namespace
 
 int32_t ChercheCleMpeg4(const uint8_t* t, int32_t debut, int32_t fin, bool sequenceSeule, int32_t* imagesPassees)
 {
-    for (int32_t i = debut < 0 ? 0 : debut; i < fin - 4; ++i) {
-        if (!CodeDebut(t, i))
-            continue;
+    for (int32_t i = Code(t, fin, debut, fin - 4); i >= 0; i = Code(t, fin, i + 1, fin - 4)) {
         if (t[i + 3] == 0xB0)
             return i;
         if (t[i + 3] != 0xB6)
@@ -50,8 +53,8 @@ std::optional<CleSuivante> CleApres(const uint8_t* t, int32_t p, int32_t fin, Co
         suite = ZELH264_ChercheImage(t + p + Dedans, fin - p - Dedans);
         suite = suite < 0 ? -1 : p + Dedans + suite;
     } else if (codec == CodecEnregistre::Mpeg4) {
-        for (int32_t i = p; suite < 0 && i < fin - 4; ++i)
-            if (CodeDebut(t, i) && t[i + 3] == 0xB6)
+        for (int32_t i = Code(t, fin, p, fin - 4); suite < 0 && i >= 0; i = Code(t, fin, i + 1, fin - 4))
+            if (t[i + 3] == 0xB6)
                 suite = i + 4;
     }
     if (suite < 0)
@@ -67,8 +70,8 @@ bool PaquetAvecImage(const uint8_t* d, int32_t n, CodecEnregistre codec)
     if (codec == CodecEnregistre::Mjpeg)
         return true;
     const Classeur classe = codec == CodecEnregistre::H264 ? ClasseH264 : ClasseMpeg4;
-    for (int32_t i = 0; i + 4 < n; ++i)
-        if (CodeDebut(d, i) && classe(d, static_cast<std::size_t>(n), static_cast<std::size_t>(i)).unite == Unite::Image)
+    for (int32_t i = Code(d, n, 0, n - 4); i >= 0; i = Code(d, n, i + 1, n - 4))
+        if (classe(d, static_cast<std::size_t>(n), static_cast<std::size_t>(i)).unite == Unite::Image)
             return true;
     return false;
 }
@@ -76,26 +79,22 @@ bool PaquetAvecImage(const uint8_t* d, int32_t n, CodecEnregistre codec)
 int32_t ProchainDepart(const uint8_t* t, int32_t p, int32_t fin, CodecEnregistre codec)
 {
     switch (codec) {
-    case CodecEnregistre::Mpeg4:
-        for (int32_t i = p + 1; i + 2 < fin; ++i)
-            if (CodeDebut(t, i))
-                return i;
-        return p + 4;
-    case CodecEnregistre::H264:
-        for (int32_t i = p + 1; i + 2 < fin; ++i) {
-            if (CodeDebut(t, i))
-                return i;
-            if (i + 3 < fin && t[i] == 0 && CodeDebut(t, i + 1))
-                return i;
-        }
-        return p + 1000;
+    case CodecEnregistre::Mpeg4: {
+        const int32_t i = Code(t, fin, p + 1, fin - 2);
+        return i >= 0 ? i : p + 4;
+    }
+    case CodecEnregistre::H264: {
+        // A 4-byte code is taken from its first zero.
+        const int32_t i = Code(t, fin, p + 1, fin - 2);
+        if (i < 0)
+            return p + 1000;
+        return i - 1 >= p + 1 && t[i - 1] == 0 ? i - 1 : i;
+    }
     case CodecEnregistre::Mjpeg:
         break;
     }
-    for (int32_t i = p + 1; i + 1 < fin; ++i)
-        if (t[i] == 0xFF && t[i + 1] == 0xD8)
-            return i;
-    return p + 4;
+    const int64_t i = ProchainMarqueur(t, fin, p + 1, fin - 1, 0xFF, 0xD8);
+    return i >= 0 ? static_cast<int32_t>(i) : p + 4;
 }
 
 int32_t LimiteReserve(CodecEnregistre codec) { return codec == CodecEnregistre::Mpeg4 ? 100000 : 1000000; }
