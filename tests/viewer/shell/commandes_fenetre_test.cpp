@@ -459,7 +459,10 @@ TEST_F(Commandes_, OnAMultiSiteRootTheSavedScreenBringsBackTheOtherSitesCamera)
     const FicheCamera camera = TableCameras[5];
     ASSERT_STREQ(camera.NomSite, "SITE2");
     ChoisitMosaique(2, 0, 0);
-    SousVerrouVoie(1, [&camera](FicheVoie& v) { CopieCameraVoie(camera, v); });
+    SousVerrouVoie(1, [&camera](FicheVoie& v) {
+        CopieCameraVoie(camera, v);
+        v.VoieActive = 1; // as shown: the sweep of idle panes leaves it alone
+    });
     nomChoisi = "ronde";
     Sauve(f);
 

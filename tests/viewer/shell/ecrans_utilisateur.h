@@ -46,10 +46,13 @@ inline void AjoutePlan(const std::string& nom)
     Texte(TablePlans[static_cast<std::size_t>(NombrePlans++)].NomPlan, nom);
 }
 
+// A pane showing a camera is active, as the program makes it: the window's sweep of idle panes
+// leaves it alone.
 inline void VoieCamera(int voie, const std::string& site, int32_t cle)
 {
     FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
     v.AffichePlan = 0;
+    v.VoieActive = 1;
     Texte(v.NomSite, site);
     v.CleCamera = cle;
 }

@@ -15,6 +15,7 @@
 #include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "tests/support/attente_qt.h"
+#include "tests/support/loopback_port.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/horloge_sautee.h"
 #include "tests/support/temp_folder.h"
@@ -43,15 +44,21 @@ protected:
         p = ParametresDecouverte{};
         p.broadcast = "127.255.255.255";
         p.interfaceMulticast = "127.0.0.1";
-        int i = 0;
+        // Ports of this test's own, so that a run beside it on the machine hears none of its probes.
+        std::set<uint16_t> pris;
+        const auto libre = [&pris] {
+            uint16_t port;
+            while (!pris.insert(port = zr8::test::freeLoopbackUdpPort()).second) {
+            }
+            return port;
+        };
         for (auto& ports : p.ports) {
             const bool memePort = ports.local == ports.distant; // the probe comes back to its socket
-            ports.local = uint16_t(47100 + 2 * i);
-            ports.distant = uint16_t(memePort ? ports.local : ports.local + 1);
-            ++i;
+            ports.local = libre();
+            ports.distant = memePort ? ports.local : libre();
         }
-        p.portSondeHuatu = 47140;
-        p.portEcouteHuatu = 47141;
+        p.portSondeHuatu = libre();
+        p.portEcouteHuatu = libre();
         // The multicast wait ends when a test moves the clock past it, once its Huatu camera has
         // answered: on a loaded machine an answer may take longer than any real wait.
         p.attenteHuatuMs = 60000;
