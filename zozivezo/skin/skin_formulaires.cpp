@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <initializer_list>
@@ -28,7 +29,7 @@ void appliquePolice(QWidget* w, const PoliceLook& police)
         AppliquePolice(w, police);
 }
 
-// A box (a form that is a window of its own, not a page of the settings window): its title
+// A box (a dialog of its own, not a page of the settings window): its title
 // panel is a band of the look's button-panel colour with a title that reads on it, and the box
 // draws its own outline in that colour.
 constexpr int EpaisseurCadreBoite = 2;
@@ -40,6 +41,11 @@ void boite(QWidget* form, TPanel* titre, QLabel* labelTitre)
     if (!titre)
         return;
     titre->SetColor(bande);
+    // The band's colour is the panel's palette too, for whoever reads what lies behind the title.
+    QPalette fond = titre->palette();
+    fond.setColor(QPalette::Window, zr8::versQColor(bande));
+    titre->setPalette(fond);
+    titre->setAutoFillBackground(true);
     if (labelTitre) {
         QPalette palette = labelTitre->palette();
         const TColor texte = zr8::couleurLisible(Skin().FormCaptionFontColor, bande, clWhite);
@@ -75,7 +81,7 @@ void formulaire(QWidget* form, TPanel* titre, QLabel* labelTitre, TPanel* saisie
             AppliqueSkinBouton(b);
     }
     appliquePolice(labelTitre, police);
-    if (form && form->isWindow())
+    if (qobject_cast<QDialog*>(form))
         boite(form, titre, labelTitre);
 }
 
