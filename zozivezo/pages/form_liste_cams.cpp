@@ -29,7 +29,6 @@ TFormListeCams::TFormListeCams(QWidget* proprietaire)
     PanelCams = AjoutePanneauListe("PanelCams", "LabelCameras", LabelCameras, "ListBoxCams", ListBoxCams, false);
     for (TPanel* p : {PanelEnregs, PanelCams})
         p->setMaximumWidth(LargeurPanneau);
-    PanelAide->hide();
     resize(2 * LargeurPanneau, HauteurListeFormListeCams);
     EffaceSelectionCameras();
     HabilleFormulaire();
