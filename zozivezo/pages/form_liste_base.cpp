@@ -197,7 +197,7 @@ int FormListeBase::ExecuteAuDessus(ClasseFiche classe, QDialog& dialogue)
 void FormListeBase::FormResize()
 {
     const int bord = Skin().BorderWidth;
-    PanelFenetreSaisie->setGeometry(bord, bord, width() - 2 * bord, height() - 2 * bord - HauteurSousSaisie());
+    PanelFenetreSaisie->setGeometry(bord, bord, width() - 2 * bord, height() - 2 * bord);
 }
 
 void FormListeBase::PanelBoutonsResize()

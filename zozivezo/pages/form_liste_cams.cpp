@@ -82,8 +82,6 @@ void TFormListeCams::FormShow()
     resize(largeur, height());
 }
 
-int TFormListeCams::HauteurSousSaisie() const { return PanelAide->height(); }
-
 void TFormListeCams::ButtonOkClick()
 {
     setFocus();
