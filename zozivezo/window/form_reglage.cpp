@@ -1,4 +1,6 @@
 #include "zozivezo/window/form_reglage.h"
+
+#include "controls/contraste.h"
 #include "zozivezo/window/commandes/menus_objets.h"
 
 #include <QApplication>
@@ -463,6 +465,11 @@ void TFormReglage::appliqueLook()
     colorie(this, QPalette::WindowText, look.CouleurPolice);
     for (QWidget* w : std::initializer_list<QWidget*>{TreeViewRec, MemoMessages, MemoAlarmes, MemoJournal})
         colorie(w, QPalette::Base, look.CouleurArbre);
+    // What an empty memo says reads on the memo's colour.
+    if (look.CouleurArbre >= 0)
+        for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
+            colorie(m, QPalette::PlaceholderText,
+                    int32_t(zr8::couleurLisible(TColor(0xA0A0A0), TColor(look.CouleurArbre), clWhite)));
     // The expand arrows are drawn in the window-text colour: the same as the nodes' text.
     colorie(TreeViewRec, QPalette::Text, look.CouleurTexteBouton);
     colorie(TreeViewRec, QPalette::WindowText, look.CouleurTexteBouton);
