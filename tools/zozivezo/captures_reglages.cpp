@@ -97,7 +97,7 @@ struct PriseDeVue {
     bool image = false; // taken once the page shows its camera's live picture
 };
 
-// Waits (at most 20 s) until the shown page's preview "Image" holds the test picture: colour bars
+// Waits (at most 40 s) until the shown page's preview "Image" holds the test picture: colour bars
 // over most of it (a placeholder or a black frame has none).
 bool AttendImage(TFormReglage& fenetre)
 {
@@ -115,7 +115,7 @@ bool AttendImage(TFormReglage& fenetre)
             }
         return couleurs > 27;
     };
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     while (!montre() && std::chrono::steady_clock::now() < fin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!montre())
