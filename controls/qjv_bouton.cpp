@@ -154,10 +154,12 @@ void TQJBouton::DessineLegende(QPainter& canevas, int q)
         else
             zr8::texteA(canevas, cx - 2 + q, cy - 2 + q, FCaption, ombre);
     }
-    // The caption reads on the face's gradient whatever colours the look gave.
-    Police lisible = FCurrentFont;
-    lisible.Color = zr8::nuanceLisibleSurDegrade(lisible.Color, FCurrentColorFrom, FCurrentColorTo);
-    zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, lisible);
+    // The caption reads on the face's gradient whatever colours the look gave; a disabled
+    // button keeps its greyed caption, which says that it cannot be used.
+    Police legende = FCurrentFont;
+    if (FEnabled)
+        legende.Color = zr8::nuanceLisibleSurDegrade(legende.Color, FCurrentColorFrom, FCurrentColorTo);
+    zr8::texteA(canevas, cx - 1 + q, cy - 1 - q, FCaption, legende);
 }
 
 // The pointer entering or leaving: the hover or the normal look (a disabled button keeps its

@@ -121,12 +121,22 @@ std::vector<int32_t> TRP_Detail::IdsCameras() const
     return ids;
 }
 
-void TRP_Detail::EcritPlaqueCourante()
+std::optional<uint32_t> TRP_Detail::NumeroSaisi()
+{
+    const std::optional<uint32_t> numero = LitNumeroWiegand(zr8::depuisQString(Numero->text()));
+    if (!numero) {
+        BoitePlaques(TexteNumeroWiegandRefuse());
+        Numero->setFocus();
+    }
+    return numero;
+}
+
+void TRP_Detail::EcritPlaqueCourante(uint32_t numero)
 {
     ParametresPlaque& p = session_.PlaqueCourante;
     Plaque->setText(Plaque->text().trimmed());
     p.FixePlaque(zr8::depuisQString(Plaque->text()).substr(0, 20));
-    p.FixeNumeroWiegand(LitNumeroWiegand(zr8::depuisQString(Numero->text())));
+    p.FixeNumeroWiegand(numero);
     auto liste = p.ListeCameras();
     for (std::size_t i = 0; i < liste.capacite(); ++i)
         liste.efface(i);
@@ -139,7 +149,10 @@ void TRP_Detail::EcritPlaqueCourante()
 
 void TRP_Detail::BoutonOKClick()
 {
-    EcritPlaqueCourante();
+    const std::optional<uint32_t> numero = NumeroSaisi();
+    if (!numero)
+        return;
+    EcritPlaqueCourante(*numero);
     const std::optional<LignePlaque> origine = session_.ModeModification ? session_.Origine : std::nullopt;
     const IssueEnregistrementPlaque issue = EnregistrePlaque(session_.RepDonnees, session_.PlaqueCourante, origine);
     using Etat = IssueEnregistrementPlaque::Etat;
@@ -200,5 +213,6 @@ void TRP_Detail::BoutonSupprClick()
 
 void TRP_Detail::BoutonemettreClick()
 {
-    EmetWiegandCameras(session_.RepDonnees, IdsCameras(), LitNumeroWiegand(zr8::depuisQString(Numero->text())));
+    if (const std::optional<uint32_t> numero = NumeroSaisi())
+        EmetWiegandCameras(session_.RepDonnees, IdsCameras(), *numero);
 }

@@ -3,6 +3,7 @@
 // in add mode or in modify mode on the session's PlaqueCourante. "OK" writes the plate into
 // plaques_v1.dat at once; "Emettre" sends the number to the cameras' Wiegand targets.
 #include <QDialog>
+#include <optional>
 
 #include "plates/session_plaques.h"
 
@@ -39,8 +40,11 @@ private:
     void FormCreate();
     void ProchainNumeroWiegand(const std::vector<ParametresPlaque>& plaques);
     void ProchainIdPlaque(const std::vector<ParametresPlaque>& plaques);
-    // The plate, number and cameras of the controls into PlaqueCourante.
-    void EcritPlaqueCourante();
+    // The number typed in `Numero`; a text that is no number in range is refused with a box,
+    // and the editor stays open on the edit.
+    std::optional<uint32_t> NumeroSaisi();
+    // The plate, the given number and the cameras of the controls into PlaqueCourante.
+    void EcritPlaqueCourante(uint32_t numero);
     std::vector<int32_t> IdsCameras() const;
 
     SessionPlaques& session_;

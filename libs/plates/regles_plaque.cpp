@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <charconv>
 #include <memory>
 
 #include "platform/casefold.h"
@@ -34,15 +35,22 @@ uint32_t ProchainNumeroWiegand(std::span<const ParametresPlaque> slots, int32_t 
     return numero;
 }
 
-uint32_t LitNumeroWiegand(std::string_view texte)
+std::optional<uint32_t> LitNumeroWiegand(std::string_view texte)
 {
-    uint64_t numero = 0;
-    for (char c : texte) {
-        if (c < '0' || c > '9')
-            break;
-        numero = std::min<uint64_t>(numero * 10 + uint64_t(c - '0'), UINT32_MAX);
-    }
-    return uint32_t(numero);
+    const std::size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string_view::npos)
+        return 0u;
+    texte = texte.substr(debut, texte.find_last_not_of(" \t") + 1 - debut);
+    uint32_t numero = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), numero);
+    if (erreur != std::errc{} || fin != texte.data() + texte.size())
+        return std::nullopt;
+    return numero;
+}
+
+std::string TexteNumeroWiegandRefuse()
+{
+    return zr8::ansi("Numéro Wiegand invalide : saisir un nombre entier de 0 à 4294967295");
 }
 
 ControlePlaque VerifieSaisiePlaque(std::span<const ParametresPlaque> utilisees, int32_t index, std::string_view plaque,

@@ -6,6 +6,7 @@
 // differ from every other plate's in those 16 bits too; numbers stored before that rule (or by
 // another program) keep the plain check, so that their plates stay editable.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,9 +21,13 @@ inline constexpr int NbCamerasPlaque = 10;
 // slots, the one at `sauf` excepted, numbers 0 ignored) has.
 uint32_t ProchainNumeroWiegand(std::span<const ParametresPlaque> slots, int32_t nbUtilisees, int32_t sauf);
 
-// The number shown in the Wiegand edit: its leading decimal digits (0 when there are none),
-// kept at most 4294967295.
-uint32_t LitNumeroWiegand(std::string_view texte);
+// The number typed in a Wiegand edit: decimal digits only, blanks around them allowed, at most
+// 4294967295; an empty edit reads as 0 ("no number"). Any other text is no number at all: it is
+// refused rather than stored or sent as 0.
+std::optional<uint32_t> LitNumeroWiegand(std::string_view texte);
+
+// The box text that refuses a Wiegand edit holding no such number, in Windows-1252.
+std::string TexteNumeroWiegandRefuse();
 
 enum class DoublonPlaque { Aucun, Plaque, Wiegand };
 

@@ -392,3 +392,22 @@ TEST_F(BoutonTest, ACaptionReadsOnAPaleFace)
     EXPECT_GE(zr8::test::contrasteDansZone(*bouton, QRect(10, 5, 100, 20), QPoint(6, 15)), zr8::ContrasteMinimal)
         << "the caption's strokes against the face";
 }
+
+// Disabled, the caption keeps its greyed colour on the light face: it says the button cannot be
+// used, and no readable shade replaces it.
+TEST_F(BoutonTest, ADisabledCaptionKeepsItsGrey)
+{
+    bouton->resize(120, 30);
+    bouton->SetCaption("Emettre");
+    bouton->SetEnabled(false);
+    const QImage image = bouton->grab().toImage();
+    bool gris = false, sombre = false;
+    for (int y = 5; y < 25; ++y)
+        for (int x = 10; x < 110; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            gris |= c == QColor(0xC0, 0xC0, 0xC0);
+            sombre |= c.value() < 0x60;
+        }
+    EXPECT_TRUE(gris) << "caption strokes in 0xC0C0C0";
+    EXPECT_FALSE(sombre) << "no dark caption on the disabled face";
+}

@@ -315,6 +315,36 @@ TEST_F(FenetresPlaques, EmitWithAnEmptyNumberSendsZero)
     EXPECT_TRUE(boites.shown.empty());
 }
 
+TEST_F(FenetresPlaques, ANumberThatIsNoNumberInRangeIsRefusedNeitherSavedNorSent)
+{
+    zr8::UdpSocket recepteur;
+    ASSERT_TRUE(recepteur.open());
+    ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    d.EcritCameras({RecordCamera(101, "CAM1", "127.0.0.1", recepteur.localPort())});
+    d.EcritPlaques({RecordPlaque(1, "P", 1234, {101})});
+    const std::string avant = d.Contenu();
+    TRP_Principale f(session);
+    selectionne(f, 1);
+    for (const char* numero : {"abc", "12x", "4294967296", "-1"}) {
+        boites.shown.clear();
+        bool resteOuvert = false;
+        dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [&](TRP_Detail& dl) {
+            dl.Numero->setText(numero);
+            dl.BoutonemettreClick();
+            dl.BoutonOKClick();
+            resteOuvert = dl.isVisible();
+            dl.BoutonAnnulerClick();
+        });
+        EXPECT_TRUE(resteOuvert) << numero;
+        ASSERT_EQ(boites.shown.size(), 2u) << numero;
+        EXPECT_EQ(derniereBoite(), "Num\xE9ro Wiegand invalide : saisir un nombre entier de 0 \xE0 4294967295");
+        EXPECT_EQ(boites.shown.front().texte, boites.shown.back().texte);
+    }
+    EXPECT_EQ(d.Contenu(), avant);
+    uint8_t trame[16] = {};
+    EXPECT_EQ(recepteur.receive(trame, sizeof trame, 50), 0);
+}
+
 TEST_F(FenetresPlaques, ExportWritesWholeEntriesOrSaysItCouldNot)
 {
     d.EcritPlaques({RecordPlaque(1, "ABCDEFGHIJKLMNOPQRST", 123456), RecordPlaque(2, "aa", 0)});

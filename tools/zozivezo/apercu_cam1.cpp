@@ -12,28 +12,38 @@
 #include "zozivezo/entree.h"
 #include "zozivezo/window/camera_apercu.h"
 
-ApercuCam1::ApercuCam1(const char* capture, const ArgumentsServeur& arguments)
+ApercuCam1::ApercuCam1(const char* capture, const ArgumentsServeur& arguments, const std::vector<int32_t>& autres)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    const int index = ChercheCamera(IdCam1);
-    if (!ffmpeg || index < 0) {
+    if (!zr8::findProgram("ffmpeg") || ChercheCamera(IdCam1) < 0) {
         std::fprintf(stderr, "%s needs ffmpeg and the demo's CAM1\n", capture);
         return;
     }
-    ParametresCamera& cam1 = Tables().ParametresCameras[size_t(index)];
-    const uint16_t port = zr8::test::PortLibre();
-    cam1.FixePortHttp(port);
-    ParametresAcquisition vide{};
-    TH_RecupVideo modele(true, &vide, 0);
-    if (ChargeModeleCamera(&modele, cam1.IndexModele()) != 0)
+    if (!sert(IdCam1, arguments))
         return;
-    serveur_ = std::make_unique<zr8::ChildProgram>(*ffmpeg, arguments(port, modele.CheminCgiMjpeg.str()));
-    if (!zr8::test::AttendEcoute(port))
-        return;
+    for (int32_t id : autres)
+        if (!sert(id, arguments))
+            std::fprintf(stderr, "%s: camera %d has no picture\n", capture, id);
     Etat().Reglages.PingAvantConnexion = 0;
     pipeline_ = std::make_unique<PipelineApercu>(Tables().ParametresCameras[0]);
     zr8::installeExecutionFilPrincipalQt();
     InstalleDessinApercu(&dessin_);
+}
+
+bool ApercuCam1::sert(int32_t id, const ArgumentsServeur& arguments)
+{
+    const int index = ChercheCamera(id);
+    if (index < 0)
+        return false;
+    ParametresCamera& camera = Tables().ParametresCameras[size_t(index)];
+    const uint16_t port = zr8::test::PortLibre();
+    camera.FixeAdresse("127.0.0.1"); // where ffmpeg serves
+    camera.FixePortHttp(port);
+    ParametresAcquisition vide{};
+    TH_RecupVideo modele(true, &vide, 0);
+    if (ChargeModeleCamera(&modele, camera.IndexModele()) != 0)
+        return false;
+    serveurs_.push_back(std::make_unique<zr8::ChildProgram>(*zr8::findProgram("ffmpeg"), arguments(port, modele.CheminCgiMjpeg.str())));
+    return zr8::test::AttendEcoute(port);
 }
 
 void ApercuCam1::Arrete()

@@ -2,7 +2,8 @@
 // The live preview the screenshots of CAM1 need: ffmpeg serves a motion-JPEG stream on loopback
 // where the demo's CAM1 (its camera model's path, a free port) looks for it, and the preview
 // pipeline runs on it as the settings program starts it, painting in this process's windows.
-// The destruction disconnects the camera, ends the pipeline's threads and the server.
+// Other demo cameras asked for get a server of their own the same way. The destruction
+// disconnects the camera, ends the pipeline's threads and the servers.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,8 +20,9 @@ public:
     // ffmpeg's arguments for the port and the model's MJPEG path.
     using ArgumentsServeur = std::function<std::vector<std::string>(uint16_t port, const std::string& chemin)>;
 
-    // `capture`: the picture's file name, for the message when ffmpeg or CAM1 is missing.
-    ApercuCam1(const char* capture, const ArgumentsServeur& arguments);
+    // `capture`: the picture's file name, for the message when ffmpeg or CAM1 is missing;
+    // `autres`: the ids of the other cameras served.
+    ApercuCam1(const char* capture, const ArgumentsServeur& arguments, const std::vector<int32_t>& autres = {});
     ~ApercuCam1() { Arrete(); }
     ApercuCam1(const ApercuCam1&) = delete;
     ApercuCam1& operator=(const ApercuCam1&) = delete;
@@ -31,7 +33,10 @@ public:
     void Arrete();
 
 private:
-    std::unique_ptr<zr8::ChildProgram> serveur_;
+    // Serves camera `id`'s MJPEG path on a free port it gives the camera; false when it cannot.
+    bool sert(int32_t id, const ArgumentsServeur& arguments);
+
+    std::vector<std::unique_ptr<zr8::ChildProgram>> serveurs_;
     std::unique_ptr<PipelineApercu> pipeline_;
     DessinFenetre dessin_;
 };

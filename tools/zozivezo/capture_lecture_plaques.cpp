@@ -10,6 +10,7 @@
 #include "zozivezo/pages/rectangle2.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_reglage.h"
+#include "tools/zozivezo/programme_captures.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool CaptureLecturePlaques(TFormReglage& fenetre, const QDir& dossier)
     c.FixeZoneMvtPlaquesTailleY(1);
     c.FixeEnregPlaques(1);
     fenetre.MenuLangClick(1);
-    fenetre.resize(1100, 800);
+    fenetre.resize(TailleFenetreCaptures);
     fenetre.RafraichitArbre("CAMERA", c.Id(), "LEC_PLAQUE");
     QCoreApplication::processEvents();
     auto* page = dynamic_cast<TFormPlaques*>(FicheDeClasse(ClasseFiche::TFormPlaques).Page);

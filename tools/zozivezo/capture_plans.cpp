@@ -11,6 +11,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/window/form_reglage.h"
+#include "tools/zozivezo/programme_captures.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ QWidget* VuePlan(TFormReglage& fenetre)
     plan.Boutons().fixeOctet(1, P::BoutonGenre, 2);
     plan.Boutons().fixeOctet(1, P::BoutonPreset, 1);
     plan.Boutons().fixeCompte(2);
-    fenetre.resize(1100, 800);
+    fenetre.resize(TailleFenetreCaptures);
     fenetre.RafraichitArbre("PLAN", plan.Id(), "SETUP");
     return &fenetre;
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "tests/support/http/serveur_local.h"
 #include "platform/process.h"
@@ -94,7 +95,34 @@ struct PriseDeVue {
     std::string propriete;
     std::function<QWidget*(TFormReglage&)> dialogue;
     int langue = 0; // a language of the Langue menu chosen first (1 French, 2 English), 0 none
+    bool image = false; // taken once the page shows its camera's live picture
 };
+
+// Waits (at most 40 s) until the shown page's preview "Image" holds the test picture: colour bars
+// over most of it (a placeholder or a black frame has none).
+bool AttendImage(TFormReglage& fenetre)
+{
+    const auto montre = [&fenetre] {
+        const FicheReglage* page = fenetre.Hote->FicheCourante();
+        const QLabel* image = page ? page->findChild<QLabel*>("Image") : nullptr;
+        if (!image || image->pixmap().isNull())
+            return false;
+        const QImage vue = image->pixmap().toImage();
+        int couleurs = 0;
+        for (int y = 1; y < 10; ++y)
+            for (int x = 1; x < 10; ++x) {
+                const QColor c = vue.pixelColor(vue.width() * x / 10, vue.height() * y / 10);
+                couleurs += c.hsvSaturation() > 80 && c.value() > 60;
+            }
+        return couleurs > 27;
+    };
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (!montre() && std::chrono::steady_clock::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!montre())
+        std::fprintf(stderr, "the page shows no live picture\n");
+    return montre();
+}
 
 // The demo's first monitoring screen set to the mosaic of code 4, its panes showing the first
 // cameras and the first plan, then its page opened.
@@ -150,13 +178,13 @@ QWidget* VueCaisse(TFormReglage& fenetre)
     return &fenetre;
 }
 
-// CAM2's page with the channel list of its "..." button open over it, the fourth channel
+// CAM1's page with the channel list of its "..." button open over it, the fourth channel
 // chosen: the window and the popup drawn into one picture, the popup where it opened.
 QWidget* VueVoieCamera(TFormReglage& fenetre)
 {
-    fenetre.RafraichitArbre("CAMERA", 2, "SETUP");
+    fenetre.RafraichitArbre("CAMERA", ApercuCam1::IdCam1, "SETUP");
     auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
-    if (!page)
+    if (!page || !AttendImage(fenetre))
         return nullptr;
     QPixmap vue;
     FixeExecuteurModal([&](ClasseFiche, QDialog& dialogue) {
@@ -178,22 +206,10 @@ QWidget* VueVoieCamera(TFormReglage& fenetre)
     return vue.isNull() ? (delete image, nullptr) : image;
 }
 
-// The demo recorder's storage page with export folders, an August closure and the encryption
-// password set by the shot.
+// The demo recorder's storage page, on the demo data's own settings.
 QWidget* VueStockage(TFormReglage& fenetre)
 {
-    ParametresEnregistreur& r = Tables().ParametresEnregistreurs[0];
-    r.FixeRepertoireExport("d:\\export");
-    r.FixeForceRepertoireExport(1);
-    r.FixeRepertoireExportSnapshots("d:\\export\\snapshots");
-    r.FixeRepertoireExportVideos("d:\\export\\videos");
-    r.FixeFermetureAnnuelle(1);
-    r.FixeDebutFermeture(46235); // 1 to 21 August 2026
-    r.FixeFinFermeture(46255);
-    r.FixeCrypterEnregistrements(1);
-    r.FixeMotDePasseEnregistrements("demo");
-    r.FixeDureeFilmsAvi(3);
-    fenetre.RafraichitArbre("RECORDER", r.Id(), "STOCKAGE");
+    fenetre.RafraichitArbre("RECORDER", Tables().ParametresEnregistreurs[0].Id(), "STOCKAGE");
     return &fenetre;
 }
 
@@ -491,8 +507,8 @@ const std::vector<PriseDeVue>& prises()
     static const std::vector<PriseDeVue> liste = {
         {"fenetre_principale.png", "", 0, "", nullptr},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
-        {"camera.png", "CAMERA", 2, "SETUP", nullptr},
-        {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr},
+        {"camera.png", "CAMERA", 2, "SETUP", nullptr, 0, true},
+        {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"tourelle.png", {}, 0, {}, VueTourelle},
         {"liste_fichiers.png", {}, 0, {}, VueListeFichiers},
         {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
@@ -505,14 +521,14 @@ const std::vector<PriseDeVue>& prises()
         {"utilisateur.png", {}, 0, {}, VueUtilisateur},
         {"caisse.png", {}, 0, {}, VueCaisse},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
-        {"camera_voie.png", {}, 0, {}, VueVoieCamera},
+        {"camera_voie.png", {}, 0, {}, VueVoieCamera, 0, true},
         {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
         {"stockage.png", {}, 0, {}, VueStockage, 1},
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
-        {"sensor.png", {}, 0, {}, VueSensor, 1},
-        {"tracking.png", {}, 0, {}, VueTracking, 1},
+        {"sensor.png", {}, 0, {}, VueSensor, 1, true},
+        {"tracking.png", {}, 0, {}, VueTracking, 1, true},
         {"peripherique.png", {}, 0, {}, VuePeripherique},
         {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
         {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
@@ -533,8 +549,8 @@ const std::vector<PriseDeVue>& prises()
         {"sorties_programmees.png", {}, 0, {}, VueTelecommande, 1},
         {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
         {"etat_entree.png", {}, 0, {}, VueDlgEtat},
-        {"objet.png", {}, 0, {}, VueObjet, 1},
-        {"circulation.png", {}, 0, {}, VueCirculation, 1},
+        {"objet.png", {}, 0, {}, VueObjet, 1, true},
+        {"circulation.png", {}, 0, {}, VueCirculation, 1, true},
         {"recherche_cameras.png", {}, 0, {}, VueRechercheCameras},
         {"duplication.png", {}, 0, {}, VueDuplication, 1},
         {"ip_camera.png", {}, 0, {}, VueIpCamera, 1},
@@ -547,6 +563,12 @@ const std::vector<PriseDeVue>& prises()
         {"restauration.png", "RESTORE", 0, "SETUP", nullptr, 1},
     };
     return liste;
+}
+
+// ffmpeg's moving test picture, served as motion JPEG where a demo camera looks for it.
+std::vector<std::string> argumentsImageDemo(uint16_t port, const std::string& chemin)
+{
+    return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true, "http://127.0.0.1:" + std::to_string(port) + chemin);
 }
 
 // The root gets the language file, the demo's files it lacks and, when it has no cameras, the
@@ -571,8 +593,14 @@ bool prepareRacine(const fs::path& racine)
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
+    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1,
+    // the camera of "camera.png" and the PTZ camera.
+    std::optional<ApercuCam1> apercu;
+    if (p.image)
+        apercu.emplace(p.fichier, argumentsImageDemo,
+                       std::vector<int32_t>{2, Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id()});
     QWidget* cible = &fenetre;
-    fenetre.resize(1100, 800); // every page as it shows in a window of that size
+    fenetre.resize(TailleFenetreCaptures); // every page as it shows in a window of that size
     if (p.langue > 0)
         fenetre.MenuLangClick(p.langue);
     if (p.dialogue)
@@ -580,6 +608,8 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     else if (!p.objet.empty())
         fenetre.RafraichitArbre(p.objet, p.id, p.propriete);
     QCoreApplication::processEvents();
+    if (p.image && !AttendImage(fenetre))
+        cible = nullptr;
     const QString chemin = dossier.filePath(QString::fromLatin1(p.fichier));
     const bool ok = cible && cible->grab().save(chemin, "PNG");
     if (!ok)
@@ -594,15 +624,12 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
     constexpr int IdCam1 = ApercuCam1::IdCam1;
-    const ApercuCam1 apercu("camera_apercu.png", [](uint16_t port, const std::string& chemin) {
-        return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true,
-                                               "http://127.0.0.1:" + std::to_string(port) + chemin);
-    });
+    const ApercuCam1 apercu("camera_apercu.png", argumentsImageDemo);
     if (!apercu.Pret())
         return false;
     // French texts, in the window of the other shots.
     fenetre.MenuLangClick(1);
-    fenetre.resize(1100, 800);
+    fenetre.resize(TailleFenetreCaptures);
     fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
     auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -670,7 +697,7 @@ bool prendTout(const QDir& dossier)
         EnregistrePageCirculation(*fenetre.Hote);
         EnregistrePagePlaques(*fenetre.Hote);
         EnregistrePageBackup(*fenetre.Hote);
-        fenetre.resize(1100, 800);
+        fenetre.resize(TailleFenetreCaptures);
         fenetre.show();
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);

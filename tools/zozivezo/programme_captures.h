@@ -3,7 +3,11 @@
 // chooses one, the application, and the pictures' folder as the one argument.
 #include <QApplication>
 #include <QDir>
+#include <QSize>
 #include <cstdio>
+
+// The settings window in the pictures: the size it opens at on a 1280 x 800 screen.
+inline const QSize TailleFenetreCaptures(1280, 800);
 
 // Runs `prises` on the folder; the exit code: 0 when it succeeds, 1 when not, 2 without a folder.
 inline int ProgrammeCaptures(int argc, char** argv, bool (*prises)(const QDir& dossier))

@@ -33,6 +33,9 @@ TPanel* panneau(QWidget* parent, const char* nom)
     return p;
 }
 
+// The room between a caption and the edge of its panel.
+constexpr int MargeTexte = 6;
+
 QVBoxLayout* colonne(QWidget* w)
 {
     auto* c = new QVBoxLayout(w);
@@ -69,10 +72,12 @@ FormListeBase::FormListeBase(ClasseFiche classe, QWidget* proprietaire, bool dep
     setWindowTitle(QString());
     PanelFenetreSaisie = panneau(this, "PanelFenetreSaisie");
     PanelTitre = panneau(PanelFenetreSaisie, "PanelTitre");
-    PanelTitre->setFixedHeight(HauteurTitre);
     LabelForm = new QLabel(QStringLiteral("Sélection"), PanelTitre);
     LabelForm->setObjectName("LabelForm");
-    colonne(PanelTitre)->addWidget(LabelForm);
+    // The caption, and at its right what a list adds (the file list's refresh button).
+    auto* titre = new QHBoxLayout(PanelTitre);
+    titre->setContentsMargins(MargeTexte, MargeTexte / 2, MargeTexte / 2, MargeTexte / 2);
+    titre->addWidget(LabelForm, 1);
     PanelListes = panneau(PanelFenetreSaisie, "PanelListes");
     auto* listes = new QHBoxLayout(PanelListes);
     listes->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +87,7 @@ FormListeBase::FormListeBase(ClasseFiche classe, QWidget* proprietaire, bool dep
     LabelAide = new QLabel(PanelAide);
     LabelAide->setObjectName("LabelAide");
     LabelAide->hide();
+    PanelAide->hide(); // its label never shows: no empty strip above the buttons
     PanelBoutons = panneau(PanelFenetreSaisie, "PanelBoutons");
     PanelBoutons->setFixedHeight(HauteurBoutons);
     ButtonOk = bouton(PanelBoutons, "ButtonOk", "Ok");
@@ -104,12 +110,14 @@ TPanel* FormListeBase::AjoutePanneauListe(const char* nomPanneau, const char* no
     TPanel* p = panneau(PanelListes, nomPanneau);
     label = new QLabel(p);
     label->setObjectName(nomLabel);
+    label->setContentsMargins(MargeTexte, 0, 0, 0);
     liste = new ListeLignes(trie, p);
     liste->setObjectName(nomListe);
     liste->installEventFilter(this);
     liste->viewport()->installEventFilter(this);
     listes_.push_back(liste);
     QVBoxLayout* c = colonne(p);
+    c->addSpacing(MargeTexte / 2);
     c->addWidget(label);
     c->addWidget(liste, 1);
     PanelListes->layout()->addWidget(p);
@@ -128,6 +136,8 @@ void FormListeBase::HabilleFormulaire()
         p->SetColor(fond);
     }
     LabelForm->setText(zr8::versQString(Message(6, zr8::ansi("Sélection"))));
+    // The title band holds its caption whole, accents included, in the look's font.
+    PanelTitre->setFixedHeight(std::max(HauteurTitre, PanelTitre->layout()->sizeHint().height()));
     LabelAide->setText(zr8::versQString(Message(62, zr8::ansi("Choisissez dans la liste"))));
     ButtonOk->SetCaption(zr8::versQString(Libelle(238, "Ok")));
     ButtonCancel->SetCaption(zr8::versQString(Libelle(239, "Annuler")));
@@ -187,7 +197,7 @@ int FormListeBase::ExecuteAuDessus(ClasseFiche classe, QDialog& dialogue)
 void FormListeBase::FormResize()
 {
     const int bord = Skin().BorderWidth;
-    PanelFenetreSaisie->setGeometry(bord, bord, width() - 2 * bord, height() - 2 * bord - HauteurSousSaisie());
+    PanelFenetreSaisie->setGeometry(bord, bord, width() - 2 * bord, height() - 2 * bord);
 }
 
 void FormListeBase::PanelBoutonsResize()

@@ -77,8 +77,6 @@ protected:
     virtual void ButtonOkClick() = 0;
     // Takes the selected lines of one of its lists into the result block.
     virtual void PrendSelection(ListeLignes& liste) = 0;
-    // Height kept free below the input panel.
-    virtual int HauteurSousSaisie() const { return 0; }
 
     void showEvent(QShowEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;

@@ -29,7 +29,6 @@ TFormListeCams::TFormListeCams(QWidget* proprietaire)
     PanelCams = AjoutePanneauListe("PanelCams", "LabelCameras", LabelCameras, "ListBoxCams", ListBoxCams, false);
     for (TPanel* p : {PanelEnregs, PanelCams})
         p->setMaximumWidth(LargeurPanneau);
-    PanelAide->hide();
     resize(2 * LargeurPanneau, HauteurListeFormListeCams);
     EffaceSelectionCameras();
     HabilleFormulaire();
@@ -82,8 +81,6 @@ void TFormListeCams::FormShow()
         largeur = LargeurSansListe;
     resize(largeur, height());
 }
-
-int TFormListeCams::HauteurSousSaisie() const { return PanelAide->height(); }
 
 void TFormListeCams::ButtonOkClick()
 {

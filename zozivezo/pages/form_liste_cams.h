@@ -35,5 +35,4 @@ public:
 
 protected:
     void FormShow() override;
-    int HauteurSousSaisie() const override;
 };

@@ -21,7 +21,6 @@ TFormListePlans::TFormListePlans(QWidget* proprietaire)
     : FormListeBase(ClasseFiche::TFormListePlans, proprietaire, true)
 {
     PanelPlans = AjoutePanneauListe("PanelPlans", "LabelListe", LabelListe, "ListBoxPlans", ListBoxPlans, false);
-    PanelAide->hide();
     resize(LargeurListeFormListePlans, HauteurListeFormListePlans);
     EffaceSelectionCameras();
     HabilleFormulaire();

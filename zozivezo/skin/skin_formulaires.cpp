@@ -1,10 +1,13 @@
+#include <QDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <initializer_list>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "zozivezo/skin/applique_skin.h"
+#include "zozivezo/skin/cadre_boite.h"
 #include "zozivezo/skin/panneau.h"
 #include "zozivezo/skin/polices_skin.h"
 #include "libs/store/etat_programme.h"
@@ -24,6 +27,31 @@ void appliquePolice(QWidget* w, const PoliceLook& police)
 {
     if (w)
         AppliquePolice(w, police);
+}
+
+// A box (a dialog of its own, not a page of the settings window): its title
+// panel is a band of the look's button-panel colour with a title that reads on it, and the box
+// draws its own outline in that colour.
+constexpr int EpaisseurCadreBoite = 2;
+
+void boite(QWidget* form, TPanel* titre, QLabel* labelTitre)
+{
+    const TColor bande = Etat().Look.CouleurPanneauBoutons;
+    EncadreBoite(form, bande, EpaisseurCadreBoite);
+    if (!titre)
+        return;
+    titre->SetColor(bande);
+    // The band's colour is the panel's palette too, for whoever reads what lies behind the title.
+    QPalette fond = titre->palette();
+    fond.setColor(QPalette::Window, zr8::versQColor(bande));
+    titre->setPalette(fond);
+    titre->setAutoFillBackground(true);
+    if (labelTitre) {
+        QPalette palette = labelTitre->palette();
+        const TColor texte = zr8::couleurLisible(Skin().FormCaptionFontColor, bande, clWhite);
+        palette.setColor(QPalette::WindowText, zr8::versQColor(texte));
+        labelTitre->setPalette(palette);
+    }
 }
 
 // Steps shared by every standard form.
@@ -53,6 +81,8 @@ void formulaire(QWidget* form, TPanel* titre, QLabel* labelTitre, TPanel* saisie
             AppliqueSkinBouton(b);
     }
     appliquePolice(labelTitre, police);
+    if (qobject_cast<QDialog*>(form))
+        boite(form, titre, labelTitre);
 }
 
 void sousPanneau(TPanel* p)

@@ -33,10 +33,12 @@ QPixmap imageDonneesModifiees()
     return image;
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* nom)
+// A memo that says what it holds while it is empty.
+QPlainTextEdit* memo(QWidget* parent, const char* nom, const char* vide)
 {
     auto* m = new QPlainTextEdit(parent);
     m->setObjectName(nom);
+    m->setPlaceholderText(QString::fromUtf8(vide));
     m->setReadOnly(true);
     m->setMaximumBlockCount(5000);
     QObject::connect(m, &QPlainTextEdit::textChanged, m, [m] {
@@ -78,21 +80,22 @@ BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         grille->addWidget(b, ligneGrille++, 0);
     grille->addWidget(BoutonArchiver, 0, 1, Qt::AlignTop);
-    ImageDataStatus = new QLabel(this);
+    // The data-modified picture sits in the bar, under the archive button, not between the panels.
+    ImageDataStatus = new QLabel(PanelBoutons);
     ImageDataStatus->setPixmap(imageDonneesModifiees());
     ImageDataStatus->setObjectName("ImageDataStatus");
     ImageDataStatus->setToolTip(QString::fromUtf8("Les données ont été modifiées"));
-    ImageDataStatus->setFixedWidth(16);
+    ImageDataStatus->setFixedSize(16, 16);
     ImageDataStatus->hide();
+    grille->addWidget(ImageDataStatus, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
     auto* pile = new QWidget(this);
     auto* memos = new QStackedLayout(pile);
-    MemoMessages = memo(pile, "MemoMessages");
-    MemoAlarmes = memo(pile, "MemoAlarmes");
-    MemoJournal = memo(pile, "MemoJournal");
+    MemoMessages = memo(pile, "MemoMessages", "Aucun message");
+    MemoAlarmes = memo(pile, "MemoAlarmes", "Aucune alarme");
+    MemoJournal = memo(pile, "MemoJournal", "Journal vide");
     for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
         memos->addWidget(m);
     ligne->addWidget(PanelBoutons);
-    ligne->addWidget(ImageDataStatus);
     ligne->addWidget(pile, 1);
     ButtonMessages->OnClick = [this](QObject*) { ButtonMessagesClick(); };
     ButtonAlarmes->OnClick = [this](QObject*) { ButtonAlarmesClick(); };

@@ -15,10 +15,12 @@
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/process.h"
+#include "libs/store/etat_programme.h"
 #include "zozivezo/skin/applique_skin.h"
-#include "libs/store/skin.h"
+#include "zozivezo/skin/cadre_boite.h"
+#include "zozivezo/skin/panneau.h"
+#include "zozivezo/skin/polices_skin.h"
 #include "libs/store/verrous.h"
-#include "zozivezo/window/couleur_qt.h"
 #include "zozivezo/window/decouverte/fichiers_trouves.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/decouverte/prises_sondes.h"
@@ -43,13 +45,37 @@ TQJBouton* Bouton(QWidget* parent, const char* nom, const char* texte, int x, in
     return b;
 }
 
-QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const QStringList& elements, int x, int y)
+QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const QStringList& elements)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(nom);
     c->addItems(elements);
-    c->setGeometry(x, y, 100, 22);
     return c;
+}
+
+// The fields of the second row, each after its caption, from left to right.
+struct ChampLegende {
+    const char* nomLegende;
+    const char* legende;
+    QWidget* champ;
+    int largeur;
+};
+
+std::vector<QLabel*> PlaceChamps(QWidget* parent, std::initializer_list<ChampLegende> champs, int y)
+{
+    std::vector<QLabel*> legendes;
+    int x = 10;
+    for (const ChampLegende& c : champs) {
+        auto* l = new QLabel(QString::fromUtf8(c.legende), parent);
+        l->setObjectName(c.nomLegende);
+        l->setBuddy(c.champ);
+        const int largeur = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+        l->setGeometry(x, y, largeur, 22);
+        c.champ->setGeometry(x + largeur + 4, y, c.largeur, 22);
+        x += largeur + 4 + c.largeur + 16;
+        legendes.push_back(l);
+    }
+    return legendes;
 }
 
 std::optional<std::filesystem::path> FichierTravail(const char* nom)
@@ -101,11 +127,23 @@ void TDRechercheCameras::CreeControles()
     EditBroadcast = new QLineEdit(QString::fromStdString(Parametres().broadcast), this);
     EditBroadcast->setObjectName("EditBroadcast");
     EditBroadcast->setMaxLength(20);
-    EditBroadcast->setGeometry(10, 45, 130, 22);
-    EditFPS = ListeDeroulante(this, "EditFPS", {"5", "10", "15", "20", "25", ""}, 150, 45);
-    EditResolution = ListeDeroulante(this, "EditResolution", {"640x480", "960x540", "1280x720", "1920x1080", "2688x1520", ""}, 260, 45);
-    EditQualite = ListeDeroulante(this, "EditQualite", {"1 (basse)", "2", "3", "4", "5", "6", "7", "8", "9", QStringLiteral("10 (élevée)")}, 370, 45);
+    EditBroadcast->setToolTip(QStringLiteral("Adresse où la recherche et le changement d'adresse IP sont diffusés"));
+    EditFPS = ListeDeroulante(this, "EditFPS", {"5", "10", "15", "20", "25", ""});
+    EditResolution = ListeDeroulante(this, "EditResolution", {"640x480", "960x540", "1280x720", "1920x1080", "2688x1520", ""});
+    EditQualite = ListeDeroulante(this, "EditQualite", {"1 (basse)", "2", "3", "4", "5", "6", "7", "8", "9", QStringLiteral("10 (élevée)")});
     EditQualite->setCurrentIndex(4);
+    // What "Régler les caméras" sets on each camera.
+    for (QComboBox* c : {EditFPS, EditResolution, EditQualite})
+        c->setToolTip(QStringLiteral("Réglage appliqué par « Régler les caméras »"));
+    LegendesChamps = PlaceChamps(this, {{"LabelBroadcast", "Diffusion", EditBroadcast, 130},
+                                        {"LabelFPS", "Images/s", EditFPS, 60},
+                                        {"LabelResolution", "Résolution", EditResolution, 100},
+                                        {"LabelQualite", "Qualité", EditQualite, 100}},
+                                 45);
+    BoutonImport->setToolTip(QStringLiteral("Ajoute les caméras cochées à la configuration"));
+    BoutonImportCamera->setToolTip(QStringLiteral("Prend la caméra sélectionnée pour cette page"));
+    BoutonAdrIP->setToolTip(QStringLiteral("Change l'adresse IP de la caméra sélectionnée"));
+    BoutonWeb->setToolTip(QStringLiteral("Ouvre la page web de la caméra sélectionnée"));
     QFont fixe("Courier New", 8);
     fixe.setStyleHint(QFont::TypeWriter);
     fixe.setFixedPitch(true);
@@ -162,10 +200,12 @@ void TDRechercheCameras::CreeTimers()
 
 void TDRechercheCameras::AppliqueSkin()
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, CouleurQt(Skin().FormColor));
-    setPalette(p);
-    setAutoFillBackground(true);
+    // The look of the program's other boxes: the form colour and font, its own outline.
+    const TColor fondLook = Etat().Look.CouleurFondFormulaire;
+    FixeCouleurFond(this, fondLook);
+    for (QLabel* l : LegendesChamps)
+        AppliquePolice(l, PoliceFormulaire());
+    EncadreBoite(this, Etat().Look.CouleurPanneauBoutons, 2);
     for (TQJBouton* b : findChildren<TQJBouton*>())
         AppliqueSkinBouton(b);
     // The column header reads as part of the list, whatever the form's colour.
@@ -176,7 +216,7 @@ void TDRechercheCameras::AppliqueSkin()
     LabelEntete->setAutoFillBackground(true);
     // The conflict and progress texts keep their red and blue where those read on the form's
     // colour, else a lighter shade of them (a dark form).
-    const QColor fond = CouleurQt(Skin().FormColor);
+    const QColor fond = zr8::versQColor(fondLook);
     const auto couleurTexte = [&fond](QLabel* l, const QColor& couleur, const QColor& clair, const char* style) {
         l->setStyleSheet(QStringLiteral("color: %1; %2").arg(zr8::couleurLisible(couleur, fond, clair).name(),
                                                               QString::fromLatin1(style)));

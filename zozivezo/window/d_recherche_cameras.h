@@ -60,6 +60,7 @@ public:
     QComboBox* EditFPS = nullptr;
     QComboBox* EditResolution = nullptr;
     QComboBox* EditQualite = nullptr;
+    std::vector<QLabel*> LegendesChamps; // the captions of the broadcast address and the three lists
     QLabel* LabelEntete = nullptr;
     QLabel* LabelConflit = nullptr;
     QLabel* LabelInfo = nullptr;

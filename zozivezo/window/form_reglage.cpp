@@ -1,4 +1,6 @@
 #include "zozivezo/window/form_reglage.h"
+
+#include "controls/contraste.h"
 #include "zozivezo/window/commandes/menus_objets.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScreen>
 #include <QSplitter>
 #include <QThread>
@@ -49,6 +52,7 @@
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_skin_gen.h"
 #include "zozivezo/window/hote_fiches.h"
+#include "zozivezo/window/largeur_arbre.h"
 #include "zozivezo/window/logique/multilingue.h"
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
 
@@ -142,10 +146,11 @@ void TFormReglage::construit()
     PanelForm = new QWidget(PanelClient);
     PanelForm->setObjectName("PanelForm");
     client->addWidget(PanelForm);
-    horizontal->setStretchFactor(1, 3);
-    // The tree keeps a fifth of the window (its labels show whole in their tooltips): the pages
-    // get the rest.
-    horizontal->setSizes({LargeurMinimale / 5, LargeurMinimale * 4 / 5});
+    // The tree keeps its width when the window grows: the pages get the rest.
+    horizontal->setChildrenCollapsible(false);
+    horizontal->setStretchFactor(0, 0);
+    horizontal->setStretchFactor(1, 1);
+    TailleArbre = new LargeurArbre(horizontal, TreeViewRec, [] { return 2 * std::max(Skin().BorderWidth, 0); });
     colonne->addWidget(horizontal, 1);
 
     PanelLog = new BandeMessages(centre);
@@ -313,18 +318,22 @@ void TFormReglage::AppliqueLibelles()
     AppliqueLibellesFichesOuvertes();
 }
 
-void TFormReglage::RemplitArbre(int index) { Arbre->RemplitArbre(index); }
+void TFormReglage::RemplitArbre(int index)
+{
+    Arbre->RemplitArbre(index);
+    TailleArbre->Ajuste();
+}
 
 void TFormReglage::RafraichitArbre(const std::string& objet, int id, const std::string& propriete)
 {
-    Arbre->RemplitArbre(0);
+    RemplitArbre(0);
     Arbre->SelectionneNoeud(ChercheNoeud(Arbre->ListBoxTreeData, objet, id, propriete));
 }
 
 void TFormReglage::RafraichitArbrePropriete(const std::string& objet, const std::string& idTexte,
                                             const std::string& propriete)
 {
-    Arbre->RemplitArbre(0);
+    RemplitArbre(0);
     Arbre->SelectionneNoeud(ChercheNoeudPropriete(Arbre->ListBoxTreeData, objet, idTexte, propriete));
 }
 
@@ -457,6 +466,11 @@ void TFormReglage::appliqueLook()
     colorie(this, QPalette::WindowText, look.CouleurPolice);
     for (QWidget* w : std::initializer_list<QWidget*>{TreeViewRec, MemoMessages, MemoAlarmes, MemoJournal})
         colorie(w, QPalette::Base, look.CouleurArbre);
+    // What an empty memo says reads on the memo's colour.
+    if (look.CouleurArbre >= 0)
+        for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
+            colorie(m, QPalette::PlaceholderText,
+                    int32_t(zr8::couleurLisible(TColor(0xA0A0A0), TColor(look.CouleurArbre), clWhite)));
     // The expand arrows are drawn in the window-text colour: the same as the nodes' text.
     colorie(TreeViewRec, QPalette::Text, look.CouleurTexteBouton);
     colorie(TreeViewRec, QPalette::WindowText, look.CouleurTexteBouton);
@@ -471,6 +485,9 @@ void TFormReglage::placeFenetre()
     if (r.FenetreLargeur > 0 && r.FenetreHauteur > 0) {
         move(r.FenetreGauche, r.FenetreHaut);
         resize(r.FenetreLargeur, r.FenetreHauteur);
+    } else if (const QScreen* ecran = screen()) {
+        // No size kept yet: the whole room the desktop leaves.
+        setGeometry(ecran->availableGeometry());
     }
     if (r.FenetreEtat == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -567,6 +584,7 @@ bool TFormReglage::FormCloseQuery()
     // The place and the language chosen while the program ran are kept for the next start.
     retientFenetre();
     EcritIniProgramme();
+    TailleArbre->Retient();
     ArreteMoteurPlaques();
     ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
     const bool tenu = reglages::EntreSectionCritique() == 0;
@@ -586,6 +604,7 @@ void TFormReglage::FormClose()
     ApercuProgramme().DeconnecteCamera(Hote->CameraCourante);
     retientFenetre();
     EcritIniProgramme();
+    TailleArbre->Retient();
 }
 
 void TFormReglage::FormDestroy()

@@ -11,6 +11,7 @@
 class ArbreReglage;
 class BandeMessages;
 class FicheReglage;
+class LargeurArbre;
 class QAction;
 class QLabel;
 class QMenu;
@@ -73,6 +74,7 @@ public:
     QTimer* TimerInitCam = nullptr;     // ...opens the camera discovery 50 ms later
     bool FermetureAuto = false;
     ArbreReglage* Arbre = nullptr; // the tree's records, searches and timer
+    LargeurArbre* TailleArbre = nullptr; // the tree panel's width beside the pages
     HoteFiches* Hote = nullptr;    // the page host: the shown page and the preview's camera
 
     // Loads the language file of the program's folder into the language tables; Qt's own texts

@@ -2,7 +2,8 @@
 // What a user would see wrong in a window, found by walking its visible widgets: a caption that
 // is an object name or a designer's placeholder, a text cut by its control, a control outside its
 // parent or overlapping a sibling, a page that scrolls though it would fit a screen, and a text
-// whose contrast with its background is under 4.5:1. One readable line per defect.
+// whose contrast with its background is under 4.5:1 (a disabled control's greyed text is exempt,
+// as desktop guidelines have it). One readable line per defect.
 #include <QString>
 #include <string>
 #include <vector>

@@ -83,6 +83,15 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              p.setColor(QPalette::WindowText, Qt::blue);
              l->setPalette(p);
          }, "contrast 2.44:1"},
+        {"disabled text is exempt from contrast", [](QWidget& w) {
+             QLabel* l = label(w, "25 im./sec", {10, 10, 200, 24});
+             l->setAutoFillBackground(true);
+             QPalette p = l->palette();
+             p.setColor(QPalette::Window, Qt::white);
+             p.setColor(QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
+             l->setPalette(p);
+             l->setEnabled(false);
+         }, nullptr},
         {"scroll", [](QWidget& w) {
              auto* zone = new QScrollArea(&w);
              zone->setGeometry(0, 0, 400, 200);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "support/dialogue_modal.h"
 #include "support/gui_app.h"
@@ -161,4 +162,24 @@ TEST_F(Questions, OtherBoxesAreNotTheQuestionDialog)
     d.texte = "information";
     service.affiche(d);
     EXPECT_FALSE(question);
+}
+
+// Without a window manager's frame the box still stands out from the page under it: a title band
+// of the look's button-panel colour with a title that reads on it, and its own outline.
+TEST_F(Questions, TheBoxShowsATitleBandAndItsOwnOutline)
+{
+    TFormMessage f;
+    f.LabelForm->setText("Quitter");
+    f.show();
+    const QImage image = f.grab().toImage();
+    const QColor bande = zr8::versQColor(Etat().Look.CouleurPanneauBoutons);
+    const QColor fond = zr8::versQColor(Etat().Look.CouleurFondFormulaire);
+    EXPECT_GE(zr8::contraste(bande, fond), 3.0) << "the outline stands out";
+    const int l = f.width(), h = f.height();
+    for (const QPoint p : {QPoint(0, 0), QPoint(1, h / 2), QPoint(l - 1, h / 2), QPoint(l / 2, h - 2), QPoint(l - 1, h - 1)})
+        EXPECT_EQ(image.pixelColor(p), bande) << p.x() << "," << p.y();
+    const QPoint titre = f.PanelTitre->mapTo(&f, QPoint(f.PanelTitre->width() - 10, f.PanelTitre->height() / 2));
+    EXPECT_EQ(image.pixelColor(titre), bande) << "the title band";
+    EXPECT_GE(zr8::contraste(f.LabelForm->palette().color(QPalette::WindowText), bande), zr8::ContrasteMinimal);
+    EXPECT_EQ(f.childAt(f.ButtonOk->mapTo(&f, QPoint(10, 10))), f.ButtonOk) << "the outline takes no click";
 }

@@ -50,7 +50,15 @@ TFormPlaque::TFormPlaque(QWidget* proprietaire) : FicheCameras(ClasseFiche::TFor
     EditLibelle->setMaxLength(20);
 }
 
-uint32_t TFormPlaque::numeroAffiche() const { return LitNumeroWiegand(depuisQString(EditWiegand->text())); }
+std::optional<uint32_t> TFormPlaque::numeroAffiche() const { return LitNumeroWiegand(depuisQString(EditWiegand->text())); }
+
+bool TFormPlaque::refuseNumero() const
+{
+    if (numeroAffiche())
+        return false;
+    boite(-1, TexteNumeroWiegandRefuse(), Message(18, "Erreur"));
+    return true;
+}
 
 uint32_t TFormPlaque::ProchainNumeroWiegand() const
 {
@@ -81,21 +89,23 @@ void TFormPlaque::ChargePage(const uint8_t* enregistrement)
 bool TFormPlaque::PageModifiee(const uint8_t* enregistrement) const
 {
     const ParametresPlaque& p = plaque(enregistrement);
-    return numeroAffiche() != p.NumeroWiegand() || cameras_->Modifiee(p.ListeCameras());
+    return numeroAffiche() != std::optional(p.NumeroWiegand()) || cameras_->Modifiee(p.ListeCameras());
 }
 
 void TFormPlaque::EcritPage(uint8_t* enregistrement)
 {
     ParametresPlaque& p = plaque(enregistrement);
-    p.FixeNumeroWiegand(numeroAffiche());
+    p.FixeNumeroWiegand(numeroAffiche().value_or(p.NumeroWiegand()));
     cameras_->Ecrit(p.ListeCameras());
 }
 
 bool TFormPlaque::VerifiePlaque()
 {
     EditLibelle->setText(EditLibelle->text().trimmed());
+    if (refuseNumero())
+        return false;
     const ControlePlaque c = VerifieSaisiePlaque(plaquesUtilisees(), IndexDonnees, depuisQString(EditLibelle->text()),
-                                                 numeroAffiche(), cameras_->NbLignesCameras());
+                                                 *numeroAffiche(), cameras_->NbLignesCameras());
     if (!c.Refuse())
         return true;
     std::string lignes;
@@ -119,7 +129,9 @@ void TFormPlaque::AjouteCameras()
 
 void TFormPlaque::BoutonEmettreClick()
 {
-    const uint32_t numero = numeroAffiche();
+    if (refuseNumero())
+        return;
+    const uint32_t numero = *numeroAffiche();
     for (int ligne = 1; ligne < GridCams->rowCount() && ligne <= int(NbCamerasListe); ++ligne) {
         const int32_t id = cameras_->Travail[std::size_t(ligne - 1)];
         const int32_t index = id > 0 ? ChercheCamera(id) : -1;

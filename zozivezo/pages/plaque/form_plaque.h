@@ -5,6 +5,7 @@
 // through the frame's binding; the number and the camera list are the page's own.
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "zozivezo/pages/cameras/fiche_cameras.h"
 
@@ -38,7 +39,10 @@ private:
     void construitControles();
     void construitBoutons();
     void majusculesSaisies();
-    uint32_t numeroAffiche() const;
+    // The number in the edit; nothing when its text is no number in range.
+    std::optional<uint32_t> numeroAffiche() const;
+    // Shows the refusal box when the edit holds no number in range.
+    bool refuseNumero() const;
 };
 
 void EnregistrePagePlaque(RegistreFiches& hote);

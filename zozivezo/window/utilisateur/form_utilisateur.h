@@ -80,6 +80,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    void elargitColonneLibelle(const QString& texte);
     void construitControles();
     QWidget* construitCompte(QWidget* parent);
     QWidget* construitDroits(QWidget* parent);

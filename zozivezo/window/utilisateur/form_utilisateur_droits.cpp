@@ -45,6 +45,8 @@ std::optional<int> entierCellule(const QTableWidget* grille, int ligne, int colo
     return nombre ? std::optional<int>(valeur) : std::nullopt;
 }
 
+constexpr int LargeurMaxLibelle = 200;
+
 } // namespace
 
 void TFormUtilisateur::InitialiseGrilleDroits()
@@ -52,7 +54,7 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     static constexpr std::pair<int, const char*> titres[NbColonnesDroits - 1] = {
         {89, "Camera"}, {88, "Adresse"}, {129, "Live"}, {130, "Lecteur"}, {104, "Export"},
         {12, "PTZ"},    {271, "Audio"},  {241, "Alarmes"}};
-    static constexpr int largeurs[NbColonnesDroits - 1] = {200, 100, 60, 60, 60, 60, 60, 60};
+    static constexpr int largeurs[NbColonnesDroits - 1] = {LargeurMaxLibelle, 100, 60, 60, 60, 60, 60, 60};
     GridDroits->clear();
     GridDroits->setColumnCount(NbColonnesDroits);
     GridDroits->setRowCount(1);
@@ -63,6 +65,17 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     }
     FixeCelluleGrille(GridDroits, 0, ColonneId, "ID");
     GridDroits->setColumnHidden(ColonneId, true);
+    GridDroits->setColumnWidth(ColonneLibelle, 0);
+    elargitColonneLibelle(versQString(Libelle(titres[ColonneLibelle].first, titres[ColonneLibelle].second)));
+}
+
+// The label column as wide as its longest text, up to its design width: the rights columns keep
+// their room beside short camera labels.
+void TFormUtilisateur::elargitColonneLibelle(const QString& texte)
+{
+    const int besoin = std::min(GridDroits->fontMetrics().horizontalAdvance(texte) + 16, LargeurMaxLibelle);
+    if (besoin > GridDroits->columnWidth(ColonneLibelle))
+        GridDroits->setColumnWidth(ColonneLibelle, besoin);
 }
 
 void TFormUtilisateur::AfficheLigneDroits(int ligne)
@@ -78,6 +91,7 @@ void TFormUtilisateur::AfficheLigneDroits(int ligne)
     }
     const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
     FixeCelluleGrille(GridDroits, ligne, ColonneLibelle, versQString(camera.Libelle()));
+    elargitColonneLibelle(versQString(camera.Libelle()));
     FixeCelluleGrille(GridDroits, ligne, ColonneAdresse, versQString(camera.Adresse()));
     for (std::size_t k = 0; k < NbDroitsCamera; ++k)
         FixeCelluleGrille(GridDroits, ligne, PremiereColonneDroit + int(k), QString::number(droits_.Droit(r, k)));

@@ -113,6 +113,29 @@ TEST_F(PagePlaque, APlateEqualButForCaseIsRefusedBeforeAnyNumberLine)
     EXPECT_EQ(OctetsDe(P(1)), avant);
 }
 
+TEST_F(PagePlaque, ANumberThatIsNoNumberIsRefusedNeitherSavedNorSent)
+{
+    UdpSocket recepteur;
+    ASSERT_TRUE(recepteur.open());
+    ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    Tables().ParametresCameras[0].FixeAdresseWiegand("127.0.0.1");
+    Tables().ParametresCameras[0].FixePortWiegand(recepteur.localPort());
+    Ouvre(1);
+    const std::string avant = OctetsDe(P(1));
+    page->EditWiegand->setText("abc");
+    EXPECT_TRUE(page->DonneesModifiees);
+    EXPECT_FALSE(page->ValideDonnees(false));
+    page->BoutonEmettreClick();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Texte(i), "Numéro Wiegand invalide : saisir un nombre entier de 0 à 4294967295");
+        EXPECT_EQ(Titre(i), "Erreur");
+    }
+    EXPECT_EQ(OctetsDe(P(1)), avant);
+    uint8_t recu[16] = {};
+    EXPECT_EQ(recepteur.receive(recu, sizeof recu, 50), 0);
+}
+
 TEST_F(PagePlaque, AnEleventhCameraIsRefused)
 {
     FixeCameras(P(1), {10, 11, 12, 13, 14, 15, 16, 17, 18, 19});

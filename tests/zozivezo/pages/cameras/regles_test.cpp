@@ -79,13 +79,19 @@ TEST(VerifiePlaque, FirstConflictingPlateInTableOrderPlateBeforeNumber)
     }
 }
 
-TEST(VerifiePlaque, ReadsTheNumberFromItsLeadingDigits)
+TEST(VerifiePlaque, ReadsOnlyADecimalNumberInRange)
 {
-    EXPECT_EQ(LitNumeroWiegand("4294967295"), 4294967295u);
-    EXPECT_EQ(LitNumeroWiegand("99999999999"), 4294967295u);
-    EXPECT_EQ(LitNumeroWiegand("1234x5"), 1234u);
-    EXPECT_EQ(LitNumeroWiegand("x1"), 0u);
-    EXPECT_EQ(LitNumeroWiegand(""), 0u);
+    const struct {
+        const char* texte;
+        std::optional<uint32_t> numero;
+    } cas[] = {
+        {"4294967295", 4294967295u}, {" 1234 ", 1234u}, {"007", 7u}, {"", 0u}, {"  ", 0u},
+        {"4294967296", std::nullopt}, {"99999999999", std::nullopt}, {"1234x5", std::nullopt},
+        {"abc", std::nullopt}, {"x1", std::nullopt}, {"-1", std::nullopt}, {"+5", std::nullopt},
+        {"12 34", std::nullopt},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LitNumeroWiegand(c.texte), c.numero) << '"' << c.texte << '"';
 }
 
 TEST(ModelesCaisses, ItemsAndTheNoteUnderTheGrid)

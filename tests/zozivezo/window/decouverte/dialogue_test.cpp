@@ -19,6 +19,7 @@
 #include "tests/support/gui_app.h"
 #include "tests/support/horloge_sautee.h"
 #include "tests/support/temp_folder.h"
+#include "libs/store/etat_programme.h"
 #include "libs/store/skin.h"
 #include "libs/store/verrous.h"
 #include "zozivezo/window/couleur_qt.h"
@@ -214,9 +215,9 @@ TEST_F(Dialogue, FichierHuatuFusionneEtEfface)
 // light form, a lighter shade on a dark one (blue on black was 2.4:1).
 TEST_F(Dialogue, TheConflictAndProgressTextsReadOnTheFormColour)
 {
-    const int32_t avant = Skin().FormColor;
+    const int32_t avant = Etat().Look.CouleurFondFormulaire;
     for (int32_t fond : {0x000000, 0xFFFFFF, 0x400000, 0xEEF0E8}) {
-        Skin().FormColor = fond;
+        Etat().Look.CouleurFondFormulaire = fond;
         TDRechercheCameras d(nullptr);
         for (QLabel* l : {d.LabelInfo, d.LabelConflit}) {
             const QRegularExpressionMatch m = QRegularExpression("color: (#[0-9a-f]{6})").match(l->styleSheet());
@@ -225,7 +226,7 @@ TEST_F(Dialogue, TheConflictAndProgressTextsReadOnTheFormColour)
                 << l->objectName().toStdString() << " on " << std::hex << fond;
         }
     }
-    Skin().FormColor = avant;
+    Etat().Look.CouleurFondFormulaire = avant;
 }
 
 } // namespace

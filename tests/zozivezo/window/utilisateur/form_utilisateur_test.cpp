@@ -355,3 +355,31 @@ TEST_F(PageUtilisateur, UncheckingTheScheduleHidesTheGridAndKeepsItsFlags)
 }
 
 } // namespace
+
+// The label column is as wide as its longest label, up to 200 pixels: short camera labels leave
+// the rights columns their room.
+TEST(PageUtilisateurColonnes, TheLabelColumnFollowsItsLongestLabelUpToItsDesignWidth)
+{
+    guiApp();
+    for (const auto& [libelle, etroite] : {std::pair{std::string("CAM2"), true}, std::pair{std::string(20, 'W'), false}}) {
+        VideTables();
+        VideFichesOuvertes();
+        PoseCameras(2);
+        Tables().ParametresCameras[1].FixeLibelle(libelle);
+        PoseUtilisateur(0, 1, "administrateur", 1, {10, 11});
+        Tables().NbUtilisateurs = 1;
+        QWidget panelForm;
+        panelForm.resize(1200, 900);
+        auto* page = new TFormUtilisateur(&panelForm);
+        page->resize(panelForm.size());
+        page->IdDonnees = 1;
+        page->AfficheDonnees();
+        const QTableWidget& g = *page->GridDroits;
+        const int largeur = g.columnWidth(TFormUtilisateur::ColonneLibelle);
+        EXPECT_GE(largeur, g.fontMetrics().horizontalAdvance(QString::fromStdString(libelle).left(8)) + 8) << libelle;
+        if (etroite)
+            EXPECT_LT(largeur, 120) << "no 200-pixel column for short labels";
+        else
+            EXPECT_EQ(largeur, 200) << "at most its design width";
+    }
+}
