@@ -86,9 +86,9 @@ void Enregistreur::fige(bool fige)
     processus_->signal(fige ? SIGSTOP : SIGCONT);
 }
 
-void CopieCamerasDemo(uint16_t port)
+void CopieCamerasDemo(uint16_t port, int voies)
 {
-    for (int n = 0; n < 16; ++n) {
+    for (int n = 0; n < voies; ++n) {
         FicheCamera camera;
         std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
         std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");

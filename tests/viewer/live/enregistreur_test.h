@@ -15,9 +15,9 @@ namespace live_test {
 // The demo root with a media file for every camera; empty when it could not be made.
 const std::filesystem::path& RacineDemo();
 
-// Panes 0..15 given CAM1..CAM16 of the demo root served at 127.0.0.1:port by the camera copy
-// (pane 1 JPEG pictures, pane 2 MPEG-4, the others H.264), and made live.
-void CopieCamerasDemo(uint16_t port);
+// Panes 0..15 (or the first `voies`) given CAM1..CAM16 of the demo root served at 127.0.0.1:port
+// by the camera copy (pane 1 JPEG pictures, pane 2 MPEG-4, the others H.264), and made live.
+void CopieCamerasDemo(uint16_t port, int voies = 16);
 
 class Enregistreur {
 public:
