@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "viewer/live/decode/th_visu_aff.h"
-#include "viewer/live/enregistreur_test.h"
+#include "tests/support/recorder/enregistreur_demo.h"
 #include "viewer/shell/controles_lecteur.h"
 
 class TLecteurPrincipale;
@@ -30,7 +30,7 @@ public:
     static bool Attend(const std::function<bool()>& condition);
 
 private:
-    live_test::Enregistreur enregistreur_;
+    recorder_test::Enregistreur enregistreur_;
     std::array<std::unique_ptr<Th_VisuAff>, NombreVoiesEcran> affichages_;
 };
 
