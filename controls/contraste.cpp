@@ -77,4 +77,20 @@ TColor nuanceLisibleSurDegrade(TColor texte, TColor debut, TColor fin)
     return lisible == avant ? texte : depuisQColor(lisible);
 }
 
+QColor contourVisible(const QColor& prefere, const QColor& fond, const QColor& texte)
+{
+    if (contraste(prefere, fond) >= ContrasteContour)
+        return prefere;
+    constexpr int Pas = 10;
+    for (int i = Pas / 2; i < Pas; ++i) {
+        const float t = float(i) / Pas;
+        const QColor nuance = QColor::fromRgbF(fond.redF() + (texte.redF() - fond.redF()) * t,
+                                               fond.greenF() + (texte.greenF() - fond.greenF()) * t,
+                                               fond.blueF() + (texte.blueF() - fond.blueF()) * t);
+        if (contraste(nuance, fond) >= ContrasteContour)
+            return nuance;
+    }
+    return texte;
+}
+
 } // namespace zr8

@@ -6,6 +6,8 @@
 namespace zr8 {
 
 constexpr double ContrasteMinimal = 4.5;
+// What outlines a control or shows its state stands out from what is next to it by this much.
+constexpr double ContrasteContour = 3.0;
 
 double contraste(const QColor& a, const QColor& b);
 
@@ -20,5 +22,8 @@ QColor nuanceLisible(const QColor& texte, const QColor& fond);
 // ends, else black or white, whichever reads better on the worse end.
 QColor nuanceLisibleSurDegrade(const QColor& texte, const QColor& debut, const QColor& fin);
 TColor nuanceLisibleSurDegrade(TColor texte, TColor debut, TColor fin);
+// An outline on `fond`: `prefere` when it stands out by ContrasteContour; else the first shade
+// from halfway between `fond` and `texte` towards `texte` that does; `texte` when none does.
+QColor contourVisible(const QColor& prefere, const QColor& fond, const QColor& texte);
 
 } // namespace zr8

@@ -73,3 +73,15 @@ TEST(Contraste, ReadableOverBothEndsOfAGradient)
     }
     EXPECT_EQ(zr8::nuanceLisibleSurDegrade(clWhite, 0x500000, 0x900000), clWhite) << "a readable colour is kept as is";
 }
+
+// An outline keeps the preferred colour where it stands out by 3:1, else takes the first shade
+// towards the text that does: on the dark look a radio button's ring is a mid grey, not white.
+TEST(Contraste, OutlineStandsOutByThreeToOne)
+{
+    const QColor fond(0x33, 0x33, 0x33), bleu(0x00, 0x78, 0xD7), marine(0x00, 0x24, 0x48);
+    EXPECT_EQ(zr8::contourVisible(bleu, marine, Qt::white), bleu);
+    const QColor anneau = zr8::contourVisible(fond.darker(140), fond, Qt::white);
+    EXPECT_GE(zr8::contraste(anneau, fond), zr8::ContrasteContour);
+    EXPECT_NE(anneau, QColor(Qt::white));
+    EXPECT_EQ(zr8::contourVisible(fond, fond, QColor(0x40, 0x40, 0x40)), QColor(0x40, 0x40, 0x40)) << "none does";
+}

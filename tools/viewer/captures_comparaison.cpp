@@ -92,6 +92,23 @@ void Attend(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// "Zoom" on the enlarged film as a user works it: the pointer on the top left corner of the brown
+// house, a click to hold the zoom there, and a right click beside the house to put the zoom panel
+// next to it (the panel otherwise stands over the picture's top left corner, away from what it
+// enlarges, and reads as a stray piece of picture).
+void Loupe(TDComparer& dialogue)
+{
+    ControlesJoueur& c = dialogue.J(1);
+    dialogue.BoutonLoupeClick(1);
+    const auto point = [&](int x, int y) {
+        return QPoint(x * c.Image->width() / LargeurComparaison, y * c.Image->height() / HauteurComparaison);
+    };
+    c.Image->OnMouseMove(point(40, 60));
+    c.Image->OnClick();
+    c.Image->OnMouseDown(Qt::RightButton, point(125, 20));
+    dialogue.TimerAfficheZoomTimer();
+}
+
 bool EcritComparaison(QWidget& w, const fs::path& dossier, const char* nom)
 {
     const bool ok = w.grab().save(QString::fromStdString((dossier / nom).string()));
@@ -128,9 +145,7 @@ bool CapturesComparaison(const fs::path& dossier, const fs::path& racine)
         ok = EcritComparaison(dialogue, dossier, "comparaison.png");
         dialogue.BoutonSuperposerClick(2);
         dialogue.BasculeVue(1);
-        dialogue.BoutonLoupeClick(1);
-        dialogue.J(1).PointZoom = QPoint(dialogue.J(1).Image->width() * 3 / 5, dialogue.J(1).Image->height() * 3 / 4);
-        dialogue.TimerAfficheZoomTimer();
+        Loupe(dialogue);
         Attend(300);
         ok = EcritComparaison(dialogue, dossier, "comparaison-agrandie.png") && ok;
         dialogue.close();

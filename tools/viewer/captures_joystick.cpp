@@ -16,17 +16,16 @@
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "libs/store/enregistrements/parametres_camera.h"
-#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// CAM2 with a model file that names its talk-back path.
+// CAM1 with a model file that names its talk-back path.
 void CameraParlante(const fs::path& racine)
 {
     ParametresCamera c;
-    c.FixeLibelle("CAM2");
+    c.FixeLibelle("CAM1");
     c.FixeAdresse("127.0.0.1");
     c.FixePortHttp(9);
     zr8::test::writeFile(racine / "DONNEES" / "cameras_v1.dat",
@@ -38,34 +37,28 @@ void CameraParlante(const fs::path& racine)
 
 bool CaptureParler(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
 {
+    const bool images = QuatreVoies();
     CameraParlante(racine);
-    ChoisitMosaique(2, 0, 0);
-    SousVerrouVoie(0, [](FicheVoie& v) {
-        std::snprintf(v.NomCamera, sizeof v.NomCamera, "CAM2");
-        v.SonAutorise = 1;
-    });
+    SousVerrouVoie(0, [](FicheVoie& v) { v.SonAutorise = 1; });
     MenuParlerClick(*fenetre.MenuParler, 0, false);
     const QPixmap ecran = EcranMenuVoie(fenetre);
     const bool coche = fenetre.MenuParler->isChecked();
     MenuParlerClick(*fenetre.MenuParler, 0, true);
-    return coche && ecran.save(QString::fromStdString((dossier / "parler.png").string()));
+    return coche && ecran.save(QString::fromStdString((dossier / "parler.png").string())) && images;
 }
 
 bool CaptureJoystick(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
-    ChoisitMosaique(2, 0, 0);
+    const bool images = QuatreVoies();
     for (int voie = 0; voie < 4; ++voie)
-        SousVerrouVoie(voie, [voie](FicheVoie& v) {
-            std::snprintf(v.NomCamera, sizeof v.NomCamera, "CAM%d", voie + 1);
-            v.PtzAutorise = voie == 1 || voie == 3;
-        });
+        SousVerrouVoie(voie, [voie](FicheVoie& v) { v.PtzAutorise = voie == 1 || voie == 3; });
     AfficheTitresVoies();
     AfficheIconesTitres();
     MarqueLabelsJoystick(fenetre, 3);
     QApplication::processEvents();
     const bool ecrit = fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "joystick.png").string()));
     MarqueLabelsJoystick(fenetre, -1);
-    return ecrit;
+    return ecrit && images;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Screenshots of talk-back and the joystick: the pane popup with "Parler à CAM2" checked, and the
+// Screenshots of talk-back and the joystick: the pane popup with "Parler à CAM1" checked, and the
 // panes with the joystick's marked "P" label.
 #include <filesystem>
 

@@ -1,4 +1,5 @@
 #include "captures_placement.h"
+#include "tools/viewer/voies_en_direct.h"
 
 #include "dessins_captures.h"
 
@@ -90,13 +91,13 @@ bool CapturePlan(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::
     fenetre.ModelCamera->setPixmap(PastillePlan(QColor(40, 120, 220), 22));
     fenetre.ModeleEtorOFF->setPixmap(PastillePlan(Qt::darkGreen, 16));
     fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
+    const bool images = VoiesEnDirect(2, 4);
     PreparePlanPlacement(donnees);
-    ChoisitMosaique(2, 0, 0);
     PlanSelectionne = 0;
     fenetre.EtatSouris.SourisX = 10;
     fenetre.Placement->SuiteRelachement(0, 10, 10);
     QApplication::processEvents();
-    return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "plan_voie.png").string()));
+    return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "plan_voie.png").string())) && images;
 }
 
 // Pane 1 reported faulty, pane 2 silent: the clock's next tick shows their pictures.

@@ -1,4 +1,5 @@
 #include "captures_plans.h"
+#include "tools/viewer/voies_en_direct.h"
 
 #include "dessins_captures.h"
 
@@ -65,20 +66,19 @@ void PreparePlan(const fs::path& image)
 bool CapturesPlans(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
 {
     const fs::path image = racine / "DONNEES" / "PLANS" / "parking.png";
-    if (NombreCameras < 2 || !EcritParking(image)) {
+    if (!CamerasEnDirect() || NombreCameras < 2 || !EcritParking(image)) {
         std::printf("could not write plan_alarme.png\n");
         return false;
     }
-    Droits().AccesLibre = 1;
-    Lecteur().ModeLive = 1;
     fenetre.ModelCamera->setPixmap(PastillePlan(QColor(220, 40, 40), 22));
     fenetre.ModelPoussoirOFF->setPixmap(PastillePlan(QColor(220, 140, 20), 18));
     PreparePlan(image);
     fenetre.DebutAutoRemplissage->setText("1");
     QApplication::processEvents();
     fenetre.Plans->TimerPCPlanTimer("Parking");
-    QApplication::processEvents();
-    const bool ok = fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "plan_alarme.png").string()));
+    const bool images = ImagesEnDirect();
+    const bool ok = fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "plan_alarme.png").string())) &&
+                    images;
     std::printf("%s plan_alarme.png\n", ok ? "wrote" : "could not write");
     return ok;
 }

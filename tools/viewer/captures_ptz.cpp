@@ -40,8 +40,8 @@ bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
 // four panes with their pictures.
 bool CaptureMenu(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
-    QuatreVoies(fenetre);
-    return EnregistreCapturesPtz(EcranMenuVoie(fenetre), dossier / "menu_voie.png");
+    const bool images = QuatreVoies();
+    return EnregistreCapturesPtz(EcranMenuVoie(fenetre), dossier / "menu_voie.png") && images;
 }
 
 } // namespace

@@ -40,7 +40,7 @@ bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
     dialogue.BoutonOKClick();
     ServicesAspect() = ServicesSkins{};
     ApplyLook(fenetre);
-    QuatreVoies(fenetre);
+    ok = QuatreVoies() && ok;
     ok = SauveCapturesRelooking(fenetre, dossier, "relooking_applique.png") && ok;
     // The later screenshots keep the default look.
     std::error_code erreur;

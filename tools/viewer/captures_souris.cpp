@@ -29,10 +29,10 @@ bool Enregistre(const QPixmap& image, const fs::path& fichier)
 bool CaptureVueAgrandie(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
     Lecteur().ModeLive = 1;
-    QuatreVoies(fenetre);
+    const bool images = QuatreVoies();
     fenetre.Vue->BasculeVueUnique(2);
     QApplication::processEvents();
-    const bool ok = Enregistre(fenetre.ZoneVoies->grab(), dossier / "vue_agrandie.png");
+    const bool ok = Enregistre(fenetre.ZoneVoies->grab(), dossier / "vue_agrandie.png") && images;
     fenetre.Vue->TimerResizeTimer();
     return ok;
 }
@@ -40,7 +40,8 @@ bool CaptureVueAgrandie(TLecteurPrincipale& fenetre, const fs::path& dossier)
 // Three chained black marks over pane 1 in playback, drawn where the mark windows stand.
 bool CaptureReperes(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
-    QuatreVoies(fenetre);
+    if (!QuatreVoies())
+        return false;
     Lecteur().ModeLive = 0;
     std::vector<std::unique_ptr<TDRepere>> reperes;
     for (int n = 1; n <= 10; ++n)

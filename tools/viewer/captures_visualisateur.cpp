@@ -65,6 +65,8 @@
 #include "captures_claviers.h"
 #include "captures_visages.h"
 #include "captures_telechargement.h"
+#include "dessins_captures.h"
+#include "tools/viewer/voies_en_direct.h"
 #include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
@@ -97,15 +99,13 @@ bool CaptureListeEtats(TLecteurPrincipale& fenetre, const fs::path& dossier)
     return fenetre.GroupeAlarmes->grab().save(QString::fromStdString((dossier / "liste_etats.png").string()));
 }
 
-// Four named panes on the title bars: CAM1 and PARKING with sound (CAM1's on), a till on
-// CAISSE-2, plates read on PARKING.
-void RemplitTitres()
+// The demo's CAM1 to CAM4 live on four panes, their title bars with: CAM1 and CAM3 with sound
+// (CAM1's on), a till on CAM2, plates read on CAM3, CAM3 a PTZ camera.
+bool RemplitTitres()
 {
-    const char* noms[] = {"CAM1", "CAISSE-2", "PARKING", "ENTREE"};
+    const bool images = QuatreVoies();
     for (int voie = 0; voie < 4; ++voie)
         SousVerrouVoie(voie, [&](FicheVoie& v) {
-            std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", noms[voie]);
-            v.CleCamera = voie + 1;
             v.SonAutorise = voie % 2 == 0;
             v.SonActif = voie == 0;
             v.PtzAutorise = voie == 2;
@@ -117,15 +117,15 @@ void RemplitTitres()
     EffaceAlarmesTitres();
     AfficheIconesTitres();
     QApplication::processEvents();
+    return images;
 }
 
 // Four live panes whose title bars show sound, PTZ and data-source icons.
 bool CaptureTitresVoies(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
     Lecteur().ModeLive = 1;
-    ChoisitMosaique(2, 0, 0);
-    RemplitTitres();
-    return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "titres_voies.png").string()));
+    const bool images = RemplitTitres();
+    return fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "titres_voies.png").string())) && images;
 }
 
 // A recorded day in place (local mode): CAM1 records from 10:00 to 10:29 with motion from 10:12
@@ -195,16 +195,14 @@ void EcritImageFixe(const fs::path& fichier, const char* nom)
     image.save(QString::fromStdString(fichier.string()), "BMP");
 }
 
-// The demo configuration in live mode; CAM3 picked in the tree, its thumbnail drawn where the
+// The demo live on four panes; CAM3 picked in the tree, its thumbnail drawn where the
 // thumbnail window stands.
 bool CaptureArbreVignette(TLecteurPrincipale& fenetre, const fs::path& racine, const fs::path& dossier)
 {
-    EcritConfigurationDemo(racine, {});
+    const bool images = VoiesEnDirect(2, 4);
     EcritImageFixe(racine / "DONNEES" / "CAM3.bmp", "CAM3");
-    Droits().AccesLibre = 1;
     TVignette vignette;
     vignette.FormCreate();
-    InitModeLive(fenetre, 5, true);
     QTreeWidget* arbre = fenetre.ArbreCameras->Tree;
     QTreeWidgetItem* cam3 = arbre->topLevelItem(1) ? arbre->topLevelItem(1)->child(2) : nullptr;
     if (!cam3)
@@ -222,7 +220,7 @@ bool CaptureArbreVignette(TLecteurPrincipale& fenetre, const fs::path& racine, c
     QPainter peintre(&ecran);
     peintre.drawPixmap(vignette.pos() - fenetre.geometry().topLeft(), vignette.grab());
     peintre.end();
-    return ecran.save(QString::fromStdString((dossier / "arbre_vignette.png").string()));
+    return ecran.save(QString::fromStdString((dossier / "arbre_vignette.png").string())) && images;
 }
 
 } // namespace
@@ -235,12 +233,8 @@ bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
     if (!bouton)
         return false;
     Lecteur().ModeLive = 1;
-    ChoisitMosaique(2, 0, 0);
     fenetre.PanelAudio->SetRollMode(rmUnroll);
-    for (int voie = 0; voie < 4; ++voie)
-        SousVerrouVoie(voie, [voie](FicheVoie& v) { v.EmplacementAffichage = voie; });
-    QApplication::processEvents(); // pending pane layouts first: they reset the panes' titles
-    RemplitTitres();
+    const bool images = RemplitTitres();
     bouton->click();
     const QPixmap titres = fenetre.ZoneVoies->grab();
     const QPixmap audio = fenetre.PanelAudio->grab();
@@ -251,7 +245,7 @@ bool CaptureSonTitres(TLecteurPrincipale& fenetre, const fs::path& dossier)
     peintre.drawPixmap(audio.width(), 0, titres);
     peintre.end();
     bouton->click();
-    return image.save(QString::fromStdString((dossier / "son_titres.png").string()));
+    return image.save(QString::fromStdString((dossier / "son_titres.png").string())) && images;
 }
 
 namespace {
@@ -301,6 +295,9 @@ int main(int argc, char** argv)
     ChargeLangues(0, racine.path());
     AppliqueLocaleLangue();
     const fs::path& r = racine.path();
+    // The panes the shots show stream the demo cameras from the recorder stand-in.
+    DirectDemo direct(r / "enregistreur.log");
+    DirectDemoCourant = &direct;
     bool reussi = SurFenetreNeuve([&](auto& f) { return CaptureListeEtats(f, dossier); });
     reussi = SurFenetreNeuve([&](auto& f) { return CaptureTitresVoies(f, dossier); }) && reussi;
     reussi = SurFenetreNeuve([&](auto& f) { return CaptureSonTitres(f, dossier); }) && reussi;
@@ -326,6 +323,7 @@ int main(int argc, char** argv)
     const bool visages = CaptureRecoFace(r, dossier);
     const bool telechargement = CapturesTelechargement(dossier);
     const bool calendrier = CapturesCalendrier(dossier, r);
+    DirectDemoCourant = nullptr;
     FermeSemaphores();
     return reussi && annexes && arbre && recherche && comparaison && caisses && plaques && omc && claviers && visages &&
                    telechargement && calendrier

@@ -1,7 +1,6 @@
 #include "dessins_captures.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <cstdio>
 
@@ -13,43 +12,15 @@
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/annexes/repere.h"
-#include "viewer/shell/arbre/choix_mosaique.h"
+#include "tools/viewer/voies_en_direct.h"
 
-namespace {
-
-// A picture standing for a camera's: a gradient with the camera's name.
-QImage ImageCamera(const char* nom, QColor couleur)
+bool QuatreVoies()
 {
-    QImage image(640, 360, QImage::Format_RGB32);
-    QPainter peintre(&image);
-    QLinearGradient degrade(0, 0, 640, 360);
-    degrade.setColorAt(0, couleur.darker(250));
-    degrade.setColorAt(1, couleur);
-    peintre.fillRect(image.rect(), degrade);
-    peintre.setPen(Qt::white);
-    peintre.setFont(QFont("DejaVu Sans", 28));
-    peintre.drawText(image.rect().adjusted(20, 20, -20, -20), Qt::AlignLeft | Qt::AlignTop, nom);
-    return image;
-}
-
-} // namespace
-
-void QuatreVoies(TLecteurPrincipale& fenetre)
-{
-    ChoisitMosaique(2, 0, 0);
-    const char* noms[] = {"CAM1", "CAM2", "CAM3", "CAM4"};
-    const QColor couleurs[] = {Qt::darkCyan, Qt::darkGreen, QColor(200, 120, 40), Qt::darkBlue};
-    for (int voie = 0; voie < 4; ++voie) {
-        SousVerrouVoie(voie, [&](FicheVoie& v) {
-            std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", noms[voie]);
-            v.CleCamera = voie + 1;
-            v.VoieActive = 1;
-        });
-        if (auto* image = fenetre.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(voie + 1)))
-            image->SetPicture(ImageCamera(noms[voie], couleurs[voie]));
-    }
-    AfficheTitresVoies();
+    const bool images = VoiesEnDirect(2, 4);
+    if (!images)
+        std::fprintf(stderr, "the panes show no pictures\n");
     QApplication::processEvents();
+    return images;
 }
 
 QPixmap PastillePlan(QColor couleur, int cote)

@@ -8,8 +8,9 @@
 class TDRepere;
 class TLecteurPrincipale;
 
-// A four-pane mosaic whose panes show CAM1 to CAM4, each a gradient picture with its name.
-void QuatreVoies(TLecteurPrincipale& fenetre);
+// A four-pane mosaic whose panes show CAM1 to CAM4 of the demo live, with the demo's camera
+// tree; false when the panes decoded no pictures.
+bool QuatreVoies();
 
 // A round icon of a plan: a disc of `couleur` outlined in black in a transparent `cote` square.
 QPixmap PastillePlan(QColor couleur, int cote);

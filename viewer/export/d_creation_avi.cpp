@@ -118,13 +118,15 @@ void TDCreationAvi::Construit()
     const std::pair<TQJBouton*, const char*> boutons[] = {{QJBouton1, "OK"}, {QJBouton2, "Fermer"},
         {BoutonStop, "Stop"}, {BoutonVisu, "Visualiser le film"}, {BoutonCopierLecteur, "Copier le lecteur ZR8"}};
     const char* noms[] = {"QJBouton1", "QJBouton2", "BoutonStop", "BoutonVisu", "BoutonCopierLecteur"};
-    auto* ligneBoutons = new QHBoxLayout;
+    // "Stop" takes the place of OK while a film is written.
+    auto* ligneBoutons = new QGridLayout;
     int n = 0;
     for (const auto& [b, legende] : boutons) {
-        b->setObjectName(noms[n++]);
+        b->setObjectName(noms[n]);
         b->SetCaption(Q(legende));
         b->setMinimumSize(110, 26);
-        ligneBoutons->addWidget(b);
+        ligneBoutons->addWidget(b, 0, b == BoutonStop ? 0 : n);
+        ++n;
     }
     BoutonStop->hide();
     Jauge = new QProgressBar(this);
@@ -132,6 +134,7 @@ void TDCreationAvi::Construit()
     Jauge->hide();
     LabelInfo = new QLabel(this);
     LabelInfo->setObjectName("LabelInfo");
+    LabelInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     LabelInfo->hide();
     Label6 = new QLabel(Q("Pour les vidéos cryptées, le mot de passe utilisé est celui renseigné dans le magnéto"), this);
     Label6->setWordWrap(true);
@@ -152,6 +155,14 @@ void TDCreationAvi::Construit()
     colonne->addWidget(Jauge);
     colonne->addWidget(LabelInfo);
     colonne->addLayout(ligneBoutons);
+    // What comes and goes keeps its room, so that the dialog keeps one size and no button moves
+    // under the pointer while a film is written.
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupeAVI, SecondeDeb, SecondeFin, FlagMesures, Jauge, LabelInfo,
+                                                      QJBouton1, QJBouton2, BoutonStop, BoutonVisu, BoutonCopierLecteur}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 }
 
 void TDCreationAvi::Relie()
@@ -195,6 +206,7 @@ void TDCreationAvi::FormCreate()
 {
     Legendes();
     AppliqueCouleursLook(*this);
+    LabelInfo->setMinimumHeight(LabelInfo->fontMetrics().lineSpacing());
     for (TQJBouton* b : {QJBouton1, QJBouton2, BoutonCopierLecteur, BoutonStop, BoutonVisu})
         AppliqueApparenceBouton(b);
     RemplitListeCamerasFilm();

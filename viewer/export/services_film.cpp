@@ -4,7 +4,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "platform/cp1252.h"
 #include "platform/document.h"
+#include "platform/folders.h"
+#include "platform/qt/suivi_programme.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
 #include "viewer/export/cameras_film.h"
@@ -16,6 +19,7 @@
 #include "viewer/base/droits_visu.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "viewer/base/langues_message.h"
 #include "viewer/base/programmes_lecteur.h"
 
 namespace {
@@ -62,6 +66,29 @@ std::vector<CameraFilm> CamerasVisu()
     return RemplitListeCamerasFilm(contexte, Lecteur().AdresseServeur, Visu().PortServeur);
 }
 
+// xdg-open's status when it found no program for the file.
+constexpr int AucunOutil = 3;
+
+void SignaleAucunLecteur()
+{
+    BoiteVisualisateur(zr8::ansi("Aucun lecteur de film n'a été trouvé"));
+}
+
+// The player runs on its own; once it ends it is collected, and a failure is told.
+void SuitLecteur(std::unique_ptr<zr8::ChildProgram> lecteur)
+{
+    if (!lecteur) {
+        SignaleAucunLecteur();
+        return;
+    }
+    zr8::watchProgram(std::move(lecteur), [](std::optional<int> statut) {
+        if (statut == AucunOutil)
+            SignaleAucunLecteur();
+        else if (statut && *statut != 0)
+            BoiteVisualisateur(zr8::ansi("Le film n'a pas pu être ouvert (") + std::to_string(*statut) + ")");
+    });
+}
+
 } // namespace
 
 ServicesFilm ServicesFilm::Defaut()
@@ -74,11 +101,11 @@ ServicesFilm ServicesFilm::Defaut()
     s.ExportAvi = ExportFilmAvi;
     s.ExportEncodeur = ExportFilmEncodeur;
     s.LanceLecteur = [](const std::string& film) {
-        LanceProgrammeLibre(Visu().Dossiers.DossierBase, "LecteurZR8.exe", {film});
+        SuitLecteur(LanceProgrammeVisu(Visu().Dossiers.DossierBase, "LecteurZR8.exe", {film}));
     };
     s.OuvreDocument = [](const std::string& film) {
-        if (auto programme = zr8::openDocument(film))
-            Lecteur().ProgrammesLances.push_back(std::move(programme));
+        const auto travail = zr8::workFolder();
+        SuitLecteur(zr8::openDocument(film, std::nullopt, travail ? *travail : std::filesystem::path()));
     };
     s.DossierExportImpose = DossierExportVisu;
     s.Cameras = CamerasVisu;

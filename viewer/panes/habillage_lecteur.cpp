@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -11,6 +12,7 @@
 #include "controls/contraste.h"
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
+#include "controls/style_contours.h"
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/logo_voie.h"
@@ -120,6 +122,13 @@ void Fonds(QWidget& form, const Apparence& look)
                      "FlagMasquerBandeaux", "CbToujoursVisible", "DureeCycle", "FlagVisuNormale", "FlagVisuMontrer",
                      "FlagVisuMasquer", "CaseSonTempsReel"}, fond);
     SurRollUps(form, [&](TQJPanel* p) { p->SetCaptionColorFrom(look.CouleurTitres); });
+    // The menu bar's captions on the window's background.
+    for (QMenuBar* barre : form.findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly)) {
+        const QColor fond = barre->palette().color(QPalette::Window);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+            Couleur(barre, role, zr8::depuisQColor(zr8::couleurLisible(zr8::versQColor(look.CouleurPolice), fond,
+                                                                        barre->palette().color(role))));
+    }
 }
 
 void Polices(QWidget& form, const Apparence& look)
@@ -235,6 +244,34 @@ void Lisibilite(QWidget& form, const Apparence& look)
     });
 }
 
+// A button whose face does not stand out from what lies behind it (the command bar's buttons
+// take the band's own colour) gets an outline that does, in the look's hover colour where that
+// shows, a face lit from the top and a drop shadow: it looks like a button, and its hover and
+// pressed states show on the outlined face.
+void DetacheDuFond(TQJBouton* bouton, const Apparence& look)
+{
+    // What lies behind it: the nearest parent that paints its background.
+    const QWidget* parent = bouton->parentWidget();
+    while (parent && !parent->isWindow() && !parent->autoFillBackground())
+        parent = parent->parentWidget();
+    if (!parent)
+        return;
+    const QColor fond = parent->palette().color(parent->backgroundRole());
+    const auto ressort = [&](TColor c) { return zr8::contraste(zr8::versQColor(c), fond) >= zr8::ContrasteContour; };
+    if (ressort(look.CouleurBoutonDe) || ressort(look.CouleurBoutonA))
+        return;
+    const QColor contour = zr8::contourVisible(zr8::versQColor(look.CouleurSurvolDe), fond,
+                                               zr8::versQColor(look.CouleurPolice));
+    const QColor face = zr8::versQColor(look.CouleurBoutonDe);
+    const QColor eclairee = QColor::fromRgbF(face.redF() * 0.7f + contour.redF() * 0.3f,
+                                             face.greenF() * 0.7f + contour.greenF() * 0.3f,
+                                             face.blueF() * 0.7f + contour.blueF() * 0.3f);
+    bouton->SetColorFrom(zr8::depuisQColor(eclairee));
+    bouton->SetBorderColor(zr8::depuisQColor(contour));
+    bouton->SetShadowColor(zr8::depuisQColor(fond.darker(200)));
+    bouton->SetBorderVisible(true);
+}
+
 } // namespace
 
 void AppliqueApparenceBouton(TQJBouton* bouton)
@@ -255,6 +292,7 @@ void AppliqueApparenceBouton(TQJBouton* bouton)
     bouton->SetDisabledColorFrom(look.CouleurBoutonDe + EcartDesactive);
     bouton->SetDisabledColorTo(look.CouleurBoutonA + EcartDesactive);
     bouton->SetBorderVisible(false);
+    DetacheDuFond(bouton, look);
     // The caption fits in the look's font.
     const int largeur = zr8::largeurTexte(bouton->Font(), bouton->Caption()) + 12;
     if (largeur > bouton->minimumWidth())
@@ -275,6 +313,7 @@ void AppliqueCouleursLook(QWidget& fenetre)
     fenetre.setPalette(palette);
     fenetre.setAutoFillBackground(true);
     fenetre.setFont(PoliceQt(look));
+    zr8::ContoursLisibles(fenetre);
 }
 
 void ApplyLook(QWidget& form)

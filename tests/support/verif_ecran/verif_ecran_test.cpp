@@ -3,13 +3,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "controls/defilement_prevu.h"
+#include "controls/qjv_bouton.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/verif_ecran/contours.h"
 #include "tests/support/verif_ecran/contraste.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
 
@@ -37,6 +41,41 @@ std::string tout(const std::vector<std::string>& lignes)
     for (const auto& l : lignes)
         s += l + "\n";
     return s;
+}
+
+// A gradient button of the band's own colour, outlined in `bord`, on a navy band.
+void BoutonSurBandeau(QWidget& w, TColor bord)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, QColor("#002448"));
+    w.setPalette(p);
+    w.setAutoFillBackground(true);
+    auto* b = new TQJBouton(&w);
+    b->SetCaption("Magnéto");
+    b->setGeometry(10, 10, 120, 30);
+    b->SetColorFrom(0x482400);
+    b->SetColorTo(0x482400);
+    b->SetBorderColor(bord);
+}
+
+// Each case on a window of its own: the check finds the expected defect first, or none.
+void Essaie(const std::vector<Cas>& cas, std::vector<std::string> (*verifie)(const QWidget&))
+{
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QWidget fenetre;
+        fenetre.setObjectName("Fenetre");
+        fenetre.resize(400, 300);
+        c.garnit(fenetre);
+        fenetre.show();
+        const auto defauts = verifie(fenetre);
+        if (!c.attendu) {
+            EXPECT_TRUE(defauts.empty()) << tout(defauts);
+            continue;
+        }
+        ASSERT_GE(defauts.size(), 1u);
+        EXPECT_NE(defauts[0].find(c.attendu), std::string::npos) << tout(defauts);
+    }
 }
 
 } // namespace
@@ -100,21 +139,7 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              zone->setWidget(page);
          }, "scrolls sideways"},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        QWidget fenetre;
-        fenetre.setObjectName("Fenetre");
-        fenetre.resize(400, 300);
-        c.garnit(fenetre);
-        fenetre.show();
-        const auto defauts = DefautsVisibles(fenetre);
-        if (!c.attendu) {
-            EXPECT_TRUE(defauts.empty()) << tout(defauts);
-            continue;
-        }
-        ASSERT_GE(defauts.size(), 1u);
-        EXPECT_NE(defauts[0].find(c.attendu), std::string::npos) << tout(defauts);
-    }
+    Essaie(cas, DefautsVisibles);
 }
 
 TEST(VerifEcran, ContrastFollowsTheRelativeLuminanceFormula)
@@ -162,4 +187,49 @@ TEST(VerifEcran, AScrollAreaNotMeantToScrollMustHoldItsContent)
     zone->setProperty(kDefilementPrevu, false);
     page->resize(380, 150);
     EXPECT_TRUE(zr8::test::DefilementsImprevus(fenetre).empty());
+}
+
+// An unchecked check box or radio button whose painted indicator melts into a dark background,
+// and a menu bar whose captions do not read on it, are each found; a readable menu bar and the
+// check box on the default palette with a readable outline are not.
+TEST(VerifEcran, IndicatorOutlinesAndMenuCaptionsStandOut)
+{
+    zr8::test::guiApp();
+    const auto sombre = [](QWidget& w, const QColor& texte) {
+        QPalette p = w.palette();
+        p.setColor(QPalette::Window, QColor("#333333"));
+        p.setColor(QPalette::Base, QColor("#333333"));
+        p.setColor(QPalette::WindowText, texte);
+        p.setColor(QPalette::ButtonText, texte);
+        w.setPalette(p);
+        w.setAutoFillBackground(true);
+    };
+    const std::vector<Cas> cas = {
+        {"dark check box", [&](QWidget& w) {
+             sombre(w, Qt::white);
+             (new QCheckBox("Gestion du Joystick", &w))->setGeometry(10, 10, 200, 24);
+         }, "indicator outline has contrast"},
+        {"dark radio", [&](QWidget& w) {
+             sombre(w, Qt::white);
+             (new QRadioButton("Normale", &w))->setGeometry(10, 10, 200, 24);
+         }, "indicator outline has contrast"},
+        {"dark menu", [&](QWidget& w) {
+             auto* barre = new QMenuBar(&w);
+             barre->addMenu("Visualisation");
+             sombre(*barre, QColor("#0b0b0b"));
+         }, "menu text #0b0b0b on #333333 has contrast 1.56:1"},
+        {"readable menu", [&](QWidget& w) {
+             auto* barre = new QMenuBar(&w);
+             barre->addMenu("Visualisation");
+             sombre(*barre, Qt::white);
+         }, nullptr},
+        {"button on its band", [&](QWidget& w) { BoutonSurBandeau(w, 0x482400); }, "button outline stands out by 3:1 on #002448 along only 0%"},
+        {"outlined button", [&](QWidget& w) { BoutonSurBandeau(w, 0xD77800); }, nullptr},
+        {"checked on light", [](QWidget& w) {
+             auto* c = new QCheckBox("Enregistrement", &w);
+             c->setGeometry(10, 10, 200, 24);
+             c->setChecked(true);
+         }, nullptr},
+    };
+    Essaie(cas, zr8::test::ContoursIndistincts);
 }

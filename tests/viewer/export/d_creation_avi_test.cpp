@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
+#include "support/attente_qt.h"
 #include "support/temp_folder.h"
 #include "viewer/export/cameras_film.h"
 #include "viewer/export/d_creation_avi.h"
@@ -353,6 +354,82 @@ TEST_F(CreationAvi, AviWriterGetsCompressionProgressAndStop)
     EXPECT_FALSE(d->LabelInfo->isVisible());
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Le film est enregistré : Attention durée trop longue, il a été raccourci !"));
+}
+
+// "Visualiser le film" through the viewer's own services: a missing player, or an opener that
+// finds none, is told; the opener is collected once it ends, so no defunct child stays behind.
+TEST_F(CreationAvi, ViewingWithoutPlayerSaysSoAndCollectsTheOpener)
+{
+    const ServicesFilm viewer = ServicesFilm::Defaut();
+    Visu().Dossiers.DossierBase = dossier / "programme";
+    fs::create_directories(dossier / "bin");
+    zr8::test::ScopedEnv chemin("PATH", (dossier / "bin").string());
+    const std::string aucun = zr8::ansi("Aucun lecteur de film n'a été trouvé");
+    struct Cas {
+        std::optional<int> sortieOpener; // the opener's exit status; no opener when none
+        bool lecteurZR8;
+        std::vector<std::string> attendu;
+    };
+    const Cas cas[] = {{3, false, {aucun}}, {0, false, {}}, {4, false, {zr8::ansi("Le film n'a pas pu être ouvert (4)")}},
+                       {std::nullopt, false, {aucun}}, {0, true, {aucun}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sortieOpener.value_or(-1));
+        const fs::path pid = dossier / "pid", opener = dossier / "bin" / "xdg-open";
+        fs::remove(pid), fs::remove(opener);
+        if (c.sortieOpener) {
+            writeFile(opener, "#!/bin/sh\necho $$ > '" + pid.string() + "'\nexit " + std::to_string(*c.sortieOpener) + "\n");
+            fs::permissions(opener, fs::perms::owner_all);
+        }
+        boites.shown.clear();
+        (c.lecteurZR8 ? viewer.LanceLecteur : viewer.OuvreDocument)((dossier / "film.avi").string());
+        if (c.sortieOpener && !c.lecteurZR8) {
+            ASSERT_TRUE(zr8::test::attend([&] { return !readFile(pid).empty(); }));
+            const fs::path processus = "/proc/" + readFile(pid).substr(0, readFile(pid).find('\n'));
+            EXPECT_TRUE(zr8::test::attend([&] { return !fs::exists(processus); })) << "the opener is collected";
+        }
+        zr8::test::laisse(300);
+        std::vector<std::string> textes;
+        for (const auto& b : boites.shown)
+            textes.push_back(b.texte);
+        EXPECT_EQ(textes, c.attendu);
+    }
+}
+
+// While an AVI film is written and after it, the dialog keeps its size, "Stop" stands where OK
+// stood and OK comes back to the same place.
+TEST_F(CreationAvi, KeepsItsSizeAndOkPlaceWhileAFilmIsWritten)
+{
+    TDCreationAvi* vue = nullptr;
+    QSize pendant;
+    QRect stop;
+    services.ExportAvi = [&](const DemandeFilm&, const ContexteExport& c) {
+        c.Info("14\\12\\2026 10:00 (3 / 9) un texte d'avancement assez long pour la largeur");
+        c.AvanceJauge();
+        zr8::test::laisse(50);
+        pendant = vue->size();
+        stop = vue->BoutonStop->geometry();
+        return 0;
+    };
+    auto d = Dialogue();
+    vue = d.get();
+    d->ListeCamera->setCurrentIndex(0);
+    d->FlagAVI->click();
+    zr8::test::laisse(50);
+    const QSize avant = d->size();
+    const QRect ok = d->QJBouton1->geometry();
+    choix = (dossier / "film").string();
+    d->Timer1Timer();
+    zr8::test::laisse(50);
+    EXPECT_EQ(pendant, avant);
+    EXPECT_EQ(stop, ok);
+    EXPECT_EQ(d->size(), avant);
+    EXPECT_EQ(d->QJBouton1->geometry(), ok);
+    EXPECT_TRUE(d->BoutonVisu->isVisible());
+    for (const char* format : {"FlagZR8", "FlagAVI"}) {
+        d->findChild<QRadioButton*>(format)->click();
+        zr8::test::laisse(50);
+        EXPECT_EQ(d->size(), avant) << format;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "fenetre_lecteur_test.h"
 #include "tests/support/ecran_1280x800.h"
+#include "tests/support/verif_ecran/contours.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/panes/habillage_lecteur.h"
@@ -26,7 +27,9 @@ void Verifie(QWidget& f, const std::string& etat)
     // The layout settles over a few passes of posted events.
     for (int passe = 0; passe < 3; ++passe)
         QApplication::processEvents();
-    const auto defauts = zr8::test::DefautsVisibles(f);
+    auto defauts = zr8::test::DefautsVisibles(f);
+    for (std::string& d : zr8::test::ContoursIndistincts(f))
+        defauts.push_back(std::move(d));
     std::string tout;
     for (const std::string& d : defauts)
         tout += d + "\n";
