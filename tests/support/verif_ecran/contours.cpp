@@ -71,7 +71,7 @@ double partContour(const QWidget& w)
     return pire;
 }
 
-void signale(const QWidget& w, const char* quoi, double rapport, const QColor& fond, Defauts& defauts)
+void signaleContour(const QWidget& w, const char* quoi, double rapport, const QColor& fond, Defauts& defauts)
 {
     defauts.push_back(Designation(w) + ": " + quoi + " has contrast " + QString::number(rapport, 'f', 2).toStdString() +
                       ":1 on " + fond.name().toStdString());
@@ -94,7 +94,7 @@ void verifieContours(const QWidget& w, Defauts& defauts)
         const double rapport =
             contrasteIndicateur(w, caseACocher ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator);
         if (rapport < kContrasteContour)
-            signale(w, "indicator outline", rapport, fondDe(w), defauts);
+            signaleContour(w, "indicator outline", rapport, fondDe(w), defauts);
     }
     if (auto* barre = qobject_cast<const QMenuBar*>(&w)) {
         const QColor texte = barre->palette().color(QPalette::Active, QPalette::ButtonText);
