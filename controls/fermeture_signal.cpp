@@ -1,11 +1,14 @@
 #include "controls/fermeture_signal.h"
 
-#include <QPointer>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/message_service.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ void FermeSurSignal(QObject* contexte, std::function<void()> fermeture)
         char octets[16];
         while (::read(tubeSignal[0], octets, sizeof octets) > 0) {
         }
+        FermeBoitesSurArret();
         fermeture();
     });
     struct sigaction action {};
@@ -36,6 +40,14 @@ void FermeSurSignal(QObject* contexte, std::function<void()> fermeture)
     action.sa_flags = SA_RESTART;
     for (int numero : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(numero, &action, nullptr);
+}
+
+void FermeBoitesSurArret()
+{
+    zr8::arreteBoites();
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* dialogue = qobject_cast<QDialog*>(fenetre); dialogue && dialogue->isVisible())
+            dialogue->reject();
 }
 
 void FermeSurSignal(QWidget* fenetre)

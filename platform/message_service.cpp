@@ -14,17 +14,12 @@ public:
     int affiche(const DemandeMessage& d) override
     {
         std::fprintf(stderr, "[%s] %s\n", d.titre.c_str(), d.texte.c_str());
-        switch (d.style & 0x0F) {
-        case BoiteOuiNon:
-        case BoiteOuiNonAnnuler:
-            return ReponseOui;
-        default:
-            return ReponseOk;
-        }
+        return reponseAnnulee(d.style);
     }
 };
 
 ConsoleMessageService consoleService;
+std::atomic<bool> arret{false};
 std::atomic<MessageService*> currentService{&consoleService};
 
 } // namespace
@@ -35,6 +30,24 @@ void setMessageService(MessageService* service)
 {
     currentService.store(service ? service : &consoleService);
 }
+
+int reponseAnnulee(int style)
+{
+    switch (style & 0x0F) {
+    case BoiteOk:
+        return ReponseOk;
+    case BoiteOuiNon:
+        return ReponseNon;
+    case 2: // Abandonner, Recommencer, Ignorer
+        return ReponseIgnorer;
+    default: // OK/Annuler, Oui/Non/Annuler, Recommencer/Annuler
+        return ReponseAnnuler;
+    }
+}
+
+void arreteBoites(bool arretDemande) { arret.store(arretDemande); }
+
+bool boitesArretees() { return arret.load(); }
 
 bool messagesOnConsole()
 {

@@ -45,9 +45,20 @@ public:
 };
 
 // The process's service. Until a program installs its own, a box is written to the
-// standard error stream and answered with its first button.
+// standard error stream and answered as a box closed without a choice (reponseAnnulee).
 MessageService& messageService();
 void setMessageService(MessageService* service);
+
+// The answer of a box closed without a choice: its "Annuler" when it has one, else its last
+// button ("OK", "Non", "Ignorer").
+int reponseAnnulee(int style);
+
+// A stop request (the end of the session, a stop message) closes the boxes: from then on the
+// boxes open are closed as cancelled and every new one is answered at once as cancelled, and
+// the sequences that waited on a box end there (boitesArretees). For the rest of the process; a
+// test ends it with arreteBoites(false).
+void arreteBoites(bool arret = true);
+bool boitesArretees();
 
 // True when the run asks for its boxes on the console (ZR8_MESSAGES=console: whole-program
 // tests and headless runs); a program then keeps the console service instead of its dialogs.

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -16,6 +18,9 @@ namespace fs = std::filesystem;
 namespace zr8 {
 
 namespace {
+
+// How often a bounded wait looks whether the program has ended.
+constexpr int64_t PasAttenteMs = 10;
 
 bool executableFile(const fs::path& file)
 {
@@ -214,6 +219,17 @@ std::optional<int> ChildProgram::wait()
             collected_ = true;
     }
     return exitStatus_;
+}
+
+bool ChildProgram::waitFor(int64_t timeoutMs)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= fin)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(PasAttenteMs));
+    }
+    return true;
 }
 
 bool ChildProgram::terminate()

@@ -1,6 +1,7 @@
 #pragma once
 // Starting other programs: an argument vector, never a shell. A program name loses its ".exe"
 // and is looked up beside the executable, then in PATH.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ public:
     // Waits for it to end: its exit status; nullopt when it was not started, was ended by a
     // signal, or was collected already without its status.
     std::optional<int> wait();
+    // Waits at most timeoutMs of real time (as a socket's time-out) for it to end: false while
+    // it still runs, true once it has ended (wait() then gives its status at once).
+    bool waitFor(int64_t timeoutMs);
 
 private:
     void collect(int status);

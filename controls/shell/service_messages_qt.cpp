@@ -32,10 +32,18 @@ std::vector<std::pair<int, QString>> boutons(int style)
     }
 }
 
+// A box closed by its close button, Escape or a stop request.
+int fermeeSansChoix(int style)
+{
+    return (style & 0x0F) == zr8::BoiteOk ? zr8::ReponseOk : zr8::ReponseAnnuler;
+}
+
 } // namespace
 
 int ServiceMessagesQt::affiche(const zr8::DemandeMessage& d)
 {
+    if (zr8::boitesArretees())
+        return fermeeSansChoix(d.style);
     QWidget* parent = d.sansProprietaire ? nullptr : QApplication::activeWindow();
     QMessageBox boite(icone(d.style), zr8::versQString(d.titre), zr8::versQString(d.texte), QMessageBox::NoButton, parent);
     auto liste = boutons(d.style);
@@ -46,7 +54,7 @@ int ServiceMessagesQt::affiche(const zr8::DemandeMessage& d)
     }
     boite.exec();
     for (auto& [bouton, reponse] : reponses)
-        if (boite.clickedButton() == bouton)
+        if (boite.clickedButton() == bouton && !zr8::boitesArretees())
             return reponse;
-    return (d.style & 0x0F) == zr8::BoiteOk ? zr8::ReponseOk : zr8::ReponseAnnuler;
+    return fermeeSansChoix(d.style);
 }

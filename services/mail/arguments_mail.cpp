@@ -32,14 +32,27 @@ bool litHote(std::string_view hote, Envoi& e)
     return litServeur(hote.substr(arobase + 1), e);
 }
 
+// "address:name", "address" or "name".
+void litExpediteur(std::string_view texte, Envoi& e)
+{
+    const std::string_view adresse = texte.substr(0, texte.find(':'));
+    if (adresse.find('@') == std::string_view::npos) {
+        e.nomExpediteur = std::string(texte);
+        return;
+    }
+    e.adresseExpediteur = std::string(adresse);
+    e.nomExpediteur = std::string(texte.substr(std::min(adresse.size() + 1, texte.size())));
+}
+
 } // namespace
 
 std::optional<Envoi> LitArguments(const std::vector<std::string_view>& arguments)
 {
     Envoi e;
     std::optional<std::string_view> hote;
+    std::string expediteur;
     const std::pair<std::string_view, std::string*> pieces[] = {
-        {"-from:", &e.expediteur}, {"-to:", &e.destinataire}, {"-subject:", &e.sujet}, {"-body:", &e.corps}};
+        {"-from:", &expediteur}, {"-to:", &e.destinataire}, {"-subject:", &e.sujet}, {"-body:", &e.corps}};
     for (std::string_view a : arguments) {
         if (!pieceSaine(a))
             return std::nullopt;
@@ -49,8 +62,9 @@ std::optional<Envoi> LitArguments(const std::vector<std::string_view>& arguments
             if (a.starts_with(prefixe))
                 *cible = std::string(a.substr(prefixe.size()));
     }
-    if (!hote || !litHote(*hote, e) || e.serveur.empty() || e.expediteur.empty() || e.destinataire.empty())
+    if (!hote || !litHote(*hote, e) || e.serveur.empty() || expediteur.empty() || e.destinataire.empty())
         return std::nullopt;
+    litExpediteur(expediteur, e);
     return e;
 }
 

@@ -29,14 +29,16 @@ bool loopback(const std::string& serveur)
                                       (ntohl(adresse.s_addr) >> 24) == 127);
 }
 
-CodeSortie code(CURLcode resultat)
+// A time-out before the connection was made is an unreachable server.
+CodeSortie code(CURLcode resultat, bool connecte)
 {
     switch (resultat) {
     case CURLE_OK:
         return MessageAccepte;
+    case CURLE_OPERATION_TIMEDOUT:
+        return connecte ? DelaiDepasse : ServeurInjoignable;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
         return ServeurInjoignable;
     case CURLE_LOGIN_DENIED:
         return AuthentificationRefusee;
@@ -53,7 +55,20 @@ CodeSortie code(CURLcode resultat)
     }
 }
 
+bool connecte(CURL* c)
+{
+    curl_off_t temps = 0;
+    return curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &temps) == CURLE_OK && temps > 0;
+}
+
+constexpr int PortSmtps = 465;
+
 } // namespace
+
+std::string UrlSmtp(const Envoi& envoi)
+{
+    return (envoi.port == PortSmtps ? "smtps://" : "smtp://") + envoi.serveur + ":" + std::to_string(envoi.port);
+}
 
 CodeSortie EnvoieSmtp(const Envoi& envoi, const std::string& motDePasse, const std::string& message,
                       const DelaisSmtp& delais)
@@ -62,11 +77,11 @@ CodeSortie EnvoieSmtp(const Envoi& envoi, const std::string& motDePasse, const s
     if (!curl)
         return AutreErreur;
     CURL* c = curl.get();
-    const std::string url = "smtp://" + envoi.serveur + ":" + std::to_string(envoi.port);
+    const std::string url = UrlSmtp(envoi);
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, delais.connexionSecondes);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, delais.totalSecondes);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, delais.connexionMs);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, delais.totalMs);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     // STARTTLS whenever offered; required before a password leaves this machine.
     const bool motDePasseDistant = envoi.login && !loopback(envoi.serveur);
@@ -75,7 +90,7 @@ CodeSortie EnvoieSmtp(const Envoi& envoi, const std::string& motDePasse, const s
         curl_easy_setopt(c, CURLOPT_USERNAME, envoi.login->c_str());
         curl_easy_setopt(c, CURLOPT_PASSWORD, motDePasse.c_str());
     }
-    const std::string de = "<" + envoi.expediteur + ">";
+    const std::string de = "<" + envoi.adresseExpediteur + ">";
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.c_str());
     const std::string a = "<" + envoi.destinataire + ">";
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> destinataires(curl_slist_append(nullptr, a.c_str()),
@@ -85,7 +100,8 @@ CodeSortie EnvoieSmtp(const Envoi& envoi, const std::string& motDePasse, const s
     curl_easy_setopt(c, CURLOPT_READFUNCTION, litMessage);
     curl_easy_setopt(c, CURLOPT_READDATA, &lecture);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    return code(curl_easy_perform(c));
+    const CURLcode resultat = curl_easy_perform(c);
+    return code(resultat, connecte(c));
 }
 
 } // namespace cmail

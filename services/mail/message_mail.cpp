@@ -27,6 +27,20 @@ std::string entete(const std::string& texte)
     return ascii ? texte : "=?windows-1252?B?" + base64(texte) + "?=";
 }
 
+// `"name" <address>`, the name encoded when it is not ASCII; the address alone without a name.
+std::string expediteur(const Envoi& e)
+{
+    if (e.nomExpediteur.empty())
+        return e.adresseExpediteur;
+    const std::string nom = entete(e.nomExpediteur);
+    if (nom != e.nomExpediteur)
+        return nom + " <" + e.adresseExpediteur + ">";
+    std::string cite = "\"";
+    for (char c : nom)
+        cite += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return cite + "\" <" + e.adresseExpediteur + ">";
+}
+
 std::string dateRfc(std::time_t date)
 {
     std::tm utc{};
@@ -40,7 +54,7 @@ std::string dateRfc(std::time_t date)
 
 std::string TexteMessage(const Envoi& e, std::time_t date)
 {
-    return "From: " + entete(e.expediteur) + "\r\nTo: " + entete(e.destinataire) + "\r\nSubject: " + entete(e.sujet) +
+    return "From: " + expediteur(e) + "\r\nTo: " + entete(e.destinataire) + "\r\nSubject: " + entete(e.sujet) +
            "\r\nDate: " + dateRfc(date) +
            "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=windows-1252\r\n\r\n" + e.corps + "\r\n";
 }

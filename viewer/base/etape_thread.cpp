@@ -14,3 +14,9 @@ void Compte(RangEtapes& rang, int voie)
     if (voie >= 0 && voie < NombreEtapesParRang)
         rang[static_cast<std::size_t>(voie)].fetch_add(1, std::memory_order_relaxed);
 }
+
+void Efface(RangEtapes& rang)
+{
+    for (auto& valeur : rang)
+        valeur.store(0);
+}

@@ -31,5 +31,7 @@ extern CompteursThreads CompteurThread;
 
 // Writes `etape` at `voie` of `rang`; nothing for a pane outside 0..16.
 void EcritEtape(RangEtapes& rang, int voie, int32_t etape);
+// Sets every pane of `rang` back to 0, as for panes whose thread no longer exists.
+void Efface(RangEtapes& rang);
 // Adds one at `voie` of `rang` (wrapping past the 32-bit limit); nothing outside 0..16.
 void Compte(RangEtapes& rang, int voie);

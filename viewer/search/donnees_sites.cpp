@@ -29,6 +29,22 @@ RecorderControle EnregistreurSite(const SiteRecherche& site, bool multiSites, in
     return {site.Adresse, port};
 }
 
+namespace {
+
+// "dd-mm-yyyy-HH-MM" at the start of the name: digits, with dashes at 2, 5, 10 and 13.
+bool NomDeMinute(std::string_view nom)
+{
+    constexpr std::string_view forme = "00-00-0000-00-00";
+    if (nom.size() < forme.size())
+        return false;
+    for (std::size_t i = 0; i < forme.size(); ++i)
+        if (forme[i] == '-' ? nom[i] != '-' : (nom[i] < '0' || nom[i] > '9'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::vector<FichierHeure> FichiersHeure(const fs::path& disques, const std::string& racine, const std::string& date,
                                         int heure, std::string_view extension)
 {
@@ -37,7 +53,7 @@ std::vector<FichierHeure> FichiersHeure(const fs::path& disques, const std::stri
     if (!dossier)
         return r;
     for (const auto& [chemin, nom] : dossier->Extension(extension))
-        if (nom.size() >= 10)
+        if (NomDeMinute(nom))
             r.push_back({chemin, nom});
     return r;
 }

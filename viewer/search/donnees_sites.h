@@ -33,8 +33,8 @@ struct FichierHeure {
     std::filesystem::path Chemin;
     std::string Nom;
 };
-// The files of the camera's hour folder with that extension (any case), sorted by name; names
-// shorter than 10 characters are left out.
+// The files of the camera's hour folder with that extension (any case), sorted by name; a name
+// that does not start with a minute stamp "dd-mm-yyyy-HH-MM" is of no interest and left out.
 std::vector<FichierHeure> FichiersHeure(const std::filesystem::path& disques, const std::string& racine,
                                         const std::string& date, int heure, std::string_view extension);
 

@@ -18,6 +18,7 @@
 #include "viewer/shell/lecture/th_magneto_caisse.h"
 #include "viewer/shell/lecture/th_magneto_caisse_omc.h"
 #include "viewer/shell/lecture/th_magneto_mesures.h"
+#include "viewer/base/etape_thread.h"
 #include "viewer/base/trace_visu.h"
 
 namespace {
@@ -35,6 +36,17 @@ template <class Thread> Thread* Ajoute(JeuThreads& jeu, const char* nom, int num
     jeu.push_back(std::move(thread));
     return cree;
 }
+
+// The maintenance slots that the threads of each set write: once the set is deleted, its panes
+// show 0 as for threads that do not exist (the display and sound playback threads run all along).
+void EffaceEtapesLive()
+{
+    for (RangEtapes* rang : {&EtapeThread.Transport, &EtapeThread.Decodage, &CompteurThread.Transport,
+                             &CompteurThread.Decodage, &CompteurThread.TransportSon})
+        Efface(*rang);
+}
+
+void EffaceEtapesMagneto() { Efface(EtapeThread.Lecture); }
 
 } // namespace
 
@@ -64,6 +76,7 @@ void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
         if (ThreadsMagnetoActifs) {
             ThreadsMagnetoActifs = 0;
             Arrete(magneto_);
+            EffaceEtapesMagneto();
         }
         if (!ThreadsLiveActifs) {
             ThreadsLiveActifs = 1;
@@ -75,6 +88,7 @@ void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
         ThreadsLiveActifs = 0;
         RetireVoies();
         Arrete(live_);
+        EffaceEtapesLive();
     }
     if (!ThreadsMagnetoActifs) {
         CreeMagneto(familles);

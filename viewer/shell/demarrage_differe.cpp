@@ -74,7 +74,8 @@ bool LogonAutomatique(TLecteurPrincipale& form)
     return true;
 }
 
-// Step 5: true when a user is logged on or open access holds; false when the window closes.
+// Step 5: true when a user is logged on or open access holds; false when the window closes or a
+// stop request closed the log-on's box or dialog.
 bool LogOn(TLecteurPrincipale& form, bool& echec)
 {
     const EtatVisualisateur& etat = Visu();
@@ -89,6 +90,8 @@ bool LogOn(TLecteurPrincipale& form, bool& echec)
     EcritLog("TimerInitTimer 4", 0);
     const std::string_view nomPropose = etat.Mots.ConnexionAuto ? std::string_view(etat.Mots.UtilisateurAuto) : "";
     if (!LogonAutomatique(form) && DemandeIdentification(form, nomPropose) == -1) {
+        if (zr8::boitesArretees())
+            return false;
         echec = true;
         FermePTZEtVoies(form);
         EtatDeconnecte(form);
@@ -151,10 +154,13 @@ void VerificationsLocales()
 
 } // namespace
 
+// A stop request ends the start wherever it waits on a box: nothing after the box runs.
 void DemarrageDiffere(TLecteurPrincipale& form)
 {
     EcritLog("TimerInitTimer", 0);
     form.TimerInit->stop();
+    if (zr8::boitesArretees())
+        return;
     if (Lecteur().ConfigurationAbsente) {
         form.FermeSansQuestion();
         return;
@@ -182,6 +188,8 @@ void DemarrageDiffere(TLecteurPrincipale& form)
     if (etat.Mots.DemarrageMagneto)
         InitModeMagneto(form);
     VerificationsLocales();
+    if (zr8::boitesArretees())
+        return;
     LanceProgrammeLibre(etat.Dossiers.DossierBase, "Zr8_AxisT8312.exe");
     LanceProgrammeLibre(etat.Dossiers.DossierBase, "Zr8_AxisT8313.exe");
     form.TimerWATCHDOG->start();

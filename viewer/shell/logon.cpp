@@ -101,7 +101,10 @@ int DemandeIdentification(TLecteurPrincipale& form, std::string_view nomPropose)
         return 0;
     }
     AfficheAucunUtilisateur(form);
-    LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
+    // A stop request that closed the box ends the log-on there: the settings program is not
+    // offered to a viewer that is ending.
+    if (!zr8::boitesArretees())
+        LanceProgrammeLibre(etat.Dossiers.DossierBase, "zozivezo");
     return -1;
 }
 

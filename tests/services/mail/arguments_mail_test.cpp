@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "services/mail/arguments_mail.h"
+#include "services/mail/envoi_smtp.h"
 #include "services/mail/message_mail.h"
 
 namespace {
@@ -50,8 +51,34 @@ TEST(ArgumentsMail, HostPiecesSenderAndRecipient)
         EXPECT_EQ(e->serveur, *c.serveur);
         EXPECT_EQ(e->port, c.port);
         EXPECT_EQ(e->login, c.login);
-        EXPECT_EQ(e->expediteur, "zr8");
+        EXPECT_EQ(e->nomExpediteur, "zr8");
+        EXPECT_EQ(e->adresseExpediteur, "");
         EXPECT_EQ(e->destinataire, "bob@example.com");
+    }
+}
+
+TEST(ArgumentsMail, TheSendersAddressIsItsFirstPieceWhenThatHoldsAnAt)
+{
+    struct CasExpediteur {
+        const char* de;
+        const char* adresse;
+        const char* nom;
+    };
+    const CasExpediteur cas[] = {
+        {"alarmes@site.fr:Site demo", "alarmes@site.fr", "Site demo"},
+        {"alarmes@site.fr", "alarmes@site.fr", ""},
+        {"alarmes@site.fr:", "alarmes@site.fr", ""},
+        {"alarmes@site.fr:Site: nord", "alarmes@site.fr", "Site: nord"},
+        {"Site demo", "", "Site demo"},
+        {"Site: alarmes@site.fr", "", "Site: alarmes@site.fr"},
+    };
+    for (const CasExpediteur& c : cas) {
+        SCOPED_TRACE(c.de);
+        const std::string de = std::string("-from:") + c.de;
+        const std::optional<Envoi> e = LitArguments({"-host:h", de, "-to:b@e"});
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->adresseExpediteur, c.adresse);
+        EXPECT_EQ(e->nomExpediteur, c.nom);
     }
 }
 
@@ -69,7 +96,7 @@ TEST(ArgumentsMail, TextsArriveUnchangedAndThePasswordLosesItsLineEnd)
 TEST(MessageMail, HeadersThenTheBodyAndNonAsciiHeadersEncoded)
 {
     Envoi e;
-    e.expediteur = "zr8";
+    e.adresseExpediteur = "zr8";
     e.destinataire = "bob@example.com";
     e.sujet = "TEST Site";
     e.corps = "Essai quelvoZR8";
@@ -79,6 +106,32 @@ TEST(MessageMail, HeadersThenTheBodyAndNonAsciiHeadersEncoded)
     EXPECT_EQ(texte.substr(texte.size() - 21), "\r\n\r\nEssai quelvoZR8\r\n");
     e.sujet = "TEST \xC9t\xE9"; // "TEST Été" in Windows-1252
     EXPECT_NE(cmail::TexteMessage(e, 0).find("Subject: =?windows-1252?B?VEVTVCDJdOk=?=\r\n"), std::string::npos);
+}
+
+TEST(MessageMail, TheSendersNameIsShownBeforeItsAddress)
+{
+    Envoi e;
+    e.adresseExpediteur = "alarmes@site.fr";
+    e.destinataire = "bob@example.com";
+    const std::pair<std::string, std::string> cas[] = {
+        {"Site demo", "From: \"Site demo\" <alarmes@site.fr>\r\n"},
+        {"Site \"A\", B", "From: \"Site \\\"A\\\", B\" <alarmes@site.fr>\r\n"},
+        {"\xC9t\xE9", "From: =?windows-1252?B?yXTp?= <alarmes@site.fr>\r\n"},
+    };
+    for (const auto& [nom, ligne] : cas) {
+        e.nomExpediteur = nom;
+        EXPECT_TRUE(cmail::TexteMessage(e, 0).starts_with(ligne)) << cmail::TexteMessage(e, 0);
+    }
+}
+
+TEST(EnvoiSmtp, Port465SpeaksTlsFromTheFirstByte)
+{
+    Envoi e;
+    e.serveur = "smtp.example.com";
+    e.port = 465;
+    EXPECT_EQ(cmail::UrlSmtp(e), "smtps://smtp.example.com:465");
+    e.port = 587;
+    EXPECT_EQ(cmail::UrlSmtp(e), "smtp://smtp.example.com:587");
 }
 
 } // namespace

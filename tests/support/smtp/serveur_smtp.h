@@ -1,6 +1,7 @@
 #pragma once
 // An SMTP server on loopback (aiosmtpd, from our script serveur_smtp.py) that requires one login
-// and keeps every message it receives; ended with the test.
+// and keeps every message it receives; it refuses a sender address without "@", as real servers
+// do. Ended with the test.
 #include <cstdint>
 #include <memory>
 #include <string>

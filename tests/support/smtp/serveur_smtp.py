@@ -3,7 +3,8 @@
 
 Usage: serveur_smtp.py FOLDER LOGIN PASSWORD
 Listens on 127.0.0.1 on a free port chosen by the system and requires AUTH with LOGIN and
-PASSWORD (plain text allowed: loopback only). Once it listens it writes the port into
+PASSWORD (plain text allowed: loopback only); like real servers it refuses a sender address
+without "@" (553). Once it listens it writes the port into
 FOLDER/port; each message received becomes FOLDER/message-<n>.txt (n from 1): a line
 "MAIL FROM:<sender>", one line "RCPT TO:<recipient>" per recipient, a blank line and the data
 as received. Files appear whole (written aside, then renamed). Runs until it is ended by a
@@ -27,6 +28,13 @@ def main():
         os.rename(chemin + ".part", chemin)
 
     class Traitement:
+        async def handle_MAIL(self, server, session, envelope, address, mail_options):
+            if "@" not in address:
+                return "553 5.1.7 sender address must hold a domain"
+            envelope.mail_from = address
+            envelope.mail_options.extend(mail_options)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
             recus[0] += 1
             entete = "MAIL FROM:<%s>\n" % envelope.mail_from

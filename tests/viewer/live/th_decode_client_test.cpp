@@ -26,6 +26,8 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/live/decode/th_decode_client.h"
 #include "viewer/live/decode/transports_voies.h"
+#include "viewer/base/attente_arret.h"
+#include "viewer/live/regles_placement.h"
 #include "viewer/panes/verrou_voie.h"
 
 using namespace live_test;
@@ -168,12 +170,23 @@ protected:
         return pauses;
     }
 
+    // The cut (the placeholder shown, the pane off) seen at the first step of its wait, where
+    // the test acts once.
     void Attente(int64_t ms)
     {
-        if (ms == TH_DecodeClient::CoupureAbandonMs)
-            voieCoupee = Lit(voieObservee, [](FicheVoie& v) { return v.VoieActive == 0; });
+        if (ms == PasAttenteArretMs && !coupureVue && Lit(voieObservee, [](FicheVoie& v) { return v.VoieActive == 0; }) &&
+            ImagesDefaut() > 0) {
+            coupureVue = voieCoupee = true;
+            if (pendantCoupure)
+                pendantCoupure();
+        }
         std::lock_guard<std::mutex> g(verrou);
         pauses.push_back(ms);
+    }
+    std::size_t ImagesDefaut()
+    {
+        std::lock_guard<std::mutex> g(verrou);
+        return imagesDefaut.size();
     }
     std::size_t NombrePauses(int64_t ms)
     {
@@ -206,6 +219,8 @@ protected:
     std::atomic<int> appels{0};
     int voieObservee = 0;
     std::atomic<bool> voieCoupee{false};
+    std::atomic<bool> coupureVue{false};
+    std::function<void()> pendantCoupure; // run on the decode thread during the cut
 };
 
 TEST_F(DecodeTest, H264PicturesReachTheOverlayOnlyThreeSecondsAfterTheReference)
@@ -309,7 +324,7 @@ TEST_F(DecodeTest, A101stFailureAfterBytesCameGivesTheStreamUpOnce)
         SCOPED_TRACE(echecs);
         decodeurs.clear();
         appels = 0;
-        voieCoupee = false;
+        voieCoupee = coupureVue = false;
         imagesDefaut.clear();
         const int n = voieObservee = echecs - 100;
         TH_DecodeClient& d = Lance(n, 2, Echoue(echecs, -1));
@@ -330,6 +345,43 @@ TEST_F(DecodeTest, A101stFailureAfterBytesCameGivesTheStreamUpOnce)
         EXPECT_EQ(imagesDefaut[0], Visu().Dossiers.DossierBase / "Skins" / "badstream.jpg");
         EXPECT_TRUE(voieCoupee.load()) << "the pane is off during the 1,500 ms";
         EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.VoieActive; }), 1);
+    }
+}
+
+// The pane emptied by the user during the cut stays empty; the thread stopped during the cut
+// leaves at once without switching the pane back on.
+TEST_F(DecodeTest, TheCutGivesThePaneBackOnlyAsItWasAndEndsOnTheStop)
+{
+    struct Cas {
+        const char* nom;
+        bool vide;
+    };
+    for (const Cas& c : {Cas{"emptied", true}, Cas{"stopped", false}}) {
+        SCOPED_TRACE(c.nom);
+        const int n = voieObservee = c.vide ? 3 : 4;
+        std::atomic<TH_DecodeClient*> decodeur{nullptr};
+        pendantCoupure = [&, n] {
+            if (c.vide)
+                Voie(n, [](FicheVoie& v) { VideCameraVoie(v); });
+            else
+                decodeur.load()->Terminate();
+        };
+        appels = 0;
+        coupureVue = voieCoupee = false;
+        TH_DecodeClient& d = Lance(n, 2, Echoue(101, -1));
+        decodeur = &d;
+        Verse(n, Flux_().gopLong);
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return coupureVue.load(); }));
+        if (c.vide) {
+            // The thread goes on with the pane off: its inactive-pane step.
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return EtapeThread.Decodage[n].load() == 4; }));
+        } else {
+            ASSERT_TRUE(d.WaitFor(10000)) << "the stop ends the cut's wait";
+        }
+        EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.VoieActive; }), 0);
+        EXPECT_EQ(Lit(n, [](FicheVoie& v) { return v.CameraEnDefaut; }), 0);
+        decodeurs.clear();
+        pendantCoupure = nullptr;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/shell/application_visu.h"
+#include "viewer/shell/lecteur_principale.h"
 #include "viewer/base/sections_critiques.h"
 
 namespace fs = std::filesystem;
@@ -95,10 +96,11 @@ TEST(DemoLive, TheDemoOpensOnSixteenLivePanesWithoutAClick)
     bool fenetreVue = false;
     QTimer echeance, sonde;
     echeance.setSingleShot(true);
+    // Closed as the end of the session closes it: the console answers the quit question "Non".
     const auto ferme = [&] {
         sonde.stop();
-        if (QWidget* fenetre = FenetreVisible())
-            fenetre->close();
+        if (auto* fenetre = dynamic_cast<TLecteurPrincipale*>(FenetreVisible()))
+            fenetre->FermeSansQuestion();
     };
     QObject::connect(&echeance, &QTimer::timeout, ferme);
     SurFenetrePrete(sonde, 200, [&](QWidget*) {

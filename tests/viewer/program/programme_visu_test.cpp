@@ -252,6 +252,46 @@ TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheEndOfTheSessionClosesWhatever
     }
 }
 
+// A stop request while a box of the start is open (no user defined; the question offering the
+// settings program on the recorder's own monitor): the box closes as cancelled, the start ends
+// there, nothing is started and the viewer ends as usual.
+TEST_F(ProgrammeVisu, AStopWhileABoxOfTheStartIsOpenStartsNothingAndEnds)
+{
+    const fs::path lances = racine / "lances.txt";
+    fs::copy_file(fs::path(ZR8_TEST_BIN_DIR) / "zr8_record_args", racine / "zozivezo");
+    zr8::test::ScopedEnv enregistre{"ZR8_RECORD_FILE", lances.string()};
+    zr8::test::ScopedEnv boites{"ZR8_MESSAGES", "qt"};
+    zr8::test::writeFile(racine / "DONNEES" / "reseau.adsl", "0"); // no link question at the window's creation
+    struct Cas {
+        const char* nom;
+        uint8_t anonyme;
+        std::vector<std::string> mots;
+        const char* avantBoite; // the trace line written just before the box
+    };
+    const Cas cas[] = {
+        {"no user defined", 0, {"DEBUG"}, "TimerInitTimer 4"},
+        {"the recorder's address is not local", 1, {"DEBUG", "MONITORING_LOCAL"}, "TimerInitTimer 6"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ParametresEnregistreur enregistreur{};
+        enregistreur.FixeAdresseServeur("127.0.0.2");
+        enregistreur.FixePortRedistributionVideo(2747);
+        enregistreur.FixeAccesAnonyme(c.anonyme);
+        EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+        const fs::path trace = racine / "Visualisateur0.log";
+        fs::remove(trace);
+        fs::remove(lances);
+        auto visu = Lance(c.mots);
+        ASSERT_TRUE(Attend([&] { return readFile(trace).find(c.avantBoite) != std::string::npos; }));
+        std::this_thread::sleep_for(std::chrono::seconds(1)); // the box is open
+        EXPECT_EQ(Ferme(*visu), 0);
+        EXPECT_EQ(readFile(trace).find("TimerInitTimer 7"), std::string::npos) << "the start ended at the box";
+        EXPECT_FALSE(fs::exists(lances)) << readFile(lances);
+        EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "no dispatcher left";
+    }
+}
+
 } // namespace
 
 namespace {

@@ -199,6 +199,28 @@ TEST_F(CaissesAcces, AccessLinesGroupedByControlDayHourAndFile)
     EXPECT_TRUE(RechercheAcces(filtre).empty());
 }
 
+TEST_F(CaissesAcces, SideFilesWithoutAMinuteStampArePassedOver)
+{
+    const auto caisses = RechercheCaisses(Caisses({"CAISSE1", "STRAT"}, local));
+    const std::vector<std::string> choix{"PORTE C", "PORTE A", "PORTE B"};
+    const auto acces = RechercheAcces(Acces(choix, local));
+    // Names of 10 to 15 characters, and longer ones without the stamp's digits and dashes, in
+    // the hour folders of both cameras; they sort before and after the good files.
+    for (const char* nom : {"1234567890", "14-12-2026", "14-12-2026-1", "14-12-2026-10-", "14-12-2026-10-5",
+                            "14-12-2026-xx-05", "14_12_2026_10_05", "zz-12-2026-10-05-copie"})
+        for (const std::string camera : {"CAM1", "CAM2"})
+            for (const char* extension : {".cai", ".str", ".axc"}) {
+                const fs::path f = disques() / "c/rec" / camera / "14-12-2026" / (camera == "CAM1" ? "10" : "11") /
+                                   (std::string(nom) + extension);
+                zr8::test::writeFile(f, extension == std::string(".axc") ? "001000 PORTE A;X;Y;\r\n"
+                                                                         : Record(1000, Leo(1, "FAUX")));
+            }
+    EXPECT_EQ(RechercheCaisses(Caisses({"CAISSE1", "STRAT"}, local)), caisses);
+    EXPECT_EQ(RechercheAcces(Acces(choix, local)), acces);
+    EXPECT_EQ(caisses.size(), 3u);
+    EXPECT_EQ(acces.size(), 5u);
+}
+
 TEST_F(CaissesAcces, TheStandInAnswersTheLocalLinesWithMinuteStamps)
 {
     const uint16_t port = DemarreServeur();

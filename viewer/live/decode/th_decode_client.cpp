@@ -19,6 +19,7 @@
 #include "viewer/panes/charge/th_cpu_visu.h"
 #include "viewer/live/decode/th_transport_client.h"
 #include "viewer/live/decode/transports_voies.h"
+#include "viewer/base/attente_arret.h"
 #include "viewer/base/etape_thread.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
@@ -28,6 +29,20 @@ namespace {
 
 // A buffer of n bytes, not filled.
 std::unique_ptr<uint8_t[]> Alloue(int32_t n) { return std::unique_ptr<uint8_t[]>(new uint8_t[n]); }
+
+// What a pane shows, to tell whether someone else changed it while the decode thread held it off.
+struct ContenuVoie {
+    std::string Camera, Site;
+    int32_t Numero = -1, Index = -1;
+    uint8_t Plan = 0;
+    bool operator==(const ContenuVoie&) const = default;
+};
+
+ContenuVoie Contenu(const FicheVoie& v)
+{
+    return {v.NomCamera, v.NomSite, v.NumeroCamera, v.IndexCamera, v.AffichePlan};
+}
+
 } // namespace
 
 OutilsDecodage OutilsDecodage::Defaut()
@@ -550,20 +565,28 @@ void TH_DecodeClient::EchecH264(int32_t code)
 }
 
 // The stream is given up once: placeholder, the pane off for a moment so that the transport
-// reconnects, then on again with the camera marked faulty.
+// reconnects, then on again with the camera marked faulty, unless the pane was changed meanwhile
+// (emptied, given another camera, switched on again): it stays as it was left. The stop ends
+// the cut at once and leaves the pane to whoever stops the thread.
 void TH_DecodeClient::Abandonne()
 {
     const std::filesystem::path image = Visu().Dossiers.DossierBase / "Skins" / "badstream.jpg";
     Synchronize([&] { outils_.AfficheImageDefaut(Voie, image); });
+    ContenuVoie avant;
     {
         GardeSectionUnitaire garde(Voie);
         TableVoies[Voie].VoieActive = 0;
+        avant = Contenu(TableVoies[Voie]);
     }
-    horloge_.sleepMs(CoupureAbandonMs);
+    if (!AttendSaufArret(horloge_, CoupureAbandonMs, [this] { return ArretDemande(); }))
+        return;
     {
         GardeSectionUnitaire garde(Voie);
-        TableVoies[Voie].VoieActive = 1;
-        TableVoies[Voie].CameraEnDefaut = 1;
+        FicheVoie& v = TableVoies[Voie];
+        if (v.VoieActive == 0 && Contenu(v) == avant) {
+            v.VoieActive = 1;
+            v.CameraEnDefaut = 1;
+        }
     }
     RemplissageTravail = 0;
     ReferenceTrouvee = DepuisReference = false;

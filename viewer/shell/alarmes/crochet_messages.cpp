@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "controls/fermeture_signal.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
@@ -136,7 +137,8 @@ void CrochetMessages::Traite(uint32_t id, uint32_t wParam, uint32_t lParam)
 
 // From 10 seconds after the start: the dispatcher ends, and the viewer too unless it is the
 // recorder's own monitor. The message loop ends into the teardown; the windows that the loop's
-// end closes ask no question (a stop request waits for nobody) and need no right.
+// end closes ask no question (a stop request waits for nobody: the boxes open close as
+// cancelled) and need no right.
 void CrochetMessages::ArretDemande()
 {
     if (!ArretDemandeAccepte(Alarmes->Secondes(), Lecteur().HeureDemarrage))
@@ -145,6 +147,7 @@ void CrochetMessages::ArretDemande()
     if (Visu().Mots.MonitoringLocal)
         return;
     Lecteur().FermetureSansQuestion = 1;
+    FermeBoitesSurArret();
     options_.QuitteBoucle();
 }
 

@@ -14,8 +14,10 @@ struct CommandeMail {
 };
 
 // "-host:<login>:@<server>" with the password on the input, or "-host:<server>" when the
-// password is empty; "-from:<sender name>", "-to:<recipient>", "-subject:TEST <title>",
-// "-body:Essai quelvoZR8". Server, login, password, sender name, recipient and title are cut to
-// 50 characters.
+// password is empty, the server followed by ":<port>" when the force-port box is ticked;
+// "-from:<sender address>:<sender name>" (the address alone when the pair passes 50 characters or
+// the name is empty, the name alone when the address is), "-to:<recipient>",
+// "-subject:TEST <title>", "-body:Essai quelvoZR8". Server, login, password, sender, recipient
+// and title are cut to 50 characters.
 CommandeMail CommandeMailTest(const ParametresSmtpTestBloc& parametres, std::string_view destinataire,
                               std::string_view titre);

@@ -100,5 +100,9 @@ int TDTestMails::lanceMailer()
     if (!mailer)
         return -1;
     zr8::ChildProgram enfant(*mailer, commande.arguments, {}, {}, commande.entree);
+    if (!enfant.waitFor(DelaiMailerMs)) {
+        enfant.terminate();
+        return -1;
+    }
     return enfant.wait().value_or(-1);
 }

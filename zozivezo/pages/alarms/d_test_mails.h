@@ -21,10 +21,12 @@ public:
     TQJBouton* BoutonTestMail;
     TQJBouton* QJBouton1;
 
-    // Where the mailer is looked for first (the executable's folder when unset), and the wait
-    // after it ends (on zr8::clock()).
+    // Where the mailer is looked for first (the executable's folder when unset), the wait
+    // after it ends (on zr8::clock()), and how long the mailer may run (real time): its own
+    // 30 s limit and a margin; past it the mailer is ended and the dialog shows -1.
     std::optional<std::filesystem::path> DossierMailer;
     int64_t AttenteApresEnvoiMs = 1000;
+    int64_t DelaiMailerMs = 35000;
 
     void BoutonTestMailClick();
     void QJBouton1Click() { reject(); }
@@ -36,6 +38,7 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    // The mailer's exit code; -1 when it was not found, did not start or did not end normally.
+    // The mailer's exit code; -1 when it was not found, did not start, did not end normally or
+    // had to be ended.
     int lanceMailer();
 };

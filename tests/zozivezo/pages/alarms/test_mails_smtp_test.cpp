@@ -1,6 +1,10 @@
-// The test-mail dialog with the built mailer CMail against aiosmtpd on loopback: the message the
-// server receives, and the mailer's codes for a refused login and a port nobody listens on.
+// The test-mail dialog with the built mailer CMail against aiosmtpd on loopback (which refuses a
+// sender without "@"): the message the server receives from the page's sender, a server reached
+// on the page's forced port, and the mailer's codes for a refused login, a port nobody listens
+// on and a server that never answers.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "fixture_test_mails.h"
 #include "tests/support/loopback_port.h"
@@ -30,7 +34,8 @@ TEST_F(TestMailsSmtp, TheServerReceivesTheTestMail)
     const std::vector<std::string> recus = serveur.messages();
     ASSERT_EQ(recus.size(), 1u);
     const std::string& m = recus[0];
-    EXPECT_EQ(m.substr(0, m.find("\n\n")), "MAIL FROM:<zr8>\nRCPT TO:<bob@example.com>");
+    EXPECT_EQ(m.substr(0, m.find("\n\n")), "MAIL FROM:<zr8@example.com>\nRCPT TO:<bob@example.com>");
+    EXPECT_NE(m.find("\n\nFrom: \"zr8\" <zr8@example.com>\r\n"), std::string::npos) << m;
     EXPECT_NE(m.find("\r\nSubject: TEST Site Nord\r\n"), std::string::npos);
     EXPECT_NE(m.find("\r\n\r\nEssai quelvoZR8\r\n"), std::string::npos);
 }
@@ -43,6 +48,29 @@ TEST_F(TestMailsSmtp, ARefusedLoginAndAClosedPortShowTheMailersCodes)
     parametres(freeLoopbackPort(), "s3cret");
     EXPECT_EQ(envoie("bob@example.com"), "Erreur : 3");
     EXPECT_TRUE(serveur.messages().empty());
+}
+
+TEST_F(TestMailsSmtp, TheForcedPortIsTheOneDialled)
+{
+    ASSERT_NE(serveur.port(), 0);
+    parametres(serveur.port(), "s3cret");
+    ParametresSmtpTestBloc& p = Etat().ParametresSmtpTest;
+    p.SmtpServeur = "127.0.0.1";
+    p.ForcePortSmtp = 1;
+    p.PortSmtp = serveur.port();
+    EXPECT_EQ(envoie("bob@example.com"), QString::fromUtf8("Mail envoyé"));
+    EXPECT_EQ(serveur.messages().size(), 1u) << "the server field alone would dial port 25";
+}
+
+TEST_F(TestMailsSmtp, AServerThatNeverAnswersEndsWithTheTimeOutCode)
+{
+    uint16_t port = 0;
+    const int muet = listenLoopback(&port); // takes the connection, never greets
+    ASSERT_GE(muet, 0);
+    ScopedEnv delai{"ZR8_CMAIL_DELAI_MS", "1000"};
+    parametres(port, "");
+    EXPECT_EQ(envoie("bob@example.com"), "Erreur : 8");
+    ::close(muet);
 }
 
 } // namespace

@@ -35,6 +35,18 @@ protected:
         return a;
     }
 
+    // The processes running this test's mailer.
+    int MailersVivants() const
+    {
+        int n = 0;
+        std::error_code erreur;
+        for (const auto& entree : std::filesystem::directory_iterator("/proc", erreur)) {
+            const std::string ligne = readFile(entree.path() / "cmdline");
+            n += ligne.starts_with((dossier / "CMail").string() + '\0');
+        }
+        return n;
+    }
+
     std::filesystem::path fichierArguments = dossier / "arguments.txt";
     std::filesystem::path fichierEntree = dossier / "entree.txt";
     ScopedEnv enregistre{"ZR8_RECORD_FILE", fichierArguments.string()};
@@ -52,7 +64,10 @@ TEST_F(TestMails, ArgumentsAndInputOfTheMailer)
         std::string entreeAttendue;
     };
     const ParametresSmtpTestBloc sansMotDePasse{"smtp.example.com", "alice", "zr8", "", "", "", 0, 0};
-    const ParametresSmtpTestBloc avecMotDePasse{"127.0.0.1:2525", "alice", "zr8", "", "", "s3 cr:et@", 1, 587};
+    const ParametresSmtpTestBloc avecMotDePasse{"127.0.0.1:2525", "alice", "zr8", "", "", "s3 cr:et@", 0, 587};
+    const ParametresSmtpTestBloc portForce{"smtp.example.com", "alice", "Site demo", "alarmes@site.fr", "", "m0t-de-passe", 1, 587};
+    const ParametresSmtpTestBloc pairesLongue{"h", "", std::string(30, 'n'), std::string(20, 'a') + "@site.fr", "", "", 0, 0};
+    const ParametresSmtpTestBloc adresseSeule{"h", "", "", "alarmes@site.fr", "", "", 1, 25};
     const ParametresSmtpTestBloc longs{C60, C60, C60, C60, C60, std::string(60, 'p'), 0, 0};
     const ParametresSmtpTestBloc hostiles{"h", "", "a\"b;c", "", "", "", 0, 0};
     const Cas cas[] = {
@@ -63,6 +78,16 @@ TEST_F(TestMails, ArgumentsAndInputOfTheMailer)
         {"a password: login and server, the password on the input only", avecMotDePasse, "Site Nord", "b@e",
          {"-host:alice:@127.0.0.1:2525", "-from:zr8", "-to:b@e", "-subject:TEST Site Nord", "-body:Essai quelvoZR8"},
          "s3 cr:et@"},
+        {"the forced port after the server, the sender's address then its name", portForce, "Site Nord", "b@e",
+         {"-host:alice:@smtp.example.com:587", "-from:alarmes@site.fr:Site demo", "-to:b@e",
+          "-subject:TEST Site Nord", "-body:Essai quelvoZR8"},
+         "m0t-de-passe"},
+        {"a pair longer than 50 characters: the address alone", pairesLongue, "T", "b@e",
+         {"-host:h", "-from:" + std::string(20, 'a') + "@site.fr", "-to:b@e", "-subject:TEST T",
+          "-body:Essai quelvoZR8"},
+         ""},
+        {"no name: the address alone", adresseSeule, "T", "b@e",
+         {"-host:h:25", "-from:alarmes@site.fr", "-to:b@e", "-subject:TEST T", "-body:Essai quelvoZR8"}, ""},
         {"an empty title and an empty recipient", sansMotDePasse, "", "",
          {"-host:smtp.example.com", "-from:zr8", "-to:", "-subject:TEST ", "-body:Essai quelvoZR8"}, ""},
         {"texts cut to 50 characters", longs, C60, C60,
@@ -101,6 +126,16 @@ TEST_F(TestMails, TheMailersExitCodeAndAMissingMailerAreShown)
     std::filesystem::remove(dossier / "CMail");
     EXPECT_EQ(envoie("b@e"), "Erreur : -1");
     EXPECT_TRUE(boites.shown.empty()) << "the label tells, no box";
+}
+
+TEST_F(TestMails, AMailerThatDoesNotEndWithinItsBoundIsEndedAndShown)
+{
+    Etat().ParametresSmtpTest.SmtpServeur = "h";
+    ScopedEnv reste{"ZR8_RECORD_STAY", "1"};
+    dialogue.DelaiMailerMs = 300;
+    EXPECT_EQ(envoie("b@e"), "Erreur : -1");
+    EXPECT_EQ(arguments(0).at(2), "-to:b@e") << "the mailer ran";
+    EXPECT_EQ(MailersVivants(), 0) << "and was ended";
 }
 
 TEST_F(TestMails, EachClickSendsOnceThenWaitsOneSecond)
