@@ -86,17 +86,19 @@ std::string Ecoutes::lit(const Socket& s)
         n = ::recvfrom(s.fd, octets, sizeof octets, 0, reinterpret_cast<sockaddr*>(&de), &taille);
     } else {
         fd = ::accept4(s.fd, reinterpret_cast<sockaddr*>(&de), &taille, SOCK_CLOEXEC);
-        usleep(50000); // what the client sends at once
-        n = fd >= 0 ? ::recv(fd, octets, sizeof octets, MSG_DONTWAIT) : 0;
     }
     const uint16_t portExpediteur = ntohs(de.sin_port);
-    std::string programme = ProgrammeDuSocket(portExpediteur, s.udp);
+    const std::string programme = ProgrammeDuSocket(portExpediteur, s.udp);
+    if (!s.udp && fd >= 0) {
+        usleep(50000); // what the client sends at once
+        n = ::recv(fd, octets, sizeof octets, MSG_DONTWAIT);
+    }
     if (!s.udp && fd >= 0)
         ::close(fd);
     char adresse[INET_ADDRSTRLEN] = "?";
     inet_ntop(AF_INET, &de.sin_addr, adresse, sizeof adresse);
     return nomSocket(*s.port, s.udp) + " from " + adresse + ":" + std::to_string(portExpediteur) + " \"" +
-           apercu(octets, n) + "\"" + (programme.empty() ? " (sender gone)" : " from " + programme);
+           apercu(octets, n) + "\"" + (programme.empty() ? std::string(ExpediteurParti) : " from " + programme);
 }
 
 } // namespace zr8::test

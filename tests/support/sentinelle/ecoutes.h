@@ -9,6 +9,9 @@
 
 namespace zr8::test {
 
+// The end of an arrival's line when its sender's socket was already closed.
+inline constexpr const char* ExpediteurParti = " (sender gone)";
+
 class Ecoutes {
 public:
     explicit Ecoutes(const std::vector<PortSurveille>& ports);

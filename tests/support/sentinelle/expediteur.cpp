@@ -59,7 +59,43 @@ bool tientLeSocket(const std::string& pid, const std::string& cible)
     return trouve;
 }
 
+// The parent process id in /proc/<pid>/stat (after the command name, which may hold spaces).
+pid_t parentDe(const std::string& pid)
+{
+    std::ifstream fichier("/proc/" + pid + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
+    const auto fin = stat.rfind(')');
+    if (fin == std::string::npos)
+        return -1;
+    std::istringstream champs(stat.substr(fin + 1));
+    std::string etat;
+    pid_t parent = -1;
+    champs >> etat >> parent;
+    return parent;
+}
+
+template <class Action> void pourChaqueProcessus(Action action)
+{
+    DIR* processus = opendir("/proc");
+    while (dirent* e = processus ? readdir(processus) : nullptr)
+        if (e->d_name[0] >= '1' && e->d_name[0] <= '9' && action(std::string(e->d_name)))
+            break;
+    if (processus)
+        closedir(processus);
+}
+
 } // namespace
+
+std::string ProgrammesEnfants(pid_t parent)
+{
+    std::string liste;
+    pourChaqueProcessus([&](const std::string& pid) {
+        if (parentDe(pid) == parent)
+            liste += (liste.empty() ? "" : "; ") + ligneDeCommande(pid);
+        return false;
+    });
+    return liste;
+}
 
 std::string ProgrammeDuSocket(uint16_t port, bool udp)
 {
@@ -67,15 +103,12 @@ std::string ProgrammeDuSocket(uint16_t port, bool udp)
     if (inode.empty())
         return {};
     const std::string cible = "socket:[" + inode + "]";
-    DIR* processus = opendir("/proc");
     std::string trouve;
-    while (dirent* e = processus ? readdir(processus) : nullptr)
-        if (e->d_name[0] >= '1' && e->d_name[0] <= '9' && tientLeSocket(e->d_name, cible)) {
-            trouve = ligneDeCommande(e->d_name);
-            break;
-        }
-    if (processus)
-        closedir(processus);
+    pourChaqueProcessus([&](const std::string& pid) {
+        if (tientLeSocket(pid, cible))
+            trouve = ligneDeCommande(pid);
+        return !trouve.empty();
+    });
     return trouve;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/sentinelle/ecoutes.h"
+#include "support/sentinelle/expediteur.h"
 
 namespace {
 
@@ -44,13 +45,26 @@ int codeDeSortie(int statut)
     return 128 + (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
 }
 
+// Each arrival is written at once, among the command's own lines of that moment.
+void attend(zr8::test::Ecoutes& ecoutes, std::vector<std::string>& arrivees)
+{
+    const std::size_t avant = arrivees.size();
+    ecoutes.Attend(200, arrivees);
+    for (std::size_t i = avant; i < arrivees.size(); ++i) {
+        std::string ligne = arrivees[i];
+        if (ligne.ends_with(zr8::test::ExpediteurParti))
+            ligne += " while these ran: " + zr8::test::ProgrammesEnfants(enfant);
+        std::fprintf(stderr, "sentinel: arrived on a program's port: %s\n", ligne.c_str());
+    }
+}
+
 // Watches until the command ends, then a little longer for what it sent last.
 int surveille(zr8::test::Ecoutes& ecoutes, std::vector<std::string>& arrivees)
 {
     int statut = 0;
     while (::waitpid(enfant, &statut, WNOHANG) == 0)
-        ecoutes.Attend(200, arrivees);
-    ecoutes.Attend(200, arrivees);
+        attend(ecoutes, arrivees);
+    attend(ecoutes, arrivees);
     return codeDeSortie(statut);
 }
 
@@ -77,8 +91,6 @@ int main(int argc, char** argv)
         return 2;
     std::vector<std::string> arrivees;
     const int code = surveille(ecoutes, arrivees);
-    for (const std::string& a : arrivees)
-        std::fprintf(stderr, "sentinel: arrived on a program's port: %s\n", a.c_str());
     if (!arrivees.empty())
         std::fprintf(stderr, "sentinel: FAILED: %zu arrivals on the programs' default ports\n", arrivees.size());
     return code != 0 ? code : arrivees.empty() ? 0 : 1;
