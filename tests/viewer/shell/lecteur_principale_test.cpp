@@ -57,7 +57,8 @@ protected:
         Visu() = EtatVisualisateur{};
         Visu().Dossiers = ConstruitDossiers(racine.path());
         Visu().AdresseLocale = "10.9.8.7";
-        Visu().PortConfiguration = zr8::test::freeLoopbackUdpPort(); // the reload listener's, the test's own
+        Visu().PortServeur = freePort(); // the recorder's and the reload listener's ports: the test's own
+        Visu().PortConfiguration = zr8::test::freeLoopbackUdpPort();
         fs::create_directories(racine / "DONNEES");
         Lecteur().Reinitialise();
         Droits() = DroitsVisu{};
