@@ -72,9 +72,14 @@ int surveille(zr8::test::Ecoutes& ecoutes, std::vector<std::string>& arrivees)
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: zr8_sentinelle [--] command [arguments...]\n";
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     const int premier = argc > 1 && std::string(argv[1]) == "--" ? 2 : 1;
     if (premier >= argc) {
-        std::fprintf(stderr, "usage: zr8_sentinelle [--] command [arguments...]\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     zr8::test::Ecoutes ecoutes(zr8::test::PortsSurveilles());
