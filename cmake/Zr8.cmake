@@ -51,7 +51,11 @@ function(zr8_test name)
     return()
   endif()
   set_property(GLOBAL PROPERTY ZR8_PROGRAMME_${groupe} ${name})
-  add_executable(${name} ${A_SOURCES})
+  # Every test program runs in a runtime folder of its own unless the test names one (compiled
+  # alone: the batches of the test's own sources stay as they were).
+  set(runtime ${PROJECT_SOURCE_DIR}/tests/support/runtime_de_test.cpp)
+  set_source_files_properties(${runtime} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  add_executable(${name} ${A_SOURCES} ${runtime})
   set_property(TARGET ${name} PROPERTY ZR8_PROGRAMME ${name})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)

@@ -1,7 +1,8 @@
 #pragma once
 // A settings page's round trip on the demo: the settings program runs on a fresh demo root, the
-// test acts on one page of CAM1, Ok, then Fichier > Envoyer; the camera file is read before and
-// after, and every camera but CAM1 must come back byte for byte. Header only (see racine_demo.h).
+// test acts on one page of CAM1, Ok, then Fichier > Envoyer (its "Reload" to a port of the
+// test's own); the camera file is read before and after, and every camera but CAM1 must come
+// back byte for byte. Header only (see racine_demo.h).
 #include <QSize>
 #include <QTimer>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "services/recorder/configuration_demo.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/octets_enregistrement.h"
+#include "tests/support/ports_de_test.h"
 #include "tests/support/racine_demo.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/souris.h"
@@ -41,7 +43,7 @@ public:
     void Prepare()
     {
         CopieRacineDemo(racine_.path());
-        ASSERT_TRUE(EcritConfigurationDemo(racine_.path(), OptionsDemo{}));
+        ASSERT_TRUE(EcritDemoDeTest(racine_.path()));
         Etat().NomProgramme = "zozivezo";
         Etat().FlagFinApplication = 0;
         Etat().Reglages = ReglagesProgramme{};

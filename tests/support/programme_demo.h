@@ -1,9 +1,11 @@
 #pragma once
 // The settings program run in this process on a demo root, as a new user would try it: a
 // temporary program folder holding the demo folder, the shipped language file and the demo
-// configuration written with the given options; boxes answered by a script; the program's entry
-// run with a test step that gets the settings window once the user is logged on and nothing
-// modal is up, after which the window closes without questions.
+// configuration written with the given options, its recorder on ports of the test's own (a
+// user's running viewer never gets the program's "Reload"), its runtime folder inside; boxes
+// answered by a script; the program's entry run with a test step that gets the settings window
+// once the user is logged on and nothing modal is up, after which the window closes without
+// questions.
 // Header only: the test program links the program's entry (zr8_zozivezo_entree) and the demo
 // writer (zr8_recorder_demo).
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include "platform/qt/texte_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/gui_app.h"
+#include "support/ports_de_test.h"
 #include "support/racine_demo.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -44,7 +47,7 @@ public:
     {
         guiApp();
         CopieRacineDemo(racine_.path());
-        ecrite_ = EcritConfigurationDemo(racine_.path(), options);
+        ecrite_ = EcritDemoDeTest(racine_.path(), options);
     }
 
     // The demo configuration was written.

@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/langue_minimale.h"
+#include "tests/support/ports_de_test.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/ini/fichier_ini.h"
 
@@ -56,6 +57,10 @@ TEST(ZozivezoProcesses, ASecondStartBringsTheFirstToTheFrontAndClosingEndsEveryT
     fs::create_directory(racine / "DEVICES");
     zr8::test::EcritLangueMinimale(racine.path());
     writeFile(racine / "modedebug.txt", "");
+    // A recorder whose reload port is the test's own: the closing window sends its "Reload" there.
+    fs::create_directory(racine / "DONNEES");
+    writeFile(racine / "DONNEES" / "enregistreurs_v1.dat", std::string(ParametresEnregistreur::Taille, '\0'));
+    ASSERT_TRUE(zr8::test::DonnePortsDeTest(racine / "DONNEES"));
 
     ChildProcess premier(Programme, {"operator", "secret-password"});
     ASSERT_TRUE(premier.started());

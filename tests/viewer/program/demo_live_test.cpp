@@ -8,14 +8,12 @@
 #include <QWidget>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "libs/store/enregistrements/lecture_enregistrements.h"
-#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/charge/sources_processus_seul.h"
+#include "support/ports_de_test.h"
 #include "support/temp_folder.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/entree_visu.h"
@@ -35,27 +33,15 @@ constexpr int Voies = 16;
 constexpr int AttenteMaxMs = 90000;
 
 // The demo folder and the viewer's language table and pane pictures, as scripts/demo copies
-// them, the demo configuration, and the recorder record pointed at the stand-in's `port` with no
-// configuration port (another program's reload datagram would close the viewer).
+// them, the demo configuration, and the recorder record pointed at the stand-in's `port`, its
+// other ports the test's own.
 bool PrepareRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
     if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
         fs::copy(skins, racine / "Skins", fs::copy_options::recursive);
-    if (!EcritConfigurationDemo(racine, {}))
-        return false;
-    const fs::path fichier = racine / "DONNEES" / "enregistreurs_v1.dat";
-    auto enregistreurs = LitEnregistrements<ParametresEnregistreur>(fichier);
-    if (!enregistreurs || enregistreurs->empty())
-        return false;
-    std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
-    for (ParametresEnregistreur& e : *enregistreurs) {
-        e.FixePortRedistributionVideo(port);
-        e.FixePortAlarmeConfiguration(0);
-        sortie.write(reinterpret_cast<const char*>(e.octets()), std::streamsize(ParametresEnregistreur::Taille));
-    }
-    return bool(sortie);
+    return EcritConfigurationDemo(racine, {}) && zr8::test::DonnePortsDeTest(racine / "DONNEES", port);
 }
 
 // What a pane shows, read under its lock.

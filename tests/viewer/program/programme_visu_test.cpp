@@ -59,7 +59,7 @@ protected:
         // A recorder on another host that lets viewers in without users; panes without DirectX.
         ParametresEnregistreur enregistreur{};
         enregistreur.FixeAdresseServeur("127.0.0.2");
-        enregistreur.FixePortRedistributionVideo(2747);
+        enregistreur.FixePortRedistributionVideo(zr8::test::freeLoopbackPort());
         enregistreur.FixeAccesAnonyme(1);
         EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
         zr8::test::writeFile(racine / "zr8_directx.ini", "0\r\n");
@@ -234,7 +234,7 @@ TEST_F(ProgrammeVisu, LoginLogsTheNamedUserOnAndTheEndOfTheSessionClosesWhatever
     ParametresEnregistreur enregistreur{};
     enregistreur.FixeAdresseServeur("127.0.0.1");
     enregistreur.FixeAdresseGestionAlarmes("127.0.0.1");
-    enregistreur.FixePortRedistributionVideo(2747);
+    enregistreur.FixePortRedistributionVideo(zr8::test::freeLoopbackPort());
     EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
     for (const uint8_t droitQuitter : {1, 0}) {
         SCOPED_TRACE(droitQuitter ? "may quit" : "may not quit");
@@ -314,7 +314,7 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     const uint16_t port = zr8::test::freeLoopbackUdpPort();
     ParametresEnregistreur enregistreur{};
     enregistreur.FixeAdresseServeur("127.0.0.2");
-    enregistreur.FixePortRedistributionVideo(2747);
+    enregistreur.FixePortRedistributionVideo(zr8::test::freeLoopbackPort());
     enregistreur.FixeAccesAnonyme(1);
     enregistreur.FixePortAlarmeMonitoring(port);
     EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});

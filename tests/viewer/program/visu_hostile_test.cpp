@@ -6,19 +6,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/fichier_octets.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/attente.h"
-#include "support/loopback_port.h"
+#include "support/ports_de_test.h"
 #include "support/temp_folder.h"
 #include "tests/support/process/child_process.h"
-#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "viewer/live/enregistreur_test.h"
 
 namespace fs = std::filesystem;
@@ -38,26 +35,12 @@ int64_t PicMemoireKo(pid_t pid)
     return -1;
 }
 
-// The demo configuration with its recorder on `port` of loopback, and its reload datagram on a
-// port of its own (other tests send theirs to the usual one).
+// The demo configuration with its recorder on `port` of loopback, its other ports the test's own.
 bool EcritRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
     fs::copy_file(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", racine / "langues.csv");
-    if (!EcritConfigurationDemo(racine, {}))
-        return false;
-    const fs::path fichier = racine / "DONNEES" / "enregistreurs_v1.dat";
-    std::string octets = zr8::readFileBytes(fichier).value_or("");
-    if (octets.size() < ParametresEnregistreur::Taille)
-        return false;
-    ParametresEnregistreur r{};
-    std::memcpy(r.octets(), octets.data(), ParametresEnregistreur::Taille);
-    r.FixePortRedistributionVideo(port);
-    r.FixePortAlarmeConfiguration(zr8::test::freeLoopbackUdpPort());
-    octets.replace(0, ParametresEnregistreur::Taille, reinterpret_cast<const char*>(r.octets()),
-                   ParametresEnregistreur::Taille);
-    zr8::test::writeFile(fichier, octets);
-    return true;
+    return EcritConfigurationDemo(racine, {}) && zr8::test::DonnePortsDeTest(racine / "DONNEES", port);
 }
 
 // The pane letters of the pilot's "etat" answer; empty when it did not answer in time.

@@ -13,6 +13,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente_qt.h"
 #include "support/dialogue_modal.h"
+#include "support/ports_de_test.h"
 #include "support/scripted_messages.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/shell/arbre/arbre_lecteur.h"
@@ -52,7 +53,7 @@ protected:
         zr8::test::writeFile(racine / "zr8_directx.ini", "0\r\n");
         OptionsDemo o;
         o.Utilisateurs = true;
-        EXPECT_TRUE(EcritConfigurationDemo(demo.path(), o));
+        EXPECT_TRUE(zr8::test::EcritDemoDeTest(demo.path(), o));
         ParametresServeur p;
         p.donnees = demo / "DONNEES";
         serveur = std::make_unique<ServeurEnregistreur>(p, std::vector<CameraServie>{}, journal, zr8::clock());

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of a test, on Qt's offscreen platform, in a temporary program folder with the
-// shipped language table, the viewer's locks and a bus endpoint of its own.
+// shipped language table, the viewer's locks, a bus endpoint, a recorder port and a reload port
+// of its own.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "platform/bus/bus.h"
 #include "platform/folders.h"
 #include "support/gui_app.h"
+#include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/base/apparence.h"
@@ -30,6 +32,10 @@ protected:
         zr8::ensurePrivateFolder(racine / "run");
         Visu() = EtatVisualisateur{};
         Visu().Dossiers = ConstruitDossiers(racine.path());
+        // The recorder and the window's reload listener on ports of the test's own, not the
+        // usual ones: panes that start connect to no user's recorder.
+        Visu().PortServeur = zr8::test::freeLoopbackPort();
+        Visu().PortConfiguration = zr8::test::freeLoopbackUdpPort();
         fs::create_directories(racine / "DONNEES");
         Lecteur().Reinitialise();
         Droits() = DroitsVisu{};

@@ -20,6 +20,7 @@
 #include "support/dialogue_modal.h"
 #include "support/fake_clock.h"
 #include "support/gui_app.h"
+#include "support/loopback_port.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "viewer/shell/application_visu.h"
@@ -56,6 +57,8 @@ protected:
         Visu() = EtatVisualisateur{};
         Visu().Dossiers = ConstruitDossiers(racine.path());
         Visu().AdresseLocale = "10.9.8.7";
+        Visu().PortServeur = freePort(); // the recorder's and the reload listener's ports: the test's own
+        Visu().PortConfiguration = zr8::test::freeLoopbackUdpPort();
         fs::create_directories(racine / "DONNEES");
         Lecteur().Reinitialise();
         Droits() = DroitsVisu{};
@@ -91,9 +94,7 @@ protected:
 
     static uint16_t freePort()
     {
-        static uint16_t port = 0;
-        if (!port)
-            port = 1024 + static_cast<uint16_t>(getpid() % 30000);
+        static const uint16_t port = zr8::test::freeLoopbackPort();
         return port;
     }
 
@@ -309,7 +310,6 @@ TEST_F(RecorderRecord, ConfigurationListenerListensOnLoopbackOnly)
 {
     Visu().Mots.ModeDirect = 1;
     writeFile(racine / "DONNEES" / "reseau.adsl", "0");
-    Visu().PortConfiguration = freePort() + 1;
     Demarre();
     ASSERT_NE(fenetre->UDPConfig, nullptr);
     const QUdpSocket& socket = fenetre->UDPConfig->Socket();

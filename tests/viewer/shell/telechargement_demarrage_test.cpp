@@ -9,6 +9,7 @@
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente_qt.h"
 #include "support/dialogue_modal.h"
+#include "support/ports_de_test.h"
 #include "support/scripted_messages.h"
 #include "viewer/shell/telechargement/d_telechargement.h"
 #include "viewer/base/programmes_lecteur.h"
@@ -23,7 +24,7 @@ TEST_F(PremierDemarrage, YesToTheDownloadBringsTheDemoCameras)
 {
     zr8::test::writeFile(racine / "zr8_directx.ini", "0\r\n");
     zr8::test::TempFolder demo;
-    ASSERT_TRUE(EcritConfigurationDemo(demo.path(), OptionsDemo{}));
+    ASSERT_TRUE(zr8::test::EcritDemoDeTest(demo.path()));
     JournalEnregistreur journal(demo / "enregistreur.log");
     ParametresServeur p;
     p.donnees = demo / "DONNEES";

@@ -11,8 +11,11 @@
 #include "tests/support/process/enfants.h"
 #include "tests/support/langue_minimale.h"
 #include "tests/support/attente.h"
+#include "tests/support/loopback_port.h"
+#include "tests/support/ports_de_test.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "zozivezo/pages/moteur_plaques.h"
 
 namespace fs = std::filesystem;
 using zr8::test::ChildProcess;
@@ -56,7 +59,8 @@ bool fermeSurSignal(pid_t pid)
 
 } // namespace
 
-// A program folder whose recorder has a plate-engine port and whose engine starts at once.
+// A program folder whose recorder has a plate-engine port and whose engine starts at once, its
+// ports the test's own.
 class ProgrammePlaques : public ::testing::Test {
 protected:
     void SetUp() override
@@ -64,8 +68,9 @@ protected:
         fs::create_directories(racine / "DEVICES");
         fs::create_directories(racine / "DONNEES");
         ParametresEnregistreur enregistreur;
-        enregistreur.FixePortMoteurPlaques(9000);
+        enregistreur.FixePortMoteurPlaques(portMoteur - DecalagePortPlaques);
         ecritEnregistrement("enregistreurs_v1.dat", enregistreur);
+        ASSERT_TRUE(zr8::test::DonnePortsDeTest(racine / "DONNEES"));
         writeFile(racine / "zozivezo.INI", "[PlateEngine]\r\nStartDelayMs=0\r\n");
         zr8::test::EcritLangueMinimale(racine.path());
     }
@@ -75,6 +80,8 @@ protected:
     }
 
     TempFolder racine;
+    // The engine's port (the record's plate port plus the offset): the test's own.
+    const uint16_t portMoteur = zr8::test::freeLoopbackPort();
     ScopedEnv root{"ZR8_ROOT", racine.path().string()};
     ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
     ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen"};
@@ -92,7 +99,7 @@ TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEn
     const fs::path dossier = "/proc/" + std::to_string(*moteur);
     EXPECT_EQ(fs::read_symlink(dossier / "cwd"), racine / "run" / "work");
     EXPECT_EQ(std::vector<std::string>(trouve->arguments.begin() + 1, trouve->arguments.end()),
-              std::vector<std::string>{"9008"});
+              std::vector<std::string>{std::to_string(portMoteur)});
     EXPECT_TRUE(waitUntil([&] { return zr8::cp1252ToUtf8(readFile(racine / "Plaque.log")).find("Connecté") != std::string::npos; }));
 
     ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";

@@ -16,6 +16,7 @@
 #include "platform/cp1252.h"
 #include "services/recorder/configuration_demo.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/ports_de_test.h"
 #include "tests/support/racine_demo.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/souris.h"
@@ -46,7 +47,7 @@ protected:
     {
         guiApp();
         CopieRacineDemo(racine.path());
-        ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+        ASSERT_TRUE(zr8::test::EcritDemoDeTest(racine.path()));
         VideTables();
         Etat().NomProgramme = "zozivezo";
         Etat().Dossiers = DossiersDe(racine.path());

@@ -9,6 +9,7 @@
 #include "services/recorder/configuration_demo.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/octets_enregistrement.h"
+#include "tests/support/ports_de_test.h"
 #include "tests/support/racine_demo.h"
 #include "tests/support/scripted_messages.h"
 #include "tests/support/temp_folder.h"
@@ -30,7 +31,7 @@ TEST(PagePeripheriqueDemo, ModelAndMessageReachTheDeviceFile)
     ScopedEnv root{"ZR8_ROOT", racine.path().string()};
     ScopedEnv runtime{"ZR8_RUNTIME_DIR", (racine / "run").string()};
     CopieRacineDemo(racine.path());
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), OptionsDemo{}));
+    ASSERT_TRUE(zr8::test::EcritDemoDeTest(racine.path()));
     Etat().NomProgramme = "zozivezo";
     Etat().FlagFinApplication = 0;
     Etat().Reglages = ReglagesProgramme{};
