@@ -1,6 +1,7 @@
 #include "viewer/shell/ecran_utilisateur.h"
 
 
+#include "controls/fenetre_maximisee.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/mosaiques.h"
@@ -95,7 +96,7 @@ void ReadScreenFile(TLecteurPrincipale* form, const std::string& utilisateur)
     if (!LitFichierFenetre(*fichier, e))
         return;
     if (e.Maximisee) {
-        form->setWindowState((form->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        zr8::Maximise(*form);
         return;
     }
     form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "controls/fenetre_maximisee.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/disposition_mosaique.h"
 #include "viewer/panes/etat_live.h"
@@ -166,7 +167,7 @@ template <class T> T* MosaiquesLecteur::Controle(const char* racine, int emplace
 
 void MosaiquesLecteur::Maximise()
 {
-    fenetre_.setWindowState((fenetre_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    zr8::Maximise(fenetre_);
 }
 
 void MosaiquesLecteur::Normalise()
