@@ -8,11 +8,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "libs/store/enregistrements/lecture_enregistrements.h"
-#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "pointe_enregistreur.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/charge/sources_processus_seul.h"
@@ -34,8 +32,8 @@ constexpr int Voies = 16;
 constexpr int AttenteMaxMs = 90000;
 
 // The demo folder and the viewer's language table and pane pictures, as scripts/demo copies
-// them, the demo configuration, and the recorder record pointed at the stand-in's `port` with no
-// configuration port (another program's reload datagram would close the viewer).
+// them, the demo configuration, and the recorder record pointed at the stand-in's `port` with
+// ports of its own (another program's reload datagram would close the viewer).
 bool PrepareRacine(const fs::path& racine, uint16_t port)
 {
     fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive);
@@ -44,17 +42,7 @@ bool PrepareRacine(const fs::path& racine, uint16_t port)
         fs::copy(skins, racine / "Skins", fs::copy_options::recursive);
     if (!EcritConfigurationDemo(racine, {}))
         return false;
-    const fs::path fichier = racine / "DONNEES" / "enregistreurs_v1.dat";
-    auto enregistreurs = LitEnregistrements<ParametresEnregistreur>(fichier);
-    if (!enregistreurs || enregistreurs->empty())
-        return false;
-    std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
-    for (ParametresEnregistreur& e : *enregistreurs) {
-        e.FixePortRedistributionVideo(port);
-        e.FixePortAlarmeConfiguration(0);
-        sortie.write(reinterpret_cast<const char*>(e.octets()), std::streamsize(ParametresEnregistreur::Taille));
-    }
-    return bool(sortie);
+    return PointeEnregistreur(racine, port);
 }
 
 // What a pane shows, read under its lock.
