@@ -1,7 +1,6 @@
 #include "viewer/shell/ecran_utilisateur.h"
 
 
-#include "controls/fenetre_maximisee.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/mosaiques.h"
@@ -96,7 +95,7 @@ void ReadScreenFile(TLecteurPrincipale* form, const std::string& utilisateur)
     if (!LitFichierFenetre(*fichier, e))
         return;
     if (e.Maximisee) {
-        zr8::Maximise(*form);
+        form->setWindowState((form->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         return;
     }
     form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));

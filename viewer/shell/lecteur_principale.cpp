@@ -476,7 +476,7 @@ void TLecteurPrincipale::PlaceFenetre()
         return;
     }
     // Otherwise the window opens maximised, as the form is designed.
-    zr8::Maximise(*this);
+    zr8::OuvreMaximisee(*this);
 }
 
 void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)

@@ -9,7 +9,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "controls/fenetre_maximisee.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/disposition_mosaique.h"
 #include "viewer/panes/etat_live.h"
@@ -167,7 +166,7 @@ template <class T> T* MosaiquesLecteur::Controle(const char* racine, int emplace
 
 void MosaiquesLecteur::Maximise()
 {
-    zr8::Maximise(fenetre_);
+    fenetre_.setWindowState((fenetre_.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
 void MosaiquesLecteur::Normalise()
