@@ -11,6 +11,7 @@
 //   Lance(entree, journee, fin)
 // where `entree` runs the program's entry on this thread, `journee` the steps (on the journey's
 // thread), `fin` closes the program when the journey is over (on the program's thread).
+// One journey a process: a program's state is its process's (ctest runs each case alone).
 #include <QPoint>
 #include <QString>
 #include <atomic>
