@@ -1,5 +1,6 @@
 #include "viewer/panes/etat_live.h"
 
+#include "viewer/panes/mosaiques.h"
 #include "viewer/panes/panneau/graphes_directx.h"
 
 std::atomic<uint8_t> FenetrePrete{0};
@@ -18,5 +19,5 @@ void InitialiseEtatLive(int32_t heure)
     etat.MemoireMosaique.fill(-1);
     etat.MosaiqueCourante = 0;
     etat.MosaiqueMemorisee = 0;
-    etat.HeureDerniereDisposition = heure;
+    Mosaique().DernierChangementMosaique = heure;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The live side's state that the main window sets at its start: the per-camera PTZ flags, the
-// mosaic memory, the current mosaic, the time of
-// the last layout change and the flag that releases the live decode threads.
+// mosaic memory, the current mosaic and the flag that releases the live decode threads. The time
+// of the last layout change is the mosaic state's (mosaiques.h).
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -15,7 +15,6 @@ struct EtatLive {
     std::array<std::array<char, 21>, NombrePanneauxVideo> MemoireSites{}; // site of each remembered camera
     std::atomic<int32_t> MosaiqueCourante{0}; // written by the main thread, read by the playback channels
     int32_t MosaiqueMemorisee = 0; // the mosaic code the next live switch chooses again
-    int32_t HeureDerniereDisposition = 0; // seconds since 1970
     // The MJPEG track bars: written under the main lock, read by the pane threads without it.
     std::atomic<int32_t> QualiteMjpeg{3};
     std::atomic<int32_t> FluiditeMjpeg{3};
@@ -35,5 +34,5 @@ EtatLive& Live();
 extern std::atomic<uint8_t> FenetrePrete;
 
 // The state of the start: every camera steerable, no graph built (graphes_directx.h), the mosaic
-// memory empty.
+// memory empty, the last layout change at `heure`.
 void InitialiseEtatLive(int32_t heure);

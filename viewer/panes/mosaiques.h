@@ -16,7 +16,9 @@ struct EtatMosaique {
     uint8_t VueUniqueParEcran = 0; // the single-pane switch is on
     uint8_t FenetreNormale = 0;    // the user's screen file keeps the window in its normal state
     std::atomic<uint8_t> ListeVoiesPtzChangee{0}; // the joystick thread rebuilds its PTZ list
-    int64_t DernierChangementMosaique = 0; // seconds since 1970 of the last mosaic choice
+    // Seconds since 1970 of the last layout change: the start, a mosaic choice, a click on the
+    // "Mosaïques" caption. The display timer rolls that panel up 10 s after it.
+    int64_t DernierChangementMosaique = 0;
 };
 
 EtatMosaique& Mosaique();

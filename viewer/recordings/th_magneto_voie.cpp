@@ -60,6 +60,7 @@ struct ThMagnetoVoie::Passe {
     int64_t t0 = 0, t1 = 0; // the schedule's origin, the start of the current picture
     uint32_t base = 0;      // pictures counted before the origin
     bool reancre = false;   // a pause or a speed change: the schedule starts again at the next picture
+    bool pasAPas = false;   // paused: a picture that goes through is a step, the next one, shown
     uint32_t sautees = 0;   // pictures passed over by the searches and to reach key pictures
     bool montre = true;     // the picture being decoded is handed to the pane
     int64_t derniereMontree = INT64_MIN / 2; // when the last picture handed over was due
@@ -542,6 +543,11 @@ bool ThMagnetoVoie::Pause(Passe& passe)
         const bool enPause = SousVerrou(Voie, [&](FicheVoie& f) {
             const bool pas = f.DemandePas != 0;
             f.DemandePas = 0;
+            const bool pause = f.LecturePause != 0 && f.LectureActive != 0;
+            // Paused, the progress counts the pictures, so that each step moves it by one.
+            if (pause && !passe.pasAPas && passe.minute.NbImg != 0)
+                f.AvancementMinute = AvancementImages(passe);
+            passe.pasAPas = pause;
             return pause_.EnPause(pas, f.PasLecture, f.LecturePause != 0, f.LectureActive != 0, passe.intervalle);
         });
         if (!enPause)
@@ -585,10 +591,11 @@ void ThMagnetoVoie::Ancre(Passe& passe)
 // Fast or late playback goes from key picture to key picture, on both routes, counting the
 // pictures passed over so that the key pictures are shown or pushed on their time. A key picture
 // too late to be shown is passed over too: the next one needs nothing before it. Without a key
-// picture left in the minute, its end is waited for on the schedule.
+// picture left in the minute, its end is waited for on the schedule. A step while paused takes
+// the next picture whatever the speed.
 ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
 {
-    if (passe.unique || passe.codec == CodecJpeg || (passe.routeImage && !Synchronise_)
+    if (passe.pasAPas || passe.unique || passe.codec == CodecJpeg || (passe.routeImage && !Synchronise_)
         || Lecteur().LiaisonLente.load() != 0)
         return Saut::Aucun;
     const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
@@ -739,6 +746,13 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     return true;
 }
 
+// The progress through the minute by the pictures counted.
+double ThMagnetoVoie::AvancementImages(const Passe& passe)
+{
+    const MinuteLecture& m = passe.minute;
+    return (double(passe.montrees + passe.sautees) + m.imagesAvant) * 100.0 / m.NbImg;
+}
+
 // The progress through the minute, and the picture to the overlay (or the analysis) when it is
 // one that is shown.
 void ThMagnetoVoie::Remet(Passe& passe)
@@ -747,8 +761,8 @@ void ThMagnetoVoie::Remet(Passe& passe)
     const uint32_t n = NumeroImage(passe);
     double avancement = -1;
     if (m.NbImg != 0)
-        avancement = passe.corps <= 0 || VitesseInstantane <= 1
-            ? (double(passe.montrees + passe.sautees) + m.imagesAvant) * 100.0 / m.NbImg
+        avancement = passe.corps <= 0 || VitesseInstantane <= 1 || passe.pasAPas
+            ? AvancementImages(passe)
             : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
     const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
     if (passe.montre) {
@@ -776,7 +790,7 @@ void ThMagnetoVoie::Remet(Passe& passe)
 void ThMagnetoVoie::ChoisitAffichage(Passe& passe)
 {
     const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
-    passe.montre = passe.unique || !passe.routeImage || passe.codec == CodecJpeg
+    passe.montre = passe.pasAPas || passe.unique || !passe.routeImage || passe.codec == CodecJpeg
         || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, passe.t1 - echeance);
 }
 

@@ -286,7 +286,7 @@ void CommandesFenetre::BoutonAffichageClick()
 
 void CommandesFenetre::PanelMosaiquesClick()
 {
-    Live().HeureDerniereDisposition = static_cast<int32_t>(std::time(nullptr));
+    Mosaique().DernierChangementMosaique = static_cast<int64_t>(std::time(nullptr));
 }
 
 void CommandesFenetre::PanelApparenceClick()

@@ -98,26 +98,39 @@ void CreePanneaux(QWidget* gauche, ControlesLecteur& c)
     c.LabelVersion = NouveauControle<QLabel>(gauche, "LabelVersion");
 }
 
+// A captioned button wide enough for its caption.
+TQJBouton* BoutonLegende(QWidget* parent, const char* nom, const char* legende)
+{
+    auto* b = NouveauControle<TQJBouton>(parent, nom, legende);
+    b->setMinimumSize(zr8::largeurTexte(b->Font(), b->Caption()) + 12, 24);
+    return b;
+}
+
 void CreeBoutonsLive(QWidget* bas, ControlesLecteur& c)
 {
     c.GroupeBoutons = Groupe(bas, "GroupeBoutons");
     QWidget* g = c.GroupeBoutons;
-    c.BoutonLive = NouveauControle<TQJBouton>(g, "BoutonLive", "Monitoring");
-    c.BoutonMagneto = NouveauControle<TQJBouton>(g, "BoutonMagneto", "Magnéto");
-    c.BoutonRecherche = NouveauControle<TQJBouton>(g, "BoutonRecherche", "Recherche");
-    c.BoutonCalendrier = NouveauControle<TQJBouton>(g, "BoutonCalendrier", "Calendrier");
-    c.BoutonComparer = NouveauControle<TQJBouton>(g, "BoutonComparer", "Comparer");
-    c.BoutonMasquer = NouveauControle<TQJBouton>(g, "BoutonMasquer", "Plein écran");
-    c.BoutonZozivezo = NouveauControle<TQJBouton>(g, "BoutonZozivezo", "Réglage");
-    c.BoutonLogon = NouveauControle<TQJBouton>(g, "BoutonLogon", "Logon");
-    c.BoutonHistorique = NouveauControle<TQJBouton>(g, "BoutonHistorique", "Historique");
-    c.BoutonEtatCam = NouveauControle<TQJBouton>(g, "BoutonEtatCam", "Enreg.");
-    c.BoutonChoixEcran = NouveauControle<TQJBouton>(g, "BoutonChoixEcran", "Choix Ecran");
-    c.BoutonSauveEcran = NouveauControle<TQJBouton>(g, "BoutonSauveEcran", "Sauve Ecran");
-    for (TQJBouton* b : {c.BoutonLive, c.BoutonMagneto, c.BoutonRecherche, c.BoutonCalendrier, c.BoutonComparer,
-                         c.BoutonMasquer, c.BoutonZozivezo, c.BoutonLogon, c.BoutonHistorique, c.BoutonEtatCam,
-                         c.BoutonChoixEcran, c.BoutonSauveEcran})
-        b->setMinimumSize(zr8::largeurTexte(b->Font(), b->Caption()) + 12, 24);
+    c.BoutonMagneto = BoutonLegende(g, "BoutonMagneto", "Magnéto");
+    c.BoutonMasquer = BoutonLegende(g, "BoutonMasquer", "Plein écran");
+    c.BoutonZozivezo = BoutonLegende(g, "BoutonZozivezo", "Réglage");
+    c.BoutonLogon = BoutonLegende(g, "BoutonLogon", "Logon");
+    c.BoutonHistorique = BoutonLegende(g, "BoutonHistorique", "Historique");
+    c.BoutonEtatCam = BoutonLegende(g, "BoutonEtatCam", "Enreg.");
+    c.BoutonChoixEcran = BoutonLegende(g, "BoutonChoixEcran", "Choix Ecran");
+    c.BoutonSauveEcran = BoutonLegende(g, "BoutonSauveEcran", "Sauve Ecran");
+}
+
+// The buttons that playback shows while it hides the live row: they sit in the alarm band,
+// which playback keeps, beside its tabs.
+void CreeBoutonsModeMagneto(QWidget* bandeau, ControlesLecteur& c)
+{
+    QWidget* g = Groupe(bandeau, "BoutonsModeMagneto");
+    g->layout()->setContentsMargins(0, 0, 0, 0);
+    g->layout()->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    c.BoutonLive = BoutonLegende(g, "BoutonLive", "Monitoring");
+    c.BoutonRecherche = BoutonLegende(g, "BoutonRecherche", "Recherche");
+    c.BoutonCalendrier = BoutonLegende(g, "BoutonCalendrier", "Calendrier");
+    c.BoutonComparer = BoutonLegende(g, "BoutonComparer", "Comparer");
 }
 
 void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
@@ -133,6 +146,7 @@ void CreeAlarmes(QWidget* bas, ControlesLecteur& c)
     c.ListeAlarmes = NouveauControle<QListWidget>(c.GroupeAlarmes, "ListeAlarmes");
     c.ListeEtats = NouveauControle<QListWidget>(c.GroupeAlarmes, "ListeEtats");
     c.PanelDetection = Groupe(c.GroupeAlarmes, "PanelDetection", true);
+    CreeBoutonsModeMagneto(c.GroupeAlarmes, c);
 }
 
 // The transport, film, photo and bookmark buttons show pictures with their hints; the search

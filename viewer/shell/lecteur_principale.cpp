@@ -1,5 +1,6 @@
 #include "viewer/shell/lecteur_principale.h"
 
+#include "controls/fenetre_maximisee.h"
 #include "viewer/shell/voies/commandes_titres.h"
 
 #include "viewer/panes/bdd/arbre_bdd.h"
@@ -475,7 +476,7 @@ void TLecteurPrincipale::PlaceFenetre()
         return;
     }
     // Otherwise the window opens maximised, as the form is designed.
-    setWindowState(windowState() | Qt::WindowMaximized);
+    zr8::OuvreMaximisee(*this);
 }
 
 void TLecteurPrincipale::ArmeTimerInit(int intervalleMs)

@@ -99,6 +99,22 @@ TEST(CadenceMagneto, StepRequestsWhilePaused)
     EXPECT_EQ(Passages(40, 40, 4), "1111");
 }
 
+// A step whose first decode gives no picture (the decoder holds it back) goes on to the next
+// decode: each request shows one picture.
+TEST(CadenceMagneto, AStepGoesOnUntilItsPictureIsOut)
+{
+    PauseLecture pause;
+    pause.Reinitialise();
+    EXPECT_TRUE(pause.EnPause(false, 200, true, true, 200));
+    EXPECT_FALSE(pause.EnPause(true, 200, true, true, 200));
+    EXPECT_FALSE(pause.EnPause(false, 200, true, true, 200)) << "no picture yet: the step goes on";
+    pause.ImageMontree();
+    EXPECT_TRUE(pause.EnPause(false, 200, true, true, 200)) << "its picture is out: paused again";
+    EXPECT_FALSE(pause.EnPause(true, 200, true, true, 200));
+    pause.ImageMontree();
+    EXPECT_TRUE(pause.EnPause(false, 200, true, true, 200));
+}
+
 TEST(CadenceMagneto, APauseAfterPlayingStartsAFreshBudget)
 {
     PauseLecture pause;

@@ -150,6 +150,35 @@ TEST_F(Modes_, PlaybackTakesTodayHourZeroMosaicFiveAndItsThreadSet)
     EXPECT_EQ(LignesTrace("InitModeMagneto"), 1);
 }
 
+// Playback hides the live button row; the buttons it shows stay on screen outside it: back to
+// live, the search, the calendar, and the comparison with a local recorder outside DirectX.
+TEST_F(Modes_, PlaybackShowsItsModeButtonsOutsideTheHiddenLiveRow)
+{
+    struct Cas {
+        uint8_t local;
+        uint8_t directX;
+        bool comparer;
+    };
+    for (const Cas& c : {Cas{1, 0, true}, Cas{0, 0, false}, Cas{1, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "local " << int(c.local) << " DirectX " << int(c.directX));
+        Visu().Mots.EnregistreurLocal = c.local;
+        Visu().Mots.ModeDirectX = c.directX;
+        TLecteurPrincipale& f = Fenetre();
+        InitModeLive(f, 1, true);
+        InitModeMagneto(f);
+        ASSERT_TRUE(f.GroupeBoutons->isHidden());
+        for (QWidget* bouton : {static_cast<QWidget*>(f.BoutonLive), static_cast<QWidget*>(f.BoutonRecherche),
+                                static_cast<QWidget*>(f.BoutonCalendrier)})
+            EXPECT_TRUE(bouton->isVisibleTo(&f)) << bouton->objectName().toStdString();
+        EXPECT_EQ(f.BoutonComparer->isVisibleTo(&f), c.comparer);
+        InitModeLive(f, 1, true);
+        for (QWidget* bouton : {static_cast<QWidget*>(f.BoutonLive), static_cast<QWidget*>(f.BoutonRecherche),
+                                static_cast<QWidget*>(f.BoutonCalendrier), static_cast<QWidget*>(f.BoutonComparer)})
+            EXPECT_FALSE(bouton->isVisibleTo(&f)) << bouton->objectName().toStdString();
+        EXPECT_TRUE(f.BoutonMagneto->isVisibleTo(&f));
+    }
+}
+
 TEST_F(Modes_, ThePasswordPanelShowsForProtectedRecordingsOrMultiSite)
 {
     struct Cas {

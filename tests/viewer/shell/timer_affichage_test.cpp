@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "controls/qj_panel.h"
@@ -131,6 +132,23 @@ TEST_F(TimerAffichage, TheMosaicPanelRollsUpMoreThanTenSecondsAfterTheLastChoice
     EXPECT_EQ(fenetre->PanelMosaiques->RollMode(), rmUnroll);
     Tick(1011);
     EXPECT_EQ(fenetre->PanelMosaiques->RollMode(), rmRoll);
+}
+
+// A click on the caption is a layout change the timer reads: the panel it unrolls stays open
+// ten seconds after the click, however old the last mosaic choice.
+TEST_F(TimerAffichage, AClickOnTheMosaicCaptionKeepsThePanelOpenTenSeconds)
+{
+    TQJPanel& panel = *fenetre->PanelMosaiques;
+    ASSERT_EQ(panel.RollMode(), rmUnroll);
+    ASSERT_TRUE(panel.OnClick);
+    Mosaique().DernierChangementMosaique = 0;
+    const int64_t avant = std::time(nullptr);
+    panel.OnClick(&panel);
+    const int64_t apres = std::time(nullptr);
+    Tick(avant + 10);
+    EXPECT_EQ(panel.RollMode(), rmUnroll);
+    Tick(apres + 11);
+    EXPECT_EQ(panel.RollMode(), rmRoll);
 }
 
 TEST_F(TimerAffichage, ADispatcherZoomEndsOnTheFirstTickAtItsDurationAHandZoomNever)

@@ -50,6 +50,7 @@ void PauseLecture::Reinitialise()
 {
     fronArme_ = true;
     montreesDepuisPause_ = 0;
+    pasEnCours_ = false;
 }
 
 bool PauseLecture::EnPause(bool demandePas, int32_t pasLecture, bool lecturePause, bool lectureActive,
@@ -57,15 +58,19 @@ bool PauseLecture::EnPause(bool demandePas, int32_t pasLecture, bool lecturePaus
 {
     if (demandePas) {
         budget_ += pasLecture;
-        return int64_t{intervalle} * montreesDepuisPause_ > budget_;
+        pasEnCours_ = int64_t{intervalle} * montreesDepuisPause_ <= budget_;
+        return !pasEnCours_;
     }
     const bool enPause = lecturePause && lectureActive;
     if (enPause && fronArme_) {
         fronArme_ = false;
         budget_ = 0;
         montreesDepuisPause_ = 0;
+        pasEnCours_ = false;
     } else if (!enPause) {
         fronArme_ = true;
     }
-    return enPause;
+    // A step let through goes on until its picture comes out: a decoder that holds a picture
+    // back would otherwise swallow the step.
+    return enPause && !pasEnCours_;
 }

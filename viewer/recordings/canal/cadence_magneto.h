@@ -50,7 +50,7 @@ int64_t BorneAttenteUneVoie(int64_t attente, bool routeImage, double vitesse);
 
 // The pause of a pass: pictures go through while playing; paused, each step request adds its
 // length to a budget and lets a picture through while the pictures shown since the pause,
-// at the current interval, fit in it.
+// at the current interval, fit in it; a step let through holds nothing until its picture is out.
 class PauseLecture {
 public:
     // A new pass: the pause edge armed, nothing shown since a pause.
@@ -58,11 +58,16 @@ public:
     // One look at the pane's flags (taken under its lock; `demandePas` is cleared by the caller
     // when set). True while the picture must wait.
     bool EnPause(bool demandePas, int32_t pasLecture, bool lecturePause, bool lectureActive, int32_t intervalle);
-    // A picture was shown.
-    void ImageMontree() { ++montreesDepuisPause_; }
+    // A picture was shown: a step let through is done.
+    void ImageMontree()
+    {
+        ++montreesDepuisPause_;
+        pasEnCours_ = false;
+    }
 
 private:
     bool fronArme_ = true;
     int64_t budget_ = 0;
     int64_t montreesDepuisPause_ = 0;
+    bool pasEnCours_ = false; // a step let through, its picture not out yet
 };

@@ -185,7 +185,6 @@ void Remplit(bool restaurer)
 void ChoisitMosaique(int code, int restaurer, int)
 {
     EtatMosaique& mosaique = Mosaique();
-    Live().HeureDerniereDisposition = static_cast<int32_t>(std::time(nullptr));
     mosaique.MosaiqueChoisie = code;
     if (SurfaceMosaique* surface = Surface())
         surface->ArmeTimerNettoie();

@@ -1,0 +1,101 @@
+#pragma once
+// A user's journey through a program of the suite, driven as a user drives it: the program runs
+// in this process, built by its own entry, on a virtual X display of the test's own (1280 x 800,
+// xcb) and on a fresh copy of the demo data; the journey runs on a thread of its own, finds each
+// control by the caption or hint a user reads, checks that the control is on screen inside its
+// window and not covered, and clicks its centre with the X server's pointer. A step that cannot
+// be done fails the test with the control's caption and what kept it from the user.
+//
+// Usage: make the Parcours, prepare its root (CopieDemo, AjouteFichier), start the peers the
+// program needs (LanceAnnexe), create the program's QApplication, then
+//   Lance(entree, journee, fin)
+// where `entree` runs the program's entry on this thread, `journee` the steps (on the journey's
+// thread), `fin` closes the program when the journey is over (on the program's thread).
+// One journey a process: a program's state is its process's (ctest runs each case alone).
+#include <QPoint>
+#include <QString>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/parcours/ecran_virtuel.h"
+#include "support/parcours/utilisateur_x.h"
+#include "support/process/child_process.h"
+#include "support/temp_folder.h"
+
+class QWidget;
+
+namespace zr8::test {
+
+class Parcours {
+public:
+    Parcours();
+    ~Parcours();
+    Parcours(const Parcours&) = delete;
+    Parcours& operator=(const Parcours&) = delete;
+
+    // The display and the pointer are there.
+    bool Pret() const { return ecran_.Pret() && utilisateur_ && utilisateur_->Connectee(); }
+    // The program's folder (ZR8_ROOT) and its runtime folder (ZR8_RUNTIME_DIR) while this lives.
+    const std::filesystem::path& Racine() const { return racine_.path(); }
+    // The demo folder of the sources copied into the root.
+    void CopieDemo();
+    // A file of the sources or of the build copied to `cible` (relative to the root); a folder with
+    // its content.
+    void AjouteFichier(const std::filesystem::path& source, const std::filesystem::path& cible);
+
+    // Starts a program of the build beside the one under test (a stand-in) and reads its first
+    // line: the number that follows `annonce` there (the port it took), 0 when the line differs.
+    // The program ends (SIGTERM) with this object.
+    int LanceAnnexe(const std::string& programme, const std::vector<std::string>& arguments, const std::string& annonce);
+
+    int Lance(const std::function<int()>& entree, const std::function<void()>& journee,
+              const std::function<void()>& fin);
+
+    // --- Steps, called from the journey ---
+    // Runs `f` on the program's thread and waits for it; false when the program has ended or did
+    // not get to it within ms.
+    bool SurProgramme(const std::function<void()>& f, int ms = 60000);
+    // Waits until `condition` (asked on the program's thread) holds; a failure names `quoi`.
+    bool Attend(const std::function<bool()>& condition, const std::string& quoi, int ms = 60000);
+    // The control a user reads as `legende` (its caption, else its hint), among the visible
+    // controls of the program's windows (inside the visible control read as `dans` when given);
+    // the first in the windows' order when several read the same. Asked on the program's thread.
+    QWidget* Trouve(const QString& legende, const QString& dans = {}) const;
+    // Why a user could not click `controle` at its centre; empty when nothing keeps them from it.
+    static std::string Obstacle(QWidget& controle);
+    // Finds the control, checks it and clicks its centre with the pointer; waits until the program
+    // has received the release. False, with a failure naming the control, otherwise.
+    bool Clique(const QString& legende, const QString& dans = {});
+    // The same at `point` of the control (its caption band, a cell).
+    bool CliqueEn(const QString& legende, const std::function<QPoint(QWidget&)>& point, const QString& dans = {});
+    // Drags the handle of the slider beside the control read as `voisin` to `valeur`.
+    bool Glisse(const QString& voisin, int valeur);
+    // Clicks the close box of the visible top-level window titled `titre` (the window manager's
+    // close request); false, with a failure, when no such window shows.
+    bool FermeFenetre(const QString& titre);
+    // Lets `ms` pass (the program runs on).
+    static void Patiente(int ms);
+    // The program has ended (its entry returned).
+    bool Fini() const { return fini_; }
+
+private:
+    class CompteurRelachements;
+    // Fails the test with `message` and the screen as it is, saved beside the test's files.
+    void Echec(const std::string& message);
+
+    EcranVirtuel ecran_;
+    std::unique_ptr<UtilisateurX> utilisateur_;
+    TempFolder racine_;
+    ScopedEnv racineEnv_;
+    ScopedEnv runtimeEnv_;
+    std::vector<std::unique_ptr<ChildProcess>> annexes_;
+    std::unique_ptr<CompteurRelachements> relachements_;
+    std::atomic<bool> fini_{false};
+    std::atomic<int> echecs_{0};
+};
+
+} // namespace zr8::test

@@ -1,0 +1,187 @@
+#include "parcours_visu.h"
+#include "support/ports_de_test.h"
+
+#include <QApplication>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <gtest/gtest.h>
+
+#include "controls/shell/service_messages_qt.h"
+#include "platform/qt/fil_principal_qt.h"
+#include "services/recorder/configuration_demo.h"
+#include "services/recorder/fixtures_minutes.h"
+#include "support/charge/sources_processus_seul.h"
+#include "support/recorder/media_test.h"
+#include "tools/viewer/pilote_visu.h"
+#include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
+#include "viewer/entree_visu.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/voies_mosaique.h"
+#include "viewer/shell/application_visu.h"
+#include "viewer/shell/lecteur_principale.h"
+
+namespace fs = std::filesystem;
+
+namespace parcours_visu {
+
+namespace {
+
+constexpr int CamerasEnregistrees = 4;
+
+std::string Aujourdhui()
+{
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm jour{};
+    localtime_r(&maintenant, &jour);
+    char texte[16];
+    std::strftime(texte, sizeof texte, "%d-%m-%Y", &jour);
+    return texte;
+}
+
+// The live media of the 16 demo cameras (CAM2 JPEG, CAM3 MPEG-4, the others H.264).
+bool FaitMedia(const fs::path& media)
+{
+    if (!recorder_test::FaitMedia(media, "CAM1", ".264") || !recorder_test::FaitMedia(media, "CAM2", ".mjpeg") ||
+        !recorder_test::FaitMedia(media, "CAM3", ".m4v"))
+        return false;
+    for (int n = 4; n <= 16; ++n)
+        fs::copy_file(media / "CAM1.264", media / ("CAM" + std::to_string(n) + ".264"));
+    return true;
+}
+
+// CAM1 to CAM4 recorded today, minutes 10:04 to 10:06, in the demo cameras' storage roots.
+bool FaitEnregistrements(const fs::path& racine)
+{
+    const std::array<std::pair<CodecFlux, std::string>, CamerasEnregistrees> flux = {
+        {{CodecFlux::H264, "CAM1.264"}, {CodecFlux::Mjpeg, "CAM2.mjpeg"}, {CodecFlux::Mpeg4, "CAM3.m4v"}, {CodecFlux::H264, "CAM4.264"}}};
+    for (int n = 1; n <= CamerasEnregistrees; ++n) {
+        DescriptionFixture d;
+        d.racine = "c:\\zr8\\enregistrements\\CAM" + std::to_string(n);
+        d.codec = flux[size_t(n - 1)].first;
+        d.flux = racine / "media" / flux[size_t(n - 1)].second;
+        d.date = Aujourdhui();
+        d.heure = HeureEnregistree;
+        d.premiereMinute = PremiereMinute;
+        d.imagesSeconde = ImagesSeconde;
+        d.minutes = LitMinutesFixture("F*" + std::to_string(MinutesEnregistrees)).value_or(std::vector<MinuteFixture>{});
+        std::string erreur;
+        if (!EcritFixture(d, racine / "drives", erreur)) {
+            ADD_FAILURE() << erreur;
+            return false;
+        }
+    }
+    return true;
+}
+
+// What moves in a pane that shows pictures: the pictures counted live, the minute's progress in
+// playback.
+std::array<std::pair<int32_t, double>, NombreVoies> Compteurs()
+{
+    std::array<std::pair<int32_t, double>, NombreVoies> compteurs{};
+    for (int voie = 0; voie < NombreVoies; ++voie)
+        SousVerrouVoie(voie, [&](FicheVoie& v) { compteurs[size_t(voie)] = {v.CompteurImages, v.AvancementMinute}; });
+    return compteurs;
+}
+
+} // namespace
+
+Visu::Visu() { pret_ = p_.Pret() && Prepare(); }
+
+bool Visu::Prepare()
+{
+    const fs::path racine = p_.Racine();
+    p_.CopieDemo();
+    p_.AjouteFichier(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", "langues.csv");
+    if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
+        p_.AjouteFichier(skins, "Skins");
+    if (!EcritConfigurationDemo(racine, {}) || !FaitMedia(racine / "media") || !FaitEnregistrements(racine))
+        return false;
+    const int port = p_.LanceAnnexe("zr8_recorder",
+                                    {"--address=127.0.0.1", "--port=0", "--log=" + (racine / "recorder.log").string(),
+                                     "--drives=" + (racine / "drives").string(), racine.string()},
+                                    "zr8_recorder listening on 127.0.0.1:");
+    return port > 0 && zr8::test::DonnePortsDeTest(racine / "DONNEES", static_cast<uint16_t>(port));
+}
+
+void Visu::AvecDispatcheur()
+{
+    fs::create_symlink(fs::path(ZR8_TEST_BIN_DIR) / "zr8_dis", p_.Racine() / "zr8_dis");
+}
+
+int Visu::Lance(const std::function<void()>& journee)
+{
+    int argc = 1;
+    char nom[] = "Visualisateur";
+    char* argv[] = {nom, nullptr};
+    ApplicationVisu application(argc, argv);
+    zr8::installeExecutionFilPrincipalQt();
+    // Questions on screen, as the program's own main puts them.
+    ServiceMessagesQt boites;
+    zr8::setMessageService(&boites);
+    // The machine's other programs are left out of the viewer's load, which would shed the panes.
+    zr8::test::SourcesProcessusSeul processusSeul(SourcesCpuSysteme());
+    RemplaceSourcesCpuSysteme(&processusSeul);
+    const int code = p_.Lance(
+        [] { return WinMain({"DIRECT"}); },
+        [&] {
+            if (p_.Attend([] { return FenetreVisible() && Droits().InitTerminee; }, "the main window after its start", 90000))
+                journee();
+        },
+        [] {
+            if (auto* fenetre = dynamic_cast<TLecteurPrincipale*>(FenetreVisible()))
+                fenetre->FermeSansQuestion();
+        });
+    RemplaceSourcesCpuSysteme(nullptr);
+    zr8::setMessageService(nullptr);
+    return code;
+}
+
+bool Visu::VoiesAnimees(int nombre, const std::string& quoi)
+{
+    std::array<std::pair<int32_t, double>, NombreVoies> avant{};
+    p_.SurProgramme([&] { avant = Compteurs(); });
+    // Live: ten new pictures, past the first ones an H.264 pane decodes without showing them.
+    // Playback: the minute's progress moved by two seconds.
+    constexpr int ImagesVues = 10;
+    constexpr double DeuxSecondes = 100.0 * 2 / 60;
+    return p_.Attend(
+        [&] {
+            const auto maintenant = Compteurs();
+            if (NombreVoiesMosaique.load() != nombre)
+                return false;
+            for (int voie = 0; voie < nombre; ++voie) {
+                const auto [images, avancement] = maintenant[size_t(voie)];
+                if (images - avant[size_t(voie)].first < ImagesVues &&
+                    std::abs(avancement - avant[size_t(voie)].second) < DeuxSecondes)
+                    return false;
+            }
+            return true;
+        },
+        quoi);
+}
+
+std::vector<double> Visu::AvancementsSurPlace(int nombre)
+{
+    std::vector<double> avancements;
+    const auto compteurs = Compteurs();
+    for (int voie = 0; voie < nombre; ++voie)
+        avancements.push_back(compteurs[size_t(voie)].second);
+    return avancements;
+}
+
+std::vector<double> Visu::Avancements(int nombre)
+{
+    std::vector<double> avancements;
+    p_.SurProgramme([&] { avancements = AvancementsSurPlace(nombre); });
+    return avancements;
+}
+
+bool Visu::ModeLive() { return Lecteur().ModeLive != 0; }
+
+int Visu::VoiesMosaique() { return NombreVoiesMosaique.load(); }
+
+} // namespace parcours_visu

@@ -1,0 +1,55 @@
+#pragma once
+// The viewer's journeys: the viewer's entry (DIRECT) run by the journey driver on a fresh copy of
+// the demo data, beside the recorder stand-in serving the demo cameras and four cameras'
+// recordings of today from 10:04 to 10:06.
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/parcours/parcours.h"
+
+namespace parcours_visu {
+
+// The recorded hour and its first recorded minute.
+inline constexpr int HeureEnregistree = 10;
+inline constexpr int PremiereMinute = 4;
+inline constexpr int MinutesEnregistrees = 3;
+// The recordings' pictures a second, and one picture's share of a minute's progress (percent).
+inline constexpr int ImagesSeconde = 5;
+inline constexpr double UneImage = 100.0 / (60 * ImagesSeconde);
+// The pane of the MJPEG camera (CAM2).
+inline constexpr size_t VoieMjpeg = 1;
+
+class Visu {
+public:
+    Visu();
+    // The root, the recordings and the stand-in are ready.
+    bool Pret() const { return pret_; }
+    zr8::test::Parcours& P() { return p_; }
+
+    // The viewer finds the dispatcher beside it and starts it, as when installed.
+    void AvecDispatcheur();
+    // Runs the viewer; `journee` gets it once its main window shows and its start has ended. At the
+    // journey's end the window closes without a question, unless the journey ended the viewer.
+    int Lance(const std::function<void()>& journee);
+
+    // --- What the user sees (asked on the viewer's thread) ---
+    // The first `nombre` panes of the mosaic each show new pictures within the wait.
+    bool VoiesAnimees(int nombre, const std::string& quoi);
+    // The main window in live mode (true) or playback.
+    static bool ModeLive();
+    static int VoiesMosaique();
+    // The minute's progress (percent) of the first `nombre` panes: asked from the journey, and on
+    // the viewer's thread.
+    std::vector<double> Avancements(int nombre);
+    static std::vector<double> AvancementsSurPlace(int nombre);
+
+private:
+    bool Prepare();
+
+    zr8::test::Parcours p_;
+    bool pret_ = false;
+};
+
+} // namespace parcours_visu

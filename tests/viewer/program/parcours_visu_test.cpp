@@ -1,0 +1,227 @@
+// The viewer's main tasks done with the mouse on the real window (parcours_visu.h): each journey
+// finds its controls by what a user reads, clicks them with the X server's pointer and checks
+// after each step what the user would see.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+
+#include <unistd.h>
+
+#include "controls/qj_panel.h"
+#include "support/attente.h"
+#include "support/process/enfants.h"
+#include "tools/viewer/pilote_visu.h"
+#include "parcours_visu.h"
+
+using parcours_visu::Visu;
+
+namespace {
+
+TQJPanel* Panneau(zr8::test::Parcours& p, const char* legende)
+{
+    return qobject_cast<TQJPanel*>(p.Trouve(QString::fromUtf8(legende)));
+}
+
+// A roll-up panel is open: unrolled (its animation over), taller than its caption band, its
+// content shown.
+bool Ouvert(TQJPanel* panneau)
+{
+    if (!panneau || panneau->RollMode() != rmUnroll || !panneau->Animator().CanAnimate() ||
+        panneau->height() <= panneau->CaptionHeight() + 2 * panneau->Margin())
+        return false;
+    for (QWidget* enfant : panneau->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (enfant->isVisible())
+            return true;
+    return false;
+}
+
+// The main window fills the screen (no window manager maximises it here).
+bool CouvreEcran()
+{
+    QWidget* f = FenetreVisible();
+    return f && f->screen() && f->geometry() == f->screen()->availableGeometry();
+}
+
+// A click on the panel's caption band.
+bool CliqueLegende(zr8::test::Parcours& p, const char* legende)
+{
+    return p.CliqueEn(QString::fromUtf8(legende), [](QWidget& w) {
+        auto& panneau = static_cast<TQJPanel&>(w);
+        return QPoint(w.width() / 2, panneau.Margin() + panneau.CaptionHeight() / 2);
+    });
+}
+
+bool PanneauOuvert(zr8::test::Parcours& p, const char* legende)
+{
+    bool ouvert = false;
+    p.SurProgramme([&] { ouvert = Ouvert(Panneau(p, legende)); });
+    return ouvert;
+}
+
+// Opens the roll-up panel by a click on its caption, unless it is open.
+bool OuvrePanneau(zr8::test::Parcours& p, const char* legende)
+{
+    if (PanneauOuvert(p, legende))
+        return true;
+    return CliqueLegende(p, legende) &&
+           p.Attend([&] { return Ouvert(Panneau(p, legende)); }, std::string(legende) + " open", 10000);
+}
+
+QString Texte(zr8::test::Parcours& p, const char* objet)
+{
+    QString texte;
+    p.SurProgramme([&] {
+        for (QWidget* f : QApplication::topLevelWidgets())
+            for (QLabel* l : f->findChildren<QLabel*>(objet))
+                if (l->isVisible())
+                    texte = l->text();
+    });
+    return texte;
+}
+
+bool Coche(const char* objet)
+{
+    auto* c = FenetreVisible() ? FenetreVisible()->findChild<QCheckBox*>(objet) : nullptr;
+    return c && c->isChecked();
+}
+
+// Live on 16 panes; each roll-up panel opens at a click on its caption and is still open 5 s
+// later; the 4-pane mosaic of "Mosaïques" shows 4 panes with pictures; that panel rolls up 10 s
+// after the choice.
+TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    visu.Lance([&] {
+        EXPECT_TRUE(p.Attend(CouvreEcran, "the main window over the whole screen", 5000));
+        ASSERT_TRUE(Visu::ModeLive());
+        ASSERT_EQ(Visu::VoiesMosaique(), 16);
+        ASSERT_TRUE(visu.VoiesAnimees(16, "pictures in the 16 live panes"));
+        for (const char* panneau : {"Mosaïques", "Apparence", "Audio"}) {
+            SCOPED_TRACE(panneau);
+            ASSERT_FALSE(PanneauOuvert(p, panneau));
+            ASSERT_TRUE(OuvrePanneau(p, panneau));
+            zr8::test::Parcours::Patiente(5000);
+            EXPECT_TRUE(PanneauOuvert(p, panneau)) << "still open 5 s later";
+            // "Mosaïques" rolls up 10 s after the click; the panels below it move up then.
+            if (panneau == std::string("Mosaïques"))
+                ASSERT_TRUE(p.Attend([&] { return !Ouvert(Panneau(p, "Mosaïques")); }, "\"Mosaïques\" rolled up", 10000));
+        }
+        ASSERT_TRUE(OuvrePanneau(p, "Mosaïques"));
+        ASSERT_TRUE(p.Clique("4", "Mosaïques"));
+        ASSERT_TRUE(p.Attend([] { return Visu::VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000));
+        ASSERT_TRUE(visu.VoiesAnimees(4, "pictures in the 4 panes"));
+        EXPECT_TRUE(p.Attend([&] { return !Ouvert(Panneau(p, "Mosaïques")); }, "\"Mosaïques\" rolled up 10 s after the choice", 15000));
+    });
+}
+
+// Playback of the recorded hour on four panes, faster, paused, stepped picture by picture, then
+// back to live.
+TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    visu.Lance([&] {
+        ASSERT_TRUE(p.Clique("Magnéto"));
+        ASSERT_TRUE(p.Attend([] { return !Visu::ModeLive(); }, "playback mode"));
+        // The hour first: the mosaic panel, once open, holds buttons whose hints are numbers too.
+        ASSERT_TRUE(p.Clique(QString::number(parcours_visu::HeureEnregistree)));
+        ASSERT_TRUE(OuvrePanneau(p, "Mosaïques"));
+        // The cameras from the first on fill the panes: the box checked, as the user sees it.
+        bool coche = false;
+        p.SurProgramme([&] { coche = Coche("FlagAutoRemplissage"); });
+        if (!coche)
+            ASSERT_TRUE(p.Clique("auto-sél. depuis"));
+        ASSERT_TRUE(p.Attend([&] { return Coche("FlagAutoRemplissage"); }, "\"auto-sél. depuis\" checked", 5000));
+        ASSERT_TRUE(p.Clique("4", "Mosaïques"));
+        ASSERT_TRUE(p.Attend([] { return Visu::VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000));
+        ASSERT_TRUE(p.Clique("Lecture"));
+        ASSERT_TRUE(visu.VoiesAnimees(4, "the recordings playing in 4 panes"));
+        ASSERT_TRUE(p.Glisse("x 1", 6));
+        EXPECT_EQ(Texte(p, "LabelVitesse"), "x 2");
+        ASSERT_TRUE(p.Glisse("x 2", 20));
+        EXPECT_EQ(Texte(p, "LabelVitesse"), "x 16");
+        ASSERT_TRUE(visu.VoiesAnimees(4, "the recordings playing at x 16"));
+        ASSERT_TRUE(p.Clique("Pause"));
+        EXPECT_TRUE(p.Attend([&] { return Texte(p, "LabelEtatPlay") == "PAUSE"; }, "PAUSE shown", 10000));
+        // Each press shows the next picture: the minute's progress moves by one picture (a fifth
+        // of a second here), never by a jump. The MJPEG pane keeps the speed of its minute's
+        // start (x 1) in a mosaic, so the steps, as long as the fastest pane's picture, move it
+        // by one picture only once their time reaches its own interval.
+        zr8::test::Parcours::Patiente(1000);
+        for (int pas = 0; pas < 3; ++pas) {
+            SCOPED_TRACE("press " + std::to_string(pas + 1));
+            const std::vector<double> avant = visu.Avancements(4);
+            ASSERT_TRUE(p.Clique("Image suivante"));
+            std::vector<double> apres;
+            EXPECT_TRUE(p.Attend([&] {
+                apres = Visu::AvancementsSurPlace(4);
+                for (size_t v = 0; v < apres.size(); ++v)
+                    if (v != parcours_visu::VoieMjpeg && apres[v] == avant[v])
+                        return false;
+                return true;
+            }, "the next picture on every pane", 10000));
+            zr8::test::Parcours::Patiente(500);
+            apres = visu.Avancements(4);
+            for (size_t v = 0; v < apres.size(); ++v)
+                if (v == parcours_visu::VoieMjpeg)
+                    EXPECT_LE(apres[v] - avant[v], parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
+                else
+                    EXPECT_NEAR(apres[v] - avant[v], parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
+        }
+        ASSERT_TRUE(p.Clique("Monitoring"));
+        ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
+        ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "pictures in the live panes"));
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The live dispatchers this process's viewer started.
+std::vector<zr8::test::ProcessusEnfant> Dispatcheurs() { return zr8::test::enfantsNommes(::getpid(), "zr8_dis"); }
+
+bool BoiteOuverte()
+{
+    QWidget* boite = QApplication::activeModalWidget();
+    return boite && boite->isVisible();
+}
+
+// Closing the window asks first: "Non" keeps the viewer, "Oui" ends it and its dispatcher, and
+// nothing of the viewer's is left running.
+TEST(ParcoursVisu, ClosingAsksThenEndsTheViewerAndItsDispatcher)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    visu.AvecDispatcheur();
+    zr8::test::Parcours& p = visu.P();
+    std::vector<zr8::test::ProcessusEnfant> dispatcheurs;
+    const int code = visu.Lance([&] {
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return !(dispatcheurs = Dispatcheurs()).empty(); }, 30000))
+            << "the viewer started its dispatcher";
+        ASSERT_TRUE(p.FermeFenetre("Monitoring"));
+        ASSERT_TRUE(p.Attend(BoiteOuverte, "the question before closing", 10000));
+        ASSERT_TRUE(p.Clique("Non"));
+        ASSERT_TRUE(p.Attend([] { return !BoiteOuverte(); }, "the question gone", 10000));
+        zr8::test::Parcours::Patiente(1000);
+        ASSERT_FALSE(p.Fini()) << "\"Non\" keeps the viewer";
+        ASSERT_TRUE(p.Attend([] { return Visu::ModeLive() && FenetreVisible(); }, "the main window still shown", 5000));
+        ASSERT_TRUE(p.FermeFenetre("Monitoring"));
+        ASSERT_TRUE(p.Attend(BoiteOuverte, "the question before closing", 10000));
+        ASSERT_TRUE(p.Clique("Oui"));
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "\"Oui\" ends the viewer";
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_FALSE(dispatcheurs.empty());
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return !zr8::test::processusVivant(dispatcheurs[0].pid); }, 10000))
+        << "the dispatcher ended with the viewer";
+    EXPECT_TRUE(Dispatcheurs().empty());
+}
+
+} // namespace
