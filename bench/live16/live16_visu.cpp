@@ -375,7 +375,7 @@ int main(int argc, char** argv)
             pilote.stop();
             echantillons.stop();
             code = Resultat(seize, duree, quatre, dureeQuatre, cpu, clic, memoire, commutations);
-            fenetre->close();
+            FermeVisu(fenetre);
         }
     });
     pilote.start(500);

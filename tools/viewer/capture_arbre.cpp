@@ -76,7 +76,7 @@ int main(int argc, char** argv)
             return;
         default:
             pilote.stop();
-            fenetre->close();
+            FermeVisu(fenetre);
         }
     });
 }

@@ -83,8 +83,7 @@ int main(int argc, char** argv)
         }
         pilote.stop();
         SauveCapture(fenetre->grab(), sortie);
-        Lecteur().FermetureSansQuestion = 1;
-        fenetre->close();
+        FermeVisu(fenetre);
     });
     pilote.start(200);
     return WinMain(zr8::argumentsProgramme());

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         default:
             pilote.stop();
             SauveCapture(fenetre->grab(), sortie);
-            fenetre->close();
+            FermeVisu(fenetre);
         }
     });
 }

@@ -40,6 +40,6 @@ int main(int argc, char** argv)
             return;
         pilote.stop();
         SauveCapture(fenetre->grab(), sortie);
-        fenetre->close();
+        FermeVisu(fenetre);
     });
 }

@@ -10,6 +10,7 @@
 #include "platform/qt/arguments_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 
 QWidget* FenetreVisible(const char* nom)
 {
@@ -17,6 +18,12 @@ QWidget* FenetreVisible(const char* nom)
         if (fenetre->objectName() == nom && fenetre->isVisible())
             return fenetre;
     return nullptr;
+}
+
+void FermeVisu(QWidget* fenetre)
+{
+    Lecteur().FermetureSansQuestion = 1;
+    fenetre->close();
 }
 
 void SauveCapture(const QPixmap& image, const QString& sortie)
@@ -58,7 +65,7 @@ int EssaiVisu(int derniere, const QString& sortie, const std::function<bool(int 
             SauveEcran(sortie);
         } else {
             pilote.stop();
-            fenetre->close();
+            FermeVisu(fenetre);
         }
         ++etape;
     });

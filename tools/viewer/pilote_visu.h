@@ -11,6 +11,10 @@ class QWidget;
 // The visible top-level window of that object name (the main window by default), or null.
 QWidget* FenetreVisible(const char* nom = "LecteurPrincipale");
 
+// Closes the viewer's window as the end of the session does, without the quit question (which
+// the console message service answers "Non").
+void FermeVisu(QWidget* fenetre);
+
 // Saves the picture to `sortie`; says so on the error stream when it cannot.
 void SauveCapture(const QPixmap& image, const QString& sortie);
 // The same with the whole primary screen.
