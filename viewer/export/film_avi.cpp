@@ -35,13 +35,14 @@ public:
     int Execute();
 
 private:
-    bool Premiere(std::size_t i) const { return !son_ && i == 0; }
     bool Derniere(std::size_t i) const { return !son_ && i + 1 == liste_.size(); }
     // The seconds of the last minute after the end second, which is part of the film.
     int SecondesApresFin() const { return 59 - std::clamp(d_.Periode.SecondeFin, 0, 59); }
     std::string Date(std::size_t i) const;
     std::optional<std::string> Lit(std::size_t i);
     void PasseSon();
+    void PasseDebut();
+    void SonAmorce(const MinuteFilm& precedente);
     int PasseDuree();
     void PasseTaille();
     void PasseComptage();
@@ -59,6 +60,11 @@ private:
     bool son_ = false;
     int64_t octetsSon_ = 0, duree_ = 0, images_ = 0, passees_ = 0, cadence_ = 0;
     uint64_t octetsEcrits_ = 0;
+    // The first minute is read from debut_, after amorce_ (the previous minute from its last key
+    // picture on), which adds amorceMs_ before the start mark, and sonAmorce_ to the sound.
+    std::size_t debut_ = 0;
+    std::string amorce_, sonAmorce_;
+    int64_t amorceMs_ = 0;
     std::optional<Dimensions> taille_;
     EcrivainAvi avi_;
     bool arrete_ = false;
@@ -70,8 +76,8 @@ std::string ExportAvi::Date(std::size_t i) const
     return FormateFilmAvi("%02d\\%02d\\%04d %02d:%02d", m.Jour, m.Mois, m.Annee, m.Heure, m.Minute);
 }
 
-// The minute's body, its first or last seconds left out as the period says; nothing when the
-// minute cannot be read.
+// The minute's body, the first one from where the film starts, the last one without its seconds
+// after the end; nothing when the minute cannot be read.
 std::optional<std::string> ExportAvi::Lit(std::size_t i)
 {
     auto minute = LitCorpsMinute(minutes_, liste_[i], camera_.CodecExport);
@@ -79,8 +85,8 @@ std::optional<std::string> ExportAvi::Lit(std::size_t i)
         return std::nullopt;
     std::string& corps = minute->Corps;
     const uint64_t n = corps.size();
-    if (Premiere(i))
-        corps.erase(0, n * static_cast<uint64_t>(d_.Periode.SecondeDeb) / 60);
+    if (i == 0)
+        corps.replace(0, std::min<std::size_t>(debut_, n), amorce_);
     if (Derniere(i)) {
         const uint64_t retire = n * static_cast<uint64_t>(SecondesApresFin()) / 60;
         corps.resize(corps.size() > retire ? corps.size() - retire : 0);
@@ -99,6 +105,51 @@ void ExportAvi::PasseSon()
     }
 }
 
+// Where the film starts: at the key picture at or before the start mark (the minute's start with
+// sound, where the seconds are not used), in the previous minute when the first one has none
+// before the mark; without any, at the mark, the pictures up to the first key after it passed
+// over. The pictures before the mark last as long as the first minute's pictures.
+void ExportAvi::PasseDebut()
+{
+    const auto premiere = LitCorpsMinute(minutes_, liste_[0], camera_.CodecExport);
+    if (!premiere || premiere->Corps.empty())
+        return;
+    const std::string& corps = premiere->Corps;
+    const int secondes = son_ ? 0 : std::clamp(d_.Periode.SecondeDeb, 0, 59);
+    const std::size_t coupe = corps.size() * static_cast<uint64_t>(secondes) / 60;
+    const DecoupeFilm decoupe(camera_.CodecExport);
+    const MinuteFilm precedente = MinutePrecedente(liste_[0]);
+    debut_ = coupe;
+    if (const auto cle = decoupe.DerniereCle(corps, coupe)) {
+        debut_ = *cle;
+    } else {
+        const auto avant = LitCorpsMinute(minutes_, precedente, camera_.CodecExport);
+        const auto cleAvant = avant ? decoupe.DerniereCle(avant->Corps, avant->Corps.size()) : std::nullopt;
+        if (!cleAvant)
+            return;
+        amorce_ = avant->Corps.substr(*cleAvant);
+        debut_ = 0;
+    }
+    int64_t images = 0;
+    DecoupeFilm(camera_.CodecExport).Minute(amorce_ + corps.substr(debut_, coupe - debut_),
+                                            [&images](const uint8_t*, std::size_t) { return ++images, true; });
+    const EnteteMinute& e = premiere->Entete;
+    amorceMs_ = e.NbImg > 0 ? images * e.Duree / e.NbImg : 0;
+    if (son_ && !amorce_.empty())
+        SonAmorce(precedente);
+}
+
+// The previous minute's last sound over the time before the start mark, silence where it has none.
+void ExportAvi::SonAmorce(const MinuteFilm& precedente)
+{
+    sonAmorce_.assign(static_cast<std::size_t>(amorceMs_ * 8), '\xFF');
+    if (const auto pcm = minutes_.Lit(minutes_.Nom(precedente, ".pcm"))) {
+        const std::size_t n = std::min(pcm->size(), sonAmorce_.size());
+        sonAmorce_.replace(sonAmorce_.size() - n, n, pcm->substr(pcm->size() - n));
+    }
+    octetsSon_ += static_cast<int64_t>(sonAmorce_.size());
+}
+
 int ExportAvi::PasseDuree()
 {
     if (son_) {
@@ -114,8 +165,8 @@ int ExportAvi::PasseDuree()
         if (!entete)
             continue;
         int64_t d = entete->Duree;
-        if (Premiere(i))
-            d = 60000 - d_.Periode.SecondeDeb * 1000;
+        if (i == 0)
+            d = 60000 - d_.Periode.SecondeDeb * 1000 + amorceMs_;
         if (Derniere(i))
             d -= SecondesApresFin() * 1000;
         duree_ += d;
@@ -165,11 +216,13 @@ bool ExportAvi::EcritImage(const uint8_t* image, std::size_t longueur)
     return true;
 }
 
-// Writes the minute's sound in 400-byte chunks, the first sound minute less the sound of the
-// pictures passed over.
+// Writes the minute's sound in 400-byte chunks, the first minute's after the sound before the
+// start mark, the first sound minute less the sound of the pictures passed over.
 bool ExportAvi::EcritSon(std::size_t i, bool& premierSon)
 {
-    const auto pcm = minutes_.Lit(minutes_.Nom(liste_[i], ".pcm"));
+    auto pcm = minutes_.Lit(minutes_.Nom(liste_[i], ".pcm"));
+    if (i == 0)
+        pcm = sonAmorce_ + pcm.value_or("");
     if (!pcm || pcm->empty())
         return true;
     std::size_t p = 0;
@@ -236,6 +289,8 @@ int ExportAvi::Execute()
     JournaliseExportFilm(c_.Journal, camera_, d_.Periode);
     if (d_.Audio)
         PasseSon();
+    if (!liste_.empty())
+        PasseDebut();
     if (const int r = PasseDuree(); r != 0)
         return r;
     if (!ExtensionExport(camera_.CodecExport))

@@ -1,8 +1,9 @@
 #pragma once
-// The AVI film of the film export dialog: the chosen camera's pictures between the start and
-// the end, MPEG-4 and H.264 pictures copied as they are, MJPEG pictures re-encoded as MPEG-4,
-// with the minutes' sound when asked, at the rate that makes the film last as long as the
-// recording, and a one-cue subtitle file beside it.
+// The AVI film of the film export dialog: the chosen camera's pictures from the key picture at or
+// before the start (in the minute before when need be) to the end, MPEG-4 and H.264 pictures
+// copied as they are, MJPEG pictures re-encoded as MPEG-4, with the minutes' sound when asked, at
+// the rate that makes the film last as long as the recording, and a one-cue subtitle file beside
+// it.
 #include <cstdint>
 #include <string>
 

@@ -116,21 +116,35 @@ std::optional<Dimensions> TaillePremiereImage(int32_t codec, const std::string& 
     return cle ? TailleDecodee(false, corps, *cle, image) : std::nullopt;
 }
 
-std::optional<std::size_t> DecoupeFilm::Cle(const std::string& d)
+std::optional<std::size_t> DecoupeFilm::ChercheCle(const std::string& d, std::size_t depuis, int64_t& passees) const
 {
+    if (depuis >= d.size())
+        return std::nullopt;
     if (codec_ == 1)
-        return Octets(d, 0, 0xFF, 0xD8);
+        return Octets(d, depuis, 0xFF, 0xD8);
     if (codec_ == 2) {
-        int32_t passees = 0;
-        const int32_t cle = ZELH264_ChercheImageRef(U(d), Entier(d.size()), &passees, ImageRefExport);
-        passees_ += passees;
-        return cle < 0 ? std::nullopt : std::optional<std::size_t>(cle);
+        int32_t n = 0;
+        const int32_t cle = ZELH264_ChercheImageRef(U(d, depuis), Entier(d.size() - depuis), &n, ImageRefExport);
+        passees += n;
+        return cle < 0 ? std::nullopt : std::optional<std::size_t>(depuis + static_cast<std::size_t>(cle));
     }
-    const auto cle = CodeDebut(d, 0, [](uint8_t c) { return c == 0xB0; });
+    const auto cle = CodeDebut(d, depuis, [](uint8_t c) { return c == 0xB0; });
     const auto vop = [](uint8_t c) { return c == 0xB6; };
-    for (auto p = CodeDebut(d, 0, vop); p && *p < cle.value_or(d.size()); p = CodeDebut(d, *p + 4, vop))
-        ++passees_;
+    for (auto p = CodeDebut(d, depuis, vop); p && *p < cle.value_or(d.size()); p = CodeDebut(d, *p + 4, vop))
+        ++passees;
     return cle;
+}
+
+std::optional<std::size_t> DecoupeFilm::DerniereCle(const std::string& d, std::size_t limite) const
+{
+    int64_t passees = 0;
+    std::optional<std::size_t> derniere;
+    for (auto cle = ChercheCle(d, 0, passees); cle && *cle <= limite;) {
+        derniere = cle;
+        const auto fin = codec_ == 1 ? std::optional<std::size_t>(*cle + 2) : FinImage(d, *cle);
+        cle = fin ? ChercheCle(d, *fin, passees) : std::nullopt;
+    }
+    return derniere;
 }
 
 std::optional<std::size_t> DecoupeFilm::FinImage(const std::string& d, std::size_t p) const
@@ -154,7 +168,7 @@ bool DecoupeFilm::Minute(const std::string& corps, const Image& image)
     report_.clear();
     std::size_t p = 0;
     if (!cle_) {
-        const auto cle = Cle(d);
+        const auto cle = ChercheCle(d, 0, passees_);
         if (!cle)
             return true;
         cle_ = true;

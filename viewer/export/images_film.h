@@ -35,9 +35,12 @@ public:
     void MinuteIllisible() { cle_ = false; }
     // Pictures passed over before the first key picture.
     int64_t Passees() const { return passees_; }
+    // The start of the last key picture that starts at or before limite; nothing when none does.
+    std::optional<std::size_t> DerniereCle(const std::string& d, std::size_t limite) const;
 
 private:
-    std::optional<std::size_t> Cle(const std::string& d);
+    // The first key picture at or after depuis; the pictures before it are added to passees.
+    std::optional<std::size_t> ChercheCle(const std::string& d, std::size_t depuis, int64_t& passees) const;
     std::optional<std::size_t> FinImage(const std::string& d, std::size_t p) const;
 
     int32_t codec_;

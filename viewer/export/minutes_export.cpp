@@ -33,6 +33,15 @@ std::vector<MinuteFilm> MinutesDuFilm(const PeriodeFilm& p)
     return minutes;
 }
 
+MinuteFilm MinutePrecedente(const MinuteFilm& m)
+{
+    if (const int t = m.Heure * 60 + m.Minute - 1; t >= 0)
+        return {m.Jour, m.Mois, m.Annee, t / 60, t % 60};
+    const ch::year_month_day veille{ch::sys_days(ch::year{m.Annee} / m.Mois / m.Jour) - ch::days{1}};
+    return {static_cast<int>(static_cast<unsigned>(veille.day())), static_cast<int>(static_cast<unsigned>(veille.month())),
+            static_cast<int>(veille.year()), 23, 59};
+}
+
 double DateHeureFilm(ch::year_month_day date, int heure, int minute)
 {
     constexpr ch::sys_days origine = ch::year{1899} / ch::December / 30;

@@ -44,6 +44,8 @@ struct MinuteFilm {
 // The whole minutes from the start minute to the end minute inclusive (none when the end is
 // before the start); the seconds are not used.
 std::vector<MinuteFilm> MinutesDuFilm(const PeriodeFilm& periode);
+// The minute before, on the day before at midnight.
+MinuteFilm MinutePrecedente(const MinuteFilm& m);
 // The day and time as a date-time: days since 30 December 1899.
 double DateHeureFilm(std::chrono::year_month_day date, int heure, int minute);
 // "dd/mm/yyyy".

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "films_test.h"
+#include "libs/codec/zel_h264.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "platform/cp1252.h"
 #include "support/scripted_messages.h"
 #include "viewer/export/film_avi.h"
@@ -73,12 +75,17 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
 {
     rec.Ecrit("cam", CodecFlux::H264, "F,F");
     ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 0, 15, 10, 1, 45}), 0) << journal;
-    // From second 15 of the first minute to second 45 of the last, both included.
-    EXPECT_NE(journal.find("duree = 91000)"), std::string::npos) << journal;
-    int images = 0, passees = 0;
-    ASSERT_EQ(std::sscanf(journal.c_str() + journal.find("nb_img"), "nb_img = %d (-%d)", &images, &passees), 2);
+    int images = 0, passees = 0, dureeMs = 0;
+    ASSERT_EQ(std::sscanf(journal.c_str() + journal.find("nb_img"), "nb_img = %d (-%d), duree = %d)", &images, &passees,
+                          &dureeMs),
+              3);
+    // From second 15 of the first minute to second 45 of the last, both included, and before them
+    // the pictures from the key picture at or before second 15 (one a second).
+    EXPECT_EQ(passees, 0);
+    EXPECT_GE(dureeMs, 91000);
+    EXPECT_LE(dureeMs, 92000);
     // 45/60 of the first minute's bytes, 46/60 of the last's: about 1,125 and 1,150 pictures.
-    EXPECT_NEAR(images + passees, 2275, 40);
+    EXPECT_NEAR(images, 2275 + (dureeMs - 91000) / 40, 40);
     EXPECT_EQ(films_test::GestionnaireAvi(film), "H264");
     EXPECT_EQ(films_test::CompressionAvi(film), "H264");
     EXPECT_EQ(films_test::ValeurFlux(film, "width,height"), "160,96");
@@ -90,8 +97,8 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
     for (int i = 0; i < images; ++i)
         idr += i % 25 == 0 ? 'K' : '_';
     EXPECT_EQ(paquets, idr) << "key flags on the IDR pictures only";
-    // The film lasts as long as the recorded part from the first key picture on.
-    const double duree = 91.0 - passees / 25.0;
+    // The film lasts as long as the recorded part from the key picture on.
+    const double duree = dureeMs / 1000.0;
     EXPECT_NEAR(Duree(), duree, 0.1);
     char srt[64];
     std::snprintf(srt, sizeof srt, "1\r\n00:00:00,000 --> 00:01:%02d,000\r\n", static_cast<int>(duree) - 60);
@@ -190,7 +197,65 @@ TEST_F(FilmAvi, CutAndGarbageMinutes)
     // the garbage has no end and is not written.
     EXPECT_EQ(paquets.size(), 4499u);
     EXPECT_EQ(films_test::ValeurFlux(film, "width,height"), "160,96");
+    // Without the minute before the garbage, nothing to start from.
+    fs::remove(rec.Minute("cam", 2, ".264"));
     ASSERT_EQ(Exporte(CodecFlux::H264, {JourFilmAvi, 10, 3, 0, 10, 3, 59}), -4) << "no picture";
+}
+
+// Takes the first picture (the key picture) out of a minute of H.264: the minute then starts in the
+// middle of the stretch that began with the previous minute's last key picture.
+void SansPremiereImage(const fs::path& minute)
+{
+    std::string octets = readFile(minute);
+    ASSERT_GT(octets.size(), 12u);
+    const auto* corps = reinterpret_cast<const uint8_t*>(octets.data()) + 8;
+    const int32_t fin = ZELH264_ChercheImage(corps + 4, static_cast<int32_t>(octets.size() - 12));
+    ASSERT_GT(fin, 0);
+    uint32_t images = 0;
+    std::memcpy(&images, octets.data(), 4);
+    --images;
+    std::memcpy(octets.data(), &images, 4);
+    octets.erase(8, static_cast<std::size_t>(fin) + 4);
+    zr8::test::writeFile(minute, octets);
+}
+
+// A key picture every 7 seconds from each minute's start (10:00:00, :07 ... :56; 10:01:07, :14 ...,
+// the key picture of 10:01:00 taken out): the film starts at the key picture at or before the start
+// mark, in the previous minute when the first one has none before it, so that it holds the whole
+// marked stretch.
+TEST_F(FilmAvi, StartsAtTheKeyPictureAtOrBeforeTheStartMark)
+{
+    const fs::path media = rec.dossier / "media" / ("m" + std::to_string(static_cast<int>(CodecFlux::H264)) + ".264");
+    fs::create_directories(media.parent_path());
+    ASSERT_TRUE(codec_test::EncodeMire(media, 160, 96, 175,
+                                       {"-c:v", "libx264", "-bf", "0", "-g", "175", "-sc_threshold", "0"}, "h264"));
+    rec.Ecrit("cam", CodecFlux::H264, "F,F", true);
+    SansPremiereImage(rec.Minute("cam", 1, ".264"));
+    struct Cas {
+        PeriodeFilm periode;
+        bool son;
+        double secondes; // from the key picture to the end of the end second
+        const char* quoi;
+    } cas[] = {
+        {{JourFilmAvi, 10, 1, 16, 10, 1, 19}, false, 6.0, "key at 10:01:14, before the mark"},
+        {{JourFilmAvi, 10, 1, 1, 10, 1, 5}, false, 10.0, "key at 10:00:56, in the minute before"},
+        {{JourFilmAvi, 10, 1, 30, 10, 1, 40}, true, 64.0, "whole minute with sound, key at 10:00:56"},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(Exporte(CodecFlux::H264, c.periode, c.son), 0) << c.quoi << "\n" << journal;
+        const std::string paquets = films_test::ClesPaquets(film);
+        ASSERT_FALSE(paquets.empty()) << c.quoi;
+        EXPECT_EQ(paquets[0], 'K') << c.quoi;
+        // 25 pictures a second from the key picture on, and the film lasts as long as they do;
+        // the marked stretch is in it.
+        EXPECT_NEAR(paquets.size() / 25.0, c.secondes, 0.5) << c.quoi;
+        EXPECT_NEAR(Duree(), paquets.size() / 25.0, 0.1) << c.quoi;
+        EXPECT_NE(journal.find("(-0)"), std::string::npos) << c.quoi << " no picture passed over";
+        if (c.son) {
+            EXPECT_NEAR(films_test::OctetsFlux(film, "a:0") / 8000.0, c.secondes, 0.1) << "sound from the key on";
+        }
+        journal.clear();
+    }
 }
 
 } // namespace
