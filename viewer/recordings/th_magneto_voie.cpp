@@ -834,14 +834,17 @@ bool ThMagnetoVoie::ApresEchec(Passe& passe)
     return true;
 }
 
-// Step 20: the minute is done; wait until the minute advance clears the flag.
+// Step 20: the minute is done; wait until the minute advance clears the flag. The single picture
+// at the position has not played the minute: playback started meanwhile (a search hit opened, an
+// hour chosen) plays it from its start instead of passing on to the next minute.
 void ThMagnetoVoie::FinMinute(Passe& passe)
 {
     Etape(12);
     Trace(zr8::formatText("FINI----- %d/%d (%d)", Entier(passe.fin), Entier(passe.p), Entier(passe.longueur)));
     source_.Ferme();
     TamponLecture.reset();
-    SousVerrou(Voie, [](FicheVoie& f) { f.MinuteTerminee = 1; });
+    if (!passe.unique)
+        SousVerrou(Voie, [](FicheVoie& f) { f.MinuteTerminee = 1; });
     Trace("Synchro Etape 1");
     for (;;) {
         const bool attend =

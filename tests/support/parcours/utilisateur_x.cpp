@@ -1,5 +1,6 @@
 #include "support/parcours/utilisateur_x.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -98,6 +99,66 @@ bool UtilisateurX::Glisse(int x1, int y1, int x2, int y2)
         if (!Deplace(x1 + (x2 - x1) * i / Pas, y1 + (y2 - y1) * i / Pas))
             return false;
     return Envoie(XCB_BUTTON_RELEASE, 1, x2, y2) && Synchronise();
+}
+
+namespace {
+
+// The X keysym of Shift_L.
+constexpr xcb_keysym_t ShiftGauche = 0xFFE1;
+
+struct CodeTouche {
+    uint8_t code = 0;
+    bool majuscule = false;
+};
+
+// The key and level that give `symbole` on the server's keyboard map (a printable ASCII
+// character's keysym is its code).
+CodeTouche ChercheTouche(xcb_connection_t* c, xcb_keysym_t symbole)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const uint8_t premier = setup->min_keycode;
+    const uint8_t nombre = static_cast<uint8_t>(setup->max_keycode - premier + 1);
+    xcb_get_keyboard_mapping_reply_t* carte =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, premier, nombre), nullptr);
+    CodeTouche trouvee;
+    if (!carte)
+        return trouvee;
+    const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(carte);
+    const int parTouche = carte->keysyms_per_keycode;
+    for (int k = 0; k < nombre && trouvee.code == 0; ++k)
+        for (int niveau = 0; niveau < std::min(parTouche, 2); ++niveau)
+            if (symboles[k * parTouche + niveau] == symbole) {
+                trouvee = {static_cast<uint8_t>(premier + k), niveau == 1};
+                break;
+            }
+    std::free(carte);
+    return trouvee;
+}
+
+} // namespace
+
+bool UtilisateurX::Touche(uint8_t code, bool appui)
+{
+    return Envoie(appui ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, 0, 0);
+}
+
+bool UtilisateurX::Tape(const std::string& texte)
+{
+    if (!Connectee())
+        return false;
+    const uint8_t shift = ChercheTouche(connexion_, ShiftGauche).code;
+    for (const char c : texte) {
+        const CodeTouche t = ChercheTouche(connexion_, static_cast<unsigned char>(c));
+        if (t.code == 0 || (t.majuscule && shift == 0))
+            return false;
+        const bool ok = (!t.majuscule || Touche(shift, true)) && Touche(t.code, true) && Touche(t.code, false) &&
+                        (!t.majuscule || Touche(shift, false));
+        if (!ok)
+            return false;
+        // A hand's pace, so that the program sees each key on its own.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Synchronise();
 }
 
 } // namespace zr8::test

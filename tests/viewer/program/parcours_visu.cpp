@@ -2,13 +2,20 @@
 #include "support/ports_de_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cstdio>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 
+#include "controls/qj_panel.h"
 #include "controls/shell/service_messages_qt.h"
+#include "support/ffmpeg/fixtures_ffmpeg.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
 #include "services/recorder/fixtures_minutes.h"
@@ -53,8 +60,17 @@ bool FaitMedia(const fs::path& media)
     return true;
 }
 
+// CAM1's recordings: the recorded minutes' worth of pictures (5 a second), each unlike the others,
+// a key picture every 25 as in the live media.
+bool FaitFluxEnregistre(const fs::path& flux)
+{
+    return codec_test::EncodeMire(flux, recorder_test::Largeur, recorder_test::Hauteur,
+                                  MinutesEnregistrees * 60 * ImagesSeconde,
+                                  {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264");
+}
+
 // CAM1 to CAM4 recorded today, minutes 10:04 to 10:06, in the demo cameras' storage roots.
-bool FaitEnregistrements(const fs::path& racine)
+bool FaitEnregistrements(const fs::path& racine, const fs::path& fluxCam1)
 {
     const std::array<std::pair<CodecFlux, std::string>, CamerasEnregistrees> flux = {
         {{CodecFlux::H264, "CAM1.264"}, {CodecFlux::Mjpeg, "CAM2.mjpeg"}, {CodecFlux::Mpeg4, "CAM3.m4v"}, {CodecFlux::H264, "CAM4.264"}}};
@@ -62,11 +78,13 @@ bool FaitEnregistrements(const fs::path& racine)
         DescriptionFixture d;
         d.racine = "c:\\zr8\\enregistrements\\CAM" + std::to_string(n);
         d.codec = flux[size_t(n - 1)].first;
-        d.flux = racine / "media" / flux[size_t(n - 1)].second;
+        d.flux = n == 1 ? fluxCam1 : racine / "media" / flux[size_t(n - 1)].second;
         d.date = Aujourdhui();
         d.heure = HeureEnregistree;
         d.premiereMinute = PremiereMinute;
         d.imagesSeconde = ImagesSeconde;
+        // Motion in every minute, for the event search.
+        d.annexes = {"mvt"};
         d.minutes = LitMinutesFixture("F*" + std::to_string(MinutesEnregistrees)).value_or(std::vector<MinuteFixture>{});
         std::string erreur;
         if (!EcritFixture(d, racine / "drives", erreur)) {
@@ -98,7 +116,8 @@ bool Visu::Prepare()
     p_.AjouteFichier(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", "langues.csv");
     if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
         p_.AjouteFichier(skins, "Skins");
-    if (!EcritConfigurationDemo(racine, {}) || !FaitMedia(racine / "media") || !FaitEnregistrements(racine))
+    if (!EcritConfigurationDemo(racine, {}) || !FaitMedia(racine / "media") ||
+        !FaitFluxEnregistre(FluxEnregistreCam1()) || !FaitEnregistrements(racine, FluxEnregistreCam1()))
         return false;
     const int port = p_.LanceAnnexe("zr8_recorder",
                                     {"--address=127.0.0.1", "--port=0", "--log=" + (racine / "recorder.log").string(),
@@ -106,6 +125,8 @@ bool Visu::Prepare()
                                     "zr8_recorder listening on 127.0.0.1:");
     return port > 0 && zr8::test::DonnePortsDeTest(racine / "DONNEES", static_cast<uint16_t>(port));
 }
+
+fs::path Visu::FluxEnregistreCam1() const { return p_.Racine() / "CAM1-enregistre.264"; }
 
 void Visu::AvecDispatcheur()
 {
@@ -180,8 +201,155 @@ std::vector<double> Visu::Avancements(int nombre)
     return avancements;
 }
 
+bool Visu::LectureQuatreVoies()
+{
+    if (!p_.Clique("Magnéto") || !p_.Attend([] { return !ModeLive(); }, "playback mode"))
+        return false;
+    // The hour first: the mosaic panel, once open, holds buttons whose hints are numbers too.
+    if (!p_.Clique(QString::number(HeureEnregistree)) || !OuvrePanneau(p_, "Mosaïques"))
+        return false;
+    // The cameras from the first on fill the panes: the box checked, as the user sees it.
+    bool coche = false;
+    p_.SurProgramme([&] { coche = Coche("FlagAutoRemplissage"); });
+    if (!coche && !p_.Clique("auto-sél. depuis"))
+        return false;
+    return p_.Attend([] { return Coche("FlagAutoRemplissage"); }, "\"auto-sél. depuis\" checked", 5000) &&
+           p_.Clique("4", "Mosaïques") && p_.Attend([] { return VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000) &&
+           p_.Clique("Lecture") && VoiesAnimees(4, "the recordings playing in 4 panes");
+}
+
+bool Visu::CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
+                     const std::function<QPoint(QWidget&)>& point, int clics)
+{
+    std::string obstacle = "no such control shows";
+    QPoint ecran;
+    p_.SurProgramme([&] {
+        if (QWidget* w = trouve()) {
+            obstacle = zr8::test::Parcours::Obstacle(*w);
+            ecran = w->mapToGlobal(point(*w));
+        }
+    });
+    if (!obstacle.empty()) {
+        ADD_FAILURE() << "cannot click " << nom << ": " << obstacle;
+        return false;
+    }
+    std::printf("click %s at %d,%d (%d times)\n", nom.c_str(), ecran.x(), ecran.y(), clics);
+    for (int n = 0; n < clics; ++n)
+        if (!souris_.Clique(ecran.x(), ecran.y())) {
+            ADD_FAILURE() << "cannot click " << nom << ": the X server refused the pointer's events";
+            return false;
+        }
+    return true;
+}
+
+bool Visu::CliqueLigne(const QString& groupe, const QString& ligne, int clics)
+{
+    const auto liste = [this, groupe]() -> QListWidget* {
+        QWidget* g = p_.Trouve(groupe);
+        return g ? g->findChild<QListWidget*>() : nullptr;
+    };
+    const auto item = [ligne](QListWidget& l) -> QListWidgetItem* {
+        const auto trouves = l.findItems(ligne, Qt::MatchExactly);
+        return trouves.isEmpty() ? nullptr : trouves.first();
+    };
+    const std::string nom = "\"" + ligne.toStdString() + "\" in \"" + groupe.toStdString() + "\"";
+    // A user scrolls the line into sight first.
+    bool trouvee = false;
+    p_.SurProgramme([&] {
+        QListWidget* l = liste();
+        if (QListWidgetItem* i = l ? item(*l) : nullptr) {
+            l->scrollToItem(i);
+            trouvee = true;
+        }
+    });
+    if (!trouvee) {
+        ADD_FAILURE() << "cannot click " << nom << ": no such line";
+        return false;
+    }
+    return CliqueSur(nom, liste, [&](QWidget& w) {
+        auto& l = static_cast<QListWidget&>(w);
+        QListWidgetItem* i = item(l);
+        return i ? l.viewport()->mapTo(&l, l.visualItemRect(i).center()) : QPoint(-1, -1);
+    }, clics);
+}
+
+bool Visu::Saisit(const QString& libelle, const QString& texte)
+{
+    const std::string nom = "the field of \"" + libelle.toStdString() + "\"";
+    const auto champ = [&]() -> QLineEdit* {
+        auto* l = qobject_cast<QLabel*>(p_.Trouve(libelle));
+        return l ? qobject_cast<QLineEdit*>(l->buddy()) : nullptr;
+    };
+    if (!CliqueSur(nom, champ, [](QWidget& w) { return w.rect().center(); }) ||
+        !p_.Attend([&] { return champ() && champ()->hasFocus(); }, nom + " focused", 10000))
+        return false;
+    // What the field held goes first, as a user selects it all and types over it.
+    p_.SurProgramme([&] {
+        if (QLineEdit* c = champ())
+            c->selectAll();
+    });
+    if (!souris_.Tape(texte.toStdString())) {
+        ADD_FAILURE() << "cannot type in " << nom << ": the X server refused the keys";
+        return false;
+    }
+    return p_.Attend([&] { return champ() && champ()->text() == texte; }, nom + " showing what was typed", 10000);
+}
+
 bool Visu::ModeLive() { return Lecteur().ModeLive != 0; }
 
 int Visu::VoiesMosaique() { return NombreVoiesMosaique.load(); }
+
+TQJPanel* Panneau(zr8::test::Parcours& p, const char* legende)
+{
+    return qobject_cast<TQJPanel*>(p.Trouve(QString::fromUtf8(legende)));
+}
+
+bool Ouvert(TQJPanel* panneau)
+{
+    if (!panneau || panneau->RollMode() != rmUnroll || !panneau->Animator().CanAnimate() ||
+        panneau->height() <= panneau->CaptionHeight() + 2 * panneau->Margin())
+        return false;
+    for (QWidget* enfant : panneau->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (enfant->isVisible())
+            return true;
+    return false;
+}
+
+bool PanneauOuvert(zr8::test::Parcours& p, const char* legende)
+{
+    bool ouvert = false;
+    p.SurProgramme([&] { ouvert = Ouvert(Panneau(p, legende)); });
+    return ouvert;
+}
+
+bool OuvrePanneau(zr8::test::Parcours& p, const char* legende)
+{
+    if (PanneauOuvert(p, legende))
+        return true;
+    // A click on the panel's caption band.
+    const bool clic = p.CliqueEn(QString::fromUtf8(legende), [](QWidget& w) {
+        auto& panneau = static_cast<TQJPanel&>(w);
+        return QPoint(w.width() / 2, panneau.Margin() + panneau.CaptionHeight() / 2);
+    });
+    return clic && p.Attend([&] { return Ouvert(Panneau(p, legende)); }, std::string(legende) + " open", 10000);
+}
+
+QString Texte(zr8::test::Parcours& p, const char* objet)
+{
+    QString texte;
+    p.SurProgramme([&] {
+        for (QWidget* f : QApplication::topLevelWidgets())
+            for (QLabel* l : f->findChildren<QLabel*>(objet))
+                if (l->isVisible())
+                    texte = l->text();
+    });
+    return texte;
+}
+
+bool Coche(const char* objet)
+{
+    auto* c = FenetreVisible() ? FenetreVisible()->findChild<QCheckBox*>(objet) : nullptr;
+    return c && c->isChecked();
+}
 
 } // namespace parcours_visu

@@ -2,12 +2,16 @@
 // The viewer's journeys: the viewer's entry (DIRECT) run by the journey driver on a fresh copy of
 // the demo data, beside the recorder stand-in serving the demo cameras and four cameras'
 // recordings of today from 10:04 to 10:06.
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/parcours/parcours.h"
+#include "support/parcours/utilisateur_x.h"
+
+class TQJPanel;
 
 namespace parcours_visu {
 
@@ -28,6 +32,9 @@ public:
     bool Pret() const { return pret_; }
     zr8::test::Parcours& P() { return p_; }
 
+    // The film of CAM1's recordings, made of pictures that all differ.
+    std::filesystem::path FluxEnregistreCam1() const;
+
     // The viewer finds the dispatcher beside it and starts it, as when installed.
     void AvecDispatcheur();
     // Runs the viewer; `journee` gets it once its main window shows and its start has ended. At the
@@ -45,11 +52,40 @@ public:
     std::vector<double> Avancements(int nombre);
     static std::vector<double> AvancementsSurPlace(int nombre);
 
+    // --- Steps ---
+    // "Magnéto", the recorded hour, the 4-pane mosaic filled from the first camera, "Lecture":
+    // the recordings play in 4 panes.
+    bool LectureQuatreVoies();
+    // Clicks `clics` times (2: a double click) the point of the control that `trouve` gives (both
+    // asked on the viewer's thread) once a user could reach it; a failure names it as `nom`.
+    bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
+                   const std::function<QPoint(QWidget&)>& point, int clics = 1);
+    // Clicks the line reading `ligne` of the list inside the group read as `groupe`.
+    bool CliqueLigne(const QString& groupe, const QString& ligne, int clics = 1);
+    // Clicks the text field that the label read as `libelle` names, types `texte` there and waits
+    // until the field shows it.
+    bool Saisit(const QString& libelle, const QString& texte);
+
 private:
     bool Prepare();
 
     zr8::test::Parcours p_;
+    zr8::test::UtilisateurX souris_; // the pointer and keyboard of the steps below
     bool pret_ = false;
 };
+
+// --- What the user sees of the controls (asked on the viewer's thread unless told) ---
+TQJPanel* Panneau(zr8::test::Parcours& p, const char* legende);
+// A roll-up panel is open: unrolled (its animation over), taller than its caption band, its
+// content shown.
+bool Ouvert(TQJPanel* panneau);
+// The same asked from the journey.
+bool PanneauOuvert(zr8::test::Parcours& p, const char* legende);
+// Opens the roll-up panel by a click on its caption, unless it is open (from the journey).
+bool OuvrePanneau(zr8::test::Parcours& p, const char* legende);
+// The text of the visible label named `objet` (from the journey).
+QString Texte(zr8::test::Parcours& p, const char* objet);
+// The main window's check box named `objet` is checked.
+bool Coche(const char* objet);
 
 } // namespace parcours_visu

@@ -4,88 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
 #include <QScreen>
 
 #include <unistd.h>
 
-#include "controls/qj_panel.h"
 #include "support/attente.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
 #include "parcours_visu.h"
 
 using parcours_visu::Visu;
+using parcours_visu::OuvrePanneau;
+using parcours_visu::Ouvert;
+using parcours_visu::Panneau;
+using parcours_visu::PanneauOuvert;
+using parcours_visu::Texte;
 
 namespace {
-
-TQJPanel* Panneau(zr8::test::Parcours& p, const char* legende)
-{
-    return qobject_cast<TQJPanel*>(p.Trouve(QString::fromUtf8(legende)));
-}
-
-// A roll-up panel is open: unrolled (its animation over), taller than its caption band, its
-// content shown.
-bool Ouvert(TQJPanel* panneau)
-{
-    if (!panneau || panneau->RollMode() != rmUnroll || !panneau->Animator().CanAnimate() ||
-        panneau->height() <= panneau->CaptionHeight() + 2 * panneau->Margin())
-        return false;
-    for (QWidget* enfant : panneau->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (enfant->isVisible())
-            return true;
-    return false;
-}
 
 // The main window fills the screen (no window manager maximises it here).
 bool CouvreEcran()
 {
     QWidget* f = FenetreVisible();
     return f && f->screen() && f->geometry() == f->screen()->availableGeometry();
-}
-
-// A click on the panel's caption band.
-bool CliqueLegende(zr8::test::Parcours& p, const char* legende)
-{
-    return p.CliqueEn(QString::fromUtf8(legende), [](QWidget& w) {
-        auto& panneau = static_cast<TQJPanel&>(w);
-        return QPoint(w.width() / 2, panneau.Margin() + panneau.CaptionHeight() / 2);
-    });
-}
-
-bool PanneauOuvert(zr8::test::Parcours& p, const char* legende)
-{
-    bool ouvert = false;
-    p.SurProgramme([&] { ouvert = Ouvert(Panneau(p, legende)); });
-    return ouvert;
-}
-
-// Opens the roll-up panel by a click on its caption, unless it is open.
-bool OuvrePanneau(zr8::test::Parcours& p, const char* legende)
-{
-    if (PanneauOuvert(p, legende))
-        return true;
-    return CliqueLegende(p, legende) &&
-           p.Attend([&] { return Ouvert(Panneau(p, legende)); }, std::string(legende) + " open", 10000);
-}
-
-QString Texte(zr8::test::Parcours& p, const char* objet)
-{
-    QString texte;
-    p.SurProgramme([&] {
-        for (QWidget* f : QApplication::topLevelWidgets())
-            for (QLabel* l : f->findChildren<QLabel*>(objet))
-                if (l->isVisible())
-                    texte = l->text();
-    });
-    return texte;
-}
-
-bool Coche(const char* objet)
-{
-    auto* c = FenetreVisible() ? FenetreVisible()->findChild<QCheckBox*>(objet) : nullptr;
-    return c && c->isChecked();
 }
 
 // Live on 16 panes; each roll-up panel opens at a click on its caption and is still open 5 s
@@ -127,21 +68,7 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
     ASSERT_TRUE(visu.Pret());
     zr8::test::Parcours& p = visu.P();
     visu.Lance([&] {
-        ASSERT_TRUE(p.Clique("Magnéto"));
-        ASSERT_TRUE(p.Attend([] { return !Visu::ModeLive(); }, "playback mode"));
-        // The hour first: the mosaic panel, once open, holds buttons whose hints are numbers too.
-        ASSERT_TRUE(p.Clique(QString::number(parcours_visu::HeureEnregistree)));
-        ASSERT_TRUE(OuvrePanneau(p, "Mosaïques"));
-        // The cameras from the first on fill the panes: the box checked, as the user sees it.
-        bool coche = false;
-        p.SurProgramme([&] { coche = Coche("FlagAutoRemplissage"); });
-        if (!coche)
-            ASSERT_TRUE(p.Clique("auto-sél. depuis"));
-        ASSERT_TRUE(p.Attend([&] { return Coche("FlagAutoRemplissage"); }, "\"auto-sél. depuis\" checked", 5000));
-        ASSERT_TRUE(p.Clique("4", "Mosaïques"));
-        ASSERT_TRUE(p.Attend([] { return Visu::VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000));
-        ASSERT_TRUE(p.Clique("Lecture"));
-        ASSERT_TRUE(visu.VoiesAnimees(4, "the recordings playing in 4 panes"));
+        ASSERT_TRUE(visu.LectureQuatreVoies());
         ASSERT_TRUE(p.Glisse("x 1", 6));
         EXPECT_EQ(Texte(p, "LabelVitesse"), "x 2");
         ASSERT_TRUE(p.Glisse("x 2", 20));

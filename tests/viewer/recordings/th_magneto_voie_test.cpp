@@ -251,6 +251,7 @@ TEST_F(CanalMagnetoTest, AnUnfinishedMpeg4PictureIsCarriedIntoTheNextMinuteWhich
     EXPECT_NE(trace.find("(" + std::to_string(reserve) + ") / "), std::string::npos);
 }
 
+// The picture at the position, shown once without playing the minute.
 TEST_F(CanalMagnetoTest, ThePictureAtThePositionOnce)
 {
     Minutes("CAM1", CodecFlux::Mpeg4, "F");
@@ -276,6 +277,8 @@ TEST_F(CanalMagnetoTest, ThePictureAtThePositionOnce)
         const std::string trace = Trace(0);
         EXPECT_EQ(trace.find("FINI 2") != std::string::npos, !directX);
         EXPECT_EQ(trace.find("Film OK") != std::string::npos, !directX);
+        // The picture has not played the minute: playback started now would play it.
+        EXPECT_EQ(Lit(0, [](FicheVoie& f) { return f.MinuteTerminee; }), 0);
         fs::remove(FichierTrace(0, ThMagnetoVoie::UniteTrace));
     }
 }

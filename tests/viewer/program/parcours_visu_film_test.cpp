@@ -1,0 +1,164 @@
+// The film of a marked stretch of playback, exported as AVI with the mouse and the keyboard on the
+// real window (parcours_visu.h); the written file read back by ffmpeg.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "support/ffmpeg/fixtures_ffmpeg.h"
+#include "support/recorder/media_test.h"
+#include "viewer/export/films_test.h"
+#include "parcours_visu.h"
+
+using parcours_visu::Visu;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A key picture every 25 recorded pictures, 5 a second.
+constexpr int IntervalleCles = 25 / parcours_visu::ImagesSeconde;
+
+// "hh:mm:ss" as seconds of the day; -1 when it reads otherwise.
+int Secondes(const QString& heure)
+{
+    const QStringList champs = heure.split(':');
+    if (champs.size() != 3)
+        return -1;
+    return champs[0].toInt() * 3600 + champs[1].toInt() * 60 + champs[2].toInt();
+}
+
+// The playback time shown under "Date / heure".
+int HeureLecture(zr8::test::Parcours& p) { return Secondes(parcours_visu::Texte(p, "LabelHeure")); }
+
+// "Pause": the time it stopped at, once the time shown stays (-1 when it did not pause).
+int Pause(zr8::test::Parcours& p)
+{
+    if (!p.Clique("Pause") ||
+        !p.Attend([&] { return parcours_visu::Texte(p, "LabelEtatPlay") == "PAUSE"; }, "PAUSE shown", 10000))
+        return -1;
+    int avant = -1, heure = HeureLecture(p);
+    for (int essai = 0; essai < 20 && heure != avant; ++essai) {
+        zr8::test::Parcours::Patiente(1000);
+        avant = std::exchange(heure, HeureLecture(p));
+    }
+    return heure == avant ? heure : -1;
+}
+
+QWidget* Modale()
+{
+    QWidget* boite = QApplication::activeModalWidget();
+    return boite && boite->isVisible() ? boite : nullptr;
+}
+
+// The period the film dialog shows, "hh:mm:ss" from its start fields and its end fields.
+std::pair<int, int> PeriodeMontree(zr8::test::Parcours& p)
+{
+    std::pair<int, int> periode{-1, -1};
+    p.SurProgramme([&] {
+        QWidget* d = Modale();
+        const auto champ = [d](const char* nom) {
+            auto* e = d ? d->findChild<QLineEdit*>(nom) : nullptr;
+            return e && e->isVisible() ? e->text().toInt() : -1000000;
+        };
+        periode = {champ("HeureDeb") * 3600 + champ("MinuteDeb") * 60 + champ("SecondeDeb"),
+                   champ("HeureFin") * 3600 + champ("MinuteFin") * 60 + champ("SecondeFin")};
+    });
+    return periode;
+}
+
+// The recorded picture a decoded film picture is, counted from the first recorded minute's start;
+// -1 when it is none of them, -2 when several.
+int ImageEnregistree(const codec_test::Octets& films, const codec_test::Octets& enregistrees, std::size_t taille)
+{
+    int trouvee = -1;
+    for (std::size_t i = 0; taille > 0 && films.size() >= taille && (i + 1) * taille <= enregistrees.size(); ++i)
+        if (std::memcmp(films.data(), enregistrees.data() + i * taille, taille) == 0)
+            trouvee = trouvee == -1 ? static_cast<int>(i) : -2;
+    return trouvee;
+}
+
+// Playback on four panes, the start and the end of a stretch marked while paused, "Film AVI" on
+// CAM1 as AVI into a file the user names: the film starts at the key picture at or before the
+// start mark and holds every picture to the end of the end second.
+TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    const fs::path film = p.Racine() / "film.avi";
+    visu.Lance([&] {
+        ASSERT_TRUE(visu.LectureQuatreVoies());
+        // Past the first key picture of the recordings, so that the start has one before it.
+        const int premiere = parcours_visu::HeureEnregistree * 3600 + parcours_visu::PremiereMinute * 60;
+        ASSERT_TRUE(p.Attend([&] { return HeureLecture(p) >= premiere + 7; }, "the playback time past 7 s", 30000));
+        const int debut = Pause(p);
+        ASSERT_GE(debut, premiere);
+        ASSERT_TRUE(p.Clique("Marquer Début Film AVI"));
+        // "Pause" again plays on.
+        ASSERT_TRUE(p.Clique("Pause"));
+        ASSERT_TRUE(p.Attend([&] { return HeureLecture(p) >= debut + 8; }, "the playback time 8 s further", 30000));
+        // The time shown once paused may be a second behind the playing one (the panes of a
+        // mosaic are not in step to the picture).
+        const int fin = Pause(p);
+        ASSERT_GE(fin, debut + 6);
+        ASSERT_TRUE(p.Clique("Marquer Fin Film AVI"));
+
+        ASSERT_TRUE(p.Clique("Film AVI"));
+        ASSERT_TRUE(p.Attend([] { return Modale() && Modale()->objectName() == "DCreationAvi"; }, "the film dialog", 10000));
+        QString camera;
+        p.SurProgramme([&] {
+            if (auto* liste = Modale() ? Modale()->findChild<QComboBox*>("ListeCamera") : nullptr)
+                camera = liste->currentText();
+        });
+        ASSERT_EQ(camera, "CAM1") << "the film of the first pane's camera";
+        ASSERT_TRUE(p.Clique("AVI"));
+        EXPECT_EQ(PeriodeMontree(p), std::make_pair(debut, fin)) << "the dialog shows the marks";
+        ASSERT_TRUE(p.Clique("OK"));
+        ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(Modale()) != nullptr; }, "the file dialog", 10000));
+        ASSERT_TRUE(visu.Saisit("Nom de fichier :", QString::fromStdString(film.string())));
+        ASSERT_TRUE(p.Clique("Enregistrer"));
+        ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(Modale()) != nullptr; }, "the export's result", 60000));
+        QString resultat;
+        p.SurProgramme([&] { resultat = static_cast<QMessageBox*>(Modale())->text(); });
+        EXPECT_EQ(resultat, QString::fromUtf8("Le film est enregistré"));
+        ASSERT_TRUE(p.Clique("OK"));
+        ASSERT_TRUE(p.Attend([] { return Modale() && Modale()->objectName() == "DCreationAvi"; }, "back to the film dialog", 10000));
+        ASSERT_TRUE(p.Clique("Fermer"));
+        ASSERT_TRUE(p.Attend([] { return Modale() == nullptr; }, "the film dialog closed", 10000));
+
+        // The file: its first picture is a recorded key picture at or before the start mark, its
+        // pictures reach the end of the end second, and it lasts as long as they do.
+        ASSERT_TRUE(fs::exists(film));
+        const std::size_t taille = std::size_t{recorder_test::Largeur} * recorder_test::Hauteur * 3;
+        const codec_test::Octets images = codec_test::ImagesFfmpeg(film);
+        const codec_test::Octets enregistrees = codec_test::ImagesFfmpeg(visu.FluxEnregistreCam1());
+        ASSERT_GT(images.size(), taille);
+        const int n = ImageEnregistree(images, enregistrees, taille);
+        ASSERT_GE(n, 0) << "the film's first picture is one recorded picture (" << n << ")";
+        EXPECT_EQ(n % 25, 0) << "a key picture";
+        const double depart = premiere + double(n) / parcours_visu::ImagesSeconde;
+        EXPECT_LE(depart, debut) << "the film starts at or before the start mark";
+        EXPECT_GT(depart, debut - IntervalleCles) << "at the last key picture before it";
+        // The pictures the file holds: its video packets.
+        const std::string paquets = films_test::ClesPaquets(film);
+        EXPECT_EQ(paquets.size(), images.size() / taille) << "every picture decoded";
+        const double nombre = double(paquets.size());
+        const double derniere = depart + (nombre - 1) / parcours_visu::ImagesSeconde;
+        EXPECT_GE(derniere, fin) << "the film reaches the end mark";
+        EXPECT_LT(derniere, fin + 1) << "and ends with its second";
+        const auto duree = films_test::Sonde(film, {"-show_entries", "format=duration"});
+        ASSERT_FALSE(duree.empty());
+        // The film lasts from its key picture to the end of the end second, give or take the
+        // pictures that the cuts at the seconds' share of a minute's bytes add or leave out.
+        EXPECT_NEAR(std::stod(duree[0]), fin + 1 - depart, 0.5) << "the film lasts as the stretch";
+    });
+}
+
+} // namespace
