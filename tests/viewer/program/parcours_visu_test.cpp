@@ -49,8 +49,9 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
             zr8::test::Parcours::Patiente(5000);
             EXPECT_TRUE(PanneauOuvert(p, panneau)) << "still open 5 s later";
             // "Mosaïques" rolls up 10 s after the click; the panels below it move up then.
-            if (panneau == std::string("Mosaïques"))
+            if (panneau == std::string("Mosaïques")) {
                 ASSERT_TRUE(p.Attend([&] { return !Ouvert(Panneau(p, "Mosaïques")); }, "\"Mosaïques\" rolled up", 10000));
+            }
         }
         ASSERT_TRUE(OuvrePanneau(p, "Mosaïques"));
         ASSERT_TRUE(p.Clique("4", "Mosaïques"));
