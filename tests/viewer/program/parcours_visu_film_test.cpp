@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -22,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A key picture every 25 recorded pictures, 5 a second.
-constexpr int IntervalleCles = 25 / parcours_visu::ImagesSeconde;
+// A key picture every 25 recorded pictures (5 s at 5 a second).
+constexpr int ImagesParCle = 25;
+constexpr int IntervalleCles = ImagesParCle / parcours_visu::ImagesSeconde;
 
 // "hh:mm:ss" as seconds of the day; -1 when it reads otherwise.
 int Secondes(const QString& heure)
@@ -134,7 +134,7 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         ASSERT_TRUE(p.Attend([] { return Modale() == nullptr; }, "the film dialog closed", 10000));
 
         // The file: its first picture is a recorded key picture at or before the start mark, its
-        // pictures reach the end of the end second, and it lasts as long as they do.
+        // pictures reach the end of the end second, and it lasts as that stretch.
         ASSERT_TRUE(fs::exists(film));
         const std::size_t taille = std::size_t{recorder_test::Largeur} * recorder_test::Hauteur * 3;
         const codec_test::Octets images = codec_test::ImagesFfmpeg(film);
@@ -142,7 +142,7 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         ASSERT_GT(images.size(), taille);
         const int n = ImageEnregistree(images, enregistrees, taille);
         ASSERT_GE(n, 0) << "the film's first picture is one recorded picture (" << n << ")";
-        EXPECT_EQ(n % 25, 0) << "a key picture";
+        EXPECT_EQ(n % ImagesParCle, 0) << "a key picture";
         const double depart = premiere + double(n) / parcours_visu::ImagesSeconde;
         EXPECT_LE(depart, debut) << "the film starts at or before the start mark";
         EXPECT_GT(depart, debut - IntervalleCles) << "at the last key picture before it";
