@@ -1,0 +1,46 @@
+// The settings program's main tasks done with the mouse and the keyboard on the real window
+// (parcours_reglages.h): each journey finds its controls by what a user reads, clicks them with
+// the X server's pointer, types with its keyboard and checks what the user then sees.
+#include <gtest/gtest.h>
+
+#include "parcours_reglages.h"
+#include "support/attente.h"
+
+using parcours_reglages::Reglages;
+
+namespace {
+
+// A camera renamed on its page, kept through the storage question and the closing question, is
+// there under its new name at the next start: in the tree and on its page.
+TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    // The program keeps a label in capitals without spaces: the user types it so.
+    const QString nouveau = QString::fromUtf8("ENTRÉE_NORD");
+    r.Lance([&] {
+        ASSERT_TRUE(p.Deplie("CAM1"));
+        ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
+        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
+        ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
+        ASSERT_TRUE(p.Clique("Ok"));
+        ASSERT_TRUE(r.Repond("Changer le dossier de stockage ?", "Oui"));
+        ASSERT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the question gone", 10000));
+        ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Enregistrer les modifications ?"), "Oui"));
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "\"Oui\" saves and ends the program";
+    });
+    ASSERT_FALSE(HasFailure());
+    // The next start reads what was saved.
+    r.Lance([&] {
+        ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+        EXPECT_FALSE(Reglages::Arbre().contains("CAM1"));
+        ASSERT_TRUE(p.Deplie(nouveau));
+        ASSERT_TRUE(p.CliqueElement(nouveau + QString::fromUtf8(" > Réglages caméra")));
+        EXPECT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == nouveau; }, "the new label on the page", 20000));
+    });
+}
+
+} // namespace
