@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <climits>
 
@@ -124,6 +125,12 @@ QWidget* ChercheChamp(const QList<QWidget*>& dans, const QString& libelle)
     return nullptr;
 }
 
+QString TexteVu(const QString& affiche)
+{
+    static const QRegularExpression ecart("\\s{2,}");
+    return affiche.trimmed().section(ecart, 0, 0);
+}
+
 QString TexteChamp(const QWidget& champ)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(&champ))
@@ -141,12 +148,17 @@ QString TexteChamp(const QWidget& champ)
 
 namespace {
 
+bool SeLitElement(const QString& affiche, const QString& texte)
+{
+    return affiche.simplified() == texte || TexteVu(affiche) == texte;
+}
+
 QModelIndex ChercheSous(const QAbstractItemModel& m, const QModelIndex& parent, const QString& texte)
 {
     for (int r = 0; r < m.rowCount(parent); ++r)
         for (int c = 0; c < m.columnCount(parent); ++c) {
             const QModelIndex i = m.index(r, c, parent);
-            if (m.data(i, Qt::DisplayRole).toString().trimmed() == texte)
+            if (SeLitElement(m.data(i, Qt::DisplayRole).toString(), texte))
                 return i;
             if (c == 0 && m.hasChildren(i))
                 if (QModelIndex dessous = ChercheSous(m, i, texte); dessous.isValid())

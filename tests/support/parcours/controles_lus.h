@@ -21,10 +21,14 @@ QWidget* Cherche(const QList<QWidget*>& dans, const QString& legende);
 // The visible field (line, number, drop-down list, text) of `dans` whose hint reads `libelle`,
 // else the one nearest the right of the visible label that reads so, else the nearest below it.
 QWidget* ChercheChamp(const QList<QWidget*>& dans, const QString& libelle);
+// What a user reads of an element's text: the text before a wide gap of blanks, which pushes the
+// rest out of sight (an id beside a camera's label).
+QString TexteVu(const QString& affiche);
 // The text a field shows (a drop-down list: its current element).
 QString TexteChamp(const QWidget& champ);
 // The first element of the visible views of `dans` (a view among them or inside them) whose
-// shown text is `texte`; "A > B": the first reading B under the first reading A.
+// shown text is `texte` (its runs of blanks read as one; or the text before a wide gap of blanks,
+// which pushes the rest out of sight); "A > B": the first reading B under the first reading A.
 QModelIndex ChercheElement(const QList<QWidget*>& dans, const QString& texte, QAbstractItemView** vue);
 std::string Texte(const QString& s);
 std::string Nom(const QWidget* w);

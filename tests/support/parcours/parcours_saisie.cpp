@@ -153,7 +153,10 @@ bool Parcours::CliqueElementDe(const std::string& nom, const std::function<QWidg
             }
             const QRect place = PlaceElement(*v, texte), visible = v->viewport()->rect();
             obstacle = place.isEmpty() ? "it lies in a closed branch" : "";
-            crans = visible.contains(place) ? 0 : place.top() < visible.top() ? -1 : 1;
+            // Whole in height, and its start in sight (an element may be wider than its view).
+            const bool enVue = place.top() >= visible.top() && place.bottom() <= visible.bottom() &&
+                               place.left() >= visible.left() && place.left() < visible.right();
+            crans = enVue ? 0 : place.top() < visible.top() ? -1 : 1;
             centre = v->viewport()->mapToGlobal(visible.center());
         });
         if (!obstacle.empty() || (crans != 0 && essai >= 100)) {
@@ -176,7 +179,8 @@ bool Parcours::CliqueElementDe(const std::string& nom, const std::function<QWidg
         auto* v = static_cast<QAbstractItemView*>(w.parentWidget());
         const QRect place = PlaceElement(*v, texte);
         auto* arbre = qobject_cast<QTreeView*>(v);
-        return marque && arbre ? QPoint(place.left() - arbre->indentation() / 2, place.center().y()) : place.center();
+        return marque && arbre ? QPoint(place.left() - arbre->indentation() / 2, place.center().y())
+                               : place.intersected(w.rect()).center();
     };
     return CliqueSur(nom, viewport, point, bouton, true);
 }
