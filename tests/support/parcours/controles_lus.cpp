@@ -211,7 +211,7 @@ std::string ObstacleEn(QWidget& controle, const QPoint& local)
     if (!controle.rect().contains(local) || !fenetre->rect().contains(dansFenetre))
         return "the point aimed at lies outside it";
     QWidget* dessus = fenetre->childAt(dansFenetre);
-    if (dessus != &controle && !controle.isAncestorOf(dessus))
+    if (dessus != &controle && !controle.isAncestorOf(dessus) && !(dessus == nullptr && fenetre == &controle))
         return "the point aimed at is covered by " + Nom(dessus);
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include "parcours_reglages.h"
 #include "support/attente.h"
+#include "support/loopback_port.h"
 
 using parcours_reglages::Reglages;
 
@@ -40,6 +41,38 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
         ASSERT_TRUE(p.Deplie(nouveau));
         ASSERT_TRUE(p.CliqueElement(nouveau + QString::fromUtf8(" > Réglages caméra")));
         EXPECT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == nouveau; }, "the new label on the page", 20000));
+    });
+}
+
+// A camera added from the tree's popup menu, given its address, model and compression on the page
+// that opens, joins the tree; deleted from the same menu and confirmed, it leaves it.
+TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDeleted)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    r.Lance([&] {
+        ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("Caméras"), 3));
+        ASSERT_TRUE(p.CliqueMenu("Ajouter"));
+        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM17"; }, "the new camera's page", 20000));
+        // The camera is this test's own: nothing listens on its ports.
+        ASSERT_TRUE(p.Saisit("Adresse IP", "127.0.0.1"));
+        ASSERT_TRUE(p.Saisit("Port HTTP", QString::number(zr8::test::freeLoopbackPort())));
+        ASSERT_TRUE(p.Saisit("Port RTSP", QString::number(zr8::test::freeLoopbackPort())));
+        ASSERT_TRUE(p.Choisit(QString::fromUtf8("Modèle"), QString::fromUtf8("H.264 RTSP (démo)")));
+        ASSERT_TRUE(p.Choisit("Compression", "H264"));
+        ASSERT_TRUE(p.Clique("Ok"));
+        // A compression other than the stored one is asked about.
+        ASSERT_TRUE(r.Repond("Cette compression", "Oui"));
+        ASSERT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the question gone", 10000));
+        ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM17"); }, "the camera in the tree", 10000));
+        ASSERT_TRUE(p.CliqueElement("CAM17", 3));
+        ASSERT_TRUE(p.CliqueMenu("Supprimer"));
+        ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
+        // The second question confirms again: only two "Oui" delete the camera.
+        ASSERT_TRUE(r.Repond("Supprimer aussi les enregistrements", "Oui"));
+        EXPECT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM17") && Reglages::Arbre().contains("CAM16"); },
+                             "the camera gone from the tree, the others kept", 10000));
     });
 }
 
