@@ -89,6 +89,8 @@ public:
     // Opens the branch of the tree's element that reads `texte` with a click on its mark, unless
     // it is open.
     bool Deplie(const QString& texte, const QString& dans = {});
+    // Clicks the tab `legende` of a visible tab bar.
+    bool CliqueOnglet(const QString& legende);
     // Clicks the entry `legende` of the popup menu that shows.
     bool CliqueMenu(const QString& legende);
     // The field found as Saisit finds it (program's thread).

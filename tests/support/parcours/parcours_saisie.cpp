@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMenu>
+#include <QTabBar>
 #include <QTreeView>
 #include <QApplication>
 
@@ -183,6 +184,35 @@ bool Parcours::CliqueElementDe(const std::string& nom, const std::function<QWidg
                                : place.intersected(w.rect()).center();
     };
     return CliqueSur(nom, viewport, point, bouton, true);
+}
+
+namespace {
+
+// The visible tab bar with a tab that reads `legende`, and that tab.
+QTabBar* BarreOnglet(const QString& legende, int* onglet)
+{
+    for (QWidget* f : Fenetres())
+        for (QTabBar* barre : f->findChildren<QTabBar*>())
+            if (barre->isVisible())
+                for (int i = 0; i < barre->count(); ++i)
+                    if (barre->isTabVisible(i) && SansRaccourci(barre->tabText(i)) == legende) {
+                        *onglet = i;
+                        return barre;
+                    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Parcours::CliqueOnglet(const QString& legende)
+{
+    int onglet = -1;
+    return CliqueSur("the tab \"" + Texte(legende) + "\"", [&] { return BarreOnglet(legende, &onglet); },
+                     [&](QWidget& w) { return static_cast<QTabBar&>(w).tabRect(onglet).center(); }, 1, true) &&
+           Attend([&] {
+               QTabBar* barre = BarreOnglet(legende, &onglet);
+               return barre && barre->currentIndex() == onglet;
+           }, "the tab \"" + Texte(legende) + "\" shown", 10000);
 }
 
 bool Parcours::CliqueMenu(const QString& legende)

@@ -6,6 +6,7 @@
 #include "parcours_reglages.h"
 #include "support/attente.h"
 #include "support/loopback_port.h"
+#include "support/smtp/serveur_smtp.h"
 
 using parcours_reglages::Reglages;
 
@@ -73,6 +74,39 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
         ASSERT_TRUE(r.Repond("Supprimer aussi les enregistrements", "Oui"));
         EXPECT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM17") && Reglages::Arbre().contains("CAM16"); },
                              "the camera gone from the tree, the others kept", 10000));
+    });
+}
+
+// The mail settings of the alarm transmitter tried with "Test Mails": the mail reaches the SMTP
+// server (on loopback, a login of its own).
+TEST(ParcoursReglages, TheTestMailOfTheAlarmTransmitterReachesTheServer)
+{
+    zr8::test::ServeurSmtp serveur("alice", "s3cret");
+    ASSERT_NE(serveur.port(), 0);
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    r.Lance([&] {
+        ASSERT_TRUE(p.Deplie("Alarmes"));
+        ASSERT_TRUE(p.CliqueElement("Alarmes > Transmetteur d'alarmes"));
+        ASSERT_TRUE(p.CliqueOnglet("Messagerie"));
+        ASSERT_TRUE(p.Saisit("Serveur SMTP", "127.0.0.1:" + QString::number(serveur.port())));
+        ASSERT_TRUE(p.Saisit("Identifiant", "alice"));
+        ASSERT_TRUE(p.Saisit("Mot de passe", "s3cret"));
+        ASSERT_TRUE(p.Saisit(QString::fromUtf8("Smtp expéditeur nom"), "zr8"));
+        ASSERT_TRUE(p.Saisit(QString::fromUtf8("Smtp expéditeur email"), "zr8@example.com"));
+        ASSERT_TRUE(p.Clique("Test Mails"));
+        ASSERT_TRUE(p.Attend(Reglages::BoiteOuverte, "the test-mail dialog", 10000));
+        ASSERT_TRUE(p.Saisit("Adresse destinataire", "bob@example.com"));
+        // The dialog's button: the open dialog comes first.
+        ASSERT_TRUE(p.Clique("Test Mails"));
+        ASSERT_TRUE(p.Attend([&] { return p.Trouve(QString::fromUtf8("Mail envoyé")) != nullptr; }, "\"Mail envoyé\" in the dialog", 30000));
+        const std::vector<std::string> recus = serveur.messages();
+        ASSERT_EQ(recus.size(), 1u);
+        EXPECT_EQ(recus[0].substr(0, recus[0].find("\n\n")), "MAIL FROM:<zr8@example.com>\nRCPT TO:<bob@example.com>");
+        EXPECT_NE(recus[0].find("Essai quelvoZR8"), std::string::npos) << recus[0];
+        ASSERT_TRUE(p.Clique("Fermer"));
+        EXPECT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the dialog closed", 10000));
     });
 }
 
