@@ -76,9 +76,6 @@ public:
     // it) or its hint: a click in it, its text selected (Ctrl+A), then the keys. False, with a
     // failure, unless the field then reads `texte`.
     bool Saisit(const QString& libelle, const QString& texte, const QString& dans = {});
-    // Presses the key of `keysym` (an X key symbol: Return 0xff0d, Escape 0xff1b) for the window
-    // that has the focus.
-    bool Touche(uint32_t keysym);
     // Picks `element` in the drop-down list found as Saisit finds its field: a click opens it,
     // the wheel brings the element into sight, a click takes it; checks the list then shows it.
     bool Choisit(const QString& libelle, const QString& element, const QString& dans = {});

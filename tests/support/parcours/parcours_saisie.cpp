@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint32_t ToucheA = 'a';
 
+QPoint Centre(QWidget& w) { return w.rect().center(); }
+
 std::string Guillemets(const QString& legende, const QString& dans)
 {
     return "\"" + Texte(legende) + "\"" + (dans.isEmpty() ? "" : " in \"" + Texte(dans) + "\"");
@@ -46,7 +48,7 @@ QWidget* Parcours::TrouveChamp(const QString& libelle, const QString& dans) cons
 bool Parcours::Saisit(const QString& libelle, const QString& texte, const QString& dans)
 {
     const std::string nom = "the field " + Guillemets(libelle, dans);
-    if (!CliqueSur(nom, [&] { return TrouveChamp(libelle, dans); }, [](QWidget& w) { return w.rect().center(); }, 1, true))
+    if (!CliqueSur(nom, [&] { return TrouveChamp(libelle, dans); }, Centre, 1, true))
         return false;
     if (!utilisateur_->Touche(ToucheA, true) || !utilisateur_->Tape(texte.toStdU32String())) {
         Echec("cannot type in " + nom + ": the X server refused the keys");
@@ -58,18 +60,10 @@ bool Parcours::Saisit(const QString& libelle, const QString& texte, const QStrin
     }, nom + " reading \"" + Texte(texte) + "\"", 10000);
 }
 
-bool Parcours::Touche(uint32_t keysym)
-{
-    if (utilisateur_->Touche(keysym))
-        return true;
-    Echec("the X server refused the key " + std::to_string(keysym));
-    return false;
-}
-
 bool Parcours::Choisit(const QString& libelle, const QString& element, const QString& dans)
 {
     const std::string nom = "the list " + Guillemets(libelle, dans);
-    if (!CliqueSur(nom, [&] { return TrouveChamp(libelle, dans); }, [](QWidget& w) { return w.rect().center(); }, 1, true))
+    if (!CliqueSur(nom, [&] { return TrouveChamp(libelle, dans); }, Centre, 1, true))
         return false;
     // The open list: the view of the drop-down list, shown in a popup of its own.
     const auto vue = [&]() -> QWidget* {
@@ -109,21 +103,17 @@ bool Parcours::CliqueElement(const QString& texte, int bouton, const QString& da
 
 bool Parcours::Deplie(const QString& texte, const QString& dans)
 {
-    bool ouvert = false;
-    SurProgramme([&] {
+    const auto ouverte = [&] {
         auto* arbre = qobject_cast<QTreeView*>(VueDe(texte, dans));
         QAbstractItemView* v = nullptr;
-        ouvert = arbre && arbre->isExpanded(ChercheElement({arbre}, texte, &v));
-    });
-    if (ouvert)
+        return arbre && arbre->isExpanded(ChercheElement({arbre}, texte, &v));
+    };
+    bool deja = false;
+    SurProgramme([&] { deja = ouverte(); });
+    if (deja)
         return true;
     const std::string nom = "the mark of " + Guillemets(texte, dans);
-    return CliqueElementDe(nom, [&] { return VueDe(texte, dans); }, texte, 1, true) &&
-           Attend([&] {
-               auto* arbre = qobject_cast<QTreeView*>(VueDe(texte, dans));
-               QAbstractItemView* v = nullptr;
-               return arbre && arbre->isExpanded(ChercheElement({arbre}, texte, &v));
-           }, nom + " open", 10000);
+    return CliqueElementDe(nom, [&] { return VueDe(texte, dans); }, texte, 1, true) && Attend(ouverte, nom + " open", 10000);
 }
 
 namespace {

@@ -80,13 +80,11 @@ bool UtilisateurX::Roule(int x, int y, int crans)
 
 namespace {
 
-constexpr uint32_t ToucheShift = 0xffe1, ToucheControle = 0xffe3, ToucheEntree = 0xff0d;
+constexpr uint32_t ToucheShift = 0xffe1, ToucheControle = 0xffe3;
 
 // The X key symbol of a character: Latin-1 ones are their own code, others the Unicode range.
 uint32_t Symbole(char32_t c)
 {
-    if (c == U'\n')
-        return ToucheEntree;
     if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff))
         return c;
     return 0x01000000u | c;

@@ -29,8 +29,8 @@ public:
     // positive.
     bool Roule(int x, int y, int crans);
     // Types `texte` on the keyboard, a key (with Shift where the character needs it) for each
-    // character; '\n' is the Return key. A character the keyboard lacks is given a spare key
-    // first, as a user's layout would have it.
+    // character. A character the keyboard lacks is given a spare key first, as a user's layout
+    // would have it.
     bool Tape(const std::u32string& texte);
     // Presses the key of `keysym` (an X key symbol) with Control held when `controle`.
     bool Touche(uint32_t keysym, bool controle = false);

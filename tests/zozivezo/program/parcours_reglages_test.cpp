@@ -63,8 +63,8 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
         ASSERT_TRUE(p.Choisit(QString::fromUtf8("Modèle"), QString::fromUtf8("H.264 RTSP (démo)")));
         ASSERT_TRUE(p.Choisit("Compression", "H264"));
         ASSERT_TRUE(p.Clique("Ok"));
-        // A compression other than the stored one is asked about.
-        ASSERT_TRUE(r.Repond("Cette compression", "Oui"));
+        // A compression other than the stored one is asked about, as what it is.
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("La compression vidéo a été modifiée. Continuer ?"), "Oui"));
         ASSERT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the question gone", 10000));
         ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM17"); }, "the camera in the tree", 10000));
         ASSERT_TRUE(p.CliqueElement("CAM17", 3));
