@@ -41,6 +41,16 @@ struct EssaiConnexion {
     std::string motDePasse;
 };
 
+// Closes the settings window dropping what is left unsaved: the close asks nothing.
+inline void FermeSansQuestion(TFormReglage& f)
+{
+    Tables().ConfigModifiee = 0;
+    Etat().UtilisateurConnecte = 0;
+    if (FicheReglage* page = f.Hote->FicheCourante())
+        page->DonneesModifiees = false;
+    f.close();
+}
+
 class ProgrammeDemo {
 public:
     explicit ProgrammeDemo(const OptionsDemo& options = {})
@@ -84,7 +94,7 @@ public:
             atteinte = true;
             scrutateur.stop();
             etape(*f);
-            fermeSansQuestion(*f);
+            FermeSansQuestion(*f);
         });
         scrutateur.start();
         const int resultat = WinMain(arguments);
@@ -103,16 +113,6 @@ private:
         login.ComboBoxLogin->setCurrentIndex(login.ComboBoxLogin->findText(versQString(c.login)));
         login.EditMdp->setText(versQString(c.motDePasse));
         login.ButtonOkClick();
-    }
-
-    // What is left unsaved is dropped: the close asks nothing.
-    static void fermeSansQuestion(TFormReglage& f)
-    {
-        Tables().ConfigModifiee = 0;
-        Etat().UtilisateurConnecte = 0;
-        if (FicheReglage* page = f.Hote->FicheCourante())
-            page->DonneesModifiees = false;
-        f.close();
     }
 
     TempFolder racine_;

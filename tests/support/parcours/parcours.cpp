@@ -25,66 +25,11 @@
 #include <thread>
 
 #include "support/attente.h"
+#include "support/parcours/controles_lus.h"
 
 namespace fs = std::filesystem;
 
 namespace zr8::test {
-
-namespace {
-
-QString SansRaccourci(QString texte) { return texte.remove('&').trimmed(); }
-
-// What a user reads on the control: its caption, else its hint.
-bool SeLit(const QWidget& w, const QString& legende)
-{
-    QString legendeLue;
-    if (const auto* b = qobject_cast<const QAbstractButton*>(&w))
-        legendeLue = b->text();
-    else if (const auto* l = qobject_cast<const QLabel*>(&w))
-        legendeLue = l->text();
-    else if (const auto* g = qobject_cast<const QGroupBox*>(&w))
-        legendeLue = g->title();
-    else if (const QVariant c = w.property("Caption"); c.isValid())
-        legendeLue = c.toString();
-    if (SansRaccourci(legendeLue) == legende)
-        return true;
-    return legendeLue.trimmed().isEmpty() && w.toolTip() == legende;
-}
-
-// The program's windows a user can reach first: the modal dialog, then the others.
-QList<QWidget*> Fenetres()
-{
-    QList<QWidget*> fenetres;
-    if (QWidget* modale = QApplication::activeModalWidget())
-        fenetres << modale;
-    for (QWidget* f : QApplication::topLevelWidgets())
-        if (f->isVisible() && !fenetres.contains(f))
-            fenetres << f;
-    return fenetres;
-}
-
-QWidget* Cherche(const QList<QWidget*>& dans, const QString& legende)
-{
-    for (QWidget* racine : dans) {
-        if (SeLit(*racine, legende) && racine->isVisible())
-            return racine;
-        for (QWidget* w : racine->findChildren<QWidget*>())
-            if (w->isVisible() && SeLit(*w, legende))
-                return w;
-    }
-    return nullptr;
-}
-
-std::string Texte(const QString& s) { return s.toStdString(); }
-
-std::string Nom(const QWidget* w)
-{
-    if (!w)
-        return "nothing";
-    return std::string(w->metaObject()->className()) + " " + Texte(w->objectName());
-}
-
-} // namespace
 
 // Counts the mouse releases the program's windows receive from the display, and notes the
 // control under the last press (program's thread only).
@@ -250,7 +195,9 @@ std::string Parcours::Obstacle(QWidget& controle)
         return "it is covered by " + Nom(dessus);
     if (QWidget* haut = QApplication::topLevelAt(global.center()); haut != fenetre)
         return "its window is covered by the window " + Nom(haut) + " \"" + Texte(haut ? haut->windowTitle() : "") + "\"";
-    if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != fenetre && !modale->isAncestorOf(&controle))
+    // A popup (a menu, a drop-down list) opened from the dialog shows over it.
+    const bool popup = fenetre->windowType() == Qt::Popup;
+    if (QWidget* modale = QApplication::activeModalWidget(); modale && !popup && modale != fenetre && !modale->isAncestorOf(&controle))
         return "the dialog \"" + Texte(modale->windowTitle()) + "\" is open over it";
     return {};
 }
@@ -272,6 +219,12 @@ bool Parcours::Clique(const QString& legende, const QString& dans)
 bool Parcours::CliqueEn(const QString& legende, const std::function<QPoint(QWidget&)>& point, const QString& dans)
 {
     const std::string nom = "\"" + Texte(legende) + "\"" + (dans.isEmpty() ? "" : " in \"" + Texte(dans) + "\"");
+    return CliqueSur(nom, [&] { return Trouve(legende, dans); }, point);
+}
+
+bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
+                         const std::function<QPoint(QWidget&)>& point, int bouton, bool pointLibre)
+{
     std::string obstacle, cible;
     QPoint ecran;
     QPointer<QWidget> vise;
@@ -283,13 +236,16 @@ bool Parcours::CliqueEn(const QString& legende, const std::function<QPoint(QWidg
         precedente = place;
         obstacle = "the program has ended";
         SurProgramme([&] {
-            QWidget* controle = Trouve(legende, dans);
+            QWidget* controle = trouve();
             if (!controle) {
                 obstacle = "no control of the program's windows reads so";
                 return;
             }
             obstacle = Obstacle(*controle);
-            ecran = controle->mapToGlobal(point(*controle));
+            const QPoint local = point(*controle);
+            if (obstacle.empty() && pointLibre)
+                obstacle = ObstacleEn(*controle, local);
+            ecran = controle->mapToGlobal(local);
             place = QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
             vise = controle;
             cible = Nom(controle);
@@ -303,7 +259,7 @@ bool Parcours::CliqueEn(const QString& legende, const std::function<QPoint(QWidg
     }
     std::printf("click %s (%s) at %d,%d\n", nom.c_str(), cible.c_str(), ecran.x(), ecran.y());
     const int avant = relachements_->n;
-    if (!utilisateur_->Clique(ecran.x(), ecran.y())) {
+    if (!utilisateur_->Clique(ecran.x(), ecran.y(), bouton)) {
         Echec("cannot click " + nom + ": the X server refused the pointer's events");
         return false;
     }

@@ -72,6 +72,26 @@ public:
     bool Clique(const QString& legende, const QString& dans = {});
     // The same at `point` of the control (its caption band, a cell).
     bool CliqueEn(const QString& legende, const std::function<QPoint(QWidget&)>& point, const QString& dans = {});
+    // Types `texte` in the field a user finds by its caption (the label left of it, else above
+    // it) or its hint: a click in it, its text selected (Ctrl+A), then the keys. False, with a
+    // failure, unless the field then reads `texte`.
+    bool Saisit(const QString& libelle, const QString& texte, const QString& dans = {});
+    // Picks `element` in the drop-down list found as Saisit finds its field: a click opens it,
+    // the wheel brings the element into sight, a click takes it; checks the list then shows it.
+    bool Choisit(const QString& libelle, const QString& element, const QString& dans = {});
+    // Clicks the element that reads `texte` in a visible list, tree or table (inside the control
+    // read as `dans` when given), brought into sight with the wheel first; `bouton` 3 is the
+    // right button. "A > B" is the element B under the element A.
+    bool CliqueElement(const QString& texte, int bouton = 1, const QString& dans = {});
+    // Opens the branch of the tree's element that reads `texte` with a click on its mark, unless
+    // it is open.
+    bool Deplie(const QString& texte, const QString& dans = {});
+    // Clicks the tab `legende` of a visible tab bar.
+    bool CliqueOnglet(const QString& legende);
+    // Clicks the entry `legende` of the popup menu that shows.
+    bool CliqueMenu(const QString& legende);
+    // The field found as Saisit finds it (program's thread).
+    QWidget* TrouveChamp(const QString& libelle, const QString& dans = {}) const;
     // Drags the handle of the slider beside the control read as `voisin` to `valeur`.
     bool Glisse(const QString& voisin, int valeur);
     // Clicks the close box of the visible top-level window titled `titre` (the window manager's
@@ -84,6 +104,16 @@ public:
 
 private:
     class CompteurRelachements;
+    // Clicks, with `bouton`, at `point` of the control `trouve` gives (asked on the program's
+    // thread, null when there is none); `nom` names it in a failure. With `pointLibre`, what lies
+    // at the point itself must be the control.
+    bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
+                   const std::function<QPoint(QWidget&)>& point, int bouton = 1, bool pointLibre = false);
+    // Brings the element reading `texte` of the view `vue` gives into sight with the wheel, then
+    // clicks it with `bouton`.
+    // With `marque`, the click goes to the mark left of the element that opens its branch.
+    bool CliqueElementDe(const std::string& nom, const std::function<QWidget*()>& vue, const QString& texte, int bouton,
+                         bool marque = false);
     // Fails the test with `message` and the screen as it is, saved beside the test's files.
     void Echec(const std::string& message);
 

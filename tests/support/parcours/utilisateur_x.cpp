@@ -52,15 +52,112 @@ bool UtilisateurX::Deplace(int x, int y)
 
 // A hand's pace: the pointer rests on the control before the press, the button stays down a
 // moment.
-bool UtilisateurX::Clique(int x, int y)
+bool UtilisateurX::Clique(int x, int y, int bouton)
 {
     if (!Deplace(x, y))
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (!Envoie(XCB_BUTTON_PRESS, 1, x, y) || !Synchronise())
+    const auto b = static_cast<uint8_t>(bouton);
+    if (!Envoie(XCB_BUTTON_PRESS, b, x, y) || !Synchronise())
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return Envoie(XCB_BUTTON_RELEASE, 1, x, y) && Synchronise();
+    return Envoie(XCB_BUTTON_RELEASE, b, x, y) && Synchronise();
+}
+
+// X gives the wheel buttons 4 (away from the user) and 5 (towards).
+bool UtilisateurX::Roule(int x, int y, int crans)
+{
+    if (!Deplace(x, y))
+        return false;
+    const uint8_t bouton = crans > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(crans); ++i) {
+        if (!Envoie(XCB_BUTTON_PRESS, bouton, x, y) || !Envoie(XCB_BUTTON_RELEASE, bouton, x, y) || !Synchronise())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return true;
+}
+
+namespace {
+
+constexpr uint32_t ToucheShift = 0xffe1, ToucheControle = 0xffe3;
+
+// The X key symbol of a character: Latin-1 ones are their own code, others the Unicode range.
+uint32_t Symbole(char32_t c)
+{
+    if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff))
+        return c;
+    return 0x01000000u | c;
+}
+
+} // namespace
+
+bool UtilisateurX::ChargeClavier()
+{
+    const xcb_setup_t* setup = xcb_get_setup(connexion_);
+    premiereCle_ = setup->min_keycode;
+    const auto nombre = static_cast<uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+    xcb_get_keyboard_mapping_reply_t* r =
+        xcb_get_keyboard_mapping_reply(connexion_, xcb_get_keyboard_mapping(connexion_, premiereCle_, nombre), nullptr);
+    if (!r)
+        return false;
+    symbolesParCle_ = r->keysyms_per_keycode;
+    const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(r);
+    clavier_.assign(symboles, symboles + xcb_get_keyboard_mapping_keysyms_length(r));
+    std::free(r);
+    return symbolesParCle_ > 0;
+}
+
+uint8_t UtilisateurX::CleDe(uint32_t keysym, bool& majuscule)
+{
+    if (clavier_.empty() && !ChargeClavier())
+        return 0;
+    const int cles = int(clavier_.size()) / symbolesParCle_;
+    for (int colonne = 0; colonne < std::min(2, symbolesParCle_); ++colonne)
+        for (int k = 0; k < cles; ++k)
+            if (clavier_[size_t(k * symbolesParCle_ + colonne)] == keysym) {
+                majuscule = colonne == 1;
+                return static_cast<uint8_t>(premiereCle_ + k);
+            }
+    // A key with no symbol at all, from the top of the table, given this one on both levels.
+    for (int k = cles - 1; k >= 0; --k) {
+        const auto debut = clavier_.begin() + k * symbolesParCle_;
+        if (std::any_of(debut, debut + symbolesParCle_, [](uint32_t s) { return s != 0; }))
+            continue;
+        std::fill(debut, debut + symbolesParCle_, keysym);
+        const auto cle = static_cast<uint8_t>(premiereCle_ + k);
+        xcb_change_keyboard_mapping(connexion_, 1, cle, static_cast<uint8_t>(symbolesParCle_), &*debut);
+        if (!Synchronise())
+            return 0;
+        // The program learns the new table from the server's notice before the key comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        majuscule = false;
+        return cle;
+    }
+    return 0;
+}
+
+bool UtilisateurX::Touche(uint32_t keysym, bool controle)
+{
+    bool majuscule = false, inutile = false;
+    const uint8_t cle = Connectee() ? CleDe(keysym, majuscule) : 0;
+    const uint8_t modificateur = controle ? CleDe(ToucheControle, inutile) : majuscule ? CleDe(ToucheShift, inutile) : 0;
+    if (cle == 0 || ((controle || majuscule) && modificateur == 0))
+        return false;
+    if (modificateur && !Envoie(XCB_KEY_PRESS, modificateur, 0, 0))
+        return false;
+    const bool ok = Envoie(XCB_KEY_PRESS, cle, 0, 0) && Envoie(XCB_KEY_RELEASE, cle, 0, 0);
+    const bool relache = !modificateur || Envoie(XCB_KEY_RELEASE, modificateur, 0, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return ok && relache && Synchronise();
+}
+
+bool UtilisateurX::Tape(const std::u32string& texte)
+{
+    for (char32_t c : texte)
+        if (!Touche(Symbole(c)))
+            return false;
+    return true;
 }
 
 namespace {
@@ -99,66 +196,6 @@ bool UtilisateurX::Glisse(int x1, int y1, int x2, int y2)
         if (!Deplace(x1 + (x2 - x1) * i / Pas, y1 + (y2 - y1) * i / Pas))
             return false;
     return Envoie(XCB_BUTTON_RELEASE, 1, x2, y2) && Synchronise();
-}
-
-namespace {
-
-// The X keysym of Shift_L.
-constexpr xcb_keysym_t ShiftGauche = 0xFFE1;
-
-struct CodeTouche {
-    uint8_t code = 0;
-    bool majuscule = false;
-};
-
-// The key and level that give `symbole` on the server's keyboard map (a printable ASCII
-// character's keysym is its code).
-CodeTouche ChercheTouche(xcb_connection_t* c, xcb_keysym_t symbole)
-{
-    const xcb_setup_t* setup = xcb_get_setup(c);
-    const uint8_t premier = setup->min_keycode;
-    const uint8_t nombre = static_cast<uint8_t>(setup->max_keycode - premier + 1);
-    xcb_get_keyboard_mapping_reply_t* carte =
-        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, premier, nombre), nullptr);
-    CodeTouche trouvee;
-    if (!carte)
-        return trouvee;
-    const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(carte);
-    const int parTouche = carte->keysyms_per_keycode;
-    for (int k = 0; k < nombre && trouvee.code == 0; ++k)
-        for (int niveau = 0; niveau < std::min(parTouche, 2); ++niveau)
-            if (symboles[k * parTouche + niveau] == symbole) {
-                trouvee = {static_cast<uint8_t>(premier + k), niveau == 1};
-                break;
-            }
-    std::free(carte);
-    return trouvee;
-}
-
-} // namespace
-
-bool UtilisateurX::Touche(uint8_t code, bool appui)
-{
-    return Envoie(appui ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code, 0, 0);
-}
-
-bool UtilisateurX::Tape(const std::string& texte)
-{
-    if (!Connectee())
-        return false;
-    const uint8_t shift = ChercheTouche(connexion_, ShiftGauche).code;
-    for (const char c : texte) {
-        const CodeTouche t = ChercheTouche(connexion_, static_cast<unsigned char>(c));
-        if (t.code == 0 || (t.majuscule && shift == 0))
-            return false;
-        const bool ok = (!t.majuscule || Touche(shift, true)) && Touche(t.code, true) && Touche(t.code, false) &&
-                        (!t.majuscule || Touche(shift, false));
-        if (!ok)
-            return false;
-        // A hand's pace, so that the program sees each key on its own.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return Synchronise();
 }
 
 } // namespace zr8::test

@@ -288,7 +288,7 @@ bool Visu::Saisit(const QString& libelle, const QString& texte)
         if (QLineEdit* c = champ())
             c->selectAll();
     });
-    if (!souris_.Tape(texte.toStdString())) {
+    if (!souris_.Tape(texte.toStdU32String())) {
         ADD_FAILURE() << "cannot type in " << nom << ": the X server refused the keys";
         return false;
     }

@@ -73,7 +73,7 @@ bool TFormCamera::questionsEnregistrement()
         return Boite(103, "Changer le dossier de stockage ?", -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
                zr8::ReponseOui;
     if (ImageWarningCompression->isVisibleTo(this))
-        return Boite(104, zr8::ansi("Cette compression n'est pas prévue pour ce modèle. Continuer ?"), -1, Libelle(44, "Compression"),
+        return Boite(104, zr8::ansi("La compression vidéo a été modifiée. Continuer ?"), -1, Libelle(44, "Compression"),
                      zr8::BoiteOuiNon) == zr8::ReponseOui;
     return true;
 }

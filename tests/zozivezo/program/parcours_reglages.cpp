@@ -1,0 +1,121 @@
+#include "parcours_reglages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "libs/store/etat_programme.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "platform/qt/fil_principal_qt.h"
+#include "support/parcours/controles_lus.h"
+#include "support/ports_de_test.h"
+#include "support/programme_demo.h"
+#include "support/racine_demo.h"
+#include "zozivezo/entree.h"
+#include "zozivezo/skin/service_messages_skin.h"
+#include "zozivezo/window/form_reglage.h"
+
+namespace fs = std::filesystem;
+
+namespace parcours_reglages {
+
+namespace {
+
+int argc = 1;
+char nom[] = "zozivezo";
+char* argv[] = {nom, nullptr};
+
+} // namespace
+
+Reglages::Reglages()
+{
+    if (!p_.Pret())
+        return;
+    zr8::test::CopieRacineDemo(p_.Racine());
+    fs::create_symlink(fs::path(ZR8_TEST_BIN_DIR) / "CMail", p_.Racine() / "CMail");
+    application_ = std::make_unique<QApplication>(argc, argv);
+    pret_ = zr8::test::EcritDemoDeTest(p_.Racine());
+}
+
+Reglages::~Reglages() = default;
+
+int Reglages::Lance(const std::function<void()>& journee)
+{
+    // What a new process starts without: the tables and the log-on of the previous start.
+    VideTables();
+    Etat().NomProgramme = "zozivezo";
+    Etat().FlagFinApplication = 0;
+    Etat().UtilisateurConnecte = 0;
+    Etat().Reglages = ReglagesProgramme{};
+    zr8::installeExecutionFilPrincipalQt();
+    ServiceMessagesSkin boites;
+    zr8::setMessageService(&boites);
+    const int code = p_.Lance(
+        [] { return WinMain({}); },
+        [&] {
+            if (p_.Attend([] { return Fenetre() && Fenetre()->isVisible() && Etat().UtilisateurConnecte == 1 && !BoiteOuverte(); },
+                          "the settings window after its start", 90000))
+                journee();
+        },
+        [] {
+            if (TFormReglage* f = Fenetre())
+                zr8::test::FermeSansQuestion(*f);
+        });
+    Etat().FlagFinApplication = 0;
+    zr8::setMessageService(nullptr);
+    return code;
+}
+
+TFormReglage* Reglages::Fenetre() { return FormReglage(); }
+
+QString Reglages::Titre()
+{
+    QString titre;
+    p_.SurProgramme([&] {
+        if (TFormReglage* f = Fenetre())
+            titre = f->windowTitle();
+    });
+    return titre;
+}
+
+QStringList Reglages::Arbre()
+{
+    QStringList libelles;
+    if (TFormReglage* f = Fenetre())
+        for (QTreeWidgetItemIterator i(f->TreeViewRec); *i; ++i)
+            libelles << (*i)->text(0);
+    return libelles;
+}
+
+QString Reglages::Champ(const QString& libelle)
+{
+    QString texte;
+    p_.SurProgramme([&] {
+        if (QWidget* champ = p_.TrouveChamp(libelle))
+            texte = zr8::test::TexteChamp(*champ);
+    });
+    return texte;
+}
+
+bool Reglages::BoiteOuverte()
+{
+    QWidget* boite = QApplication::activeModalWidget();
+    return boite && boite->isVisible();
+}
+
+bool Reglages::Repond(const QString& texte, const QString& reponse)
+{
+    const auto boiteLit = [&] {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (!boite || !boite->isVisible())
+            return false;
+        for (QLabel* l : boite->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().contains(texte))
+                return true;
+        return false;
+    };
+    return p_.Attend(boiteLit, "the box \"" + texte.toStdString() + "\"", 20000) && p_.Clique(reponse);
+}
+
+} // namespace parcours_reglages
