@@ -273,28 +273,6 @@ bool Visu::CliqueLigne(const QString& groupe, const QString& ligne, int clics)
     }, clics);
 }
 
-bool Visu::Saisit(const QString& libelle, const QString& texte)
-{
-    const std::string nom = "the field of \"" + libelle.toStdString() + "\"";
-    const auto champ = [&]() -> QLineEdit* {
-        auto* l = qobject_cast<QLabel*>(p_.Trouve(libelle));
-        return l ? qobject_cast<QLineEdit*>(l->buddy()) : nullptr;
-    };
-    if (!CliqueSur(nom, champ, [](QWidget& w) { return w.rect().center(); }) ||
-        !p_.Attend([&] { return champ() && champ()->hasFocus(); }, nom + " focused", 10000))
-        return false;
-    // What the field held goes first, as a user selects it all and types over it.
-    p_.SurProgramme([&] {
-        if (QLineEdit* c = champ())
-            c->selectAll();
-    });
-    if (!souris_.Tape(texte.toStdU32String())) {
-        ADD_FAILURE() << "cannot type in " << nom << ": the X server refused the keys";
-        return false;
-    }
-    return p_.Attend([&] { return champ() && champ()->text() == texte; }, nom + " showing what was typed", 10000);
-}
-
 bool Visu::ModeLive() { return Lecteur().ModeLive != 0; }
 
 int Visu::VoiesMosaique() { return NombreVoiesMosaique.load(); }

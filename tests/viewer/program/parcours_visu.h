@@ -62,9 +62,6 @@ public:
                    const std::function<QPoint(QWidget&)>& point, int clics = 1);
     // Clicks the line reading `ligne` of the list inside the group read as `groupe`.
     bool CliqueLigne(const QString& groupe, const QString& ligne, int clics = 1);
-    // Clicks the text field that the label read as `libelle` names, types `texte` there and waits
-    // until the field shows it.
-    bool Saisit(const QString& libelle, const QString& texte);
 
 private:
     bool Prepare();

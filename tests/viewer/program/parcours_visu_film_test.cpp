@@ -122,7 +122,7 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         EXPECT_EQ(PeriodeMontree(p), std::make_pair(debut, fin)) << "the dialog shows the marks";
         ASSERT_TRUE(p.Clique("OK"));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(Modale()) != nullptr; }, "the file dialog", 10000));
-        ASSERT_TRUE(visu.Saisit("Nom de fichier :", QString::fromStdString(film.string())));
+        ASSERT_TRUE(visu.P().Saisit("Nom de fichier :", QString::fromStdString(film.string())));
         ASSERT_TRUE(p.Clique("Enregistrer"));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(Modale()) != nullptr; }, "the export's result", 60000));
         QString resultat;
