@@ -4,8 +4,8 @@
 // every picture analysed and taken by a display (decode, hand-over copy, reduction, detection),
 // against ffmpeg -threads 1 decoding the same file to BGR frames (its start taken off), each the
 // best of three runs. The loop decodes at least PICTURES pictures of each stream (100 by
-// default): the motion-JPEG stream is four times as long, as the loop decodes the third picture
-// of its buffer and then empties it. With STREAM (a name of the table) only that stream's loop
+// default): the motion-JPEG stream is six times as long, as the loop decodes the third picture
+// of its buffer and then empties it (five or six pictures a decode as it is fed here). With STREAM (a name of the table) only that stream's loop
 // runs, without ffmpeg: a run to profile.
 #include <unistd.h>
 
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     ::setenv("ZR8_RUNTIME_DIR", (dossier / "run").c_str(), 1);
     CreeSemaphores();
     const Flux tous[] = {
-        {"mjpeg_720p", FamilleMjpeg, 1280, 720, {"-c:v", "mjpeg", "-q:v", "5"}, "mjpeg", 4},
+        {"mjpeg_720p", FamilleMjpeg, 1280, 720, {"-c:v", "mjpeg", "-q:v", "5"}, "mjpeg", 6},
         {"mpeg4_704x576", FamilleMpeg4, 704, 576, {"-c:v", "mpeg4", "-g", "25", "-q:v", "5"}, "m4v", 1},
         {"h264_720p", FamilleH264, 1280, 720, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264", 1},
         {"h264_1080p", FamilleH264, 1920, 1080, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264", 1},
