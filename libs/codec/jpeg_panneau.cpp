@@ -3,6 +3,7 @@
 #include <libyuv/scale_argb.h>
 #include <turbojpeg.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,12 +17,17 @@ bool Dedans(const RectangleImage& r, int largeur, int hauteur)
 }
 
 // libyuv's scaler does not keep the fourth byte at 255, which Qt's RGB32 wants.
+// A whole pixel at a time, which the compiler vectorises (a byte in four does not).
 void Opaque(uint8_t* pixels, int32_t pas, int32_t largeur, int32_t hauteur)
 {
     for (int32_t y = 0; y < hauteur; ++y) {
         uint8_t* ligne = pixels + std::size_t(y) * std::size_t(pas);
-        for (int32_t x = 0; x < largeur; ++x)
-            ligne[4 * x + 3] = 0xff;
+        for (int32_t x = 0; x < largeur; ++x) {
+            uint32_t p;
+            std::memcpy(&p, ligne + 4 * x, 4);
+            p |= 0xff000000u;
+            std::memcpy(ligne + 4 * x, &p, 4);
+        }
     }
 }
 
