@@ -2,9 +2,11 @@
 // 1. the live JPEG picture step (cut, DCT-scaled fast decode, conversion and scaling to the pane,
 //    the paint request) at each scale 1/1 .. 1/8 on 1080p camera JPEGs, against a direct loop
 //    over libjpeg-turbo's API decoding the same pictures at the same scale in the same fast mode;
-// 2. the overlay route of one pane from the 1080p BMP hand-off to the painted 480 x 270 pane
-//    (conversion, scaling, paint), against a plain memcpy of the BMP.
+//    (the two take turns round by round, so that the machine's load meets both alike);
+// 2. the overlay route of one pane from the 1080p BMP hand-off to its painted picture control of
+//    480 x 270 (conversion, scaling, paint), against a plain memcpy of the BMP.
 #include <QApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <turbojpeg.h>
 
@@ -35,7 +37,8 @@ using zr8::test::secondesMaintenant;
 
 namespace {
 
-constexpr int Largeur = 1920, Hauteur = 1080, Images = 25, Tours = 5;
+constexpr int Largeur = 1920, Hauteur = 1080, Images = 25, Tours = 9;
+constexpr int LargeurVoie = 480, HauteurVoie = 270; // a cell of a 16-pane mosaic at 1920 x 1080
 
 std::vector<Octets> JpegsCamera()
 {
@@ -56,33 +59,29 @@ std::vector<Octets> JpegsCamera()
     }
 }
 
-// Median over rounds of the time per picture of `un` run on every picture.
-template <class F> double ParImage(const std::vector<Octets>& images, F un)
+// Seconds per picture of `un` run once on every picture.
+template <class F> double Tour(const std::vector<Octets>& images, F& un)
 {
-    std::vector<double> tours;
+    const double debut = secondesMaintenant();
+    for (const Octets& image : images)
+        un(image);
+    return (secondesMaintenant() - debut) / static_cast<double>(images.size());
+}
+
+// Medians over rounds of the time per picture of a and of b, their rounds taking turns so that a
+// change of the machine's load meets both.
+template <class A, class B> std::pair<double, double> CoteACote(const std::vector<Octets>& images, A a, B b)
+{
+    std::vector<double> ta, tb;
     for (int t = 0; t < Tours; ++t) {
-        const double debut = secondesMaintenant();
-        for (const Octets& image : images)
-            un(image);
-        tours.push_back((secondesMaintenant() - debut) / static_cast<double>(images.size()));
+        ta.push_back(Tour(images, a));
+        tb.push_back(Tour(images, b));
     }
-    return mediane(tours);
+    return {mediane(ta), mediane(tb)};
 }
 
-double TurboJpeg(const std::vector<Octets>& images, int diviseur)
-{
-    tjhandle tj = tjInitDecompress();
-    std::vector<uint8_t> pixels(static_cast<std::size_t>(Largeur) * Hauteur * 3);
-    const tjscalingfactor echelle{1, diviseur};
-    const double t = ParImage(images, [&](const Octets& image) {
-        tjDecompress2(tj, image.data(), image.size(), pixels.data(), TJSCALED(Largeur, echelle), 0,
-                      TJSCALED(Hauteur, echelle), TJPF_RGB, TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE);
-    });
-    tjDestroy(tj);
-    return t;
-}
-
-double Etape(const std::vector<Octets>& images, int diviseur, zr8::Clock& horloge)
+// The live JPEG step on a pane that makes it decode at 1/diviseur, against libjpeg-turbo.
+std::pair<double, double> Etape(const std::vector<Octets>& images, int diviseur, zr8::Clock& horloge)
 {
     // Quality 4 chooses 1/d for a pane just below 1/d of the picture.
     const QSize pane = diviseur == 1 ? QSize(Largeur, Hauteur) : QSize(Largeur / diviseur - 8, Hauteur / diviseur - 8);
@@ -94,14 +93,24 @@ double Etape(const std::vector<Octets>& images, int diviseur, zr8::Clock& horlog
     e.Travail = images[0].data();
     e.Remplissage = static_cast<int32_t>(images[0].size());
     etape.Execute(e, s); // learns the picture size
-    const double t = ParImage(images, [&](const Octets& image) {
-        e.Travail = image.data();
-        e.Remplissage = static_cast<int32_t>(image.size());
-        etape.Execute(e, s);
-    });
+    tjhandle tj = tjInitDecompress();
+    std::vector<uint8_t> pixels(static_cast<std::size_t>(Largeur) * Hauteur * 3);
+    const tjscalingfactor echelle{1, diviseur};
+    const auto temps = CoteACote(
+        images,
+        [&](const Octets& image) {
+            e.Travail = image.data();
+            e.Remplissage = static_cast<int32_t>(image.size());
+            etape.Execute(e, s);
+        },
+        [&](const Octets& image) {
+            tjDecompress2(tj, image.data(), image.size(), pixels.data(), TJSCALED(Largeur, echelle), 0,
+                          TJSCALED(Hauteur, echelle), TJPF_RGB, TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE);
+        });
+    tjDestroy(tj);
     if (etape.DernierDiviseur != diviseur)
         std::fprintf(stderr, "scale 1/%d chosen instead of 1/%d\n", etape.DernierDiviseur, diviseur);
-    return t;
+    return temps;
 }
 
 Octets Bmp1080p(const Octets& jpeg)
@@ -141,10 +150,27 @@ double Overlay(const std::vector<Octets>& bmps, TImageVoie& image, zr8::Clock& h
 double Memcpy(const std::vector<Octets>& bmps)
 {
     Octets copie(bmps[0].size());
-    return ParImage(bmps, [&](const Octets& bmp) {
+    auto copie1 = [&](const Octets& bmp) {
         std::memcpy(copie.data(), bmp.data(), bmp.size());
         asm volatile("" : : "r"(copie.data()) : "memory");
-    });
+    };
+    std::vector<double> tours;
+    for (int t = 0; t < Tours; ++t)
+        tours.push_back(Tour(bmps, copie1));
+    return mediane(tours);
+}
+
+// The first pane's picture control at the size of a 16-pane cell, its box and contents around it.
+TImageVoie* VoieReelle(QWidget* zone)
+{
+    auto* groupe = zone->findChild<QScrollArea*>("Panel1");
+    auto* image = zone->findChild<TImageVoie*>("Image1");
+    groupe->setGeometry(0, 0, LargeurVoie + 2, HauteurTitreVoie + HauteurVoie);
+    groupe->widget()->resize(groupe->size());
+    image->setGeometry(1, HauteurTitreVoie, LargeurVoie, HauteurVoie);
+    groupe->show();
+    image->show();
+    return image;
 }
 
 } // namespace
@@ -181,19 +207,20 @@ int main(int argc, char** argv)
                 static_cast<int>(images.size()), Largeur, Hauteur, images[0].size(), Tours);
     std::printf("%-8s %12s %12s %8s\n", "scale", "JPEG step", "turbojpeg", "ratio");
     for (const int d : {1, 2, 4, 8}) {
-        const double etape = Etape(images, d, horloge), turbo = TurboJpeg(images, d);
+        const auto [etape, turbo] = Etape(images, d, horloge);
         std::printf("1/%-6d %12.3f %12.3f %8.2f\n", d, etape * 1e3, turbo * 1e3, etape / turbo);
     }
 
     std::vector<Octets> bmps;
     for (std::size_t i = 0; i < 5; ++i)
         bmps.push_back(Bmp1080p(images[i]));
-    TImageVoie* image = zone->findChild<TImageVoie*>("Image1");
+    TImageVoie* image = VoieReelle(zone);
     TableVoies[0].CodecDirect = 2;
     PoseTailleEmplacement(0, image->size());
     const double overlay = Overlay(bmps, *image, horloge), copie = Memcpy(bmps);
-    std::printf("overlay route, 1080p BMP to a painted %dx%d pane: %.3f ms, memcpy of the BMP: %.3f ms, ratio %.1f\n",
-                image->width(), image->height(), overlay * 1e3, copie * 1e3, overlay / copie);
+    std::printf("overlay route, 1080p BMP to a painted %dx%d pane%s: %.3f ms, memcpy of the BMP: %.3f ms, ratio %.1f\n",
+                image->width(), image->height(), image->isVisible() ? "" : " (hidden)", overlay * 1e3, copie * 1e3,
+                overlay / copie);
     FenetrePrete = 0;
     FermeSemaphores();
     return 0;

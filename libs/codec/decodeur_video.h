@@ -14,14 +14,6 @@
 
 enum class CodecVideo { Mpeg4, H264, Mjpeg }; // Mjpeg: whole pictures only
 
-// A part of a picture, in its pixels.
-struct RectangleImage {
-    int32_t gauche = 0;
-    int32_t haut = 0;
-    int32_t largeur = 0;
-    int32_t hauteur = 0;
-};
-
 struct ResultatDecodage {
     int32_t code = -1;     // 0 decoded (or held back before the first key picture), -1 failure,
                            // -2 a stream this decoder cannot decode at all

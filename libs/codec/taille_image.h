@@ -24,3 +24,11 @@ struct Dimensions {
     int32_t hauteur = 0;
 };
 Dimensions DimensionsAjustees(int32_t largeur, int32_t hauteur);
+
+// A part of a picture, in its pixels.
+struct RectangleImage {
+    int32_t gauche = 0;
+    int32_t haut = 0;
+    int32_t largeur = 0;
+    int32_t hauteur = 0;
+};

@@ -23,7 +23,7 @@ CanalDetection::CanalDetection(int hauteur, int largeur)
 {
     masque_.Dimensionne(hauteur, largeur);
     travail_.Dimensionne(hauteur, largeur);
-    octetsLigne_.resize(static_cast<std::size_t>(masque_.mots()) * 64);
+    octetsLigne_.resize(static_cast<std::size_t>(masque_.mots()) * 64 * 2);
     composantes_.Dimensionne(hauteur, largeur);
 }
 

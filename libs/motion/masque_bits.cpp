@@ -85,19 +85,26 @@ void MasqueBits::Efface()
     std::fill(bits_.begin(), bits_.end(), 0);
 }
 
-void CalculeChangements(const uint8_t* pixels, int seuilGris, uint8_t* gris, uint8_t* octetsLigne,
-                        MasqueBits& masque)
+// The grey levels of a row are made first, then compared, in two plain loops that the compiler
+// vectorises; built also for AVX2, chosen when the processor has it (the detector's costliest
+// step on a full-size picture).
+__attribute__((target_clones("avx2", "default"))) void CalculeChangements(const uint8_t* pixels, int seuilGris,
+                                                                             uint8_t* gris, uint8_t* octetsLigne,
+                                                                             MasqueBits& masque)
 {
     const int w = masque.largeur();
     const int mots = masque.mots();
+    uint8_t* nouveaux = octetsLigne + static_cast<std::size_t>(mots) * 64;
     for (int r = 0; r < masque.hauteur(); ++r) {
         const uint8_t* bgr = pixels + static_cast<std::size_t>(r) * static_cast<std::size_t>(w) * 3;
         uint8_t* g = gris + static_cast<std::size_t>(r) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x)
+            nouveaux[x] = static_cast<uint8_t>(Gris(bgr + 3 * x));
         for (int x = 0; x < w; ++x) {
-            const int v = Gris(bgr + 3 * x);
-            const int d = v - g[x];
-            octetsLigne[x] = static_cast<uint8_t>((d > seuilGris) | (d < -seuilGris));
-            g[x] = static_cast<uint8_t>(v);
+            const uint8_t v = nouveaux[x], ancien = g[x];
+            const int d = v > ancien ? v - ancien : ancien - v;
+            octetsLigne[x] = static_cast<uint8_t>(d > seuilGris);
+            g[x] = v;
         }
         std::memset(octetsLigne + w, 0, static_cast<std::size_t>(mots * 64 - w));
         uint64_t* sortie = masque.ligne(r);

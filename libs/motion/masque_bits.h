@@ -32,7 +32,7 @@ private:
 // The changed pixels: each pixel's grey level is compared with the one kept in gris (a byte a
 // pixel, same order), which then takes the new level. A pixel changed when the two differ by
 // more than seuilGris. pixels: the picture's bits, 3 bytes a pixel, no row padding.
-// octetsLigne: work space of 64 bytes a word of a mask row.
+// octetsLigne: work space of 64 bytes a word of a mask row, twice.
 void CalculeChangements(const uint8_t* pixels, int seuilGris, uint8_t* gris, uint8_t* octetsLigne,
                         MasqueBits& masque);
 

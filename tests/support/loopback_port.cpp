@@ -45,4 +45,23 @@ int listenLoopback(uint16_t* port)
     return fd;
 }
 
+PortReserve::PortReserve() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+{
+    const int oui = 1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd_ >= 0 && ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui) == 0 &&
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port_ = ntohs(a.sin_port);
+}
+
+PortReserve::~PortReserve()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 } // namespace zr8::test

@@ -48,11 +48,8 @@ int EtapeJpeg::Execute(const Entree& entree, Sortie& sortie)
     }
     if (voie_ == VoieApercu && entree.Cible != nullptr)
         Apercu(jpeg, longueur, entree, sortie);
-    else if (voie_ < NombreEmplacements && AffichageLie(emplacement)) {
-        int largeur = 0, hauteur = 0;
-        if (Decode(jpeg, longueur, ChoisitDiviseur(emplacement), largeur, hauteur))
-            Peint(largeur, hauteur, emplacement);
-    }
+    else if (voie_ < NombreEmplacements && AffichageLie(emplacement))
+        Affiche(jpeg, longueur, ChoisitDiviseur(emplacement), emplacement);
     TailleDerniereJpeg = longueur;
     ImagesJpeg += c.Departs;
     sortie.Consommes = c.Fin;
@@ -71,17 +68,6 @@ int EtapeJpeg::ChoisitDiviseur(int emplacement)
     const QSize pane = TailleEmplacement(emplacement);
     DernierDiviseur = DiviseurJpeg(qualite, pane.height(), pane.width(), f.HauteurImage, f.LargeurImage);
     return DernierDiviseur;
-}
-
-bool EtapeJpeg::Decode(const uint8_t* jpeg, int32_t longueur, int diviseur, int& largeur, int& hauteur)
-{
-    FormatJpeg format;
-    format.diviseur = diviseur;
-    format.rapide = true;
-    if (pixels_.empty())
-        pixels_.resize(CapaciteImage);
-    return DecodeJpegDans(jpeg, static_cast<std::size_t>(longueur), format, pixels_.data(), pixels_.size(), largeur,
-                          hauteur) == ResultatJpeg::Decode;
 }
 
 // Pane 16: a half-scale BMP for the thumbnail, size 0 when it does not fit the capacity.
@@ -103,12 +89,53 @@ void EtapeJpeg::Apercu(const uint8_t* jpeg, int32_t longueur, const Entree& entr
     sortie.TailleImage = TailleImageBmp(largeur, hauteur);
 }
 
-// The paint request: the picture counted, its size learned, the zoom crop applied in DirectX
-// mode, the picture scaled; every second picture only at fluidity 1.
-void EtapeJpeg::Peint(int largeur, int hauteur, int emplacement)
+// The picture decoded at the pane's size and handed to the main thread to paint; a picture that
+// will not be shown is only decoded, to be counted when it is whole.
+void EtapeJpeg::Affiche(const uint8_t* jpeg, int32_t longueur, int diviseur, int emplacement)
 {
-    RectangleZoom recadrage;
-    bool peindre = false;
+    int largeur = 0, hauteur = 0;
+    if (!decodeur_.Entete(jpeg, static_cast<std::size_t>(longueur), diviseur, largeur, hauteur))
+        return;
+    const Plan plan = Prepare(largeur, hauteur);
+    const RectangleZoom& r = plan.recadrage;
+    const QSize propre = r.Vide() ? QSize(largeur, hauteur) : QSize(r.L, r.H);
+    QImage image;
+    if (plan.peindre) {
+        image = QImage(TailleMontree(propre, TailleEmplacement(emplacement)), QImage::Format_RGB32);
+        if (image.isNull())
+            return;
+    }
+    const RectangleImage source{r.X, r.Y, r.Vide() ? 0 : r.L, r.Vide() ? 0 : r.H};
+    if (!decodeur_.Decode(source, image.width(), image.height(), image.isNull() ? nullptr : image.bits(),
+                          static_cast<int32_t>(image.bytesPerLine())))
+        return;
+    Compte(largeur, hauteur);
+    if (plan.peindre)
+        Peint(std::move(image), propre);
+}
+
+// Whether the picture is shown (every second one only at fluidity 1) and the zoom crop applied
+// in DirectX mode.
+EtapeJpeg::Plan EtapeJpeg::Prepare(int largeur, int hauteur)
+{
+    Plan plan;
+    GardeSectionUnitaire garde(voie_);
+    FicheVoie& f = TableVoies[voie_];
+    if (Visu().Mots.ModeDirectX != 0 && f.ZoomActif != 0) {
+        f.ZoomApplique = 1;
+        if (f.ZoomManuel != 0) {
+            f.ZoomLargeur = ZoomLargeurMultiple(f.ZoomLargeur);
+            plan.recadrage = RectangleRecadrage(largeur, hauteur, f.ZoomX, f.ZoomY, f.ZoomLargeur, f.ZoomHauteur);
+        }
+    }
+    const bool saute = Live().FluiditeMjpeg.load() == 1 && (CompteurAffichage + 1) % 2 == 0;
+    plan.peindre = f.VoieActive != 0 && f.AffichePlan == 0 && !saute;
+    return plan;
+}
+
+// A whole picture: counted, its size learned.
+void EtapeJpeg::Compte(int largeur, int hauteur)
+{
     {
         GardeSectionUnitaire garde(voie_);
         FicheVoie& f = TableVoies[voie_];
@@ -117,22 +144,16 @@ void EtapeJpeg::Peint(int largeur, int hauteur, int emplacement)
             f.HauteurImage = hauteur;
             f.LargeurImage = largeur;
         }
-        if (Visu().Mots.ModeDirectX != 0 && f.ZoomActif != 0) {
-            f.ZoomApplique = 1;
-            if (f.ZoomManuel != 0) {
-                f.ZoomLargeur = ZoomLargeurMultiple(f.ZoomLargeur);
-                recadrage = RectangleRecadrage(largeur, hauteur, f.ZoomX, f.ZoomY, f.ZoomLargeur, f.ZoomHauteur);
-            }
-        }
-        peindre = f.VoieActive != 0 && f.AffichePlan == 0;
     }
     ++CompteurAffichage;
-    if (!peindre || (Live().FluiditeMjpeg.load() == 1 && CompteurAffichage % 2 == 0))
-        return;
-    ImageVoie image = ImageDepuisRvb(pixels_.data(), largeur, hauteur, TailleEmplacement(emplacement), recadrage);
+}
+
+void EtapeJpeg::Peint(QImage image, QSize propre)
+{
+    ImageVoie voie{std::move(image), propre};
     ++Peintes;
-    synchronise_([this, &image] {
-        if (!PeintVoie(voie_, std::move(image)))
+    synchronise_([this, &voie] {
+        if (!PeintVoie(voie_, std::move(voie)))
             return;
         GardeSectionUnitaire garde(voie_);
         TableVoies[voie_].CameraEnDefaut = 0;

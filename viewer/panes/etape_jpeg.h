@@ -1,14 +1,17 @@
 #pragma once
 // The JPEG picture step of the live decode thread, once per cycle on the JPEG route: it picks one
 // picture of the work buffer (skipping older ones when the pane lags or already runs fluidly
-// enough), decodes it through the codec layer's JPEG helper at a DCT scale that suits the pane
-// and the MJPEG quality, crops it to the digital zoom in DirectX mode, scales it to the pane and
-// has the main thread paint it. Pane record 16 (the tree preview) gets a half-scale BMP instead.
+// enough), decodes it at a DCT scale that suits the pane and the MJPEG quality, cropped to the
+// digital zoom in DirectX mode and converted and scaled once, straight to the pane's pixels (the
+// codec layer's pane decoder), and has the main thread paint it. Pane record 16 (the tree
+// preview) gets a half-scale BMP instead.
+#include <QImage>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
+#include "libs/codec/jpeg_panneau.h"
 #include "platform/clock.h"
+#include "viewer/panes/regles_mjpeg.h"
 
 class EtapeJpeg {
 public:
@@ -45,14 +48,20 @@ public:
     int32_t Peintes = 0; // pictures handed to the main thread
 
 private:
-    bool Decode(const uint8_t* jpeg, int32_t longueur, int diviseur, int& largeur, int& hauteur);
+    struct Plan {
+        RectangleZoom recadrage;
+        bool peindre = false;
+    };
     int ChoisitDiviseur(int emplacement);
     void Apercu(const uint8_t* jpeg, int32_t longueur, const Entree& entree, Sortie& sortie);
-    void Peint(int largeur, int hauteur, int emplacement);
+    void Affiche(const uint8_t* jpeg, int32_t longueur, int diviseur, int emplacement);
+    Plan Prepare(int largeur, int hauteur);
+    void Compte(int largeur, int hauteur);
+    void Peint(QImage image, QSize propre);
 
     const int voie_;
     zr8::Clock& horloge_;
     Synchroniseur synchronise_;
     int64_t DebutHorloge = 0;
-    std::vector<uint8_t> pixels_;
+    DecodeurJpegPanneau decodeur_;
 };

@@ -1,5 +1,6 @@
 #include "zozivezo/analysis/decode_mjpeg.h"
 
+#include "libs/codec/cherche_paquets.h"
 #include "libs/codec/entete_bmp.h"
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/taille_image.h"
@@ -12,10 +13,8 @@ constexpr int RangJpegReglage = 3;
 
 std::optional<std::size_t> ChercheMarque(const uint8_t* d, std::size_t n, std::size_t depuis, uint8_t second)
 {
-    for (std::size_t i = depuis; i + 1 < n; ++i)
-        if (d[i] == 0xFF && d[i + 1] == second)
-            return i;
-    return std::nullopt;
+    const int64_t i = ProchainMarqueur(d, int64_t(n), int64_t(depuis), int64_t(n), 0xFF, second);
+    return i < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(i));
 }
 
 // Records the first full-size picture's size under the state lock.

@@ -6,12 +6,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "libs/codec/entete_bmp.h"
+#include "libs/codec/photo_jpeg.h"
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/taille_image.h"
 #include "platform/qt/texte_qt.h"
@@ -569,6 +571,69 @@ TEST_F(EtapeJpegTest, ZoomCropInDirectXModeRaisesTheWidthToAMultipleOfFive)
     EXPECT_EQ(f.ZoomLargeur, 35);
     EXPECT_EQ(f.ZoomApplique, 1);
     EXPECT_EQ(Image(1)->TaillePropre(), QSize(112, 120));
+}
+
+// PSNR in dB of two RGB32 pictures of one size.
+double PsnrImages(const QImage& a, const QImage& b)
+{
+    double somme = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                somme += double(d) * d;
+        }
+    return somme == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / (somme / (3.0 * a.width() * a.height())));
+}
+
+// The step's pane picture (decoded straight at the pane's size) against the way it was made
+// before: the fast decode at the same scale to RGB rows, then cropped and scaled by Qt. On a table
+// of panes at each scale, at and just below the scaled size, stretched to an odd size, and a zoom
+// crop.
+TEST_F(EtapeJpegTest, PanePictureMatchesTheRgbDecodeScaledByQt)
+{
+    struct Cas {
+        QSize pane;
+        int32_t qualite;
+        int diviseur;
+        bool zoom;
+        double psnrMin;
+    };
+    const Cas table[] = {
+        {{320, 240}, 4, 1, false, 30}, {{160, 120}, 3, 2, false, 30}, {{160, 120}, 4, 1, false, 30},
+        {{152, 112}, 4, 2, false, 30}, {{72, 52}, 4, 4, false, 30},   {{32, 22}, 4, 8, false, 30},
+        {{201, 77}, 4, 2, false, 27},  {{160, 120}, 4, 1, true, 30},
+    };
+    for (const Cas& c : table) {
+        Live().QualiteMjpeg = c.qualite;
+        SCOPED_TRACE(std::to_string(c.pane.width()) + "x" + std::to_string(c.pane.height()) + (c.zoom ? " zoomed" : ""));
+        FicheVoie& f = TableVoies[0];
+        Visu().Mots.ModeDirectX = c.zoom ? 1 : 0;
+        f.ZoomActif = f.ZoomManuel = c.zoom ? 1 : 0;
+        f.ZoomX = 13;
+        f.ZoomY = 21;
+        f.ZoomLargeur = 55;
+        f.ZoomHauteur = 47;
+        PoseTailleEmplacement(0, c.pane);
+        EtapeJpeg etape = Etape();
+        EtapeJpeg::Sortie s;
+        const Octets& jpeg = ImagesMjpeg()[3];
+        Execute(etape, jpeg, s); // learns the picture size
+        Execute(etape, jpeg, s);
+        ASSERT_EQ(etape.DernierDiviseur, c.diviseur);
+        FormatJpeg format;
+        format.diviseur = c.diviseur;
+        format.rapide = true;
+        std::vector<uint8_t> rvb(320 * 240 * 3);
+        int l = 0, h = 0;
+        ASSERT_EQ(DecodeJpegDans(jpeg.data(), jpeg.size(), format, rvb.data(), rvb.size(), l, h), ResultatJpeg::Decode);
+        const RectangleZoom r = c.zoom ? RectangleRecadrage(l, h, 13, 21, 55, 47) : RectangleZoom{};
+        const ImageVoie avant = ImageDepuisRvb(rvb.data(), l, h, c.pane, r);
+        const QImage& apres = Image(1)->Picture();
+        ASSERT_EQ(apres.size(), c.pane);
+        EXPECT_EQ(Image(1)->TaillePropre(), avant.Propre);
+        EXPECT_GE(PsnrImages(apres, avant.Montree), c.psnrMin);
+    }
 }
 
 TEST_F(EtapeJpegTest, PreviewPaneGetsAHalfScaleBmpWhenItFits)

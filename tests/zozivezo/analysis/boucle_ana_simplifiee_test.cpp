@@ -58,7 +58,8 @@ protected:
         VideTables();
         Etat().FlagFinApplication = 0;
         Tables().NbEnregistreurs = 1;
-        Tables().ParametresEnregistreurs[0].FixePortDetectionSimplifiee(zr8::test::freeLoopbackPort());
+        ASSERT_NE(portMV.port(), 0);
+        Tables().ParametresEnregistreurs[0].FixePortDetectionSimplifiee(portMV.port());
         source = std::make_unique<TH_RecupVideo>(true, &record, 1);
         source->FamilleFlux = FamilleH264;
         source->AnalyseSimplifiee = 1;
@@ -157,6 +158,8 @@ protected:
     }
 
     zr8::test::TempFolder racine;
+    // The stand-in listens on this port; kept so that no other process takes it meanwhile.
+    zr8::test::PortReserve portMV;
     zr8::test::ScopedEnv envRacine{"ZR8_ROOT", racine.path().string()};
     zr8::test::ScopedEnv envRuntime{"ZR8_RUNTIME_DIR", (racine.path() / "run").string()};
     std::string clip;
