@@ -133,6 +133,18 @@ double Psnr(const uint8_t* bmp, const uint8_t* trameFfmpeg, int largeur, int hau
     return 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+ImageProche ImageLaPlusProche(const uint8_t* bmp, const Octets& trames, int largeur, int hauteur)
+{
+    const std::size_t trame = static_cast<std::size_t>(largeur) * hauteur * 3;
+    ImageProche proche;
+    for (std::size_t i = 0; trame > 0 && (i + 1) * trame <= trames.size(); ++i)
+        if (const double p = Psnr(bmp, trames.data() + i * trame, largeur, hauteur); proche.indice < 0 || p > proche.psnr) {
+            proche.indice = static_cast<int>(i);
+            proche.psnr = p;
+        }
+    return proche;
+}
+
 TamponGarde::TamponGarde(std::size_t taille)
 {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));

@@ -43,6 +43,14 @@ Octets Lit(const std::filesystem::path& fichier);
 // ffmpeg's top-down frame of the same size; infinity when equal.
 double Psnr(const uint8_t* bmp, const uint8_t* trameFfmpeg, int largeur, int hauteur);
 
+// The frame of ffmpeg's decode (ImagesFfmpeg) that our BMP picture is closest to: its number in
+// presentation order and the PSNR against it; number -1 when there are no frames.
+struct ImageProche {
+    int indice = -1;
+    double psnr = 0;
+};
+ImageProche ImageLaPlusProche(const uint8_t* bmp, const Octets& trames, int largeur, int hauteur);
+
 // A picture buffer of the suite's size whose end touches a page that cannot be written:
 // a write past the buffer ends the test program at once.
 class TamponGarde {

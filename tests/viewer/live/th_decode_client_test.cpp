@@ -44,6 +44,9 @@ struct Flux {
     Octets mpeg4;       // 60 pictures
     Octets gopLong;     // 250 pictures, a key picture every 100
     Octets mjpeg;       // 60 JPEG pictures
+    Octets bImages;     // 100 pictures with two B-frames between references, a key picture every 50
+    Octets bFfmpeg;     // ffmpeg's own decode of it: its BGR pictures in presentation order
+    std::vector<codec_test::ImageSondee> imagesB;
     std::vector<codec_test::ImageSondee> imagesGopLong;
 };
 
@@ -59,6 +62,12 @@ const Flux& Flux_()
         const auto j = d.path() / "a.mjpeg";
         EXPECT_TRUE(codec_test::EncodeMire(j, Largeur, Hauteur, 60, {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}, "mjpeg"));
         f.mjpeg = codec_test::Lit(j);
+        const auto b = d.path() / "b.h264";
+        EXPECT_TRUE(codec_test::EncodeMire(b, Largeur, Hauteur, 100,
+                                           {"-c:v", "libx264", "-g", "50", "-x264-params", "bframes=2"}, "h264"));
+        f.bImages = codec_test::Lit(b);
+        f.bFfmpeg = codec_test::ImagesFfmpeg(b);
+        f.imagesB = codec_test::ImagesSondees(b);
         f.h264 = codec_test::Lit(h);
         f.mpeg4 = codec_test::Lit(m);
         f.gopLong = codec_test::Lit(g);
@@ -152,6 +161,8 @@ protected:
                 if (const auto image = remise.Tient(); image.Octets != nullptr) {
                     std::lock_guard<std::mutex> g(verrou);
                     tailles.push_back(image.Taille);
+                    if (garderImages)
+                        images.emplace_back(image.Octets, image.Octets + image.Taille);
                 }
                 remise.Relache();
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -214,6 +225,8 @@ protected:
     std::atomic<bool> overlayFin{false};
     std::mutex verrou;
     std::vector<int32_t> tailles;
+    bool garderImages = false; // set before the overlay starts
+    std::vector<Octets> images;
     std::vector<int64_t> pauses;
     std::vector<std::filesystem::path> imagesDefaut;
     std::atomic<int> appels{0};
@@ -237,6 +250,42 @@ TEST_F(DecodeTest, H264PicturesReachTheOverlayOnlyThreeSecondsAfterTheReference)
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
     EXPECT_EQ(decodeurs[0]->EchecsConsecutifs.load(), 0);
+}
+
+// Each picture handed over is the one of ffmpeg's own decode it is closest to: the pictures of a
+// stream with B-frames reach the overlay in presentation order, a few pictures behind the
+// decode (the decoder holds as many as the stream reorders).
+TEST_F(DecodeTest, H264PicturesWithBFramesReachTheOverlayInPresentationOrder)
+{
+    const Flux& f = Flux_();
+    ASSERT_EQ(f.bFfmpeg.size(), 100u * Largeur * Hauteur * 3);
+    garderImages = true;
+    ASSERT_EQ(f.imagesB.size(), 100u);
+    const auto derniere = int32_t(f.bImages.size() - std::size_t(f.imagesB.back().position));
+    TH_DecodeClient& d = Lance(0, 2);
+    JoueOverlay(0);
+    // The first four pictures: three decode, one comes out. The others once the pictures may
+    // be handed over.
+    const auto debut = std::size_t(f.imagesB[4].position);
+    Verse(0, f.bImages.data(), debut);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 1; }));
+    horloge.avance(TH_DecodeClient::DelaiReferenceMs);
+    Verse(0, f.bImages.data() + debut, f.bImages.size() - debut);
+    // Every picture decoded but the last, whose end no further picture shows.
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remplissage(Transport(0)) == 0 && d.RemplissageTravail <= derniere; }));
+    overlayFin = true;
+    overlay.join();
+    ASSERT_GE(images.size(), 20u) << "most pictures handed over";
+    int precedente = -1;
+    for (const Octets& image : images) {
+        ASSERT_EQ(image.size(), std::size_t(TailleBmp));
+        const codec_test::ImageProche proche = codec_test::ImageLaPlusProche(image.data(), f.bFfmpeg, Largeur, Hauteur);
+        EXPECT_GT(proche.psnr, 40.0) << "picture " << proche.indice;
+        EXPECT_GT(proche.indice, precedente) << "after picture " << precedente;
+        precedente = proche.indice;
+    }
+    // 99 pictures decoded (the last has no end): the decoder still holds the two it reorders.
+    EXPECT_LE(precedente, 96);
 }
 
 TEST_F(DecodeTest, Mpeg4PicturesReachTheOverlay)

@@ -166,13 +166,14 @@ protected:
         FermeSemaphores();
     }
 
-    // Writes a camera's minutes from minute 0 of the hour ("F,-,P4000"...).
-    void Minutes(const std::string& camera, CodecFlux codec, const std::string& minutes)
+    // Writes a camera's minutes from minute 0 of the hour ("F,-,P4000"...), from the suite's
+    // media or from `media`.
+    void Minutes(const std::string& camera, CodecFlux codec, const std::string& minutes, const fs::path& media = {})
     {
         DescriptionFixture d;
         d.racine = "c:\\rec\\" + camera;
         d.codec = codec;
-        d.flux = DossierMedia() / (codec == CodecFlux::H264 ? "H264.264" : "MP4.m4v");
+        d.flux = !media.empty() ? media : DossierMedia() / (codec == CodecFlux::H264 ? "H264.264" : "MP4.m4v");
         d.date = Date;
         d.heure = Heure;
         d.premiereMinute = 0;

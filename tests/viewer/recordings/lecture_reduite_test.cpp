@@ -195,14 +195,19 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
     const fs::path journalServeur = dossierTest.path() / "recorder.log";
     ASSERT_TRUE(Attends([&] { return Occurrences(zr8::test::readFile(journalServeur), ";10;0;0;") == 4; }, 60000));
     const int avant = PeinturesRemises();
-    // The display timer's playback steps, every 200 ms, until the second minute has begun.
+    // The display timer's playback steps, every 200 ms, until the second minute has begun. How
+    // many pictures get painted meanwhile is no measure of the playback: a slot keeps only its
+    // newest picture until the main thread paints it, at most one per slot and step.
     ASSERT_TRUE(Attends(
         [&] {
             EtapesLectureAffichage(controle, true);
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            return PositionMagneto().Minute == 1 && PeinturesRemises() >= avant + 40;
+            return PositionMagneto().Minute == 1;
         },
         60000));
+    EXPECT_GT(PeinturesRemises(), avant);
+    // Each pane asks for the next minute from its own thread once the advance lets it go.
+    ASSERT_TRUE(Attends([&] { return Occurrences(zr8::test::readFile(journalServeur), ";10;1;0;") == 4; }, 60000));
     const std::string capture = std::getenv("ZR8_CAPTURES") ? std::getenv("ZR8_CAPTURES") : "";
     if (!capture.empty()) {
         EXPECT_TRUE(zone.grab(QRect(0, 0, 800, 600)).save(QString::fromStdString(capture + "/lecture_reduite.png")));

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "libs/codec/decodeurs_visualisateur.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "platform/fichier_octets.h"
 #include "libs/codec/cherche_paquets.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
@@ -226,6 +227,35 @@ TEST_F(CanalMagnetoTest, StartAtSecondThirtyShowsTheFirstKeyPictureAfterTheMiddl
     ASSERT_EQ(ZELH264_DecodePaquet(60, d + cle, n - cle, image.data(), &taille, &utilises, 0, &hauteur, &largeur), 0);
     ZELH264_FermeDecodeur(60);
     EXPECT_EQ(premiere.octets, std::string(reinterpret_cast<const char*>(image.data()), taille));
+}
+
+// A recording with B-frames plays in presentation order: each picture handed over is the picture
+// of ffmpeg's own decode that follows the one before. The decoder holds back the pictures the
+// stream reorders: at the minute's end the last ones are not shown.
+TEST_F(CanalMagnetoTest, ARecordingWithBFramesPlaysInPresentationOrder)
+{
+    const fs::path media = dossier.path() / "b.264";
+    ASSERT_TRUE(codec_test::EncodeMire(media, recorder_test::Largeur, recorder_test::Hauteur, 50,
+                                       {"-c:v", "libx264", "-g", "25", "-x264-params", "bframes=2"}, "h264"));
+    const codec_test::Octets ffmpeg = codec_test::ImagesFfmpeg(media);
+    ASSERT_EQ(ffmpeg.size(), 50u * recorder_test::Largeur * recorder_test::Hauteur * 3);
+    Minutes("CAM1", CodecFlux::H264, "P2000", media);
+    Voie(0, "CAM1", 2);
+    HorlogeCanal& h = Horloge(0);
+    h.garderOctets = true;
+    Demarre(0);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
+    canaux.clear();
+    const auto images = h.Images();
+    ASSERT_EQ(images.size(), 47u) << "50 pictures, the last three still held";
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const auto* bmp = reinterpret_cast<const uint8_t*>(images[i].octets.data());
+        ASSERT_EQ(images[i].octets.size(), std::size_t(54 + recorder_test::Largeur * recorder_test::Hauteur * 3));
+        const codec_test::ImageProche proche =
+            codec_test::ImageLaPlusProche(bmp, ffmpeg, recorder_test::Largeur, recorder_test::Hauteur);
+        EXPECT_EQ(proche.indice, int(i));
+        EXPECT_GT(proche.psnr, 40.0) << i;
+    }
 }
 
 TEST_F(CanalMagnetoTest, AnUnfinishedMpeg4PictureIsCarriedIntoTheNextMinuteWhichIsNotSeeked)
