@@ -98,6 +98,17 @@ struct PriseDeVue {
     bool image = false; // taken once the page shows its camera's live picture
 };
 
+// The demo's PTZ camera: the one that can be steered (loaded from a root, the tables hold the
+// cameras in the order of their labels, not the demo's).
+ParametresCamera& CameraPtz()
+{
+    TablesParametres& t = Tables();
+    for (int32_t i = 0; i < t.NbCameras; ++i)
+        if (t.ParametresCameras[std::size_t(i)].Pilotable())
+            return t.ParametresCameras[std::size_t(i)];
+    return t.ParametresCameras[std::size_t(CameraDemoPtz)];
+}
+
 // Waits (at most 40 s) until the shown page's preview "Image" holds the test picture: colour bars
 // over most of it (a placeholder or a black frame has none).
 bool AttendImage(TFormReglage& fenetre)
@@ -279,7 +290,7 @@ QWidget* VueSensor(TFormReglage& fenetre)
 // The tracking page of the demo's PTZ camera.
 QWidget* VueTracking(TFormReglage& fenetre)
 {
-    fenetre.RafraichitArbre("CAMERA", Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id(), "TRACKING");
+    fenetre.RafraichitArbre("CAMERA", CameraPtz().Id(), "TRACKING");
     return &fenetre;
 }
 
@@ -423,7 +434,7 @@ QWidget* VueTestMails(TFormReglage& fenetre)
 // round page opened.
 QWidget* VueRonde(TFormReglage& fenetre)
 {
-    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    ParametresCamera& c = CameraPtz();
     c.FixeNomPreset(0, "Portail");
     c.FixeNomPreset(2, "Parking");
     const uint8_t pauses[] = {10, 0, 20, 15, 0, 30};
@@ -441,7 +452,7 @@ QWidget* VueRonde(TFormReglage& fenetre)
 // preset 3 over lunch, round 1 in the afternoon and preset 1 at night; its schedule page opened.
 QWidget* VuePlanningPtz(TFormReglage& fenetre)
 {
-    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    ParametresCamera& c = CameraPtz();
     PlanningHebdo planning{};
     AppliqueSelection(planning, 0, 32, 47, true, 18);
     AppliqueSelection(planning, 0, 48, 55, true, 3);
@@ -598,7 +609,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     std::optional<ApercuCam1> apercu;
     if (p.image)
         apercu.emplace(p.fichier, argumentsImageDemo,
-                       std::vector<int32_t>{2, Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id()});
+                       std::vector<int32_t>{2, CameraPtz().Id()});
     QWidget* cible = &fenetre;
     fenetre.resize(TailleFenetreCaptures); // every page as it shows in a window of that size
     if (p.langue > 0)
@@ -649,6 +660,15 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
     return ok;
 }
 
+// The demo root as the pages show it: relative to the folder the tool runs in (scripts/demo runs
+// it in the checkout, where the root is build/demo-root), as a user of the demo reads it beside
+// the program, so that no picture names the machine's own folders. A root elsewhere stays whole.
+fs::path racineAffichee(const fs::path& racine)
+{
+    const fs::path relative = racine.lexically_proximate(fs::current_path());
+    return relative.empty() || *relative.begin() == ".." ? racine : relative;
+}
+
 // Every picture of the settings program into `dossier`.
 bool prendTout(const QDir& dossier)
 {
@@ -656,7 +676,7 @@ bool prendTout(const QDir& dossier)
     // the program's folder show that fixed path. Else a root of its own.
     zr8::test::TempFolder temporaire;
     const char* demo = std::getenv("ZR8_ROOT");
-    const fs::path racine = demo && *demo ? fs::path(demo) : temporaire.path();
+    const fs::path racine = demo && *demo ? racineAffichee(demo) : temporaire.path();
     zr8::test::ScopedEnv root("ZR8_ROOT", racine.string());
     zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (temporaire / "run").string());
     if (!prepareRacine(racine))
