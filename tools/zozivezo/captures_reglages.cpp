@@ -109,8 +109,8 @@ ParametresCamera& CameraPtz()
     return t.ParametresCameras[std::size_t(CameraDemoPtz)];
 }
 
-// Waits (at most 40 s) until the shown page's preview "Image" holds the test picture: colour bars
-// over most of it (a placeholder or a black frame has none).
+// Waits (at most 90 s, on a loaded machine too) until the shown page's preview "Image" holds
+// the test picture: colour bars over most of it (a placeholder or a black frame has none).
 bool AttendImage(TFormReglage& fenetre)
 {
     const auto montre = [&fenetre] {
@@ -127,7 +127,7 @@ bool AttendImage(TFormReglage& fenetre)
             }
         return couleurs > 27;
     };
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!montre() && std::chrono::steady_clock::now() < fin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!montre())
@@ -604,12 +604,15 @@ bool prepareRacine(const fs::path& racine)
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
-    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1,
-    // the camera of "camera.png" and the PTZ camera.
+    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1
+    // and the other camera the shot shows (the one its node names, else the PTZ camera): one
+    // server more at a time, as the preview shows one camera.
     std::optional<ApercuCam1> apercu;
-    if (p.image)
+    if (p.image) {
+        const int32_t montree = p.objet == "CAMERA" ? p.id : CameraPtz().Id();
         apercu.emplace(p.fichier, argumentsImageDemo,
-                       std::vector<int32_t>{2, CameraPtz().Id()});
+                       montree == ApercuCam1::IdCam1 ? std::vector<int32_t>{} : std::vector<int32_t>{montree});
+    }
     QWidget* cible = &fenetre;
     fenetre.resize(TailleFenetreCaptures); // every page as it shows in a window of that size
     if (p.langue > 0)
