@@ -624,6 +624,8 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     QCoreApplication::processEvents();
     if (p.image && !AttendImage(fenetre))
         cible = nullptr;
+    // A text the live picture changed last (the rate) laid out before the picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString chemin = dossier.filePath(QString::fromLatin1(p.fichier));
     const bool ok = cible && cible->grab().save(chemin, "PNG");
     if (!ok)
