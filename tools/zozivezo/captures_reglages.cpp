@@ -98,8 +98,19 @@ struct PriseDeVue {
     bool image = false; // taken once the page shows its camera's live picture
 };
 
-// Waits (at most 40 s) until the shown page's preview "Image" holds the test picture: colour bars
-// over most of it (a placeholder or a black frame has none).
+// The demo's PTZ camera: the one that can be steered (loaded from a root, the tables hold the
+// cameras in the order of their labels, not the demo's).
+ParametresCamera& CameraPtz()
+{
+    TablesParametres& t = Tables();
+    for (int32_t i = 0; i < t.NbCameras; ++i)
+        if (t.ParametresCameras[std::size_t(i)].Pilotable())
+            return t.ParametresCameras[std::size_t(i)];
+    return t.ParametresCameras[std::size_t(CameraDemoPtz)];
+}
+
+// Waits (at most 90 s, on a loaded machine too) until the shown page's preview "Image" holds
+// the test picture: colour bars over most of it (a placeholder or a black frame has none).
 bool AttendImage(TFormReglage& fenetre)
 {
     const auto montre = [&fenetre] {
@@ -116,7 +127,7 @@ bool AttendImage(TFormReglage& fenetre)
             }
         return couleurs > 27;
     };
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!montre() && std::chrono::steady_clock::now() < fin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!montre())
@@ -279,7 +290,7 @@ QWidget* VueSensor(TFormReglage& fenetre)
 // The tracking page of the demo's PTZ camera.
 QWidget* VueTracking(TFormReglage& fenetre)
 {
-    fenetre.RafraichitArbre("CAMERA", Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id(), "TRACKING");
+    fenetre.RafraichitArbre("CAMERA", CameraPtz().Id(), "TRACKING");
     return &fenetre;
 }
 
@@ -423,7 +434,7 @@ QWidget* VueTestMails(TFormReglage& fenetre)
 // round page opened.
 QWidget* VueRonde(TFormReglage& fenetre)
 {
-    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    ParametresCamera& c = CameraPtz();
     c.FixeNomPreset(0, "Portail");
     c.FixeNomPreset(2, "Parking");
     const uint8_t pauses[] = {10, 0, 20, 15, 0, 30};
@@ -441,7 +452,7 @@ QWidget* VueRonde(TFormReglage& fenetre)
 // preset 3 over lunch, round 1 in the afternoon and preset 1 at night; its schedule page opened.
 QWidget* VuePlanningPtz(TFormReglage& fenetre)
 {
-    ParametresCamera& c = Tables().ParametresCameras[std::size_t(CameraDemoPtz)];
+    ParametresCamera& c = CameraPtz();
     PlanningHebdo planning{};
     AppliqueSelection(planning, 0, 32, 47, true, 18);
     AppliqueSelection(planning, 0, 48, 55, true, 3);
@@ -593,12 +604,15 @@ bool prepareRacine(const fs::path& racine)
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
-    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1,
-    // the camera of "camera.png" and the PTZ camera.
+    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1
+    // and the other camera the shot shows (the one its node names, else the PTZ camera): one
+    // server more at a time, as the preview shows one camera.
     std::optional<ApercuCam1> apercu;
-    if (p.image)
+    if (p.image) {
+        const int32_t montree = p.objet == "CAMERA" ? p.id : CameraPtz().Id();
         apercu.emplace(p.fichier, argumentsImageDemo,
-                       std::vector<int32_t>{2, Tables().ParametresCameras[std::size_t(CameraDemoPtz)].Id()});
+                       montree == ApercuCam1::IdCam1 ? std::vector<int32_t>{} : std::vector<int32_t>{montree});
+    }
     QWidget* cible = &fenetre;
     fenetre.resize(TailleFenetreCaptures); // every page as it shows in a window of that size
     if (p.langue > 0)
@@ -610,6 +624,8 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     QCoreApplication::processEvents();
     if (p.image && !AttendImage(fenetre))
         cible = nullptr;
+    // A text the live picture changed last (the rate) laid out before the picture is taken.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString chemin = dossier.filePath(QString::fromLatin1(p.fichier));
     const bool ok = cible && cible->grab().save(chemin, "PNG");
     if (!ok)
@@ -649,6 +665,15 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
     return ok;
 }
 
+// The demo root as the pages show it: relative to the folder the tool runs in (scripts/demo runs
+// it in the checkout, where the root is build/demo-root), as a user of the demo reads it beside
+// the program, so that no picture names the machine's own folders. A root elsewhere stays whole.
+fs::path racineAffichee(const fs::path& racine)
+{
+    const fs::path relative = racine.lexically_proximate(fs::current_path());
+    return relative.empty() || *relative.begin() == ".." ? racine : relative;
+}
+
 // Every picture of the settings program into `dossier`.
 bool prendTout(const QDir& dossier)
 {
@@ -656,7 +681,7 @@ bool prendTout(const QDir& dossier)
     // the program's folder show that fixed path. Else a root of its own.
     zr8::test::TempFolder temporaire;
     const char* demo = std::getenv("ZR8_ROOT");
-    const fs::path racine = demo && *demo ? fs::path(demo) : temporaire.path();
+    const fs::path racine = demo && *demo ? racineAffichee(demo) : temporaire.path();
     zr8::test::ScopedEnv root("ZR8_ROOT", racine.string());
     zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (temporaire / "run").string());
     if (!prepareRacine(racine))

@@ -1,8 +1,8 @@
 #pragma once
 // The top of the alarm-rule and scheduled-output pages: the weekly schedule "PanelPlanning"
-// with the outputs-and-alarms options, and under it the caption "LabelLibelle" and the label's
-// edit "EditLibelle" (200 pixels wide at most) in a row.
-#include <QHBoxLayout>
+// with the outputs-and-alarms options, and in the free left part of its selection row the
+// caption "LabelLibelle" and the label's edit "EditLibelle" (200 pixels wide), so that the
+// page's lists under the schedule keep that row's height.
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -13,7 +13,6 @@ struct EnteteHebdo {
     GrilleHebdo* planning;
     QLabel* libelle;
     QLineEdit* edit;
-    QHBoxLayout* rangee; // the caption and edit's row, for the page's layout
 };
 
 // In `contenu` of `page`; a change of the schedule runs `test` (the page's modification test).

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int HauteurBande = 80;
+constexpr int LargeurBouton = 150, HauteurBouton = 22;
+// The three rows of buttons and their gaps, centred in the band's height.
+constexpr int Ecart = 4, Marge = (HauteurBande - 3 * HauteurBouton - 2 * Ecart) / 2;
 
 // The data-modified picture: a page with a pencil over it, in the warning orange.
 QPixmap imageDonneesModifiees()
@@ -47,12 +50,14 @@ QPlainTextEdit* memo(QWidget* parent, const char* nom, const char* vide)
     return m;
 }
 
-TQJBouton* boutonBandeMessages(QWidget* parent, const char* nom, const char* texte, int largeur = 110)
+// Every button of the bar as wide as the longest caption ("Archiver les données") and as high:
+// two even columns.
+TQJBouton* boutonBandeMessages(QWidget* parent, const char* nom, const char* texte)
 {
     auto* b = new TQJBouton(parent);
     b->setObjectName(nom);
     b->SetCaption(QString::fromUtf8(texte));
-    b->setFixedSize(largeur, 22);
+    b->setFixedSize(LargeurBouton, HauteurBouton);
     b->setProperty("Tag", 0);
     return b;
 }
@@ -70,12 +75,12 @@ BandeMessages::BandeMessages(QWidget* parent) : QWidget(parent)
     PanelBoutons->setObjectName("PanelBoutons");
     // Three 22-pixel buttons fill the band's height: the archive button starts a second column.
     auto* grille = new QGridLayout(PanelBoutons);
-    grille->setContentsMargins(2, 2, 2, 2);
-    grille->setSpacing(2);
+    grille->setContentsMargins(Ecart, Marge, Ecart, Marge);
+    grille->setSpacing(Ecart);
     ButtonMessages = boutonBandeMessages(PanelBoutons, "ButtonMessages", "Messages");
     ButtonAlarmes = boutonBandeMessages(PanelBoutons, "ButtonAlarmes", "Alarmes");
     ButtonHistorique = boutonBandeMessages(PanelBoutons, "ButtonHistorique", "Historique");
-    BoutonArchiver = boutonBandeMessages(PanelBoutons, "BoutonArchiver", "Archiver les données", 140);
+    BoutonArchiver = boutonBandeMessages(PanelBoutons, "BoutonArchiver", "Archiver les données");
     int ligneGrille = 0;
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         grille->addWidget(b, ligneGrille++, 0);
@@ -110,8 +115,8 @@ void BandeMessages::ButtonHistoriqueClick() { montre(MemoJournal, ButtonHistoriq
 
 void BandeMessages::montre(QPlainTextEdit* memo, TQJBouton* boutonBandeMessages)
 {
-    for (QPlainTextEdit* m : {MemoMessages, MemoAlarmes, MemoJournal})
-        m->setVisible(m == memo);
+    // The stack alone shows and hides its memos: it sizes only the one it shows, so a memo shown
+    // by hand beside it would keep the size it was made with.
     if (auto* pile = qobject_cast<QStackedLayout*>(memo->parentWidget()->layout()))
         pile->setCurrentWidget(memo);
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})

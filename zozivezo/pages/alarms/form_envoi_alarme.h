@@ -127,7 +127,7 @@ private:
     TPanel* construitListe(QWidget* parent, const char* nom, const char* nomGrille, const char* nomOn,
                            const char* textOn, const char* nomOff, const char* textOff, const char* nomAjout,
                            const char* nomRetrait, QRadioButton*& on, QRadioButton*& off, QTableWidget*& grille,
-                           TQJBouton*& ajout, TQJBouton*& retrait);
+                           TQJBouton*& ajout, TQJBouton*& retrait, Qt::Orientation choix = Qt::Vertical);
     void construitLiaisons();
     std::array<ListeGrille, 3> listes();
     void prepareGrille(QTableWidget* grille, int nbColonnes, const QString& titre1, const QString& titre2);

@@ -45,7 +45,7 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
                                          const char* textOn, const char* nomOff, const char* textOff,
                                          const char* nomAjout, const char* nomRetrait, QRadioButton*& on,
                                          QRadioButton*& off, QTableWidget*& grille, TQJBouton*& ajout,
-                                         TQJBouton*& retrait)
+                                         TQJBouton*& retrait, Qt::Orientation choix)
 {
     auto* p = Nomme(new TPanel(parent), nom);
     on = Nomme(new QRadioButton(QString::fromUtf8(textOn), p), nomOn);
@@ -66,9 +66,14 @@ TPanel* TFormEnvoiAlarme::construitListe(QWidget* parent, const char* nom, const
     boutons->addWidget(ajout);
     boutons->addWidget(retrait);
     boutons->addStretch(1);
+    // The two modes one under the other, or side by side where the panel is wide enough.
+    auto* modes = serre(new QBoxLayout(choix == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight), 0);
+    modes->addWidget(on);
+    modes->addWidget(off);
+    if (choix == Qt::Horizontal)
+        modes->addStretch(1);
     auto* colonne = serre(new QVBoxLayout(p), 0);
-    colonne->addWidget(on);
-    colonne->addWidget(off);
+    colonne->addLayout(modes);
     colonne->addWidget(grille, 1);
     colonne->addLayout(boutons);
     // Every switch of a mode runs the modification test, which asks before emptying a list.
@@ -154,7 +159,7 @@ void TFormEnvoiAlarme::construitActions(QWidget* contenu)
     PanelDest = construitListe(PanelMedia, "PanelDest", "GridDestinataires", "rbDestGeneralOn",
                                "Vers tous les destinataires", "rbDestGeneralOff", "Vers ceux de la liste", "BtnDestAjt",
                                "BtnDestSuppr", rbDestGeneralOn, rbDestGeneralOff, GridDestinataires, BtnDestAjt,
-                               BtnDestSuppr);
+                               BtnDestSuppr, Qt::Horizontal);
     auto* media = serre(new QVBoxLayout(PanelMedia));
     media->addWidget(LabelActions);
     media->addLayout(grille);
@@ -179,7 +184,6 @@ void TFormEnvoiAlarme::construitControles()
     panneaux->addWidget(PanelMedia, 2);
     auto* disposition = serre(new QVBoxLayout(contenu), 0);
     disposition->addWidget(PanelPlanning);
-    disposition->addLayout(entete.rangee);
     disposition->addLayout(panneaux, 1);
     PlaceContenu(contenu);
     BtnCamAjt->OnClick = [this](QObject*) { BtnCamAjtClick(); };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "controls/places.h"
 #include "platform/cp1252.h"
@@ -18,17 +19,24 @@ namespace {
 
 using C = ParametresCamera;
 
-constexpr int LargeurPanneauImage = 641;
-constexpr int HauteurPanneauImage = 481;
+// The picture and its buttons on the left, the settings beside it in one column (the reading
+// and its outputs, then the two reduced zones): the page fits the page area of a 1100 × 800
+// window without scrolling. The picture keeps the camera's 4:3; the zones are stored in percent
+// of it.
+constexpr int LargeurPanneauImage = 481;
+constexpr int HauteurPanneauImage = 361;
 constexpr int PeriodeTimerInitMs = 100;
-// The picture first, its buttons under it, then the settings in two columns (the reading and its
-// outputs, then the two reduced zones): beside the picture they would widen the page past its
-// window.
 constexpr int HautImage = 32;
 constexpr int HautBoutons = HautImage + HauteurPanneauImage + 8;
-constexpr int HautReglages = HautBoutons + 25 + 12;
-constexpr int GaucheZones = 360;
-constexpr int HauteurReglages = 320;
+constexpr int GaucheReglages = 10 + LargeurPanneauImage + 15;
+constexpr int HautReglages = HautImage;
+constexpr int HauteurReglages = 322;
+constexpr int HautZones = HautReglages + HauteurReglages;
+constexpr int LargeurReglages = 340;
+constexpr int HauteurZones = 172;
+
+// A place in the settings column, from its top-left corner.
+QRect place(int x, int y, int largeur, int hauteur) { return {GaucheReglages + x, HautReglages + y, largeur, hauteur}; }
 
 QString q(const char* utf8) { return versQString(ansi(utf8)); }
 
@@ -106,14 +114,13 @@ void TFormPlaques::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(GaucheZones + 350, HautReglages + HauteurReglages);
+    contenu->setMinimumSize(GaucheReglages + LargeurReglages + 10, std::max(HautBoutons + 25, HautZones + HauteurZones) + 8);
     LabelLibelle = libelle(contenu, "LabelLibelle", "nom de la voie", {10, 8, 330, 20});
     construitReglages(contenu);
     construitZones(contenu);
     PlaceContenu(contenu);
-    // The picture, its buttons and the settings under them are longer than a screen.
-    MarqueDefilementPrevu();
-    // The zone selectors stand over the picture: they follow it when the page scrolls.
+    // The zone selectors stand over the picture: they follow it when the page scrolls (in a
+    // window smaller than the program's default).
     if (auto* defilement = findChild<QScrollArea*>("DefilementContenu"))
         connect(defilement->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
             PlaceZonePlaque();
@@ -123,48 +130,48 @@ void TFormPlaques::construitControles()
 
 void TFormPlaques::construitReglages(QWidget* contenu)
 {
-    cbEnregPlaques = coche(contenu, "cbEnregPlaques", "Enreg.  plaques détectées", {10, HautReglages, 330, 22});
-    cbLimiter = coche(contenu, "cbLimiter", "Limiter à", {30, HautReglages + 24, 90, 22});
-    EditLimiter = edit(contenu, "EditLimiter", 1, {125, HautReglages + 24, 30, 22});
-    LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", {160, HautReglages + 26, 90, 20});
-    cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", {10, HautReglages + 52, 330, 22});
-    LstPeriphsS = Nomme(new QComboBox(contenu), "LstPeriphsS", {30, HautReglages + 76, 310, 22});
-    cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", {30, HautReglages + 102, 90, 22});
-    EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, {125, HautReglages + 102, 30, 22});
-    LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", {160, HautReglages + 104, 90, 20});
-    cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", {10, HautReglages + 130, 330, 22});
-    LstPeriphsE = Nomme(new QComboBox(contenu), "LstPeriphsE", {30, HautReglages + 154, 310, 22});
-    cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", {10, HautReglages + 182, 250, 22});
-    libelle(contenu, "LabelSur", "sur", {30, HautReglages + 208, 30, 20});
-    EditNbImages = edit(contenu, "EditNbImages", 2, {60, HautReglages + 206, 40, 22});
-    libelle(contenu, "LabelImages", "images", {105, HautReglages + 208, 60, 20});
-    FlagInfoUDP = coche(contenu, "FlagInfoUDP", "Info UDP", {10, HautReglages + 236, 100, 22});
-    AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, {120, HautReglages + 236, 220, 22});
-    FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", {10, HautReglages + 264, 100, 22});
-    AdresseWiegand = edit(contenu, "AdresseWiegand", 20, {120, HautReglages + 264, 140, 22});
-    libelle(contenu, "LabelPort", "Port", {265, HautReglages + 266, 30, 20});
-    PortWiegand = edit(contenu, "PortWiegand", 20, {295, HautReglages + 264, 45, 22});
-    libelle(contenu, "LabelTemporiser", "Temporiser", {10, HautReglages + 294, 80, 20});
-    EditTemporisation = edit(contenu, "EditTemporisation", 2, {95, HautReglages + 292, 40, 22});
-    libelle(contenu, "LabelSecondes", "secondes", {140, HautReglages + 294, 70, 20});
+    cbEnregPlaques = coche(contenu, "cbEnregPlaques", "Enreg.  plaques détectées", place(0, 0, 330, 22));
+    cbLimiter = coche(contenu, "cbLimiter", "Limiter à", place(20, 24, 90, 22));
+    EditLimiter = edit(contenu, "EditLimiter", 1, place(115, 24, 30, 22));
+    LabelLimiter = libelle(contenu, "LabelLimiter", "caractères", place(150, 26, 90, 20));
+    cbSortiePlaques = coche(contenu, "cbSortiePlaques", "Actionner sortie sur reconnaissance", place(0, 52, 330, 22));
+    LstPeriphsS = Nomme(new QComboBox(contenu), "LstPeriphsS", place(20, 76, 310, 22));
+    cbLimiterSortie = coche(contenu, "cbLimiterSortie", "Limiter à", place(20, 102, 90, 22));
+    EditLimiterSortie = edit(contenu, "EditLimiterSortie", 1, place(115, 102, 30, 22));
+    LabelLimiterSortie = libelle(contenu, "LabelLimiterSortie", "caractères", place(150, 104, 90, 20));
+    cbEntreePlaques = coche(contenu, "cbEntreePlaques", "Entrée de détection de voiture", place(0, 130, 330, 22));
+    LstPeriphsE = Nomme(new QComboBox(contenu), "LstPeriphsE", place(20, 154, 310, 22));
+    cbDetectmvt = coche(contenu, "cbDetectmvt", "Détection de mouvement préalable", place(0, 182, 250, 22));
+    libelle(contenu, "LabelSur", "sur", place(20, 208, 30, 20));
+    EditNbImages = edit(contenu, "EditNbImages", 2, place(50, 206, 40, 22));
+    libelle(contenu, "LabelImages", "images", place(95, 208, 60, 20));
+    FlagInfoUDP = coche(contenu, "FlagInfoUDP", "Info UDP", place(0, 236, 100, 22));
+    AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, place(110, 236, 220, 22));
+    FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", place(0, 264, 100, 22));
+    AdresseWiegand = edit(contenu, "AdresseWiegand", 20, place(110, 264, 140, 22));
+    libelle(contenu, "LabelPort", "Port", place(255, 266, 30, 20));
+    PortWiegand = edit(contenu, "PortWiegand", 20, place(285, 264, 45, 22));
+    libelle(contenu, "LabelTemporiser", "Temporiser", place(0, 294, 80, 20));
+    EditTemporisation = edit(contenu, "EditTemporisation", 2, place(85, 292, 40, 22));
+    libelle(contenu, "LabelSecondes", "secondes", place(130, 294, 70, 20));
 }
 
 void TFormPlaques::construitZones(QWidget* contenu)
 {
     const auto groupe = [contenu](const char* nom, const char* carre, Qt::GlobalColor couleur, int y) {
-        QGroupBox* g = Nomme(new QGroupBox(contenu), nom, {GaucheZones + 20, y, 310, 60});
+        QGroupBox* g = Nomme(new QGroupBox(contenu), nom, {GaucheReglages + 20, y, 310, 60});
         auto* forme = Nomme(new QFrame(g), carre, {8, 22, 24, 24});
         forme->setStyleSheet(QString("background: %1").arg(QColor(couleur).name()));
         return g;
     };
-    cbReduction = coche(contenu, "cbReduction", "Réduire l'image analysée", {GaucheZones, HautReglages, 330, 22});
-    GroupeReduction = groupe("GroupeReduction", "Shape1", Qt::red, HautReglages + 22);
+    cbReduction = coche(contenu, "cbReduction", "Réduire l'image analysée", {GaucheReglages, HautZones, 330, 22});
+    GroupeReduction = groupe("GroupeReduction", "Shape1", Qt::red, HautZones + 22);
     ComboTailleReductionX = fractions(GroupeReduction, "ComboTailleReductionX", {40, 24, 70, 22});
     ComboTailleReductionY = fractions(GroupeReduction, "ComboTailleReductionY", {115, 24, 70, 22});
     FlagDepPlq = coche(GroupeReduction, "FlagDepPlq", "Déplacer", {195, 24, 110, 22});
     FlagDepPlq->setChecked(true);
-    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de détection", {GaucheZones, HautReglages + 86, 330, 22});
-    GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, HautReglages + 108);
+    cbReductionMvt = coche(contenu, "cbReductionMvt", "Réduire la zone de détection", {GaucheReglages, HautZones + 86, 330, 22});
+    GroupeReductionMvt = groupe("GroupeReductionMvt", "Shape2", Qt::green, HautZones + 108);
     ComboTailleReductionXMvt = fractions(GroupeReductionMvt, "ComboTailleReductionXMvt", {40, 24, 70, 22});
     ComboTailleReductionYMvt = fractions(GroupeReductionMvt, "ComboTailleReductionYMvt", {115, 24, 70, 22});
     FlagDepMvt = coche(GroupeReductionMvt, "FlagDepMvt", "Déplacer", {195, 24, 110, 22});

@@ -65,7 +65,6 @@ void TFormTelecommande::construitControles()
     bas->addStretch(1);
     auto* disposition = new QVBoxLayout(contenu);
     disposition->addWidget(PanelPlanning);
-    disposition->addLayout(entete.rangee);
     disposition->addLayout(bas, 1);
     PlaceContenu(contenu);
     BtnPeriphAjt->OnClick = [this](QObject*) { BtnPeriphAjtClick(); };

@@ -53,7 +53,7 @@ TEST(LecturePlaquesDemo, TheLivePictureThePickerAndAReadingFromTheStandIn)
         SelecteurZone* rouge = SelecteurZone::De(CouleurZone::Rouge);
         ASSERT_NE(rouge, nullptr);
         EXPECT_TRUE(rouge->isVisible());
-        EXPECT_EQ(rouge->size(), QSize(213, 240));
+        EXPECT_EQ(rouge->size(), QSize(160, 180)) << "1/3 and 1/2 of the picture panel";
         EXPECT_EQ(rouge->pos(), page->PanelImage->mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(attend([] { return Plaques().ThreadPlaques && Plaques().ThreadPlaques->Connecte(); }, 25000))
             << "the program started the engine and its client";

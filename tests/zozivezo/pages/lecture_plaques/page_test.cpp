@@ -72,8 +72,8 @@ TEST_F(Page, GoldenRoundTripOfThePlateFields)
     EXPECT_EQ(page->LabelLibelle->text(), "CAM1");
     EXPECT_EQ(page->LstPeriphsE->currentIndex(), 9) << "none, PORTAIL's 8 inputs, then BARRIERE's input 1";
     EXPECT_EQ(page->LstPeriphsS->currentIndex(), 3);
-    EXPECT_EQ(page->ZoneRouge, QPoint(128, 144));
-    EXPECT_EQ(page->ZoneVerte, QPoint(64, 192));
+    EXPECT_EQ(page->ZoneRouge, QPoint(96, 108));
+    EXPECT_EQ(page->ZoneVerte, QPoint(48, 144));
     EXPECT_EQ(page->EditLimiter->text(), "4");
     EXPECT_EQ(page->AdresseInfoUDP->text(), "127.0.0.5");
     EXPECT_TRUE(page->BoutonAssocier->isVisibleTo(page));
@@ -114,8 +114,8 @@ TEST_F(Page, TickingTheReductionMarksThePageAndShowsTheRedPickerOnceAPictureArri
     EXPECT_TRUE(page->TimerInit->isActive());
     ImageArrive(704, 576);
     EXPECT_FALSE(page->TimerInit->isActive());
-    EXPECT_EQ(rouge->size(), QSize(320, 481)) << "1/2 of the panel's width, its whole height";
-    EXPECT_EQ(rouge->pos(), OrigineImage() + QPoint(320, 120));
+    EXPECT_EQ(rouge->size(), QSize(240, 361)) << "1/2 of the panel's width, its whole height";
+    EXPECT_EQ(rouge->pos(), OrigineImage() + QPoint(240, 90));
     page->cbReduction->click();
     EXPECT_FALSE(rouge->isVisible());
 }
@@ -127,10 +127,14 @@ TEST_F(Page, APickerShowsOnlyOverThePictureInSight)
     Cam().FixeReductionPlaques(1);
     Cam().FixeZonePlaquesTailleX(2);
     Ouvre();
+    // The page fits its default room: in a lower one, where the picture still shows whole, it
+    // scrolls.
+    page->resize(page->width(), 520);
     ImageArrive(704, 576);
     auto* defilement = page->findChild<QScrollArea*>("DefilementContenu");
     ASSERT_NE(defilement, nullptr);
     QCoreApplication::processEvents();
+    ASSERT_GT(defilement->verticalScrollBar()->maximum(), 0);
     ASSERT_TRUE(rouge->isVisible());
     EXPECT_TRUE(rouge->mask().isEmpty()) << "the picture in sight: the picker whole";
     const QWidget* vue = defilement->viewport();
@@ -152,7 +156,7 @@ TEST_F(Page, FractionIndexesSizeThePicker)
     const struct {
         int32_t index;
         int largeur;
-    } cas[] = {{0, 641}, {1, 480}, {2, 320}, {3, 213}, {4, 160}, {5, 128}, {7, 128}, {-1, 128}};
+    } cas[] = {{0, 481}, {1, 360}, {2, 240}, {3, 160}, {4, 120}, {5, 96}, {7, 96}, {-1, 96}};
     Cam().FixeReductionPlaques(1);
     for (const auto& c : cas) {
         Cam().FixeZonePlaquesTailleX(c.index);

@@ -68,8 +68,8 @@ TEST_F(Selecteurs, NeitherACloseRequestNorEscapeHidesAPicker)
 
 TEST_F(Selecteurs, DropsPastEachEdgeSnapToThePanel)
 {
-    MontreRouge(3, 2); // 213 x 240 over a panel of 641 x 481
-    ASSERT_EQ(rouge->size(), QSize(213, 240));
+    MontreRouge(3, 2); // 160 x 180 over a panel of 481 x 361
+    ASSERT_EQ(rouge->size(), QSize(160, 180));
     const QPoint o = OrigineImage();
     ASSERT_GT(o.x(), CoinPanneau.x()) << "the page stands away from the screen's corner";
     ASSERT_GT(o.y(), CoinPanneau.y());
@@ -80,9 +80,9 @@ TEST_F(Selecteurs, DropsPastEachEdgeSnapToThePanel)
         {"inside", {100, 50}, {100, 50}},
         {"left of the panel", {-40, 50}, {0, 50}},
         {"above the panel", {100, -60}, {100, 0}},
-        {"past the right edge", {600, 50}, {641 - 213, 50}},
-        {"past the bottom edge", {100, 400}, {100, 481 - 240}},
-        {"past both far edges", {900, 900}, {641 - 213, 481 - 240}},
+        {"past the right edge", {600, 50}, {481 - 160, 50}},
+        {"past the bottom edge", {100, 400}, {100, 361 - 180}},
+        {"past both far edges", {900, 900}, {481 - 160, 361 - 180}},
     };
     for (const auto& c : cas) {
         rouge->move(o + QPoint(10, 10));
@@ -101,7 +101,7 @@ TEST_F(Selecteurs, TheRightButtonDragsAndTheLimeZoneIsReportedApart)
     Ouvre();
     ImageArrive(704, 576);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(vert.get()));
-    ASSERT_EQ(vert->size(), QSize(213, 160));
+    ASSERT_EQ(vert->size(), QSize(160, 120));
     const QPoint o = OrigineImage();
     vert->move(o + QPoint(5, 5));
     Glisse(*vert, {30, 40}, Qt::RightButton);
