@@ -223,7 +223,7 @@ bool Parcours::CliqueEn(const QString& legende, const std::function<QPoint(QWidg
 }
 
 bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
-                         const std::function<QPoint(QWidget&)>& point, int bouton, bool pointLibre)
+                         const std::function<QPoint(QWidget&)>& point, int bouton, bool pointLibre, int clics)
 {
     std::string obstacle, cible;
     QPoint ecran;
@@ -257,13 +257,16 @@ bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>
         Echec("cannot click " + nom + ": " + obstacle);
         return false;
     }
-    std::printf("click %s (%s) at %d,%d\n", nom.c_str(), cible.c_str(), ecran.x(), ecran.y());
+    std::printf("click %s (%s) at %d,%d%s\n", nom.c_str(), cible.c_str(), ecran.x(), ecran.y(),
+                clics > 1 ? (" (" + std::to_string(clics) + " times)").c_str() : "");
     const int avant = relachements_->n;
-    if (!utilisateur_->Clique(ecran.x(), ecran.y(), bouton)) {
-        Echec("cannot click " + nom + ": the X server refused the pointer's events");
-        return false;
-    }
-    if (!waitUntil([&] { return relachements_->n > avant; }, 30000)) {
+    // The clicks follow each other at once: the program takes two as a double click.
+    for (int n = 0; n < clics; ++n)
+        if (!utilisateur_->Clique(ecran.x(), ecran.y(), bouton)) {
+            Echec("cannot click " + nom + ": the X server refused the pointer's events");
+            return false;
+        }
+    if (!waitUntil([&] { return relachements_->n >= avant + clics; }, 30000)) {
         Echec("clicked " + nom + " but the program never received the click");
         return false;
     }

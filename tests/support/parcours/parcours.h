@@ -72,6 +72,15 @@ public:
     bool Clique(const QString& legende, const QString& dans = {});
     // The same at `point` of the control (its caption band, a cell).
     bool CliqueEn(const QString& legende, const std::function<QPoint(QWidget&)>& point, const QString& dans = {});
+    // The step under every click, for a control no caption finds: once the control `trouve` gives
+    // (asked on the program's thread, null when there is none) stays in place and nothing keeps a
+    // user from it, clicks `point` of it with `bouton`, `clics` times in a row (2: a double
+    // click, the clicks close enough for the program to take them as one); waits until the
+    // program has received the releases. With `pointLibre`, what lies at the point itself must be
+    // the control. `nom` names the control in a failure.
+    bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
+                   const std::function<QPoint(QWidget&)>& point, int bouton = 1, bool pointLibre = false,
+                   int clics = 1);
     // Types `texte` in the field a user finds by its caption (the label left of it, else above
     // it) or its hint: a click in it, its text selected (Ctrl+A), then the keys. False, with a
     // failure, unless the field then reads `texte`.
@@ -81,8 +90,8 @@ public:
     bool Choisit(const QString& libelle, const QString& element, const QString& dans = {});
     // Clicks the element that reads `texte` in a visible list, tree or table (inside the control
     // read as `dans` when given), brought into sight with the wheel first; `bouton` 3 is the
-    // right button. "A > B" is the element B under the element A.
-    bool CliqueElement(const QString& texte, int bouton = 1, const QString& dans = {});
+    // right button, `clics` 2 a double click. "A > B" is the element B under the element A.
+    bool CliqueElement(const QString& texte, int bouton = 1, const QString& dans = {}, int clics = 1);
     // Opens the branch of the tree's element that reads `texte` with a click on its mark, unless
     // it is open.
     bool Deplie(const QString& texte, const QString& dans = {});
@@ -104,16 +113,11 @@ public:
 
 private:
     class CompteurRelachements;
-    // Clicks, with `bouton`, at `point` of the control `trouve` gives (asked on the program's
-    // thread, null when there is none); `nom` names it in a failure. With `pointLibre`, what lies
-    // at the point itself must be the control.
-    bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
-                   const std::function<QPoint(QWidget&)>& point, int bouton = 1, bool pointLibre = false);
     // Brings the element reading `texte` of the view `vue` gives into sight with the wheel, then
-    // clicks it with `bouton`.
+    // clicks it `clics` times with `bouton`.
     // With `marque`, the click goes to the mark left of the element that opens its branch.
     bool CliqueElementDe(const std::string& nom, const std::function<QWidget*()>& vue, const QString& texte, int bouton,
-                         bool marque = false);
+                         bool marque = false, int clics = 1);
     // Fails the test with `message` and the screen as it is, saved beside the test's files.
     void Echec(const std::string& message);
 

@@ -96,9 +96,10 @@ QAbstractItemView* VueDe(const QString& texte, const QString& dans)
 
 } // namespace
 
-bool Parcours::CliqueElement(const QString& texte, int bouton, const QString& dans)
+bool Parcours::CliqueElement(const QString& texte, int bouton, const QString& dans, int clics)
 {
-    return CliqueElementDe("the element " + Guillemets(texte, dans), [&] { return VueDe(texte, dans); }, texte, bouton);
+    return CliqueElementDe("the element " + Guillemets(texte, dans), [&] { return VueDe(texte, dans); }, texte, bouton,
+                           false, clics);
 }
 
 bool Parcours::Deplie(const QString& texte, const QString& dans)
@@ -129,7 +130,7 @@ QRect PlaceElement(QAbstractItemView& vue, const QString& texte)
 } // namespace
 
 bool Parcours::CliqueElementDe(const std::string& nom, const std::function<QWidget*()>& vue, const QString& texte, int bouton,
-                               bool marque)
+                               bool marque, int clics)
 {
     // The wheel over the view until the element shows whole, as a user scrolls to it.
     for (int essai = 0;; ++essai) {
@@ -173,7 +174,7 @@ bool Parcours::CliqueElementDe(const std::string& nom, const std::function<QWidg
         return marque && arbre ? QPoint(place.left() - arbre->indentation() / 2, place.center().y())
                                : place.intersected(w.rect()).center();
     };
-    return CliqueSur(nom, viewport, point, bouton, true);
+    return CliqueSur(nom, viewport, point, bouton, true, clics);
 }
 
 namespace {

@@ -4,12 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <cstdio>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -216,61 +212,6 @@ bool Visu::LectureQuatreVoies()
     return p_.Attend([] { return Coche("FlagAutoRemplissage"); }, "\"auto-sél. depuis\" checked", 5000) &&
            p_.Clique("4", "Mosaïques") && p_.Attend([] { return VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000) &&
            p_.Clique("Lecture") && VoiesAnimees(4, "the recordings playing in 4 panes");
-}
-
-bool Visu::CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
-                     const std::function<QPoint(QWidget&)>& point, int clics)
-{
-    std::string obstacle = "no such control shows";
-    QPoint ecran;
-    p_.SurProgramme([&] {
-        if (QWidget* w = trouve()) {
-            obstacle = zr8::test::Parcours::Obstacle(*w);
-            ecran = w->mapToGlobal(point(*w));
-        }
-    });
-    if (!obstacle.empty()) {
-        ADD_FAILURE() << "cannot click " << nom << ": " << obstacle;
-        return false;
-    }
-    std::printf("click %s at %d,%d (%d times)\n", nom.c_str(), ecran.x(), ecran.y(), clics);
-    for (int n = 0; n < clics; ++n)
-        if (!souris_.Clique(ecran.x(), ecran.y())) {
-            ADD_FAILURE() << "cannot click " << nom << ": the X server refused the pointer's events";
-            return false;
-        }
-    return true;
-}
-
-bool Visu::CliqueLigne(const QString& groupe, const QString& ligne, int clics)
-{
-    const auto liste = [this, groupe]() -> QListWidget* {
-        QWidget* g = p_.Trouve(groupe);
-        return g ? g->findChild<QListWidget*>() : nullptr;
-    };
-    const auto item = [ligne](QListWidget& l) -> QListWidgetItem* {
-        const auto trouves = l.findItems(ligne, Qt::MatchExactly);
-        return trouves.isEmpty() ? nullptr : trouves.first();
-    };
-    const std::string nom = "\"" + ligne.toStdString() + "\" in \"" + groupe.toStdString() + "\"";
-    // A user scrolls the line into sight first.
-    bool trouvee = false;
-    p_.SurProgramme([&] {
-        QListWidget* l = liste();
-        if (QListWidgetItem* i = l ? item(*l) : nullptr) {
-            l->scrollToItem(i);
-            trouvee = true;
-        }
-    });
-    if (!trouvee) {
-        ADD_FAILURE() << "cannot click " << nom << ": no such line";
-        return false;
-    }
-    return CliqueSur(nom, liste, [&](QWidget& w) {
-        auto& l = static_cast<QListWidget&>(w);
-        QListWidgetItem* i = item(l);
-        return i ? l.viewport()->mapTo(&l, l.visualItemRect(i).center()) : QPoint(-1, -1);
-    }, clics);
 }
 
 bool Visu::ModeLive() { return Lecteur().ModeLive != 0; }

@@ -2,14 +2,12 @@
 // The viewer's journeys: the viewer's entry (DIRECT) run by the journey driver on a fresh copy of
 // the demo data, beside the recorder stand-in serving the demo cameras and four cameras'
 // recordings of today from 10:04 to 10:06.
-#include <QPoint>
 #include <QString>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/parcours/parcours.h"
-#include "support/parcours/utilisateur_x.h"
 
 class TQJPanel;
 
@@ -56,18 +54,11 @@ public:
     // "Magnéto", the recorded hour, the 4-pane mosaic filled from the first camera, "Lecture":
     // the recordings play in 4 panes.
     bool LectureQuatreVoies();
-    // Clicks `clics` times (2: a double click) the point of the control that `trouve` gives (both
-    // asked on the viewer's thread) once a user could reach it; a failure names it as `nom`.
-    bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
-                   const std::function<QPoint(QWidget&)>& point, int clics = 1);
-    // Clicks the line reading `ligne` of the list inside the group read as `groupe`.
-    bool CliqueLigne(const QString& groupe, const QString& ligne, int clics = 1);
 
 private:
     bool Prepare();
 
     zr8::test::Parcours p_;
-    zr8::test::UtilisateurX souris_; // the pointer and keyboard of the steps below
     bool pret_ = false;
 };
 

@@ -72,7 +72,7 @@ TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
         ASSERT_TRUE(p.Clique("Recherche"));
         ASSERT_TRUE(p.Attend([] { return DialogueRecherche() != nullptr; }, "the search dialog", 10000));
         for (const char* camera : {"CAM1", "CAM2", "CAM3", "CAM4"}) {
-            ASSERT_TRUE(visu.CliqueLigne("Caméras", camera));
+            ASSERT_TRUE(p.CliqueElement(camera, 1, "Caméras"));
             EXPECT_TRUE(p.Attend([&] {
                 QListWidget* l = Liste(p, "Caméras");
                 const auto i = l ? l->findItems(camera, Qt::MatchExactly) : QList<QListWidgetItem*>{};
@@ -94,7 +94,7 @@ TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
         const std::string camera = m.captured(3).toStdString();
         EXPECT_EQ(heure, QString("%1:%2").arg(parcours_visu::HeureEnregistree, 2, 10, QChar('0'))
                              .arg(parcours_visu::PremiereMinute, 2, 10, QChar('0')));
-        ASSERT_TRUE(visu.CliqueLigne("Résultats de recherche", hit, 2));
+        ASSERT_TRUE(p.CliqueElement(hit, 1, "Résultats de recherche", 2));
         ASSERT_TRUE(p.Attend([&] { return CameraVoie(0) == camera; }, "the hit's camera in the first pane", 10000));
         EXPECT_TRUE(p.Attend([&] { return parcours_visu::Texte(p, "LabelHeure").startsWith(heure); },
                              "the hit's time under \"Date / heure\"", 10000));
@@ -114,7 +114,7 @@ TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
         ASSERT_FALSE(choisie.isEmpty()) << "a camera shown in the calendar";
         const QDate aujourdhui = QDate::currentDate();
         const QString mois = zr8::versQString(LibelleMois(aujourdhui.year(), aujourdhui.month()));
-        ASSERT_TRUE(visu.CliqueSur("today in the calendar of " + mois.toStdString(), [&]() -> QWidget* {
+        ASSERT_TRUE(p.CliqueSur("today in the calendar of " + mois.toStdString(), [&]() -> QWidget* {
             QWidget* libelle = Calendrier() ? p.Trouve(mois) : nullptr;
             return libelle ? Calendrier()->Cal1 : nullptr;
         }, [&](QWidget& w) { return CaseDuJour(w, aujourdhui.day()); }));
