@@ -23,6 +23,12 @@ struct DecodeurVideo::Etat {
     std::vector<uint8_t> tampon; // the picture with libavcodec's padding behind it
     std::vector<uint8_t> plansEchelle; // a 4:2:0 picture scaled to a pane, before its colours
     bool cleVue = false;
+    // A stream whose pictures the decoder reorders: the last key picture sent, sent again unseen
+    // after a drain when the next picture is not a key picture, so that its references are there.
+    std::vector<uint8_t> cleGardee;
+    bool apresCle = false;   // nothing but that key picture was sent since it
+    bool renouvelle = false;
+    bool vidange = false; // the end of the stream was sent: held pictures are being taken out
 
     ~Etat()
     {
@@ -35,12 +41,18 @@ struct DecodeurVideo::Etat {
         avcodec_free_context(&contexte);
     }
 
-    int Envoie(const uint8_t* image, std::size_t longueur);
+    int Envoie(const uint8_t* image, std::size_t longueur, bool masquee = false);
+    int Recoit();
+    ResultatDecodage Sortie(uint8_t* image, bool convertir);
+    void Recommence();
     bool Convertit(const AVFrame* image, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
     void Ecrit(uint8_t* image, Dimensions taille);
 };
 
 namespace {
+
+// The time stamp of a picture sent again unseen: its frame is dropped when it comes out.
+constexpr int64_t PtsMasque = 1;
 
 bool EstIndecodable(int erreur)
 {
@@ -131,19 +143,29 @@ bool DecodeurVideo::Ouvert() const
     return etat_->contexte && etat_->paquet && etat_->trame && etat_->derniere && etat_->vue;
 }
 
-// Sends one picture and takes its frame: 0, or libavcodec's error.
-int DecodeurVideo::Etat::Envoie(const uint8_t* image, std::size_t longueur)
+// Sends one picture and takes its frame: 0, or libavcodec's error. A masked picture is only sent.
+int DecodeurVideo::Etat::Envoie(const uint8_t* image, std::size_t longueur, bool masquee)
 {
     tampon.resize(longueur + AV_INPUT_BUFFER_PADDING_SIZE);
     std::memcpy(tampon.data(), image, longueur);
     std::memset(tampon.data() + longueur, 0, AV_INPUT_BUFFER_PADDING_SIZE);
     paquet->data = tampon.data();
     paquet->size = static_cast<int>(longueur);
+    paquet->pts = masquee ? PtsMasque : AV_NOPTS_VALUE;
     const int envoi = avcodec_send_packet(contexte, paquet);
     av_packet_unref(paquet);
     if (envoi < 0 && envoi != AVERROR(EAGAIN))
         return envoi;
-    return avcodec_receive_frame(contexte, trame);
+    return masquee ? 0 : Recoit();
+}
+
+// The next frame out of the decoder, those of masked pictures dropped.
+int DecodeurVideo::Etat::Recoit()
+{
+    int erreur = 0;
+    while ((erreur = avcodec_receive_frame(contexte, trame)) == 0 && trame->pts == PtsMasque)
+        av_frame_unref(trame);
+    return erreur;
 }
 
 // 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
@@ -197,12 +219,22 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
         return r;
     r.utilises = static_cast<int32_t>(decoupe->fin);
     r.cle = decoupe->cle;
+    if (etat_->vidange)
+        etat_->Recommence();
     if (!etat_->cleVue && !decoupe->cle) {
         r.code = 0; // joined between two key pictures: held back until the next one
         return r;
     }
     etat_->cleVue = true;
-    const int erreur = etat_->Envoie(donnees + decoupe->debut, decoupe->fin - decoupe->debut);
+    const uint8_t* debut = donnees + decoupe->debut;
+    const std::size_t longueurImage = decoupe->fin - decoupe->debut;
+    if (decoupe->cle)
+        etat_->cleGardee.assign(debut, debut + longueurImage);
+    else if (etat_->renouvelle)
+        etat_->Envoie(etat_->cleGardee.data(), etat_->cleGardee.size(), true);
+    etat_->renouvelle = false;
+    etat_->apresCle = decoupe->cle;
+    const int erreur = etat_->Envoie(debut, longueurImage);
     if (erreur == AVERROR(EAGAIN)) {
         r.code = 0; // held back by the decoder (a stream whose pictures it reorders): no picture yet
         return r;
@@ -211,13 +243,24 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
         r.code = EstIndecodable(erreur) ? -2 : -1;
         return r;
     }
-    const AVFrame* trame = etat_->trame;
+    const ResultatDecodage sortie = etat_->Sortie(image, convertir);
+    r.code = sortie.code;
+    r.largeur = sortie.largeur;
+    r.hauteur = sortie.hauteur;
+    r.taille = sortie.taille;
+    return r;
+}
+
+// The frame just taken, written as a BMP picture when convertir.
+ResultatDecodage DecodeurVideo::Etat::Sortie(uint8_t* image, bool convertir)
+{
+    ResultatDecodage r;
     if (trame->width <= 0 || trame->height <= 0)
         return r;
     const Dimensions taille = DimensionsAjustees(trame->width, trame->height);
     if (convertir) {
-        etat_->Ecrit(image, taille);
-        if (!etat_->conversion)
+        Ecrit(image, taille);
+        if (!conversion)
             return r;
     }
     r.code = 0;
@@ -225,6 +268,34 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
     r.hauteur = taille.hauteur;
     r.taille = TailleImageBmp(taille.largeur, taille.hauteur);
     return r;
+}
+
+ResultatDecodage DecodeurVideo::Vide(uint8_t* image, bool convertir)
+{
+    ResultatDecodage r;
+    r.code = 0;
+    if (!Ouvert() || !etat_->classeur || !etat_->cleVue || etat_->contexte->has_b_frames <= 0 ||
+        (convertir && !image))
+        return r;
+    Etat& e = *etat_;
+    if (!e.vidange) {
+        e.vidange = true;
+        avcodec_send_packet(e.contexte, nullptr);
+    }
+    if (e.Recoit() == 0)
+        return e.Sortie(image, convertir);
+    e.Recommence();
+    return r;
+}
+
+// After a drain: the decoder takes pictures again. Right after a key picture, that key picture is
+// sent again first; otherwise the references are gone and the pictures wait for the next one.
+void DecodeurVideo::Etat::Recommence()
+{
+    avcodec_flush_buffers(contexte);
+    vidange = false;
+    renouvelle = apresCle;
+    cleVue = apresCle;
 }
 
 bool DecodeurVideo::DecodeEntiere(const uint8_t* donnees, int32_t longueur)

@@ -38,6 +38,13 @@ public:
     // false leaves the picture buffer untouched (a picture that will not be shown).
     ResultatDecodage Decode(const uint8_t* donnees, int32_t longueur, uint8_t* image, bool convertir, bool entiere);
 
+    // Takes out, one per call in presentation order, the pictures a decoder that reorders the
+    // stream's pictures still holds (as Decode gives them; code 0 and no picture once none is
+    // left), then starts afresh: when the last picture sent was a key picture, the next one may be
+    // any picture after it; otherwise pictures wait for the next key picture. Nothing happens for
+    // a stream whose pictures are not reordered.
+    ResultatDecodage Vide(uint8_t* image, bool convertir);
+
     // Scales the picture the last Decode gave (written or not) to largeur x hauteur pixels of 32
     // bits, as ConvertitDerniere does: a pane's picture made without the BMP at full size. False
     // without such a picture.

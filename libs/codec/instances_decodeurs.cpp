@@ -29,24 +29,31 @@ void InstancesDecodeurs::Ferme(int32_t instance)
     ancien = std::move(e->decodeur);
 }
 
-ResultatDecodage InstancesDecodeurs::Decode(int32_t instance, const uint8_t* donnees, int32_t longueur,
-                                            uint8_t* image, bool convertir, bool entiere)
+template <typename R, typename F>
+R InstancesDecodeurs::Sur(int32_t instance, R sans, F f)
 {
     Emplacement* e = Trouve(instance);
     if (!e)
-        return {};
+        return sans;
     std::lock_guard verrou(e->verrou);
-    if (!e->decodeur)
-        return {};
-    return e->decodeur->Decode(donnees, longueur, image, convertir, entiere);
+    return e->decodeur ? f(*e->decodeur) : sans;
+}
+
+ResultatDecodage InstancesDecodeurs::Decode(int32_t instance, const uint8_t* donnees, int32_t longueur,
+                                            uint8_t* image, bool convertir, bool entiere)
+{
+    return Sur(instance, ResultatDecodage{},
+               [&](DecodeurVideo& d) { return d.Decode(donnees, longueur, image, convertir, entiere); });
+}
+
+ResultatDecodage InstancesDecodeurs::Vide(int32_t instance, uint8_t* image, bool convertir)
+{
+    return Sur(instance, ResultatDecodage{}, [&](DecodeurVideo& d) { return d.Vide(image, convertir); });
 }
 
 bool InstancesDecodeurs::ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels,
                                         int32_t pas)
 {
-    Emplacement* e = Trouve(instance);
-    if (!e)
-        return false;
-    std::lock_guard verrou(e->verrou);
-    return e->decodeur && e->decodeur->ConvertitImage(largeur, hauteur, pixels, pas);
+    return Sur(instance, false,
+               [&](DecodeurVideo& d) { return d.ConvertitImage(largeur, hauteur, pixels, pas); });
 }

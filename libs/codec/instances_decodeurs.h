@@ -22,6 +22,9 @@ public:
     ResultatDecodage Decode(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
                             bool convertir, bool entiere);
 
+    // DecodeurVideo::Vide on the instance; failure (-1) out of range or not open.
+    ResultatDecodage Vide(int32_t instance, uint8_t* image, bool convertir);
+
     // DecodeurVideo::ConvertitImage on the instance; false out of range or not open.
     bool ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
 
@@ -31,6 +34,9 @@ private:
         std::unique_ptr<DecodeurVideo> decodeur;
     };
     Emplacement* Trouve(int32_t instance);
+    // f on the instance's decoder under its lock; `sans` out of range or not open.
+    template <typename R, typename F>
+    R Sur(int32_t instance, R sans, F f);
 
     const CodecVideo codec_;
     std::array<Emplacement, NbInstancesDecodeur> emplacements_;

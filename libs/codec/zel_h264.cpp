@@ -42,6 +42,13 @@ int32_t ZELH264_DecodePaquet(int32_t instance, const uint8_t* donnees, int32_t l
     return r.code;
 }
 
+int32_t ZELH264_VideDecodeur(int32_t instance, uint8_t* image, int32_t* tailleImage, int32_t affichage)
+{
+    const ResultatDecodage r = Instances().Vide(instance, image, affichage != 1);
+    Donne(tailleImage, r.taille);
+    return r.code;
+}
+
 int32_t ZELH264_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
 {
     return Instances().ConvertitImage(instance, largeur, hauteur, pixels, pas) ? 0 : -1;

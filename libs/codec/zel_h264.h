@@ -18,6 +18,11 @@ int32_t ZELH264_DecodePaquet(int32_t instance, const uint8_t* donnees, int32_t l
                              int32_t* tailleImage, int32_t* octetsUtilises, int32_t affichage, int32_t* hauteur,
                              int32_t* largeur, bool imageEntiere = false);
 
+// The next picture the instance still holds back (a stream whose pictures the decoder reorders),
+// as ZELH264_DecodePaquet gives one; 0 with picture length 0 once none is left, after which the
+// instance takes any picture that follows the last key picture it was given.
+int32_t ZELH264_VideDecodeur(int32_t instance, uint8_t* image, int32_t* tailleImage, int32_t affichage);
+
 // Scales the instance's last decoded picture (decoded with affichage 1 too) to largeur x hauteur
 // pixels of 32 bits (0xffRRGGBB, rows of `pas` bytes): a pane's picture without the BMP at full
 // size. 0, or -1 without a picture, out of range or not open.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "libs/codec/decodeurs_visualisateur.h"
 #include "libs/recordings/fichier_minute.h"
@@ -67,6 +68,7 @@ struct ThMagnetoVoie::Passe {
     int32_t intervalle = 0;
     int32_t echecs = 0;
     bool depuisSynchro = false; // the next H.264 picture is taken at the position itself
+    bool cleSeule = false;      // the next picture is a key picture decoded alone: shown at once
     int32_t tailleImage = 0;
     uint8_t* image = nullptr; // the decode target
     bool remise = false;      // image is a buffer of the pane's hand-off: the picture may be handed over
@@ -486,6 +488,7 @@ void ThMagnetoVoie::Synchronise(Passe& passe, bool debutMinute)
 // Step 19, the pictures of the minute until its end, the turn's end or the thread's.
 ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
 {
+    bool finDonnees = false;
     while (passe.p < passe.longueur) {
         const int64_t seuil = passe.codec == CodecJpeg ? RemplissageMinJpeg : RemplissageMin;
         if (passe.fin < passe.longueur && passe.fin - passe.p < seuil) {
@@ -520,6 +523,7 @@ ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
         } else if (r == 0) {
             passe.p += consomme; // taken by the decoder and held back: neither a picture nor a failure
         } else if (!ApresEchec(passe)) {
+            finDonnees = true; // the last picture, unfinished, is carried or dropped
             break;
         }
         if (Stop())
@@ -532,7 +536,30 @@ ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
             break;
         }
     }
+    if (finDonnees || passe.p >= passe.longueur)
+        VideDecodeur(passe);
     return Issue::Finie;
+}
+
+// At the minute's end, the pictures the decoder still holds back (a stream whose pictures it
+// reorders) are shown in order, each on its time.
+void ThMagnetoVoie::VideDecodeur(Passe& passe)
+{
+    if (passe.codec != CodecH264 || !passe.routeImage || passe.unique)
+        return;
+    while (Pause(passe) && SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
+        passe.t1 = horloge_.nowMs();
+        VitesseCourante(passe);
+        Ancre(passe);
+        ChoisitAffichage(passe);
+        if (passe.montre)
+            CibleImage(passe);
+        const DecodeurMagneto::Resultat r = decodeur_.VideH264(passe.montre ? passe.image : nullptr);
+        if (!r.image)
+            return;
+        passe.tailleImage = r.taille;
+        ApresImage(passe, 0, false);
+    }
 }
 
 // The pause of step 19.3; false when the thread ends meanwhile.
@@ -606,8 +633,10 @@ ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
     uint8_t* t = TamponLecture.get();
     auto cle = ProchaineCle(t, Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
     if (cle && cle->passees == 0) {
-        if (MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard))
+        if (MontreImage(VitesseInstantane, echeance, passe.derniereMontree, retard)) {
+            passe.cleSeule = true;
             return Saut::Aucun;
+        }
         cle = CleApres(t, Entier(passe.p), Entier(passe.fin), codec, passe.sequenceSeule);
     }
     if (!cle) {
@@ -619,6 +648,7 @@ ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
     passe.sautees += static_cast<uint32_t>(cle->passees);
     passe.p = cle->position;
     passe.depuisSynchro = true;
+    passe.cleSeule = true;
     // The key picture is decoded and handed over when the picture before it is due.
     Attends(Echeance(passe, NumeroImage(passe)) - horloge_.nowMs());
     return Saut::Saute;
@@ -685,10 +715,13 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
             return -1;
         if (passe.montre)
             CibleImage(passe);
+        const bool cleSeule = std::exchange(passe.cleSeule, false);
         r = decodeur_.H264(donnees, reste, passe.depuisSynchro, passe.montre ? passe.image : nullptr);
         if (!r.appel)
             return -1;
         passe.depuisSynchro = false;
+        if (cleSeule && !r.echec)
+            SortCle(r, passe.montre ? passe.image : nullptr);
         passe.p += r.decalage;
         horloge_.sleepMs(1);
     }
@@ -697,6 +730,17 @@ int ThMagnetoVoie::DecodeImage(Passe& passe, int32_t* consomme, bool* image, uin
     *cle = r.cle ? 1 : 0;
     passe.tailleImage = r.taille;
     return r.echec ? -1 : 0;
+}
+
+// A key picture decoded alone is shown at once: the decoder gives out what it holds back, the key
+// picture last (it is the last sent, and nothing sent before it comes after it).
+void ThMagnetoVoie::SortCle(DecodeurMagneto::Resultat& r, uint8_t* image)
+{
+    for (auto v = decodeur_.VideH264(image); v.image; v = decodeur_.VideH264(image)) {
+        r.image = true;
+        r.echec = false;
+        r.taille = v.taille;
+    }
 }
 
 // A free buffer of the pane's hand-off; when the overlay holds one and the other waits for it,

@@ -82,6 +82,7 @@ private:
     void ConnectePanneau();
     void Synchronise(Passe& passe, bool debutMinute);
     Issue BoucleImages(Passe& passe);
+    void VideDecodeur(Passe& passe);
     bool Pause(Passe& passe);
     void Ancre(Passe& passe);
     Saut ImagesCles(Passe& passe);
@@ -90,6 +91,7 @@ private:
     int64_t Echeance(const Passe& passe, uint32_t n) const;
     int Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
     int DecodeImage(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
+    void SortCle(DecodeurMagneto::Resultat& r, uint8_t* image);
     void CibleImage(Passe& passe);
     int DecodePanneau(Passe& passe, int32_t* consomme);
     void VitesseCourante(Passe& passe);

@@ -39,6 +39,8 @@ protected:
         ASSERT_TRUE(EncodeMire(Chemin("g100.h264"), Largeur, Hauteur, 110, avec({"-g", "100"}), "h264"));
         ASSERT_TRUE(EncodeMire(Chemin("a.m4v"), Largeur, Hauteur, 30, {"-c:v", "mpeg4", "-bf", "0", "-g", "25"},
                                "m4v"));
+        ASSERT_TRUE(EncodeMire(Chemin("b.h264"), Largeur, Hauteur, 30,
+                               {"-c:v", "libx264", "-g", "10", "-x264-params", "bframes=2:scenecut=0"}, "h264"));
         ASSERT_TRUE(EncodeMire(Chemin("uhd.h264"), 3840, 2160, 2, avec({"-g", "25", "-preset", "ultrafast"}),
                                "h264"));
     }
@@ -184,6 +186,63 @@ TEST_F(DecodeursFfmpeg, JoinedMidGopHeldBackUntilTheIdr)
               0);
     EXPECT_EQ(taille, int32_t(TailleTrame + 54));
     ZELH264_FermeDecodeur(40);
+}
+
+// Pictures fed one by one in decoding order up to the second key picture, the held ones drained,
+// then the rest from the picture after that key picture (not a key picture: the decoder sends the
+// key picture again unseen for its references) and a drain at the end: every picture comes out
+// once, in presentation order, equal to ffmpeg's. A stream without B-frames holds nothing back:
+// its drains give nothing and change nothing.
+TEST_F(DecodeursFfmpeg, DrainsGiveTheHeldPicturesAndDecodingGoesOnAfterTheKeyPicture)
+{
+    for (const char* fichier : {"b.h264", "g25.h264"}) {
+        SCOPED_TRACE(fichier);
+        const Octets flux = Lit(Chemin(fichier));
+        const Octets oracle = ImagesFfmpeg(Chemin(fichier));
+        const std::vector<ImageSondee> sondees = ImagesSondees(Chemin(fichier));
+        ASSERT_EQ(sondees.size(), 30u);
+        ASSERT_EQ(oracle.size(), 30 * TailleTrame);
+        std::size_t cle = 1;
+        while (cle < sondees.size() && !sondees[cle].cle)
+            ++cle;
+        ASSERT_LT(cle + 1, sondees.size());
+        ASSERT_EQ(ZELH264_InitDecodeur(41), 0);
+        int suivante = 0; // the next picture expected, in presentation order
+        auto note = [&](int32_t taille) {
+            if (taille <= 0)
+                return;
+            ASSERT_EQ(taille, int32_t(TailleTrame + 54));
+            ASSERT_LT(suivante, 30);
+            EXPECT_GE(Psnr(image.data(), oracle.data() + std::size_t(suivante) * TailleTrame, Largeur, Hauteur), PsnrMin)
+                << "picture " << suivante;
+            ++suivante;
+        };
+        auto vide = [&] {
+            int32_t taille = 0;
+            do {
+                taille = 0;
+                ASSERT_EQ(ZELH264_VideDecodeur(41, image.data(), &taille, 0), 0);
+                note(taille);
+            } while (taille > 0);
+        };
+        for (std::size_t i = 0; i < sondees.size(); ++i) {
+            const auto debut = std::size_t(sondees[i].position);
+            const std::size_t fin = i + 1 < sondees.size() ? std::size_t(sondees[i + 1].position) : flux.size();
+            int32_t taille = 0, utilises = 0, l = 0, h = 0;
+            ASSERT_EQ(DecodeH264(41, flux.data() + debut, int32_t(fin - debut), image.data(), &taille, &utilises, &l,
+                                 &h, true),
+                      0)
+                << "picture " << i;
+            note(taille);
+            if (i == cle) {
+                vide();
+                EXPECT_EQ(suivante, int(cle) + 1) << "every picture up to the key picture";
+            }
+        }
+        vide();
+        EXPECT_EQ(suivante, 30);
+    }
+    ZELH264_FermeDecodeur(41);
 }
 
 TEST_F(DecodeursFfmpeg, InstancesInterleavedOnThreadsEqualEachAlone)

@@ -229,33 +229,64 @@ TEST_F(CanalMagnetoTest, StartAtSecondThirtyShowsTheFirstKeyPictureAfterTheMiddl
     EXPECT_EQ(premiere.octets, std::string(reinterpret_cast<const char*>(image.data()), taille));
 }
 
-// A recording with B-frames plays in presentation order: each picture handed over is the picture
-// of ffmpeg's own decode that follows the one before. The decoder holds back the pictures the
-// stream reorders: at the minute's end the last ones are not shown.
+// A recording with B-frames plays as one without: each picture handed over is the picture of
+// ffmpeg's own decode of its number in the pass. At speed 1 every picture of the minute is shown,
+// the ones the decoder reorders at the minute's end too, but the last in decoding order, whose end
+// no next picture shows (with B-frames a picture of the last group: the ones after it come one
+// early); at speed 16 each key picture shown (one in 20: 40 ms apart) is the one of its time, the
+// first one first.
 TEST_F(CanalMagnetoTest, ARecordingWithBFramesPlaysInPresentationOrder)
 {
-    const fs::path media = dossier.path() / "b.264";
-    ASSERT_TRUE(codec_test::EncodeMire(media, recorder_test::Largeur, recorder_test::Hauteur, 50,
-                                       {"-c:v", "libx264", "-g", "25", "-x264-params", "bframes=2"}, "h264"));
-    const codec_test::Octets ffmpeg = codec_test::ImagesFfmpeg(media);
-    ASSERT_EQ(ffmpeg.size(), 50u * recorder_test::Largeur * recorder_test::Hauteur * 3);
-    Minutes("CAM1", CodecFlux::H264, "P2000", media);
-    Voie(0, "CAM1", 2);
-    HorlogeCanal& h = Horloge(0);
-    h.garderOctets = true;
-    Demarre(0);
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
-    canaux.clear();
-    const auto images = h.Images();
-    ASSERT_EQ(images.size(), 47u) << "50 pictures, the last three still held";
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const auto* bmp = reinterpret_cast<const uint8_t*>(images[i].octets.data());
-        ASSERT_EQ(images[i].octets.size(), std::size_t(54 + recorder_test::Largeur * recorder_test::Hauteur * 3));
-        const codec_test::ImageProche proche =
-            codec_test::ImageLaPlusProche(bmp, ffmpeg, recorder_test::Largeur, recorder_test::Hauteur);
-        EXPECT_EQ(proche.indice, int(i));
-        EXPECT_GT(proche.psnr, 40.0) << i;
+    struct Flux {
+        const char* nom;
+        const char* parametres;
+        bool bImages;
+        codec_test::Octets ffmpeg;
+    };
+    std::vector<Flux> flux{{"CAM1", "bframes=2:scenecut=0", true, {}}, {"CAM2", "bframes=0:scenecut=0", false, {}}};
+    for (Flux& f : flux) {
+        const fs::path media = dossier.path() / (std::string(f.nom) + ".264");
+        ASSERT_TRUE(codec_test::EncodeMire(media, recorder_test::Largeur, recorder_test::Hauteur, 50,
+                                           {"-c:v", "libx264", "-g", "10", "-x264-params", f.parametres}, "h264"));
+        f.ffmpeg = codec_test::ImagesFfmpeg(media);
+        ASSERT_EQ(f.ffmpeg.size(), 50u * recorder_test::Largeur * recorder_test::Hauteur * 3);
+        Minutes(f.nom, CodecFlux::H264, "P2000", media);
     }
+    struct Cas {
+        double vitesse;
+        uint32_t pas;    // the pictures from one shown to the next
+        std::size_t vues;
+    };
+    for (const Flux& f : flux)
+        for (const Cas c : {Cas{1.0, 1, 49}, Cas{16.0, 20, 3}}) {
+            SCOPED_TRACE(std::string(f.parametres) + " x" + std::to_string(int(c.vitesse)));
+            horloges.clear();
+            FixePositionMagneto(
+                {.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = c.vitesse});
+            Voie(0, f.nom, 2);
+            Lit(0, [](FicheVoie& v) { return v.MinuteTerminee = 0; });
+            HorlogeCanal& h = Horloge(0);
+            h.garderOctets = true;
+            Demarre(0);
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return h.PremiereFin() != 0; }, AttenteMs));
+            canaux.clear();
+            const auto images = h.Images();
+            ASSERT_EQ(images.size(), c.vues);
+            int avance = 0; // 1 past the picture not decoded
+            for (std::size_t i = 0; i < images.size(); ++i) {
+                const auto* bmp = reinterpret_cast<const uint8_t*>(images[i].octets.data());
+                ASSERT_EQ(images[i].octets.size(),
+                          std::size_t(54 + recorder_test::Largeur * recorder_test::Hauteur * 3));
+                EXPECT_EQ(images[i].numero, 1 + i * c.pas);
+                const codec_test::ImageProche proche =
+                    codec_test::ImageLaPlusProche(bmp, f.ffmpeg, recorder_test::Largeur, recorder_test::Hauteur);
+                const int numero = int(images[i].numero) - 1;
+                if (proche.indice == numero + 1 && avance == 0 && f.bImages && numero >= 40)
+                    avance = 1;
+                EXPECT_EQ(proche.indice, numero + avance) << i;
+                EXPECT_GT(proche.psnr, 40.0) << i;
+            }
+        }
 }
 
 TEST_F(CanalMagnetoTest, AnUnfinishedMpeg4PictureIsCarriedIntoTheNextMinuteWhichIsNotSeeked)

@@ -78,3 +78,12 @@ DecodeurMagneto::Resultat DecodeurMagneto::H264(const uint8_t* donnees, int64_t 
     r.decalage = decalage;
     return r;
 }
+
+DecodeurMagneto::Resultat DecodeurMagneto::VideH264(uint8_t* image)
+{
+    int32_t taille = 0;
+    const int32_t code = ZELH264_VideDecodeur(instance_, image, &taille, image ? 0 : 1);
+    Resultat r = Lit(code, 0, taille);
+    r.echec = !r.image;
+    return r;
+}

@@ -34,6 +34,9 @@ public:
     // next picture found; then at most 900,000 bytes are handed to the decoder. Without `image`
     // the picture is decoded and not written.
     Resultat H264(const uint8_t* donnees, int64_t longueur, bool depuisSynchro, uint8_t* image);
+    // The next H.264 picture the decoder still holds back (a stream whose pictures it reorders),
+    // written as H264 writes one; no picture once none is left, and the decoder starts afresh.
+    Resultat VideH264(uint8_t* image);
 
 private:
     int32_t instance_;
