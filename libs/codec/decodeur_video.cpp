@@ -228,13 +228,14 @@ ResultatDecodage DecodeurVideo::Decode(const uint8_t* donnees, int32_t longueur,
     etat_->cleVue = true;
     const uint8_t* debut = donnees + decoupe->debut;
     const std::size_t longueurImage = decoupe->fin - decoupe->debut;
-    if (decoupe->cle)
-        etat_->cleGardee.assign(debut, debut + longueurImage);
-    else if (etat_->renouvelle)
+    if (!decoupe->cle && etat_->renouvelle)
         etat_->Envoie(etat_->cleGardee.data(), etat_->cleGardee.size(), true);
     etat_->renouvelle = false;
     etat_->apresCle = decoupe->cle;
     const int erreur = etat_->Envoie(debut, longueurImage);
+    // Only a stream the decoder reorders is ever drained: the others need no copy.
+    if (decoupe->cle && etat_->contexte->has_b_frames > 0)
+        etat_->cleGardee.assign(debut, debut + longueurImage);
     if (erreur == AVERROR(EAGAIN)) {
         r.code = 0; // held back by the decoder (a stream whose pictures it reorders): no picture yet
         return r;
