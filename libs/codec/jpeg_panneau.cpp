@@ -44,7 +44,18 @@ struct DecodeurJpegPanneau::Etat {
 
     bool Decode(uint8_t* sortie, int pas)
     {
-        return tjDecompress2(tj, jpeg, longueur, sortie, largeur, pas, hauteur, TJPF_BGRX, Rapide) == 0;
+        return Reussi(tjDecompress2(tj, jpeg, longueur, sortie, largeur, pas, hauteur, TJPF_BGRX, Rapide));
+    }
+
+    // A call that failed on a damaged picture may leave the handle in a state the next calls
+    // cannot leave: a fresh handle then, so that the pane's next whole picture decodes.
+    bool Reussi(int code)
+    {
+        if (code == 0)
+            return true;
+        tjDestroy(tj);
+        tj = tjInitDecompress();
+        return false;
     }
 };
 
@@ -60,8 +71,8 @@ bool DecodeurJpegPanneau::Entete(const uint8_t* jpeg, std::size_t longueur, int 
         (diviseur != 1 && diviseur != 2 && diviseur != 4 && diviseur != 8))
         return false;
     int l = 0, h = 0, sousEchantillonnage = 0, couleurs = 0;
-    if (tjDecompressHeader3(e.tj, jpeg, static_cast<unsigned long>(longueur), &l, &h, &sousEchantillonnage,
-                            &couleurs) != 0)
+    if (!e.Reussi(tjDecompressHeader3(e.tj, jpeg, static_cast<unsigned long>(longueur), &l, &h,
+                                      &sousEchantillonnage, &couleurs)))
         return false;
     const tjscalingfactor echelle{1, diviseur};
     e.largeur = largeur = TJSCALED(l, echelle);
