@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "libs/codec/jpeg_panneau.h"
@@ -146,6 +147,35 @@ TEST(JpegPanneauRefus, CutPicturesBadCropsAndHugeHeadersAreRefused)
             break;
         }
     EXPECT_FALSE(decodeur.Entete(octets.data(), octets.size(), 8, l, h)) << "8,125 x 8,125 at 1/8";
+}
+
+// Damaged pictures as a live stream brings them (a start of picture then noise, a picture with
+// bytes spoilt) must not spoil the decoder: the next whole picture decodes. libjpeg-turbo can
+// leave its handle stuck after such a picture, so that every later call fails.
+TEST(JpegPanneauRefus, AWholePictureDecodesAfterDamagedOnes)
+{
+    zr8::test::TempFolder dossier;
+    const auto jpeg = dossier.path() / "mire.jpg";
+    ASSERT_TRUE(Ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240", "-frames:v", "1", jpeg.string()}));
+    const Octets entiere = Lit(jpeg);
+    std::minstd_rand hasard(7);
+    Octets bruit(4000);
+    for (uint8_t& o : bruit)
+        o = uint8_t(hasard());
+    bruit[0] = 0xff, bruit[1] = 0xd8;
+    Octets abimee = entiere;
+    for (std::size_t i = 2; i < abimee.size(); i += 97)
+        abimee[i] = uint8_t(hasard());
+    DecodeurJpegPanneau decodeur;
+    std::vector<uint8_t> pixels(320 * 240 * 4);
+    for (const Octets* mauvaise : {&bruit, &abimee}) {
+        int l = 0, h = 0;
+        if (decodeur.Entete(mauvaise->data(), mauvaise->size(), 1, l, h))
+            decodeur.Decode({}, 320, 240, pixels.data(), 320 * 4);
+        ASSERT_TRUE(decodeur.Entete(entiere.data(), entiere.size(), 1, l, h));
+        EXPECT_TRUE(decodeur.Decode({}, 320, 240, pixels.data(), 320 * 4))
+            << "the whole picture after the " << (mauvaise == &bruit ? "noise" : "spoilt picture");
+    }
 }
 
 } // namespace
