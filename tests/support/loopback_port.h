@@ -4,8 +4,10 @@
 
 namespace zr8::test {
 uint16_t freeLoopbackPort();
-// The same for UDP.
+// A UDP port free on every address, outside the range the system gives out.
 uint16_t freeLoopbackUdpPort();
+// True when nothing, on any address, holds UDP `port`.
+bool udpPortFree(uint16_t port);
 // A TCP socket listening on 127.0.0.1 at a port the system picks, given in *port; -1 on failure.
 int listenLoopback(uint16_t* port);
 

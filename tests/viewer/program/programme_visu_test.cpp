@@ -319,7 +319,8 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     enregistreur.FixePortAlarmeMonitoring(port);
     EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
     auto visu = Lance({});
-    ASSERT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; })) << "the dispatcher listens";
+    ASSERT_TRUE(Attend([&] { return Entrees(BusDossier()) == 3u; })) << "the dispatcher is on the bus";
+    ASSERT_FALSE(zr8::test::udpPortFree(port)) << "the dispatcher holds its UDP port " << port;
     // The viewer counts its ten seconds from its window's creation, which starts the dispatcher:
     // on a loaded machine that can come well after the process started. Whole seconds: 11.
     std::this_thread::sleep_for(std::chrono::seconds(11));
