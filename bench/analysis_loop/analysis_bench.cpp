@@ -5,8 +5,8 @@
 // against ffmpeg -threads 1 decoding the same file to BGR frames (its start taken off), each the
 // best of three runs. The loop decodes at least PICTURES pictures of each stream (100 by
 // default): the motion-JPEG stream is six times as long, as the loop decodes the third picture
-// of its buffer and then empties it (five or six pictures a decode as it is fed here). With STREAM (a name of the table) only that stream's loop
-// runs, without ffmpeg: a run to profile.
+// of its buffer and then empties it (five or six pictures a decode as it is fed here). With
+// STREAM (a name of the table) only that stream's loop runs, without ffmpeg: a run to profile.
 #include <unistd.h>
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
 #include <memory>
 
@@ -81,13 +80,8 @@ public:
     // A box other than the plate's dialog that reads `texte`.
     static bool Boite(const QString& texte)
     {
-        QWidget* boite = QApplication::activeModalWidget();
-        if (!boite || Detail() == boite)
-            return false;
-        for (QLabel* l : boite->findChildren<QLabel*>())
-            if (l->isVisible() && l->text().contains(texte))
-                return true;
-        return false;
+        QWidget* boite = zr8::test::BoiteOuverte();
+        return boite && boite != Detail() && zr8::test::BoiteLit(*boite, texte);
     }
 
 private:

@@ -44,6 +44,20 @@ QList<QWidget*> Fenetres()
     return fenetres;
 }
 
+QWidget* BoiteOuverte()
+{
+    QWidget* boite = QApplication::activeModalWidget();
+    return boite && boite->isVisible() ? boite : nullptr;
+}
+
+bool BoiteLit(const QWidget& boite, const QString& texte)
+{
+    for (QLabel* l : boite.findChildren<QLabel*>())
+        if (l->isVisible() && l->text().contains(texte))
+            return true;
+    return false;
+}
+
 QWidget* Cherche(const QList<QWidget*>& dans, const QString& legende)
 {
     for (QWidget* racine : dans) {

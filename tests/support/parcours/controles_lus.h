@@ -16,6 +16,10 @@ QString SansRaccourci(QString texte);
 bool SeLit(const QWidget& w, const QString& legende);
 // The program's windows a user can reach first: the modal dialog, then the others.
 QList<QWidget*> Fenetres();
+// The modal dialog or box that shows, else null.
+QWidget* BoiteOuverte();
+// A visible label of `boite` reads `texte` (part of its text).
+bool BoiteLit(const QWidget& boite, const QString& texte);
 // The first visible control of `dans` (and their children) that reads `legende`.
 QWidget* Cherche(const QList<QWidget*>& dans, const QString& legende);
 // The visible field (line, number, drop-down list, text) of `dans` whose hint reads `libelle`,

@@ -2,7 +2,6 @@
 // real window (parcours_visu.h); the written file read back by ffmpeg.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "support/ffmpeg/fixtures_ffmpeg.h"
+#include "support/parcours/controles_lus.h"
 #include "support/recorder/media_test.h"
 #include "viewer/export/films_test.h"
 #include "parcours_visu.h"
@@ -51,18 +51,12 @@ int Pause(zr8::test::Parcours& p)
     return heure == avant ? heure : -1;
 }
 
-QWidget* Modale()
-{
-    QWidget* boite = QApplication::activeModalWidget();
-    return boite && boite->isVisible() ? boite : nullptr;
-}
-
 // The period the film dialog shows, "hh:mm:ss" from its start fields and its end fields.
 std::pair<int, int> PeriodeMontree(zr8::test::Parcours& p)
 {
     std::pair<int, int> periode{-1, -1};
     p.SurProgramme([&] {
-        QWidget* d = Modale();
+        QWidget* d = zr8::test::BoiteOuverte();
         const auto champ = [d](const char* nom) {
             auto* e = d ? d->findChild<QLineEdit*>(nom) : nullptr;
             return e && e->isVisible() ? e->text().toInt() : -1000000;
@@ -111,27 +105,27 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         ASSERT_TRUE(p.Clique("Marquer Fin Film AVI"));
 
         ASSERT_TRUE(p.Clique("Film AVI"));
-        ASSERT_TRUE(p.Attend([] { return Modale() && Modale()->objectName() == "DCreationAvi"; }, "the film dialog", 10000));
+        ASSERT_TRUE(p.Attend([] { return zr8::test::BoiteOuverte() && zr8::test::BoiteOuverte()->objectName() == "DCreationAvi"; }, "the film dialog", 10000));
         QString camera;
         p.SurProgramme([&] {
-            if (auto* liste = Modale() ? Modale()->findChild<QComboBox*>("ListeCamera") : nullptr)
+            if (auto* liste = zr8::test::BoiteOuverte() ? zr8::test::BoiteOuverte()->findChild<QComboBox*>("ListeCamera") : nullptr)
                 camera = liste->currentText();
         });
         ASSERT_EQ(camera, "CAM1") << "the film of the first pane's camera";
         ASSERT_TRUE(p.Clique("AVI"));
         EXPECT_EQ(PeriodeMontree(p), std::make_pair(debut, fin)) << "the dialog shows the marks";
         ASSERT_TRUE(p.Clique("OK"));
-        ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(Modale()) != nullptr; }, "the file dialog", 10000));
+        ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(zr8::test::BoiteOuverte()) != nullptr; }, "the file dialog", 10000));
         ASSERT_TRUE(visu.P().Saisit("Nom de fichier :", QString::fromStdString(film.string())));
         ASSERT_TRUE(p.Clique("Enregistrer"));
-        ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(Modale()) != nullptr; }, "the export's result", 60000));
+        ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(zr8::test::BoiteOuverte()) != nullptr; }, "the export's result", 60000));
         QString resultat;
-        p.SurProgramme([&] { resultat = static_cast<QMessageBox*>(Modale())->text(); });
+        p.SurProgramme([&] { resultat = static_cast<QMessageBox*>(zr8::test::BoiteOuverte())->text(); });
         EXPECT_EQ(resultat, QString::fromUtf8("Le film est enregistré"));
         ASSERT_TRUE(p.Clique("OK"));
-        ASSERT_TRUE(p.Attend([] { return Modale() && Modale()->objectName() == "DCreationAvi"; }, "back to the film dialog", 10000));
+        ASSERT_TRUE(p.Attend([] { return zr8::test::BoiteOuverte() && zr8::test::BoiteOuverte()->objectName() == "DCreationAvi"; }, "back to the film dialog", 10000));
         ASSERT_TRUE(p.Clique("Fermer"));
-        ASSERT_TRUE(p.Attend([] { return Modale() == nullptr; }, "the film dialog closed", 10000));
+        ASSERT_TRUE(p.Attend([] { return zr8::test::BoiteOuverte() == nullptr; }, "the film dialog closed", 10000));
 
         // The file: its first picture is a recorded key picture at or before the start mark, its
         // pictures reach the end of the end second, and it lasts as that stretch.

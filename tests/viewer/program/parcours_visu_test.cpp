@@ -3,12 +3,12 @@
 // after each step what the user would see.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QScreen>
 
 #include <unistd.h>
 
 #include "support/attente.h"
+#include "support/parcours/controles_lus.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
 #include "parcours_visu.h"
@@ -115,11 +115,7 @@ namespace {
 // The live dispatchers this process's viewer started.
 std::vector<zr8::test::ProcessusEnfant> Dispatcheurs() { return zr8::test::enfantsNommes(::getpid(), "zr8_dis"); }
 
-bool BoiteOuverte()
-{
-    QWidget* boite = QApplication::activeModalWidget();
-    return boite && boite->isVisible();
-}
+bool BoiteOuverte() { return zr8::test::BoiteOuverte() != nullptr; }
 
 // Closing the window asks first: "Non" keeps the viewer, "Oui" ends it and its dispatcher, and
 // nothing of the viewer's is left running.

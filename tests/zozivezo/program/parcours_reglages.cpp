@@ -1,7 +1,6 @@
 #include "parcours_reglages.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -54,7 +53,7 @@ int Reglages::Lance(const std::function<void()>& journee)
     const int code = p_.Lance(
         [] { return WinMain({}); },
         [&] {
-            if (p_.Attend([] { return Fenetre() && Fenetre()->isVisible() && Etat().UtilisateurConnecte == 1 && !BoiteOuverte(); },
+            if (p_.Attend([] { return Fenetre() && Fenetre()->isVisible() && Etat().UtilisateurConnecte == 1 && !zr8::test::BoiteOuverte(); },
                           "the settings window after its start", 90000))
                 journee();
         },
@@ -98,22 +97,11 @@ QString Reglages::Champ(const QString& libelle)
     return texte;
 }
 
-bool Reglages::BoiteOuverte()
-{
-    QWidget* boite = QApplication::activeModalWidget();
-    return boite && boite->isVisible();
-}
-
 bool Reglages::Repond(const QString& texte, const QString& reponse)
 {
     const auto boiteLit = [&] {
-        QWidget* boite = QApplication::activeModalWidget();
-        if (!boite || !boite->isVisible())
-            return false;
-        for (QLabel* l : boite->findChildren<QLabel*>())
-            if (l->isVisible() && l->text().contains(texte))
-                return true;
-        return false;
+        QWidget* boite = zr8::test::BoiteOuverte();
+        return boite && zr8::test::BoiteLit(*boite, texte);
     };
     return p_.Attend(boiteLit, "the box \"" + texte.toStdString() + "\"", 20000) && p_.Clique(reponse);
 }

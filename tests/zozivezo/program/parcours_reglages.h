@@ -35,8 +35,6 @@ public:
     static QStringList Arbre();
     // The text the field found by its caption shows.
     QString Champ(const QString& libelle);
-    // A question or message box is open.
-    static bool BoiteOuverte();
     // Waits for a box that reads `texte` (part of it) and clicks `reponse` in it.
     bool Repond(const QString& texte, const QString& reponse);
 

@@ -6,6 +6,7 @@
 #include "parcours_reglages.h"
 #include "support/attente.h"
 #include "support/loopback_port.h"
+#include "support/parcours/controles_lus.h"
 #include "support/smtp/serveur_smtp.h"
 
 using parcours_reglages::Reglages;
@@ -28,7 +29,7 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
         ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
         ASSERT_TRUE(p.Clique("Ok"));
         ASSERT_TRUE(r.Repond("Changer le dossier de stockage ?", "Oui"));
-        ASSERT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the question gone", 10000));
+        ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
         ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
         ASSERT_TRUE(p.FermeFenetre(r.Titre()));
         ASSERT_TRUE(r.Repond(QString::fromUtf8("Enregistrer les modifications ?"), "Oui"));
@@ -65,7 +66,7 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
         ASSERT_TRUE(p.Clique("Ok"));
         // A compression other than the stored one is asked about, as what it is.
         ASSERT_TRUE(r.Repond(QString::fromUtf8("La compression vidéo a été modifiée. Continuer ?"), "Oui"));
-        ASSERT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the question gone", 10000));
+        ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
         ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM17"); }, "the camera in the tree", 10000));
         ASSERT_TRUE(p.CliqueElement("CAM17", 3));
         ASSERT_TRUE(p.CliqueMenu("Supprimer"));
@@ -96,7 +97,7 @@ TEST(ParcoursReglages, TheTestMailOfTheAlarmTransmitterReachesTheServer)
         ASSERT_TRUE(p.Saisit(QString::fromUtf8("Smtp expéditeur nom"), "zr8"));
         ASSERT_TRUE(p.Saisit(QString::fromUtf8("Smtp expéditeur email"), "zr8@example.com"));
         ASSERT_TRUE(p.Clique("Test Mails"));
-        ASSERT_TRUE(p.Attend(Reglages::BoiteOuverte, "the test-mail dialog", 10000));
+        ASSERT_TRUE(p.Attend([] { return zr8::test::BoiteOuverte() != nullptr; }, "the test-mail dialog", 10000));
         ASSERT_TRUE(p.Saisit("Adresse destinataire", "bob@example.com"));
         // The dialog's button: the open dialog comes first.
         ASSERT_TRUE(p.Clique("Test Mails"));
@@ -106,7 +107,7 @@ TEST(ParcoursReglages, TheTestMailOfTheAlarmTransmitterReachesTheServer)
         EXPECT_EQ(recus[0].substr(0, recus[0].find("\n\n")), "MAIL FROM:<zr8@example.com>\nRCPT TO:<bob@example.com>");
         EXPECT_NE(recus[0].find("Essai quelvoZR8"), std::string::npos) << recus[0];
         ASSERT_TRUE(p.Clique("Fermer"));
-        EXPECT_TRUE(p.Attend([] { return !Reglages::BoiteOuverte(); }, "the dialog closed", 10000));
+        EXPECT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the dialog closed", 10000));
     });
 }
 
