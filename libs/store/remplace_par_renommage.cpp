@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -13,14 +15,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The umask at load time, learnt the only way POSIX offers (set it, then put it back) while no
+// other thread runs yet: a file created by another thread in between would get mode 0666.
+mode_t masqueAuChargement()
+{
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return masque;
+}
+const mode_t MasqueInitial = masqueAuChargement();
+
+// The process's umask as it stands, read without changing it; the one at load time when the
+// system does not tell it.
+mode_t masqueActuel()
+{
+    std::ifstream statut("/proc/self/status");
+    std::string ligne;
+    while (std::getline(statut, ligne))
+        if (ligne.rfind("Umask:", 0) == 0)
+            return mode_t(std::strtoul(ligne.c_str() + 6, nullptr, 8) & 0777);
+    return MasqueInitial;
+}
+
 mode_t modeVoulu(const fs::path& cible)
 {
     struct stat st {};
     if (::stat(cible.c_str(), &st) == 0)
         return st.st_mode & 07777;
-    mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
+    return 0666 & ~masqueActuel();
 }
 
 // Removes the temporary file without losing the errno of the failure being reported.

@@ -1,0 +1,109 @@
+// Replacing a file by a rename: the mode the new file takes, a failed rename, and files that
+// other threads create meanwhile, which must keep the process's umask.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "libs/store/remplace_par_renommage.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using zr8::test::TempFolder;
+
+namespace {
+
+mode_t modeDe(const fs::path& fichier)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(fichier.c_str(), &st), 0) << fichier;
+    return st.st_mode & 07777;
+}
+
+// Sets the umask for a scope.
+class Masque {
+public:
+    explicit Masque(mode_t masque) : ancien_(::umask(masque)) {}
+    ~Masque() { ::umask(ancien_); }
+
+private:
+    mode_t ancien_;
+};
+
+std::size_t nbEntrees(const fs::path& dossier)
+{
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier))
+        ++n;
+    return n;
+}
+
+TEST(RemplaceParRenommage, ANewFileTakesTheUmaskAndAnOldOneKeepsItsMode)
+{
+    TempFolder dossier;
+    const Masque masque(027);
+    const fs::path nouveau = dossier / "nouveau.dat";
+    ASSERT_TRUE(RemplaceParRenommage(nouveau, "abc"));
+    EXPECT_EQ(modeDe(nouveau), 0640u);
+    EXPECT_EQ(zr8::test::readFile(nouveau), "abc");
+
+    const fs::path ancien = dossier / "ancien.dat";
+    zr8::test::writeFile(ancien, "vieux");
+    ASSERT_EQ(::chmod(ancien.c_str(), 0604), 0);
+    ASSERT_TRUE(RemplaceParRenommage(ancien, "neuf"));
+    EXPECT_EQ(modeDe(ancien), 0604u);
+    EXPECT_EQ(zr8::test::readFile(ancien), "neuf");
+}
+
+TEST(RemplaceParRenommage, AFailedRenameLeavesTheOldFileAndNoTemporary)
+{
+    TempFolder dossier;
+    const fs::path cible = dossier / "cible.dat";
+    zr8::test::writeFile(cible, "ancien");
+    const bool ok = RemplaceParRenommage(cible, "nouveau", [](const char*, const char*) {
+        errno = EXDEV;
+        return -1;
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(errno, EXDEV);
+    EXPECT_EQ(zr8::test::readFile(cible), "ancien");
+    EXPECT_EQ(nbEntrees(dossier.path()), 1u);
+}
+
+// One thread replaces files that do not exist yet (the case that needs the umask) while another
+// creates files as any writer of the program does: none may get a mode wider than the umask.
+TEST(RemplaceParRenommage, FilesOtherThreadsCreateMeanwhileKeepTheUmask)
+{
+    TempFolder dossier;
+    const Masque masque(022);
+    std::atomic<bool> fin{false};
+    std::thread remplacant([&] {
+        const fs::path cible = dossier / "remplace.dat";
+        while (!fin) {
+            RemplaceParRenommage(cible, "x");
+            ::unlink(cible.c_str());
+        }
+    });
+    int tropOuverts = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string nom = (dossier / ("cree" + std::to_string(i % 8))).string();
+        const int fd = ::open(nom.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0) << nom;
+        struct stat st {};
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        if ((st.st_mode & 0777) != 0644)
+            ++tropOuverts;
+        ::close(fd);
+        ::unlink(nom.c_str());
+    }
+    fin = true;
+    remplacant.join();
+    EXPECT_EQ(tropOuverts, 0);
+}
+
+} // namespace
