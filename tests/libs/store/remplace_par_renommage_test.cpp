@@ -5,12 +5,14 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "libs/store/remplace_par_renommage.h"
+#include "libs/store/remplacement_groupe.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +106,75 @@ TEST(RemplaceParRenommage, FilesOtherThreadsCreateMeanwhileKeepTheUmask)
     fin = true;
     remplacant.join();
     EXPECT_EQ(tropOuverts, 0);
+}
+
+// The files of a folder and their content ("/" for a folder).
+std::map<std::string, std::string> contenu(const fs::path& dossier)
+{
+    std::map<std::string, std::string> fichiers;
+    for (const auto& e : fs::directory_iterator(dossier))
+        fichiers[e.path().filename().string()] = e.is_directory() ? "/" : zr8::test::readFile(e.path());
+    return fichiers;
+}
+
+class Groupe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zr8::test::writeFile(dossier / "a.dat", "ancien a");
+        zr8::test::writeFile(dossier / "c.dat", "ancien c");
+        zr8::test::writeFile(dossier / "d.dat", "ancien d");
+        avant = contenu(dossier.path());
+    }
+    // a, c and d exist, b does not yet.
+    std::vector<RemplacementFichier> nouveaux() const
+    {
+        return {{dossier / "a.dat", "nouveau a"},
+                {dossier / "b.dat", "nouveau b"},
+                {dossier / "c.dat", "nouveau c"},
+                {dossier / "d.dat", "nouveau d"}};
+    }
+
+    TempFolder dossier;
+    std::map<std::string, std::string> avant;
+};
+
+TEST_F(Groupe, EveryFileIsReplacedAndNoTemporaryRemains)
+{
+    fs::path echec;
+    ASSERT_TRUE(RemplaceTousParRenommage(nouveaux(), echec));
+    const std::map<std::string, std::string> attendu{
+        {"a.dat", "nouveau a"}, {"b.dat", "nouveau b"}, {"c.dat", "nouveau c"}, {"d.dat", "nouveau d"}};
+    EXPECT_EQ(contenu(dossier.path()), attendu);
+}
+
+// The third rename fails after two files (one of them new) were put in place.
+TEST_F(Groupe, ARenameFailingPartwayPutsTheReplacedFilesBack)
+{
+    int appels = 0;
+    fs::path echec;
+    const bool ok = RemplaceTousParRenommage(nouveaux(), echec, [&appels](const char* de, const char* vers) {
+        if (++appels == 3) {
+            errno = EIO;
+            return -1;
+        }
+        return std::rename(de, vers);
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(echec, dossier / "c.dat");
+    EXPECT_EQ(contenu(dossier.path()), avant) << "old contents back, the new file gone, no temporary file";
+}
+
+// A target that is a folder cannot be replaced: nothing is renamed at all.
+TEST_F(Groupe, ATargetThatIsAFolderChangesNothing)
+{
+    fs::create_directory(dossier / "b.dat");
+    avant = contenu(dossier.path());
+    fs::path echec;
+    EXPECT_FALSE(RemplaceTousParRenommage(nouveaux(), echec));
+    EXPECT_EQ(echec, dossier / "b.dat");
+    EXPECT_EQ(contenu(dossier.path()), avant);
 }
 
 } // namespace

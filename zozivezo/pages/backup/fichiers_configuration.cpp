@@ -1,15 +1,13 @@
 #include "zozivezo/pages/backup/fichiers_configuration.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
-#include <unistd.h>
 #include <utility>
 
 #include "libs/store/actions_differees.h"
 #include "libs/store/fichier_plaques.h"
 #include "libs/store/ini_programme.h"
-#include "libs/store/remplace_par_renommage.h"
+#include "libs/store/remplacement_groupe.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/textes_fichiers.h"
 #include "libs/store/verrou_fichier.h"
@@ -64,12 +62,6 @@ bool sousVerrou(const FichierBackup& f)
 {
     return f.dossier == DossierBackup::Enregistreur || (f.dossier == DossierBackup::Donnees && f.nom == NomFichierPlaques);
 }
-// Removes the temporary files that were not renamed into place.
-void abandonne(const std::vector<std::pair<std::string, fs::path>>& prets, std::size_t depuis)
-{
-    for (std::size_t i = depuis; i < prets.size(); ++i)
-        ::unlink(prets[i].first.c_str());
-}
 
 } // namespace
 
@@ -113,14 +105,13 @@ bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string&
     }
     return true;
 }
-bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur)
+bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur, const Renommage& renomme)
 {
     std::vector<std::unique_ptr<VerrouFichier>> verrous;
-    std::vector<std::pair<std::string, fs::path>> prets; // temporary file, its place
+    std::vector<RemplacementFichier> remplacements;
     for (const FichierBackup& f : fichiers) {
         const std::optional<fs::path> chemin = EmplacementBackup(f.dossier, f.nom);
         if (!chemin) {
-            abandonne(prets, 0);
             erreur = zr8::ansi("nom de fichier refusé : ") + f.nom;
             return false;
         }
@@ -128,23 +119,11 @@ bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& e
             verrous.push_back(std::make_unique<VerrouFichier>(*chemin));
         std::error_code ec;
         fs::create_directories(chemin->parent_path(), ec);
-        // The content goes to its temporary file now; the rename waits until every file is ready.
-        const bool ecrit = RemplaceParRenommage(*chemin, f.octets, [&](const char* de, const char* vers) {
-            prets.emplace_back(de, fs::path(vers));
-            return 0;
-        });
-        if (!ecrit) {
-            erreur = TexteFichierImpossible("write", *chemin, errno);
-            abandonne(prets, 0);
-            return false;
-        }
+        remplacements.push_back({*chemin, f.octets});
     }
-    for (std::size_t i = 0; i < prets.size(); ++i) {
-        if (std::rename(prets[i].first.c_str(), prets[i].second.c_str()) != 0) {
-            erreur = TexteFichierImpossible("write", prets[i].second, errno);
-            abandonne(prets, i);
-            return false;
-        }
-    }
-    return true;
+    fs::path echec;
+    if (RemplaceTousParRenommage(remplacements, echec, renomme))
+        return true;
+    erreur = TexteFichierImpossible("write", echec, errno);
+    return false;
 }

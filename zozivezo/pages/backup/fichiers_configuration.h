@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "libs/store/remplace_par_renommage.h"
+
 enum class DossierBackup { Donnees, Programme, Enregistreur };
 
 struct FichierBackup {
@@ -26,7 +28,9 @@ std::optional<std::filesystem::path> EmplacementBackup(DossierBackup dossier, co
 // out. False with a text in `erreur` when one exists but cannot be read.
 bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string& erreur);
 
-// Puts the files back: each is written to a temporary file beside it first, then all are
-// renamed into place, under the lock files. A failed write leaves every file as it was. False
-// with the text of what failed.
-bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur);
+// Puts the files back, all or none, under the lock files: each new content and each old file's
+// copy are written beside their file first, then the new files are renamed into place; when one
+// fails, those already replaced get their old content back. False with the text of what failed,
+// every file then as it was. `renomme` puts one new file in place (tests give one that fails).
+bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur,
+                      const Renommage& renomme = {});

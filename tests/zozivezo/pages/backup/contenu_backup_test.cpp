@@ -3,6 +3,9 @@
 // document is refused whole with what is wrong.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "libs/store/etat_programme.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
@@ -98,6 +101,31 @@ TEST_F(ContenuSauvegarde, ARestoreIntoAChangedCopyGivesBackEveryFileByteForByte)
     ASSERT_EQ(Differences(etat(), avant).size(), 4u);
     ASSERT_TRUE(RestaureFichiers(lecture.fichiers, erreur)) << erreur;
     EXPECT_EQ(Differences(etat(), avant), std::vector<std::string>{}) << "every file back, no temporary file left";
+}
+
+// The rename of the last but one file fails: the files already put in place (one of them a file
+// the copy had lost) get their content of before back.
+TEST_F(ContenuSauvegarde, ARestoreWhoseRenameFailsPartwayLeavesEveryFileAsItWas)
+{
+    std::vector<FichierBackup> fichiers;
+    std::string erreur;
+    ASSERT_TRUE(LitFichiersConfiguration(fichiers, erreur));
+    writeFile(racine / "DONNEES" / "cameras_v1.dat", "abimé");
+    writeFile(racine / "zozivezo.INI", "[Skin]\r\n");
+    fs::remove(racine / "DONNEES" / "visualisateur.lck");
+    const auto avant = etat();
+    std::size_t appels = 0;
+    const bool ok = RestaureFichiers(fichiers, erreur, [&](const char* de, const char* vers) {
+        if (++appels == fichiers.size() - 1) {
+            errno = EIO;
+            return -1;
+        }
+        return std::rename(de, vers);
+    });
+    EXPECT_FALSE(ok);
+    ASSERT_GT(appels, 3u);
+    EXPECT_NE(erreur.find("zozivezo.INI"), std::string::npos) << erreur;
+    EXPECT_EQ(Differences(etat(), avant), std::vector<std::string>{}) << "every file as before, no temporary file left";
 }
 
 TEST_F(ContenuSauvegarde, ADamagedDocumentIsRefusedWithWhatIsWrong)

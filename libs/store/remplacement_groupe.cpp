@@ -1,0 +1,127 @@
+#include "libs/store/remplacement_groupe.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/fichier_octets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One target: the temporary file of its new content, and that of its old content when it existed.
+struct Remplacement {
+    fs::path cible;
+    std::string nouveau;
+    std::string ancien; // empty: the target did not exist
+    bool garde = false;  // the old content could not be put back: its copy stays, never deleted
+};
+
+// Writes the bytes into a temporary file beside the target, with the target's mode, without
+// putting it in place; its name, or nothing.
+std::optional<std::string> prepare(const fs::path& cible, std::string_view octets)
+{
+    std::string temporaire;
+    const bool ok = RemplaceParRenommage(cible, octets, [&temporaire](const char* de, const char*) {
+        temporaire = de;
+        return 0;
+    });
+    if (!ok)
+        return std::nullopt;
+    return temporaire;
+}
+
+// The copy of the target's present content; "" when the target does not exist; nothing when it
+// exists but cannot be copied (a folder, an unreadable file).
+std::optional<std::string> gardeAncien(const fs::path& cible)
+{
+    struct stat st {};
+    if (::lstat(cible.c_str(), &st) != 0)
+        return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    errno = 0;
+    const std::optional<std::string> octets = zr8::readFileBytes(cible);
+    if (!octets) {
+        if (errno == 0)
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EIO;
+        return std::nullopt;
+    }
+    return prepare(cible, *octets);
+}
+
+void retire(const std::string& temporaire)
+{
+    const int erreur = errno;
+    ::unlink(temporaire.c_str());
+    errno = erreur;
+}
+
+// Deletes the new files of the steps from `depuis` on, not renamed into place, and the old
+// copies that are no longer needed.
+void retireTemporaires(const std::vector<Remplacement>& etapes, std::size_t depuis)
+{
+    for (std::size_t i = 0; i < etapes.size(); ++i) {
+        if (i >= depuis)
+            retire(etapes[i].nouveau);
+        if (!etapes[i].ancien.empty() && !etapes[i].garde)
+            retire(etapes[i].ancien);
+    }
+}
+
+// Puts back the old content of the targets replaced before step `jusqua`, last first.
+void remetAnciens(std::vector<Remplacement>& etapes, std::size_t jusqua)
+{
+    const int erreur = errno;
+    for (std::size_t i = jusqua; i-- > 0;) {
+        Remplacement& e = etapes[i];
+        if (e.ancien.empty())
+            ::unlink(e.cible.c_str());
+        else if (std::rename(e.ancien.c_str(), e.cible.c_str()) == 0)
+            e.ancien.clear();
+        else
+            e.garde = true;
+    }
+    errno = erreur;
+}
+
+bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<Remplacement>& etapes, fs::path& echec)
+{
+    for (const RemplacementFichier& f : fichiers) {
+        const std::optional<std::string> ancien = gardeAncien(f.cible);
+        const std::optional<std::string> nouveau = ancien ? prepare(f.cible, f.octets) : std::nullopt;
+        if (!nouveau) {
+            if (ancien && !ancien->empty())
+                retire(*ancien);
+            echec = f.cible;
+            retireTemporaires(etapes, 0);
+            return false;
+        }
+        etapes.push_back({f.cible, *nouveau, *ancien});
+    }
+    return true;
+}
+
+} // namespace
+
+bool RemplaceTousParRenommage(const std::vector<RemplacementFichier>& fichiers, fs::path& echec,
+                              const Renommage& renomme)
+{
+    std::vector<Remplacement> etapes;
+    if (!prepareTout(fichiers, etapes, echec))
+        return false;
+    for (std::size_t i = 0; i < etapes.size(); ++i) {
+        const Remplacement& e = etapes[i];
+        const int r = renomme ? renomme(e.nouveau.c_str(), e.cible.c_str())
+                              : std::rename(e.nouveau.c_str(), e.cible.c_str());
+        if (r != 0) {
+            echec = e.cible;
+            remetAnciens(etapes, i);
+            retireTemporaires(etapes, i);
+            return false;
+        }
+    }
+    retireTemporaires(etapes, etapes.size());
+    return true;
+}
