@@ -37,8 +37,9 @@ template <class Thread> Thread* Ajoute(JeuThreads& jeu, const char* nom, int num
     return cree;
 }
 
-// The maintenance slots that the threads of each set write: once the set is deleted, its panes
-// show 0 as for threads that do not exist (the display and sound playback threads run all along).
+// The maintenance slots that the threads of each set write: once every thread of the set has
+// ended, its panes show 0 as for threads that do not exist (the display and sound playback
+// threads run all along).
 void EffaceEtapesLive()
 {
     for (RangEtapes* rang : {&EtapeThread.Transport, &EtapeThread.Decodage, &CompteurThread.Transport,
@@ -75,8 +76,7 @@ void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
     if (live) {
         if (ThreadsMagnetoActifs) {
             ThreadsMagnetoActifs = 0;
-            Arrete(magneto_);
-            EffaceEtapesMagneto();
+            Arrete(magneto_, EffaceEtapesMagneto);
         }
         if (!ThreadsLiveActifs) {
             ThreadsLiveActifs = 1;
@@ -87,8 +87,7 @@ void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
     if (ThreadsLiveActifs) {
         ThreadsLiveActifs = 0;
         RetireVoies();
-        Arrete(live_);
-        EffaceEtapesLive();
+        Arrete(live_, EffaceEtapesLive);
     }
     if (!ThreadsMagnetoActifs) {
         CreeMagneto(familles);
@@ -117,9 +116,17 @@ JeuThreads ArreteJeu(JeuThreads& jeu, const OptionsBascule& options)
     return restants;
 }
 
-void JeuxThreads::Arrete(Jeu& jeu)
+JeuThreads ArreteJeuEtEfface(JeuThreads& jeu, const OptionsBascule& options, void (*efface)())
 {
-    for (auto& thread : ArreteJeu(jeu, options_))
+    JeuThreads restants = ArreteJeu(jeu, options);
+    if (restants.empty())
+        efface();
+    return restants;
+}
+
+void JeuxThreads::Arrete(Jeu& jeu, void (*efface)())
+{
+    for (auto& thread : ArreteJeuEtEfface(jeu, options_, efface))
         restants_.push_back(std::move(thread));
 }
 

@@ -25,6 +25,10 @@ using JeuThreads = std::vector<std::unique_ptr<zr8::WorkerThread>>;
 // and handed back, not deleted: they are left to the end of the process.
 JeuThreads ArreteJeu(JeuThreads& jeu, const OptionsBascule& options);
 
+// ArreteJeu, then `efface` (which clears the maintenance slots the set's threads write) only when
+// every thread of the set has ended: a thread still running may write its slots again.
+JeuThreads ArreteJeuEtEfface(JeuThreads& jeu, const OptionsBascule& options, void (*efface)());
+
 class JeuxThreads {
 public:
     explicit JeuxThreads(OptionsBascule options = {});
@@ -45,7 +49,7 @@ public:
 private:
     using Jeu = JeuThreads;
 
-    void Arrete(Jeu& jeu);
+    void Arrete(Jeu& jeu, void (*efface)());
     static void RetireVoies();
     void CreeLive();
     void CreeMagneto(const FamillesDonnees& familles);

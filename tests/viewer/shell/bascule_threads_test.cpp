@@ -192,4 +192,28 @@ TEST_F(Bascule, AWorkerWaitingForTheMainThreadLeavesAndAStuckOneIsKept)
     EXPECT_TRUE(bloquee->WaitFor(5000));
 }
 
+int effacements = 0;
+void compteEffacement() { ++effacements; }
+
+// The slots of a set are cleared only once all its threads have ended: a stuck thread keeps them
+// (it may still write them); a set that stops whole has them cleared.
+TEST_F(Bascule, TheSlotsOfASetAreClearedOnlyWhenAllItsThreadsEnded)
+{
+    effacements = 0;
+    JeuThreads jeu;
+    auto tetue = std::make_unique<Tetue>();
+    Tetue* bloquee = tetue.get();
+    tetue->SetName("Tetue");
+    tetue->Start();
+    jeu.push_back(std::move(tetue));
+    JeuThreads restants = ArreteJeuEtEfface(jeu, {.AttenteArretMs = 0, .DelaiArretMs = 50}, compteEffacement);
+    ASSERT_EQ(restants.size(), 1u);
+    EXPECT_EQ(effacements, 0) << "a thread still running keeps its slots";
+
+    bloquee->libre = true;
+    const JeuThreads encore = ArreteJeuEtEfface(restants, {.AttenteArretMs = 0, .DelaiArretMs = 5000}, compteEffacement);
+    EXPECT_TRUE(encore.empty());
+    EXPECT_EQ(effacements, 1);
+}
+
 } // namespace
