@@ -17,7 +17,8 @@ namespace {
 
 void envoieAlarme(TH_RecupVideo& o, const std::string& texte)
 {
-    EnvoieDatagramme(o.SocketAlarmes, Chargement().AdresseGestionAlarmes, Chargement().PortGestionAlarmes, texte);
+    const DestinationsEvenements d = Destinations();
+    EnvoieDatagramme(o.SocketAlarmes, d.AdresseGestionAlarmes, d.PortGestionAlarmes, texte);
 }
 
 void journalDefaut(const TH_RecupVideo& o, bool enDefaut)
@@ -110,6 +111,7 @@ void EnvoieEtat(TH_RecupVideo* objet, bool repeter)
 FinTournee EnvoieAuxMoniteurs(const TH_RecupVideo& o, zr8::UdpSocket& socket, std::string_view texte,
                               bool (*arret)(), bool cede)
 {
+    const int32_t port = Destinations().PortDispatcheur;
     for (int slot = 0; slot < NombreMoniteurs; ++slot) {
         if (o.MoniteurLibre[slot] != 0)
             continue;
@@ -117,7 +119,7 @@ FinTournee EnvoieAuxMoniteurs(const TH_RecupVideo& o, zr8::UdpSocket& socket, st
             return FinTournee::Arret;
         const int32_t index = o.IndexAdresseMoniteur[slot];
         if (index < 0 || index >= NombreAdressesMoniteurs ||
-            !EnvoieDatagramme(socket, TexteCamera(o, o.AdressesMoniteurs[index]), Chargement().PortDispatcheur, texte))
+            !EnvoieDatagramme(socket, TexteCamera(o, o.AdressesMoniteurs[index]), port, texte))
             return FinTournee::Echec;
         if (cede)
             std::this_thread::yield();

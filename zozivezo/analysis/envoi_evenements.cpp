@@ -36,7 +36,8 @@ int chercheSoeur(int32_t numeroCamera, int32_t indexCamera, bool dernier, F acce
 
 void envoieAlarmeGestion(const SourceEvenements& s, const std::string& texte)
 {
-    EnvoieDatagramme(*s.SocketAlarmes, Chargement().AdresseGestionAlarmes, Chargement().PortGestionAlarmes, texte);
+    const DestinationsEvenements d = Destinations();
+    EnvoieDatagramme(*s.SocketAlarmes, d.AdresseGestionAlarmes, d.PortGestionAlarmes, texte);
     std::this_thread::yield();
 }
 

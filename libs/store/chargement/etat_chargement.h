@@ -1,7 +1,8 @@
 #pragma once
 // Values that the whole load leaves for the rest of the program: three values of the recorder
-// record taken once at start-up (used by the acquisition and analysis code), and the repairs of
-// the last integrity run, one counter per holder group in the order of the journal report.
+// record taken at each load (where the acquisition and analysis code send their events), and the
+// repairs of the last integrity run, one counter per holder group in the order of the journal
+// report.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,12 +23,20 @@ enum GroupeIntegrite : int {
     NbGroupesIntegrite
 };
 
-struct ValeursChargement {
+struct DestinationsEvenements {
     int32_t PortDispatcheur = 6001;     // UDP port of the event dispatcher
     int32_t PortGestionAlarmes = 6003;  // UDP port of the alarm-management program
     std::string AdresseGestionAlarmes;  // its address, at most 20 characters
+};
+
+// Set by each load on the main thread (at start and after a restore) while the worker threads
+// that send events read them: every read is a whole copy taken under a lock.
+DestinationsEvenements Destinations();
+void FixeDestinations(const DestinationsEvenements& destinations);
+
+struct ValeursChargement {
     std::array<int32_t, NbGroupesIntegrite> CorrectionsIntegrite{};
 };
 
-// Set on the main thread before any worker thread starts; read-only afterwards.
+// Main thread only.
 ValeursChargement& Chargement();

@@ -45,22 +45,20 @@ protected:
     HorlogeInstallee installee{horloge};
     Recepteur alarmes;
     Recepteur moniteurs;
-    ValeursChargement avant = Chargement();
+    DestinationsEvenements avant = Destinations();
     std::filesystem::path journalAvant = DossierHistorique();
     std::unique_ptr<TH_RecupVideo> o = CameraVoulue();
 
     void SetUp() override
     {
-        Chargement().AdresseGestionAlarmes = "127.0.0.1";
-        Chargement().PortGestionAlarmes = alarmes.port();
-        Chargement().PortDispatcheur = moniteurs.port();
+        FixeDestinations({moniteurs.port(), alarmes.port(), "127.0.0.1"});
         ChoisitDossierHistorique(programme.Dossier());
         o->ModeReglage = 0;
         o->HeureDemarrage = HeureSecondes() - DelaiPremierRapportS;
     }
     void TearDown() override
     {
-        Chargement() = avant;
+        FixeDestinations(avant);
         ChoisitDossierHistorique(journalAvant);
     }
     Textes lignesJournal() const
@@ -146,11 +144,10 @@ TEST_F(RapportsTest, ChangesAreReportedOnceAndARepeatAsked)
 
 TEST_F(RapportsTest, UnreachableAlarmProgramLosesTheDatagramButKeepsTheState)
 {
-    Chargement().AdresseGestionAlarmes = "";
+    FixeDestinations({moniteurs.port(), alarmes.port(), ""});
     EnvoieEtat(o.get(), false);
     EXPECT_EQ(o->DefautSignale, 1);
-    Chargement().AdresseGestionAlarmes = "127.0.0.1";
-    Chargement().PortGestionAlarmes = 0;
+    FixeDestinations({moniteurs.port(), 0, "127.0.0.1"});
     o->EnDefaut = o->DefautSignale ? 0 : 1;
     EnvoieEtat(o.get(), false);
     EXPECT_EQ(o->DefautSignale, o->EnDefaut);

@@ -26,9 +26,7 @@ protected:
     {
         for (zr8::UdpSocket* s : {&moniteurs, &alarmes})
             EXPECT_TRUE(s->open() && s->bind("127.0.0.1", 0));
-        Chargement().PortDispatcheur = moniteurs.localPort();
-        Chargement().AdresseGestionAlarmes = "127.0.0.1";
-        Chargement().PortGestionAlarmes = alarmes.localPort();
+        FixeDestinations({moniteurs.localPort(), alarmes.localPort(), "127.0.0.1"});
         source.ModeReglage = false;
         source.NumeroCamera = Camera;
         source.IndexCamera = 0;
@@ -42,7 +40,7 @@ protected:
         Moteur().NombreThreadsRecupVideo = 0;
         for (auto& o : Moteur().ThreadsRecupVideo)
             o = nullptr;
-        Chargement() = ValeursChargement{};
+        FixeDestinations({});
         Etat().FlagFinApplication = 0;
     }
 

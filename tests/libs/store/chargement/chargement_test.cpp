@@ -36,6 +36,7 @@ protected:
         Etat().Dossiers = DossiersDe(racine_.path());
         VideTables();
         Chargement() = ValeursChargement{};
+        FixeDestinations({});
         ControlesChargement() = ControlesParametres{};
         fs::create_directories(donnees());
     }
@@ -96,9 +97,9 @@ TEST_F(Chargement_, BrokenConfigurationIsRepairedReportedAndJournalled)
 
     // The start-up values of the recorder record, the picture backup, the deferred actions
     // (the removal of a folder in use, written in another case, is dropped).
-    EXPECT_EQ(Chargement().PortDispatcheur, 6666);
-    EXPECT_EQ(Chargement().PortGestionAlarmes, 6003);
-    EXPECT_EQ(Chargement().AdresseGestionAlarmes, "127.0.0.1");
+    EXPECT_EQ(Destinations().PortDispatcheur, 6666);
+    EXPECT_EQ(Destinations().PortGestionAlarmes, 6003);
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "127.0.0.1");
     EXPECT_EQ(readFile(sauvegarde() / "index.lst"), "CAM1.bmp\r\n");
     EXPECT_EQ(readFile(donnees() / "~filemanager.txt"), "RemoveDir\tc:\\stockage\\ancienne\r\n");
     // The files themselves are written back only by the next save.
@@ -113,9 +114,9 @@ TEST_F(Chargement_, LongAlarmManagementAddressIsCutTo20Characters)
     writeFile(donnees() / "enregistreurs_v1.dat", r.octets());
     ASSERT_TRUE(ChargeEtVerifieParametres());
     EXPECT_TRUE(boites.shown.empty());
-    EXPECT_EQ(Chargement().PortDispatcheur, 7001);
-    EXPECT_EQ(Chargement().PortGestionAlarmes, 7003);
-    EXPECT_EQ(Chargement().AdresseGestionAlarmes, "alarmes.exemple-tres");
+    EXPECT_EQ(Destinations().PortDispatcheur, 7001);
+    EXPECT_EQ(Destinations().PortGestionAlarmes, 7003);
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "alarmes.exemple-tres");
 }
 
 TEST_F(Chargement_, EveryFailingStepIsListedInOneBoxAndTheLoadStops)
@@ -135,9 +136,9 @@ TEST_F(Chargement_, EveryFailingStepIsListedInOneBoxAndTheLoadStops)
                                           "Erreur lors du chargement des images de références et vignettes\r\n"));
     // No repair run, no start-up values, no working copy of the deferred actions.
     EXPECT_EQ(Chargement().CorrectionsIntegrite, (std::array<int32_t, NbGroupesIntegrite>{}));
-    EXPECT_EQ(Chargement().PortDispatcheur, 6001);
-    EXPECT_EQ(Chargement().PortGestionAlarmes, 6003);
-    EXPECT_EQ(Chargement().AdresseGestionAlarmes, "");
+    EXPECT_EQ(Destinations().PortDispatcheur, 6001);
+    EXPECT_EQ(Destinations().PortGestionAlarmes, 6003);
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "");
     EXPECT_FALSE(fs::exists(donnees() / "~filemanager.txt"));
     // Every loader still ran.
     EXPECT_EQ(Tables().NbCameras, 2);
@@ -196,9 +197,9 @@ TEST_F(Chargement_, EmptyDataFolderWithTheLoadChecksInstalled)
     EXPECT_EQ(Tables().NbEnregistreurs, 1);
     EXPECT_EQ(Tables().NbCameras, 0);
     // The defaults of the fresh recorder record.
-    EXPECT_EQ(Chargement().PortDispatcheur, 6666);
-    EXPECT_EQ(Chargement().PortGestionAlarmes, 6003);
-    EXPECT_EQ(Chargement().AdresseGestionAlarmes, "192.168.1.20");
+    EXPECT_EQ(Destinations().PortDispatcheur, 6666);
+    EXPECT_EQ(Destinations().PortGestionAlarmes, 6003);
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "192.168.1.20");
     EXPECT_EQ(Chargement().CorrectionsIntegrite, (std::array<int32_t, NbGroupesIntegrite>{}));
     // The checks filled the defaults: the configuration is modified.
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
