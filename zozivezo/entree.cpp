@@ -43,11 +43,9 @@
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/dossiers.h"
-#include "libs/store/historique.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/journal_programme.h"
 #include "libs/store/ligne_commande.h"
-#include "libs/store/skin.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/verrous.h"
 #include "zozivezo/window/apercu/dessin_fenetre.h"
@@ -139,13 +137,10 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
         return false;
     SupprimeActionsDifferees();
     InstalleCorrections([] { return Etat().Reglages.AdresseIpLocale; });
-    if (!ChargeEtVerifieParametres())
+    if (!ChargeConfigurationProgramme())
         return false;
-    ChoisitDossierHistorique(Etat().Dossiers.RepDonnees);
-    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(Etat().Dossiers.RepDonnees)));
     const TablesParametres& tables = Tables();
     DemarreMoteurPlaques(tables.ParametresEnregistreurs[0].PortMoteurPlaques(), Etat().ModeLimite != 0);
-    LitSkin();
     programme.pipeline = std::make_unique<PipelineApercu>(tables.ParametresCameras[0]);
     Etat().UtilisateurConnecte = 0;
     QApplication::setApplicationName("Zozivezo");

@@ -37,6 +37,8 @@ bool ActionDiffereeAdmise(const std::string& ligne);
 // True when a copy keeps the line: admitted, and not a removal of a folder that one of the
 // given camera folders lies in.
 bool ActionDiffereeConservee(const std::string& ligne, const std::vector<std::string>& dossiersCameras);
+// The lines of a file's content that a copy keeps, each ended by CR LF.
+std::string FiltreActionsDifferees(const std::string& contenu, const std::vector<std::string>& dossiersCameras);
 
 // The same operations on a given data folder and camera folders (the ones above use the
 // program's data folder and the camera table).

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/lines.h"
+#include "platform/fichier_octets.h"
 #include "libs/store/actions_differees.h"
 #include "libs/store/fichier_atomique.h"
 
@@ -17,16 +17,12 @@ const char* const MessageTravail = "Impossible d'ouvrir le fichier d'action diff
 bool copieFiltree(const fs::path& source, const char* messageSource, const fs::path& destination,
                   const char* messageDestination, const std::vector<std::string>& dossiersCameras)
 {
-    std::optional<std::vector<zr8::TextLine>> lignes = zr8::readTextLines(source);
-    if (!lignes) {
+    const std::optional<std::string> contenu = zr8::readFileBytes(source);
+    if (!contenu) {
         std::fputs(messageSource, stderr);
         return false;
     }
-    std::string contenu;
-    for (const zr8::TextLine& ligne : *lignes)
-        if (ActionDiffereeConservee(ligne.text, dossiersCameras))
-            contenu += ligne.text + "\r\n";
-    if (!RemplaceFichier(destination, contenu)) {
+    if (!RemplaceFichier(destination, FiltreActionsDifferees(*contenu, dossiersCameras))) {
         std::fputs(messageDestination, stderr);
         return false;
     }

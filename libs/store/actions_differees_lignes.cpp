@@ -1,5 +1,8 @@
 // The lines of the deferred folder actions and the rules that decide which are written and kept.
+#include <sstream>
+
 #include "platform/casefold.h"
+#include "platform/lines.h"
 #include "libs/store/actions_differees.h"
 #include "libs/store/dossiers_enregistreur.h"
 #include "libs/store/textes.h"
@@ -53,4 +56,15 @@ bool ActionDiffereeConservee(const std::string& ligne, const std::vector<std::st
         if (!camera.empty() && DossierEnglobe(dossier, camera))
             return false;
     return true;
+}
+
+std::string FiltreActionsDifferees(const std::string& contenu, const std::vector<std::string>& dossiersCameras)
+{
+    std::istringstream flux(contenu);
+    std::string conservees;
+    zr8::TextLine ligne;
+    while (zr8::readLine(flux, ligne))
+        if (ActionDiffereeConservee(ligne.text, dossiersCameras))
+            conservees += ligne.text + "\r\n";
+    return conservees;
 }

@@ -7,8 +7,11 @@
 #include "libs/store/actions_differees.h"
 #include "libs/store/chargement/etat_chargement.h"
 #include "libs/store/chargement/integrite.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/historique.h"
 #include "libs/store/messages.h"
 #include "libs/store/sauvegarde_images.h"
+#include "libs/store/skin.h"
 #include "libs/store/tables/chargeurs.h"
 #include "libs/store/tables/tables_parametres.h"
 
@@ -52,9 +55,7 @@ const Etape Etapes[] = {
 void retientValeursEnregistreur()
 {
     const ParametresEnregistreur& r = Tables().ParametresEnregistreurs[0];
-    Chargement().PortDispatcheur = r.PortAlarmeMonitoring();
-    Chargement().PortGestionAlarmes = r.PortGestionAlarmes();
-    Chargement().AdresseGestionAlarmes = r.AdresseGestionAlarmes().substr(0, 20);
+    FixeDestinations({r.PortAlarmeMonitoring(), r.PortGestionAlarmes(), r.AdresseGestionAlarmes().substr(0, 20)});
 }
 
 } // namespace
@@ -81,5 +82,16 @@ bool ChargeEtVerifieParametres()
                        zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
     retientValeursEnregistreur();
     ChargeActionsDifferees();
+    return true;
+}
+
+bool ChargeConfigurationProgramme()
+{
+    if (!ChargeEtVerifieParametres())
+        return false;
+    const std::filesystem::path& donnees = Etat().Dossiers.RepDonnees;
+    ChoisitDossierHistorique(donnees);
+    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
+    LitSkin();
     return true;
 }

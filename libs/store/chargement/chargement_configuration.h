@@ -10,6 +10,12 @@
 // box has listed them): the program then ends.
 bool ChargeEtVerifieParametres();
 
+// What the program takes from its configuration files once the program INI is read, as the
+// start does it: the whole load above, then the history's folder and cap from the recorder file
+// on disk and the skin. False when the load failed. A restore calls it after reading the INI
+// again, so that every value kept from the files is the restored one.
+bool ChargeConfigurationProgramme();
+
 // Loads the 16 files then takes the picture backup, each step whatever the others gave; every
 // failing step adds its line to one "Initialisation" box. True when all succeeded.
 bool ChargeTousParametres();

@@ -11,11 +11,10 @@
 #include <optional>
 #include <system_error>
 
-#include "libs/store/actions_differees.h"
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/ini_programme.h"
-#include "libs/store/tables/tables_parametres.h"
+#include "zozivezo/pages/backup/actions_restaurees.h"
 #include "zozivezo/pages/backup/contenu_backup.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
@@ -250,16 +249,17 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
         rapport(zr8::ansi("Le fichier ne contient aucune configuration : rien n'est restauré"), "Importation");
         return {Restauration::SansConfiguration, 0};
     }
-    if (!RestaureFichiers(lecture.fichiers, erreur)) {
+    std::vector<FichierBackup> fichiers = lecture.fichiers;
+    FiltreActionsRestaurees(fichiers);
+    if (!RestaureFichiers(fichiers, erreur)) {
         rapport(erreur, "Importation");
         return {};
     }
-    // The program takes the restored files as its own: tables, kept values, deferred actions.
-    ChargeTousParametres();
+    // The program takes the restored files as its start takes them: the INI and the look, the
+    // tables with their load checks and repairs, the values kept from them, the deferred actions.
     LitIniProgramme();
-    ChargeActionsDifferees();
-    Tables().ConfigModifiee = 0;
-    return {Restauration::Restauree, int(lecture.fichiers.size())};
+    const bool charge = ChargeConfigurationProgramme();
+    return {charge ? Restauration::Restauree : Restauration::NonChargee, int(lecture.fichiers.size())};
 }
 
 bool TFormBackup::RestaureConfiguration()
@@ -280,10 +280,11 @@ bool TFormBackup::RestaureConfiguration()
     if (hote.RemplitArbre)
         hote.RemplitArbre(0);
     const std::string termine = message(MessageTermine, "Opération terminée");
+    // The files changed on disk: the recorder takes them, even when this program could not load them.
+    if ((r.issue == Restauration::Restauree || r.issue == Restauration::NonChargee) && hote.EnvoieReload)
+        hote.EnvoieReload();
     switch (r.issue) {
     case Restauration::Restauree:
-        if (hote.EnvoieReload)
-            hote.EnvoieReload();
         zr8::Boite(termine + zr8::ansi(" : ") + std::to_string(r.fichiers) + zr8::ansi(" fichiers restaurés"),
               libelle(LibelleTitreRestauration, "Restauration de la configuration"), zr8::BoiteOk, MessageTermine);
         return true;
@@ -291,6 +292,7 @@ bool TFormBackup::RestaureConfiguration()
         zr8::Boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
         return true;
     case Restauration::Echec:
+    case Restauration::NonChargee:
         break;
     }
     zr8::Boite(message(MessageErreurOperation, "Erreur pendant l'opération"), message(MessageErreur, "Erreur"),

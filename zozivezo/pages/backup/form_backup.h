@@ -70,7 +70,8 @@ protected:
 private:
     // The outcome of a restore once confirmed.
     struct Restauration {
-        enum Issue { Echec, SansConfiguration, Restauree } issue = Echec;
+        // NonChargee: the files are restored, but their load failed (the load has said why).
+        enum Issue { Echec, SansConfiguration, Restauree, NonChargee } issue = Echec;
         int fichiers = 0;
     };
     Restauration restaureFichier(const std::filesystem::path& dossier);
