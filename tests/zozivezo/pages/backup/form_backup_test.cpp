@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sys/resource.h>
@@ -10,6 +11,10 @@
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/dossiers.h"
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/verrous.h"
@@ -444,6 +449,107 @@ TEST_F(PageBackup, ATopLevelMonitoringElementLeavesTheMonitoringTableAsItWas)
     EXPECT_EQ(std::string(debut, sizeof t.ParametresMonitorings), avant);
     EXPECT_EQ(t.NbMonitorings, nombreAvant);
     EXPECT_EQ(Tables().ConfigModifiee.load(), 0);
+}
+
+// Rewrites record 0 of a parameter file of the test root.
+template <class Enregistrement>
+void changeEnregistrement0(const fs::path& fichier, const std::function<void(Enregistrement&)>& change)
+{
+    auto enregistrements = LitEnregistrements<Enregistrement>(fichier);
+    ASSERT_TRUE(enregistrements && !enregistrements->empty()) << fichier;
+    change(enregistrements->front());
+    std::string octets;
+    for (const Enregistrement& e : *enregistrements)
+        octets.append(reinterpret_cast<const char*>(e.octets()), Enregistrement::Taille);
+    writeFile(fichier, octets);
+}
+
+struct GestionAlarmes {
+    const char* adresse;
+    int32_t port;
+};
+
+void changeGestionAlarmes(const fs::path& racine, GestionAlarmes g)
+{
+    changeEnregistrement0<ParametresEnregistreur>(racine / "DONNEES" / "enregistreurs_v1.dat",
+                                                  [g](ParametresEnregistreur& r) {
+                                                      r.FixeAdresseGestionAlarmes(g.adresse);
+                                                      r.FixePortGestionAlarmes(g.port);
+                                                      r.FixePortAlarmeMonitoring(g.port + 1);
+                                                  });
+}
+
+// The acquisition and analysis reports send to the alarm manager and the dispatcher of the
+// restored recorder record at once; the configuration shows as modified exactly when the load
+// had to correct the restored files.
+TEST_F(PageBackup, ARestoreTakesTheRestoredAlarmManagerWithoutARestart)
+{
+    struct Cas {
+        const char* nom;
+        GestionAlarmes sauvegarde;
+        DestinationsEvenements attendu;
+        uint8_t modifiee;
+    };
+    const std::vector<Cas> cas = {
+        {"valid values", {"10.1.2.3", 7013}, {7014, 7013, "10.1.2.3"}, 0},
+        {"a port the load corrects", {"10.1.2.4", 0}, {1, 6003, "10.1.2.4"}, 1},
+    };
+    mode(2);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        changeGestionAlarmes(racine.path(), c.sauvegarde);
+        boites.answers = {zr8::ReponseOui};
+        ASSERT_TRUE(page->SauveConfiguration());
+        // The program runs on another configuration when the restore begins.
+        changeGestionAlarmes(racine.path(), {"10.9.9.9", 7500});
+        ASSERT_TRUE(ChargeEtVerifieParametres());
+        ASSERT_EQ(Destinations().AdresseGestionAlarmes, "10.9.9.9");
+        reloads = 0;
+        boites.shown.clear();
+        boites.answers = {zr8::ReponseOui};
+        ok();
+        const DestinationsEvenements d = Destinations();
+        EXPECT_EQ(d.AdresseGestionAlarmes, c.attendu.AdresseGestionAlarmes);
+        EXPECT_EQ(d.PortGestionAlarmes, c.attendu.PortGestionAlarmes);
+        EXPECT_EQ(d.PortDispatcheur, c.attendu.PortDispatcheur);
+        EXPECT_EQ(Tables().ConfigModifiee.load(), c.modifiee);
+        EXPECT_EQ(reloads, 1);
+        ASSERT_EQ(boites.shown.size(), 2u);
+        EXPECT_EQ(boites.shown[1].titre, "Restauration de la configuration");
+    }
+}
+
+// A backup whose committed actions remove the folder of one of its own cameras: the line never
+// reaches the committed file the recorder reads after the reload, nor the working copy.
+TEST_F(PageBackup, ARestoredRemovalOfAFolderARestoredCameraUsesIsDropped)
+{
+    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    const auto enregistrements = LitEnregistrements<ParametresCamera>(cameras);
+    ASSERT_TRUE(enregistrements && !enregistrements->empty());
+    const std::string dossierCamera = enregistrements->front().DossierStockage();
+    ASSERT_FALSE(dossierCamera.empty());
+    const fs::path valide = racine / "DONNEES" / "filemanager.txt";
+    const std::string autre = "RemoveDir\tc:\\zr8\\ancienne\r\nRenameDir\tc:\\zr8\\a\tc:\\zr8\\b\r\n";
+    writeFile(valide, "RemoveDir\t" + dossierCamera + "\r\n" + autre);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    writeFile(valide, "");
+
+    mode(2);
+    boites.answers = {zr8::ReponseOui};
+    ok();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(readFile(valide), autre);
+    EXPECT_EQ(readFile(racine / "DONNEES" / "~filemanager.txt"), autre);
+
+    // A backup without committed actions leaves the file in place, filtered the same way.
+    fs::remove(valide);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    writeFile(valide, "RemoveDir\t" + dossierCamera + "\r\n" + autre);
+    boites.answers = {zr8::ReponseOui};
+    ok();
+    EXPECT_EQ(readFile(valide), autre);
 }
 
 } // namespace
