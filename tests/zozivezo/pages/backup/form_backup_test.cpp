@@ -552,4 +552,27 @@ TEST_F(PageBackup, ARestoredRemovalOfAFolderARestoredCameraUsesIsDropped)
     EXPECT_EQ(readFile(valide), autre);
 }
 
+// A backup whose camera file ends with a record cut short: the files are put back (the recorder
+// is told), the load says what failed, and the restore ends on the error box.
+TEST_F(PageBackup, RestoredFilesThatDoNotLoadAreReportedAndStillSentToTheRecorder)
+{
+    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    const std::string coupe = readFile(cameras) + "coupe";
+    writeFile(cameras, coupe);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    writeFile(cameras, "");
+    mode(2);
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
+    EXPECT_FALSE(page->RestaureConfiguration());
+    EXPECT_EQ(readFile(cameras), coupe);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    ASSERT_EQ(boites.shown.size(), 3u);
+    EXPECT_EQ(boites.shown[1].titre, "Initialisation");
+    EXPECT_NE(boites.shown[1].texte.find(ansi("des Caméras")), std::string::npos) << boites.shown[1].texte;
+    EXPECT_EQ(boites.shown[2].texte, ansi("Erreur pendant l'opération"));
+}
+
 } // namespace
