@@ -10,10 +10,12 @@ namespace zr8 {
 
 namespace {
 
+// Dialogs, tool windows and the secondary windows a window owns; a main window (no owner) places
+// itself, across several screens too.
 bool Concernee(const QWidget& w)
 {
     const Qt::WindowType type = w.windowType();
-    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+    if (type != Qt::Dialog && type != Qt::Tool && !(type == Qt::Window && w.parentWidget()))
         return false;
     if (w.windowFlags().testFlag(Qt::FramelessWindowHint))
         return false;

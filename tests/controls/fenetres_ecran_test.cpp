@@ -63,7 +63,7 @@ TEST_F(FenetresEcran, ADialogGrowsToItsContentAndMovesInsideTheScreen)
 TEST_F(FenetresEcran, AFramelessWindowIsLeftAsItIsPlaced)
 {
     QLabel sansCadre(QStringLiteral("Une ligne assez longue pour sortir par le bord droit"), nullptr,
-                     Qt::Window | Qt::FramelessWindowHint);
+                     Qt::Tool | Qt::FramelessWindowHint);
     sansCadre.setGeometry(700, 10, 50, 20);
     sansCadre.show();
     EXPECT_EQ(sansCadre.geometry(), QRect(700, 10, 50, 20));
