@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "controls/fenetres_ecran.h"
+#include "controls/polices.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/message_service.h"
@@ -24,6 +26,8 @@ int WinMain()
     }
     session.TexteDonnees = ini.texte;
     session.RepDonnees = ini.dossier;
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     QApplication::setApplicationDisplayName(zr8::versQString(zr8::ansi("ZR8 Réglages Plaques")));
     TRP_Principale principale(session);
     principale.showMaximized();

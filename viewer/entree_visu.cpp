@@ -6,6 +6,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "controls/fenetres_ecran.h"
+#include "controls/polices.h"
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/clock.h"
@@ -130,6 +132,8 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
 void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
 {
     QApplication::setApplicationName("Visualisateur");
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     p.busQt = std::make_unique<zr8::bus::BusQt>(bus);
     OptionsLecteur options;
     options.Bus = &bus;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "controls/fenetres_ecran.h"
+#include "controls/polices.h"
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
@@ -144,6 +146,8 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.pipeline = std::make_unique<PipelineApercu>(tables.ParametresCameras[0]);
     Etat().UtilisateurConnecte = 0;
     QApplication::setApplicationName("Zozivezo");
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     if (!bus.openEndpoint())
         EcritTrace("bus: " + bus.error());
     programme.busQt = std::make_unique<zr8::bus::BusQt>(bus);

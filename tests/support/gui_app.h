@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "controls/polices.h"
+
 namespace zr8::test {
 
 inline QApplication& guiApp()
@@ -19,6 +21,8 @@ inline QApplication& guiApp()
     static const bool reglagesPropres = qputenv("XDG_CONFIG_HOME", reglages.path().toLocal8Bit());
     (void)reglagesPropres;
     static QApplication* app = new QApplication(argc, argv);
+    static const bool polices = (zr8::UnifiePolices(), true);
+    (void)polices;
     return *app;
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "controls/polices.h"
 #include "controls/qj_calendar.h"
 #include "controls/qj_panel.h"
 #include "controls/qj_pot.h"
@@ -197,6 +198,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    zr8::UnifiePolices();
     // The programs speak French by default: so do the calendar's day names.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QDir dossier(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "controls/polices.h"
 #include "plates/edition_plaque.h"
 #include "plates/rp_detail.h"
 #include "plates/rp_lst_cameras.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    zr8::UnifiePolices();
     const fs::path sortie = argv[1];
     const fs::path racine = fs::temp_directory_path() / ("zr8-captures-plaques-" + std::to_string(::getpid()));
     fs::create_directories(sortie);

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include "controls/polices.h"
 #include "controls/qj_panel.h"
 #include "platform/folders.h"
 #include "services/recorder/configuration_demo.h"
@@ -287,6 +288,7 @@ int main(int argc, char** argv)
     setenv("ZR8_ROOT", racine.path().c_str(), 1);
     setenv("ZR8_RUNTIME_DIR", (racine / "run").c_str(), 1);
     QApplication application(argc, argv);
+    zr8::UnifiePolices();
     zr8::ensurePrivateFolder(racine / "run");
     Visu().Dossiers = ConstruitDossiers(racine.path());
     fs::create_directories(racine / "DONNEES");

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <cstdio>
 
+#include "controls/polices.h"
+
 // The settings window in the pictures: the size it opens at on a 1280 x 800 screen.
 inline const QSize TailleFenetreCaptures(1280, 800);
 
@@ -15,6 +17,7 @@ inline int ProgrammeCaptures(int argc, char** argv, bool (*prises)(const QDir& d
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    zr8::UnifiePolices();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

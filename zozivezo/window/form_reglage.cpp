@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/fenetre_maximisee.h"
 #include "controls/qjv_bouton.h"
 #include "controls/shell/langue_qt.h"
 #include "platform/bus/qt/bus_qt.h"
@@ -482,16 +483,20 @@ void TFormReglage::appliqueLook()
 void TFormReglage::placeFenetre()
 {
     const ReglagesProgramme& r = Etat().Reglages;
-    if (r.FenetreLargeur > 0 && r.FenetreHauteur > 0) {
-        move(r.FenetreGauche, r.FenetreHaut);
-        resize(r.FenetreLargeur, r.FenetreHauteur);
-    } else if (const QScreen* ecran = screen()) {
-        // No size kept yet: the whole room the desktop leaves.
-        setGeometry(ecran->availableGeometry());
+    // The kept normal place when it lies whole on a screen; otherwise (none kept yet, kept
+    // maximised, or a screen that has since changed) maximised through the window manager, so
+    // that the title bar and the close box show.
+    const QRect garde(QPoint(r.FenetreGauche, r.FenetreHaut),
+                      QSize(r.FenetreLargeur, r.FenetreHauteur).expandedTo(minimumSize()));
+    const bool gardee = r.FenetreLargeur > 0 && r.FenetreHauteur > 0;
+    const QScreen* ecran = gardee ? QGuiApplication::screenAt(garde.center()) : nullptr;
+    if (r.FenetreEtat != 2 && ecran && ecran->availableGeometry().contains(garde)) {
+        move(garde.topLeft());
+        resize(garde.size());
+    } else {
+        zr8::OuvreMaximisee(*this);
     }
-    if (r.FenetreEtat == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    else if (r.FenetreEtat == 1)
+    if (r.FenetreEtat == 1)
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextEdit>
 #include <climits>
 
@@ -42,6 +43,13 @@ QList<QWidget*> Fenetres()
         if (f->isVisible() && !fenetres.contains(f))
             fenetres << f;
     return fenetres;
+}
+
+bool MaximiseeSurEcran(const QWidget& fenetre)
+{
+    return fenetre.isVisible() && fenetre.isMaximized() && fenetre.screen() &&
+           fenetre.frameGeometry() == fenetre.screen()->availableGeometry() &&
+           fenetre.geometry().top() > fenetre.frameGeometry().top();
 }
 
 QWidget* BoiteOuverte()

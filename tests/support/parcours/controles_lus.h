@@ -16,6 +16,9 @@ QString SansRaccourci(QString texte);
 bool SeLit(const QWidget& w, const QString& legende);
 // The program's windows a user can reach first: the modal dialog, then the others.
 QList<QWidget*> Fenetres();
+// The window is maximised by the window manager: its frame, title bar included, covers its
+// screen's available area and ends there.
+bool MaximiseeSurEcran(const QWidget& fenetre);
 // The modal dialog or box that shows, else null.
 QWidget* BoiteOuverte();
 // A visible label of `boite` reads `texte` (part of its text).

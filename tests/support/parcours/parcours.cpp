@@ -187,6 +187,8 @@ std::string Parcours::Obstacle(QWidget& controle)
     const QRect dansFenetre(controle.mapTo(fenetre, QPoint(0, 0)), controle.size());
     if (controle.width() <= 0 || controle.height() <= 0 || !fenetre->rect().contains(dansFenetre))
         return "it lies outside its window";
+    if (!fenetre->windowHandle() || !fenetre->windowHandle()->isExposed())
+        return "its window is not on the screen";
     const QRect global(controle.mapToGlobal(QPoint(0, 0)), controle.size());
     if (!fenetre->screen() || !fenetre->screen()->geometry().contains(global))
         return "it lies outside the screen";
@@ -229,6 +231,16 @@ bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>
     QPoint ecran;
     QPointer<QWidget> vise;
     QRect place, precedente;
+    // A user waits for a window the program has just shown until the window manager has put it
+    // on the screen.
+    waitUntil([&] {
+        bool montree = false;
+        SurProgramme([&] {
+            const QWidget* controle = trouve();
+            montree = controle && controle->window()->windowHandle() && controle->window()->windowHandle()->isExposed();
+        });
+        return montree || fini_;
+    }, 10000);
     // A user aims once the control stays in place (a panel that unrolls moves what lies below it).
     for (int essai = 0; essai < 30 && (essai < 2 || place != precedente); ++essai) {
         if (essai > 0)

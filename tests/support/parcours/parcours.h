@@ -1,9 +1,9 @@
 #pragma once
 // A user's journey through a program of the suite, driven as a user drives it: the program runs
 // in this process, built by its own entry, on a virtual X display of the test's own (1280 x 800,
-// xcb) and on a fresh copy of the demo data; the journey runs on a thread of its own, finds each
-// control by the caption or hint a user reads, checks that the control is on screen inside its
-// window and not covered, and clicks its centre with the X server's pointer. A step that cannot
+// xcb, with a window manager) and on a fresh copy of the demo data; the journey runs on a thread
+// of its own, finds each control by the caption or hint a user reads, checks that the control is
+// on screen inside its window and not covered, and clicks its centre with the X server's pointer. A step that cannot
 // be done fails the test with the control's caption and what kept it from the user.
 //
 // Usage: make the Parcours, prepare its root (CopieDemo, AjouteFichier), start the peers the
@@ -73,11 +73,12 @@ public:
     // The same at `point` of the control (its caption band, a cell).
     bool CliqueEn(const QString& legende, const std::function<QPoint(QWidget&)>& point, const QString& dans = {});
     // The step under every click, for a control no caption finds: once the control `trouve` gives
-    // (asked on the program's thread, null when there is none) stays in place and nothing keeps a
-    // user from it, clicks `point` of it with `bouton`, `clics` times in a row (2: a double
-    // click, the clicks close enough for the program to take them as one); waits until the
-    // program has received the releases. With `pointLibre`, what lies at the point itself must be
-    // the control. `nom` names the control in a failure.
+    // (asked on the program's thread, null when there is none) has its window on the screen (the
+    // window manager maps a new window a moment after the program shows it), stays in place and
+    // nothing keeps a user from it, clicks `point` of it with `bouton`, `clics` times in a row
+    // (2: a double click, the clicks close enough for the program to take them as one); waits
+    // until the program has received the releases. With `pointLibre`, what lies at the point
+    // itself must be the control. `nom` names the control in a failure.
     bool CliqueSur(const std::string& nom, const std::function<QWidget*()>& trouve,
                    const std::function<QPoint(QWidget&)>& point, int bouton = 1, bool pointLibre = false,
                    int clics = 1);

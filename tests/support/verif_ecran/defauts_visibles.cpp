@@ -142,6 +142,9 @@ void VerifiePlace(const QWidget& w, Defauts& defauts)
                           " in " + std::to_string(p->width()) + "x" + std::to_string(p->height()) + ")");
 }
 
+// The room a page keeps beyond what its content needs.
+constexpr int kMargeContenu = 4;
+
 std::vector<std::string> DefilementsImprevus(const QWidget& racine)
 {
     Defauts defauts;
@@ -149,15 +152,20 @@ std::vector<std::string> DefilementsImprevus(const QWidget& racine)
         const QWidget* contenu = zone->widget();
         if (!zone->isVisible() || !contenu || zone->property(kDefilementPrevu).toBool())
             continue;
-        for (const QScrollBar* barre : {zone->verticalScrollBar(), zone->horizontalScrollBar()})
-            if (barre->isVisible() && barre->maximum() > 0) {
-                const bool haut = barre->orientation() == Qt::Vertical;
-                defauts.push_back(
-                    Designation(*zone) + ": its content does not fit (" +
-                    std::to_string(haut ? contenu->height() : contenu->width()) + " px in " +
-                    std::to_string(haut ? zone->viewport()->height() : zone->viewport()->width()) +
-                    piecePlusLoin(*contenu, barre->orientation()) + ")");
-            }
+        // The least size the content's layout needs (none without a layout).
+        const QSize besoin = contenu->minimumSizeHint().expandedTo(contenu->minimumSize());
+        for (const QScrollBar* barre : {zone->verticalScrollBar(), zone->horizontalScrollBar()}) {
+            const bool haut = barre->orientation() == Qt::Vertical;
+            const int place = haut ? zone->viewport()->height() : zone->viewport()->width();
+            if (barre->isVisible() && barre->maximum() > 0)
+                defauts.push_back(Designation(*zone) + ": its content does not fit (" +
+                                  std::to_string(haut ? contenu->height() : contenu->width()) + " px in " +
+                                  std::to_string(place) + piecePlusLoin(*contenu, barre->orientation()) + ")");
+            else if (const int voulu = haut ? besoin.height() : besoin.width(); voulu > place - kMargeContenu)
+                defauts.push_back(Designation(*zone) + ": its content fits with less than " +
+                                  std::to_string(kMargeContenu) + " px to spare (" + std::to_string(voulu) + " px in " +
+                                  std::to_string(place) + piecePlusLoin(*contenu, barre->orientation()) + ")");
+        }
     }
     return defauts;
 }

@@ -15,7 +15,8 @@ namespace zr8::test {
 std::vector<std::string> DefautsVisibles(const QWidget& racine);
 
 // The scroll areas of a window shown at its default size whose content is taller or wider than
-// their room though they are not meant to scroll (see kDefilementPrevu): one line each.
+// their room though they are not meant to scroll (see kDefilementPrevu), or fits with less than a
+// few pixels to spare (another machine's fonts would make it scroll): one line each.
 std::vector<std::string> DefilementsImprevus(const QWidget& racine);
 
 // A caption that a designer leaves in place of a text ("TextLabel", "Texte 12", "PushButton1",

@@ -22,11 +22,10 @@ using parcours_visu::Texte;
 
 namespace {
 
-// The main window fills the screen (no window manager maximises it here).
 bool CouvreEcran()
 {
     QWidget* f = FenetreVisible();
-    return f && f->screen() && f->geometry() == f->screen()->availableGeometry();
+    return f && zr8::test::MaximiseeSurEcran(*f);
 }
 
 // Live on 16 panes; each roll-up panel opens at a click on its caption and is still open 5 s
@@ -38,7 +37,7 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
     ASSERT_TRUE(visu.Pret());
     zr8::test::Parcours& p = visu.P();
     visu.Lance([&] {
-        EXPECT_TRUE(p.Attend(CouvreEcran, "the main window over the whole screen", 5000));
+        EXPECT_TRUE(p.Attend(CouvreEcran, "the main window maximised, its title bar on the screen", 5000));
         ASSERT_TRUE(Visu::ModeLive());
         ASSERT_EQ(Visu::VoiesMosaique(), 16);
         ASSERT_TRUE(visu.VoiesAnimees(16, "pictures in the 16 live panes"));

@@ -13,6 +13,11 @@ using parcours_reglages::Reglages;
 
 namespace {
 
+bool MaximiseeSurEcran()
+{
+    return Reglages::Fenetre() && zr8::test::MaximiseeSurEcran(*Reglages::Fenetre());
+}
+
 // A camera renamed on its page, kept through the storage question and the closing question, is
 // there under its new name at the next start: in the tree and on its page.
 TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
@@ -23,6 +28,7 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
     // The program keeps a label in capitals without spaces: the user types it so.
     const QString nouveau = QString::fromUtf8("ENTRÉE_NORD");
     r.Lance([&] {
+        EXPECT_TRUE(p.Attend(MaximiseeSurEcran, "the window maximised, its title bar on the screen", 5000));
         ASSERT_TRUE(p.Deplie("CAM1"));
         ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
         ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
@@ -36,8 +42,9 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
         EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "\"Oui\" saves and ends the program";
     });
     ASSERT_FALSE(HasFailure());
-    // The next start reads what was saved.
+    // The next start reads what was saved, and the window opens as the user left it.
     r.Lance([&] {
+        EXPECT_TRUE(p.Attend(MaximiseeSurEcran, "the window maximised again, its title bar on the screen", 5000));
         ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
         EXPECT_FALSE(Reglages::Arbre().contains("CAM1"));
         ASSERT_TRUE(p.Deplie(nouveau));

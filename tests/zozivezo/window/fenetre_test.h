@@ -10,6 +10,7 @@
 
 #include "tests/support/fake_clock.h"
 #include "tests/support/attente_qt.h"
+#include "tests/support/ecran_1280x800.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/langue_minimale.h"
 #include "tests/support/temp_folder.h"
@@ -35,6 +36,8 @@ protected:
 
     void SetUp() override
     {
+        // The window's least size (1024 x 768) fits on the smallest screen it is made for.
+        zr8::test::Ecran1280x800();
         zr8::test::guiApp();
         zr8::setClock(&horloge);
         FixeExecuteurModal([this](ClasseFiche classe, QDialog& d) {

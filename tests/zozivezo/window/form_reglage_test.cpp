@@ -36,15 +36,37 @@ TEST_F(FormReglageTest, CreationSetsTheProgramValues)
 TEST_F(FormReglageTest, FirstShowLogsOnWithoutUsersAndAppliesTheLook)
 {
     Etat().Look.TitreLook = "Site Nord";
+    Etat().Reglages.FenetreGauche = 20;
+    Etat().Reglages.FenetreHaut = 10;
     Etat().Reglages.FenetreLargeur = 1100;
-    Etat().Reglages.FenetreHauteur = 800;
+    Etat().Reglages.FenetreHauteur = 780;
     TFormReglage form(nullptr, {});
     form.show();
     EXPECT_EQ(Etat().UtilisateurConnecte.load(), 1);
     EXPECT_FALSE(form.TimerAutoClose->isActive());
     EXPECT_EQ(form.windowTitle(), "Site Nord");
-    EXPECT_EQ(form.size(), QSize(1100, 800));
+    EXPECT_EQ(form.pos(), QPoint(20, 10));
+    EXPECT_EQ(form.size(), QSize(1100, 780));
+    EXPECT_FALSE(form.isMaximized());
     EXPECT_EQ(form.TreeViewRec->palette().color(QPalette::Base), QColor(0x33, 0x33, 0x33));
+}
+
+// A kept normal place that the screen (1280 x 800) does not hold whole, as one left by a larger
+// screen or a window dragged past the top, opens maximised: the title bar shows. So does a window
+// without a kept place, and one whose kept size is below the window's least size.
+TEST_F(FormReglageTest, AKeptPlaceOffTheScreenOpensMaximised)
+{
+    const QRect cas[] = {{-1, -4, 1100, 760}, {300, 100, 1100, 760}, {0, 0, 1281, 800}, {0, 0, 0, 0}, {300, 100, 600, 400}};
+    for (const QRect& garde : cas) {
+        Etat().Reglages.FenetreEtat = 0;
+        Etat().Reglages.FenetreGauche = garde.x();
+        Etat().Reglages.FenetreHaut = garde.y();
+        Etat().Reglages.FenetreLargeur = garde.width();
+        Etat().Reglages.FenetreHauteur = garde.height();
+        TFormReglage form(nullptr, {});
+        form.show();
+        EXPECT_TRUE(form.isMaximized()) << garde.x() << "," << garde.y() << " " << garde.width() << "x" << garde.height();
+    }
 }
 
 TEST_F(FormReglageTest, CaptionFromTheIniWhenTheLookHasNone)

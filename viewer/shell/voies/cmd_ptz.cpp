@@ -50,7 +50,6 @@ TCmdPtz::TCmdPtz(TLecteurPrincipale* form, QWidget* parent) : QWidget(parent), f
     setObjectName("CmdPtz");
     setWindowTitle("PTZ");
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
-    resize(LargeurClient, HauteurClient);
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
@@ -83,7 +82,7 @@ TCmdPtz::TCmdPtz(TLecteurPrincipale* form, QWidget* parent) : QWidget(parent), f
     FlagPlanningRondes->setGeometry(8, 418, 170, 20);
     connect(FlagPlanningRondes, &QCheckBox::clicked, this, [this] { FlagPlanningRondesClick(); });
 
-    // To the right of the first width: shown when the window is widened.
+    // To the right of the first width.
     GroupBox1 = new QGroupBox("Centrage ", this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(LargeurClient + 4, 4, 173, 180);
@@ -116,6 +115,11 @@ TCmdPtz::TCmdPtz(TLecteurPrincipale* form, QWidget* parent) : QWidget(parent), f
             ZoomStop();
         };
     }
+    // The panel opens with its three groups in sight (the first width alone hides the centring,
+    // the zoom steps and the slow moves) and grows no larger: there is nothing more to show.
+    const QSize tout(GroupBox3->geometry().right() + 1 + GroupBox2->x(), HauteurClient);
+    resize(tout);
+    setMaximumSize(tout);
 }
 
 TQJBouton* TCmdPtz::Bouton(QWidget* parent, int n, const QString& legende, QRect place)

@@ -1,0 +1,11 @@
+#pragma once
+// Dialogs and floating windows that a user can read whole: each one, as it shows, is at least as
+// large as its content asks (its size hint), within the screen's available area, and lies inside
+// that area. Main windows, windows maximised or full screen, frameless ones and pop-ups are left
+// to themselves.
+namespace zr8 {
+
+// Installs the rule on the application; once, after the QApplication exists.
+void GardeFenetresDansEcran();
+
+} // namespace zr8
