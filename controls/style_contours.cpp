@@ -1,10 +1,7 @@
 #include "controls/style_contours.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QPainter>
-#include <QPointer>
-#include <QRadioButton>
 #include <QStyleOption>
 
 #include "controls/contraste.h"
@@ -18,9 +15,12 @@ void StyleContours::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
         return;
     const QPalette& p = option->palette;
-    const QColor fond = widget ? p.color(widget->backgroundRole()) : p.color(QPalette::Window);
+    // A list's check box lies on the list's base, under its text colour.
+    const QPalette::ColorRole role = widget ? widget->backgroundRole() : QPalette::Window;
+    const QColor fond = p.color(role);
+    const QColor texte = p.color(role == QPalette::Base ? QPalette::Text : QPalette::WindowText);
     // The style's own outline where it shows, else a shade towards the text.
-    const QColor trait = contourVisible(fond.darker(140), fond, p.color(QPalette::WindowText));
+    const QColor trait = contourVisible(fond.darker(140), fond, texte);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
     painter->setPen(QPen(trait, 1));
@@ -33,21 +33,10 @@ void StyleContours::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     painter->restore();
 }
 
-StyleContours* StyleContours::Instance()
+void InstalleStyleContours()
 {
-    static QPointer<StyleContours> style;
-    if (!style) {
-        style = new StyleContours;
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
-void ContoursLisibles(QWidget& fenetre)
-{
-    for (QWidget* w : fenetre.findChildren<QWidget*>())
-        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
-            w->setStyle(StyleContours::Instance());
+    if (!dynamic_cast<StyleContours*>(QApplication::style()))
+        QApplication::setStyle(new StyleContours);
 }
 
 } // namespace zr8

@@ -52,7 +52,8 @@ TQJBouton* BoutonPlaques(QWidget* parent, const QString& legende)
     b->SetColorOverFrom(0xC07030);
     b->SetColorOverTo(0xBE6E3C);
     b->SetShadowColor(0x401000);
-    b->SetBorderColor(0x401000);
+    // A mid blue outline stands out by 3:1 both on the dark button bar and on the light forms.
+    b->SetBorderColor(0xC8783C); // RGB 60, 120, 200
     Police police = b->Font();
     police.Color = clWhite;
     police.Font.setBold(true);

@@ -15,6 +15,7 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/fichier_plaques.h"
 #include "libs/store/remplace_par_renommage.h"
+#include "controls/style_contours.h"
 
 using zr8::ansi;
 using zr8::versQString;
@@ -36,6 +37,8 @@ std::optional<std::vector<ParametresPlaque>> litPlaques(const std::filesystem::p
 
 TRP_Principale::TRP_Principale(SessionPlaques& session) : session_(session)
 {
+    // Check boxes and radio buttons stand out in every window of the program.
+    zr8::InstalleStyleContours();
     construitControles();
     ChargeListePlaques();
     setWindowTitle(versQString(TitreBoitesPlaques() + " (" + session_.TexteDonnees.substr(0, 200) + ")"));

@@ -28,7 +28,7 @@
 namespace fs = std::filesystem;
 using namespace zr8::test;
 using zr8::depuisQString;
-using zr8::test::DefautsVisibles;
+using zr8::test::DefautsEcran;
 
 namespace {
 
@@ -386,14 +386,14 @@ TEST_F(CamerasPlaque, EveryWindowShowsNoVisibleDefect)
     d.EcritPlaques({RecordPlaque(1, "AB-123-CD", 1000, {101, 102})});
     TRP_Principale f(session);
     f.show();
-    std::vector<std::string> defauts = DefautsVisibles(f);
+    std::vector<std::string> defauts = DefautsEcran(f);
     std::vector<std::string> dansEditeur, dansSelecteur;
     pendantDialogue<TRP_LstCameras>([&](TRP_LstCameras& s) {
-        dansSelecteur = DefautsVisibles(s);
+        dansSelecteur = DefautsEcran(s);
         s.reject();
     });
     modifie(f, 1, [&](TRP_Detail& dl) {
-        dansEditeur = DefautsVisibles(dl);
+        dansEditeur = DefautsEcran(dl);
         dl.BoutonAjoutClick();
         dl.reject();
     });

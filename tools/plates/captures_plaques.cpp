@@ -15,6 +15,7 @@
 #include "plates/rp_principale.h"
 #include "services/recorder/configuration_demo.h"
 #include "libs/store/fichier_plaques.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,7 @@ bool sauve(QWidget& w, const fs::path& fichier)
     QApplication::processEvents();
     const bool ok = w.grab().save(QString::fromStdString(fichier.string()));
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", fichier.c_str());
+    zr8::test::VerifieCapture(w, fichier.filename().string());
     return ok;
 }
 

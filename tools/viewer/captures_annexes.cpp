@@ -22,6 +22,7 @@
 #include "viewer/shell/annexes/maintenance_visu.h"
 #include "viewer/shell/annexes/repere.h"
 #include "viewer/shell/annexes/resultats_choix.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,7 @@ bool EcritCapturesAnnexes(QWidget& w, const fs::path& dossier, const char* nom)
     QApplication::processEvents();
     const bool ok = w.grab().save(QString::fromStdString((dossier / nom).string()));
     std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
+    zr8::test::VerifieCapture(w, nom);
     w.hide();
     return ok;
 }

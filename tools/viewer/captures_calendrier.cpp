@@ -13,6 +13,7 @@
 #include "tests/support/recherche/parametres_fixture.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,7 @@ void PrepareMois(const fs::path& racine)
 bool EcritCapturesCalendrier(QWidget& w, const fs::path& dossier, const char* nom)
 {
     QApplication::processEvents();
+    zr8::test::VerifieCapture(w, nom);
     return w.grab().save(QString::fromStdString((dossier / nom).string()));
 }
 

@@ -23,6 +23,7 @@
 #include "viewer/base/etat_visualisateur.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -146,6 +147,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     g.AfficheVignetteResultat();
     QApplication::processEvents();
     bool reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-evenements.png").string()));
+    zr8::test::VerifieCapture(dialogue, "recherche-evenements.png");
 
     OngletComptage& c = *dialogue.PageComptage;
     dialogue.Onglet->setCurrentWidget(&c);
@@ -156,6 +158,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     c.BoutonOKComptageClick();
     QApplication::processEvents();
     reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
+    zr8::test::VerifieCapture(dialogue, "recherche-comptage.png");
     reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
     reussi = CapturesZones(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
     reussi = CapturesRechercheDonnees(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;

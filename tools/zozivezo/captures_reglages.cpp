@@ -82,6 +82,7 @@
 #include "tools/zozivezo/capture_reglage_cameras.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/window/hote_fiches.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -628,6 +629,8 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString chemin = dossier.filePath(QString::fromLatin1(p.fichier));
     const bool ok = cible && cible->grab().save(chemin, "PNG");
+    if (ok)
+        zr8::test::VerifieCapture(*cible, p.fichier);
     if (!ok)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
     if (cible != &fenetre)

@@ -8,11 +8,12 @@
 #include <QRegularExpression>
 #include <QSlider>
 
+#include "controls/bouton_detache.h"
+#include "controls/style_contours.h"
 #include "controls/canevas.h"
 #include "controls/contraste.h"
 #include "controls/qj_panel.h"
 #include "controls/qjv_bouton.h"
-#include "controls/style_contours.h"
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/logo_voie.h"
@@ -244,34 +245,6 @@ void Lisibilite(QWidget& form, const Apparence& look)
     });
 }
 
-// A button whose face does not stand out from what lies behind it (the command bar's buttons
-// take the band's own colour) gets an outline that does, in the look's hover colour where that
-// shows, a face lit from the top and a drop shadow: it looks like a button, and its hover and
-// pressed states show on the outlined face.
-void DetacheDuFond(TQJBouton* bouton, const Apparence& look)
-{
-    // What lies behind it: the nearest parent that paints its background.
-    const QWidget* parent = bouton->parentWidget();
-    while (parent && !parent->isWindow() && !parent->autoFillBackground())
-        parent = parent->parentWidget();
-    if (!parent)
-        return;
-    const QColor fond = parent->palette().color(parent->backgroundRole());
-    const auto ressort = [&](TColor c) { return zr8::contraste(zr8::versQColor(c), fond) >= zr8::ContrasteContour; };
-    if (ressort(look.CouleurBoutonDe) || ressort(look.CouleurBoutonA))
-        return;
-    const QColor contour = zr8::contourVisible(zr8::versQColor(look.CouleurSurvolDe), fond,
-                                               zr8::versQColor(look.CouleurPolice));
-    const QColor face = zr8::versQColor(look.CouleurBoutonDe);
-    const QColor eclairee = QColor::fromRgbF(face.redF() * 0.7f + contour.redF() * 0.3f,
-                                             face.greenF() * 0.7f + contour.greenF() * 0.3f,
-                                             face.blueF() * 0.7f + contour.blueF() * 0.3f);
-    bouton->SetColorFrom(zr8::depuisQColor(eclairee));
-    bouton->SetBorderColor(zr8::depuisQColor(contour));
-    bouton->SetShadowColor(zr8::depuisQColor(fond.darker(200)));
-    bouton->SetBorderVisible(true);
-}
-
 } // namespace
 
 void AppliqueApparenceBouton(TQJBouton* bouton)
@@ -292,7 +265,7 @@ void AppliqueApparenceBouton(TQJBouton* bouton)
     bouton->SetDisabledColorFrom(look.CouleurBoutonDe + EcartDesactive);
     bouton->SetDisabledColorTo(look.CouleurBoutonA + EcartDesactive);
     bouton->SetBorderVisible(false);
-    DetacheDuFond(bouton, look);
+    zr8::DetacheDuFond(*bouton, zr8::versQColor(look.CouleurSurvolDe), zr8::versQColor(look.CouleurPolice));
     // The caption fits in the look's font.
     const int largeur = zr8::largeurTexte(bouton->Font(), bouton->Caption()) + 12;
     if (largeur > bouton->minimumWidth())
@@ -313,7 +286,11 @@ void AppliqueCouleursLook(QWidget& fenetre)
     fenetre.setPalette(palette);
     fenetre.setAutoFillBackground(true);
     fenetre.setFont(PoliceQt(look));
-    zr8::ContoursLisibles(fenetre);
+    // Check boxes, radio buttons and list check boxes stand out on the look's colours; so do the
+    // buttons styled before the window took them.
+    zr8::InstalleStyleContours();
+    for (TQJBouton* b : fenetre.findChildren<TQJBouton*>())
+        zr8::DetacheDuFond(*b, zr8::versQColor(look.CouleurSurvolDe), zr8::versQColor(look.CouleurPolice));
 }
 
 void ApplyLook(QWidget& form)

@@ -45,6 +45,7 @@ TFormListeFic::TFormListeFic(QWidget* proprietaire) : FormListeBase(ClasseFiche:
     HabilleFormulaire();
     CopieStyleBouton(ButtonOk, BtnAjout);
     CopieStyleBouton(ButtonOk, BtnRefresh);
+    DetacheBoutonDuFond(BtnRefresh);
     BtnAjout->SetCaption(zr8::versQString(Libelle(19, "Ajouter")));
     LabelListe->setText(zr8::versQString(Message(12, "Fichiers")));
     BtnAjout->OnClick = [this](QObject*) { BtnAjoutClick(); };

@@ -13,6 +13,9 @@ void AppliqueSkinBouton(TQJBouton* bouton);
 // A menu button of the main window: the look file's button pairs (stored into the skin for
 // every later user), the selected pair when `selectionne`; hovering changes nothing visible.
 void AppliqueSkinBoutonMenu(TQJBouton* bouton, bool selectionne);
+// A skinned button whose face takes the colour of what lies behind it gets an outline that stands
+// out there, in the look's hover colour where that shows.
+void DetacheBoutonDuFond(TQJBouton* bouton);
 // The target takes the model's pairs and fonts (not its disabled ones); it keeps its enabled state.
 void CopieStyleBouton(const TQJBouton* modele, TQJBouton* cible);
 

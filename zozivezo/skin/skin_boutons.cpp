@@ -1,3 +1,4 @@
+#include "controls/bouton_detache.h"
 #include "controls/qjv_bouton.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/polices_skin.h"
@@ -83,4 +84,10 @@ void CopieStyleBouton(const TQJBouton* modele, TQJBouton* cible)
         fixePolices(cible, Fusionne(cible->Font(), commeModele(modele->Font())),
                     Fusionne(cible->OverFont(), commeModele(modele->OverFont())));
     });
+}
+
+void DetacheBoutonDuFond(TQJBouton* bouton)
+{
+    if (bouton)
+        zr8::DetacheDuFond(*bouton, zr8::versQColor(Skin().ButtonOverColorFrom), zr8::versQColor(PoliceBouton().Couleur));
 }

@@ -129,6 +129,8 @@ void BandeMessages::AppliqueLookBoutons()
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         AppliqueSkinBoutonMenu(b, b->property("Tag").toInt() != 0);
     AppliqueSkinBoutonMenu(BoutonArchiver, false);
+    for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique, BoutonArchiver})
+        DetacheBoutonDuFond(b);
 }
 
 void BandeMessages::ChargeJournal()

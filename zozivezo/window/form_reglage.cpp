@@ -56,6 +56,7 @@
 #include "zozivezo/window/largeur_arbre.h"
 #include "zozivezo/window/logique/multilingue.h"
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
+#include "controls/style_contours.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ TFormReglage* FormReglage() { return instance; }
 TFormReglage::TFormReglage(zr8::bus::BusQt* bus, std::vector<std::string> parametres, QWidget* parent)
     : QMainWindow(parent), parametres_(std::move(parametres))
 {
+    // Check boxes and radio buttons stand out on every page and dialog of the program.
+    zr8::InstalleStyleContours();
     construit();
     if (bus)
         connect(bus, &zr8::bus::BusQt::messageRecu, this, &TFormReglage::ApplicationEvents1Message);

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "controls/defilement_prevu.h"
+#include "tests/support/verif_ecran/contours.h"
 #include "tests/support/verif_ecran/verifications.h"
 
 namespace zr8::test {
@@ -129,6 +130,20 @@ std::string Designation(const QWidget& w)
     return d;
 }
 
+namespace {
+
+// Inside its parent, yet the parent reaches past the window's edge: the window cuts the control.
+bool horsDeSaFenetre(const QWidget& w)
+{
+    for (const QWidget* a = &w; a && !a->isWindow(); a = a->parentWidget())
+        if (defileSousSonParent(*a))
+            return false;
+    const QWidget* fenetre = w.window();
+    return !fenetre->rect().contains(QRect(w.mapTo(fenetre, QPoint(0, 0)), w.size()));
+}
+
+} // namespace
+
 void VerifiePlace(const QWidget& w, Defauts& defauts)
 {
     if (auto* zone = qobject_cast<const QScrollArea*>(&w))
@@ -140,6 +155,13 @@ void VerifiePlace(const QWidget& w, Defauts& defauts)
         defauts.push_back(Designation(w) + ": outside its parent (" + std::to_string(w.x()) + "," +
                           std::to_string(w.y()) + " " + std::to_string(w.width()) + "x" + std::to_string(w.height()) +
                           " in " + std::to_string(p->width()) + "x" + std::to_string(p->height()) + ")");
+    else if (horsDeSaFenetre(w)) {
+        const QPoint coin = w.mapTo(w.window(), QPoint(0, 0));
+        defauts.push_back(Designation(w) + ": outside its window (" + std::to_string(coin.x()) + "," +
+                          std::to_string(coin.y()) + " " + std::to_string(w.width()) + "x" +
+                          std::to_string(w.height()) + " in " + std::to_string(w.window()->width()) + "x" +
+                          std::to_string(w.window()->height()) + ")");
+    }
 }
 
 // The room a page keeps beyond what its content needs.
@@ -175,6 +197,14 @@ std::vector<std::string> DefautsVisibles(const QWidget& racine)
     Defauts defauts;
     if (racine.isVisible())
         parcourt(racine, defauts);
+    return defauts;
+}
+
+std::vector<std::string> DefautsEcran(const QWidget& racine)
+{
+    Defauts defauts = DefautsVisibles(racine);
+    for (std::string& d : ContoursIndistincts(racine))
+        defauts.push_back(std::move(d));
     return defauts;
 }
 

@@ -110,6 +110,11 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              c->setGeometry(10, 10, 70, 24);
          }, "cut ("},
         {"outside", [](QWidget& w) { (new QPushButton("Suppr.", &w))->setGeometry(350, 10, 90, 28); }, "outside its parent"},
+        {"outside the window", [](QWidget& w) {
+             auto* panneau = new QWidget(&w);
+             panneau->setGeometry(0, 0, 600, 300);
+             (new QPushButton("Suppr.", panneau))->setGeometry(350, 10, 90, 28);
+         }, "outside its window (350,10 90x28 in 400x300)"},
         {"overlap", [](QWidget& w) {
              (new QPushButton("Oui", &w))->setGeometry(10, 10, 90, 28);
              (new QPushButton("Non", &w))->setGeometry(60, 20, 90, 28);
@@ -225,6 +230,15 @@ TEST(VerifEcran, IndicatorOutlinesAndMenuCaptionsStandOut)
          }, nullptr},
         {"button on its band", [&](QWidget& w) { BoutonSurBandeau(w, 0x482400); }, "button outline stands out by 3:1 on #002448 along only 0%"},
         {"outlined button", [&](QWidget& w) { BoutonSurBandeau(w, 0xD77800); }, nullptr},
+        {"dark list's unticked box", [&](QWidget& w) {
+             sombre(w, Qt::white);
+             auto* liste = new QListWidget(&w);
+             liste->setGeometry(10, 10, 200, 100);
+             for (const char* texte : {"CAM1", "CAM2"}) {
+                 auto* ligne = new QListWidgetItem(texte, liste);
+                 ligne->setCheckState(texte == std::string("CAM1") ? Qt::Checked : Qt::Unchecked);
+             }
+         }, "'QListWidget' in 'Fenetre': unticked box of row 2 has contrast"},
         {"checked on light", [](QWidget& w) {
              auto* c = new QCheckBox("Enregistrement", &w);
              c->setGeometry(10, 10, 200, 24);

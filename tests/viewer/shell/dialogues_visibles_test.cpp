@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <functional>
@@ -23,7 +24,9 @@
 #include "viewer/shell/annexes/choix_fichier.h"
 #include "viewer/shell/annexes/d_skins.h"
 #include "viewer/shell/dialogue_identification.h"
+#include "viewer/shell/voies/cmd_ptz.h"
 #include "viewer/shell/donnees/alarme_plaque.h"
+#include "viewer/shell/donnees/cmd_plaque.h"
 #include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/d_claviers.h"
@@ -42,6 +45,20 @@ bool Admis(const std::string& defaut)
     return defaut.find("'BoutonFermer' in 'DRectangle': outside its parent") != std::string::npos;
 }
 
+// The search dialog as a search leaves it: each result list holds rows a user ticks for export,
+// one ticked and one not.
+std::unique_ptr<QWidget> AvecResultats(std::unique_ptr<QWidget> dialogue)
+{
+    for (QListWidget* liste : dialogue->findChildren<QListWidget*>())
+        if (liste->objectName().startsWith("ListeRes"))
+            for (Qt::CheckState coche : {Qt::Checked, Qt::Unchecked}) {
+                auto* ligne = new QListWidgetItem("CAM1 14/12/2026 10:31:04", liste);
+                ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
+                ligne->setCheckState(coche);
+            }
+    return dialogue;
+}
+
 class DialoguesVisibles_ : public FenetreLecteurTest {
 protected:
     static void SetUpTestSuite() { zr8::test::Ecran1280x800(); }
@@ -51,7 +68,7 @@ protected:
     {
         for (int passe = 0; passe < 3; ++passe)
             QApplication::processEvents();
-        for (const std::string& d : zr8::test::DefautsVisibles(w))
+        for (const std::string& d : zr8::test::DefautsEcran(w))
             defauts.push_back(ou + ": " + d);
     }
 
@@ -77,7 +94,7 @@ TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogues[] = {
         {"TDComparer", [&] { return std::make_unique<TDComparer>(&f); }},
         {"TDCreationAvi", [&] { return std::make_unique<TDCreationAvi>(&f); }},
-        {"TDRechercheMagneto", [&] { return std::make_unique<TDRechercheMagneto>(&f); }},
+        {"TDRechercheMagneto", [&] { return AvecResultats(std::make_unique<TDRechercheMagneto>(&f)); }},
         {"TDRechercheMagZone", [] { return std::make_unique<TDRechercheMagZone>(); }},
         // The zone window at the size of a frame drawn on a pane.
         {"TDRectangle",
@@ -102,6 +119,9 @@ TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
         {"TD_RecoFace", [&] { return std::make_unique<TD_RecoFace>(&f); }},
         {"TDClaviers", [] { return std::make_unique<TDClaviers>(1); }},
         {"TDMesures", [] { return std::make_unique<TDMesures>(1); }},
+        {"TPhotoMagneto", [] { return std::make_unique<TPhotoMagneto>(); }},
+        {"TCmdPlaque", [] { return std::make_unique<TCmdPlaque>(1); }},
+        {"TCmdPtz", [&] { return std::make_unique<TCmdPtz>(&f); }},
     };
     for (const auto& [nom, cree] : dialogues)
         Ouvre(nom, cree);

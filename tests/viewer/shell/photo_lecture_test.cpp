@@ -27,6 +27,7 @@
 #include "viewer/shell/voies/groupe_voie.h"
 #include "libs/store/historique.h"
 #include "viewer/shell/arbre/choix_mosaique.h"
+#include "viewer/panes/mosaiques.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
@@ -125,6 +126,29 @@ TEST_F(PhotoLecture, TheSaveDialogsChoiceGetsTheJpegTheJournalLineAndText180)
     choix.reset();
     Photo();
     EXPECT_EQ(boites.shown.size(), 1u);
+}
+
+// A 640 x 360 camera alone on the screen, fitted with its shape kept. The pane's thread scaled
+// its last picture for an earlier, wider pane (251 x 107): that picture sets neither the pane's
+// shape nor the photo, which is the picture as the pane shows it, at its size.
+TEST_F(PhotoLecture, APhotoIsThePanePictureAtItsSizeAndTheCamerasShape)
+{
+    TableVoies[0].VoieActive = 1;
+    TableVoies[0].NumeroCamera = 0;
+    f->CaseAjuster->setChecked(true);
+    QImage camera(640, 360, QImage::Format_RGB32);
+    camera.fill(QColor(40, 90, 160));
+    image->SetPicture(camera.scaled(251, 107), camera.size());
+    ASSERT_TRUE(Surface());
+    Surface()->AjusteTailleVoie(0);
+    const QSize montree = image->size();
+    ASSERT_GT(montree.width(), 251);
+    EXPECT_NEAR(double(montree.width()) / montree.height(), 640.0 / 360.0, 0.01)
+        << montree.width() << "x" << montree.height();
+    choix = (Visu().Dossiers.DossierPhotos / "grande").string();
+    Photo();
+    const QImage photo(QString::fromStdString((Visu().Dossiers.DossierPhotos / "grande.jpg").string()));
+    EXPECT_EQ(photo.size(), montree);
 }
 
 TEST_F(PhotoLecture, WithTheFileNameOptionOnlyAPlainNameIsSavedInTheExportFolder)

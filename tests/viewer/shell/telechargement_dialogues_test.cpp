@@ -143,7 +143,7 @@ TEST_F(DialoguesTelechargementTest, BothDialogsShowNoVisibleDefect)
         d->show();
         QApplication::processEvents();
         std::string tout;
-        for (const std::string& defaut : zr8::test::DefautsVisibles(*d))
+        for (const std::string& defaut : zr8::test::DefautsEcran(*d))
             tout += defaut + "\n";
         EXPECT_TRUE(tout.empty()) << d->objectName().toStdString() << ":\n" << tout;
         d->hide();

@@ -57,7 +57,7 @@ void releve(QWidget& w, const std::string& ou, std::vector<std::string>& defauts
 {
     for (int passe = 0; passe < 3; ++passe)
         QApplication::processEvents();
-    for (const std::string& d : zr8::test::DefautsVisibles(w))
+    for (const std::string& d : zr8::test::DefautsEcran(w))
         defauts.push_back(ou + ": " + d);
 }
 

@@ -66,7 +66,7 @@ void verifieToutesLesPages(QSize taille, bool arbreEntier)
                 defauts.push_back(noeud + ": no tooltip with the whole label");
             if (arbreEntier)
                 libellesArbre(*f.TreeViewRec, noeud, defauts);
-            for (const std::string& d : zr8::test::DefautsVisibles(f))
+            for (const std::string& d : zr8::test::DefautsEcran(f))
                 if (!admis(d))
                     defauts.push_back(noeud + ": " + d);
             // At the window's default size a page shows all its content without scrolling,

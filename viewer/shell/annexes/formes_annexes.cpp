@@ -65,9 +65,9 @@ TDConsigne::TDConsigne() : FormeAnnexe("DConsigne")
     BoutonAcquitter->setObjectName("BoutonAcquitter");
     BoutonAcquitter->SetCaption("Acquitter");
     BoutonAcquitter->setMinimumSize(100, 28);
-    AppliqueCouleursLook(*this);
     BoutonAcquitter->SetColorFrom(Bordeaux);
     BoutonAcquitter->SetColorTo(Rouge);
+    AppliqueCouleursLook(*this);
     BoutonAcquitter->OnClick = [this](QObject*) { hide(); };
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(Memo);

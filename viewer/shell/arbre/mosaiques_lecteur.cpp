@@ -92,7 +92,7 @@ void AjusteImage(TImageVoie& image, const TailleImage& t)
     const QRect g = image.geometry();
     QSize taille(t.Width.value_or(g.width()), t.Height.value_or(g.height()));
     if (t.AutoSize && !image.Picture().isNull())
-        taille = image.Picture().size();
+        taille = image.TaillePropre();
     image.setGeometry(t.Left.value_or(g.x()), t.Top.value_or(g.y()), taille.width(), taille.height());
 }
 
@@ -219,8 +219,9 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
     e.Voie = voie;
     e.BoiteLargeur = boite->width();
     e.BoiteHauteur = boite->height();
-    e.ImageLargeur = image->Picture().width();
-    e.ImageHauteur = image->Picture().height();
+    // The camera picture's own shape: the shown one may have been scaled for an earlier pane size.
+    e.ImageLargeur = image->TaillePropre().width();
+    e.ImageHauteur = image->TaillePropre().height();
     bool sonAutorise = false;
     if (EntreSectionCritiqueUnitaire(voie) == 0) {
         FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];

@@ -1,5 +1,6 @@
 #include "viewer/shell/donnees/cmd_plaque.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -63,11 +64,12 @@ TCmdPlaque::TCmdPlaque(int numero, QWidget* parent)
     }
     FlagDetails = new QCheckBox(zr8::versQString(zr8::ansi("Afficher les détails")), this);
     FlagDetails->setObjectName("FlagDetails");
-    FlagDetails->setGeometry(4, HauteurFenetre - 30, 120, 24);
+    // The box as wide as its caption needs, at least its design width; the button just right of it.
+    FlagDetails->setGeometry(4, HauteurFenetre - 30, std::max(120, FlagDetails->sizeHint().width()), 24);
     BoutonEnreg = new TQJBouton(this);
     BoutonEnreg->setObjectName("BoutonEnreg");
     BoutonEnreg->SetCaption("Ajout en BDD");
-    BoutonEnreg->setGeometry(126, HauteurFenetre - 34, 96, 30);
+    BoutonEnreg->setGeometry(FlagDetails->geometry().right() + 3, HauteurFenetre - 34, 96, 30);
     BoutonEnreg->OnClick = [this](QObject*) { BoutonEnregClick(); };
     TimerResize = zr8::Minuterie(this, DelaiResizeMs, true, [this] { TimerResizeTimer(); });
     connect(Liste, &QListWidget::itemDoubleClicked, this, [this] { ListeDblClick(); });

@@ -114,8 +114,8 @@ std::optional<SourcePhoto> SourceVoie(TLecteurPrincipale& f, const FicheVoie& v)
     return s;
 }
 
-// The source's picture as a BMP in the work folder, read back whole. A video panel whose graph
-// was never built gives nothing.
+// The source's picture as the pane shows it, as a BMP in the work folder, read back whole. A
+// video panel whose graph was never built gives nothing.
 std::optional<std::vector<uint8_t>> ImageSource(const SourcePhoto& s, int slot)
 {
     QImage image;
@@ -127,7 +127,7 @@ std::optional<std::vector<uint8_t>> ImageSource(const SourcePhoto& s, int slot)
         s.Panneau->Snapshot(capture);
         image = capture.toImage();
     } else {
-        image = s.Image->Picture();
+        image = s.Image->ImageAffichee();
     }
     const auto travail = zr8::workFolder();
     if (!travail || image.isNull())

@@ -167,7 +167,7 @@ void CommandesTitres::PhotoMagneto(int voie)
         auto* image = form_.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(s));
         if (!image || image->isHidden())
             return;
-        photo->Image1->setPixmap(QPixmap::fromImage(image->Picture()));
+        photo->Image1->setPixmap(QPixmap::fromImage(image->ImageAffichee()));
     }
     photo->show();
 }
@@ -178,12 +178,13 @@ void CommandesTitres::SauvePhotoMinimale(const std::string& nom) const
     const int voie = PositionMagneto().VoieSelectionnee;
     auto* image = form_.ZoneVoies->findChild<TImageVoie*>(
         QString("Image%1").arg(TableVoies[static_cast<std::size_t>(voie)].EmplacementAffichage + 1));
-    if (!image || image->Picture().isNull())
+    const QImage montree = image ? image->ImageAffichee() : QImage();
+    if (montree.isNull())
         return;
     QByteArray bmp;
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
-    if (!image->Picture().convertToFormat(QImage::Format_RGB888).save(&tampon, "BMP"))
+    if (!montree.convertToFormat(QImage::Format_RGB888).save(&tampon, "BMP"))
         return;
     std::vector<uint8_t> jpeg(static_cast<std::size_t>(bmp.size()));
     int32_t taille = 0;

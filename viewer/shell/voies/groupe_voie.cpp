@@ -130,6 +130,13 @@ void TImageVoie::SetPicture(const QImage& montree, QSize propre)
     update();
 }
 
+QImage TImageVoie::ImageAffichee() const
+{
+    if (!Stretch || picture_.isNull() || picture_.size() == size() || size().isEmpty())
+        return picture_;
+    return picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void TImageVoie::paintEvent(QPaintEvent*)
 {
     QPainter peintre(this);

@@ -23,6 +23,9 @@ public:
     void SetPicture(const QImage& image);
     void SetPicture(const QImage& montree, QSize propre);
     const QImage& Picture() const { return picture_; }
+    // The picture as the control shows it: stretched to the control's size with Stretch (the
+    // stored picture may have been scaled for an earlier size of the control), else as stored.
+    QImage ImageAffichee() const;
     QSize TaillePropre() const { return propre_; }
 
 protected:
