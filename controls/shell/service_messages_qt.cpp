@@ -1,8 +1,12 @@
 #include "controls/shell/service_messages_qt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 #include "platform/qt/texte_qt.h"
 
@@ -32,6 +36,24 @@ std::vector<std::pair<int, QString>> boutons(int style)
     }
 }
 
+// The window manager draws the title in the box's bar, in a bold face, beside the icon and the
+// window buttons: the box is made wide enough for the whole title (within the screen).
+constexpr int MargeBarreTitre = 120; // pixels: the bar's icon, buttons and edges
+
+void largeurPourTitre(QMessageBox& boite)
+{
+    auto* grille = qobject_cast<QGridLayout*>(boite.layout());
+    if (!grille || boite.windowTitle().isEmpty())
+        return;
+    QFont gras = boite.font();
+    gras.setBold(true);
+    int largeur = QFontMetrics(gras).horizontalAdvance(boite.windowTitle()) + MargeBarreTitre;
+    if (const QScreen* ecran = boite.screen())
+        largeur = std::min(largeur, ecran->availableGeometry().width());
+    grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grille->rowCount(), 0, 1,
+                    grille->columnCount());
+}
+
 // A box closed by its close button, Escape or a stop request.
 int fermeeSansChoix(int style)
 {
@@ -52,6 +74,7 @@ int ServiceMessagesQt::affiche(const zr8::DemandeMessage& d)
         QString legende = i < d.legendes.size() ? zr8::versQString(d.legendes[i]) : liste[i].second;
         reponses.emplace_back(boite.addButton(legende, QMessageBox::AcceptRole), liste[i].first);
     }
+    largeurPourTitre(boite);
     boite.exec();
     for (auto& [bouton, reponse] : reponses)
         if (boite.clickedButton() == bouton && !zr8::boitesArretees())

@@ -36,7 +36,7 @@ bool capture(const QDir& dossier, const char* nom, int type, std::vector<std::st
     TFormMessage dialogue;
     zr8::DemandeMessage d;
     d.titre = "Quitter";
-    d.texte = zr8::ansi("La configuration a été modifiée. Enregistrer les modifications ?");
+    d.texte = zr8::ansi("Quitter le programme de réglage ?");
     d.style = type;
     d.legendes = std::move(legendes);
     PrepareQuestion(dialogue, d);
@@ -66,8 +66,9 @@ bool captureConnexion(const QDir& dossier)
 bool prendTout(const QDir& dossier)
 {
     habille();
-    bool ok = capture(dossier, "question_deux_boutons.png", BoiteQuestionOuiNon, {"Oui", "Non"});
-    ok &= capture(dossier, "question_trois_boutons.png", BoiteQuestionOuiNonAnnuler, {"Oui", "Non", "Annuler"});
+    bool ok = capture(dossier, "question_deux_boutons.png", BoiteQuestionOuiNon, {"Quitter", "Annuler"});
+    ok &= capture(dossier, "question_trois_boutons.png", BoiteQuestionOuiNonAnnuler,
+                  {"Enregistrer et quitter", "Annuler", "Quitter sans enregistrer"});
     ok &= captureConnexion(dossier);
     return ok;
 }

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "controls/canevas.h"
 #include "controls/qjv_bouton.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/formulaire_standard.h"
@@ -19,6 +21,17 @@ constexpr int HauteurBouton = 25;
 constexpr int LargeurTexte = 365;
 constexpr int HauteurTexte = 129;
 constexpr int TaillePoliceTitre = 19; // pixels
+constexpr int MargeLegende = 24;      // pixels around a button's caption
+
+// A button at least its design width, wider when its caption needs it in any of its fonts.
+void elargitPourLegende(TQJBouton& bouton)
+{
+    int largeur = LargeurBouton;
+    for (const Police* p : {&bouton.Font(), &bouton.OverFont(), &bouton.DisabledFont()})
+        largeur = std::max(largeur, zr8::largeurTexte(*p, bouton.Caption()) + MargeLegende);
+    bouton.setMinimumWidth(largeur);
+    bouton.resize(largeur, bouton.height());
+}
 
 } // namespace
 
@@ -96,6 +109,8 @@ void TFormMessage::showEvent(QShowEvent* e)
 
 void TFormMessage::FormShow()
 {
+    for (TQJBouton* b : {ButtonAbort, ButtonOk, ButtonCancel})
+        elargitPourLegende(*b);
     adjustSize();
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect bureau = ecran ? ecran->virtualGeometry() : QRect();

@@ -98,6 +98,8 @@ public:
     bool Deplie(const QString& texte, const QString& dans = {});
     // Clicks the tab `legende` of a visible tab bar.
     bool CliqueOnglet(const QString& legende);
+    // Opens the menu titled `legende` of a window's menu bar with a click on its title.
+    bool CliqueBarreMenu(const QString& legende);
     // Clicks the entry `legende` of the popup menu that shows.
     bool CliqueMenu(const QString& legende);
     // The field found as Saisit finds it (program's thread).

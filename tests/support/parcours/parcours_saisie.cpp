@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTreeView>
 #include <QApplication>
@@ -32,6 +33,20 @@ QAction* EntreeMenu(const QString& legende, QMenu** menu)
                     *menu = m;
                     return a;
                 }
+    return nullptr;
+}
+
+// The visible menu bar of the program's windows that has the title `legende`, with that title.
+QMenuBar* BarreMenu(const QString& legende, QAction** titre)
+{
+    for (QWidget* f : Fenetres())
+        for (QMenuBar* barre : f->findChildren<QMenuBar*>())
+            if (barre->isVisible())
+                for (QAction* a : barre->actions())
+                    if (a->isVisible() && SansRaccourci(a->text()) == legende) {
+                        *titre = a;
+                        return barre;
+                    }
     return nullptr;
 }
 
@@ -204,6 +219,18 @@ bool Parcours::CliqueOnglet(const QString& legende)
                QTabBar* barre = BarreOnglet(legende, &onglet);
                return barre && barre->currentIndex() == onglet;
            }, "the tab \"" + Texte(legende) + "\" shown", 10000);
+}
+
+bool Parcours::CliqueBarreMenu(const QString& legende)
+{
+    QAction* titre = nullptr;
+    return CliqueSur("the menu \"" + Texte(legende) + "\" of the menu bar", [&] { return BarreMenu(legende, &titre); },
+                     [&](QWidget& w) { return static_cast<QMenuBar&>(w).actionGeometry(titre).center(); }, 1, true) &&
+           Attend([&] {
+               QAction* a = nullptr;
+               QMenuBar* barre = BarreMenu(legende, &a);
+               return barre && barre->activeAction() == a && a->menu() && a->menu()->isVisible();
+           }, "the menu \"" + Texte(legende) + "\" open", 10000);
 }
 
 bool Parcours::CliqueMenu(const QString& legende)

@@ -1,6 +1,7 @@
 #include "parcours_reglages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -103,7 +104,23 @@ bool Reglages::Repond(const QString& texte, const QString& reponse)
         QWidget* boite = zr8::test::BoiteOuverte();
         return boite && zr8::test::BoiteLit(*boite, texte);
     };
-    return p_.Attend(boiteLit, "the box \"" + texte.toStdString() + "\"", 20000) && p_.Clique(reponse);
+    return p_.Attend(boiteLit, "the box \"" + texte.toStdString() + "\"", 20000) && CliqueReponse(reponse);
+}
+
+bool Reglages::CliqueReponse(const QString& reponse)
+{
+    // A button of the open box: its title may read as one of its answers ("Quitter").
+    const auto bouton = [&]() -> QWidget* {
+        QWidget* boite = zr8::test::BoiteOuverte();
+        if (!boite)
+            return nullptr;
+        for (QWidget* w : boite->findChildren<QWidget*>())
+            if (w->isVisible() && !qobject_cast<QLabel*>(w) && zr8::test::SeLit(*w, reponse))
+                return w;
+        return nullptr;
+    };
+    return p_.CliqueSur("the answer \"" + reponse.toStdString() + "\"", bouton,
+                        [](QWidget& w) { return w.rect().center(); }, 1, true);
 }
 
 } // namespace parcours_reglages

@@ -37,6 +37,8 @@ public:
     QString Champ(const QString& libelle);
     // Waits for a box that reads `texte` (part of it) and clicks `reponse` in it.
     bool Repond(const QString& texte, const QString& reponse);
+    // Clicks the button `reponse` of the open box.
+    bool CliqueReponse(const QString& reponse);
 
 private:
     zr8::test::Parcours p_;

@@ -2,7 +2,11 @@
 // (parcours_reglages.h): each journey finds its controls by what a user reads, clicks them with
 // the X server's pointer, types with its keyboard and checks what the user then sees.
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "libs/store/tables/tables_parametres.h"
 #include "parcours_reglages.h"
 #include "support/attente.h"
 #include "support/loopback_port.h"
@@ -18,6 +22,39 @@ bool MaximiseeSurEcran()
     return Reglages::Fenetre() && zr8::test::MaximiseeSurEcran(*Reglages::Fenetre());
 }
 
+namespace fs = std::filesystem;
+
+std::string contenu(const fs::path& fichier)
+{
+    std::ifstream f(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// CAM1 renamed on its page and saved there: the storage question says the folder follows at the
+// next send, and the tree shows the new label.
+void renommeCam1(Reglages& r, const QString& nouveau)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.Deplie("CAM1"));
+    ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
+    ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
+    ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
+    ASSERT_TRUE(p.Clique("Ok"));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("sera renommé au prochain « Envoyer la configuration »"), "Oui"));
+    ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
+    ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+}
+
+// Fichier > Envoyer la configuration, confirmed: the files are written.
+void envoie(Reglages& r)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.CliqueBarreMenu("Fichier"));
+    ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
+    ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
+    ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
+}
+
 // A camera renamed on its page, kept through the storage question and the closing question, is
 // there under its new name at the next start: in the tree and on its page.
 TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
@@ -29,17 +66,10 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
     const QString nouveau = QString::fromUtf8("ENTRÉE_NORD");
     r.Lance([&] {
         EXPECT_TRUE(p.Attend(MaximiseeSurEcran, "the window maximised, its title bar on the screen", 5000));
-        ASSERT_TRUE(p.Deplie("CAM1"));
-        ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
-        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
-        ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
-        ASSERT_TRUE(p.Clique("Ok"));
-        ASSERT_TRUE(r.Repond("Changer le dossier de stockage ?", "Oui"));
-        ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
-        ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+        ASSERT_NO_FATAL_FAILURE(renommeCam1(r, nouveau));
         ASSERT_TRUE(p.FermeFenetre(r.Titre()));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("Enregistrer les modifications ?"), "Oui"));
-        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "\"Oui\" saves and ends the program";
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Enregistrer et quitter"));
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the button saves and ends the program";
     });
     ASSERT_FALSE(HasFailure());
     // The next start reads what was saved, and the window opens as the user left it.
@@ -72,17 +102,105 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
         ASSERT_TRUE(p.Choisit("Compression", "H264"));
         ASSERT_TRUE(p.Clique("Ok"));
         // A compression other than the stored one is asked about, as what it is.
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("La compression vidéo a été modifiée. Continuer ?"), "Oui"));
+        ASSERT_TRUE(r.Repond(
+            QString::fromUtf8("La compression vidéo a été modifiée. Enregistrer la caméra avec cette compression ?"), "Oui"));
         ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
         ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM17"); }, "the camera in the tree", 10000));
         ASSERT_TRUE(p.CliqueElement("CAM17", 3));
         ASSERT_TRUE(p.CliqueMenu("Supprimer"));
         ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
         // The second question confirms again: only two "Oui" delete the camera.
-        ASSERT_TRUE(r.Repond("Supprimer aussi les enregistrements", "Oui"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Supprimer la caméra ?"), "Oui"));
         EXPECT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM17") && Reglages::Arbre().contains("CAM16"); },
                              "the camera gone from the tree, the others kept", 10000));
     });
+}
+
+// An edit dropped with "Quitter sans enregistrer", confirmed: the files on disk are as they were,
+// and the next start shows the configuration of before.
+TEST(ParcoursReglages, QuittingWithoutSavingLeavesTheFilesAsTheyWere)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    const fs::path cameras = p.Racine() / "DONNEES" / "cameras_v1.dat";
+    const std::string avant = contenu(cameras);
+    ASSERT_FALSE(avant.empty());
+    const QString nouveau = "ENTREE_SUD";
+    r.Lance([&] {
+        ASSERT_NO_FATAL_FAILURE(renommeCam1(r, nouveau));
+        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
+    });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(contenu(cameras), avant);
+    r.Lance([&] {
+        ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM1"); }, "CAM1 in the tree", 10000));
+        EXPECT_FALSE(Reglages::Arbre().contains(nouveau));
+    });
+}
+
+// Once the configuration is sent, closing the window only asks whether to quit: no button offers
+// to save or to drop changes.
+TEST(ParcoursReglages, AQuitAfterSendingAsksOnlyWhetherToQuit)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    const fs::path cameras = p.Racine() / "DONNEES" / "cameras_v1.dat";
+    const std::string avant = contenu(cameras);
+    r.Lance([&] {
+        ASSERT_NO_FATAL_FAILURE(renommeCam1(r, "ENTREE_EST"));
+        ASSERT_NO_FATAL_FAILURE(envoie(r));
+        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
+        ASSERT_TRUE(p.Attend([] {
+            QWidget* boite = zr8::test::BoiteOuverte();
+            return boite && zr8::test::BoiteLit(*boite, QString::fromUtf8("Quitter le programme de réglage ?"));
+        }, "the quit question", 20000));
+        bool autresBoutons = true;
+        ASSERT_TRUE(p.SurProgramme([&] {
+            autresBoutons = p.Trouve("Quitter sans enregistrer") || p.Trouve("Enregistrer et quitter");
+        }));
+        EXPECT_FALSE(autresBoutons);
+        ASSERT_TRUE(r.CliqueReponse("Quitter"));
+        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "\"Quitter\" ends the program";
+    });
+    EXPECT_NE(contenu(cameras), avant) << "the send wrote the renamed camera";
+}
+
+// A demo camera deleted from the tree's menu: "Non" to the second question keeps it; two "Oui"
+// delete it, and the send schedules the removal of its recordings folder.
+TEST(ParcoursReglages, ACameraKeptByNoAndDeletedByYesHasItsFolderRemovedAtTheSend)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    std::string dossier;
+    r.Lance([&] {
+        ASSERT_TRUE(p.SurProgramme([&] {
+            const TablesParametres& t = Tables();
+            for (int32_t i = 0; i < t.NbCameras; ++i)
+                if (t.ParametresCameras[std::size_t(i)].Libelle() == "CAM16")
+                    dossier = t.ParametresCameras[std::size_t(i)].DossierStockage();
+        }));
+        ASSERT_FALSE(dossier.empty());
+        for (const char* reponse : {"Non", "Oui"}) {
+            ASSERT_TRUE(p.CliqueElement("CAM16", 3));
+            ASSERT_TRUE(p.CliqueMenu("Supprimer"));
+            ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
+            ASSERT_TRUE(r.Repond(QString::fromUtf8("Non : la caméra est gardée."), reponse));
+            ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
+            p.Patiente(500);
+            EXPECT_EQ(Reglages::Arbre().contains("CAM16"), std::string(reponse) == "Non") << reponse;
+        }
+        ASSERT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM16") && Reglages::Arbre().contains("CAM15"); },
+                             "the camera gone from the tree, the others kept", 10000));
+        ASSERT_NO_FATAL_FAILURE(envoie(r));
+    });
+    const std::string actions = contenu(p.Racine() / "DONNEES" / "filemanager.txt");
+    EXPECT_NE(actions.find("RemoveDir\t" + dossier + "\r\n"), std::string::npos) << actions;
 }
 
 // The mail settings of the alarm transmitter tried with "Test Mails": the mail reaches the SMTP

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "fenetre_test.h"
+#include "platform/cp1252.h"
 #include "platform/process.h"
 #include "platform/udp_socket.h"
 #include "tests/support/scripted_messages.h"
@@ -70,7 +71,13 @@ TEST_F(CycleVie, CancelThenKeepStaysOpenWithTheChanges)
     EXPECT_FALSE(form.close());
     ASSERT_EQ(boites.shown.size(), 2u);
     EXPECT_EQ(TypeBoite(boites.shown[0].style), BoiteQuestionOuiNonAnnuler);
-    EXPECT_EQ(boites.shown[1].texte, "Quitter sans enregistrer ?");
+    // Each button reads as what it does: answer 1 saves and quits, 2 stays, 3 quits unsaved.
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Quitter le programme de réglage ?"));
+    EXPECT_EQ(boites.shown[0].legendes,
+              (std::vector<std::string>{"Enregistrer et quitter", "Annuler", "Quitter sans enregistrer"}));
+    EXPECT_EQ(boites.shown[1].texte,
+              zr8::ansi("Les modifications non envoyées seront perdues. Quitter sans enregistrer ?"));
+    EXPECT_EQ(boites.shown[1].legendes, (std::vector<std::string>{"Ok", "Annuler"}));
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
     EXPECT_EQ(Etat().FlagFinApplication.load(), 0);
     EXPECT_TRUE(form.isVisible());
@@ -109,6 +116,8 @@ TEST_F(CycleVie, QuitWithNothingToSaveSendsDisplayAndReload)
     EXPECT_TRUE(form.close());
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(TypeBoite(boites.shown[0].style), BoiteQuestionOuiNon);
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Quitter le programme de réglage ?"));
+    EXPECT_EQ(boites.shown[0].legendes, (std::vector<std::string>{"Quitter", "Annuler"}));
     EXPECT_EQ(datagramme(), "Reload");
     EXPECT_NE(journal().find("Envoi Display: OK"), std::string::npos);
 }

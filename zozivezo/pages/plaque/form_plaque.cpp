@@ -1,5 +1,6 @@
 #include "zozivezo/pages/plaque/form_plaque.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/boite_message.h"
@@ -81,8 +82,7 @@ void TFormPlaque::ChargePage(const uint8_t* enregistrement)
 {
     const ParametresPlaque& p = plaque(enregistrement);
     cameras_->PrepareGrilleCameras();
-    const uint32_t numero = p.NumeroWiegand() >= PremierNumeroWiegand ? p.NumeroWiegand() : ProchainNumeroWiegand();
-    EditWiegand->setText(QString::number(numero));
+    EditWiegand->setText(QString::number(p.NumeroWiegand()));
     cameras_->Charge(p.ListeCameras());
 }
 
@@ -95,7 +95,15 @@ bool TFormPlaque::PageModifiee(const uint8_t* enregistrement) const
 void TFormPlaque::EcritPage(uint8_t* enregistrement)
 {
     ParametresPlaque& p = plaque(enregistrement);
-    p.FixeNumeroWiegand(numeroAffiche().value_or(p.NumeroWiegand()));
+    uint32_t numero = numeroAffiche().value_or(p.NumeroWiegand());
+    // A plate without a number (0) gets the next free one when it is saved, and shows it; the
+    // frame checks the page for changes once the whole record is written.
+    if (numero == 0) {
+        numero = ProchainNumeroWiegand();
+        const QSignalBlocker bloque(EditWiegand);
+        EditWiegand->setText(QString::number(numero));
+    }
+    p.FixeNumeroWiegand(numero);
     cameras_->Ecrit(p.ListeCameras());
 }
 

@@ -50,6 +50,13 @@ TFormAcces::TFormAcces(QWidget* proprietaire)
     Termine();
 }
 
+void TFormAcces::SpinNumeroChange()
+{
+    // The load disables the input panel while it sets the stored code.
+    if (PanelFenetreSaisie->isEnabledTo(this))
+        TimerCode->start();
+}
+
 void TFormAcces::TimerCodeTimer()
 {
     TimerCode->stop();

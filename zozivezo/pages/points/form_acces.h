@@ -1,6 +1,6 @@
 #pragma once
 // TFormAcces, the access-control page ("SETUP" node of an access control): the control's code,
-// from which the page makes its label ("porte <code>"), and its cameras.
+// from which the page makes its label ("porte <code>") when the user changes it, and its cameras.
 #include <QSpinBox>
 #include <QTimer>
 
@@ -17,7 +17,8 @@ public:
     QTimer* TimerCode;
 
     bool VerifieAcces() { return VerifiePoint(); }
-    void SpinNumeroChange() { TimerCode->start(); }
+    // A code the user changes remakes the label; a load shows the stored label as it is.
+    void SpinNumeroChange();
     // The label made from the code shown, then the modification test.
     void TimerCodeTimer();
 

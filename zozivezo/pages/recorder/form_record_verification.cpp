@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/boite_message.h"
+#include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
 #include "zozivezo/pages/recorder/form_record.h"
@@ -26,8 +27,8 @@ bool TFormRecord::VerifieEnregistreur()
     const ParametresEnregistreur& stocke = Tables().ParametresEnregistreurs[std::size_t(IndexDonnees)];
     const CamerasVoiesLiberees liberees = CamerasSurVoiesLiberees(stocke, SpinNbVoies->value());
     if (!liberees.liste.empty()) {
-        const std::string texte = Message(81, "Les caméras suivantes seront retirées de leur voie :") + "\r\n" +
-                                  liberees.liste;
+        const std::string question = zr8::ansi("Réduire le nombre de voies ? Ces caméras perdront leur voie :");
+        const std::string texte = Message(81, question) + "\r\n" + liberees.liste;
         if (zr8::Boite(texte, "Downgrade", zr8::BoiteOuiNon, 81) != zr8::ReponseOui)
             return false;
     }

@@ -15,6 +15,15 @@
 
 namespace {
 
+// The two questions before a save; "Non" keeps the page open with nothing saved.
+constexpr const char* QuestionDossier =
+    "Le dossier des enregistrements de la caméra sera renommé au prochain « Envoyer la configuration ». Enregistrer la "
+    "caméra ? Non : rien n'est enregistré et la page reste ouverte ; pour garder l'ancien dossier, cliquez sur "
+    "« Annuler » (le libellé d'origine revient).";
+constexpr const char* QuestionCompression =
+    "La compression vidéo a été modifiée. Enregistrer la caméra avec cette compression ? Non : rien n'est enregistré et "
+    "la page reste ouverte ; pour garder l'ancienne compression, choisissez-la à nouveau ou cliquez sur « Annuler ».";
+
 std::string texteDeVerification(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
 std::string legende(const QLabel* label) { return zr8::depuisQString(label->text()) + "\r\n"; }
 
@@ -70,10 +79,10 @@ bool TFormCamera::questionsEnregistrement()
     const ParametresCamera* camera = cameraCourante();
     const bool dossierChange = camera && !zr8::equalsNoCase(texteDeVerification(EditCheminStockage), camera->DossierStockage());
     if (dossierChange)
-        return Boite(103, "Changer le dossier de stockage ?", -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
+        return Boite(103, zr8::ansi(QuestionDossier), -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
                zr8::ReponseOui;
     if (ImageWarningCompression->isVisibleTo(this))
-        return Boite(104, zr8::ansi("La compression vidéo a été modifiée. Continuer ?"), -1, Libelle(44, "Compression"),
+        return Boite(104, zr8::ansi(QuestionCompression), -1, Libelle(44, "Compression"),
                      zr8::BoiteOuiNon) == zr8::ReponseOui;
     return true;
 }

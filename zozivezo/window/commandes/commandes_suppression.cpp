@@ -25,6 +25,11 @@
 
 namespace {
 
+// The second question of a camera's deletion: what each answer does.
+constexpr const char* QuestionSuppressionCamera =
+    "Supprimer la caméra ? Oui : la caméra est supprimée, et son dossier d'enregistrements sera effacé au prochain "
+    "« Envoyer la configuration ». Non : la caméra est gardée.";
+
 // The tree rebuilt with the selection on the node that took the deleted one's place, or on
 // the last node of the kind.
 void reconstruit(TFormReglage& f, int colonne, const std::vector<std::string>& mots)
@@ -164,7 +169,7 @@ void TFormReglage::SupprimeCamera()
     const int32_t index = objetSelectionne(*this, g, &id);
     if (index < 0 || peripheriquesLies(id))
         return;
-    if (!demandeSuppression() || !DemandeSuppression(74, "Supprimer aussi les enregistrements ?"))
+    if (!demandeSuppression() || !DemandeSuppression(74, zr8::ansi(QuestionSuppressionCamera)))
         return;
     Hote->DeconnecteCamera(id);
     const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];

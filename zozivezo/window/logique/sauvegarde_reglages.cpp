@@ -17,8 +17,8 @@ constexpr int64_t AttenteAvantReloadMs = 1000;
 
 bool QuitteSansEnregistrer()
 {
-    if (DemandeOuiNon(Message(3, "Quitter"), Message(68, "Quitter sans enregistrer ?"), Libelle(238, "Oui"),
-                      Libelle(239, "Annuler")) != ChoixOk)
+    const std::string texte = zr8::ansi("Les modifications non envoyées seront perdues. Quitter sans enregistrer ?");
+    if (DemandeOuiNon(Message(3, "Quitter"), Message(68, texte), Libelle(238, "Ok"), Libelle(239, "Annuler")) != ChoixOk)
         return false;
     Tables().ConfigModifiee = 0;
     RestaureImagesCameras();
@@ -32,11 +32,11 @@ bool DemandeSauvegarde(const std::function<bool()>& valideFiche)
     if (valideFiche && !valideFiche())
         return false;
     const std::string titre = Message(3, "Quitter");
-    const std::string texte = Message(2, zr8::ansi("La configuration a été modifiée. Enregistrer les modifications ?"));
+    const std::string texte = Message(2, zr8::ansi("Quitter le programme de réglage ?"));
     const int choix = Tables().ConfigModifiee
-                          ? DemandeOuiNonAnnuler(titre, texte, Message(69, "Oui"), Message(70, "Non"),
-                                                 Message(71, "Annuler"))
-                          : DemandeOuiNon(titre, texte, Message(72, "Oui"), Message(70, "Non"));
+                          ? DemandeOuiNonAnnuler(titre, texte, Message(69, "Enregistrer et quitter"),
+                                                 Message(70, "Annuler"), Message(71, "Quitter sans enregistrer"))
+                          : DemandeOuiNon(titre, texte, Message(72, "Quitter"), Message(70, "Annuler"));
     if (choix == ChoixOk)
         return true;
     if (choix == ChoixAnnulerTout)

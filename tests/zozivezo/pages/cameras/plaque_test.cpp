@@ -57,23 +57,27 @@ protected:
     TFormPlaque* page = nullptr;
 };
 
-TEST_F(PagePlaque, ANewPlateShowsTheNextFreeNumberAndIsModifiedUntilSaved)
+TEST_F(PagePlaque, APlateWithoutNumberShowsItUnchangedAndGetsTheNextFreeOneWhenSaved)
 {
     Ouvre(3);
-    EXPECT_EQ(page->EditWiegand->text(), "66537") << "66536 would send the code of 1000";
+    EXPECT_EQ(page->EditWiegand->text(), "0") << "the page shows what the record holds";
     EXPECT_TRUE(page->EditWiegand->isReadOnly());
-    EXPECT_TRUE(page->DonneesModifiees);
-    EXPECT_TRUE(page->ButtonOk->isVisible());
+    EXPECT_FALSE(page->DonneesModifiees);
+    EXPECT_FALSE(page->ButtonOk->isVisible());
+    page->EditLibelle->setText("CC-301-CC");
     page->ButtonOkClick();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(P(3).NumeroWiegand(), 66537u);
+    EXPECT_EQ(P(3).NumeroWiegand(), 66537u) << "66536 would send the code of 1000";
+    EXPECT_EQ(page->EditWiegand->text(), "66537");
     EXPECT_FALSE(page->DonneesModifiees);
 
     for (int id : {1, 2})
         P(id).FixeNumeroWiegand(id == 1 ? 0 : 999);
     PosePlaque(2, 3, "CC-300-CC", 0, {});
     Ouvre(3);
-    EXPECT_EQ(page->EditWiegand->text(), "1000");
+    page->EditLibelle->setText("CC-302-CC");
+    page->ButtonOkClick();
+    EXPECT_EQ(P(3).NumeroWiegand(), 1000u);
 }
 
 TEST_F(PagePlaque, StoredNumbersShowAsUnsignedAndLeaveThePageUnchanged)

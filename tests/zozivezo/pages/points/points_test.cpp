@@ -58,7 +58,7 @@ protected:
     FichePointCameras* page = nullptr;
 };
 
-TEST_F(PagePoints, ANewAccessControlGetsTheLabelOfCodeZero)
+TEST_F(PagePoints, ANewAccessControlShowsItsStoredLabelUntilItsCodeIsChanged)
 {
     ASSERT_GT(InitialiseAcces(0), 0);
     Tables().NbAcces = 1;
@@ -68,10 +68,13 @@ TEST_F(PagePoints, ANewAccessControlGetsTheLabelOfCodeZero)
     ASSERT_EQ(acces->SpinNumero->value(), 10) << "the code shown before any load";
     acces->IdDonnees = nouveau;
     acces->AfficheDonnees();
-    EXPECT_EQ(acces->EditLibelle->text(), "ACCES 1") << "the default label as stored first";
-    ASSERT_TRUE(acces->TimerCode->isActive());
+    EXPECT_EQ(acces->EditLibelle->text(), "ACCES 1") << "the default label as stored";
+    EXPECT_FALSE(acces->TimerCode->isActive()) << "the load's code makes no label";
+    EXPECT_FALSE(acces->DonneesModifiees);
+    EXPECT_TRUE(acces->ButtonOk->isHidden());
+    acces->SpinNumero->stepBy(1);
     ASSERT_TRUE(AttendLibelle(*acces));
-    EXPECT_EQ(acces->EditLibelle->text(), "porte 0");
+    EXPECT_EQ(acces->EditLibelle->text(), "porte 1");
     EXPECT_FALSE(acces->EditLibelle->isEnabled());
     EXPECT_TRUE(acces->DonneesModifiees);
     EXPECT_FALSE(acces->ButtonOk->isHidden());
