@@ -142,8 +142,10 @@ bool AttendImage(TFormReglage& fenetre)
         const FicheReglage* page = fenetre.Hote->FicheCourante();
         if (!page || !BarresCouleur(page->findChild<QLabel*>("Image")))
             return false;
+        // The tracking page runs no motion pass: its analysed picture stays black.
         const QLabel* retour = page->findChild<QLabel*>("ImageFeedback");
-        return !retour || !retour->isVisibleTo(page) || RetourAnalyse(retour);
+        return !retour || !retour->isVisibleTo(page) || dynamic_cast<const TFormTracking*>(page) ||
+               RetourAnalyse(retour);
     };
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!montre() && std::chrono::steady_clock::now() < fin)
@@ -551,7 +553,7 @@ const std::vector<PriseDeVue>& prises()
         {"caisse.png", {}, 0, {}, VueCaisse},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera, 0, true},
-        {"fenetre_principale_en.png", "", 0, "", nullptr, 2, true},
+        {"fenetre_principale_en.png", "CAMERA", 1, "SETUP", nullptr, 2, true},
         {"stockage.png", {}, 0, {}, VueStockage, 1},
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
