@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """scripts/check-docs on small source folders: a picture no page shows and a page's picture that
 names no file are both reported, and a folder where every picture is shown passes."""
-import importlib.machinery
-import importlib.util
 import os
 import sys
 import tempfile
+import types
 
 SOURCE = sys.argv[1]
-loader = importlib.machinery.SourceFileLoader('check_docs', os.path.join(SOURCE, 'scripts', 'check-docs'))
-spec = importlib.util.spec_from_loader('check_docs', loader)
-check_docs = importlib.util.module_from_spec(spec)
-loader.exec_module(check_docs)
+# The check's script has no .py name: its code is run into a module of its own.
+SCRIPT = os.path.join(SOURCE, 'scripts', 'check-docs')
+check_docs = types.ModuleType('check_docs')
+with open(SCRIPT, encoding='utf-8') as f:
+    exec(compile(f.read(), SCRIPT, 'exec'), check_docs.__dict__)
 
 
 def folder(pages, pictures):
