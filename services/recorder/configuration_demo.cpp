@@ -26,6 +26,12 @@ void enregistreur(TablesParametres& t, const OptionsDemo& o)
     r.FixeNbVoies(NbCamerasDemo);
     r.FixeAccesAnonyme(1); // with no users file the viewer runs in open access
     r.FixePortMoteurPlaques(o.PortPlaques);
+    if (o.PortEnregistreur)
+        r.FixePortRedistributionVideo(o.PortEnregistreur);
+    if (o.PortRechargement)
+        r.FixePortAlarmeConfiguration(o.PortRechargement);
+    if (o.PortDispatcheur)
+        r.FixePortAlarmeMonitoring(o.PortDispatcheur);
     t.NbEnregistreurs = 1;
 }
 

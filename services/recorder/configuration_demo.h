@@ -31,6 +31,11 @@ struct OptionsDemo {
     bool Utilisateurs = false; // an administrator and a user without the settings right
     int32_t CamerasOperateur = 0; // with the users: the second user sees the cameras 1 to this
     int32_t PortPlaques = 0;   // the recorder's plate-engine port (0: none)
+    // The recorder's, the reload datagram's and the dispatcher's ports (0: the record's defaults),
+    // so that a demo can run beside a user's programs.
+    int32_t PortEnregistreur = 0;
+    int32_t PortRechargement = 0;
+    int32_t PortDispatcheur = 0;
 };
 
 // Reads "--name" and "--name=value" options; false with a message in `erreur` on a word that

@@ -20,6 +20,12 @@ const std::vector<OptionLigne<OptionsDemo>>& options()
          }},
         {"plate-port", true, "=PORT  the recorder's plate-engine port",
          [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortPlaques); }},
+        {"recorder-port", true, "=PORT  the recorder's port (default 6000)",
+         [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortEnregistreur); }},
+        {"reload-port", true, "=PORT  the port of the reload datagram (default 8000)",
+         [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortRechargement); }},
+        {"dispatcher-port", true, "=PORT  the dispatcher's port (default 6666)",
+         [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortDispatcheur); }},
     };
     return liste;
 }

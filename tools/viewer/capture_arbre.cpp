@@ -55,10 +55,18 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0, attente = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
-        // The panes show their cameras' pictures first (at most 60 s).
-        if (etape == 0 && !VoiesAvecImages() && ++attente < 120)
+    bool sansImages = false;
+    const int code = PiloteVisu(pilote, [&](QWidget* fenetre) {
+        // The panes show their cameras' pictures first (at most 60 s, else no screenshot).
+        if (etape == 0 && !VoiesAvecImages()) {
+            if (++attente < 120)
+                return;
+            sansImages = true;
+            std::fprintf(stderr, "the panes showed no pictures: no screenshot\n");
+            pilote.stop();
+            FermeVisu(fenetre);
             return;
+        }
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());
@@ -79,4 +87,5 @@ int main(int argc, char** argv)
             FermeVisu(fenetre);
         }
     });
+    return sansImages ? 1 : code;
 }

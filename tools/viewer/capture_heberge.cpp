@@ -4,7 +4,8 @@
 // ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download dialog is confirmed as
 // the recorder record filled it; once the start has ended, the panes are filled from the first
 // camera ("auto-sél. depuis" 1, four panes) and have played for ZR8_CAPTURE_SECONDS (6 by
-// default), the window goes to the path in ZR8_CAPTURE and closes.
+// default) and show their pictures (at most a minute more; without them no picture is taken and
+// the exit code is 1), the window goes to the path in ZR8_CAPTURE and closes.
 // Started by scripts/capture-hosted beside the recorder stand-in.
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
+#include "tools/viewer/voies_avec_images.h"
 #include "viewer/entree_visu.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/telechargement/d_telechargement.h"
@@ -60,7 +62,8 @@ int main(int argc, char** argv)
     });
 
     QTimer pilote;
-    bool telecharge = false, pret = false;
+    bool telecharge = false, pret = false, sansImages = false;
+    int attente = 0;
     QObject::connect(&pilote, &QTimer::timeout, [&] {
         if (auto* dialogue = dynamic_cast<TDTelechargement*>(QApplication::activeModalWidget())) {
             if (!telecharge && !dialogue->AdresseIP->text().isEmpty()) {
@@ -81,10 +84,20 @@ int main(int argc, char** argv)
             pilote.setInterval((secondes > 0 ? secondes : 6) * 1000);
             return;
         }
+        pilote.setInterval(200);
+        // The four panes show their cameras' pictures (at most a minute more).
+        const bool images = VoiesColorees(*fenetre, 2, 2);
+        if (!images && ++attente < 300)
+            return;
         pilote.stop();
-        SauveCapture(fenetre->grab(), sortie);
+        sansImages = !images;
+        if (sansImages)
+            std::fprintf(stderr, "the panes showed no pictures: no screenshot\n");
+        else
+            SauveCapture(fenetre->grab(), sortie);
         FermeVisu(fenetre);
     });
     pilote.start(200);
-    return WinMain(zr8::argumentsProgramme());
+    const int code = WinMain(zr8::argumentsProgramme());
+    return sansImages ? 1 : code;
 }

@@ -3,7 +3,9 @@
 // "auto-sél. depuis" from 1, the 4-pane button, the hour 10 (the demo's recorded hour), the
 // speed (the gauge position in ZR8_CAPTURE_VITESSE, 8 "x 4" by default, 20 "x 16") and Play are
 // driven in process; the picture goes to the path in ZR8_CAPTURE after ZR8_CAPTURE_SECONDS (20 by
-// default), then the window closes. ZR8_CAPTURE_OWN_LOAD=1: the viewer's load is its own process's.
+// default) once the four panes show their pictures (at most a minute more; without them no
+// picture is taken and the exit code is 1), then the window closes. ZR8_CAPTURE_OWN_LOAD=1: the
+// viewer's load is its own process's.
 // Started by scripts/capture-playback beside the recorder stand-in.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -19,9 +21,13 @@
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
+#include "tools/viewer/voies_avec_images.h"
 #include "viewer/shell/application_visu.h"
 
 namespace {
+
+// The steps of a second after the wait before the picture: a minute.
+constexpr int AttenteImages = 3 + 60;
 
 void Clique(QWidget& fenetre, const char* nom)
 {
@@ -60,7 +66,8 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
+    bool sansImages = false;
+    const int code = PiloteVisu(pilote, [&](QWidget* fenetre) {
         switch (etape++) {
         case 0:
             QuatreVoies(*fenetre);
@@ -70,10 +77,22 @@ int main(int argc, char** argv)
             Lecture(*fenetre, vitesse);
             pilote.setInterval((secondes > 0 ? secondes : 20) * 1000);
             return;
+        case 2:
+            pilote.setInterval(1000);
+            [[fallthrough]];
         default:
+            // Each pane shows its recording's pictures (at most a minute more).
+            const bool images = VoiesColorees(*fenetre, 2, 2);
+            if (!images && etape < AttenteImages)
+                return;
             pilote.stop();
-            SauveCapture(fenetre->grab(), sortie);
+            sansImages = !images;
+            if (sansImages)
+                std::fprintf(stderr, "the panes showed no recorded pictures: no screenshot\n");
+            else
+                SauveCapture(fenetre->grab(), sortie);
             FermeVisu(fenetre);
         }
     });
+    return sansImages ? 1 : code;
 }

@@ -2,14 +2,15 @@
 // a click (the demo's remembered screen puts CAM1 to CAM16 on the 16-pane mosaic): the viewer's
 // own entry runs, the window is given the screen's size once its start has ended, and the picture
 // goes to the path in ZR8_CAPTURE once every pane of its mosaic that holds a camera has drawn a
-// few pictures (at most ZR8_CAPTURE_SECONDS, 60 by default, after the start); then the window
-// closes. ZR8_CAPTURE_OWN_LOAD=1 makes the viewer's system load that of its own process, as on a
+// few pictures (at most ZR8_CAPTURE_SECONDS, 60 by default, after the start; without them no
+// picture is taken and the exit code is 1); then the window closes. ZR8_CAPTURE_OWN_LOAD=1 makes the viewer's system load that of its own process, as on a
 // machine where the viewer runs alone. Started by scripts/capture-viewer beside the recorder stand-in.
 // ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running at the screen's size for a
 // script that drives it and takes its own (scripts/capture-keypad).
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/charge_processus_seul.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv)
 
     QTimer pilote;
     int etape = 0;
-    return PiloteVisu(pilote, [&](QWidget* fenetre) {
+    bool sansImages = false;
+    const int code = PiloteVisu(pilote, [&](QWidget* fenetre) {
         // Without a window manager a maximised window keeps its size: it is given the screen's.
         if (etape++ == 0) {
             fenetre->setGeometry(fenetre->screen()->geometry());
@@ -36,10 +38,16 @@ int main(int argc, char** argv)
                 pilote.stop();
             return;
         }
-        if (!VoiesAvecImages() && etape * pilote.interval() < (secondes > 0 ? secondes : 60) * 1000)
+        const bool images = VoiesAvecImages();
+        if (!images && etape * pilote.interval() < (secondes > 0 ? secondes : 60) * 1000)
             return;
         pilote.stop();
-        SauveCapture(fenetre->grab(), sortie);
+        sansImages = !images;
+        if (sansImages)
+            std::fprintf(stderr, "the panes showed no pictures: no screenshot\n");
+        else
+            SauveCapture(fenetre->grab(), sortie);
         FermeVisu(fenetre);
     });
+    return sansImages ? 1 : code;
 }

@@ -121,7 +121,14 @@ bool CaptureDefaut(TLecteurPrincipale& fenetre, const fs::path& racine, const fs
     AfficheTitresVoies();
     fenetre.Horloge->TimerHorlogeTimer();
     QApplication::processEvents();
-    const bool ok = fenetre.ZoneVoies->grab().save(QString::fromStdString((dossier / "voie_defaut.png").string()));
+    // The two panes of the upper row, each checked for its picture (neither left black).
+    QWidget& zone = *fenetre.ZoneVoies;
+    const QImage vue = zone.grab(QRect(0, 0, zone.width(), zone.height() / 2)).toImage();
+    const auto peinte = [&vue](int x) { return vue.pixelColor(x, vue.height() / 2).value() > 20; };
+    const bool images = peinte(vue.width() / 8) && peinte(vue.width() * 5 / 8);
+    if (!images)
+        std::fprintf(stderr, "the faulty and the silent panes show no picture\n");
+    const bool ok = images && vue.save(QString::fromStdString((dossier / "voie_defaut.png").string()));
     for (int voie = 0; voie < 2; ++voie)
         SousVerrouVoie(voie, [](FicheVoie& v) { v.CameraEnDefaut = v.FluxInterrompu = v.VoieActive = 0; });
     return ok;

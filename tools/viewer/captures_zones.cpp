@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -37,7 +38,8 @@ QImage Parking(int largeur, int hauteur)
     return image;
 }
 
-// Cars along the road (640 x 480 analysis) from 9:00 to 11:55, people by the parked cars at noon.
+// Cars along the road (640 x 480 analysis) from 9:00 to 11:55, people walking between the parked
+// cars all morning and by the cars at noon.
 void PointsMouvement(const fs::path& disques)
 {
     for (int h = 9; h <= 12; ++h)
@@ -45,11 +47,15 @@ void PointsMouvement(const fs::path& disques)
             std::string lignes;
             for (int s = 5; s < 60; s += 10) {
                 const int x = (h * 60 + m + s * 7) % 640;
+                const int allee = 40 + ((m / 5 + s / 10) % 6) * 107, pas = 60 + (h * 60 + m + s) * 13 % 260;
+                const std::string pieton = std::to_string(allee) + ";" + std::to_string(pas) + ";";
                 if (h < 12)
-                    lignes += std::to_string(s) + ";3;480;640;" + std::to_string(x) + ";330;" +
-                              std::to_string((x + 40) % 640) + ";340;" + std::to_string((x + 80) % 640) + ";350;\r\n";
+                    lignes += std::to_string(s) + ";4;480;640;" + std::to_string(x) + ";330;" +
+                              std::to_string((x + 40) % 640) + ";340;" + std::to_string((x + 80) % 640) + ";350;" +
+                              pieton + "\r\n";
                 else
-                    lignes += std::to_string(s) + ";1;480;640;" + std::to_string(80 + x % 480) + ";140;\r\n";
+                    lignes += std::to_string(s) + ";2;480;640;" + std::to_string(80 + x % 480) + ";140;" + pieton +
+                              "\r\n";
             }
             char nom[64];
             std::snprintf(nom, sizeof nom, "%02d/14-12-2026-%02d-%02d.crd", h, h, m);
@@ -57,6 +63,21 @@ void PointsMouvement(const fs::path& disques)
             fs::create_directories(f.parent_path());
             std::ofstream(f, std::ios::binary) << lignes;
         }
+}
+
+// The activity map's squares lit by motion: the road and the walks between the cars, at least.
+bool CarteEclairee(const OngletActivite& a)
+{
+    int eclaires = 0;
+    for (int ligne = 0; ligne < CotesCarte; ++ligne)
+        for (int colonne = 0; colonne < CotesCarte; ++colonne)
+            if (QFrame* carre = a.Carre(ligne, colonne)) {
+                const QImage vue = carre->grab().toImage();
+                eclaires += !vue.isNull() && vue.pixelColor(vue.width() / 2, vue.height() / 2).value() > 20;
+            }
+    if (eclaires < 30)
+        std::fprintf(stderr, "the activity map shows %d lit squares\n", eclaires);
+    return eclaires >= 30;
 }
 
 bool SauveCapturesZones(QWidget& w, const fs::path& fichier)
@@ -126,6 +147,7 @@ bool CapturesZones(TDRechercheMagneto& dialogue, const fs::path& disques, const 
     a.ListeCameraActivite->setCurrentIndex(0);
     a.ImageActivite->RemetImage(Parking(352, 288));
     a.BoutonOKActiviteClick();
-    reussi = SauveCapturesZones(dialogue, dossier / "activite.png") && reussi;
+    QApplication::processEvents();
+    reussi = CarteEclairee(a) && SauveCapturesZones(dialogue, dossier / "activite.png") && reussi;
     return CaptureZoneVoie(dossier / "zone-pane.png") && reussi;
 }

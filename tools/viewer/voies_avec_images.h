@@ -1,5 +1,8 @@
 #pragma once
 // What the viewer's screenshot tools wait for before a picture that promises video.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 
 #include "viewer/panes/table_voies.h"
@@ -21,5 +24,29 @@ inline bool VoiesAvecImages()
         if (attend)
             return false;
     }
+    return true;
+}
+
+// Every pane of a colonnes x lignes mosaic shows a picture of the demo cameras: colours over a part
+// of it, where an empty, black or "Connexion..." pane is black or grey. For the shots whose panes
+// do not count their pictures (playback).
+inline bool VoiesColorees(QWidget& fenetre, int colonnes, int lignes)
+{
+    QWidget* zone = fenetre.findChild<QWidget*>("PanelImage");
+    if (!zone)
+        return false;
+    const QImage vue = zone->grab().toImage();
+    for (int l = 0; l < lignes; ++l)
+        for (int c = 0; c < colonnes; ++c) {
+            int colorees = 0;
+            for (int y = 1; y < 10; ++y)
+                for (int x = 1; x < 10; ++x) {
+                    const QColor p = vue.pixelColor((c * 10 + x) * vue.width() / (10 * colonnes),
+                                                    (l * 10 + y) * vue.height() / (10 * lignes));
+                    colorees += p.hsvSaturation() > 80 && p.value() > 60;
+                }
+            if (colorees < 10)
+                return false;
+        }
     return true;
 }

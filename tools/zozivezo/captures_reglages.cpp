@@ -44,7 +44,6 @@
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
 #include "tools/zozivezo/capture_apercu_analyse.h"
-#include "tools/zozivezo/capture_apercu_detection.h"
 #include "tools/zozivezo/capture_menu_fichier.h"
 #include "tools/zozivezo/capture_menu_principal.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
@@ -110,29 +109,50 @@ ParametresCamera& CameraPtz()
     return t.ParametresCameras[std::size_t(CameraDemoPtz)];
 }
 
+// How many of the n x n points sampled inside the label's picture pass `test`; -1 without a picture.
+int PointsImage(const QLabel* image, int n, bool (*test)(const QColor&))
+{
+    if (!image || image->pixmap().isNull())
+        return -1;
+    const QImage vue = image->pixmap().toImage();
+    int points = 0;
+    for (int y = 1; y < n; ++y)
+        for (int x = 1; x < n; ++x)
+            points += test(vue.pixelColor(vue.width() * x / n, vue.height() * y / n));
+    return points;
+}
+
+// Colour bars over most of the picture (a placeholder or a black frame has none).
+bool BarresCouleur(const QLabel* image)
+{
+    return PointsImage(image, 10, [](const QColor& c) { return c.hsvSaturation() > 80 && c.value() > 60; }) > 27;
+}
+
+// The analysis feedback "ImageFeedback" shows the moving part of the picture: the detector
+// blackens what did not move, so a feedback with no moving part stays black.
+bool RetourAnalyse(const QLabel* retour)
+{
+    return PointsImage(retour, 40, [](const QColor& c) { return c.value() > 40; }) > 8;
+}
+
 // Waits (at most 90 s, on a loaded machine too) until the shown page's preview "Image" holds
-// the test picture: colour bars over most of it (a placeholder or a black frame has none).
+// the test picture and, on a page with an analysis feedback, the feedback a moving part.
 bool AttendImage(TFormReglage& fenetre)
 {
     const auto montre = [&fenetre] {
         const FicheReglage* page = fenetre.Hote->FicheCourante();
-        const QLabel* image = page ? page->findChild<QLabel*>("Image") : nullptr;
-        if (!image || image->pixmap().isNull())
+        if (!page || !BarresCouleur(page->findChild<QLabel*>("Image")))
             return false;
-        const QImage vue = image->pixmap().toImage();
-        int couleurs = 0;
-        for (int y = 1; y < 10; ++y)
-            for (int x = 1; x < 10; ++x) {
-                const QColor c = vue.pixelColor(vue.width() * x / 10, vue.height() * y / 10);
-                couleurs += c.hsvSaturation() > 80 && c.value() > 60;
-            }
-        return couleurs > 27;
+        // The tracking page runs no motion pass: its analysed picture stays black.
+        const QLabel* retour = page->findChild<QLabel*>("ImageFeedback");
+        return !retour || !retour->isVisibleTo(page) || dynamic_cast<const TFormTracking*>(page) ||
+               RetourAnalyse(retour);
     };
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (!montre() && std::chrono::steady_clock::now() < fin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!montre())
-        std::fprintf(stderr, "the page shows no live picture\n");
+        std::fprintf(stderr, "the page shows no live picture, or its analysis no moving part\n");
     return montre();
 }
 
@@ -518,7 +538,7 @@ const std::vector<PriseDeVue>& prises()
 {
     static const std::vector<PriseDeVue> liste = {
         {"fenetre_principale.png", "", 0, "", nullptr},
-        {"arbre.png", "CAMERA", 1, "SETUP", nullptr},
+        {"arbre.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr, 0, true},
         {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"tourelle.png", {}, 0, {}, VueTourelle},
@@ -534,7 +554,7 @@ const std::vector<PriseDeVue>& prises()
         {"caisse.png", {}, 0, {}, VueCaisse},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera, 0, true},
-        {"fenetre_principale_en.png", "", 0, "", nullptr, 2},
+        {"fenetre_principale_en.png", "CAMERA", 1, "SETUP", nullptr, 2, true},
         {"stockage.png", {}, 0, {}, VueStockage, 1},
         {"feries.png", {}, 0, {}, VueFeries, 1},
         {"planning.png", {}, 0, {}, VuePlanning, 1},
@@ -577,10 +597,12 @@ const std::vector<PriseDeVue>& prises()
     return liste;
 }
 
-// ffmpeg's moving test picture, served as motion JPEG where a demo camera looks for it.
+// ffmpeg's test picture with a white box crossing it (the motion the analysis pages show),
+// served as motion JPEG where a demo camera looks for it.
 std::vector<std::string> argumentsImageDemo(uint16_t port, const std::string& chemin)
 {
-    return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true, "http://127.0.0.1:" + std::to_string(port) + chemin);
+    return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true, "http://127.0.0.1:" + std::to_string(port) + chemin,
+                                           "drawbox=x='mod(t*320,480)':y=140:w=160:h=200:color=white:t=fill");
 }
 
 // The root gets the language file, the demo's files it lacks and, when it has no cameras, the
@@ -731,7 +753,6 @@ bool prendTout(const QDir& dossier)
             ok &= capture(fenetre, dossier, p);
         ok &= captureApercu(fenetre, dossier);
         ok &= CaptureApercuAnalyse(dossier);
-        ok &= CaptureApercuDetection(fenetre, dossier);
         ok &= CaptureLecturePlaques(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }

@@ -32,10 +32,13 @@ std::optional<std::string> SaisieQt(const std::string& titre, const std::string&
     return ok ? std::optional(zr8::depuisQString(texte)) : std::nullopt;
 }
 
+// The save dialog opens on the default name, or without one in the photos folder: the process's
+// own folder is the private work folder, which is no place for a film.
 std::optional<std::string> SauvegardeQt(const std::string& filtre, const std::string& defaut)
 {
     const auto barre = filtre.find('|');
-    const QString choisi = QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, zr8::versQString(defaut),
+    const std::string depart = defaut.empty() ? Visu().Dossiers.DossierPhotos.string() + "/" : defaut;
+    const QString choisi = QFileDialog::getSaveFileName(QApplication::activeWindow(), {}, zr8::versQString(depart),
                                                         zr8::versQString(filtre.substr(0, barre)));
     return choisi.isEmpty() ? std::nullopt : std::optional(zr8::depuisQString(choisi));
 }

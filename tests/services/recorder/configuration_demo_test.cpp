@@ -116,11 +116,31 @@ TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)
     }
 }
 
+// A demo beside a user's programs: the recorder, reload and dispatcher ports of its own, the
+// other ports of the record as the demo's.
+TEST_F(ConfigurationDemoTest, OptionsGiveTheRecorderItsPorts)
+{
+    OptionsDemo o;
+    std::vector<std::string> restants;
+    std::string erreur;
+    ASSERT_TRUE(LitOptionsDemo({"--recorder-port=46001", "--reload-port=46002", "--dispatcher-port=46003", "racine"}, o,
+                               restants, erreur));
+    ecritPuisCharge(o);
+    const ParametresEnregistreur& r = Tables().ParametresEnregistreurs[0];
+    EXPECT_EQ(r.PortRedistributionVideo(), 46001);
+    EXPECT_EQ(r.PortAlarmeConfiguration(), 46002);
+    EXPECT_EQ(r.PortAlarmeMonitoring(), 46003);
+    ecritPuisCharge({});
+    EXPECT_EQ(Tables().ParametresEnregistreurs[0].PortRedistributionVideo(), 6000);
+    EXPECT_EQ(Tables().ParametresEnregistreurs[0].PortAlarmeConfiguration(), 8000);
+    EXPECT_EQ(Tables().ParametresEnregistreurs[0].PortAlarmeMonitoring(), 6666);
+}
+
 TEST(OptionsDemo, BadWordsAreRefused)
 {
     for (const char* mot : {"--plate-port", "--plate-port=0", "--plate-port=70000", "--plate-port=x", "--users=1",
-                            "--operator-cameras=17", "--operator-cameras=-1",
-                            "--autre"}) {
+                            "--operator-cameras=17", "--operator-cameras=-1", "--recorder-port=0",
+                            "--reload-port=65536", "--dispatcher-port=x", "--autre"}) {
         OptionsDemo o;
         std::vector<std::string> restants;
         std::string erreur;

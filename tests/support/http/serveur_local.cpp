@@ -85,7 +85,7 @@ Lighttpd::Lighttpd(const std::string& methode, const std::map<std::string, std::
 }
 
 std::vector<std::string> ArgumentsFfmpegMjpeg(const std::string& taille, int cadence, bool tempsReel,
-                                              const std::string& url)
+                                              const std::string& url, const std::string& filtre)
 {
     std::vector<std::string> arguments = {"-hide_banner", "-nostdin", "-loglevel", "quiet"};
     if (tempsReel)
@@ -93,6 +93,10 @@ std::vector<std::string> ArgumentsFfmpegMjpeg(const std::string& taille, int cad
     for (const char* a : {"-f", "lavfi", "-i"})
         arguments.push_back(a);
     arguments.push_back("testsrc=size=" + taille + ":rate=" + std::to_string(cadence));
+    if (!filtre.empty()) {
+        arguments.push_back("-vf");
+        arguments.push_back(filtre);
+    }
     for (const char* a : {"-f", "mpjpeg", "-content_type", "multipart/x-mixed-replace;boundary=X", "-boundary_tag", "X",
                           "-listen", "1"})
         arguments.push_back(a);

@@ -48,8 +48,9 @@ private:
     std::unique_ptr<Programme> serveur_;
 };
 
-// The arguments of ffmpeg serving its test pattern as an HTTP MJPEG stream at url to one client.
+// The arguments of ffmpeg serving its test pattern as an HTTP MJPEG stream at url to one client;
+// `filtre`, when given, is a video filter drawn over the pattern.
 std::vector<std::string> ArgumentsFfmpegMjpeg(const std::string& taille, int cadence, bool tempsReel,
-                                              const std::string& url);
+                                              const std::string& url, const std::string& filtre = {});
 
 } // namespace zr8::test

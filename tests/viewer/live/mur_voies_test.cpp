@@ -3,7 +3,7 @@
 // its transport, decode and overlay threads on the real clock, drawing on the real pane groups
 // through the Qt event loop. Every pane shows moving pictures and its rate caption.
 // With ZR8_CAPTURE=<file.png> the wall is also saved as a picture, and with ZR8_MEDIA_DEMO=<folder>
-// the stand-in serves the demo media made by scripts/demo-media (see docs/viewer/mur_voies.md).
+// the stand-in serves the demo media made by scripts/demo-media.
 #include <gtest/gtest.h>
 
 #include <QApplication>
