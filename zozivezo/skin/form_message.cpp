@@ -107,10 +107,15 @@ void TFormMessage::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-void TFormMessage::FormShow()
+void TFormMessage::AjusteBoutons()
 {
     for (TQJBouton* b : {ButtonAbort, ButtonOk, ButtonCancel})
         elargitPourLegende(*b);
+}
+
+void TFormMessage::FormShow()
+{
+    AjusteBoutons();
     adjustSize();
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect bureau = ecran ? ecran->virtualGeometry() : QRect();

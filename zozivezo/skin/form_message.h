@@ -27,6 +27,8 @@ public:
     TQJBouton* ButtonOk = nullptr;
     TQJBouton* ButtonCancel = nullptr;
 
+    // Each button at least as wide as its caption needs.
+    void AjusteBoutons();
     void ButtonOkClick();
     void ButtonCancelClick();
     void ButtonAbortClick();

@@ -41,6 +41,7 @@ void PrepareQuestion(TFormMessage& f, const zr8::DemandeMessage& d)
         f.ButtonAbort->SetCaption(legende(d, 2));
     else
         f.ButtonAbort->hide();
+    f.AjusteBoutons();
     const QPoint position = positionVoulue(f);
     f.GaucheMessage = position.x();
     f.HautMessage = position.y();

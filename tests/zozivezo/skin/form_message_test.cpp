@@ -183,3 +183,24 @@ TEST_F(Questions, TheBoxShowsATitleBandAndItsOwnOutline)
     EXPECT_GE(zr8::contraste(f.LabelForm->palette().color(QPalette::WindowText), bande), zr8::ContrasteMinimal);
     EXPECT_EQ(f.childAt(f.ButtonOk->mapTo(&f, QPoint(10, 10))), f.ButtonOk) << "the outline takes no click";
 }
+
+// The quit question's long captions show whole: each button at least as wide as its caption in
+// any of its fonts, the short ones at the design width.
+TEST_F(Questions, EachButtonIsWideEnoughForItsCaption)
+{
+    zr8::DemandeMessage d;
+    d.titre = "Quitter";
+    d.texte = "Quitter le programme de r\xE9glage ?";
+    d.style = BoiteQuestionOuiNonAnnuler;
+    d.legendes = {"Enregistrer et quitter", "Annuler", "Quitter sans enregistrer"};
+    TFormMessage f;
+    PrepareQuestion(f, d);
+    f.show();
+    for (TQJBouton* b : {f.ButtonOk, f.ButtonCancel, f.ButtonAbort}) {
+        SCOPED_TRACE(b->Caption().toStdString());
+        for (const Police* p : {&b->Font(), &b->OverFont(), &b->DisabledFont()})
+            EXPECT_GE(b->width(), QFontMetrics(p->Font).horizontalAdvance(b->Caption()) + 12);
+        EXPECT_GE(b->width(), 130);
+    }
+    EXPECT_LE(f.width(), 1280) << "the box fits the screen";
+}
