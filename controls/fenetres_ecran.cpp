@@ -66,8 +66,14 @@ protected:
 
 void GardeFenetresDansEcran()
 {
-    if (auto* app = QCoreApplication::instance())
-        app->installEventFilter(new Garde(app));
+    // Once an application: an entry run again in the same process keeps the one rule.
+    const QString nom = QStringLiteral("GardeFenetresDansEcran");
+    auto* app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject*>(nom, Qt::FindDirectChildrenOnly))
+        return;
+    auto* garde = new Garde(app);
+    garde->setObjectName(nom);
+    app->installEventFilter(garde);
 }
 
 } // namespace zr8

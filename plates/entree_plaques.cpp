@@ -13,6 +13,9 @@
 
 int WinMain()
 {
+    // Every window, the first message box included, measures its texts in the bundled fonts.
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     SessionPlaques session;
     session.RepProgramme = zr8::programFolder();
     const IniReglagePlaques ini = LitIniReglagePlaques(session.RepProgramme);
@@ -26,8 +29,6 @@ int WinMain()
     }
     session.TexteDonnees = ini.texte;
     session.RepDonnees = ini.dossier;
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
     QApplication::setApplicationDisplayName(zr8::versQString(zr8::ansi("ZR8 Réglages Plaques")));
     TRP_Principale principale(session);
     principale.showMaximized();

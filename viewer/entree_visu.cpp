@@ -132,8 +132,6 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
 void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
 {
     QApplication::setApplicationName("Visualisateur");
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
     p.busQt = std::make_unique<zr8::bus::BusQt>(bus);
     OptionsLecteur options;
     options.Bus = &bus;
@@ -243,6 +241,9 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
 
 int WinMain(const std::vector<std::string>& arguments, const OptionsVisu& options)
 {
+    // Every window, the first message box included, measures its texts in the bundled fonts.
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     zr8::bus::Options optionsBus;
     optionsBus.trace = [](const std::string& ligne) { EcritLog(ligne, 0); };
     zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur), optionsBus);

@@ -146,8 +146,6 @@ bool Execute(Programme& programme, zr8::bus::Bus& bus, const std::vector<std::st
     programme.pipeline = std::make_unique<PipelineApercu>(tables.ParametresCameras[0]);
     Etat().UtilisateurConnecte = 0;
     QApplication::setApplicationName("Zozivezo");
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
     if (!bus.openEndpoint())
         EcritTrace("bus: " + bus.error());
     programme.busQt = std::make_unique<zr8::bus::BusQt>(bus);
@@ -216,6 +214,9 @@ bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delai
 
 int WinMain(const std::vector<std::string>& arguments)
 {
+    // Every window, the first message box included, measures its texts in the bundled fonts.
+    zr8::UnifiePolices();
+    zr8::GardeFenetresDansEcran();
     // The worker threads (the preview display among them) reach the windows through the Qt loop.
     zr8::installeExecutionFilPrincipalQt();
     EtatProgramme& etat = Etat();

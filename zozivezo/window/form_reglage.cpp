@@ -493,13 +493,15 @@ void TFormReglage::placeFenetre()
                       QSize(r.FenetreLargeur, r.FenetreHauteur).expandedTo(minimumSize()));
     const bool gardee = r.FenetreLargeur > 0 && r.FenetreHauteur > 0;
     const QScreen* ecran = gardee ? QGuiApplication::screenAt(garde.center()) : nullptr;
+    // A window shown minimised stays so, at its place for when it comes back.
+    const bool reduite = isMinimized() || r.FenetreEtat == 1;
     if (r.FenetreEtat != 2 && ecran && ecran->availableGeometry().contains(garde)) {
         move(garde.topLeft());
         resize(garde.size());
     } else {
         zr8::OuvreMaximisee(*this);
     }
-    if (r.FenetreEtat == 1)
+    if (reduite)
         setWindowState(windowState() | Qt::WindowMinimized);
 }
 

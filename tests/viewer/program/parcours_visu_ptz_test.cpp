@@ -28,11 +28,13 @@ TCmdPtz* PanneauPtz()
     return nullptr;
 }
 
-// The panel's groups lie whole inside it, and its frame (title bar included) on the screen.
+// The panel's groups lie whole inside it, and its frame, once the window manager has given it
+// one, on the screen with its title bar.
 bool PanneauEntier()
 {
     TCmdPtz* p = PanneauPtz();
-    if (!p || !p->screen() || !p->screen()->availableGeometry().contains(p->frameGeometry()))
+    if (!p || !p->screen() || p->frameGeometry().top() >= p->geometry().top() ||
+        !p->screen()->availableGeometry().contains(p->frameGeometry()))
         return false;
     for (const QGroupBox* g : {p->GroupBox1, p->GroupBox2, p->GroupBox3, p->GroupePreset})
         if (!g->isVisible() || !p->rect().contains(g->geometry()))
@@ -57,13 +59,13 @@ TEST(ParcoursVisu, ThePtzPanelOpensWholeAndZoomsAndCentres)
         ASSERT_TRUE(p.Clique("P"));
         ASSERT_TRUE(p.Attend(PanneauEntier, "the PTZ panel whole on the screen, all its groups in sight", 10000));
         QSize taille;
-        p.SurProgramme([&] { taille = PanneauPtz()->frameGeometry().size(); });
+        p.SurProgramme([&] { taille = PanneauPtz()->size(); });
         ASSERT_TRUE(p.Clique("Zoom +"));
         EXPECT_TRUE(p.Attend([&] { return JournalContient(journal, "ZOO;CAM5;P;"); }, "the zoom step sent", 10000));
         ASSERT_TRUE(p.Clique("\u2191", "Centrage"));
         EXPECT_TRUE(p.Attend([&] { return JournalContient(journal, "PTZ;CAM5;X="); }, "the centring sent", 10000));
         p.SurProgramme([&] {
-            EXPECT_EQ(PanneauPtz()->frameGeometry().size(), taille) << "the panel kept its size";
+            EXPECT_EQ(PanneauPtz()->size(), taille) << "the panel kept its size";
         });
     });
 }
