@@ -15,7 +15,7 @@ void DetacheDuFond(TQJBouton& bouton, const QColor& prefere, const QColor& texte
         return;
     const QColor fond = parent->palette().color(parent->backgroundRole());
     const auto ressort = [&](TColor c) { return contraste(versQColor(c), fond) >= ContrasteContour; };
-    if ((ressort(bouton.ColorFrom()) && ressort(bouton.ColorTo())) ||
+    if (ressort(bouton.ColorFrom()) || ressort(bouton.ColorTo()) ||
         (bouton.BorderVisible() && ressort(bouton.BorderColor())))
         return;
     const QColor contour = contourVisible(prefere, fond, texte);

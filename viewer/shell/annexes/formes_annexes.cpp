@@ -67,6 +67,9 @@ TDConsigne::TDConsigne() : FormeAnnexe("DConsigne")
     BoutonAcquitter->setMinimumSize(100, 28);
     BoutonAcquitter->SetColorFrom(Bordeaux);
     BoutonAcquitter->SetColorTo(Rouge);
+    // A light red outline: the dark red top of the face would not show on a dark look.
+    BoutonAcquitter->SetBorderColor(0x8080FF);
+    BoutonAcquitter->SetBorderVisible(true);
     AppliqueCouleursLook(*this);
     BoutonAcquitter->OnClick = [this](QObject*) { hide(); };
     auto* colonne = new QVBoxLayout(this);
