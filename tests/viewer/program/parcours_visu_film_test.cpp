@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 // A key picture every 25 recorded pictures (5 s at 5 a second).
 constexpr int ImagesParCle = 25;
 constexpr int IntervalleCles = ImagesParCle / parcours_visu::ImagesSeconde;
+// How far, in seconds, a cut at a second's share of a minute's bytes may land from that second.
+constexpr double ToleranceCoupe = 0.5;
 
 // "hh:mm:ss" as seconds of the day; -1 when it reads otherwise.
 int Secondes(const QString& heure)
@@ -146,12 +148,14 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         const double nombre = double(paquets.size());
         const double derniere = depart + (nombre - 1) / parcours_visu::ImagesSeconde;
         EXPECT_GE(derniere, fin) << "the film reaches the end mark";
-        EXPECT_LT(derniere, fin + 1) << "and ends with its second";
+        // The last minute is cut at the end second's share of its bytes, not at a picture's time:
+        // where a larger key picture lies before the cut, a picture or two of the next second stay.
+        EXPECT_LT(derniere, fin + 1 + ToleranceCoupe) << "and ends with its second";
         const auto duree = films_test::Sonde(film, {"-show_entries", "format=duration"});
         ASSERT_FALSE(duree.empty());
         // The film lasts from its key picture to the end of the end second, give or take the
         // pictures that the cuts at the seconds' share of a minute's bytes add or leave out.
-        EXPECT_NEAR(std::stod(duree[0]), fin + 1 - depart, 0.5) << "the film lasts as the stretch";
+        EXPECT_NEAR(std::stod(duree[0]), fin + 1 - depart, ToleranceCoupe) << "the film lasts as the stretch";
     });
 }
 
