@@ -1,5 +1,7 @@
 #include "controls/fenetres_ecran.h"
 
+#include "controls/polices.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -74,6 +76,12 @@ void GardeFenetresDansEcran()
     auto* garde = new Garde(app);
     garde->setObjectName(nom);
     app->installEventFilter(garde);
+}
+
+void PrepareEcranBureau()
+{
+    UnifiePolices();
+    GardeFenetresDansEcran();
 }
 
 } // namespace zr8

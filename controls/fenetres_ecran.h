@@ -8,4 +8,8 @@ namespace zr8 {
 // Installs the rule on the application; once, after the QApplication exists.
 void GardeFenetresDansEcran();
 
+// What each program's entry sets up before its first window, the first message box included:
+// the bundled fonts (so that every text measures the same) and the rule above.
+void PrepareEcranBureau();
+
 } // namespace zr8

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "controls/fenetres_ecran.h"
-#include "controls/polices.h"
 #include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/message_service.h"
@@ -13,9 +12,7 @@
 
 int WinMain()
 {
-    // Every window, the first message box included, measures its texts in the bundled fonts.
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
+    zr8::PrepareEcranBureau();
     SessionPlaques session;
     session.RepProgramme = zr8::programFolder();
     const IniReglagePlaques ini = LitIniReglagePlaques(session.RepProgramme);

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "controls/fenetres_ecran.h"
-#include "controls/polices.h"
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/clock.h"
@@ -241,9 +240,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
 
 int WinMain(const std::vector<std::string>& arguments, const OptionsVisu& options)
 {
-    // Every window, the first message box included, measures its texts in the bundled fonts.
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
+    zr8::PrepareEcranBureau();
     zr8::bus::Options optionsBus;
     optionsBus.trace = [](const std::string& ligne) { EcritLog(ligne, 0); };
     zr8::bus::Bus bus(TableSecoursBus(CopieTableMessages::Visualisateur), optionsBus);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include "controls/fenetres_ecran.h"
-#include "controls/polices.h"
 #include "platform/bus/bus.h"
 #include "platform/bus/qt/bus_qt.h"
 #include "platform/cp1252.h"
@@ -214,9 +213,7 @@ bool ArreteThreads(const std::vector<zr8::WorkerThread*>& threads, int64_t delai
 
 int WinMain(const std::vector<std::string>& arguments)
 {
-    // Every window, the first message box included, measures its texts in the bundled fonts.
-    zr8::UnifiePolices();
-    zr8::GardeFenetresDansEcran();
+    zr8::PrepareEcranBureau();
     // The worker threads (the preview display among them) reach the windows through the Qt loop.
     zr8::installeExecutionFilPrincipalQt();
     EtatProgramme& etat = Etat();
