@@ -33,6 +33,16 @@ void StyleContours::drawPrimitive(PrimitiveElement element, const QStyleOption* 
     painter->restore();
 }
 
+void StyleContours::polish(QPalette& palette)
+{
+    QProxyStyle::polish(palette);
+    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive}) {
+        const QColor selection = palette.color(groupe, QPalette::Highlight);
+        palette.setColor(groupe, QPalette::Highlight,
+                         nuanceLisible(selection, palette.color(groupe, QPalette::HighlightedText)));
+    }
+}
+
 void InstalleStyleContours()
 {
     if (!dynamic_cast<StyleContours*>(QApplication::style()))

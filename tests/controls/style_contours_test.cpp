@@ -1,8 +1,10 @@
 // With the application's style, the unticked indicators of a check box, a radio button and a
 // list's check box stand out by 3:1 from a dark look, a light page and a navy band, as the screen
 // check measures them (without it, the dark look's are under 1.2:1: see the screen check's tests).
+#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include "tests/support/gui_app.h"
 #include "tests/support/verif_ecran/contours.h"
 #include "tests/support/verif_ecran/contraste.h"
+#include "tests/support/verif_ecran/defauts_visibles.h"
 
 namespace {
 
@@ -52,3 +55,24 @@ TEST(StyleContours, UntickedIndicatorsStandOutOnDarkAndLightBackgrounds)
 }
 
 } // namespace
+
+// The default selection blue leaves white text at 3.7:1: a progress bar's text over its bar, as the
+// screen check measures it, reads at 4.5:1 with the application's style.
+TEST(StyleContours, TextOnTheSelectionColourReads)
+{
+    zr8::test::guiApp();
+    zr8::InstalleStyleContours();
+    QWidget fenetre;
+    fenetre.resize(400, 100);
+    auto* jauge = new QProgressBar(&fenetre);
+    jauge->setGeometry(10, 10, 300, 24);
+    jauge->setRange(0, 10);
+    jauge->setValue(5);
+    fenetre.show();
+    std::string tout;
+    for (const std::string& d : zr8::test::DefautsEcran(fenetre))
+        tout += d + "\n";
+    EXPECT_TRUE(tout.empty()) << tout;
+    const QPalette p = QApplication::palette();
+    EXPECT_GE(zr8::test::RapportContraste(p.color(QPalette::Highlight), p.color(QPalette::HighlightedText)), 4.5);
+}

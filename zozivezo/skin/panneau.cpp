@@ -136,3 +136,12 @@ void FixeCouleurFond(QWidget* w, TColor couleur)
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 }
+
+void FixeCouleurPanneauEtPalette(TPanel* panneau, TColor couleur)
+{
+    panneau->SetColor(couleur);
+    QPalette fond = panneau->palette();
+    fond.setColor(QPalette::Window, zr8::versQColor(couleur));
+    panneau->setPalette(fond);
+    panneau->setAutoFillBackground(true);
+}

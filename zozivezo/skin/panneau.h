@@ -55,3 +55,6 @@ private:
 TColor CouleurFond(const QWidget* w);
 // Sets the background colour of a form or panel (a TPanel's Color).
 void FixeCouleurFond(QWidget* w, TColor couleur);
+// Sets a panel's colour and its palette's window colour alike, for whoever reads what lies behind
+// the widgets inside it (a label picking a readable colour, the screen check).
+void FixeCouleurPanneauEtPalette(TPanel* panneau, TColor couleur);

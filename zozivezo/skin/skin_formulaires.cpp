@@ -40,12 +40,7 @@ void boite(QWidget* form, TPanel* titre, QLabel* labelTitre)
     EncadreBoite(form, bande, EpaisseurCadreBoite);
     if (!titre)
         return;
-    titre->SetColor(bande);
-    // The band's colour is the panel's palette too, for whoever reads what lies behind the title.
-    QPalette fond = titre->palette();
-    fond.setColor(QPalette::Window, zr8::versQColor(bande));
-    titre->setPalette(fond);
-    titre->setAutoFillBackground(true);
+    FixeCouleurPanneauEtPalette(titre, bande);
     if (labelTitre) {
         QPalette palette = labelTitre->palette();
         const TColor texte = zr8::couleurLisible(Skin().FormCaptionFontColor, bande, clWhite);

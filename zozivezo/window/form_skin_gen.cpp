@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "controls/contraste.h"
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -246,10 +247,14 @@ void TFormSkinGen::AppliqueApercu()
 {
     chargeTexture(Copie.Texture);
     const CopieSkin& c = Copie;
-    PanelBordure->SetColor(c.Couleur("ShapeColorBordure"));
-    PanelFiche->SetColor(c.Couleur("ShapeColorFond"));
-    PanelTitre->SetColor(c.Couleur("ShapeColorTitreFond"));
-    PanelGroupe->SetColor(c.Couleur("ShapePanel"));
+    FixeCouleurPanneauEtPalette(PanelBordure, c.Couleur("ShapeColorBordure"));
+    FixeCouleurPanneauEtPalette(PanelFiche, c.Couleur("ShapeColorFond"));
+    FixeCouleurPanneauEtPalette(PanelTitre, c.Couleur("ShapeColorTitreFond"));
+    FixeCouleurPanneauEtPalette(PanelGroupe, c.Couleur("ShapePanel"));
+    // The sample fields' captions stay readable on whatever form and group colours are chosen.
+    couleurTexte(LabelField1, zr8::couleurLisible(clBlack, c.Couleur("ShapeColorFond"), clWhite));
+    for (QLabel* l : {LabelFieldGroup, LabelField2, LabelField3})
+        couleurTexte(l, zr8::couleurLisible(clBlack, c.Couleur("ShapePanel"), clWhite));
     couleurTexte(LabelForm, c.Couleur("ShapeColorTitreFont"));
     couleurTexte(LabelGrandTitre3, c.Couleur("ShapeTitleFontColor"));
     const TColor de = c.Couleur("ShapeColorFrom"), a = c.Couleur("ShapeColorTo");

@@ -90,11 +90,16 @@ QString TexteAffiche(const QString& texte, bool riche)
     return t;
 }
 
+// A form builder's default caption: its control kind in one word, alone ("TextLabel", "CheckBox")
+// or numbered without a space ("Label1", "Bouton3"). Plain words are real captions on their own
+// ("Label" is the English of "Libellé", "Bouton" a dialog's title) and so are numbered rows
+// written with a space ("Texte 12").
 bool EstTexteProvisoire(const QString& texte)
 {
     static const QRegularExpression modele(
-        "^\\s*(TextLabel|Text|Texte|Label|PushButton|Button|Bouton|CheckBox|RadioButton|GroupBox|Edit|"
-        "ComboBox|BitBtn|SpeedButton|Panel|StaticText|Memo|ListBox|Caption|New Item|Item)\\s*(\\d+|…|\\.\\.\\.)?\\s*$"
+        "^\\s*(TextLabel|PushButton|CheckBox|RadioButton|GroupBox|ComboBox|BitBtn|SpeedButton|StaticText|"
+        "ListBox|New Item)(\\d*|\\s*…|\\s*\\.\\.\\.)\\s*$"
+        "|^\\s*(Text|Texte|Label|Button|Bouton|Edit|Panel|Memo|Caption|Item)(\\d+|\\s*…|\\s*\\.\\.\\.)\\s*$"
         "|^\\s*[*}{\\[\\]|\\\\#_~^…]+\\s*$");
     return modele.match(texte).hasMatch();
 }

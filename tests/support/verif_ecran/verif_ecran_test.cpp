@@ -93,7 +93,12 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
          }, nullptr},
         {"object name", [](QWidget& w) { label(w, "LabelPort", {10, 10, 200, 24}, "LabelPort"); }, "object name"},
         {"designer text", [](QWidget& w) { label(w, "TextLabel", {10, 10, 200, 24}); }, "placeholder \"TextLabel\""},
-        {"numbered text", [](QWidget& w) { label(w, "Texte 12", {10, 10, 200, 24}); }, "placeholder \"Texte 12\""},
+        {"numbered builder text", [](QWidget& w) { label(w, "Label12", {10, 10, 200, 24}); }, "placeholder \"Label12\""},
+        {"real captions that look like builder words", [](QWidget& w) {
+             label(w, "Texte 12", {10, 10, 120, 24});
+             label(w, "Label", {10, 40, 120, 24});
+             label(w, "Bouton", {10, 70, 120, 24});
+         }, nullptr},
         {"stray star", [](QWidget& w) { label(w, "*", {10, 10, 20, 24}); }, "placeholder \"*\""},
         {"list item", [](QWidget& w) {
              auto* liste = new QListWidget(&w);

@@ -51,7 +51,8 @@ void FicheTraceRegions::PlaceLibelleDetection(QWidget* contenu)
 {
     LabelDetection = libelle(contenu, "LabelDetection", texte("Détection"), {581, 36, 120, 24});
     LabelDetection->setAlignment(Qt::AlignCenter);
-    LabelDetection->setStyleSheet("background: red; color: white; font-size: 16px");
+    // A red deep enough for the white text to read (pure red gives 4:1).
+    LabelDetection->setStyleSheet("background: #d00000; color: white; font-size: 16px");
     LabelDetection->hide();
 }
 

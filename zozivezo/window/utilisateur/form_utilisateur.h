@@ -81,6 +81,8 @@ protected:
 
 private:
     void elargitColonneLibelle(const QString& texte);
+    // The width a cell of the rights grid needs for `texte`, its margins included.
+    int largeurTexteCellule(const QString& texte) const;
     void construitControles();
     QWidget* construitCompte(QWidget* parent);
     QWidget* construitDroits(QWidget* parent);

@@ -59,9 +59,11 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     GridDroits->setColumnCount(NbColonnesDroits);
     GridDroits->setRowCount(1);
     GridDroits->verticalHeader()->setDefaultSectionSize(HauteurLigne);
+    // A column is at least its design width and wide enough for its title.
     for (int c = 0; c < NbColonnesDroits - 1; ++c) {
-        FixeCelluleGrille(GridDroits, 0, c, versQString(Libelle(titres[c].first, titres[c].second)));
-        GridDroits->setColumnWidth(c, largeurs[c]);
+        const QString titre = versQString(Libelle(titres[c].first, titres[c].second));
+        FixeCelluleGrille(GridDroits, 0, c, titre);
+        GridDroits->setColumnWidth(c, std::max(largeurs[c], largeurTexteCellule(titre)));
     }
     FixeCelluleGrille(GridDroits, 0, ColonneId, "ID");
     GridDroits->setColumnHidden(ColonneId, true);
@@ -69,11 +71,16 @@ void TFormUtilisateur::InitialiseGrilleDroits()
     elargitColonneLibelle(versQString(Libelle(titres[ColonneLibelle].first, titres[ColonneLibelle].second)));
 }
 
+int TFormUtilisateur::largeurTexteCellule(const QString& texte) const
+{
+    return GridDroits->fontMetrics().horizontalAdvance(texte) + 16;
+}
+
 // The label column as wide as its longest text, up to its design width: the rights columns keep
 // their room beside short camera labels.
 void TFormUtilisateur::elargitColonneLibelle(const QString& texte)
 {
-    const int besoin = std::min(GridDroits->fontMetrics().horizontalAdvance(texte) + 16, LargeurMaxLibelle);
+    const int besoin = std::min(largeurTexteCellule(texte), LargeurMaxLibelle);
     if (besoin > GridDroits->columnWidth(ColonneLibelle))
         GridDroits->setColumnWidth(ColonneLibelle, besoin);
 }
