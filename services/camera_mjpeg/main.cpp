@@ -1,7 +1,8 @@
-// zr8_camera_mjpeg [--size=WxH] [--rate=N] [--filter=F] ADDRESS PORT: the demo MJPEG camera.
-// Serves ffmpeg's test pattern (10 pictures a second, 640 x 480 by default, an optional ffmpeg
-// video filter drawn over it) as an HTTP multipart JPEG stream to every client that connects,
-// at once, as an IP camera does. Ends with the program that started it, or when ffmpeg ends.
+// zr8_camera_mjpeg [--size=WxH] [--rate=N] [--filter=F] [--scene=G] [--quality=Q] ADDRESS PORT:
+// the demo MJPEG camera. Serves ffmpeg's test pattern (10 pictures a second, 640 x 480 by
+// default, an optional ffmpeg video filter drawn over it), or the ffmpeg filter graph G, as an
+// HTTP multipart JPEG stream to every client that connects, at once, as an IP camera does; Q is
+// the JPEG quantiser (2 to 31). Ends with the program that started it, or when ffmpeg ends.
 #include <sys/socket.h>
 
 #include <cstdio>
@@ -39,6 +40,10 @@ std::optional<Options> litOptions(int argc, char** argv)
             o.source.Cadence = zr8::parseInt32(a.substr(7)).value_or(0);
         else if (a.rfind("--filter=", 0) == 0)
             o.source.Filtre = a.substr(9);
+        else if (a.rfind("--scene=", 0) == 0)
+            o.source.Scene = a.substr(8);
+        else if (a.rfind("--quality=", 0) == 0)
+            o.source.Qualite = zr8::parseInt32(a.substr(10)).value_or(-1);
         else if (position == 0 && ++position)
             o.adresse = a;
         else if (position == 1 && ++position)
@@ -46,8 +51,10 @@ std::optional<Options> litOptions(int argc, char** argv)
         else
             position = 3;
     }
-    if (position != 2 || o.port < 0 || o.port > 65535 || o.source.Cadence < 1 || o.source.Cadence > 60) {
-        std::fprintf(stderr, "usage: zr8_camera_mjpeg [--size=WxH] [--rate=1..60] [--filter=F] ADDRESS PORT\n");
+    const bool qualite = o.source.Qualite == 0 || (o.source.Qualite >= 2 && o.source.Qualite <= 31);
+    if (position != 2 || o.port < 0 || o.port > 65535 || o.source.Cadence < 1 || o.source.Cadence > 60 || !qualite) {
+        std::fprintf(stderr, "usage: zr8_camera_mjpeg [--size=WxH] [--rate=1..60] [--filter=F] [--scene=G] "
+                             "[--quality=2..31] ADDRESS PORT\n");
         return std::nullopt;
     }
     return o;

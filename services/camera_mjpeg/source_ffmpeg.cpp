@@ -44,11 +44,14 @@ std::optional<std::string> ligne(std::FILE* flux)
 
 std::vector<std::string> ArgumentsSource(const ReglagesSource& r)
 {
+    const std::string scene =
+        r.Scene.empty() ? "testsrc=size=" + r.Taille + ":rate=" + std::to_string(r.Cadence) : r.Scene;
     std::vector<std::string> arguments = {"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-re",
-                                          "-f", "lavfi", "-i",
-                                          "testsrc=size=" + r.Taille + ":rate=" + std::to_string(r.Cadence)};
+                                          "-f", "lavfi", "-i", scene};
     if (!r.Filtre.empty())
         arguments.insert(arguments.end(), {"-vf", r.Filtre});
+    if (r.Qualite > 0)
+        arguments.insert(arguments.end(), {"-q:v", std::to_string(r.Qualite)});
     arguments.insert(arguments.end(), {"-f", "mpjpeg", "-boundary_tag", "X", "pipe:1"});
     return arguments;
 }

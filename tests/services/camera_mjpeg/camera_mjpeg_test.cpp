@@ -108,10 +108,11 @@ TEST(CameraMjpeg, ServesEveryClientAtOnceAndLaterOnesToo)
 TEST(CameraMjpeg, WrongOptionsOrABusyPortEndItWithAMessage)
 {
     const std::vector<std::vector<std::string>> fautifs = {
-        {"127.0.0.1"}, {"127.0.0.1", "70000"}, {"--rate=0", "127.0.0.1", "0"}, {"127.0.0.1", "0", "de trop"}};
+        {"127.0.0.1"}, {"127.0.0.1", "70000"}, {"--rate=0", "127.0.0.1", "0"}, {"--quality=1", "127.0.0.1", "0"},
+        {"127.0.0.1", "0", "de trop"}};
     for (const auto& arguments : fautifs) {
         zr8::test::ChildProcess camera(Programme, arguments);
-        EXPECT_EQ(camera.waitExit(10000), 2) << arguments.back();
+        EXPECT_EQ(camera.waitExit(10000), 2) << arguments.front() << " " << arguments.back();
     }
     zr8::test::ChildProcess premiere(Programme, {"127.0.0.1", "0"});
     const uint16_t port = Demarre(premiere);

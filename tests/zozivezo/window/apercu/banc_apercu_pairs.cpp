@@ -53,17 +53,21 @@ int BancApercuPairs::ImagesRecues()
     return objet ? int(objet->NombreImages) : 0;
 }
 
-// CAM1 of the demo model `modele` on 127.0.0.1: its MJPEG stream served by the demo MJPEG camera
-// (every connection at once, as a camera serves the preview and the edited camera's object), its
-// page open and the preview connected, as the settings window does on selecting its node.
+void BancApercuPairs::ServeurMjpeg(uint16_t port, std::vector<std::string> options)
+{
+    options.insert(options.end(), {"127.0.0.1", std::to_string(port)});
+    serveurMjpeg = std::make_unique<zr8::ChildProgram>(std::string(ZR8_TEST_BIN_DIR) + "/zr8_camera_mjpeg", options,
+                                                       fs::path{},
+                                                       std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())});
+    ASSERT_TRUE(AttendEcoute(port)) << "zr8_camera_mjpeg and ffmpeg are declared test dependencies";
+}
+
+// CAM1 of the demo model `modele` on 127.0.0.1 with its MJPEG stream, its page open and the
+// preview connected, as the settings window does on selecting its node.
 void BancApercuPairs::OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp)
 {
     const uint16_t port = PortLibre();
-    serveurMjpeg = std::make_unique<zr8::ChildProgram>(
-        std::string(ZR8_TEST_BIN_DIR) + "/zr8_camera_mjpeg",
-        std::vector<std::string>{"--size=320x240", "--rate=" + std::to_string(Cadence), "127.0.0.1", std::to_string(port)},
-        fs::path{}, std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())});
-    ASSERT_TRUE(AttendEcoute(port)) << "zr8_camera_mjpeg and ffmpeg are declared test dependencies";
+    ASSERT_NO_FATAL_FAILURE(ServeurMjpeg(port, {"--size=320x240", "--rate=" + std::to_string(Cadence)}));
     ConnecteCam1(port, modele, compression, portRtsp);
 }
 
