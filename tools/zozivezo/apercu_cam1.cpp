@@ -1,27 +1,28 @@
 #include "tools/zozivezo/apercu_cam1.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "platform/parent_lifetime.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tests/support/http/serveur_local.h"
-#include "zozivezo/acquisition/modele_camera.h"
-#include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/window/camera_apercu.h"
 
-ApercuCam1::ApercuCam1(const char* capture, const ArgumentsServeur& arguments, const std::vector<int32_t>& autres)
+ApercuCam1::ApercuCam1(const char* capture, const std::string& filtre, const std::vector<int32_t>& autres)
 {
-    if (!zr8::findProgram("ffmpeg") || ChercheCamera(IdCam1) < 0) {
-        std::fprintf(stderr, "%s needs ffmpeg and the demo's CAM1\n", capture);
+    const auto camera = zr8::findProgram("zr8_camera_mjpeg");
+    if (!camera || !zr8::findProgram("ffmpeg") || ChercheCamera(IdCam1) < 0) {
+        std::fprintf(stderr, "%s needs zr8_camera_mjpeg, ffmpeg and the demo's CAM1\n", capture);
         return;
     }
-    if (!sert(IdCam1, arguments))
+    if (!sert(IdCam1, *camera, filtre))
         return;
     for (int32_t id : autres)
-        if (!sert(id, arguments))
+        if (!sert(id, *camera, filtre))
             std::fprintf(stderr, "%s: camera %d has no picture\n", capture, id);
     Etat().Reglages.PingAvantConnexion = 0;
     pipeline_ = std::make_unique<PipelineApercu>(Tables().ParametresCameras[0]);
@@ -29,21 +30,26 @@ ApercuCam1::ApercuCam1(const char* capture, const ArgumentsServeur& arguments, c
     InstalleDessinApercu(&dessin_);
 }
 
-bool ApercuCam1::sert(int32_t id, const ArgumentsServeur& arguments)
+bool ApercuCam1::sert(int32_t id, const std::filesystem::path& programme, const std::string& filtre)
 {
     const int index = ChercheCamera(id);
     if (index < 0)
         return false;
     ParametresCamera& camera = Tables().ParametresCameras[size_t(index)];
     const uint16_t port = zr8::test::PortLibre();
-    camera.FixeAdresse("127.0.0.1"); // where ffmpeg serves
+    camera.FixeAdresse("127.0.0.1"); // where the demo camera serves
     camera.FixePortHttp(port);
-    ParametresAcquisition vide{};
-    TH_RecupVideo modele(true, &vide, 0);
-    if (ChargeModeleCamera(&modele, camera.IndexModele()) != 0)
-        return false;
-    serveurs_.push_back(std::make_unique<zr8::ChildProgram>(*zr8::findProgram("ffmpeg"), arguments(port, modele.CheminCgiMjpeg.str())));
+    serveurs_.push_back(std::make_unique<zr8::ChildProgram>(
+        programme, std::vector<std::string>{"--filter=" + filtre, "127.0.0.1", std::to_string(port)},
+        std::filesystem::path{}, std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())}));
     return zr8::test::AttendEcoute(port);
+}
+
+ApercuCam1::~ApercuCam1()
+{
+    Arrete();
+    for (auto& serveur : serveurs_)
+        serveur->terminate();
 }
 
 void ApercuCam1::Arrete()

@@ -1,11 +1,12 @@
 #pragma once
-// The live preview the screenshots of CAM1 need: ffmpeg serves a motion-JPEG stream on loopback
-// where the demo's CAM1 (its camera model's path, a free port) looks for it, and the preview
-// pipeline runs on it as the settings program starts it, painting in this process's windows.
-// Other demo cameras asked for get a server of their own the same way. The destruction
-// disconnects the camera, ends the pipeline's threads and the servers.
+// The live preview the screenshots of CAM1 need: the demo MJPEG camera (zr8_camera_mjpeg, which
+// serves every client at once, as an IP camera does) streams on loopback where the demo's CAM1
+// (a free port) looks for it, and the preview pipeline runs on it as the settings program starts
+// it, painting in this process's windows. Other demo cameras asked for get a camera of their own
+// the same way. The destruction disconnects the camera, ends the pipeline's threads and the
+// cameras.
 #include <cstdint>
-#include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +18,11 @@
 class ApercuCam1 {
 public:
     static constexpr int IdCam1 = 1;
-    // ffmpeg's arguments for the port and the model's MJPEG path.
-    using ArgumentsServeur = std::function<std::vector<std::string>(uint16_t port, const std::string& chemin)>;
-
-    // `capture`: the picture's file name, for the message when ffmpeg or CAM1 is missing;
+    // `capture`: the picture's file name, for the message when the camera or CAM1 is missing;
+    // `filtre`: the ffmpeg video filter drawn over the cameras' test pattern;
     // `autres`: the ids of the other cameras served.
-    ApercuCam1(const char* capture, const ArgumentsServeur& arguments, const std::vector<int32_t>& autres = {});
-    ~ApercuCam1() { Arrete(); }
+    ApercuCam1(const char* capture, const std::string& filtre, const std::vector<int32_t>& autres = {});
+    ~ApercuCam1();
     ApercuCam1(const ApercuCam1&) = delete;
     ApercuCam1& operator=(const ApercuCam1&) = delete;
 
@@ -33,8 +32,8 @@ public:
     void Arrete();
 
 private:
-    // Serves camera `id`'s MJPEG path on a free port it gives the camera; false when it cannot.
-    bool sert(int32_t id, const ArgumentsServeur& arguments);
+    // Serves camera `id` on a free port it gives the camera; false when it cannot.
+    bool sert(int32_t id, const std::filesystem::path& camera, const std::string& filtre);
 
     std::vector<std::unique_ptr<zr8::ChildProgram>> serveurs_;
     std::unique_ptr<PipelineApercu> pipeline_;

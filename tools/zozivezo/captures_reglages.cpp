@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-#include "tests/support/http/serveur_local.h"
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
@@ -597,13 +596,8 @@ const std::vector<PriseDeVue>& prises()
     return liste;
 }
 
-// ffmpeg's test picture with a white box crossing it (the motion the analysis pages show),
-// served as motion JPEG where a demo camera looks for it.
-std::vector<std::string> argumentsImageDemo(uint16_t port, const std::string& chemin)
-{
-    return zr8::test::ArgumentsFfmpegMjpeg("640x480", 10, true, "http://127.0.0.1:" + std::to_string(port) + chemin,
-                                           "drawbox=x='mod(t*320,480)':y=140:w=160:h=200:color=white:t=fill");
-}
+// A white box crossing the demo cameras' test picture: the motion the analysis pages show.
+const std::string BoiteMobile = "drawbox=x='mod(t*320,480)':y=140:w=160:h=200:color=white:t=fill";
 
 // The root gets the language file, the demo's files it lacks and, when it has no cameras, the
 // demo configuration: a root in use keeps what was changed there, and its files are loaded.
@@ -627,13 +621,13 @@ bool prepareRacine(const fs::path& racine)
 
 bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 {
-    // A live picture: a server of its own for each shot (ffmpeg serves one connection), for CAM1
-    // and the other camera the shot shows (the one its node names, else the PTZ camera): one
-    // server more at a time, as the preview shows one camera.
+    // A live picture: a demo camera of its own for each shot, for CAM1 and the other camera the
+    // shot shows (the one its node names, else the PTZ camera): one camera more at a time, as the
+    // preview shows one camera.
     std::optional<ApercuCam1> apercu;
     if (p.image) {
         const int32_t montree = p.objet == "CAMERA" ? p.id : CameraPtz().Id();
-        apercu.emplace(p.fichier, argumentsImageDemo,
+        apercu.emplace(p.fichier, BoiteMobile,
                        montree == ApercuCam1::IdCam1 ? std::vector<int32_t>{} : std::vector<int32_t>{montree});
     }
     QWidget* cible = &fenetre;
@@ -665,7 +659,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
     constexpr int IdCam1 = ApercuCam1::IdCam1;
-    const ApercuCam1 apercu("camera_apercu.png", argumentsImageDemo);
+    const ApercuCam1 apercu("camera_apercu.png", BoiteMobile);
     if (!apercu.Pret())
         return false;
     // French texts, in the window of the other shots.

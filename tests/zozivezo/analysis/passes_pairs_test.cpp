@@ -1,7 +1,7 @@
-// The detection passes in the whole preview: ffmpeg serves a white box moving over a still
-// grainy grey background (the grain gives camera-sized pictures) as motion-JPEG over HTTP on
-// 127.0.0.1 to the demo's MJPEG camera; the acquisition, the analysis loop with its passes and
-// the display thread run for real and the paint draws on a motion page. The red spots drawn
+// The detection passes in the whole preview: the demo MJPEG camera serves ffmpeg's white box
+// moving over a still grainy grey background (the grain gives camera-sized pictures) as
+// motion-JPEG over HTTP on 127.0.0.1 as the demo's MJPEG camera; the acquisition, the analysis
+// loop with its passes and the display thread run for real and the paint draws on a motion page. The red spots drawn
 // follow the box; no result is set by hand.
 #include <QPixmap>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include "tests/support/apercu/pages_analyse.h"
 #include "tests/support/http/serveur_local.h"
 #include "tests/zozivezo/window/apercu/banc_apercu_pairs.h"
-#include "zozivezo/acquisition/modele_camera.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
@@ -66,21 +66,13 @@ protected:
 
 TEST_F(PassesPairs, TheSpotsOfTheMotionPageFollowTheMovingBox)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared test dependency";
     const uint16_t port = PortLibre();
-    ParametresAcquisition vide{};
-    TH_RecupVideo modele(true, &vide, 0);
-    ASSERT_EQ(ChargeModeleCamera(&modele, ModeleMjpeg), 0);
-    // 5 pixels a picture at 10 pictures a second, along y = 100 .. 129.
-    serveurMjpeg = std::make_unique<zr8::ChildProgram>(
-        *ffmpeg, std::vector<std::string>{
-                     "-hide_banner", "-nostdin", "-loglevel", "quiet", "-re", "-f", "lavfi", "-i",
-                     "color=c=0x404040:s=320x240:r=10,noise=alls=20,loop=loop=-1:size=1:start=0", "-f", "lavfi", "-i", "color=c=white:s=30x30:r=10",
-                     "-filter_complex", "[0][1]overlay=x='mod(5*n,290)':y=100", "-q:v", "8", "-f", "mpjpeg",
-                     "-content_type", "multipart/x-mixed-replace;boundary=X", "-boundary_tag", "X", "-listen", "1",
-                     "http://127.0.0.1:" + std::to_string(port) + modele.CheminCgiMjpeg.str()});
-    ASSERT_TRUE(AttendEcoute(port));
+    // 5 pixels a picture at 10 pictures a second, along y = 100 .. 129, served by the demo MJPEG
+    // camera to the preview and the edited camera's object both.
+    ASSERT_NO_FATAL_FAILURE(
+        ServeurMjpeg(port, {"--scene=color=c=0x404040:s=320x240:r=10,noise=alls=20,loop=loop=-1:size=1:start=0[fond];"
+                            "color=c=white:s=30x30:r=10[boite];[fond][boite]overlay=x='mod(5*n,290)':y=100",
+                            "--quality=8"}));
     // The camera's page, open with the preview connected, as the settings window has it.
     ConnecteCam1(port, ModeleMjpeg, CompressionMjpeg, 0);
     ASSERT_TRUE(Attends([&] { return page->Image->pixmap().size() == QSize(320, 240); }));

@@ -1,4 +1,4 @@
-// The whole preview against ffmpeg's HTTP MJPEG server on 127.0.0.1 as a camera of the demo's
+// The whole preview against the demo MJPEG camera (zr8_camera_mjpeg) on 127.0.0.1 as a camera of the demo's
 // MJPEG model (and of its H.264 model, streamed by GStreamer's RTSP server): the acquisition and analysis loops and the display thread run for real, the
 // paint reaches the Qt main thread, and the open camera page shows the moving picture and its
 // rate; quitting while the preview runs stops every thread within the program's bounded wait.
@@ -53,6 +53,24 @@ TEST_F(ApercuPairs, AnH264CameraShowsItsMjpegPreviewWhileTheEditedObjectReadsRts
     ASSERT_NE(edite, nullptr);
     EXPECT_EQ(edite->FamilleFlux.load(), FamilleH264);
     EXPECT_TRUE(Attends([&] { return edite->NombreImages.load() > 0; }));
+}
+
+// An MJPEG camera's preview object and edited-camera object each open a stream on the camera:
+// both get pictures, again after the preview restarts (a camera serving a single client would
+// leave whichever connected second without any).
+TEST_F(ApercuPairs, AnMjpegCameraFeedsThePreviewAndTheEditedObjectBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreCam1(ModeleMjpeg, CompressionMjpeg, 0));
+    TH_RecupVideo* edite = Moteur().ThreadRecupVideoReglage.load();
+    ASSERT_NE(edite, nullptr);
+    EXPECT_EQ(edite->FamilleFlux.load(), FamilleMjpeg);
+    EXPECT_TRUE(Attends([&] { return page->Image->pixmap().size() == QSize(320, 240); }));
+    EXPECT_TRUE(Attends([&] { return ImagesRecues() > 0 && edite->NombreImages.load() > 0; }))
+        << "preview " << ImagesRecues() << ", edited camera " << edite->NombreImages.load();
+
+    ASSERT_TRUE(connexion->RedemarreCamera(1));
+    const int avant = ImagesRecues();
+    EXPECT_TRUE(Attends([&] { return ImagesRecues() > avant + Cadence; })) << ImagesRecues() << " after " << avant;
 }
 
 TEST_F(ApercuPairs, AMotionPageShowsTheMovingPictureWithItsRegionsAndSpots)

@@ -1,13 +1,15 @@
 #include "banc_apercu_pairs.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
+#include "platform/parent_lifetime.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "tests/support/http/serveur_local.h"
-#include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
@@ -33,6 +35,8 @@ void BancApercuPairs::TearDown()
 {
     if (pipeline)
         ArreteThreads(pipeline->Threads(), DelaiArretMs);
+    if (serveurMjpeg)
+        serveurMjpeg->terminate();
     InstalleDessinApercu(nullptr);
     delete page;
     pipeline.reset();
@@ -49,20 +53,21 @@ int BancApercuPairs::ImagesRecues()
     return objet ? int(objet->NombreImages) : 0;
 }
 
-// CAM1 of the demo model `modele` on 127.0.0.1: its MJPEG preview served by ffmpeg, its page
-// open and the preview connected, as the settings window does on selecting its node.
+void BancApercuPairs::ServeurMjpeg(uint16_t port, std::vector<std::string> options)
+{
+    options.insert(options.end(), {"127.0.0.1", std::to_string(port)});
+    serveurMjpeg = std::make_unique<zr8::ChildProgram>(std::string(ZR8_TEST_BIN_DIR) + "/zr8_camera_mjpeg", options,
+                                                       fs::path{},
+                                                       std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())});
+    ASSERT_TRUE(AttendEcoute(port)) << "zr8_camera_mjpeg and ffmpeg are declared test dependencies";
+}
+
+// CAM1 of the demo model `modele` on 127.0.0.1 with its MJPEG stream, its page open and the
+// preview connected, as the settings window does on selecting its node.
 void BancApercuPairs::OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp)
 {
-    const auto ffmpeg = zr8::findProgram("ffmpeg");
-    ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared test dependency";
     const uint16_t port = PortLibre();
-    ParametresAcquisition vide{};
-    TH_RecupVideo lu(true, &vide, 0);
-    ASSERT_EQ(ChargeModeleCamera(&lu, modele), 0);
-    serveurMjpeg = std::make_unique<zr8::ChildProgram>(
-        *ffmpeg, ArgumentsFfmpegMjpeg("320x240", Cadence, true,
-                                      "http://127.0.0.1:" + std::to_string(port) + lu.CheminCgiMjpeg.str()));
-    ASSERT_TRUE(AttendEcoute(port));
+    ASSERT_NO_FATAL_FAILURE(ServeurMjpeg(port, {"--size=320x240", "--rate=" + std::to_string(Cadence)}));
     ConnecteCam1(port, modele, compression, portRtsp);
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "tests/support/attente_qt.h"
@@ -32,6 +34,9 @@ protected:
     {
         return zr8::test::attend(condition, secondes * 1000);
     }
+    // The demo MJPEG camera (every connection served at once, as a camera serves the preview and
+    // the edited camera's object) on 127.0.0.1:port with its options; ended at the test's end.
+    void ServeurMjpeg(uint16_t port, std::vector<std::string> options);
     void OuvreCam1(int32_t modele, int32_t compression, uint16_t portRtsp);
     void ConnecteCam1(uint16_t portHttp, int32_t modele, int32_t compression, uint16_t portRtsp);
     int Debit() const { return page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt(); }
