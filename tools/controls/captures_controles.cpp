@@ -21,8 +21,10 @@
 
 namespace {
 
+// Drawn off screen: a window shown on the screen would take the pointer's hover.
 bool enregistre(QWidget& controle, const QDir& dossier, const char* nom)
 {
+    controle.window()->setAttribute(Qt::WA_DontShowOnScreen);
     return zr8::test::SauveFenetreVerifiee(controle, dossier.filePath(QString::fromLatin1(nom)).toStdString());
 }
 
