@@ -15,8 +15,9 @@ void DetacheDuFond(TQJBouton& bouton, const QColor& prefere, const QColor& texte
         return;
     const QColor fond = parent->palette().color(parent->backgroundRole());
     const auto ressort = [&](TColor c) { return contraste(versQColor(c), fond) >= ContrasteContour; };
-    if (ressort(bouton.ColorFrom()) || ressort(bouton.ColorTo()) ||
-        (bouton.BorderVisible() && ressort(bouton.BorderColor())))
+    // The face's gradient runs from its first colour at the edges to its second in the middle:
+    // the edges are what must show.
+    if (ressort(bouton.ColorFrom()) || (bouton.BorderVisible() && ressort(bouton.BorderColor())))
         return;
     const QColor contour = contourVisible(prefere, fond, texte);
     const QColor face = versQColor(bouton.ColorFrom());

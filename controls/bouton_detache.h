@@ -3,7 +3,7 @@
 // take the bar's own colour) gets an outline that does: `prefere` where that shows, else a shade
 // towards `texte`; its face is lit from the top and it casts a drop shadow, so that it looks like
 // a button and its hover and pressed states show on the outlined face. A face that stands out by
-// 3:1 at either end, or an outline that already does, keeps its look.
+// 3:1 at its edges (its gradient's first colour), or an outline that already does, keeps its look.
 #include <QColor>
 
 class TQJBouton;

@@ -16,16 +16,16 @@
 #include "controls/qj_pot.h"
 #include "controls/qj_slide.h"
 #include "controls/qjv_bouton.h"
+#include "controls/style_contours.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace {
 
+// Drawn off screen: a window shown on the screen would take the pointer's hover.
 bool enregistre(QWidget& controle, const QDir& dossier, const char* nom)
 {
-    const QString chemin = dossier.filePath(QString::fromLatin1(nom));
-    if (controle.grab().save(chemin, "PNG"))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
-    return false;
+    controle.window()->setAttribute(Qt::WA_DontShowOnScreen);
+    return zr8::test::SauveFenetreVerifiee(controle, dossier.filePath(QString::fromLatin1(nom)).toStdString());
 }
 
 bool capturesBouton(const QDir& dossier)
@@ -199,6 +199,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     zr8::UnifiePolices();
+    // The style every program showing these controls installs.
+    zr8::InstalleStyleContours();
     // The programs speak French by default: so do the calendar's day names.
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QDir dossier(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));

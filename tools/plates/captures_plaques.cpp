@@ -34,16 +34,6 @@ void ajoute(const fs::path& donnees, const char* texte, uint32_t numero, std::in
     EnregistrePlaque(donnees, p, std::nullopt);
 }
 
-bool sauve(QWidget& w, const fs::path& fichier)
-{
-    w.show();
-    QApplication::processEvents();
-    const bool ok = w.grab().save(QString::fromStdString(fichier.string()));
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", fichier.c_str());
-    zr8::test::VerifieCapture(w, fichier.filename().string());
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,7 +63,7 @@ int main(int argc, char** argv)
     TRP_Principale principale(session);
     principale.resize(760, 420);
     principale.Liste->setCurrentRow(1);
-    ok &= sauve(principale, sortie / "principale.png");
+    ok &= zr8::test::SauveFenetreVerifiee(principale, sortie / "principale.png");
 
     const auto plaques = LitFichierPlaques(session.RepDonnees).value_or(std::vector<ParametresPlaque>{});
     session.PlaqueCourante = plaques.back();
@@ -81,11 +71,11 @@ int main(int argc, char** argv)
     session.Origine = LignePlaque{plaques.back().Plaque(), plaques.back().Id()};
     TRP_Detail detail(nullptr, session);
     detail.ListeCam->setCurrentRow(0);
-    ok &= sauve(detail, sortie / "detail.png");
+    ok &= zr8::test::SauveFenetreVerifiee(detail, sortie / "detail.png");
 
     TRP_LstCameras cameras(nullptr, session.RepDonnees);
     cameras.Liste->setCurrentRow(2);
-    ok &= sauve(cameras, sortie / "cameras.png");
+    ok &= zr8::test::SauveFenetreVerifiee(cameras, sortie / "cameras.png");
 
     fs::remove_all(racine);
     return ok ? 0 : 1;

@@ -1,9 +1,7 @@
 #include "tools/viewer/capture_export_film.h"
 
-#include <QApplication>
-#include <cstdio>
-
 #include "viewer/export/d_creation_avi.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 bool CaptureExportFilm(const std::filesystem::path& dossier)
 {
@@ -22,19 +20,13 @@ bool CaptureExportFilm(const std::filesystem::path& dossier)
     etat.Demande.CameraExport = CameraPreselection{"CAISSE-1", ""};
     TDCreationAvi dialogue(nullptr, services);
     dialogue.FlaAudio->setChecked(true);
-    dialogue.show();
-    QApplication::processEvents();
-    const bool ok = dialogue.grab().save(QString::fromStdString((dossier / "export-film.png").string()));
-    std::printf("%s export-film.png\n", ok ? "wrote" : "could not write");
+    const bool ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "export-film.png");
     // The same dialog with "AVI" chosen: the MJPEG compression and the seconds shown.
     etat.Demande.CameraExport = CameraPreselection{"PARKING-NORD", ""};
     TDCreationAvi avi(nullptr, services);
     avi.FlagAVI->setChecked(true);
     avi.FlagAVIClick();
-    avi.show();
-    QApplication::processEvents();
-    const bool okAvi = avi.grab().save(QString::fromStdString((dossier / "export-avi.png").string()));
-    std::printf("%s export-avi.png\n", okAvi ? "wrote" : "could not write");
+    const bool okAvi = zr8::test::SauveFenetreVerifiee(avi, dossier / "export-avi.png");
     etat = EtatFilm{};
     return ok && okAvi;
 }

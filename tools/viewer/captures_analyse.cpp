@@ -1,6 +1,5 @@
 #include "captures_analyse.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/onglets/image_analyse.h"
 #include "viewer/search/onglets/onglet_detection.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ bool CaptureAnalyseMouvements(TDRechercheMagneto& dialogue, const std::filesyste
         ModifiePositionMagneto([s](PositionLecture& p) { p.Seconde = 12 + s; });
         t.TimerDTimer();
     }
-    QApplication::processEvents();
-    const bool reussi = dialogue.grab().save(QString::fromStdString((dossier / "analyse-mouvements.png").string()));
+    const bool reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "analyse-mouvements.png");
     t.LanceArreteAnalyse();
     EtatAnalyse().ZoneAnalyseDefinie = 0;
     return reussi;

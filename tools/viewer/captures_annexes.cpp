@@ -2,7 +2,6 @@
 
 #include "dessins_captures.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <cstdio>
@@ -26,18 +25,9 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+using zr8::test::SauveFenetreVerifiee;
 
-bool EcritCapturesAnnexes(QWidget& w, const fs::path& dossier, const char* nom)
-{
-    w.show();
-    QApplication::processEvents();
-    const bool ok = w.grab().save(QString::fromStdString((dossier / nom).string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
-    zr8::test::VerifieCapture(w, nom);
-    w.hide();
-    return ok;
-}
+namespace {
 
 // A picture standing for a camera's: a sky, a ground and a post.
 QImage Scene(int largeur, int hauteur)
@@ -81,7 +71,7 @@ bool CapturesAlarmes(TLecteurPrincipale& fenetre, const fs::path& dossier)
     TDConsigne consigne;
     consigne.Memo->appendPlainText(QString::fromUtf8("14/12/2026 10:02:11 Vérifier la porte du quai"));
     consigne.Memo->appendPlainText(QString::fromUtf8("14/12/2026 10:05:40 Appeler le gardien de nuit"));
-    bool ok = EcritCapturesAnnexes(consigne, dossier, "consignes.png");
+    bool ok = SauveFenetreVerifiee(consigne, dossier / "consignes.png");
     FiltresMessages filtres;
     filtres.DefautPeripherique = true;
     filtres.ListePeripheriquesModifiee = true;
@@ -91,30 +81,30 @@ bool CapturesAlarmes(TLecteurPrincipale& fenetre, const fs::path& dossier)
     TDAlarmesNetio alarmes(&fenetre, &filtres);
     alarmes.TimerExploitTimer();
     alarmes.resize(560, 110);
-    ok &= EcritCapturesAnnexes(alarmes, dossier, "alarmes_peripheriques.png");
+    ok &= SauveFenetreVerifiee(alarmes, dossier / "alarmes_peripheriques.png");
     TFenetreInfo info;
     info.AfficheInfo("CAM1 14-12-2026 10-06-02.jpg a \xE9t\xE9 cr\xE9\xE9");
-    return EcritCapturesAnnexes(info, dossier, "info.png") && ok;
+    return SauveFenetreVerifiee(info, dossier / "info.png") && ok;
 }
 
 bool CapturesDialogues(const fs::path& dossier)
 {
     Choix().ChoixFichierSauvegarde = false;
     TDChoixFichier ecran;
-    bool ok = EcritCapturesAnnexes(ecran, dossier, "choix_ecran.png");
+    bool ok = SauveFenetreVerifiee(ecran, dossier / "choix_ecran.png");
     TDChoixDirectX directX;
-    ok &= EcritCapturesAnnexes(directX, dossier, "choix_directx.png");
+    ok &= SauveFenetreVerifiee(directX, dossier / "choix_directx.png");
     ListeSites& sites = Visu().Sites;
     sites.Sites = {{"Nord", "", 0}, {"Sud", "", 0}};
     TDChoixCameraMultiSite camera;
-    ok &= EcritCapturesAnnexes(camera, dossier, "choix_camera.png");
+    ok &= SauveFenetreVerifiee(camera, dossier / "choix_camera.png");
     TDMaintenanceVisu maintenance(nullptr, [](int voie) {
         EtatThreadsVoie e;
         if (voie < 4)
             e = {{3, 5, 2, 0}, {125400 + 310 * voie, 124980 + 290 * voie, voie == 0 ? 3560 : 0, voie == 0 ? 3552 : 0}};
         return e;
     });
-    return EcritCapturesAnnexes(maintenance, dossier, "maintenance.png") && ok;
+    return SauveFenetreVerifiee(maintenance, dossier / "maintenance.png") && ok;
 }
 
 // A mark over the picture it lies on: its line alone, the key colour letting the picture through.
@@ -136,13 +126,13 @@ bool CapturesImages(const fs::path& dossier)
 {
     TPhotoMagneto photo;
     photo.Image1->setPixmap(QPixmap::fromImage(Scene(160, 120)));
-    bool ok = EcritCapturesAnnexes(photo, dossier, "photo.png");
+    bool ok = SauveFenetreVerifiee(photo, dossier / "photo.png");
     ok &= EcritRepere(dossier);
     TPublicite publicite;
     publicite.TimerInitTimer();
     publicite.setWindowState(Qt::WindowNoState);
     publicite.resize(640, 360);
-    return EcritCapturesAnnexes(publicite, dossier, "publicite.png") && ok;
+    return SauveFenetreVerifiee(publicite, dossier / "publicite.png") && ok;
 }
 
 } // namespace

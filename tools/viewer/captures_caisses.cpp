@@ -1,12 +1,12 @@
 #include "captures_caisses.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <sstream>
 
 #include "tests/support/temp_folder.h"
 #include "viewer/shell/donnees/d_caisses.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -24,12 +24,7 @@ bool EcritCapturesCaisses(TDCaisses& fenetre, const std::string& ticket, const f
 {
     zr8::test::writeFile(Visu().Dossiers.DossierDonnees / "caisse1_1.tmp", ticket);
     fenetre.AfficheTicketCaisse(false, 1);
-    fenetre.show();
-    QApplication::processEvents();
-    const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
-    fenetre.hide();
-    return ok;
+    return zr8::test::SauveFenetreVerifiee(fenetre, dossier / nom);
 }
 
 } // namespace

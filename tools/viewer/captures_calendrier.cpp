@@ -1,6 +1,5 @@
 #include "captures_calendrier.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QTabWidget>
@@ -63,13 +62,6 @@ void PrepareMois(const fs::path& racine)
     }
 }
 
-bool EcritCapturesCalendrier(QWidget& w, const fs::path& dossier, const char* nom)
-{
-    QApplication::processEvents();
-    zr8::test::VerifieCapture(w, nom);
-    return w.grab().save(QString::fromStdString((dossier / nom).string()));
-}
-
 } // namespace
 
 bool CapturesCalendrier(const fs::path& dossier, const fs::path& racine)
@@ -86,15 +78,14 @@ bool CapturesCalendrier(const fs::path& dossier, const fs::path& racine)
         d.resize(1000, 560);
         d.show();
         d.Cal1->SetDay(12);
-        ok = EcritCapturesCalendrier(d, dossier, "calendrier-mono.png");
+        ok = zr8::test::SauveFenetreVerifiee(d, dossier / "calendrier-mono.png");
         d.Onglet->setCurrentWidget(d.PageMulti);
         d.DateChoisie->setSelectedDate({2026, 3, 12});
         d.DateChoisieClick();
         d.CocheTout(true);
-        ok = EcritCapturesCalendrier(d, dossier, "calendrier-multi.png") && ok;
+        ok = zr8::test::SauveFenetreVerifiee(d, dossier / "calendrier-multi.png") && ok;
     }
     TQJCalendar::SetSourceDuJour(nullptr);
     Visu().Mots.EnregistreurLocal = 0;
-    std::printf("%s calendrier-mono.png and calendrier-multi.png\n", ok ? "wrote" : "could not write");
     return ok;
 }

@@ -17,6 +17,7 @@
 #include "viewer/recordings/comparaison/d_comparer.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/comparaison/th_comparer.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -109,13 +110,6 @@ void Loupe(TDComparer& dialogue)
     dialogue.TimerAfficheZoomTimer();
 }
 
-bool EcritComparaison(QWidget& w, const fs::path& dossier, const char* nom)
-{
-    const bool ok = w.grab().save(QString::fromStdString((dossier / nom).string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
-    return ok;
-}
-
 } // namespace
 
 bool CapturesComparaison(const fs::path& dossier, const fs::path& racine)
@@ -142,12 +136,12 @@ bool CapturesComparaison(const fs::path& dossier, const fs::path& racine)
         Attend(1500);
         dialogue.BoutonStopCClick();
         Attend(300);
-        ok = EcritComparaison(dialogue, dossier, "comparaison.png");
+        ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "comparaison.png");
         dialogue.BoutonSuperposerClick(2);
         dialogue.BasculeVue(1);
         Loupe(dialogue);
         Attend(300);
-        ok = EcritComparaison(dialogue, dossier, "comparaison-agrandie.png") && ok;
+        ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "comparaison-agrandie.png") && ok;
         dialogue.close();
         for (auto& j : joueurs)
             j->Terminate();

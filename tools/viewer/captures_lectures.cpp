@@ -2,7 +2,6 @@
 
 #include "captures_recherche.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -12,6 +11,7 @@
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/onglets/onglet_plaque.h"
 #include "viewer/search/onglets/onglet_reco_face.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -64,14 +64,6 @@ void Lectures(const fs::path& disques)
     }
 }
 
-bool Capture(TDRechercheMagneto& dialogue, const fs::path& fichier)
-{
-    QApplication::processEvents();
-    const bool ok = dialogue.grab().save(QString::fromStdString(fichier.string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", fichier.filename().c_str());
-    return ok;
-}
-
 } // namespace
 
 bool CapturesLectures(TDRechercheMagneto& dialogue, const fs::path& disques, const fs::path& dossier)
@@ -85,7 +77,7 @@ bool CapturesLectures(TDRechercheMagneto& dialogue, const fs::path& disques, con
     p.BoutonOKPlaqueClick();
     p.ListePlaque->setCurrentRow(1);
     p.ListePlaqueClick();
-    bool ok = Capture(dialogue, dossier / "recherche-plaques.png");
+    bool ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-plaques.png");
 
     OngletRecoFace& f = *dialogue.PageRecoFace;
     dialogue.Onglet->setCurrentWidget(&f);
@@ -95,5 +87,5 @@ bool CapturesLectures(TDRechercheMagneto& dialogue, const fs::path& disques, con
     f.BoutonOKRecoFaceClick();
     f.ListeRecoFace->setCurrentRow(0);
     f.ListeRecoFaceClick();
-    return Capture(dialogue, dossier / "recherche-visages.png") && ok;
+    return zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-visages.png") && ok;
 }

@@ -1,9 +1,8 @@
 #include "captures_omc.h"
 
-#include <QApplication>
-#include <cstdio>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 #include "viewer/shell/donnees/d_caisses_omc.h"
 #include "viewer/shell/donnees/d_prop_ticket_omc.h"
 #include "viewer/base/etat_visualisateur.h"
@@ -25,14 +24,6 @@ std::string Bloc(int32_t genre, const std::string& texte)
     entier(141, genre);
     r.replace(145, texte.size(), texte);
     return r;
-}
-
-bool SauveCapturesOmc(QWidget& fenetre, const fs::path& dossier, const char* nom)
-{
-    QApplication::processEvents();
-    const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
-    return ok;
 }
 
 ProprietesTicketOMC TroisStyles()
@@ -67,7 +58,7 @@ bool CapturesOMC(const fs::path& dossier)
         }
         fenetre.show();
         fenetre.AligneColonneDroite();
-        ok = SauveCapturesOmc(fenetre, dossier, "ticket_omc.png");
+        ok = zr8::test::SauveFenetreVerifiee(fenetre, dossier / "ticket_omc.png");
         fenetre.hide();
     }
     {
@@ -77,7 +68,7 @@ bool CapturesOMC(const fs::path& dossier)
         NumeroProprietes = 1;
         TDPropTicketOMC dialogue(nullptr);
         dialogue.show();
-        ok = SauveCapturesOmc(dialogue, dossier, "proprietes_omc.png") && ok;
+        ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "proprietes_omc.png") && ok;
         dialogue.hide();
     }
     return ok;

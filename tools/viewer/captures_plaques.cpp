@@ -1,6 +1,5 @@
 #include "captures_plaques.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <cstdio>
@@ -39,11 +38,7 @@ bool CapturePlaques(const fs::path& dossier)
         fenetre.AjouteLecturePlaque(lecture);
         maintenant += 3000;
     }
-    fenetre.show();
-    QApplication::processEvents();
-    const bool ok = Sauve(fenetre.grab().toImage(), dossier, "plaques.png");
-    fenetre.hide();
-    return ok;
+    return zr8::test::SauveFenetreVerifiee(fenetre, dossier / "plaques.png");
 }
 
 // A street scene of 800 x 620 with a pane title bar, a car and its plate.

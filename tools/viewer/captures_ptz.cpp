@@ -12,6 +12,7 @@
 #include "viewer/shell/voies/souris_voies.h"
 #include "viewer/base/droits_visu.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -28,9 +29,7 @@ bool CapturePanneau(TLecteurPrincipale& fenetre, const fs::path& dossier)
     TCmdPtz* panneau = fenetre.TitresCommandes->Panneau();
     if (!panneau)
         return false;
-    panneau->resize(540, 444);
-    QApplication::processEvents();
-    const bool ecrit = EnregistreCapturesPtz(panneau->grab(), dossier / "ptz.png");
+    const bool ecrit = zr8::test::SauveFenetreVerifiee(*panneau, dossier / "ptz.png");
     panneau->close();
     QApplication::processEvents();
     return ecrit;
@@ -51,6 +50,6 @@ bool CapturesPtz(TLecteurPrincipale& fenetre, const fs::path& dossier)
     Droits().AccesLibre = 1;
     const bool panneau = CapturePanneau(fenetre, dossier);
     const bool menu = CaptureMenu(fenetre, dossier);
-    std::printf("%s ptz.png and menu_voie.png\n", panneau && menu ? "wrote" : "could not write");
+    std::printf("%s menu_voie.png\n", menu ? "wrote" : "could not write");
     return panneau && menu;
 }

@@ -5,7 +5,6 @@
 #include "captures_recherche_donnees.h"
 #include "captures_lectures.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QListWidget>
@@ -145,9 +144,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     g.BoutonOKGClick();
     g.ListeRes->setCurrentRow(1);
     g.AfficheVignetteResultat();
-    QApplication::processEvents();
-    bool reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-evenements.png").string()));
-    zr8::test::VerifieCapture(dialogue, "recherche-evenements.png");
+    bool reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-evenements.png");
 
     OngletComptage& c = *dialogue.PageComptage;
     dialogue.Onglet->setCurrentWidget(&c);
@@ -156,9 +153,7 @@ bool CapturesRecherche(const fs::path& racine, const fs::path& dossier)
     c.FlagComptageHeure->setChecked(true);
     c.ListeCameraComptage->setCurrentIndex(0);
     c.BoutonOKComptageClick();
-    QApplication::processEvents();
-    reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-comptage.png").string())) && reussi;
-    zr8::test::VerifieCapture(dialogue, "recherche-comptage.png");
+    reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-comptage.png") && reussi;
     reussi = CaptureAnalyseMouvements(dialogue, dossier) && reussi;
     reussi = CapturesZones(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;
     reussi = CapturesRechercheDonnees(dialogue, disques, Visu().Dossiers.DossierDonnees, dossier) && reussi;

@@ -1,6 +1,5 @@
 #include "captures_recherche_donnees.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +15,7 @@
 #include "viewer/search/onglets/onglet_caisses.h"
 #include "libs/store/enregistrements/parametres_caisse.h"
 #include "libs/store/enregistrements/parametres_point_evenement.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -108,8 +108,7 @@ bool CapturesRechercheDonnees(TDRechercheMagneto& dialogue, const fs::path& disq
     l.RechercheCaisses();
     if (l.ListeResL->count() > 1)
         l.ListeResL->item(1)->setCheckState(Qt::Checked);
-    QApplication::processEvents();
-    bool reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-caisses.png").string()));
+    bool reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-caisses.png");
 
     OngletAcces& a = *dialogue.PageAXC;
     a.ChargeListeAXC();
@@ -119,7 +118,6 @@ bool CapturesRechercheDonnees(TDRechercheMagneto& dialogue, const fs::path& disq
     for (int i = 0; i < a.ListeAXC->count(); ++i)
         a.ListeAXC->item(i)->setSelected(true);
     a.BoutonOKAClick();
-    QApplication::processEvents();
-    reussi = dialogue.grab().save(QString::fromStdString((dossier / "recherche-acces.png").string())) && reussi;
+    reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-acces.png") && reussi;
     return reussi;
 }

@@ -2,27 +2,13 @@
 
 #include "dessins_captures.h"
 
-#include <QApplication>
-#include <cstdio>
-
 #include "viewer/shell/annexes/d_skins.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/panes/habillage_lecteur.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool SauveCapturesRelooking(QWidget& fenetre, const fs::path& dossier, const char* nom)
-{
-    QApplication::processEvents();
-    const bool ok = fenetre.grab().save(QString::fromStdString((dossier / nom).string()));
-    std::printf("%s %s\n", ok ? "wrote" : "could not write", nom);
-    return ok;
-}
-
-} // namespace
 
 bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
 {
@@ -36,12 +22,12 @@ bool CapturesRelooking(TLecteurPrincipale& fenetre, const fs::path& dossier)
     dialogue.CouleurZozivezo->FixeCouleur(0xE0E0FF);
     dialogue.Nom->setText("Magasin Centre");
     dialogue.show();
-    bool ok = SauveCapturesRelooking(dialogue, dossier, "relooking.png");
+    bool ok = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "relooking.png");
     dialogue.BoutonOKClick();
     ServicesAspect() = ServicesSkins{};
     ApplyLook(fenetre);
     ok = QuatreVoies() && ok;
-    ok = SauveCapturesRelooking(fenetre, dossier, "relooking_applique.png") && ok;
+    ok = zr8::test::SauveFenetreVerifiee(fenetre, dossier / "relooking_applique.png") && ok;
     // The later screenshots keep the default look.
     std::error_code erreur;
     fs::remove(Visu().Dossiers.DossierDonnees / "visualisateur.lck", erreur);

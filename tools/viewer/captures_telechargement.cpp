@@ -1,29 +1,14 @@
 #include "captures_telechargement.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QPixmap>
-#include <cstdio>
 
 #include "viewer/shell/telechargement/d_telechargement.h"
 #include "viewer/shell/telechargement/d_telechargement_multi.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool Ecrit(QWidget& dialogue, const fs::path& fichier)
-{
-    dialogue.show();
-    QApplication::processEvents();
-    const bool ecrit = dialogue.grab().save(QString::fromStdString(fichier.string()));
-    dialogue.hide();
-    return ecrit;
-}
-
-} // namespace
 
 bool CapturesTelechargement(const fs::path& dossier)
 {
@@ -32,7 +17,7 @@ bool CapturesTelechargement(const fs::path& dossier)
     TDTelechargement simple;
     simple.TimerInitTimer();
     simple.resize(360, simple.sizeHint().height());
-    bool reussi = Ecrit(simple, dossier / "telechargement.png");
+    bool reussi = zr8::test::SauveFenetreVerifiee(simple, dossier / "telechargement.png");
 
     const ListeSites avant = Visu().Sites;
     const int32_t nbAvant = Visu().NbSites;
@@ -43,10 +28,9 @@ bool CapturesTelechargement(const fs::path& dossier)
     {
         TDTelechargementMulti multi;
         multi.resize(660, multi.sizeHint().height());
-        reussi = Ecrit(multi, dossier / "telechargement_multi.png") && reussi;
+        reussi = zr8::test::SauveFenetreVerifiee(multi, dossier / "telechargement_multi.png") && reussi;
     }
     Visu().Sites = avant;
     Visu().NbSites = nbAvant;
-    std::printf("%s telechargement.png and telechargement_multi.png\n", reussi ? "wrote" : "could not write");
     return reussi;
 }

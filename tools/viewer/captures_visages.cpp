@@ -1,13 +1,12 @@
 #include "captures_visages.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/temp_folder.h"
 #include "viewer/shell/donnees/d_recoface.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -58,10 +57,5 @@ bool CaptureRecoFace(const fs::path& racine, const fs::path& dossier)
     fenetre.Bip = [] {};
     fenetre.LitFichierRecoFace();
     fenetre.AffichePhotoVisage();
-    fenetre.show();
-    QApplication::processEvents();
-    const bool ok = fenetre.grab().toImage().save(QString::fromStdString((dossier / "reconnaissance_faciale.png").string()));
-    std::printf("%s reconnaissance_faciale.png\n", ok ? "wrote" : "could not write");
-    fenetre.hide();
-    return ok;
+    return zr8::test::SauveFenetreVerifiee(fenetre, dossier / "reconnaissance_faciale.png");
 }

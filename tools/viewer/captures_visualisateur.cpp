@@ -313,7 +313,6 @@ int main(int argc, char** argv)
     annexes = SurFenetreNeuve([&](auto& f) { return CapturesParlerJoystick(f, r, dossier); }) && annexes;
     annexes = SurFenetreNeuve([&](auto& f) { return CapturesPlans(f, r, dossier); }) && annexes;
     const bool recherche = CapturesRecherche(r, dossier);
-    std::printf("%s recherche-evenements.png, recherche-comptage.png, analyse-mouvements.png, recherche-zone.png, activite.png, zone-pane.png, recherche-caisses.png, recherche-acces.png, recherche-plaques.png and recherche-visages.png\n", recherche ? "wrote" : "could not write");
     std::printf("%s liste_etats.png, titres_voies.png, barre_heures.png and son_titres.png\n", reussi ? "wrote" : "could not write");
     const bool arbre = SurFenetreNeuve([&](auto& f) { return CaptureArbreVignette(f, r, dossier); });
     const bool comparaison = CapturesComparaison(dossier, r);

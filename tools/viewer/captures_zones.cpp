@@ -19,6 +19,7 @@
 #include "viewer/search/onglets/image_analyse.h"
 #include "viewer/search/onglets/onglet_activite.h"
 #include "viewer/search/onglets/onglet_zone.h"
+#include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -80,12 +81,6 @@ bool CarteEclairee(const OngletActivite& a)
     return eclaires >= 30;
 }
 
-bool SauveCapturesZones(QWidget& w, const fs::path& fichier)
-{
-    QApplication::processEvents();
-    return w.grab().save(QString::fromStdString(fichier.string()));
-}
-
 // The zone dialog over a pane's picture (drawn with its window alpha) beside the zone search.
 bool CaptureZoneVoie(const fs::path& fichier)
 {
@@ -117,7 +112,9 @@ bool CaptureZoneVoie(const fs::path& fichier)
     p.end();
     rectangle.hide();
     recherche.hide();
-    return image.save(QString::fromStdString(fichier.string()));
+    const bool ok = image.save(QString::fromStdString(fichier.string()));
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", fichier.filename().c_str());
+    return ok;
 }
 
 } // namespace
@@ -138,7 +135,7 @@ bool CapturesZones(TDRechercheMagneto& dialogue, const fs::path& disques, const 
     z.ImageZoneMouseUp({4, 150});
     z.BoutonOKZoneClick();
     z.ListeResZone->setCurrentRow(2);
-    bool reussi = SauveCapturesZones(dialogue, dossier / "recherche-zone.png");
+    bool reussi = zr8::test::SauveFenetreVerifiee(dialogue, dossier / "recherche-zone.png");
 
     OngletActivite& a = *dialogue.PageActivite;
     dialogue.Onglet->setCurrentWidget(&a);
@@ -148,6 +145,6 @@ bool CapturesZones(TDRechercheMagneto& dialogue, const fs::path& disques, const 
     a.ImageActivite->RemetImage(Parking(352, 288));
     a.BoutonOKActiviteClick();
     QApplication::processEvents();
-    reussi = CarteEclairee(a) && SauveCapturesZones(dialogue, dossier / "activite.png") && reussi;
+    reussi = CarteEclairee(a) && zr8::test::SauveFenetreVerifiee(dialogue, dossier / "activite.png") && reussi;
     return CaptureZoneVoie(dossier / "zone-pane.png") && reussi;
 }

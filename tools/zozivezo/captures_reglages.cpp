@@ -644,10 +644,8 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     // A text the live picture changed last (the rate) laid out before the picture is taken.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString chemin = dossier.filePath(QString::fromLatin1(p.fichier));
-    const bool ok = cible && cible->grab().save(chemin, "PNG");
-    if (ok)
-        zr8::test::VerifieCapture(*cible, p.fichier);
-    if (!ok)
+    const bool ok = cible && zr8::test::SauveFenetreVerifiee(*cible, chemin.toStdString());
+    if (!cible)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
     if (cible != &fenetre)
         delete cible;

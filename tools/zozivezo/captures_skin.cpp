@@ -1,7 +1,6 @@
 // Writes screenshots of the skinned question dialog and log-on (PNG) into the folder given as
 // argument, rendered on Qt's offscreen platform with a sample look and skin.
 #include <QLabel>
-#include <cstdio>
 
 #include "platform/cp1252.h"
 #include "tools/zozivezo/programme_captures.h"
@@ -12,6 +11,9 @@
 #include "libs/store/questions.h"
 #include "libs/store/skin.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "tests/support/verif_ecran/verif_capture.h"
+
+using zr8::test::SauveFenetreVerifiee;
 
 namespace {
 
@@ -41,11 +43,7 @@ bool capture(const QDir& dossier, const char* nom, int type, std::vector<std::st
     d.legendes = std::move(legendes);
     PrepareQuestion(dialogue, d);
     dialogue.adjustSize();
-    const QString chemin = dossier.filePath(QString::fromLatin1(nom));
-    if (dialogue.grab().save(chemin, "PNG"))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
-    return false;
+    return SauveFenetreVerifiee(dialogue, dossier.filePath(QString::fromLatin1(nom)).toStdString());
 }
 
 // The log-on as a user with the settings right finds it.
@@ -56,11 +54,7 @@ bool captureConnexion(const QDir& dossier)
     admin.FixeDroitAdministrer(1);
     Tables().NbUtilisateurs = 1;
     TFormLogin dialogue;
-    const QString chemin = dossier.filePath(QStringLiteral("connexion.png"));
-    if (dialogue.grab().save(chemin, "PNG"))
-        return true;
-    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
-    return false;
+    return SauveFenetreVerifiee(dialogue, dossier.filePath(QStringLiteral("connexion.png")).toStdString());
 }
 
 bool prendTout(const QDir& dossier)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <cstdio>
+#include <algorithm>
 #include <string>
 
 #include "controls/qjv_bouton.h"
@@ -41,6 +42,13 @@ QRect Cellule(int i)
 {
     const int cellule = i < 4 ? i : i + 1;
     return {8 + cellule % 3 * 54, 20 + cellule / 3 * 36, 50, 34};
+}
+
+// A titled column's width: the grids' 173 px, or more where the title needs it in the font the
+// panel has (the title, its indent beside the frame's corner, and a few pixels to spare).
+int LargeurColonne(const QGroupBox& groupe)
+{
+    return std::max(173, groupe.fontMetrics().horizontalAdvance(groupe.title()) + 20);
 }
 
 } // namespace
@@ -115,11 +123,20 @@ TCmdPtz::TCmdPtz(TLecteurPrincipale* form, QWidget* parent) : QWidget(parent), f
             ZoomStop();
         };
     }
-    // The panel opens with its three groups in sight (the first width alone hides the centring,
-    // the zoom steps and the slow moves) and grows no larger: there is nothing more to show.
+    PlaceColonnes();
+}
+
+// The panel opens with its three groups in sight (the first width alone hides the centring,
+// the zoom steps and the slow moves) and grows no larger: there is nothing more to show. The
+// titled columns are as wide as their titles need in the panel's font.
+void TCmdPtz::PlaceColonnes()
+{
+    GroupBox1->resize(LargeurColonne(*GroupBox1), GroupBox1->height());
+    GroupBox3->setGeometry(GroupBox1->geometry().right() + 5, GroupBox3->y(), LargeurColonne(*GroupBox3),
+                           GroupBox3->height());
     const QSize tout(GroupBox3->geometry().right() + 1 + GroupBox2->x(), HauteurClient);
-    resize(tout);
     setMaximumSize(tout);
+    resize(tout);
 }
 
 TQJBouton* TCmdPtz::Bouton(QWidget* parent, int n, const QString& legende, QRect place)
@@ -157,6 +174,7 @@ void TCmdPtz::FormCreate()
                 static_cast<QLabel*>(controle)->setText(zr8::versQString(texte));
         }
     AppliqueCouleursLook(*this);
+    PlaceColonnes();
     for (TQJBouton* b : QJBouton)
         if (b)
             AppliqueApparenceBouton(b);

@@ -48,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
+    void PlaceColonnes();
     TQJBouton* Bouton(QWidget* parent, int n, const QString& legende, QRect place);
     void Grille(QGroupBox* groupe, const std::array<int, 8>& numeros);
     void LitCamera();
