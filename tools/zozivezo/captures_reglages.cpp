@@ -652,7 +652,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     return ok;
 }
 
-// CAM1's page with the live picture of an ffmpeg MJPEG server on loopback, taken once the rate
+// CAM1's page with the live picture of the demo MJPEG camera on loopback, taken once the rate
 // shows; the preview pipeline runs as the program starts it.
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
@@ -676,10 +676,11 @@ bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
                 zone->ensureWidgetVisible(page->PanelCamera, 0, 0);
     QCoreApplication::processEvents();
     const QString chemin = dossier.filePath("camera_apercu.png");
-    const bool ok = debitAffiche() && fenetre.grab().save(chemin, "PNG");
-    if (!ok)
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
-    return ok;
+    if (!debitAffiche()) {
+        std::fprintf(stderr, "no live picture: cannot write %s\n", qPrintable(chemin));
+        return false;
+    }
+    return zr8::test::SauveFenetreVerifiee(fenetre, chemin.toStdString());
 }
 
 // The demo root as the pages show it: relative to the folder the tool runs in (scripts/demo runs
