@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace zr8 {
@@ -62,18 +63,22 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
+        // A window is exposed once the window manager has framed and mapped it.
+        if (e->type() == QEvent::Expose && o->isWindowType()) {
+            if (QWidget* w = QWidget::find(static_cast<QWindow*>(o)->winId()); w && w->property(CadreAVerifier).toBool())
+                VerifieCadre(*w);
+            return false;
+        }
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && !e->spontaneous() && w->isWindow() && Concernee(*w)) {
-            if (const QRect zone = Zone(*w); zone.isValid()) {
-                Agrandit(*w, zone);
-                Replace(*w, zone);
-                w->setProperty(CadreAVerifier, true);
-            }
-        } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && w->isWindow()
-                   && w->property(CadreAVerifier).toBool())
-            VerifieCadre(*w);
+        if (!w->isWindow() || !Concernee(*w))
+            return false;
+        if (const QRect zone = Zone(*w); zone.isValid()) {
+            Agrandit(*w, zone);
+            Replace(*w, zone);
+            w->setProperty(CadreAVerifier, true);
+        }
         return false;
     }
 

@@ -1,6 +1,6 @@
-// Under a window manager (openbox on a virtual 1280 x 800 display, as a desktop has), a dialog
-// whose client area is placed at or past the screen's edges opens with its whole frame, title bar
-// included, on the screen.
+// Under a window manager (openbox on a virtual 1280 x 800 display, as a desktop has), a dialog or
+// tool window whose client area is placed at or past the screen's edges opens with its whole
+// frame, title bar included, on the screen.
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -21,7 +21,7 @@ std::string Texte(const QRect& r)
 // A dialog that puts itself at a stored place as it shows, as the skinned dialogs do.
 class DialoguePlace : public QDialog {
 public:
-    explicit DialoguePlace(QRect place) : place_(place) { resize(place.size()); }
+    DialoguePlace(QRect place, Qt::WindowFlags type) : QDialog(nullptr, type), place_(place) { resize(place.size()); }
 
 protected:
     void showEvent(QShowEvent* e) override
@@ -49,13 +49,16 @@ TEST(FenetresBureau, TheFrameOfADialogPlacedAtTheEdgesLiesOnTheScreen)
         {1000, 700, 400, 200}, // past the right and bottom edges
         zone,                  // the whole area: with its frame it cannot fit as it is
     };
-    for (const QRect& place : places) {
-        SCOPED_TRACE(Texte(place));
-        DialoguePlace d(place);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.frameGeometry() != d.geometry(); }, 5000)) << "framed";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(d.frameGeometry()); }, 5000))
-            << "frame " << Texte(d.frameGeometry()) << " in " << Texte(zone);
+    // Dialogs, and tool windows, which the window manager leaves where they ask to be.
+    for (const Qt::WindowFlags type : {Qt::WindowFlags(Qt::Dialog), Qt::WindowFlags(Qt::Tool)}) {
+        for (const QRect& place : places) {
+            SCOPED_TRACE(Texte(place) + (type == Qt::Tool ? " tool window" : " dialog"));
+            DialoguePlace d(place, type);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.frameGeometry() != d.geometry(); }, 5000)) << "framed";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(d.frameGeometry()); }, 5000))
+                << "frame " << Texte(d.frameGeometry()) << " in " << Texte(zone);
+        }
     }
 }
 
