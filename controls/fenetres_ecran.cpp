@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace zr8 {
@@ -24,29 +25,36 @@ bool Concernee(const QWidget& w)
     return !(w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
-// Grows the window to its size hint (never past the area, never below its own minimum), then
-// moves it so that its frame, as far as it is known, lies inside the area.
-void Ajuste(QWidget& w)
+// What the window manager's frame adds to the window: known once the window manager has framed
+// it; until then, nothing.
+QSize Cadre(const QWidget& w) { return w.frameGeometry().size() - w.geometry().size(); }
+
+// Grows the window to its size hint (never past the area, never below its own minimum).
+void Agrandit(QWidget& w, const QRect& zone)
 {
-    const QScreen* ecran = w.screen();
-    if (!ecran)
-        return;
-    const QRect zone = ecran->availableGeometry();
-    // The window manager's frame: known once the window has been shown; until then, none.
-    const QSize cadre = w.frameGeometry().size() - w.geometry().size();
-    const QSize place = zone.size() - cadre;
+    const QSize place = zone.size() - Cadre(w);
     QSize taille = w.size();
     if (const QSize voulue = w.sizeHint(); voulue.isValid())
         taille = taille.expandedTo(voulue.boundedTo(w.maximumSize()));
     taille = taille.boundedTo(place).expandedTo(w.minimumSize());
     if (taille != w.size())
         w.resize(taille);
-    const QSize tout = taille + cadre;
+}
+
+// Moves the window so that its frame, as far as it is known, lies inside the area.
+void Replace(QWidget& w, const QRect& zone)
+{
+    const QSize tout = w.size() + Cadre(w);
     const int x = std::clamp(w.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - tout.width()));
     const int y = std::clamp(w.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - tout.height()));
     if (x != w.x() || y != w.y())
         w.move(x, y);
 }
+
+QRect Zone(const QWidget& w) { return w.screen() ? w.screen()->availableGeometry() : QRect(); }
+
+// Marks a shown window whose frame has still to be checked against the area.
+const char* const CadreAVerifier = "zr8CadreAVerifier";
 
 class Garde : public QObject {
 public:
@@ -55,12 +63,41 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && !e->spontaneous() && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && Concernee(*w))
-                Ajuste(*w);
+        // A window is exposed once the window manager has framed and mapped it.
+        if (e->type() == QEvent::Expose && o->isWindowType()) {
+            if (QWidget* w = QWidget::find(static_cast<QWindow*>(o)->winId()); w && w->property(CadreAVerifier).toBool())
+                VerifieCadre(*w);
+            return false;
+        }
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || !Concernee(*w))
+            return false;
+        if (const QRect zone = Zone(*w); zone.isValid()) {
+            Agrandit(*w, zone);
+            Replace(*w, zone);
+            w->setProperty(CadreAVerifier, true);
         }
         return false;
+    }
+
+private:
+    // Until the window manager has framed the window, its place is the client area's: a window
+    // placed at the top of the area (by this rule or by its own code) would get its title bar
+    // above it. Once the frame is known, the frame itself is put inside the area, once a show.
+    static void VerifieCadre(QWidget& w)
+    {
+        if (w.frameGeometry() == w.geometry())
+            return;
+        w.setProperty(CadreAVerifier, false);
+        const QRect zone = Zone(w);
+        if (!zone.isValid() || !Concernee(w))
+            return;
+        const QSize place = zone.size() - Cadre(w);
+        if (const QSize taille = w.size().boundedTo(place).expandedTo(w.minimumSize()); taille != w.size())
+            w.resize(taille);
+        Replace(w, zone);
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs and floating windows that a user can read whole: each one, as it shows, is at least as
 // large as its content asks (its size hint), within the screen's available area, and lies inside
-// that area. Main windows, windows maximised or full screen, frameless ones and pop-ups are left
+// that area; once the window manager has framed it, its frame and title bar do too. Main windows, windows maximised or full screen, frameless ones and pop-ups are left
 // to themselves.
 namespace zr8 {
 

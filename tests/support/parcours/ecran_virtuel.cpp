@@ -11,8 +11,23 @@ namespace zr8::test {
 
 namespace {
 
+// The root window holds the property `nom` of type `type` with at least `longueur` bytes.
+bool ProprieteRacine(xcb_connection_t* c, xcb_window_t racine, const char* nom, xcb_atom_t type, int longueur)
+{
+    xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nom), nom), nullptr);
+    if (!atome)
+        return false;
+    xcb_get_property_reply_t* p = xcb_get_property_reply(c, xcb_get_property(c, 0, racine, atome->atom, type, 0, 4), nullptr);
+    const bool presente = p && xcb_get_property_value_length(p) >= longueur;
+    std::free(p);
+    std::free(atome);
+    return presente;
+}
+
 // The window manager has announced itself on the display's root window (the property a
-// compliant one sets once it manages windows), within ms.
+// compliant one sets once it manages windows) and published the work area, within ms. Openbox
+// announces itself before it has finished starting: a window mapped in between may never be
+// framed; the work area comes once it has.
 bool GestionnaireAnnonce(const std::string& affichage, int ms)
 {
     xcb_connection_t* c = xcb_connect(affichage.c_str(), nullptr);
@@ -20,17 +35,12 @@ bool GestionnaireAnnonce(const std::string& affichage, int ms)
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     if (!xcb_connection_has_error(c)) {
         const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        const char nom[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atome = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nom), nom), nullptr);
-        while (atome && !annonce && std::chrono::steady_clock::now() < fin) {
-            xcb_get_property_reply_t* p = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, racine, atome->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            annonce = p && xcb_get_property_value_length(p) == 4;
-            std::free(p);
+        while (!annonce && std::chrono::steady_clock::now() < fin) {
+            annonce = ProprieteRacine(c, racine, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 4)
+                      && ProprieteRacine(c, racine, "_NET_WORKAREA", XCB_ATOM_CARDINAL, 16);
             if (!annonce)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        std::free(atome);
     }
     xcb_disconnect(c);
     return annonce;

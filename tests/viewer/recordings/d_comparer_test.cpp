@@ -265,6 +265,17 @@ TEST_F(DComparerTest, LayoutViewChangesAndTheZoomPanel)
     EXPECT_TRUE(d.J(2).PanelZoom->isHidden());
 }
 
+// The full-screen dialog opens maximised (the window manager fits it, title bar included, to the
+// screen); restored, it has its 1280 x 800.
+TEST_F(DComparerTest, OpensMaximisedAndRestoresTo1280x800)
+{
+    TDComparer d;
+    d.show();
+    EXPECT_TRUE(d.isMaximized());
+    d.showNormal();
+    EXPECT_EQ(d.size(), QSize(1280, 800));
+}
+
 // The transport buttons show pictures centred on their laid-out size, their texts as hints.
 TEST_F(DComparerTest, TransportButtonsShowCentredPicturesWithTheirHints)
 {

@@ -133,7 +133,10 @@ void TDComparer::CreeControles()
     CreeBlocCommun();
     for (int k = 1; k <= 2; ++k)
         Relie(k);
+    // The full-screen dialog: maximised, so that the window manager fits it, title bar included,
+    // to the screen; 1280 x 800 when it is restored.
     resize(1280, 800);
+    setWindowState(Qt::WindowMaximized);
 }
 
 void TDComparer::CreeBlocJoueur(int k)

@@ -64,12 +64,14 @@ TCmdPlaque::TCmdPlaque(int numero, QWidget* parent)
     }
     FlagDetails = new QCheckBox(zr8::versQString(zr8::ansi("Afficher les détails")), this);
     FlagDetails->setObjectName("FlagDetails");
-    // The box as wide as its caption needs, at least its design width; the button just right of it.
+    // The box as wide as its caption needs, at least its design width; the button just right of it,
+    // narrowed when needed so that it ends inside the window's design width.
     FlagDetails->setGeometry(4, HauteurFenetre - 30, std::max(120, FlagDetails->sizeHint().width()), 24);
     BoutonEnreg = new TQJBouton(this);
     BoutonEnreg->setObjectName("BoutonEnreg");
     BoutonEnreg->SetCaption("Ajout en BDD");
-    BoutonEnreg->setGeometry(FlagDetails->geometry().right() + 3, HauteurFenetre - 34, 96, 30);
+    const int gaucheBouton = FlagDetails->geometry().right() + 3;
+    BoutonEnreg->setGeometry(gaucheBouton, HauteurFenetre - 34, std::min(96, LargeurFenetre - 2 - gaucheBouton), 30);
     BoutonEnreg->OnClick = [this](QObject*) { BoutonEnregClick(); };
     TimerResize = zr8::Minuterie(this, DelaiResizeMs, true, [this] { TimerResizeTimer(); });
     connect(Liste, &QListWidget::itemDoubleClicked, this, [this] { ListeDblClick(); });

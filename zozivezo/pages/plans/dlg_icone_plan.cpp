@@ -84,6 +84,9 @@ void DlgIconePlan::FormCreate()
     AppliquePolice(this, PoliceFormulaire());
     ButtonOk->SetCaption(zr8::versQString(Libelle(238, "Ok")));
     ButtonAnnuler->SetCaption(zr8::versQString(Libelle(239, "Annuler")));
+    // The design size is the least: its fields and the 250 x 250 preview below the title need
+    // more height than it gives.
+    setFixedSize(size().expandedTo(sizeHint()));
 }
 
 void DlgIconePlan::MontreImage(const std::string& nom)

@@ -252,6 +252,18 @@ TEST_F(AjoutPlaques, RightAndSelectionAreCheckedFirst)
     EXPECT_FALSE(fs::exists(Fichier()));
 }
 
+// With the recorder's files on this PC the button shows beside the box, both whole inside the
+// window's design width.
+TEST_F(AjoutPlaques, TheBoxAndTheButtonLieSideBySideInsideTheWindow)
+{
+    const QRect boite = F().FlagDetails->geometry();
+    const QRect bouton = F().BoutonEnreg->geometry();
+    EXPECT_TRUE(F().rect().contains(boite));
+    EXPECT_TRUE(F().rect().contains(bouton)) << bouton.right() << " in " << F().width();
+    EXPECT_LT(boite.right(), bouton.left());
+    EXPECT_GE(boite.width(), F().FlagDetails->sizeHint().width());
+}
+
 TEST_F(AjoutPlaques, AKnownPlateIsRefusedAndANewOneIsAppendedAfterTheQuestion)
 {
     Droits().AccesLibre = 0;

@@ -107,6 +107,29 @@ TEST_F(DialoguesPlan, OkWithoutPictureIsRefusedAndAnnulerReturnsZero)
     EXPECT_EQ(Etat().ChoixBoutonPlan.Image, "p.bmp");
 }
 
+// The 250 x 250 preview shows whole in both dialogs: every widget from it up to the dialog holds
+// it (a dialog of its design size alone would cut its lower part).
+TEST_F(DialoguesPlan, ThePreviewShowsWholeInBothDialogs)
+{
+    Etat().ChoixBoutonPlan = {0, 1, 0, {}};
+    Etat().ChoixCameraPlan = {};
+    TFormDlgBouton bouton(nullptr);
+    TFormDlgCams camera(nullptr);
+    for (DlgIconePlan* d : {static_cast<DlgIconePlan*>(&bouton), static_cast<DlgIconePlan*>(&camera)}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        ASSERT_TRUE(montre(*d));
+        EXPECT_EQ(d->ImageBouton->size(), QSize(250, 250));
+        for (QWidget* w = d->ImageBouton; w != d; w = w->parentWidget())
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << w->objectName().toStdString() << " in " << w->parentWidget()->objectName().toStdString();
+        d->hide();
+    }
+    EXPECT_GE(bouton.width(), 653);
+    EXPECT_GE(bouton.height(), 317);
+    EXPECT_GE(camera.width(), 674);
+    EXPECT_GE(camera.height(), 333);
+}
+
 TEST_F(DialoguesPlan, ADialogNearTheRightEdgeStaysOnTheDesktop)
 {
     Etat().ChoixCameraPlan = {};
