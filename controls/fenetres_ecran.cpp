@@ -27,12 +27,12 @@ bool Concernee(const QWidget& w)
 
 // What the window manager's frame adds to the window: known once the window manager has framed
 // it; until then, nothing.
-QSize Cadre(const QWidget& w) { return w.frameGeometry().size() - w.geometry().size(); }
+QSize EpaisseursCadre(const QWidget& w) { return w.frameGeometry().size() - w.geometry().size(); }
 
 // Grows the window to its size hint (never past the area, never below its own minimum).
 void Agrandit(QWidget& w, const QRect& zone)
 {
-    const QSize place = zone.size() - Cadre(w);
+    const QSize place = zone.size() - EpaisseursCadre(w);
     QSize taille = w.size();
     if (const QSize voulue = w.sizeHint(); voulue.isValid())
         taille = taille.expandedTo(voulue.boundedTo(w.maximumSize()));
@@ -44,7 +44,7 @@ void Agrandit(QWidget& w, const QRect& zone)
 // Moves the window so that its frame, as far as it is known, lies inside the area.
 void Replace(QWidget& w, const QRect& zone)
 {
-    const QSize tout = w.size() + Cadre(w);
+    const QSize tout = w.size() + EpaisseursCadre(w);
     const int x = std::clamp(w.x(), zone.left(), std::max(zone.left(), zone.right() + 1 - tout.width()));
     const int y = std::clamp(w.y(), zone.top(), std::max(zone.top(), zone.bottom() + 1 - tout.height()));
     if (x != w.x() || y != w.y())
@@ -94,7 +94,7 @@ private:
         const QRect zone = Zone(w);
         if (!zone.isValid() || !Concernee(w))
             return;
-        const QSize place = zone.size() - Cadre(w);
+        const QSize place = zone.size() - EpaisseursCadre(w);
         if (const QSize taille = w.size().boundedTo(place).expandedTo(w.minimumSize()); taille != w.size())
             w.resize(taille);
         Replace(w, zone);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "support/ffmpeg/fixtures_ffmpeg.h"
@@ -24,8 +25,8 @@ namespace fs = std::filesystem;
 // A key picture every 25 recorded pictures (5 s at 5 a second).
 constexpr int ImagesParCle = 25;
 constexpr int IntervalleCles = ImagesParCle / parcours_visu::ImagesSeconde;
-// How far, in seconds, a cut at a second's share of a minute's bytes may land from that second.
-constexpr double ToleranceCoupe = 0.5;
+// How far the film's length as its file gives it may stray from its pictures' count (one picture).
+constexpr double ToleranceDuree = 1.0 / parcours_visu::ImagesSeconde;
 
 // "hh:mm:ss" as seconds of the day; -1 when it reads otherwise.
 int Secondes(const QString& heure)
@@ -78,6 +79,28 @@ int ImageEnregistree(const codec_test::Octets& films, const codec_test::Octets& 
         if (std::memcmp(films.data(), enregistrees.data() + i * taille, taille) == 0)
             trouvee = trouvee == -1 ? static_cast<int>(i) : -2;
     return trouvee;
+}
+
+// When the last whole picture of the end mark's minute lies once the minute's bytes are cut at the
+// end second's share of them (the bytes of the seconds after it taken off its end), in seconds of
+// the day. The recorded stream's pictures fill the minutes in turn, a minute's worth each.
+double FinCoupee(const fs::path& fluxEnregistre, int fin)
+{
+    std::vector<int64_t> tailles;
+    for (const std::string& l : films_test::Sonde(fluxEnregistre, {"-select_streams", "v:0", "-show_entries", "packet=size"}))
+        tailles.push_back(std::stoll(l));
+    constexpr int ParMinute = 60 * parcours_visu::ImagesSeconde;
+    const int premiere = parcours_visu::HeureEnregistree * 3600 + parcours_visu::PremiereMinute * 60;
+    const int minute = (fin - premiere) / 60;
+    if (minute < 0 || tailles.size() < std::size_t(minute + 1) * ParMinute)
+        return -1;
+    const auto debut = tailles.begin() + minute * ParMinute;
+    const int64_t octets = std::accumulate(debut, debut + ParMinute, int64_t{0});
+    const int64_t gardes = octets - octets * (59 - fin % 60) / 60;
+    int entieres = 0;
+    for (int64_t cumul = 0; entieres < ParMinute && (cumul += debut[entieres]) <= gardes;)
+        ++entieres;
+    return premiere + minute * 60 + double(entieres - 1) / parcours_visu::ImagesSeconde;
 }
 
 // Playback on four panes, the start and the end of a stretch marked while paused, "Film AVI" on
@@ -147,15 +170,17 @@ TEST(ParcoursVisu, FilmOfAMarkedStretchAsAvi)
         EXPECT_EQ(paquets.size(), images.size() / taille) << "every picture decoded";
         const double nombre = double(paquets.size());
         const double derniere = depart + (nombre - 1) / parcours_visu::ImagesSeconde;
-        EXPECT_GE(derniere, fin) << "the film reaches the end mark";
         // The last minute is cut at the end second's share of its bytes, not at a picture's time:
-        // where a larger key picture lies before the cut, a picture or two of the next second stay.
-        EXPECT_LT(derniere, fin + 1 + ToleranceCoupe) << "and ends with its second";
+        // with the key pictures' weight, that cut may land a second or more before the end second's
+        // end. The film ends there, its last picture the last whole one or the one cut through.
+        const double coupe = FinCoupee(visu.FluxEnregistreCam1(), fin);
+        ASSERT_GE(coupe, 0) << "the recorded stream holds the end mark's minute";
+        EXPECT_GE(derniere, coupe - 0.01) << "the film holds the pictures to the end second's share of bytes";
+        EXPECT_LE(derniere, coupe + 1.01 / parcours_visu::ImagesSeconde) << "and no more";
         const auto duree = films_test::Sonde(film, {"-show_entries", "format=duration"});
         ASSERT_FALSE(duree.empty());
-        // The film lasts from its key picture to the end of the end second, give or take the
-        // pictures that the cuts at the seconds' share of a minute's bytes add or leave out.
-        EXPECT_NEAR(std::stod(duree[0]), fin + 1 - depart, ToleranceCoupe) << "the film lasts as the stretch";
+        EXPECT_NEAR(std::stod(duree[0]), derniere + 1.0 / parcours_visu::ImagesSeconde - depart, ToleranceDuree)
+            << "the film lasts as its pictures";
     });
 }
 
