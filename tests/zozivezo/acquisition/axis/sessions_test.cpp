@@ -244,17 +244,19 @@ TEST(SessionsCgi, FailuresGiveTheirCodes)
 TEST(SessionsAxis, SilentStreamEndsByTheReadersTimeOut)
 {
     ProgrammeTest programme;
-    FakeClock horloge;
+    // Time stands until the stream is set up, so that only the silence after it can time out.
+    HorlogeApresReponse horloge;
     HorlogeInstallee installee{horloge};
     DelaisCourts delais;
     const std::string sdp = "v=0\r\nm=video 0 RTP/AVP 96\r\na=control:trackID=1\r\n";
-    CameraFactice camera({[&sdp](ConnexionFactice& x) {
+    CameraFactice camera({[&sdp, &horloge](ConnexionFactice& x) {
         x.LitRequete();
         x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 1\r\nContent-Length: " + std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
         x.LitRequete();
         x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 2\r\nSession: 42;timeout=60\r\n\r\n");
         x.LitRequete();
         x.Envoie("RTSP/1.0 200 OK\r\nCSeq: 3\r\n\r\n");
+        horloge.Repondu(true);
         x.AttendFermeture();
     }});
     auto o = Camera(FamilleH264, 25);
