@@ -29,16 +29,21 @@ bool Concernee(const QWidget& w)
 // it; until then, nothing.
 QSize EpaisseursCadre(const QWidget& w) { return w.frameGeometry().size() - w.geometry().size(); }
 
+// Gives the window `taille`, within the area with its frame, never below its own minimum.
+void Dimensionne(QWidget& w, QSize taille, const QRect& zone)
+{
+    taille = taille.boundedTo(zone.size() - EpaisseursCadre(w)).expandedTo(w.minimumSize());
+    if (taille != w.size())
+        w.resize(taille);
+}
+
 // Grows the window to its size hint (never past the area, never below its own minimum).
 void Agrandit(QWidget& w, const QRect& zone)
 {
-    const QSize place = zone.size() - EpaisseursCadre(w);
     QSize taille = w.size();
     if (const QSize voulue = w.sizeHint(); voulue.isValid())
         taille = taille.expandedTo(voulue.boundedTo(w.maximumSize()));
-    taille = taille.boundedTo(place).expandedTo(w.minimumSize());
-    if (taille != w.size())
-        w.resize(taille);
+    Dimensionne(w, taille, zone);
 }
 
 // Moves the window so that its frame, as far as it is known, lies inside the area.
@@ -94,9 +99,7 @@ private:
         const QRect zone = Zone(w);
         if (!zone.isValid() || !Concernee(w))
             return;
-        const QSize place = zone.size() - EpaisseursCadre(w);
-        if (const QSize taille = w.size().boundedTo(place).expandedTo(w.minimumSize()); taille != w.size())
-            w.resize(taille);
+        Dimensionne(w, w.size(), zone);
         Replace(w, zone);
     }
 };

@@ -4,11 +4,15 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdio>
+#include <string>
 
 #include "tests/support/verif_ecran/defauts_visibles.h"
 
 namespace zr8::test {
 
+namespace {
+
+// Checks the window `fenetre` lies in; true when it shows no defect.
 bool VerifieCapture(const QWidget& fenetre, const std::string& image)
 {
     const std::vector<std::string> defauts = DefautsEcran(*fenetre.window());
@@ -16,6 +20,8 @@ bool VerifieCapture(const QWidget& fenetre, const std::string& image)
         std::fprintf(stderr, "%s: screen check: %s\n", image.c_str(), d.c_str());
     return defauts.empty();
 }
+
+} // namespace
 
 bool SauveFenetreVerifiee(QWidget& fenetre, const std::filesystem::path& fichier)
 {

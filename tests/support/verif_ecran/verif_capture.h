@@ -2,19 +2,16 @@
 // The screen check of a window whose picture a screenshot tool saves for a guide: each defect on
 // the standard error, named after the picture, so that no guide shows a defect unseen.
 #include <filesystem>
-#include <string>
 
 class QWidget;
 
 namespace zr8::test {
 
-// Checks the window `fenetre` lies in (DefautsEcran); true when it shows no defect.
-bool VerifieCapture(const QWidget& fenetre, const std::string& image);
-
 // Saves the picture of a whole window or dialog (or of a control in the window it is shown in) to
 // `fichier` (PNG by its extension), says "wrote <name>" or "could not write <name>" on the
-// standard output and checks the window as above. A hidden window is shown for the shot and
-// hidden again. True when the picture was written and the window shows no defect.
+// standard output and checks the window it lies in (DefautsEcran), each defect on the standard
+// error. A hidden window is shown for the shot and hidden again. True when the picture was
+// written and the window shows no defect.
 bool SauveFenetreVerifiee(QWidget& fenetre, const std::filesystem::path& fichier);
 
 } // namespace zr8::test
