@@ -1,5 +1,5 @@
-// Drives the camera tree of the viewer on the demo and writes a screenshot (PNG) of the whole
-// screen with the thumbnail beside the tree: the viewer's own entry runs, then, once its start
+// Drives the camera tree of the viewer on the demo and writes a screenshot (PNG) of the window
+// with the thumbnail beside the tree: the viewer's own entry runs, then, once its start
 // has ended and the panes show their pictures, CAM3 is picked in the tree (its thumbnail shows and pane 16 asks the recorder for
 // its stream), the picture goes to the path in ZR8_CAPTURE, the first screen is picked, and
 // "Permuter tt" runs at "2" seconds for ZR8_CAPTURE_SECONDS (6 by default) before the window
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
             pilote.setInterval(3000);
             return;
         case 1:
-            SauveEcran(sortie);
+            SauveAvecSurcouches(*fenetre, sortie.toStdString());
             Choisit(*fenetre, 0, 0);
             return;
         case 2:

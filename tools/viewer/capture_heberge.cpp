@@ -1,13 +1,15 @@
 // Drives the start of a hosted client on the demo and writes a screenshot (PNG) of the viewer
 // with the user's cameras: the viewer's own entry runs with the word HEBERGE; every question is
 // answered Yes (the download question first), the log-on dialog gets ZR8_CAPTURE_LOGIN
-// ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download dialog is confirmed as
-// the recorder record filled it; once the start has ended, the panes are filled from the first
+// ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download dialog, as the
+// recorder record filled it, goes to "telechargement.png" beside ZR8_CAPTURE and is confirmed; once the start has ended, the panes are filled from the first
 // camera ("auto-sél. depuis" 1, four panes) and have played for ZR8_CAPTURE_SECONDS (6 by
 // default) and show their pictures (at most a minute more; without them no picture is taken and
 // the exit code is 1), the window goes to the path in ZR8_CAPTURE and closes.
 // Started by scripts/capture-hosted beside the recorder stand-in.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
         if (auto* dialogue = dynamic_cast<TDTelechargement*>(QApplication::activeModalWidget())) {
             if (!telecharge && !dialogue->AdresseIP->text().isEmpty()) {
                 telecharge = true; // the dialog stays a moment after its download
+                SauveCapture(dialogue->grab(), QFileInfo(sortie).dir().filePath("telechargement.png"));
                 dialogue->QJBouton1Click();
             }
             return;
@@ -98,6 +101,7 @@ int main(int argc, char** argv)
         FermeVisu(fenetre);
     });
     pilote.start(200);
+    AnnonceRacine();
     const int code = WinMain(zr8::argumentsProgramme());
     return sansImages ? 1 : code;
 }

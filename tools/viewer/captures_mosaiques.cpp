@@ -7,6 +7,8 @@
 // machine where the viewer runs alone. Started by scripts/capture-viewer beside the recorder stand-in.
 // ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running at the screen's size for a
 // script that drives it and takes its own (scripts/capture-keypad).
+// ZR8_CAPTURE_FENETRES=<folder> takes the tour of the windows instead (prises_visu.h): each
+// window or dialog brought up as a user does, its picture into that folder.
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include "platform/qt/fil_principal_qt.h"
 #include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
+#include "tools/viewer/prises_visu.h"
 #include "tools/viewer/voies_avec_images.h"
 #include "viewer/shell/application_visu.h"
 
@@ -23,6 +26,12 @@ int main(int argc, char** argv)
     ApplicationVisu application(argc, argv);
     zr8::installeExecutionFilPrincipalQt();
     ChargeProcessusSeulSiDemandee();
+    if (qEnvironmentVariableIsSet("ZR8_CAPTURE_FENETRES")) {
+        std::vector<PriseFenetre> prises = PrisesDirect();
+        for (PriseFenetre& p : PrisesMagneto())
+            prises.push_back(std::move(p));
+        return TourFenetres(prises, qEnvironmentVariable("ZR8_CAPTURE_FENETRES").toStdString());
+    }
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");
     const int secondes = qEnvironmentVariableIntValue("ZR8_CAPTURE_SECONDS");
     const bool resteOuverte = qEnvironmentVariableIntValue("ZR8_CAPTURE_KEEP_OPEN") == 1;

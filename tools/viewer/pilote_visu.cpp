@@ -1,6 +1,7 @@
 #include "tools/viewer/pilote_visu.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -32,6 +33,21 @@ void SauveCapture(const QPixmap& image, const QString& sortie)
         std::fprintf(stderr, "The picture could not be written to %s\n", qPrintable(sortie));
 }
 
+bool SauveAvecSurcouches(QWidget& fenetre, const std::filesystem::path& fichier)
+{
+    QPixmap image = fenetre.grab();
+    QPainter peintre(&image);
+    for (QWidget* autre : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = autre->windowType();
+        if (autre != &fenetre && autre->isVisible() && (type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip))
+            peintre.drawPixmap(autre->mapToGlobal(QPoint()) - fenetre.mapToGlobal(QPoint()), autre->grab());
+    }
+    peintre.end();
+    const bool ok = image.save(QString::fromStdString(fichier.string()));
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", fichier.filename().c_str());
+    return ok;
+}
+
 void SauveEcran(const QString& sortie) { SauveCapture(QGuiApplication::primaryScreen()->grabWindow(0), sortie); }
 
 void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWidget* fenetre)> pas)
@@ -44,8 +60,15 @@ void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWi
     minuterie.start(intervalleMs);
 }
 
+void AnnonceRacine()
+{
+    std::printf("root: %s\n", qgetenv("ZR8_ROOT").constData());
+    std::fflush(stdout);
+}
+
 int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)
 {
+    AnnonceRacine();
     SurFenetrePrete(pilote, 500, pas);
     return WinMain(zr8::argumentsProgramme());
 }

@@ -2,6 +2,7 @@
 // What the viewer's driven runs (screenshots, trials, the live benchmark) find and save on the
 // viewer running in their process.
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 class QPixmap;
@@ -17,15 +18,24 @@ void FermeVisu(QWidget* fenetre);
 
 // Saves the picture to `sortie`; says so on the error stream when it cannot.
 void SauveCapture(const QPixmap& image, const QString& sortie);
-// The same with the whole primary screen.
+// Saves the window's picture with the popups and small windows that show over it (a menu, the
+// tree's thumbnail) where they stand, without the window manager's frame; says "wrote <name>" on
+// the standard output. False when it could not be written.
+bool SauveAvecSurcouches(QWidget& fenetre, const std::filesystem::path& fichier);
+// The whole primary screen, frames included (the trials' record of what they did).
 void SauveEcran(const QString& sortie);
+
+// Says on the standard output which program folder (ZR8_ROOT) the run works on, "root: <folder>",
+// so that a screenshot run's log shows the data its pictures were taken on.
+void AnnonceRacine();
 
 // Starts `minuterie` every `intervalleMs`: once the viewer's main window shows and its rights are
 // loaded, each tick runs `pas` on the window (the step may change the interval or stop the timer).
 void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWidget* fenetre)> pas);
 
-// Runs the viewer in this process with the program's parameters and returns its exit code, with
-// SurFenetrePrete(pilote, 500 ms, pas): the steps set the pilot's interval, stop it, close the window.
+// Runs the viewer in this process with the program's parameters and returns its exit code:
+// AnnonceRacine() first, then SurFenetrePrete(pilote, 500 ms, pas), whose steps set the pilot's
+// interval, stop it, close the window.
 int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas);
 
 // The trials' run, one step every 1.5 s once the main window shows: the window over the whole

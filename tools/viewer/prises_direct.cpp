@@ -1,0 +1,116 @@
+// The guide's pictures of the live viewer on the demo, each brought up as a user does.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "controls/qj_panel.h"
+#include "tools/viewer/prises_visu.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/voies/popup_voies.h"
+#include "viewer/shell/voies/souris_voies.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Souris(QWidget* cible, QEvent::Type type, Qt::MouseButton bouton)
+{
+    if (!cible)
+        return;
+    const QPoint point(cible->width() / 3, cible->height() / 3);
+    QMouseEvent e(type, point, cible->mapToGlobal(point), bouton, type == QEvent::MouseButtonRelease ? Qt::NoButton : bouton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(cible, &e);
+}
+
+QWidget* Voie1(TLecteurPrincipale& f) { return f.ZoneVoies->findChild<QWidget*>("Image1"); }
+
+// The whole window at the screen's size, as the other pictures of the guide show it.
+bool PrendFenetre(TLecteurPrincipale& f, const fs::path& fichier)
+{
+    f.setGeometry(f.screen()->geometry());
+    QApplication::processEvents();
+    return SauveAvecSurcouches(f, fichier);
+}
+
+// A right click on pane 1: its press selects the pane, the context menu opens where it stands.
+void MenuVoie(TLecteurPrincipale& f)
+{
+    QWidget* voie = Voie1(f);
+    if (!voie)
+        return;
+    Souris(voie, QEvent::MouseButtonPress, Qt::RightButton);
+    Souris(voie, QEvent::MouseButtonRelease, Qt::RightButton);
+    const QPoint point(voie->width() / 3, voie->height() / 3);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, point, voie->mapToGlobal(point));
+    QApplication::sendEvent(voie, &menu);
+}
+
+bool PrendMenu(TLecteurPrincipale& f, const fs::path& fichier)
+{
+    const bool ok = f.Souris->PopupMenu2->isVisible() && PrendFenetre(f, fichier);
+    f.Souris->PopupMenu2->hide();
+    return ok;
+}
+
+void DoubleClicVoie1(TLecteurPrincipale& f) { Souris(Voie1(f), QEvent::MouseButtonDblClick, Qt::LeftButton); }
+
+
+void Menu(TLecteurPrincipale& f, const char* action)
+{
+    if (auto* a = f.findChild<QAction*>(action))
+        a->trigger();
+}
+
+QAbstractButton* ToutSon(TLecteurPrincipale& f) { return f.findChild<QAbstractButton*>("BoutonToutSon"); }
+
+void Son(TLecteurPrincipale& f)
+{
+    f.PanelAudio->SetRollMode(rmUnroll);
+    if (QAbstractButton* b = ToutSon(f))
+        b->click();
+}
+
+bool PrendSon(TLecteurPrincipale& f, const fs::path& fichier)
+{
+    const bool ok = ToutSon(f) && ToutSon(f)->isChecked() && PrendFenetre(f, fichier);
+    if (QAbstractButton* b = ToutSon(f))
+        b->click();
+    f.PanelAudio->SetRollMode(rmRoll);
+    return ok;
+}
+
+// A click on the "P" label of CAM5's title bar, the demo's PTZ camera.
+void Ptz(TLecteurPrincipale& f)
+{
+    QWidget* p = f.ZoneVoies->findChild<QWidget*>("P5");
+    Souris(p, QEvent::MouseButtonPress, Qt::LeftButton);
+    Souris(p, QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+bool PrendEtats(TLecteurPrincipale& f, const fs::path& fichier)
+{
+    const bool ok = SauveAvecSurcouches(*f.GroupeAlarmes, fichier);
+    Clique(f, "BoutonAlarme");
+    return ok;
+}
+
+} // namespace
+
+std::vector<PriseFenetre> PrisesDirect()
+{
+    return {
+        {"choix_ecran.png", [](auto& f) { Clique(f, "BoutonChoixEcran"); }, 1500, PrendDialogue("DChoixFichier")},
+        {"liste_etats.png", [](auto& f) { Clique(f, "BoutonAffichage"); }, 3000, PrendEtats},
+        {"menu_voie.png", MenuVoie, 1500, PrendMenu},
+        // The pane alone asks its camera's stream anew: a few seconds until it shows.
+        {"vue_agrandie.png", DoubleClicVoie1, 10000, PrendFenetre},
+        {nullptr, DoubleClicVoie1, 3000, {}},
+        {"maintenance.png", [](auto& f) { Menu(f, "Maintenance1"); }, 2000, PrendDialogue("DMaintenanceVisu")},
+        {"son_titres.png", Son, 2000, PrendSon},
+        {"ptz.png", Ptz, 2000, PrendDialogue("CmdPtz")},
+    };
+}

@@ -1,0 +1,123 @@
+// The guide's pictures of the viewer in playback on the demo's recordings, each brought up as a
+// user does: "Magnéto", hour 10, Play, the film marks, then the dialogs of the playback band.
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <utility>
+
+#include "controls/qj_calendar.h"
+#include "tests/support/verif_ecran/verif_capture.h"
+#include "tools/viewer/prises_visu.h"
+#include "viewer/export/d_creation_avi.h"
+#include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglets/onglet_activite.h"
+#include "viewer/search/onglets/onglet_comptage.h"
+#include "viewer/search/onglets/onglet_detection.h"
+#include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_zone.h"
+#include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/lecture/calendrier_magneto.h"
+
+namespace fs = std::filesystem;
+using zr8::test::SauveFenetreVerifiee;
+
+namespace {
+
+template <class Dialogue>
+Dialogue* Ouvert(const char* nom)
+{
+    return dynamic_cast<Dialogue*>(Ouverte(nom));
+}
+
+// A click on the photo icon of pane 1's title bar: the photo window shows the pane's picture.
+void PhotoVoie1(TLecteurPrincipale& f)
+{
+    QWidget* icone = f.ZoneVoies->findChild<QWidget*>("Photo1");
+    if (!icone)
+        return;
+    const QPoint point(4, 4);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, point, icone->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(icone, &e);
+    }
+}
+
+bool PrendBarre(TLecteurPrincipale& f, const fs::path& fichier) { return SauveFenetreVerifiee(*f.GroupeCmdMagneto, fichier); }
+
+// The film dialog as it opens on the marked stretch, then with "AVI" chosen.
+bool PrendFilm(TLecteurPrincipale&, const fs::path& fichier)
+{
+    auto* d = Ouvert<TDCreationAvi>("DCreationAvi");
+    if (!d)
+        return false;
+    bool ok = SauveFenetreVerifiee(*d, fichier);
+    d->FlagAVI->click();
+    ok = SauveFenetreVerifiee(*d, fichier.parent_path() / "export-avi.png") && ok;
+    d->reject();
+    return ok;
+}
+
+// "Mono caméra" with today clicked, then "Multi caméra" on today with every camera ticked.
+bool PrendCalendrier(TLecteurPrincipale&, const fs::path& fichier)
+{
+    auto* d = Ouvert<TCalendrierMagneto>("CalendrierMagneto");
+    if (!d)
+        return false;
+    const QDate aujourdhui = QDate::currentDate();
+    d->Cal1->SetDay(aujourdhui.day());
+    d->CalClick(d->Cal1);
+    bool ok = SauveFenetreVerifiee(*d, fichier);
+    d->Onglet->setCurrentWidget(d->PageMulti);
+    d->DateChoisie->setSelectedDate(aujourdhui);
+    d->DateChoisieClick();
+    Clique(*d, "BoutonTout");
+    ok = SauveFenetreVerifiee(*d, fichier.parent_path() / "calendrier-multi.png") && ok;
+    d->reject();
+    return ok;
+}
+
+// Each tab the demo's search dialog shows, as a click on its caption brings it up.
+bool PrendRecherche(TLecteurPrincipale&, const fs::path& fichier)
+{
+    auto* d = Ouvert<TDRechercheMagneto>("DRechercheMagneto");
+    if (!d)
+        return false;
+    const std::pair<QWidget*, const char*> onglets[] = {
+        {d->PageGlobale, "recherche-evenements.png"}, {d->PageDetection, "analyse-mouvements.png"},
+        {d->PageZone, "recherche-zone.png"}, {d->PageActivite, "activite.png"},
+        {d->PageComptage, "recherche-comptage.png"}};
+    bool ok = true;
+    for (const auto& [page, nom] : onglets) {
+        if (d->Onglet->indexOf(page) < 0) {
+            std::fprintf(stderr, "the search dialog shows no tab for %s\n", nom);
+            ok = false;
+            continue;
+        }
+        d->Onglet->setCurrentWidget(page);
+        QApplication::processEvents();
+        ok = SauveFenetreVerifiee(*d, fichier.parent_path() / nom) && ok;
+    }
+    d->reject();
+    return ok;
+}
+
+} // namespace
+
+std::vector<PriseFenetre> PrisesMagneto()
+{
+    return {
+        {nullptr, [](auto& f) { Clique(f, "BoutonMagneto"); }, 6000, {}},
+        {nullptr, [](auto& f) { Clique(f, "H10"); Clique(f, "BoutonPlay"); }, 5000, {}},
+        {"photo.png", PhotoVoie1, 2000, PrendDialogue("PhotoMagneto")},
+        {nullptr, [](auto& f) { Clique(f, "BoutonDebAvi"); }, 6000, {}},
+        {nullptr, [](auto& f) { Clique(f, "BoutonFinAvi"); Clique(f, "BoutonStop"); }, 2000, {}},
+        {"barre_heures.png", {}, 500, PrendBarre},
+        {"export-film.png", [](auto& f) { Clique(f, "BoutonAvi"); }, 2000, PrendFilm},
+        {"calendrier-mono.png", [](auto& f) { Clique(f, "BoutonCalendrier"); }, 3000, PrendCalendrier},
+        {"recherche-evenements.png", [](auto& f) { Clique(f, "BoutonRecherche"); }, 3000, PrendRecherche},
+    };
+}
