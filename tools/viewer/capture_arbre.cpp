@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
 #include <cstdio>
 
 #include "platform/qt/fil_principal_qt.h"
@@ -18,32 +17,7 @@
 #include "tools/viewer/charge_processus_seul.h"
 #include "tools/viewer/pilote_visu.h"
 #include "tools/viewer/voies_avec_images.h"
-#include "viewer/panes/liens_arbre.h"
 #include "viewer/shell/application_visu.h"
-
-namespace {
-
-QTreeWidgetItem* Noeud(QWidget& fenetre, int branche, int enfant)
-{
-    auto* arbre = fenetre.findChild<QTreeWidget*>("Tree");
-    QTreeWidgetItem* racine = arbre ? arbre->topLevelItem(branche) : nullptr;
-    return racine ? racine->child(enfant) : nullptr;
-}
-
-// The node picked as a click does: the mouse over it first, then the selection.
-void Choisit(QWidget& fenetre, int branche, int enfant)
-{
-    QTreeWidgetItem* noeud = Noeud(fenetre, branche, enfant);
-    if (!noeud)
-        return;
-    auto* arbre = noeud->treeWidget();
-    const QPoint souris = arbre->viewport()->mapTo(&fenetre, arbre->visualItemRect(noeud).center());
-    Arbre().SourisArbreX = souris.x() + 40;
-    Arbre().SourisArbreY = souris.y() - 30;
-    arbre->setCurrentItem(noeud);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,12 +44,12 @@ int main(int argc, char** argv)
         switch (etape++) {
         case 0:
             fenetre->setGeometry(fenetre->screen()->geometry());
-            Choisit(*fenetre, 1, 2);
+            ChoisitDansArbre(*fenetre, 1, 2);
             pilote.setInterval(3000);
             return;
         case 1:
             SauveAvecSurcouches(*fenetre, sortie.toStdString());
-            Choisit(*fenetre, 0, 0);
+            ChoisitDansArbre(*fenetre, 0, 0);
             return;
         case 2:
             fenetre->findChild<QLineEdit*>("DureeCycle")->setText("2");

@@ -5,8 +5,8 @@
 // few pictures (at most ZR8_CAPTURE_SECONDS, 60 by default, after the start; without them no
 // picture is taken and the exit code is 1); then the window closes. ZR8_CAPTURE_OWN_LOAD=1 makes the viewer's system load that of its own process, as on a
 // machine where the viewer runs alone. Started by scripts/capture-viewer beside the recorder stand-in.
-// ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running at the screen's size for a
-// script that drives it and takes its own (scripts/capture-keypad).
+// ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running over the whole screen, without
+// the window manager's frame, for a script that drives it and takes its own (scripts/capture-keypad).
 // ZR8_CAPTURE_FENETRES=<folder> takes the tour of the windows instead (prises_visu.h): each
 // window or dialog brought up as a user does, its picture into that folder.
 #include <QScreen>
@@ -43,8 +43,12 @@ int main(int argc, char** argv)
         // Without a window manager a maximised window keeps its size: it is given the screen's.
         if (etape++ == 0) {
             fenetre->setGeometry(fenetre->screen()->geometry());
-            if (resteOuverte)
+            // A script's screen grab shows the window alone, without the window manager's frame,
+            // as the other pictures do.
+            if (resteOuverte) {
+                fenetre->showFullScreen();
                 pilote.stop();
+            }
             return;
         }
         const bool images = VoiesAvecImages();

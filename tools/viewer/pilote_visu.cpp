@@ -5,12 +5,14 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 #include <cstdio>
 
 #include "platform/qt/arguments_qt.h"
 #include "viewer/entree_visu.h"
 #include "viewer/base/droits_visu.h"
+#include "viewer/panes/liens_arbre.h"
 #include "viewer/base/etat_lecteur.h"
 
 QWidget* FenetreVisible(const char* nom)
@@ -19,6 +21,19 @@ QWidget* FenetreVisible(const char* nom)
         if (fenetre->objectName() == nom && fenetre->isVisible())
             return fenetre;
     return nullptr;
+}
+
+void ChoisitDansArbre(QWidget& fenetre, int branche, int enfant)
+{
+    auto* arbre = fenetre.findChild<QTreeWidget*>("Tree");
+    QTreeWidgetItem* racine = arbre ? arbre->topLevelItem(branche) : nullptr;
+    QTreeWidgetItem* noeud = racine ? racine->child(enfant) : nullptr;
+    if (!noeud)
+        return;
+    const QPoint souris = arbre->viewport()->mapTo(&fenetre, arbre->visualItemRect(noeud).center());
+    Arbre().SourisArbreX = souris.x() + 40;
+    Arbre().SourisArbreY = souris.y() - 30;
+    arbre->setCurrentItem(noeud);
 }
 
 void FermeVisu(QWidget* fenetre)

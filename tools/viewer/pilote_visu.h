@@ -12,6 +12,10 @@ class QWidget;
 // The visible top-level window of that object name (the main window by default), or null.
 QWidget* FenetreVisible(const char* nom = "LecteurPrincipale");
 
+// Picks child `enfant` of the camera tree's top node `branche` (0 the screens, 1 the cameras, 2 the
+// plans) as a click does: the mouse over it first, then the selection.
+void ChoisitDansArbre(QWidget& fenetre, int branche, int enfant);
+
 // Closes the viewer's window as the end of the session does, without the quit question (which
 // the console message service answers "Non").
 void FermeVisu(QWidget* fenetre);

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "controls/qj_panel.h"
+#include "tools/viewer/pilote_visu.h"
 #include "tools/viewer/prises_visu.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/voies/popup_voies.h"
@@ -91,6 +92,13 @@ void Ptz(TLecteurPrincipale& f)
     Souris(p, QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
+// A left click on pane 1: the camera or plan picked in the tree goes there.
+void ClicVoie1(TLecteurPrincipale& f)
+{
+    Souris(Voie1(f), QEvent::MouseButtonPress, Qt::LeftButton);
+    Souris(Voie1(f), QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
 bool PrendEtats(TLecteurPrincipale& f, const fs::path& fichier)
 {
     const bool ok = SauveAvecSurcouches(*f.GroupeAlarmes, fichier);
@@ -112,5 +120,10 @@ std::vector<PriseFenetre> PrisesDirect()
         {"maintenance.png", [](auto& f) { Menu(f, "Maintenance1"); }, 2000, PrendDialogue("DMaintenanceVisu")},
         {"son_titres.png", Son, 2000, PrendSon},
         {"ptz.png", Ptz, 2000, PrendDialogue("CmdPtz")},
+        // The tree takes a pick after a short wait; PLAN 1 into pane 1, then CAM1 back.
+        {nullptr, [](auto& f) { ChoisitDansArbre(f, 2, 0); }, 2000, {}},
+        {"plan_voie.png", ClicVoie1, 3000, PrendFenetre},
+        {nullptr, [](auto& f) { ChoisitDansArbre(f, 1, 0); }, 2000, {}},
+        {nullptr, ClicVoie1, 3000, {}},
     };
 }
