@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDate>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cstdio>
 #include <utility>
 
 #include "controls/qj_calendar.h"
@@ -80,7 +82,33 @@ bool PrendCalendrier(TLecteurPrincipale&, const fs::path& fichier)
     return ok;
 }
 
-// Each tab the demo's search dialog shows, as a click on its caption brings it up.
+void ClicSur(QWidget* cible, QPoint point)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, point, cible->mapToGlobal(point), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cible, &e);
+    }
+}
+
+// "Alarmes": the demo's recorded cameras CAM1 to CAM4 clicked in the list, "Lancer la recherche",
+// then the first hit clicked, which shows its thumbnail.
+void LanceAlarmes(TDRechercheMagneto& d)
+{
+    auto* cameras = d.PageGlobale->findChild<QListWidget*>("ListeCameraG");
+    for (int i = 0; cameras && i < 4 && i < cameras->count(); ++i)
+        ClicSur(cameras->viewport(), cameras->visualItemRect(cameras->item(i)).center());
+    Clique(*d.PageGlobale, "BoutonOKG");
+    auto* resultats = d.PageGlobale->findChild<QListWidget*>("ListeRes");
+    if (resultats && resultats->count() > 0)
+        ClicSur(resultats->viewport(), resultats->visualItemRect(resultats->item(0)).center());
+    else
+        std::fprintf(stderr, "the demo's event search found nothing\n");
+    QApplication::processEvents();
+}
+
+// Each tab the demo's search dialog shows, as a click on its caption brings it up; "Alarmes"
+// after a search.
 bool PrendRecherche(TLecteurPrincipale&, const fs::path& fichier)
 {
     auto* d = Ouvert<TDRechercheMagneto>("DRechercheMagneto");
@@ -90,6 +118,7 @@ bool PrendRecherche(TLecteurPrincipale&, const fs::path& fichier)
         {d->PageGlobale, "recherche-evenements.png"}, {d->PageDetection, "analyse-mouvements.png"},
         {d->PageZone, "recherche-zone.png"}, {d->PageActivite, "activite.png"},
         {d->PageComptage, "recherche-comptage.png"}};
+    LanceAlarmes(*d);
     bool ok = true;
     for (const auto& [page, nom] : onglets) {
         if (d->Onglet->indexOf(page) < 0) {
