@@ -8,7 +8,8 @@
 // ZR8_CAPTURE_KEEP_OPEN=1 takes no picture: the window keeps running over the whole screen, without
 // the window manager's frame, for a script that drives it and takes its own (scripts/capture-keypad).
 // ZR8_CAPTURE_FENETRES=<folder> takes the tour of the windows instead (prises_visu.h): each
-// window or dialog brought up as a user does, its picture into that folder.
+// window or dialog brought up as a user does, its picture into that folder;
+// ZR8_CAPTURE_TOUR=poste-enregistreur the tour of a viewer started with MONITORING_LOCAL.
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
         std::vector<PriseFenetre> prises = PrisesDirect();
         for (PriseFenetre& p : PrisesMagneto())
             prises.push_back(std::move(p));
+        if (qEnvironmentVariable("ZR8_CAPTURE_TOUR") == "poste-enregistreur")
+            prises = PrisesPosteEnregistreur();
         return TourFenetres(prises, qEnvironmentVariable("ZR8_CAPTURE_FENETRES").toStdString());
     }
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");

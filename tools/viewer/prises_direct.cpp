@@ -127,3 +127,12 @@ std::vector<PriseFenetre> PrisesDirect()
         {nullptr, ClicVoie1, 3000, {}},
     };
 }
+
+std::vector<PriseFenetre> PrisesPosteEnregistreur()
+{
+    return {
+        {"parler.png", MenuVoie, 1500, PrendMenu},
+        {nullptr, [](auto& f) { Clique(f, "BoutonMagneto"); }, 6000, {}},
+        {"comparaison.png", [](auto& f) { Clique(f, "BoutonComparer"); }, 3000, PrendDialogue("TDComparer")},
+    };
+}

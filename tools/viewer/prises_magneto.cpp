@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <cstdio>
 #include <utility>
@@ -46,6 +47,12 @@ void PhotoVoie1(TLecteurPrincipale& f)
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(icone, &e);
     }
+}
+
+void Vitesse(TLecteurPrincipale& f, int position)
+{
+    if (auto* jauge = f.findChild<QSlider*>("JaugeVitesse"))
+        jauge->setValue(position);
 }
 
 bool PrendBarre(TLecteurPrincipale& f, const fs::path& fichier) { return SauveFenetreVerifiee(*f.GroupeCmdMagneto, fichier); }
@@ -142,7 +149,8 @@ std::vector<PriseFenetre> PrisesMagneto()
         {nullptr, [](auto& f) { Clique(f, "BoutonMagneto"); }, 6000, {}},
         {nullptr, [](auto& f) { Clique(f, "H10"); Clique(f, "BoutonPlay"); }, 5000, {}},
         {"photo.png", PhotoVoie1, 2000, PrendDialogue("PhotoMagneto")},
-        {nullptr, [](auto& f) { Clique(f, "BoutonDebAvi"); }, 6000, {}},
+        // The film's stretch marked at "x 16": a minute and a half.
+        {nullptr, [](auto& f) { Vitesse(f, 20); Clique(f, "BoutonDebAvi"); }, 6000, {}},
         {nullptr, [](auto& f) { Clique(f, "BoutonFinAvi"); Clique(f, "BoutonStop"); }, 2000, {}},
         {"barre_heures.png", {}, 500, PrendBarre},
         {"export-film.png", [](auto& f) { Clique(f, "BoutonAvi"); }, 2000, PrendFilm},
