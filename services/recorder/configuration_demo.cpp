@@ -167,6 +167,21 @@ void commandesPlanDemo(TablesParametres& t)
     liste.fixeCompte(2);
 }
 
+// The demo's points linked to a camera, so that the viewer's search offers their tabs and the
+// recordings' side files of those cameras answer them: the cash register (of the first kind)
+// films CAM4, the access point CAM2, the face-recognition point CAM3.
+void pointsLies(TablesParametres& t)
+{
+    const auto lie = [&t](auto liste, int camera) {
+        liste.fixeEntier(0, 0, t.ParametresCameras[size_t(camera)].Id());
+        liste.fixeCompte(1);
+    };
+    t.ParametresCaisses[0].FixeModele(0);
+    lie(t.ParametresCaisses[0].ListeCameras(), CameraDemoCaisse);
+    lie(t.ParametresControlesAcces[0].ListeCameras(), CameraDemoAcces);
+    lie(t.ParametresRecoFaces[0].ListeCameras(), CameraDemoVisages);
+}
+
 // One record of each table that has an add command.
 void autres(TablesParametres& t)
 {
@@ -191,6 +206,7 @@ void autres(TablesParametres& t)
     t.NbTransmetteurs = 1;
     ecransEtPlan(t);
     commandesPlanDemo(t);
+    pointsLies(t);
 }
 
 void utilisateurs(TablesParametres& t)

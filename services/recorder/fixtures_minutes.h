@@ -25,6 +25,15 @@ struct DescriptionFixture {
     int heure = 0;
     int premiereMinute = 0;
     int imagesSeconde = 25;
+    // The stream starts at second 0 of the hour: each minute takes the pictures of its own time
+    // (a partial minute those of its end, where playback places it), so that a clock burnt into
+    // the pictures reads the minute's time. Otherwise a minute follows on where the one before
+    // it stopped in the stream.
+    bool fluxHoraire = false;
+    // An MJPEG stream of a picture a second from second 0 of the hour: the minutes' thumbnails
+    // (".jpg") and reading pictures come from it, whatever the minutes' codec. Empty: MJPEG
+    // minutes take them from their own first picture.
+    std::filesystem::path vignettes;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
     std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str crd axc
     std::string motDePasse;             // not empty: protected minutes (".mdp" and shifted bodies)

@@ -50,6 +50,8 @@ const std::vector<Option>& options()
          entier(&OptionsEnregistreur::imagesParSeconde, 1, 120)},
         {"keepalive-ms", true, "=MS  a keep-alive after that long without data (default 2000)",
          entier(&OptionsEnregistreur::gardeMs, 1, 600000)},
+        {"live-clock", false, "the live pictures are made as they are served: the pattern with the camera and the time",
+         [](OptionsEnregistreur& o, const std::string&) { return o.horlogeDirecte = true; }},
         {"record", false, "records every camera's stream into minute files under its storage root",
          [](OptionsEnregistreur& o, const std::string&) { return o.enregistre = true; }},
         {"drives", true, "=DIR  where the storage roots' drives live (default $ZR8_DRIVES, else drives/ of the program folder)",
