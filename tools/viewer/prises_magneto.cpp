@@ -16,10 +16,14 @@
 #include "tools/viewer/prises_visu.h"
 #include "viewer/export/d_creation_avi.h"
 #include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglets/onglet_acces.h"
 #include "viewer/search/onglets/onglet_activite.h"
+#include "viewer/search/onglets/onglet_caisses.h"
 #include "viewer/search/onglets/onglet_comptage.h"
 #include "viewer/search/onglets/onglet_detection.h"
 #include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_plaque.h"
+#include "viewer/search/onglets/onglet_reco_face.h"
 #include "viewer/search/onglets/onglet_zone.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/lecture/calendrier_magneto.h"
@@ -124,7 +128,9 @@ bool PrendRecherche(TLecteurPrincipale&, const fs::path& fichier)
     const std::pair<QWidget*, const char*> onglets[] = {
         {d->PageGlobale, "recherche-evenements.png"}, {d->PageDetection, "analyse-mouvements.png"},
         {d->PageZone, "recherche-zone.png"}, {d->PageActivite, "activite.png"},
-        {d->PageComptage, "recherche-comptage.png"}};
+        {d->PageComptage, "recherche-comptage.png"}, {d->PageLeo, "recherche-caisses.png"},
+        {d->PageAXC, "recherche-acces.png"}, {d->PagePlaque, "recherche-plaques.png"},
+        {d->PageRecoFace, "recherche-visages.png"}};
     LanceAlarmes(*d);
     bool ok = true;
     for (const auto& [page, nom] : onglets) {
