@@ -39,18 +39,22 @@ Dialogue* Ouvert(const char* nom)
     return dynamic_cast<Dialogue*>(Ouverte(nom));
 }
 
-// A click on the photo icon of pane 1's title bar: the photo window shows the pane's picture.
-void PhotoVoie1(TLecteurPrincipale& f)
+void ClicSur(QWidget* cible, QPoint point)
 {
-    QWidget* icone = f.ZoneVoies->findChild<QWidget*>("Photo1");
-    if (!icone)
-        return;
-    const QPoint point(4, 4);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, point, icone->mapToGlobal(point), Qt::LeftButton,
+        QMouseEvent e(type, point, cible->mapToGlobal(point), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(icone, &e);
+        QApplication::sendEvent(cible, &e);
     }
+}
+
+// A click on a control of the panes' title bars (as "Photo1", pane 1's photo icon).
+void ClicTitre(TLecteurPrincipale& f, const char* nom)
+{
+    if (QWidget* controle = f.ZoneVoies->findChild<QWidget*>(nom))
+        ClicSur(controle, {4, 4});
+    else
+        std::fprintf(stderr, "no %s in the title bars\n", nom);
 }
 
 void Vitesse(TLecteurPrincipale& f, int position)
@@ -91,15 +95,6 @@ bool PrendCalendrier(TLecteurPrincipale&, const fs::path& fichier)
     ok = SauveFenetreVerifiee(*d, fichier.parent_path() / "calendrier-multi.png") && ok;
     d->reject();
     return ok;
-}
-
-void ClicSur(QWidget* cible, QPoint point)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, point, cible->mapToGlobal(point), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(cible, &e);
-    }
 }
 
 // "Alarmes": the demo's recorded cameras CAM1 to CAM4 clicked in the list, "Lancer la recherche",
@@ -154,7 +149,7 @@ std::vector<PriseFenetre> PrisesMagneto()
     return {
         {nullptr, [](auto& f) { Clique(f, "BoutonMagneto"); }, 6000, {}},
         {nullptr, [](auto& f) { Clique(f, "H10"); Clique(f, "BoutonPlay"); }, 5000, {}},
-        {"photo.png", PhotoVoie1, 2000, PrendDialogue("PhotoMagneto")},
+        {"photo.png", [](auto& f) { ClicTitre(f, "Photo1"); }, 2000, PrendDialogue("PhotoMagneto")},
         // The film's stretch marked at "x 16": a minute and a half.
         {nullptr, [](auto& f) { Vitesse(f, 20); Clique(f, "BoutonDebAvi"); }, 6000, {}},
         {nullptr, [](auto& f) { Clique(f, "BoutonFinAvi"); Clique(f, "BoutonStop"); }, 2000, {}},
