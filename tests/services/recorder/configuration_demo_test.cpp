@@ -173,4 +173,9 @@ TEST_F(ConfigurationDemoTest, TheRecorderStandInServesTheDemoCamerasOnItsPort)
     EXPECT_EQ(configuration->cameras[0].codec, CodecFlux::H264);
     EXPECT_EQ(configuration->cameras[1].codec, CodecFlux::Mjpeg);
     EXPECT_EQ(configuration->cameras[2].codec, CodecFlux::Mpeg4);
+    EXPECT_EQ(configuration->portDispatcheur, 6666) << "where it sends the demo's alarms";
+    OptionsDemo o;
+    o.PortDispatcheur = 46666;
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), o));
+    EXPECT_EQ(LitConfigurationEnregistreur(racine / "DONNEES", erreur)->portDispatcheur, 46666);
 }
