@@ -169,7 +169,7 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "msr")
         return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, MsEvenement(d, dureeMs));
     if (extension == "axc")
-        return Formate("%06d Porte A;Code 1234;Ouverte;\r\n", MsEvenement(d, dureeMs));
+        return Formate("%06d %s;Code 1234;Ouverte;\r\n", MsEvenement(d, dureeMs), PorteFixture);
     if (extension == "cai")
         return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", MsEvenement(d, dureeMs), 20 + 21, 1, "");
     if (extension == "str") {

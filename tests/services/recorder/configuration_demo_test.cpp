@@ -96,6 +96,7 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     // The points the search tabs ask for: a register of the first kind, an access point and a
     // face point, each filmed by one camera.
     EXPECT_EQ(t.ParametresCaisses[0].Modele(), 0);
+    EXPECT_EQ(t.ParametresControlesAcces[0].Libelle(), "Porte A") << "the name of the recordings' access events";
     const std::pair<zr8::ListeEnregistrementConst, const char*> points[] = {
         {t.ParametresCaisses[0].ListeCameras(), "CAM4"},
         {t.ParametresControlesAcces[0].ListeCameras(), "CAM2"},
