@@ -8,6 +8,7 @@
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "services/recorder/fixtures_minutes.h"
 
 namespace fs = std::filesystem;
 
@@ -169,7 +170,8 @@ void commandesPlanDemo(TablesParametres& t)
 
 // The demo's points linked to a camera, so that the viewer's search offers their tabs and the
 // recordings' side files of those cameras answer them: the cash register (of the first kind)
-// films CAM4, the access point CAM2, the face-recognition point CAM3.
+// films CAM4, the access point (named as the recordings' access events) CAM2, the
+// face-recognition point CAM3.
 void pointsLies(TablesParametres& t)
 {
     const auto lie = [&t](auto liste, int camera) {
@@ -178,6 +180,7 @@ void pointsLies(TablesParametres& t)
     };
     t.ParametresCaisses[0].FixeModele(0);
     lie(t.ParametresCaisses[0].ListeCameras(), CameraDemoCaisse);
+    t.ParametresControlesAcces[0].FixeLibelle(PorteFixture); // the name its events carry
     lie(t.ParametresControlesAcces[0].ListeCameras(), CameraDemoAcces);
     lie(t.ParametresRecoFaces[0].ListeCameras(), CameraDemoVisages);
 }

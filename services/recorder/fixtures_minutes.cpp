@@ -99,6 +99,13 @@ std::string AvecCommentaire(std::string_view jpeg, const std::string& texte)
     return std::string(jpeg.substr(0, 2)) + segment + texte + std::string(jpeg.substr(2));
 }
 
+// The millisecond of the minute's event (its readings, tickets and access events): the middle of
+// the recorded part, which a timed stream places at the minute's end.
+uint32_t MsEvenement(const DescriptionFixture& d, uint32_t dureeMs)
+{
+    return d.fluxHoraire ? 60000 - dureeMs / 2 : dureeMs / 2;
+}
+
 // The JPEG pictures of a minute: its thumbnail (".jpg") and the pictures of its readings. From
 // the thumbnails' stream when there is one (a picture a second from second 0 of the hour), else
 // the minute's first picture of an MJPEG stream; none otherwise.
@@ -122,7 +129,7 @@ bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t duree
 {
     if (d.codec != CodecFlux::Mjpeg && !jpeg.vignettes)
         return true;
-    const int seconde = static_cast<int>(dureeMs / 2000);
+    const int seconde = static_cast<int>(MsEvenement(d, dureeMs) / 1000);
     const auto a = [&](const char* ext) {
         return std::find(d.annexes.begin(), d.annexes.end(), ext) != d.annexes.end();
     };
@@ -150,7 +157,7 @@ bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t duree
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
 {
-    const int seconde = static_cast<int>(dureeMs / 2000);
+    const int seconde = static_cast<int>(MsEvenement(d, dureeMs) / 1000);
     if (extension == "mvt" || extension == "cdp")
         return OctetsLe32(static_cast<uint32_t>(10 + minute % 50));
     if (extension == "obj")
@@ -160,14 +167,14 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "rcf")
         return Formate("%03d;0;%s;\n", seconde, VisageFixture);
     if (extension == "msr")
-        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, dureeMs / 2);
+        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, MsEvenement(d, dureeMs));
     if (extension == "axc")
-        return Formate("%06d Porte A;Code 1234;Ouverte;\r\n", dureeMs / 2);
+        return Formate("%06d %s;Code 1234;Ouverte;\r\n", MsEvenement(d, dureeMs), PorteFixture);
     if (extension == "cai")
-        return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, 1, "");
+        return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", MsEvenement(d, dureeMs), 20 + 21, 1, "");
     if (extension == "str") {
         const std::string ticket = "CAISSE 1;VENTE;;PAIN 1.20\r\nTOTAL 1.20\r\n;";
-        return Formate("%06d%06d", dureeMs / 2, static_cast<int>(ticket.size())) + ticket;
+        return Formate("%06d%06d", MsEvenement(d, dureeMs), static_cast<int>(ticket.size())) + ticket;
     }
     if (extension == "dct")
         return Formate("%02d", seconde);

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The access point named in the access events of the minutes (".axc").
+inline constexpr const char* PorteFixture = "Porte A";
+
 // What one minute of the hour holds.
 struct MinuteFixture {
     enum class Genre { Pleine, Partielle, Absente, Coupee } genre = Genre::Pleine;

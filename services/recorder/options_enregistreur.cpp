@@ -52,6 +52,8 @@ const std::vector<Option>& options()
          entier(&OptionsEnregistreur::gardeMs, 1, 600000)},
         {"live-clock", false, "the live pictures are made as they are served: the pattern with the camera and the time",
          [](OptionsEnregistreur& o, const std::string&) { return o.horlogeDirecte = true; }},
+        {"alarms-after", true, "=S  sends the demo's alarms (motion, a plan) to the dispatcher port S seconds after start",
+         entier(&OptionsEnregistreur::alarmesApresS, 1, 86400)},
         {"record", false, "records every camera's stream into minute files under its storage root",
          [](OptionsEnregistreur& o, const std::string&) { return o.enregistre = true; }},
         {"drives", true, "=DIR  where the storage roots' drives live (default $ZR8_DRIVES, else drives/ of the program folder)",

@@ -5,6 +5,7 @@
 
 #include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
+#include "platform/texte_formate.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"
 #include "support/temp_folder.h"
@@ -235,10 +236,12 @@ TEST(FixtureMinutes, ATimedStreamGivesEachMinuteItsOwnTime)
             EXPECT_EQ(zr8::test::readFile(Minute(disques, minute, ".264")).substr(8, premiere.size()), premiere)
                 << c.horaire << " minute " << minute;
         }
-        // Minute 5's thumbnail: second 355 of the thumbnails (5 in their loop of 50); its plate
-        // read at its second 2, second 302 of the hour (2 in the loop).
+        // Minute 5's thumbnail: second 355 of the thumbnails (5 in their loop of 50). Its plate is
+        // read in the middle of the recorded part: timed, at 57.5 s, second 357 of the hour (7 in
+        // the loop); else at 2.5 s, second 302 (2 in the loop).
         EXPECT_EQ(zr8::test::readFile(Minute(disques, 5, ".jpg")), ImageDuFlux(d.vignettes, CodecFlux::Mjpeg, 5));
-        const std::string plaque = zr8::test::readFile(Minute(disques, 5, "10_05_02.jpg"));
-        EXPECT_EQ(plaque.substr(6 + 7), ImageDuFlux(d.vignettes, CodecFlux::Mjpeg, 2).substr(2));
+        const int seconde = c.horaire ? 57 : 2;
+        const std::string plaque = zr8::test::readFile(Minute(disques, 5, zr8::formatText("10_05_%02d.jpg", seconde)));
+        EXPECT_EQ(plaque.substr(6 + 7), ImageDuFlux(d.vignettes, CodecFlux::Mjpeg, std::size_t(seconde % 50)).substr(2));
     }
 }
