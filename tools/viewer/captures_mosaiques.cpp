@@ -9,7 +9,8 @@
 // the window manager's frame, for a script that drives it and takes its own (scripts/capture-keypad).
 // ZR8_CAPTURE_FENETRES=<folder> takes the tour of the windows instead (prises_visu.h): each
 // window or dialog brought up as a user does, its picture into that folder;
-// ZR8_CAPTURE_TOUR=poste-enregistreur the tour of a viewer started with MONITORING_LOCAL.
+// ZR8_CAPTURE_TOUR=poste-enregistreur the tour of a viewer started with MONITORING_LOCAL,
+// ZR8_CAPTURE_TOUR=alarmes the screen once the demo's alarms (ZR8_DEMO_ALARMS) have come.
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -31,8 +32,11 @@ int main(int argc, char** argv)
         std::vector<PriseFenetre> prises = PrisesDirect();
         for (PriseFenetre& p : PrisesMagneto())
             prises.push_back(std::move(p));
-        if (qEnvironmentVariable("ZR8_CAPTURE_TOUR") == "poste-enregistreur")
+        const QString tour = qEnvironmentVariable("ZR8_CAPTURE_TOUR");
+        if (tour == "poste-enregistreur")
             prises = PrisesPosteEnregistreur();
+        else if (tour == "alarmes")
+            prises = PrisesAlarmes();
         return TourFenetres(prises, qEnvironmentVariable("ZR8_CAPTURE_FENETRES").toStdString());
     }
     const QString sortie = qEnvironmentVariable("ZR8_CAPTURE", "live-16.png");

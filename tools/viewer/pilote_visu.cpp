@@ -53,8 +53,7 @@ bool SauveAvecSurcouches(QWidget& fenetre, const std::filesystem::path& fichier)
     QPixmap image = fenetre.grab();
     QPainter peintre(&image);
     for (QWidget* autre : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = autre->windowType();
-        if (autre != &fenetre && autre->isVisible() && (type == Qt::Popup || type == Qt::Tool || type == Qt::ToolTip))
+        if (autre != &fenetre && autre->isVisible())
             peintre.drawPixmap(autre->mapToGlobal(QPoint()) - fenetre.mapToGlobal(QPoint()), autre->grab());
     }
     peintre.end();

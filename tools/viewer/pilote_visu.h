@@ -22,8 +22,8 @@ void FermeVisu(QWidget* fenetre);
 
 // Saves the picture to `sortie`; says so on the error stream when it cannot.
 void SauveCapture(const QPixmap& image, const QString& sortie);
-// Saves the window's picture with the popups and small windows that show over it (a menu, the
-// tree's thumbnail) where they stand, without the window manager's frame; says "wrote <name>" on
+// Saves the window's picture with the other windows that show over it (a menu, the tree's
+// thumbnail, a window an alarm brings up) where they stand, without the window manager's frame; says "wrote <name>" on
 // the standard output. False when it could not be written.
 bool SauveAvecSurcouches(QWidget& fenetre, const std::filesystem::path& fichier);
 // The whole primary screen, frames included (the trials' record of what they did).

@@ -136,3 +136,9 @@ std::vector<PriseFenetre> PrisesPosteEnregistreur()
         {"comparaison.png", [](auto& f) { Clique(f, "BoutonComparer"); }, 3000, PrendDialogue("TDComparer")},
     };
 }
+
+std::vector<PriseFenetre> PrisesAlarmes()
+{
+    // The stand-in sends the demo's alarms a while after its start (ZR8_DEMO_ALARMS seconds).
+    return {{"plan_alarme.png", {}, 30000, PrendFenetre}};
+}
