@@ -99,6 +99,32 @@ void ClicVoie1(TLecteurPrincipale& f)
     Souris(Voie1(f), QEvent::MouseButtonRelease, Qt::LeftButton);
 }
 
+// A frame dragged on pane 1's picture from a quarter to three quarters of it.
+void CadreVoie1(TLecteurPrincipale& f)
+{
+    QWidget* voie = Voie1(f);
+    if (!voie)
+        return;
+    const QPoint debut(voie->width() / 4, voie->height() / 4), fin(voie->width() * 3 / 4, voie->height() * 3 / 4);
+    const auto souris = [voie](QEvent::Type type, QPoint p, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+        QMouseEvent e(type, p, voie->mapToGlobal(p), bouton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(voie, &e);
+    };
+    souris(QEvent::MouseButtonPress, debut, Qt::LeftButton, Qt::LeftButton);
+    souris(QEvent::MouseMove, fin, Qt::NoButton, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, fin, Qt::LeftButton, Qt::NoButton);
+}
+
+// The frame over the window, then closed by its "X".
+bool PrendCadre(TLecteurPrincipale& f, const fs::path& fichier)
+{
+    QWidget* cadre = Ouverte("DRectangle");
+    const bool ok = cadre && PrendFenetre(f, fichier);
+    if (auto* fermer = cadre ? cadre->findChild<QAbstractButton*>("BoutonFermer") : nullptr)
+        fermer->click();
+    return ok;
+}
+
 bool PrendEtats(TLecteurPrincipale& f, const fs::path& fichier)
 {
     const bool ok = SauveAvecSurcouches(*f.GroupeAlarmes, fichier);
@@ -120,6 +146,7 @@ std::vector<PriseFenetre> PrisesDirect()
         {"maintenance.png", [](auto& f) { Menu(f, "Maintenance1"); }, 2000, PrendDialogue("DMaintenanceVisu")},
         {"son_titres.png", Son, 2000, PrendSon},
         {"ptz.png", Ptz, 2000, PrendDialogue("CmdPtz")},
+        {"zone-cadre.png", CadreVoie1, 1500, PrendCadre},
         // The tree takes a pick after a short wait; PLAN 1 into pane 1, then CAM1 back.
         {nullptr, [](auto& f) { ChoisitDansArbre(f, 2, 0); }, 2000, {}},
         {"plan_voie.png", ClicVoie1, 3000, PrendFenetre},
