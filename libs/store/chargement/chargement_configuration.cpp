@@ -1,5 +1,6 @@
 #include "libs/store/chargement/chargement_configuration.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/cp1252.h"
@@ -9,6 +10,7 @@
 #include "libs/store/chargement/integrite.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/historique.h"
+#include "libs/store/dossiers.h"
 #include "libs/store/messages.h"
 #include "libs/store/sauvegarde_images.h"
 #include "libs/store/skin.h"
@@ -18,38 +20,48 @@
 namespace {
 
 struct Etape {
-    bool (*charge)();
+    ChargeurParametres charge;
     const char* ligne; // UTF-8 here, Windows-1252 in the box
 };
 
-template <bool (*Chargeur)(const std::filesystem::path&)> bool depuisDonnees()
+// The fixed order of the load of the parameter files.
+const Etape Etapes[] = {
+    {ChargeParametresCameras, "Erreur lors du chargement des paramètres des Caméras\r\n"},
+    {ChargeParametresPeripheriques, "Erreur lors du chargement des paramètres des Périphériques\r\n"},
+    {ChargeParametresUtilisateurs, "Erreur lors du chargement des paramètres des Utilisateurs\r\n"},
+    {ChargeParametresFeries, "Erreur lors du chargement des paramètres des jours fériés\r\n"},
+    {ChargeParametresEnregistreurs, "Erreur lors du chargement des paramètres de l'Enregistreur\r\n"},
+    {ChargeParametresTransmetteurs, "Erreur lors du chargement des paramètres du Transmetteur d'alarmes\r\n"},
+    {ChargeParametresAlarmes, "Erreur lors du chargement des paramètres des Alarmes\r\n"},
+    {ChargeParametresMonitoring, "Erreur lors du chargement des paramètres du Monitoring\r\n"},
+    {ChargeParametresPlans, "Erreur lors du chargement des paramètres des Plans\r\n"},
+    {ChargeParametresDestinataires, "Erreur lors du chargement des paramètres des Destinataires alarmes\r\n"},
+    {ChargeParametresCaisses, "Erreur lors du chargement des paramètres des Points de vente\r\n"},
+    {ChargeParametresPlaques, "Erreur lors du chargement des paramètres des Plaques\r\n"},
+    {ChargeParametresAcces, "Erreur lors du chargement des paramètres des Accès\r\n"},
+    {ChargeParametresMesures, "Erreur lors du chargement des paramètres des Mesures\r\n"},
+    {ChargeParametresRecoFaces, "Erreur lors du chargement des paramètres des reconnaissances faciales\r\n"},
+    {ChargeParametresTelecommandes, "Erreur lors du chargement des paramètres des Télécommande\r\n"},
+};
+
+// The lines of the files of `repDonnees` that fail to load into the tables.
+std::string chargeFichiers(const std::filesystem::path& repDonnees)
 {
-    return Chargeur(RepertoireParametres());
+    std::string rapport;
+    for (const Etape& etape : Etapes)
+        if (!etape.charge(repDonnees))
+            rapport += zr8::ansi(etape.ligne);
+    return rapport;
 }
 
-// The fixed order of the load; the picture backup comes after the cameras, whose labels it uses.
-const Etape Etapes[] = {
-    {depuisDonnees<ChargeParametresCameras>, "Erreur lors du chargement des paramètres des Caméras\r\n"},
-    {depuisDonnees<ChargeParametresPeripheriques>, "Erreur lors du chargement des paramètres des Périphériques\r\n"},
-    {depuisDonnees<ChargeParametresUtilisateurs>, "Erreur lors du chargement des paramètres des Utilisateurs\r\n"},
-    {depuisDonnees<ChargeParametresFeries>, "Erreur lors du chargement des paramètres des jours fériés\r\n"},
-    {depuisDonnees<ChargeParametresEnregistreurs>, "Erreur lors du chargement des paramètres de l'Enregistreur\r\n"},
-    {depuisDonnees<ChargeParametresTransmetteurs>,
-     "Erreur lors du chargement des paramètres du Transmetteur d'alarmes\r\n"},
-    {depuisDonnees<ChargeParametresAlarmes>, "Erreur lors du chargement des paramètres des Alarmes\r\n"},
-    {depuisDonnees<ChargeParametresMonitoring>, "Erreur lors du chargement des paramètres du Monitoring\r\n"},
-    {depuisDonnees<ChargeParametresPlans>, "Erreur lors du chargement des paramètres des Plans\r\n"},
-    {depuisDonnees<ChargeParametresDestinataires>,
-     "Erreur lors du chargement des paramètres des Destinataires alarmes\r\n"},
-    {depuisDonnees<ChargeParametresCaisses>, "Erreur lors du chargement des paramètres des Points de vente\r\n"},
-    {depuisDonnees<ChargeParametresPlaques>, "Erreur lors du chargement des paramètres des Plaques\r\n"},
-    {depuisDonnees<ChargeParametresAcces>, "Erreur lors du chargement des paramètres des Accès\r\n"},
-    {depuisDonnees<ChargeParametresMesures>, "Erreur lors du chargement des paramètres des Mesures\r\n"},
-    {depuisDonnees<ChargeParametresRecoFaces>,
-     "Erreur lors du chargement des paramètres des reconnaissances faciales\r\n"},
-    {depuisDonnees<ChargeParametresTelecommandes>, "Erreur lors du chargement des paramètres des Télécommande\r\n"},
-    {SauveImagesCameras, "Erreur lors du chargement des images de références et vignettes\r\n"},
-};
+// One box for every failing step; true when there was none.
+bool signaleEchecs(const std::string& rapport)
+{
+    if (rapport.empty())
+        return true;
+    AfficheMessage(rapport, "Initialisation", zr8::BoiteOk, true);
+    return false;
+}
 
 // The three values of recorder record 0 used by the acquisition and analysis code.
 void retientValeursEnregistreur()
@@ -62,14 +74,20 @@ void retientValeursEnregistreur()
 
 bool ChargeTousParametres()
 {
-    std::string rapport;
-    for (const Etape& etape : Etapes)
-        if (!etape.charge())
-            rapport += zr8::ansi(etape.ligne);
-    if (rapport.empty())
-        return true;
-    AfficheMessage(rapport, "Initialisation", zr8::BoiteOk, true);
-    return false;
+    std::string rapport = chargeFichiers(RepertoireParametres());
+    // The picture backup comes after the cameras, whose labels it uses.
+    if (!SauveImagesCameras())
+        rapport += zr8::ansi("Erreur lors du chargement des images de références et vignettes\r\n");
+    return signaleEchecs(rapport);
+}
+
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees)
+{
+    // The tables are far too large for the stack.
+    const auto enPlace = std::make_unique<TablesParametres>(Tables());
+    const std::string rapport = chargeFichiers(repDonnees);
+    Tables() = *enPlace;
+    return signaleEchecs(rapport);
 }
 
 bool ChargeEtVerifieParametres()
@@ -94,4 +112,10 @@ bool ChargeConfigurationProgramme()
     ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
     LitSkin();
     return true;
+}
+
+bool RelitConfigurationProgramme()
+{
+    LitIniEtMotsDePasse();
+    return ChargeConfigurationProgramme();
 }

@@ -3,6 +3,8 @@
 // backup of the cameras' pictures, the integrity run, the three start-up values of the recorder
 // record and the working copy of the deferred folder actions.
 //
+#include <filesystem>
+
 // The load-time checks of the records are those installed in ControlesChargement() (the program
 // entry calls InstalleCorrections before this load).
 
@@ -12,9 +14,17 @@ bool ChargeEtVerifieParametres();
 
 // What the program takes from its configuration files once the program INI is read, as the
 // start does it: the whole load above, then the history's folder and cap from the recorder file
-// on disk and the skin. False when the load failed. A restore calls it after reading the INI
-// again, so that every value kept from the files is the restored one.
+// on disk and the skin. False when the load failed.
 bool ChargeConfigurationProgramme();
+
+// After a restore has replaced the files: everything the start reads from them, in its order
+// (LitIniEtMotsDePasse, then ChargeConfigurationProgramme). False when the load failed.
+bool RelitConfigurationProgramme();
+
+// Loads the 16 parameter files of `repDonnees` into the tables, as the start loads them, then
+// puts the tables back as they were: nothing in memory changes. True when every file loaded;
+// otherwise the "Initialisation" box has listed those that did not.
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees);
 
 // Loads the 16 files then takes the picture backup, each step whatever the others gave; every
 // failing step adds its line to one "Initialisation" box. True when all succeeded.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "libs/store/actions_differees.h"
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/dossiers.h"
@@ -59,6 +60,7 @@ protected:
         Etat().Reglages = ReglagesProgramme{};
         CreeSemaphores();
         InstalleCorrections([] { return std::string("127.0.0.1"); });
+        LitIniEtMotsDePasse(); // as the start: the demo's clear passwords are scrambled once
         ASSERT_TRUE(ChargeEtVerifieParametres());
         ASSERT_TRUE(ChargeMultilingue(racine.path()));
         Etat().MemoMessagesCible = [this](const std::string& ligne) { rapports.push_back(ligne); };
@@ -552,27 +554,55 @@ TEST_F(PageBackup, ARestoredRemovalOfAFolderARestoredCameraUsesIsDropped)
     EXPECT_EQ(readFile(valide), autre);
 }
 
-// A backup whose camera file ends with a record cut short: the files are put back (the recorder
-// is told), the load says what failed, and the restore ends on the error box.
-TEST_F(PageBackup, RestoredFilesThatDoNotLoadAreReportedAndStillSentToTheRecorder)
+// The bytes of a table and its count, to see that nothing in memory changed.
+template <class Table> std::string octetsDe(const Table& table, int32_t nombre)
+{
+    return std::string(reinterpret_cast<const char*>(&table), sizeof table) + std::to_string(nombre);
+}
+
+std::string memoire()
+{
+    const TablesParametres& t = Tables();
+    return octetsDe(t.ParametresCameras, t.NbCameras) + octetsDe(t.ParametresUtilisateurs, t.NbUtilisateurs) +
+           octetsDe(t.ParametresEnregistreurs, t.NbEnregistreurs) + octetsDe(t.ParametresPlaques, t.NbPlaques) +
+           std::to_string(t.PlaquesChargees.size()) + std::to_string(t.ConfigModifiee.load());
+}
+
+// A backup whose camera file ends with a record cut short passes the backup's own checks, but
+// would not load: it is refused with the load's message before any file is replaced. The files
+// (the working copy of the deferred actions included), the tables and the values kept from them
+// stay, the recorder is not told to reload, and the scratch folder of the trial is gone.
+TEST_F(PageBackup, ABackupWhoseFilesWouldNotLoadChangesNothing)
 {
     const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
-    const std::string coupe = readFile(cameras) + "coupe";
-    writeFile(cameras, coupe);
+    const std::string bon = readFile(cameras);
+    writeFile(cameras, bon + "coupe");
     boites.answers = {zr8::ReponseOui};
     ASSERT_TRUE(page->SauveConfiguration());
-    writeFile(cameras, "");
+    writeFile(cameras, bon);
+    ASSERT_TRUE(AjouteActionDifferee(LigneRenommageDossier("c:\\zr8\\a", "c:\\zr8\\b")));
+    Tables().ConfigModifiee = 1; // an edit not yet sent
+    const auto fichiersAvant = FichiersConfiguration(racine.path());
+    ASSERT_TRUE(fichiersAvant.count((fs::path("DONNEES") / "~filemanager.txt").string()));
+    const std::string memoireAvant = memoire();
+    const std::string adresseAvant = Destinations().AdresseGestionAlarmes;
+
     mode(2);
     boites.shown.clear();
     boites.answers = {zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
     EXPECT_FALSE(page->RestaureConfiguration());
-    EXPECT_EQ(readFile(cameras), coupe);
-    EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), fichiersAvant), std::vector<std::string>{});
+    EXPECT_TRUE(memoire() == memoireAvant) << "the tables are those of before the restore";
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, adresseAvant);
+    EXPECT_EQ(reloads, 0);
     ASSERT_EQ(boites.shown.size(), 3u);
     EXPECT_EQ(boites.shown[1].titre, "Initialisation");
     EXPECT_NE(boites.shown[1].texte.find(ansi("des Caméras")), std::string::npos) << boites.shown[1].texte;
     EXPECT_EQ(boites.shown[2].texte, ansi("Erreur pendant l'opération"));
+    ASSERT_FALSE(rapports.empty()) << "the loader's lines, then the restore's";
+    EXPECT_NE(rapports.back().find(ansi("rien n'est changé")), std::string::npos) << rapports.back();
+    for (const auto& e : fs::directory_iterator(racine / "run" / "work"))
+        ADD_FAILURE() << "left in the work folder: " << e.path();
 }
 
 } // namespace
