@@ -17,6 +17,9 @@
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/ini/fichier_ini.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/verrous.h"
 #include "platform/cp1252.h"
@@ -552,6 +555,57 @@ TEST_F(PageBackup, ARestoredRemovalOfAFolderARestoredCameraUsesIsDropped)
     boites.answers = {zr8::ReponseOui};
     ok();
     EXPECT_EQ(readFile(valide), autre);
+}
+
+// A backup taken before the viewer's look file existed: the restore keeps the look file as it is
+// and says so in its report.
+TEST_F(PageBackup, TheReportNamesTheFilesTheBackupDidNotHold)
+{
+    const fs::path look = racine / "DONNEES" / "visualisateur.lck";
+    fs::remove(look);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    writeFile(look, "1\r\n2\r\n");
+    mode(2);
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+    ok();
+    EXPECT_EQ(readFile(look), "1\r\n2\r\n");
+    ASSERT_EQ(boites.shown.size(), 2u);
+    const std::string& texte = boites.shown[1].texte;
+    EXPECT_EQ(texte.rfind(ansi("Opération terminée : "), 0), 0u) << texte;
+    EXPECT_EQ(texte.substr(texte.find("\r\n")), ansi("\r\nAbsents de la sauvegarde, laissés tels quels : visualisateur.lck"));
+}
+
+// A backup taken under another password scrambling table brings its INI with it: the table is
+// read again with the restored INI, so a password saved after the restore reads back with it, as
+// the recorder and the other programs read it with that INI.
+TEST_F(PageBackup, APasswordSavedAfterARestoreIsScrambledWithTheRestoredTable)
+{
+    const std::string texteTable = "3,1,4,1,5,9,2,6,5,3,5,8,9,7,9,3,2,3,8,4,6";
+    const std::optional<TableBrouillage> restauree = LitTableBrouillage(texteTable);
+    ASSERT_TRUE(restauree);
+    auto fixeTable = [this](const std::string& texte) {
+        FichierIni ini(racine / "zozivezo.INI");
+        ini.EcritTexte(SectionTableBrouillage, CleTableBrouillage, texte);
+        ASSERT_TRUE(ini.Enregistre());
+    };
+    fixeTable(texteTable);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    // The program runs with the default table when the restore begins.
+    fixeTable("");
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
+
+    mode(2);
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+    ok();
+    ASSERT_EQ(reloads, 1);
+    EXPECT_TRUE(TableBrouillageCourante() == *restauree);
+    std::array<uint8_t, TailleChampMotDePasse> champ{};
+    EcritMotDePasse(champ.data(), "nouveau"); // as the user page saves a password
+    EXPECT_EQ(LitMotDePasse(champ.data(), *restauree), "nouveau");
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
 }
 
 // The bytes of a table and its count, to see that nothing in memory changed.
