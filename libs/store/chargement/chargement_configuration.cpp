@@ -44,6 +44,8 @@ const Etape Etapes[] = {
     {ChargeParametresTelecommandes, "Erreur lors du chargement des paramètres des Télécommande\r\n"},
 };
 
+constexpr const char* LigneImages = "Erreur lors du chargement des images de références et vignettes\r\n";
+
 // The lines of the files of `repDonnees` that fail to load into the tables.
 std::string chargeFichiers(const std::filesystem::path& repDonnees)
 {
@@ -70,6 +72,26 @@ void retientValeursEnregistreur()
     FixeDestinations({r.PortAlarmeMonitoring(), r.PortGestionAlarmes(), r.AdresseGestionAlarmes().substr(0, 20)});
 }
 
+// The steps that follow a load of every file: the repairs, the values kept from the recorder
+// record, the working copy of the deferred actions.
+void termineChargement()
+{
+    if (!VerifieIntegrite())
+        AfficheMessage(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
+                       zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
+    retientValeursEnregistreur();
+    ChargeActionsDifferees();
+}
+
+// The history's folder and cap from the recorder file on disk, and the skin.
+void prendValeursFichiers()
+{
+    const std::filesystem::path& donnees = Etat().Dossiers.RepDonnees;
+    ChoisitDossierHistorique(donnees);
+    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
+    LitSkin();
+}
+
 } // namespace
 
 bool ChargeTousParametres()
@@ -77,7 +99,7 @@ bool ChargeTousParametres()
     std::string rapport = chargeFichiers(RepertoireParametres());
     // The picture backup comes after the cameras, whose labels it uses.
     if (!SauveImagesCameras())
-        rapport += zr8::ansi("Erreur lors du chargement des images de références et vignettes\r\n");
+        rapport += zr8::ansi(LigneImages);
     return signaleEchecs(rapport);
 }
 
@@ -95,11 +117,7 @@ bool ChargeEtVerifieParametres()
     Tables().ConfigModifiee = 0;
     if (!ChargeTousParametres())
         return false;
-    if (!VerifieIntegrite())
-        AfficheMessage(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
-                       zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
-    retientValeursEnregistreur();
-    ChargeActionsDifferees();
+    termineChargement();
     return true;
 }
 
@@ -107,15 +125,23 @@ bool ChargeConfigurationProgramme()
 {
     if (!ChargeEtVerifieParametres())
         return false;
-    const std::filesystem::path& donnees = Etat().Dossiers.RepDonnees;
-    ChoisitDossierHistorique(donnees);
-    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
-    LitSkin();
+    prendValeursFichiers();
     return true;
 }
 
 bool RelitConfigurationProgramme()
 {
     LitIniEtMotsDePasse();
-    return ChargeConfigurationProgramme();
+    Tables().ConfigModifiee = 0;
+    const std::string rapport = chargeFichiers(RepertoireParametres());
+    // The picture backup only serves a quit without saving: when it fails, the box says so and
+    // the restored files' values and actions are still taken, so that none of the replaced
+    // files' stays behind.
+    const bool images = SauveImagesCameras();
+    signaleEchecs(rapport + (images ? std::string() : zr8::ansi(LigneImages)));
+    if (!rapport.empty())
+        return false;
+    termineChargement();
+    prendValeursFichiers();
+    return true;
 }

@@ -18,7 +18,9 @@ bool ChargeEtVerifieParametres();
 bool ChargeConfigurationProgramme();
 
 // After a restore has replaced the files: everything the start reads from them, in its order
-// (LitIniEtMotsDePasse, then ChargeConfigurationProgramme). False when the load failed.
+// (LitIniEtMotsDePasse, then ChargeConfigurationProgramme), except that a failed picture backup
+// is only reported: the program has to go on with the restored files. False when a file failed
+// to load (the "Initialisation" box has said which).
 bool RelitConfigurationProgramme();
 
 // Loads the 16 parameter files of `repDonnees` into the tables, as the start loads them, then

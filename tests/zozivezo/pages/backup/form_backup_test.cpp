@@ -608,6 +608,39 @@ TEST_F(PageBackup, APasswordSavedAfterARestoreIsScrambledWithTheRestoredTable)
     ChoisitTableBrouillage(TableBrouillageParDefaut());
 }
 
+// A picture backup that fails once the restored files are in place is told, and the program
+// still takes everything else of those files: the values kept from the recorder record, and the
+// working copy of the deferred actions, rebuilt from the restored committed file (else the next
+// send would commit the working copy of before over it).
+TEST_F(PageBackup, APictureBackupFailingAfterARestoreStillTakesTheRestoredFiles)
+{
+    const fs::path valide = racine / "DONNEES" / "filemanager.txt";
+    const std::string restaurees = "RenameDir\tc:\\zr8\\a\tc:\\zr8\\b\r\n";
+    changeGestionAlarmes(racine.path(), {"10.1.2.3", 7013});
+    writeFile(valide, restaurees);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    changeGestionAlarmes(racine.path(), {"10.9.9.9", 7500});
+    fs::remove(valide);
+    ASSERT_TRUE(ChargeEtVerifieParametres());
+    ASSERT_TRUE(AjouteActionDifferee(LigneSuppressionDossier("c:\\zr8\\ancien"))); // not sent yet
+    fs::remove(racine / "DONNEES.TMP" / "index.lst");
+    fs::create_directories(racine / "DONNEES.TMP" / "index.lst" / "occupe");
+
+    mode(2);
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
+    ok();
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "10.1.2.3");
+    EXPECT_EQ(readFile(valide), restaurees);
+    EXPECT_EQ(readFile(racine / "DONNEES" / "~filemanager.txt"), restaurees);
+    EXPECT_EQ(reloads, 1);
+    ASSERT_EQ(boites.shown.size(), 3u);
+    EXPECT_EQ(boites.shown[1].titre, "Initialisation");
+    EXPECT_EQ(boites.shown[1].texte, ansi("Erreur lors du chargement des images de références et vignettes\r\n"));
+    EXPECT_EQ(boites.shown[2].titre, "Restauration de la configuration");
+}
+
 // The bytes of a table and its count, to see that nothing in memory changed.
 template <class Table> std::string octetsDe(const Table& table, int32_t nombre)
 {
