@@ -8,9 +8,9 @@
 #include "libs/store/actions_differees.h"
 #include "libs/store/chargement/etat_chargement.h"
 #include "libs/store/chargement/integrite.h"
+#include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/historique.h"
-#include "libs/store/dossiers.h"
 #include "libs/store/messages.h"
 #include "libs/store/sauvegarde_images.h"
 #include "libs/store/skin.h"
@@ -135,8 +135,8 @@ bool RelitConfigurationProgramme()
     Tables().ConfigModifiee = 0;
     const std::string rapport = chargeFichiers(RepertoireParametres());
     // The picture backup only serves a quit without saving: when it fails, the box says so and
-    // the restored files' values and actions are still taken, so that none of the replaced
-    // files' stays behind.
+    // the values and actions of the restored files are still taken, so that nothing of the
+    // replaced files stays in use.
     const bool images = SauveImagesCameras();
     signaleEchecs(rapport + (images ? std::string() : zr8::ansi(LigneImages)));
     if (!rapport.empty())

@@ -3,10 +3,9 @@
 // backup of the cameras' pictures, the integrity run, the three start-up values of the recorder
 // record and the working copy of the deferred folder actions.
 //
-#include <filesystem>
-
 // The load-time checks of the records are those installed in ControlesChargement() (the program
 // entry calls InstalleCorrections before this load).
+#include <filesystem>
 
 // The whole start-up load; false when a file or the picture backup failed (the "Initialisation"
 // box has listed them): the program then ends.

@@ -10,7 +10,6 @@
 #include "libs/store/remplace_par_renommage.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/textes_fichiers.h"
-#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "zozivezo/pages/backup/fichier_backup.h"
 

@@ -155,4 +155,3 @@ bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& e
     erreur = TexteFichierImpossible("write", echec.fichier, erreurSysteme) + texteNonRemises(echec.nonRemises);
     return false;
 }
-
