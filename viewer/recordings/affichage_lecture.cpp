@@ -27,9 +27,11 @@ bool MinutesTerminees()
     return toutes;
 }
 
-// True while the pane plays a recording.
+// True while the pane is one of the mosaic and plays a recording.
 bool Joue(int voie)
 {
+    if (voie < 0 || voie >= VoiesMosaiqueLecture())
+        return false;
     bool joue = false;
     SousVerrouVoie(voie, [&joue](FicheVoie& f) { joue = f.LectureActive != 0; });
     return joue;
@@ -55,7 +57,7 @@ int ReferenceDuTop(ControleMagneto& controle, const ImagesDuTop& images, bool fo
         controle.VoieReference = -1;
         return images.Forcee;
     }
-    if (controle.VoieReference < 0 || !Joue(controle.VoieReference))
+    if (!Joue(controle.VoieReference))
         controle.VoieReference = images.Premiere;
     return controle.VoieReference;
 }

@@ -471,6 +471,18 @@ TEST_F(ControleMagnetoTest, LaSecondeAfficheeNeReculeJamaisDansLaMinute)
     EXPECT_EQ(TopApresImage(3, 30), 18);
 }
 
+// A reference pane that leaves the mosaic (fewer panes) gives way to the first pane with a picture.
+TEST_F(ControleMagnetoTest, UneReferenceHorsDeLaMosaiqueEstRemplacee)
+{
+    for (int voie = 0; voie < 4; ++voie)
+        Camera(("CAM" + std::to_string(voie)).c_str(), voie);
+    controle->DemarreLecture();
+    EXPECT_EQ(TopApresImage(3, 20), 12);
+    NombreVoiesMosaique = 2;
+    V(3).AvancementMinute = 90;
+    EXPECT_EQ(TopApresImage(1, 40), 24);
+}
+
 // A seek while playing stops and starts again at the chosen second: the second may then be
 // earlier than the one shown before, and the panes' progress from there on moves it again.
 TEST_F(ControleMagnetoTest, UnRetourEnArriereDeLUtilisateurEstSuivi)
