@@ -1,5 +1,6 @@
 #include "tools/zozivezo/apercu_cam1.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -35,14 +36,18 @@ bool ApercuCam1::sert(int32_t id, const std::filesystem::path& programme, const 
     const int index = ChercheCamera(id);
     if (index < 0)
         return false;
-    ParametresCamera& camera = Tables().ParametresCameras[size_t(index)];
-    const uint16_t port = zr8::test::PortLibre();
-    camera.FixeAdresse("127.0.0.1"); // where the demo camera serves
-    camera.FixePortHttp(port);
+    // The demo camera serves every camera of its address and port, as in the demo: one camera a
+    // place.
+    const ParametresCamera& camera = Tables().ParametresCameras[size_t(index)];
+    const std::string adresse = camera.Adresse();
+    const std::string port = std::to_string(camera.PortHttp());
+    if (std::find(servis_.begin(), servis_.end(), adresse + ":" + port) != servis_.end())
+        return true;
+    servis_.push_back(adresse + ":" + port);
     serveurs_.push_back(std::make_unique<zr8::ChildProgram>(
-        programme, std::vector<std::string>{"--filter=" + filtre, "127.0.0.1", std::to_string(port)},
-        std::filesystem::path{}, std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())}));
-    return zr8::test::AttendEcoute(port);
+        programme, std::vector<std::string>{"--filter=" + filtre, adresse, port}, std::filesystem::path{},
+        std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())}));
+    return zr8::test::AttendEcoute(uint16_t(camera.PortHttp()));
 }
 
 ApercuCam1::~ApercuCam1()
