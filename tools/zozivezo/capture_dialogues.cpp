@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 
-#include "zozivezo/pages/dialogs/d_param_ip_camera.h"
 #include "zozivezo/pages/dialogs/form_dupliquer.h"
 #include "libs/store/etat_programme.h"
-#include "libs/store/tables/tables_parametres.h"
+#include "zozivezo/pages/import_plaques/d_import_plaques.h"
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/form_skin_gen.h"
@@ -29,21 +29,6 @@ QWidget* VueDuplication(TFormReglage& fenetre)
     return montre(dialogue);
 }
 
-// The demo's first camera as the discovery would hand it over, a new address being typed.
-QWidget* VueIpCamera(TFormReglage& fenetre)
-{
-    ParametresIpCameraBloc& b = Etat().ParametresIpCamera;
-    const TablesParametres& t = Tables();
-    b = ParametresIpCameraBloc{};
-    b.Mac = "00:40:8C:1A:2B:3C";
-    b.Libelle = t.NbCameras > 0 ? t.ParametresCameras[0].Libelle() : "CAM1";
-    b.AdresseIp = "192.168.1.64";
-    b.Masque = "255.255.255.0";
-    b.Passerelle = "192.168.1.254";
-    b.PortHttp = 80;
-    return montre(new TDParamIpCamera(&fenetre));
-}
-
 QWidget* VueAPropos(TFormReglage& fenetre) { return montre(new TFormAProposDe(&fenetre)); }
 
 // The editor after "Couleurs Usine": the factory colours and the demo's texture (nothing saved).
@@ -53,4 +38,15 @@ QWidget* VueSkin(TFormReglage& fenetre)
     fenetre.AppliqueLibelles();
     editeur->BtnResetClick();
     return montre(editeur);
+}
+
+// The dialog with the file that the plates editor's "Exporter" writes in the demo's data folder
+// typed, and the first two cameras selected.
+QWidget* VueImportPlaques(TFormReglage& /*fenetre*/)
+{
+    auto* d = new TDImportPlaques(nullptr);
+    d->EditFichier->setText(QString::fromStdString((Etat().Dossiers.RepDonnees / "plaques.txt").string()));
+    for (int i = 0; i < std::min(2, d->ListBoxCams->count()); ++i)
+        d->ListBoxCams->item(i)->setSelected(true);
+    return montre(d);
 }
