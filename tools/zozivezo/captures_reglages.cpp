@@ -73,6 +73,7 @@
 #include "tools/zozivezo/capture_recherche_cameras.h"
 #include "tools/zozivezo/capture_dialogues.h"
 #include "tools/zozivezo/capture_dialogue_ouvert.h"
+#include "tools/zozivezo/capture_questions.h"
 #include "zozivezo/pages/d_rectangle.h"
 #include "zozivezo/pages/rectangle2.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
@@ -282,6 +283,9 @@ const std::vector<PriseDeVue>& prises()
     const int ptz = CameraDemoPtz + 1;
     static const std::vector<PriseDeVue> liste = {
         {"fenetre_principale.png", "", 0, "", nullptr},
+        // "Quitter" before any change: two answers.
+        {"question_deux_boutons.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendQuestionQuitter(d / "question_deux_boutons.png"); }},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr, 0, true},
         {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
@@ -334,8 +338,14 @@ const std::vector<PriseDeVue>& prises()
         {"popup_camera.png", {}, 0, {}, VuePopupCamera},
         {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr},
         {"restauration.png", "RESTORE", 0, "SETUP", nullptr},
-        // Last: the user it adds would show in the tree of the shots after it.
+        // Last: the user it adds would show in the tree of the shots before it.
         {"utilisateur.png", {}, 0, {}, VueUtilisateur},
+        // "Quitter" once the user is added and not sent: three answers; the log-on that the
+        // next start asks, now that a user exists.
+        {"question_trois_boutons.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendQuestionQuitter(d / "question_trois_boutons.png"); }},
+        {"connexion.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendConnexion(d / "connexion.png"); }},
     };
     return liste;
 }
