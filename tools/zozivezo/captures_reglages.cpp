@@ -350,9 +350,6 @@ const std::vector<PriseDeVue>& prises()
     return liste;
 }
 
-// A white box crossing the demo cameras' test picture: the motion the analysis pages show.
-const std::string BoiteMobile = "drawbox=x='mod(t*320,480)':y=140:w=160:h=200:color=white:t=fill";
-
 // The demo root as scripts/demo makes it (its files, the language file and the demo
 // configuration), its parameter files loaded.
 bool chargeRacine(const fs::path& racine)
@@ -373,7 +370,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     std::optional<ApercuCam1> apercu;
     if (p.image) {
         const int32_t montree = p.objet == "CAMERA" ? p.id : CameraPtz().Id();
-        apercu.emplace(p.fichier, BoiteMobile,
+        apercu.emplace(p.fichier,
                        montree == ApercuCam1::IdCam1 ? std::vector<int32_t>{} : std::vector<int32_t>{montree});
     }
     QWidget* cible = &fenetre;
@@ -405,7 +402,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
     constexpr int IdCam1 = ApercuCam1::IdCam1;
-    const ApercuCam1 apercu("camera_apercu.png", BoiteMobile);
+    const ApercuCam1 apercu("camera_apercu.png");
     if (!apercu.Pret())
         return false;
     // French texts, in the window of the other shots.
