@@ -44,7 +44,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the demo root holds no plate\n");
         return 1;
     }
-    fs::create_directories(sortie);
 
     bool ok = true;
     TRP_Principale principale(session);

@@ -19,7 +19,6 @@
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
-#include "tests/support/temp_folder.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
@@ -448,9 +447,6 @@ bool prendTout(const QDir& dossier)
         return false;
     }
     const fs::path racine = racineAffichee(demo);
-    zr8::test::TempFolder temporaire;
-    zr8::test::ScopedEnv root("ZR8_ROOT", racine.string());
-    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (temporaire / "run").string());
     if (!chargeRacine(racine))
         return false;
     Etat().NomProgramme = "zozivezo";
