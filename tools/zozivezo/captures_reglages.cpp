@@ -214,6 +214,22 @@ QWidget* VueVoieCamera(TFormReglage& fenetre)
     return vue.isNull() ? (delete image, nullptr) : image;
 }
 
+// CAM1's suspect-object page once "Nouvelle référence" has taken the reference picture from the
+// live picture, as a user's click does.
+QWidget* VueObjet(TFormReglage& fenetre)
+{
+    auto* page = OuvrePage<TFormObjet>(fenetre, "CAMERA", ApercuCam1::IdCam1, "OBJET");
+    if (!page || !AttendImage(fenetre))
+        return nullptr;
+    page->BtnImageRefClick();
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (page->ImageReference->pixmap().isNull() && std::chrono::steady_clock::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (page->ImageReference->pixmap().isNull())
+        std::fprintf(stderr, "objet.png: no reference picture was taken\n");
+    return page->ImageReference->pixmap().isNull() ? nullptr : &fenetre;
+}
+
 // The schedule page of CAM2 with "Non surveillé" held: set quarters white, empty ones blue.
 QWidget* VuePlanningLacunes(TFormReglage& fenetre)
 {
@@ -327,7 +343,7 @@ const std::vector<PriseDeVue>& prises()
         {"sorties_programmees.png", "TELECOMMANDE", 1, "SETUP", nullptr},
         {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
         {"etat_entree.png", {}, 0, {}, VueDlgEtat},
-        {"objet.png", "CAMERA", 1, "OBJET", nullptr, 0, true},
+        {"objet.png", {}, 0, {}, VueObjet, 0, true},
         {"circulation.png", "CAMERA", 1, "CIRCULATION", nullptr, 0, true},
         {"recherche_cameras.png", {}, 0, {}, nullptr, 0, false, PrendRecherche},
         {"duplication.png", {}, 0, {}, VueDuplication},
