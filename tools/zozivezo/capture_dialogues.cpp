@@ -9,7 +9,6 @@
 #include "zozivezo/pages/import_plaques/d_import_plaques.h"
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_reglage.h"
-#include "zozivezo/window/form_skin_gen.h"
 
 namespace {
 
@@ -30,15 +29,6 @@ QWidget* VueDuplication(TFormReglage& fenetre)
 }
 
 QWidget* VueAPropos(TFormReglage& fenetre) { return montre(new TFormAProposDe(&fenetre)); }
-
-// The editor after "Couleurs Usine": the factory colours and the demo's texture (nothing saved).
-QWidget* VueSkin(TFormReglage& fenetre)
-{
-    auto* editeur = new TFormSkinGen(&fenetre);
-    fenetre.AppliqueLibelles();
-    editeur->BtnResetClick();
-    return montre(editeur);
-}
 
 // The dialog with the file that the plates editor's "Exporter" writes in the demo's data folder
 // typed, and the first two cameras selected.

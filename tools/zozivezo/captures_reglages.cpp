@@ -348,7 +348,6 @@ const std::vector<PriseDeVue>& prises()
         {"recherche_cameras.png", {}, 0, {}, nullptr, 0, false, PrendRecherche},
         {"duplication.png", {}, 0, {}, VueDuplication},
         {"a_propos.png", {}, 0, {}, VueAPropos},
-        {"skin.png", {}, 0, {}, VueSkin},
         {"menu_principal.png", {}, 0, {}, VueMenuPrincipal},
         {"popup_camera.png", {}, 0, {}, VuePopupCamera},
         {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr},
