@@ -71,6 +71,7 @@
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "tools/zozivezo/capture_recherche_cameras.h"
 #include "tools/zozivezo/capture_dialogues.h"
+#include "zozivezo/pages/dialogs/form_dupliquer.h"
 #include "tools/zozivezo/capture_dialogue_ouvert.h"
 #include "tools/zozivezo/capture_questions.h"
 #include "zozivezo/pages/d_rectangle.h"
@@ -291,6 +292,23 @@ bool PrendLibellesES(TFormReglage& fenetre, const fs::path& dossier)
 
 bool PrendRecherche(TFormReglage& fenetre, const fs::path& dossier) { return PrendRechercheCameras(fenetre, dossier); }
 
+// The copies' count that "Dupliquer caméra" asks for CAM1, three typed.
+bool PrendDuplication(TFormReglage& fenetre, const fs::path& dossier)
+{
+    fenetre.RafraichitArbre("CAMERA", ApercuCam1::IdCam1, "SETUP");
+    return PrendDialogueOuvert(dossier / "duplication.png", [&fenetre] { fenetre.DupliqueCamera(); },
+                               [](QDialog& d) {
+                                   if (auto* dialogue = dynamic_cast<TFormDupliquer*>(&d))
+                                       dialogue->UpDownDuplicata->setValue(3);
+                               });
+}
+
+// "?" > "A propos".
+bool PrendAPropos(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendDialogueOuvert(dossier / "a_propos.png", [&fenetre] { fenetre.MenuAideVersionClick(); });
+}
+
 // The registered shots, on the demo's records as the demo writes them (ids 1: the first record
 // of each table; CAM<n> has id n).
 const std::vector<PriseDeVue>& prises()
@@ -346,8 +364,8 @@ const std::vector<PriseDeVue>& prises()
         {"objet.png", {}, 0, {}, VueObjet, 0, true},
         {"circulation.png", "CAMERA", 1, "CIRCULATION", nullptr, 0, true},
         {"recherche_cameras.png", {}, 0, {}, nullptr, 0, false, PrendRecherche},
-        {"duplication.png", {}, 0, {}, VueDuplication},
-        {"a_propos.png", {}, 0, {}, VueAPropos},
+        {"duplication.png", {}, 0, {}, nullptr, 0, false, PrendDuplication},
+        {"a_propos.png", {}, 0, {}, nullptr, 0, false, PrendAPropos},
         {"menu_principal.png", {}, 0, {}, VueMenuPrincipal},
         {"popup_camera.png", {}, 0, {}, VuePopupCamera},
         {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr},
