@@ -25,21 +25,16 @@ void choisit(ListeLignes& liste, int ligne)
 
 } // namespace
 
-QWidget* VueListeCameras(QWidget& fenetre)
+void SaisieListeCams(QDialog& dialogue)
 {
-    auto* f = new TFormListeCams(&fenetre);
-    f->AfficheVoies = 1;
-    f->AfficheCameras = 1;
-    montre(f);
-    choisit(*f->ListBoxVoies, 2);
-    return f;
+    if (auto* f = dynamic_cast<TFormListeCams*>(&dialogue))
+        choisit(*f->ListBoxVoies, 2);
 }
 
-QWidget* VueListePlans(QWidget& fenetre)
+void SaisieListePlans(QDialog& dialogue)
 {
-    auto* f = montre(new TFormListePlans(&fenetre));
-    choisit(*f->ListBoxPlans, 0);
-    return f;
+    if (auto* f = dynamic_cast<TFormListePlans*>(&dialogue))
+        choisit(*f->ListBoxPlans, 0);
 }
 
 QWidget* VueMessageAudio(QWidget& fenetre)

@@ -1,15 +1,16 @@
 #pragma once
-// The pages' pickers and dialogs set up for the settings screenshots, over the tables loaded by
-// the settings window: each is shown, and the caller grabs it, then deletes it.
+// The pages' pickers and dialogs for the settings screenshots, over the tables loaded by the
+// settings window: what a user types or chooses in a picker a page opened, and a dialog made
+// over the window and shown (the caller grabs it, then deletes it).
 class QDialog;
 class QWidget;
 
-// TFormListeCams with both lists, a channel chosen.
-QWidget* VueListeCameras(QWidget& fenetre);
-// TFormListePlans, the first plan chosen.
-QWidget* VueListePlans(QWidget& fenetre);
 // TFormMsgAudio with a message name typed.
 QWidget* VueMessageAudio(QWidget& fenetre);
+// What a user chooses in TFormListeCams: the third channel.
+void SaisieListeCams(QDialog& dialogue);
+// What a user chooses in TFormListePlans: the first plan.
+void SaisieListePlans(QDialog& dialogue);
 // What a user types in TD_LibellesES: a few inputs and outputs named.
 void SaisieLibellesES(QDialog& dialogue);
 // What a user does in TFormListe: two lines chosen.

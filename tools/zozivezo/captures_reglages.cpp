@@ -173,6 +173,29 @@ QWidget* VueMonitoring(TFormReglage& fenetre)
     return &fenetre;
 }
 
+// The channel picker and the plan picker that the monitoring page opens for the second pane of
+// the demo's first screen (the pane chosen, as a click on it chooses it).
+bool PrendSelecteurMonitoring(TFormReglage& fenetre, const fs::path& fichier, void (TFormMonitoring::*choisit)(),
+                              void (*saisie)(QDialog&))
+{
+    VueMonitoring(fenetre);
+    auto* page = dynamic_cast<TFormMonitoring*>(fenetre.Hote->FicheCourante());
+    if (!page)
+        return false;
+    page->CaseSelectionnee = 1;
+    return PrendDialogueOuvert(fichier, [page, choisit] { (page->*choisit)(); }, saisie);
+}
+
+bool PrendListeCameras(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendSelecteurMonitoring(fenetre, dossier / "liste_cameras.png", &TFormMonitoring::ChoisitCameraCase, SaisieListeCams);
+}
+
+bool PrendListePlans(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendSelecteurMonitoring(fenetre, dossier / "liste_plans.png", &TFormMonitoring::ChoisitPlanCase, SaisieListePlans);
+}
+
 // The demo has no users: the user page of the one that "Ajouter utilisateur" makes, as a user
 // adds it, with "Tout sélectionner" clicked for its cameras.
 QWidget* VueUtilisateur(TFormReglage& fenetre)
@@ -325,9 +348,9 @@ const std::vector<PriseDeVue>& prises()
         {"tourelle.png", {}, 0, {}, nullptr, 0, false, PrendTourelle},
         {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
         {"voies.png", "RECORDER", 1, "VOIES", nullptr},
-        {"liste_cameras.png", {}, 0, {}, VueListeCameras},
+        {"liste_cameras.png", {}, 0, {}, nullptr, 0, false, PrendListeCameras},
         {"liste.png", {}, 0, {}, nullptr, 0, false, PrendListe},
-        {"liste_plans.png", {}, 0, {}, VueListePlans},
+        {"liste_plans.png", {}, 0, {}, nullptr, 0, false, PrendListePlans},
         {"monitoring.png", {}, 0, {}, VueMonitoring},
         {"caisse.png", "CAISSE", 1, "SETUP", nullptr},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
