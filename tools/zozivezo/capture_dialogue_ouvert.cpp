@@ -7,27 +7,34 @@
 #include "tests/support/verif_ecran/verif_capture.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 
-bool PrendDialogueOuvert(const std::filesystem::path& fichier, const std::function<void()>& ouvre,
-                         const std::function<void(QDialog&)>& saisie)
+bool PrendDialoguesOuverts(const std::function<void()>& ouvre, const std::vector<DialogueAPrendre>& dialogues)
 {
-    bool ouvert = false;
-    bool ok = false;
+    std::size_t vus = 0;
+    bool ok = true;
     FixeExecuteurModal([&](ClasseFiche, QDialog& dialogue) {
-        if (ouvert)
+        if (vus >= dialogues.size())
             return int(QDialog::Rejected);
-        ouvert = true;
+        const DialogueAPrendre& d = dialogues[vus++];
         dialogue.show();
-        if (saisie)
-            saisie(dialogue);
+        if (d.saisie)
+            d.saisie(dialogue);
         QCoreApplication::processEvents();
-        ok = zr8::test::SauveFenetreVerifiee(dialogue, fichier);
+        ok &= zr8::test::SauveFenetreVerifiee(dialogue, d.fichier);
+        if (d.suite)
+            d.suite(dialogue);
         dialogue.hide();
         return int(QDialog::Rejected);
     });
     ouvre();
     // The other shots run no dialog.
     FixeExecuteurModal([](ClasseFiche, QDialog&) { return 0; });
-    if (!ouvert)
-        std::fprintf(stderr, "%s: the button opened no dialog\n", fichier.filename().c_str());
-    return ouvert && ok;
+    for (std::size_t i = vus; i < dialogues.size(); ++i)
+        std::fprintf(stderr, "%s: the dialog did not open\n", dialogues[i].fichier.filename().c_str());
+    return ok && vus == dialogues.size();
+}
+
+bool PrendDialogueOuvert(const std::filesystem::path& fichier, const std::function<void()>& ouvre,
+                         const std::function<void(QDialog&)>& saisie)
+{
+    return PrendDialoguesOuverts(ouvre, {{fichier, saisie, {}}});
 }

@@ -3,12 +3,25 @@
 // the dialog run by the pages' modal runner.
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QDialog;
 
-// Runs `ouvre` (a page's click handler); the first dialog it runs modally is shown, given what
-// the user would type there (`saisie`, optional), saved to `fichier` and checked on screen
-// (SauveFenetreVerifiee), then cancelled. False when no dialog opened or the save or the check
-// failed.
+// One dialog of a shot: what the user types there before the picture (`saisie`, optional), the
+// picture's file, and what the user clicks there after it (`suite`, optional: a button that opens
+// the next dialog of the shot).
+struct DialogueAPrendre {
+    std::filesystem::path fichier;
+    std::function<void(QDialog&)> saisie;
+    std::function<void(QDialog&)> suite;
+};
+
+// Runs `ouvre` (a page's click handler); the dialogs it runs modally, in turn, are shown, given
+// their `saisie`, saved to their file and checked on screen (SauveFenetreVerifiee), given their
+// `suite`, then cancelled; dialogs past the list are cancelled unseen. False when one of the
+// list did not open or its save or check failed.
+bool PrendDialoguesOuverts(const std::function<void()>& ouvre, const std::vector<DialogueAPrendre>& dialogues);
+
+// The same for one dialog.
 bool PrendDialogueOuvert(const std::filesystem::path& fichier, const std::function<void()>& ouvre,
                          const std::function<void(QDialog&)>& saisie = {});

@@ -6,15 +6,8 @@
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_plans.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
-#include "zozivezo/pages/sons/form_msg_audio.h"
 
 namespace {
-
-template <class F> F* montre(F* forme)
-{
-    forme->show();
-    return forme;
-}
 
 void choisit(ListeLignes& liste, int ligne)
 {
@@ -35,13 +28,6 @@ void SaisieListePlans(QDialog& dialogue)
 {
     if (auto* f = dynamic_cast<TFormListePlans*>(&dialogue))
         choisit(*f->ListBoxPlans, 0);
-}
-
-QWidget* VueMessageAudio(QWidget& fenetre)
-{
-    auto* f = new TFormMsgAudio(&fenetre);
-    f->EditNomFichier->setText("accueil visiteurs");
-    return montre(f);
 }
 
 void SaisieLibellesES(QDialog& dialogue)

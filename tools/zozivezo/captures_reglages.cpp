@@ -24,6 +24,8 @@
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/form_liste.h"
+#include "zozivezo/pages/form_liste_fic.h"
+#include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/recorder/form_record.h"
@@ -285,11 +287,20 @@ bool PrendTestMails(TFormReglage& fenetre, const fs::path& dossier)
 }
 
 // The sound picker that the "..." of "Alarme vidéo" opens on the transmitter page, on the demo's
-// messages folder.
+// messages folder, then the new message's dialog that its "Ajouter" opens, a name typed.
 bool PrendListeFichiers(TFormReglage& fenetre, const fs::path& dossier)
 {
     TFormEnvoiAlarmeGene* page = PageMessagerie(fenetre);
-    return page && PrendDialogueOuvert(dossier / "liste_fichiers.png", [page] { page->BtnDecrocheMsgInviteClick(page->BtnMsgAudioAlarme); });
+    const auto ajoute = [](QDialog& d) {
+        if (auto* liste = dynamic_cast<TFormListeFic*>(&d))
+            liste->BtnAjoutClick();
+    };
+    const auto nomme = [](QDialog& d) {
+        if (auto* message = dynamic_cast<TFormMsgAudio*>(&d))
+            message->EditNomFichier->setText("accueil visiteurs");
+    };
+    return page && PrendDialoguesOuverts([page] { page->BtnDecrocheMsgInviteClick(page->BtnMsgAudioAlarme); },
+                                         {{dossier / "liste_fichiers.png", {}, ajoute}, {dossier / "message_audio.png", nomme, {}}});
 }
 
 // The turret dialog of the demo's PTZ camera, from its camera page.
@@ -377,7 +388,6 @@ const std::vector<PriseDeVue>& prises()
         {"import_plaques.png", {}, 0, {}, VueImportPlaques},
         {"ronde.png", "CAMERA", ptz, "RONDE", nullptr},
         {"planning_ptz.png", "CAMERA", ptz, "PLANNING_PTZ", nullptr},
-        {"message_audio.png", {}, 0, {}, VueMessageAudio},
         {"plan.png", "PLAN", 1, "SETUP", nullptr},
         {"bouton_plan.png", {}, 0, {}, VueBoutonPlan},
         {"camera_plan.png", {}, 0, {}, VueCameraPlan},
