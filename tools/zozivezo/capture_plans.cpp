@@ -1,65 +1,59 @@
 #include "tools/zozivezo/capture_plans.h"
 
-#include <string>
-#include <utility>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 
-#include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
-#include "zozivezo/pages/outputs/form_dlg_commande.h"
-#include "zozivezo/pages/outputs/form_dlg_etat.h"
-#include "zozivezo/pages/plans/d_dlg_bouton.h"
-#include "zozivezo/pages/plans/d_dlg_cams.h"
+#include "tools/zozivezo/capture_dialogue_ouvert.h"
+#include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/plans/form_plan.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/hote_fiches.h"
 
 namespace {
 
-using P = ParametresPlan;
-
-const P& planDemo() { return Tables().ParametresPlans[0]; }
-
-// The NUL-ended text of `largeur` bytes at `decalage` of entry i.
-template <class Liste> std::string texte(const Liste& liste, std::size_t i, std::size_t decalage, std::size_t largeur)
+// A right click on the icon, as the user opens its menu; the menu closed again.
+void clicDroit(TFormPlan& page, QLabel& icone)
 {
-    std::string t;
-    for (std::size_t c = 0; c < largeur && liste.octet(i, decalage + c) != 0; ++c)
-        t += char(liste.octet(i, decalage + c));
-    return t;
-}
-
-template <class D> QWidget* affiche(D* dialogue)
-{
-    dialogue->show();
-    return dialogue;
+    const QPointF point(icone.width() / 2.0, icone.height() / 2.0);
+    QMouseEvent appui(QEvent::MouseButtonPress, point, icone.mapToGlobal(point), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&icone, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, point, icone.mapToGlobal(point), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&icone, &relache);
+    page.PopupMenuIcone->hide();
 }
 
 } // namespace
 
-QWidget* VueBoutonPlan(TFormReglage&)
+bool PrendDialoguesPlan(TFormReglage& fenetre, const std::filesystem::path& dossier)
 {
-    const auto boutons = planDemo().Boutons();
-    Etat().ChoixBoutonPlan = {boutons.entier(1, P::BoutonCible), boutons.octet(1, P::BoutonGenre),
-                              boutons.octet(1, P::BoutonPreset), texte(boutons, 1, P::BoutonTexte, P::LargeurBoutonTexte)};
-    return affiche(new TFormDlgBouton(nullptr));
-}
-
-QWidget* VueCameraPlan(TFormReglage&)
-{
-    const auto cameras = planDemo().IconesCameras();
-    Etat().ChoixCameraPlan = {cameras.entier(0, P::IconeId), texte(cameras, 0, P::IconeLibelle, P::LargeurIconeLibelle)};
-    return affiche(new TFormDlgCams(nullptr));
-}
-
-QWidget* VueDlgCommande(TFormReglage& fenetre)
-{
-    const auto sorties = planDemo().IconesCommandes();
-    Etat().ResultatDlgCommande = {sorties.entier(0, P::IconeId), sorties.entier(0, P::IconeNumero),
-                                  sorties.octet(0, P::CommandeBascule), sorties.entier(0, P::CommandeDureeImpulsion)};
-    return affiche(new TFormDlgCommande(&fenetre));
-}
-
-QWidget* VueDlgEtat(TFormReglage& fenetre)
-{
-    const auto etats = planDemo().IconesEtats();
-    Etat().ResultatDlgEtat = {etats.entier(0, P::IconeId), etats.entier(0, P::IconeNumero)};
-    return affiche(new TFormDlgEtat(&fenetre));
+    fenetre.RafraichitArbre("PLAN", Tables().ParametresPlans[0].Id(), "SETUP");
+    QCoreApplication::processEvents();
+    auto* page = dynamic_cast<TFormPlan*>(fenetre.Hote->FicheCourante());
+    if (!page)
+        return false;
+    // The page's dialogs through the pages' modal runner, where the shots picture them.
+    page->ExecuteDialogue = [](QDialog& dialogue) { return ExecuteModal(ClasseFiche::TFormPlan, dialogue); };
+    const struct {
+        const char* fichier;
+        QLabel* icone;
+        void (TFormPlan::*modifie)();
+    } icones[] = {{"camera_plan.png", page->IconesCameras[0], &TFormPlan::ModifieCamera},
+                  {"bouton_plan.png", page->IconesBoutons[1], &TFormPlan::ModifieBouton},
+                  {"commande_sortie.png", page->IconesCommandes[0], &TFormPlan::ModifieCommande},
+                  {"etat_entree.png", page->IconesEtats[0], &TFormPlan::ModifieEtat}};
+    bool ok = true;
+    for (const auto& i : icones) {
+        if (!i.icone) {
+            ok = false;
+            continue;
+        }
+        clicDroit(*page, *i.icone);
+        ok &= PrendDialogueOuvert(dossier / i.fichier, [page, &i] { (page->*i.modifie)(); });
+    }
+    return ok;
 }

@@ -1,13 +1,11 @@
 #pragma once
-// The icon dialogs of the plans page, each on an icon of the demo's first plan, as the page hands
-// the icon's values to the dialog when the user opens it.
-class QWidget;
+// The icon dialogs of the plans page, on the icons of the demo's first plan, each opened as a
+// user opens it: a right click on the icon, then the menu's "Modifier".
+#include <filesystem>
+
 class TFormReglage;
 
-// The button dialog on the plan's second button (a preset call of the PTZ camera).
-QWidget* VueBoutonPlan(TFormReglage& fenetre);
-// The camera icon dialog on the plan's first camera.
-QWidget* VueCameraPlan(TFormReglage& fenetre);
-// The output-command dialog on the plan's output, the input-state dialog on its input.
-QWidget* VueDlgCommande(TFormReglage& fenetre);
-QWidget* VueDlgEtat(TFormReglage& fenetre);
+// The camera icon dialog on the plan's first camera (camera_plan.png), the button dialog on its
+// second button, a preset call of the PTZ camera (bouton_plan.png), the output-command dialog on
+// its output (commande_sortie.png) and the input-state dialog on its input (etat_entree.png).
+bool PrendDialoguesPlan(TFormReglage& fenetre, const std::filesystem::path& dossier);

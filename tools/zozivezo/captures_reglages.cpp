@@ -389,11 +389,9 @@ const std::vector<PriseDeVue>& prises()
         {"ronde.png", "CAMERA", ptz, "RONDE", nullptr},
         {"planning_ptz.png", "CAMERA", ptz, "PLANNING_PTZ", nullptr},
         {"plan.png", "PLAN", 1, "SETUP", nullptr},
-        {"bouton_plan.png", {}, 0, {}, VueBoutonPlan},
-        {"camera_plan.png", {}, 0, {}, VueCameraPlan},
+        // With bouton_plan.png, commande_sortie.png and etat_entree.png.
+        {"camera_plan.png", {}, 0, {}, nullptr, 0, false, PrendDialoguesPlan},
         {"sorties_programmees.png", "TELECOMMANDE", 1, "SETUP", nullptr},
-        {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
-        {"etat_entree.png", {}, 0, {}, VueDlgEtat},
         {"objet.png", {}, 0, {}, VueObjet, 0, true},
         {"circulation.png", "CAMERA", 1, "CIRCULATION", nullptr, 0, true},
         {"recherche_cameras.png", {}, 0, {}, nullptr, 0, false, PrendRecherche},
