@@ -385,7 +385,7 @@ const std::vector<PriseDeVue>& prises()
         {"acces.png", "ACCES", 1, "SETUP", nullptr},
         {"mesures.png", "MESURES", 1, "SETUP", nullptr},
         {"reco_faces.png", "RECO_FACE", 1, "SETUP", nullptr},
-        {"import_plaques.png", {}, 0, {}, VueImportPlaques},
+        {"import_plaques.png", {}, 0, {}, nullptr, 0, false, PrendImportPlaques},
         {"ronde.png", "CAMERA", ptz, "RONDE", nullptr},
         {"planning_ptz.png", "CAMERA", ptz, "PLANNING_PTZ", nullptr},
         {"plan.png", "PLAN", 1, "SETUP", nullptr},
