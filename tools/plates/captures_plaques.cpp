@@ -1,15 +1,17 @@
 // Writes screenshots (PNG) of the plates editor into the folder given: its main window (at the
-// size it opens at, maximised on a 1280 x 800 screen), the plate editor on the demo's plate and
-// the camera picker, on the demo root named by ZR8_ROOT (its INI names the data folder, as for
-// the editor itself), on Qt's offscreen platform. scripts/capture-settings runs it:
+// size it opens at, maximised on a 1280 x 800 screen), the plate window that "Modifier" opens on
+// the demo's plate and the camera picker that its "Aj. Cam" opens, on the demo root named by
+// ZR8_ROOT (its INI names the data folder, as for the editor itself), on Qt's offscreen
+// platform; each dialog is cancelled once pictured. scripts/capture-settings runs it:
 //   scripts/capture-settings ROOT zr8_captures_plaques docs/plates
 #include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "controls/polices.h"
-#include "plates/edition_plaque.h"
 #include "plates/ini_reglage_plaques.h"
 #include "plates/rp_detail.h"
 #include "plates/rp_lst_cameras.h"
@@ -18,6 +20,24 @@
 #include "tests/support/verif_ecran/verif_capture.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Runs `action` on the dialog of class D once it runs its own loop (the next modal dialog); any
+// other dialog is closed, so that no shot waits on it.
+template <class D> void DansDialogue(std::function<void(D&)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (auto* dialogue = dynamic_cast<D*>(modale))
+            return action(*dialogue);
+        std::fprintf(stderr, "the expected dialog did not open\n");
+        if (modale)
+            modale->close();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,8 +59,7 @@ int main(int argc, char** argv)
     }
     session.TexteDonnees = ini.texte;
     session.RepDonnees = ini.dossier;
-    const auto plaques = LitFichierPlaques(session.RepDonnees).value_or(std::vector<ParametresPlaque>{});
-    if (plaques.empty()) {
+    if (LitFichierPlaques(session.RepDonnees).value_or(std::vector<ParametresPlaque>{}).empty()) {
         std::fprintf(stderr, "the demo root holds no plate\n");
         return 1;
     }
@@ -51,15 +70,21 @@ int main(int argc, char** argv)
     principale.Liste->setCurrentRow(0);
     ok &= zr8::test::SauveFenetreVerifiee(principale, sortie / "principale.png");
 
-    session.PlaqueCourante = plaques.front();
-    session.ModeModification = true;
-    session.Origine = LignePlaque{plaques.front().Plaque(), plaques.front().Id()};
-    TRP_Detail detail(nullptr, session);
-    detail.ListeCam->setCurrentRow(0);
-    ok &= zr8::test::SauveFenetreVerifiee(detail, sortie / "detail.png");
-
-    TRP_LstCameras cameras(nullptr, session.RepDonnees);
-    cameras.Liste->setCurrentRow(2);
-    ok &= zr8::test::SauveFenetreVerifiee(cameras, sortie / "cameras.png");
-    return ok ? 0 : 1;
+    bool detailVu = false;
+    bool camerasVues = false;
+    DansDialogue<TRP_Detail>([&](TRP_Detail& detail) {
+        detailVu = true;
+        detail.ListeCam->setCurrentRow(0);
+        ok &= zr8::test::SauveFenetreVerifiee(detail, sortie / "detail.png");
+        DansDialogue<TRP_LstCameras>([&](TRP_LstCameras& cameras) {
+            camerasVues = true;
+            cameras.Liste->setCurrentRow(2);
+            ok &= zr8::test::SauveFenetreVerifiee(cameras, sortie / "cameras.png");
+            cameras.BoutonAnnulerClick();
+        });
+        detail.BoutonAjoutClick();
+        detail.BoutonAnnulerClick();
+    });
+    principale.ModifiePlaqueSelectionnee();
+    return ok && detailVu && camerasVues ? 0 : 1;
 }
