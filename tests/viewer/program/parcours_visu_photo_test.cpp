@@ -3,6 +3,7 @@
 // the camera's picture of the click, at the camera's size.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -38,6 +39,21 @@ QImage ImageMontree()
     return image ? image->Picture().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+// Keeps the pane's picture as shown when the icon gets the click's release: installed after the
+// window's own handler, it runs before it.
+class ImageAuClic : public QObject {
+public:
+    QImage image;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::MouseButtonRelease && image.isNull())
+            image = ImageMontree();
+        return false;
+    }
+};
+
 // Mean difference per channel of the photo brought to the pane picture's size against it.
 double Ecart(const QImage& photo, const QImage& montree)
 {
@@ -54,23 +70,26 @@ double Ecart(const QImage& photo, const QImage& montree)
 
 TEST(ParcoursVisu, ALivePhotoIsTheCamerasPictureOfTheClick)
 {
-    Visu visu;
+    Visu visu(QSize(640, 360));
     ASSERT_TRUE(visu.Pret());
     zr8::test::Parcours& p = visu.P();
     const fs::path photo = p.Racine() / "PHOTOS" / "entree cam2.jpg";
+    ImageAuClic auClic;
     visu.Lance([&] {
         ASSERT_TRUE(Visu::ModeLive());
         ASSERT_TRUE(visu.VoiesAnimees(16, "pictures in the 16 live panes"));
+        p.SurProgramme([&] { Controle<QLabel>(IconePhoto)->installEventFilter(&auClic); });
         ASSERT_TRUE(p.CliqueSur("the camera icon of CAM2's title bar", [] { return Controle<QLabel>(IconePhoto); },
                                 [](QWidget& icone) { return icone.rect().center(); }));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(zr8::test::BoiteOuverte()) != nullptr; },
                              "the save dialog", 10000));
-        QImage aLaClic, plusTard;
-        p.SurProgramme([&] { aLaClic = ImageMontree(); });
-        ASSERT_FALSE(aLaClic.isNull());
         // The pane goes on while the user names the file.
-        zr8::test::Parcours::Patiente(3500);
-        p.SurProgramme([&] { plusTard = ImageMontree(); });
+        zr8::test::Parcours::Patiente(1500);
+        QImage plusTard;
+        p.SurProgramme([&] {
+            Controle<QLabel>(IconePhoto)->removeEventFilter(&auClic);
+            plusTard = ImageMontree();
+        });
         ASSERT_TRUE(p.Saisit("Nom de fichier :", QString::fromStdString(photo.string())));
         ASSERT_TRUE(p.Clique("Enregistrer"));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(zr8::test::BoiteOuverte()) != nullptr; },
@@ -79,11 +98,14 @@ TEST(ParcoursVisu, ALivePhotoIsTheCamerasPictureOfTheClick)
 
         const QImage jpeg(QString::fromStdString(photo.string()));
         ASSERT_FALSE(jpeg.isNull()) << photo;
-        EXPECT_EQ(jpeg.size(), QSize(640, 360)) << "the camera's size, not the pane's " << aLaClic.width() << "x"
-                                                << aLaClic.height();
-        const double clic = Ecart(jpeg, aLaClic), tard = Ecart(jpeg, plusTard);
-        EXPECT_LT(clic, 4.0) << "the picture shown at the click";
-        EXPECT_LT(clic, tard) << "not the one shown when the file was named";
+        ASSERT_FALSE(auClic.image.isNull());
+        EXPECT_EQ(jpeg.size(), QSize(640, 360)) << "the camera's size, not the pane's " << auClic.image.width() << "x"
+                                                << auClic.image.height();
+        const double clic = Ecart(jpeg, auClic.image), tard = Ecart(jpeg, plusTard);
+        // The photo went through a JPEG of quality 50 and two scalings: about 3 from the picture it
+        // was; the pane's picture 1.5 s later, another picture of the camera's loop, about 11.
+        EXPECT_LT(clic, 5.0) << "the picture shown at the click";
+        EXPECT_GT(tard, 2 * clic) << "not the one shown when the file was named (" << tard << " against " << clic << ")";
     });
 }
 
