@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "libs/codec/convertit_bmp_jpeg.h"
-#include "viewer/panes/regles_mjpeg.h"
 #include "platform/folders.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
@@ -18,6 +17,7 @@
 #include "viewer/shell/voies/commandes_titres.h"
 #include "viewer/panes/panneau/graphes_directx.h"
 #include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/regles_mjpeg.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/recordings/position_magneto.h"
