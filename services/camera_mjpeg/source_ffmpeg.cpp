@@ -1,15 +1,11 @@
 #include "services/camera_mjpeg/source_ffmpeg.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 
 #include "platform/numbers.h"
-
-extern char** environ;
+#include "services/ffmpeg/tube_ffmpeg.h"
 
 namespace {
 
@@ -58,26 +54,11 @@ std::vector<std::string> ArgumentsSource(const ReglagesSource& r)
 
 SourceFfmpeg::SourceFfmpeg(const ReglagesSource& reglages)
 {
-    int tube[2];
-    if (::pipe2(tube, O_CLOEXEC) != 0)
+    const std::optional<TubeFfmpeg> tube = LanceAvecTube(ArgumentsSource(reglages));
+    if (!tube)
         return;
-    std::vector<std::string> arguments = ArgumentsSource(reglages);
-    std::vector<char*> argv;
-    for (std::string& a : arguments)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-    const bool lance = posix_spawnp(&pid_, "ffmpeg", &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(tube[1]);
-    if (!lance) {
-        pid_ = -1;
-        ::close(tube[0]);
-        return;
-    }
-    flux_ = ::fdopen(tube[0], "rb");
+    pid_ = tube->pid;
+    flux_ = ::fdopen(tube->lecture, "rb");
 }
 
 SourceFfmpeg::~SourceFfmpeg()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fichier_octets.h"
+#include "services/recorder/source_directe.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ std::vector<CameraServie> ChargeCamerasServies(const ConfigurationEnregistreur& 
         s.marqueur = nommee(o.marqueurs, c.libelle);
         s.codec = c.codec;
         s.stockage = c.stockage;
+        if (o.horlogeDirecte && s.media)
+            s.direct = std::make_shared<SourceDirecte>(c.libelle, c.codec, o.imagesParSeconde);
         cameras.push_back(std::move(s));
     }
     return cameras;

@@ -1,6 +1,7 @@
 #pragma once
 // The cameras the stand-in serves: the active cameras of the configuration with their media
-// (a camera without a usable media file is silent), sound and fault options.
+// (a camera without a usable media file is silent), sound and fault options; with the live
+// clock, a camera with media serves pictures made as they are served.
 #include <vector>
 
 #include "services/recorder/configuration_enregistreur.h"

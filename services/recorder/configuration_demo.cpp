@@ -8,6 +8,7 @@
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "services/recorder/fixtures_minutes.h"
 
 namespace fs = std::filesystem;
 
@@ -167,6 +168,23 @@ void commandesPlanDemo(TablesParametres& t)
     liste.fixeCompte(2);
 }
 
+// The demo's points linked to a camera, so that the viewer's search offers their tabs and the
+// recordings' side files of those cameras answer them: the cash register (of the first kind)
+// films CAM4, the access point (named as the recordings' access events) CAM2, the
+// face-recognition point CAM3.
+void pointsLies(TablesParametres& t)
+{
+    const auto lie = [&t](auto liste, int camera) {
+        liste.fixeEntier(0, 0, t.ParametresCameras[size_t(camera)].Id());
+        liste.fixeCompte(1);
+    };
+    t.ParametresCaisses[0].FixeModele(0);
+    lie(t.ParametresCaisses[0].ListeCameras(), CameraDemoCaisse);
+    t.ParametresControlesAcces[0].FixeLibelle(PorteFixture); // the name its events carry
+    lie(t.ParametresControlesAcces[0].ListeCameras(), CameraDemoAcces);
+    lie(t.ParametresRecoFaces[0].ListeCameras(), CameraDemoVisages);
+}
+
 // One record of each table that has an add command.
 void autres(TablesParametres& t)
 {
@@ -191,6 +209,7 @@ void autres(TablesParametres& t)
     t.NbTransmetteurs = 1;
     ecransEtPlan(t);
     commandesPlanDemo(t);
+    pointsLies(t);
 }
 
 void utilisateurs(TablesParametres& t)

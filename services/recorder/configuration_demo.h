@@ -4,7 +4,8 @@
 // 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound; CAM5 a PTZ camera), one recorder
 // at 127.0.0.1 on the recorder stand-in's port with every camera on a channel and anonymous
 // access, and one record of every other table (the plate read by CAM1, which sends Wiegand
-// frames to 127.0.0.1). Without users no users file is written, so both programs log on
+// frames to 127.0.0.1; the cash register filmed by CAM4, the access point by CAM2, the face
+// point by CAM3). Without users no users file is written, so both programs log on
 // at once (the viewer in open access).
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,11 @@ inline constexpr int CamerasDemoAvecSon[] = {0, 1, 3, 4};
 // port; the demo plate lists it.
 inline constexpr int CameraDemoWiegand = 0;
 inline constexpr int32_t PortWiegandDemo = 9100;
+// The cameras (CAM<index + 1>) that the demo's cash register, access point and face-recognition
+// point list.
+inline constexpr int CameraDemoCaisse = 3;
+inline constexpr int CameraDemoAcces = 1;
+inline constexpr int CameraDemoVisages = 2;
 // The demo's PTZ camera (CAM<index + 1>): its tree offers the tracking page.
 inline constexpr int CameraDemoPtz = 4;
 // Three monitoring screens (the third, the plan alone, out of the camera cycle) and the plan's

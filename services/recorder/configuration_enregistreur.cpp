@@ -31,5 +31,8 @@ std::optional<ConfigurationEnregistreur> LitConfigurationEnregistreur(const std:
     if (enregistreurs && !enregistreurs->empty() && (*enregistreurs)[0].PortRedistributionVideo() > 0 &&
         (*enregistreurs)[0].PortRedistributionVideo() <= 65535)
         configuration.port = (*enregistreurs)[0].PortRedistributionVideo();
+    if (enregistreurs && !enregistreurs->empty() && (*enregistreurs)[0].PortAlarmeMonitoring() > 0 &&
+        (*enregistreurs)[0].PortAlarmeMonitoring() <= 65535)
+        configuration.portDispatcheur = (*enregistreurs)[0].PortAlarmeMonitoring();
     return configuration;
 }

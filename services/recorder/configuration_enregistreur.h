@@ -17,8 +17,11 @@ struct CameraEnregistreur {
     std::string stockage;              // DossierStockage: the root of its recordings
 };
 
+inline constexpr int32_t PortDispatcheurDefaut = 6666;
+
 struct ConfigurationEnregistreur {
     int32_t port = PortRedistributionDefaut; // the first recorder record's video redistribution port
+    int32_t portDispatcheur = PortDispatcheurDefaut; // its event port (the viewers' dispatcher)
     std::vector<CameraEnregistreur> cameras;
 };
 

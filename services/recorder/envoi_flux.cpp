@@ -18,26 +18,23 @@ void silence(SortieClient& sortie, const ReglagesFlux& r)
     }
 }
 
-// Picture `position` of the looped stream (positions count pictures since the stand-in started).
-const ImageFlux& image(const MediaCamera& m, int64_t position)
+int64_t derniereCle(const ImagesServies& images, int64_t position)
 {
-    const auto n = int64_t(m.images.size());
-    return m.images[std::size_t((position % n + n) % n)];
-}
-
-int64_t derniereCle(const MediaCamera& m, int64_t position)
-{
-    for (int64_t p = position; p > position - int64_t(m.images.size()); --p)
-        if (image(m, p).cle)
+    for (int64_t p = position; p > position - images.Gardees(); --p) {
+        const auto i = images.Image(p);
+        if (!i)
+            break;
+        if (i->cle)
             return p;
+    }
     return position;
 }
 
 // The stream's state for one client.
 class Flux {
 public:
-    Flux(SortieClient& sortie, const CameraServie& camera, bool reduit)
-        : sortie_(sortie), camera_(camera), media_(*camera.media), reduit_(reduit)
+    Flux(SortieClient& sortie, const CameraServie& camera, const ImagesServies& images, bool reduit)
+        : sortie_(sortie), camera_(camera), images_(images), reduit_(reduit)
     {
     }
     int64_t suivante = 0;
@@ -45,19 +42,23 @@ public:
     // Queues picture `suivante` or drops it; false once the connection is broken.
     bool Prend()
     {
-        const ImageFlux& i = image(media_, suivante++);
-        if (camera_.gardeSeule || (reduit_ && !i.cle))
+        const std::optional<ImageServie> i = images_.Image(suivante++);
+        if (!i) {
+            attendCle_ = true; // gone before it was sent: start again at a key picture
+            return true;
+        }
+        if (camera_.gardeSeule || (reduit_ && !i->cle))
             return true;
         if (!sortie_.Vide()) {
             attendCle_ = true; // the client is behind: start again at a key picture
             return true;
         }
-        if (attendCle_ && !i.cle)
+        if (attendCle_ && !i->cle)
             return true;
         attendCle_ = false;
-        if (camera_.marqueur && i.cle)
+        if (camera_.marqueur && i->cle)
             sortie_.Ajoute(MarqueurH264);
-        sortie_.Ajoute(std::string_view(media_.octets).substr(i.debut, i.taille));
+        sortie_.Ajoute(i->octets);
         ecrit = true;
         return sortie_.Pousse();
     }
@@ -66,27 +67,25 @@ public:
 private:
     SortieClient& sortie_;
     const CameraServie& camera_;
-    const MediaCamera& media_;
+    const ImagesServies& images_;
     bool reduit_;
     bool attendCle_ = false;
 };
 
 } // namespace
 
-void ServeFlux(int fd, const CameraServie* camera, GenreRequete genre, const Cadence& images, int64_t jointe,
-               const ReglagesFlux& r)
+void ServeFlux(int fd, const CameraServie* camera, GenreRequete genre, const ImagesServies* images, int64_t jointe,
+               zr8::Clock& horloge, const ReglagesFlux& r)
 {
     SortieClient sortie(fd);
-    if (!camera || !camera->media || camera->muette)
+    if (!camera || !images || camera->muette)
         return silence(sortie, r);
-    const MediaCamera& media = *camera->media;
-    Flux flux(sortie, *camera, genre == GenreRequete::FluxReduit);
-    flux.suivante = derniereCle(media, jointe - 1);
-    zr8::Clock& horloge = images.Horloge();
+    Flux flux(sortie, *camera, *images, genre == GenreRequete::FluxReduit);
+    flux.suivante = derniereCle(*images, jointe - 1);
     int64_t derniereEcriture = horloge.nowMs();
     while (!arrete(r)) {
-        const int64_t dues = images.Position();
-        if (dues - flux.suivante > int64_t(media.images.size()))
+        const int64_t dues = images->Position();
+        if (dues - flux.suivante > images->Gardees())
             flux.suivante = dues - 1; // far behind: join the stream where it is
         flux.ecrit = false;
         while (flux.suivante < dues)
@@ -103,7 +102,7 @@ void ServeFlux(int fd, const CameraServie* camera, GenreRequete genre, const Cad
                 return;
             derniereEcriture = maintenant;
         }
-        const int64_t attente = std::min({images.AttenteMs(flux.suivante),
+        const int64_t attente = std::min({images->AttenteMs(flux.suivante),
                                           r.gardeMs - (maintenant - derniereEcriture), PasAttenteEnvoiMs});
         if (!sortie.Attend(std::max<int64_t>(attente, 1)))
             return;

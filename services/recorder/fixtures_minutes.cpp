@@ -38,6 +38,7 @@ public:
         index_ = (index_ + 1) % media_.images.size();
         return std::string_view(media_.octets).substr(i.debut, i.taille);
     }
+    void Place(std::size_t image) { index_ = image % media_.images.size(); }
     void AvanceACle()
     {
         while (!media_.images[index_].cle)
@@ -98,15 +99,37 @@ std::string AvecCommentaire(std::string_view jpeg, const std::string& texte)
     return std::string(jpeg.substr(0, 2)) + segment + texte + std::string(jpeg.substr(2));
 }
 
-// The pictures of the minute's readings, for MJPEG streams: the minute's first picture with the
-// reading in its comment, named after the minute's files "…-HH-MMHH_MM_SS.jpg" for the plate and
+// The millisecond of the minute's event (its readings, tickets and access events): the middle of
+// the recorded part, which a timed stream places at the minute's end.
+uint32_t MsEvenement(const DescriptionFixture& d, uint32_t dureeMs)
+{
+    return d.fluxHoraire ? 60000 - dureeMs / 2 : dureeMs / 2;
+}
+
+// The JPEG pictures of a minute: its thumbnail (".jpg") and the pictures of its readings. From
+// the thumbnails' stream when there is one (a picture a second from second 0 of the hour), else
+// the minute's first picture of an MJPEG stream; none otherwise.
+struct ImagesJpeg {
+    const MediaCamera* vignettes = nullptr;
+    std::string premiere; // the minute's first picture, MJPEG streams only
+    std::string_view A(int seconde) const // the picture at that second of the hour
+    {
+        if (!vignettes)
+            return premiere;
+        const auto& i = vignettes->images[static_cast<std::size_t>(seconde) % vignettes->images.size()];
+        return std::string_view(vignettes->octets).substr(i.debut, i.taille);
+    }
+};
+
+// The pictures of the minute's readings: the picture at the reading's second with the reading in
+// its comment, named after the minute's files "…-HH-MMHH_MM_SS.jpg" for the plate and
 // "…-HH-MM-SS.jpg" for the face.
-bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t dureeMs, std::string_view premiere,
+bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t dureeMs, const ImagesJpeg& jpeg,
                          const std::filesystem::path& racineDisques, std::string& erreur)
 {
-    if (d.codec != CodecFlux::Mjpeg)
+    if (d.codec != CodecFlux::Mjpeg && !jpeg.vignettes)
         return true;
-    const int seconde = static_cast<int>(dureeMs / 2000);
+    const int seconde = static_cast<int>(MsEvenement(d, dureeMs) / 1000);
     const auto a = [&](const char* ext) {
         return std::find(d.annexes.begin(), d.annexes.end(), ext) != d.annexes.end();
     };
@@ -118,7 +141,7 @@ bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t duree
         if (!voulue)
             continue;
         const auto chemin = CheminMinuteLocal(d.racine, d.date, d.heure, minute, image.first, racineDisques);
-        if (!chemin || !EcritFichierEntier(*chemin, AvecCommentaire(premiere, image.second), erreur))
+        if (!chemin || !EcritFichierEntier(*chemin, AvecCommentaire(jpeg.A(minute * 60 + seconde), image.second), erreur))
             return false;
     }
     return true;
@@ -134,7 +157,7 @@ bool EcritImagesLectures(const DescriptionFixture& d, int minute, uint32_t duree
 std::string Annexe(const std::string& extension, const DescriptionFixture& d, int minute, uint32_t dureeMs,
                    std::string_view premiereImage)
 {
-    const int seconde = static_cast<int>(dureeMs / 2000);
+    const int seconde = static_cast<int>(MsEvenement(d, dureeMs) / 1000);
     if (extension == "mvt" || extension == "cdp")
         return OctetsLe32(static_cast<uint32_t>(10 + minute % 50));
     if (extension == "obj")
@@ -144,14 +167,14 @@ std::string Annexe(const std::string& extension, const DescriptionFixture& d, in
     if (extension == "rcf")
         return Formate("%03d;0;%s;\n", seconde, VisageFixture);
     if (extension == "msr")
-        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, dureeMs / 2);
+        return Formate("%06d 1;1;21.5 C;\n%06d 1;2;22.0 C;\n", 1000, MsEvenement(d, dureeMs));
     if (extension == "axc")
-        return Formate("%06d Porte A;Code 1234;Ouverte;\r\n", dureeMs / 2);
+        return Formate("%06d %s;Code 1234;Ouverte;\r\n", MsEvenement(d, dureeMs), PorteFixture);
     if (extension == "cai")
-        return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", dureeMs / 2, 20 + 21, 1, "");
+        return Formate("%06d%06d%06d%13s1PAIN 1.20\r\nTOTAL 1.20", MsEvenement(d, dureeMs), 20 + 21, 1, "");
     if (extension == "str") {
         const std::string ticket = "CAISSE 1;VENTE;;PAIN 1.20\r\nTOTAL 1.20\r\n;";
-        return Formate("%06d%06d", dureeMs / 2, static_cast<int>(ticket.size())) + ticket;
+        return Formate("%06d%06d", MsEvenement(d, dureeMs), static_cast<int>(ticket.size())) + ticket;
     }
     if (extension == "dct")
         return Formate("%02d", seconde);
@@ -202,9 +225,50 @@ bool EcritVideo(Lecteur& lecteur, const MinuteFixture& m, int imagesSeconde, con
     return minute->Ferme(m.dureeMs, erreur);
 }
 
+// The stream's picture at the time the minute's recording starts, for a stream that starts at
+// second 0 of the hour.
+std::size_t ImageDebutMinute(const MinuteFixture& m, int minute, int imagesSeconde)
+{
+    const uint64_t debutMs = uint64_t(minute) * 60000 + (60000 - std::min<uint32_t>(m.dureeMs, 60000));
+    return static_cast<std::size_t>(debutMs * static_cast<uint32_t>(imagesSeconde) / 1000);
+}
+
 const char* ExtensionVideo(CodecFlux codec)
 {
     return ExtensionMinute(static_cast<CodecEnregistre>(codec));
+}
+
+std::optional<MediaCamera> LitMedia(const std::filesystem::path& fichier, CodecFlux codec, std::string& erreur)
+{
+    auto octets = zr8::readFileBytes(fichier);
+    if (!octets) {
+        erreur = "cannot read " + fichier.string();
+        return std::nullopt;
+    }
+    return DecoupeMedia(std::move(*octets), codec, erreur);
+}
+
+// A minute's video file, protected when asked, its side files and its reading pictures.
+bool EcritMinute(const DescriptionFixture& d, Lecteur& lecteur, const MinuteFixture& m, int minute, ImagesJpeg& jpeg,
+                 const std::filesystem::path& racineDisques, std::string& erreur)
+{
+    auto chemin = [&](const std::string& extension) {
+        return CheminMinuteLocal(d.racine, d.date, d.heure, minute, extension, racineDisques);
+    };
+    const auto video = chemin(ExtensionVideo(d.codec));
+    if (!video) {
+        erreur = "storage root outside the drives: " + d.racine;
+        return false;
+    }
+    if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, jpeg.premiere, erreur))
+        return false;
+    if (!d.motDePasse.empty() && !Protege(*video, d.motDePasse, erreur))
+        return false;
+    const std::string vignette(jpeg.A(static_cast<int>(ImageDebutMinute(m, minute, 1))));
+    for (const auto& annexe : d.annexes)
+        if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs, vignette), erreur))
+            return false;
+    return EcritImagesLectures(d, minute, m.dureeMs, jpeg, racineDisques, erreur);
 }
 
 } // namespace
@@ -228,13 +292,11 @@ std::optional<std::vector<MinuteFixture>> LitMinutesFixture(const std::string& t
 
 bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& racineDisques, std::string& erreur)
 {
-    auto octets = zr8::readFileBytes(d.flux);
-    if (!octets) {
-        erreur = "cannot read " + d.flux.string();
-        return false;
-    }
-    const auto media = DecoupeMedia(std::move(*octets), d.codec, erreur);
+    const auto media = LitMedia(d.flux, d.codec, erreur);
     if (!media)
+        return false;
+    std::optional<MediaCamera> vignettes;
+    if (!d.vignettes.empty() && !(vignettes = LitMedia(d.vignettes, CodecFlux::Mjpeg, erreur)))
         return false;
     std::string son;
     if (!d.son.empty()) {
@@ -246,8 +308,8 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         son = *s;
     }
     const bool jpg = std::find(d.annexes.begin(), d.annexes.end(), "jpg") != d.annexes.end();
-    if (jpg && d.codec != CodecFlux::Mjpeg) {
-        erreur = "a .jpg side file needs an MJPEG stream";
+    if (jpg && d.codec != CodecFlux::Mjpeg && !vignettes) {
+        erreur = "a .jpg side file needs an MJPEG stream or thumbnails";
         return false;
     }
     Lecteur lecteur(*media);
@@ -257,27 +319,15 @@ bool EcritFixture(const DescriptionFixture& d, const std::filesystem::path& raci
         const int minute = d.premiereMinute + static_cast<int>(i);
         if (m.genre == MinuteFixture::Genre::Absente)
             continue;
-        auto chemin = [&](const std::string& extension) {
-            return CheminMinuteLocal(d.racine, d.date, d.heure, minute, extension, racineDisques);
-        };
-        const auto video = chemin(ExtensionVideo(d.codec));
-        if (!video) {
-            erreur = "storage root outside the drives: " + d.racine;
+        if (d.fluxHoraire)
+            lecteur.Place(ImageDebutMinute(m, minute, d.imagesSeconde));
+        ImagesJpeg jpeg{vignettes ? &*vignettes : nullptr, {}};
+        if (!EcritMinute(d, lecteur, m, minute, jpeg, racineDisques, erreur))
             return false;
-        }
-        std::string premiere;
-        if (!EcritVideo(lecteur, m, d.imagesSeconde, *video, premiere, erreur))
-            return false;
-        if (!d.motDePasse.empty() && !Protege(*video, d.motDePasse, erreur))
-            return false;
-        if (!son.empty() && !EcritFichierEntier(*chemin(".pcm"), SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
+        if (!son.empty() && !EcritFichierEntier(*CheminMinuteLocal(d.racine, d.date, d.heure, minute, ".pcm", racineDisques),
+                                                SonBoucle(son, positionSon, m.dureeMs * 8u), erreur))
             return false;
         positionSon += m.dureeMs * 8u;
-        for (const auto& annexe : d.annexes)
-            if (!EcritFichierEntier(*chemin("." + annexe), Annexe(annexe, d, minute, m.dureeMs, premiere), erreur))
-                return false;
-        if (!EcritImagesLectures(d, minute, m.dureeMs, premiere, racineDisques, erreur))
-            return false;
     }
     return true;
 }

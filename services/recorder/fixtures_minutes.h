@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The access point named in the access events of the minutes (".axc").
+inline constexpr const char* PorteFixture = "Porte A";
+
 // What one minute of the hour holds.
 struct MinuteFixture {
     enum class Genre { Pleine, Partielle, Absente, Coupee } genre = Genre::Pleine;
@@ -25,6 +28,15 @@ struct DescriptionFixture {
     int heure = 0;
     int premiereMinute = 0;
     int imagesSeconde = 25;
+    // The stream starts at second 0 of the hour: each minute takes the pictures of its own time
+    // (a partial minute those of its end, where playback places it), so that a clock burnt into
+    // the pictures reads the minute's time. Otherwise a minute follows on where the one before
+    // it stopped in the stream.
+    bool fluxHoraire = false;
+    // An MJPEG stream of a picture a second from second 0 of the hour: the minutes' thumbnails
+    // (".jpg") and reading pictures come from it, whatever the minutes' codec. Empty: MJPEG
+    // minutes take them from their own first picture.
+    std::filesystem::path vignettes;
     std::vector<MinuteFixture> minutes; // from premiereMinute on
     std::vector<std::string> annexes;   // side files beside each minute: mvt obj plq rcf cdp cai msr omc dct jpg str crd axc
     std::string motDePasse;             // not empty: protected minutes (".mdp" and shifted bodies)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "services/recorder/alarmes_demo.h"
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/enregistrement_minutes.h"
 #include "services/recorder/identification_hebergee.h"
@@ -74,6 +75,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "zr8_recorder: cannot listen for talk-back on port %d\n", *options->portParler);
             return 1;
         }
+    }
+    std::optional<AlarmesDemo> alarmes;
+    if (options->alarmesApresS > 0 && !configuration->cameras.empty()) {
+        alarmes.emplace(static_cast<uint16_t>(configuration->portDispatcheur), configuration->cameras[0].libelle,
+                        int64_t{options->alarmesApresS} * 1000, zr8::clock());
+        alarmes->Demarre();
     }
     std::printf("zr8_recorder listening on %s:%u\n", parametres.adresse.c_str(), serveur.Port());
     if (parler)

@@ -24,22 +24,6 @@ AVCodecID idCodec(CodecFlux codec)
     return AV_CODEC_ID_H264;
 }
 
-// The parser and the codec context it needs, freed together.
-struct Decoupeur {
-    AVCodecParserContext* parseur = nullptr;
-    AVCodecContext* contexte = nullptr;
-    explicit Decoupeur(AVCodecID id) : parseur(av_parser_init(id))
-    {
-        if (const AVCodec* c = avcodec_find_decoder(id))
-            contexte = avcodec_alloc_context3(c);
-    }
-    ~Decoupeur()
-    {
-        av_parser_close(parseur);
-        avcodec_free_context(&contexte);
-    }
-};
-
 // A picture decodable on its own. The parser's picture kind starts as "I" before it has seen
 // any picture, so an MPEG-4 key picture must also hold a VOP, and a JPEG picture must begin
 // with its start-of-image marker: bytes of another kind never pass for a key picture.
@@ -66,37 +50,72 @@ std::optional<std::string> NomMedia(const std::string& libelle, CodecFlux codec)
 
 std::optional<std::string> NomSon(const std::string& libelle) { return zr8::fileNameFromLabel(libelle, ".ulaw"); }
 
+struct DecoupeurImages::Parseur {
+    AVCodecParserContext* parseur = nullptr;
+    AVCodecContext* contexte = nullptr;
+    explicit Parseur(AVCodecID id) : parseur(av_parser_init(id))
+    {
+        if (const AVCodec* c = avcodec_find_decoder(id))
+            contexte = avcodec_alloc_context3(c);
+    }
+    ~Parseur()
+    {
+        av_parser_close(parseur);
+        avcodec_free_context(&contexte);
+    }
+};
+
+DecoupeurImages::DecoupeurImages(CodecFlux codec) : codec_(codec), p_(std::make_unique<Parseur>(idCodec(codec))) {}
+
+DecoupeurImages::~DecoupeurImages() = default;
+
+bool DecoupeurImages::Pret() const { return p_->parseur && p_->contexte; }
+
+// Each packet the parser gives out is made of the input bytes since the previous one; the last
+// one comes out when it is called with no data.
+bool DecoupeurImages::Ajoute(std::string_view octets, const ImageTrouvee& image)
+{
+    if (!Pret())
+        return false;
+    const auto* donnees = reinterpret_cast<const uint8_t*>(octets.data());
+    std::size_t lus = 0;
+    for (bool fin = false; !fin;) {
+        fin = lus == octets.size();
+        if (fin && !octets.empty())
+            return true; // the end of the stream is a call of its own
+        const int restants = int(std::min<std::size_t>(octets.size() - lus, 1 << 20));
+        uint8_t* paquet = nullptr;
+        int taille = 0;
+        const int pris = av_parser_parse2(p_->parseur, p_->contexte, &paquet, &taille, fin ? nullptr : donnees + lus,
+                                          restants, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        lus += std::size_t(std::max(pris, 0));
+        if (taille > 0) {
+            const std::string_view trouvee(reinterpret_cast<const char*>(paquet), std::size_t(taille));
+            image(trouvee, estCle(*p_->parseur, codec_, trouvee));
+        }
+        if (pris <= 0 && !fin && taille == 0)
+            return false;
+    }
+    return true;
+}
+
 std::optional<MediaCamera> DecoupeMedia(std::string octets, CodecFlux codec, std::string& erreur)
 {
-    Decoupeur d(idCodec(codec));
-    if (!d.parseur || !d.contexte) {
+    DecoupeurImages decoupeur(codec);
+    if (!decoupeur.Pret()) {
         erreur = "no parser for this codec";
         return std::nullopt;
     }
     MediaCamera media;
-    const auto* donnees = reinterpret_cast<const uint8_t*>(octets.data());
-    std::size_t lus = 0;
     std::size_t debutImage = 0;
-    // Each packet the parser gives out is made of the input bytes since the previous one; the
-    // last one comes out when it is called with no data.
-    for (bool fin = false; !fin;) {
-        fin = lus == octets.size();
-        const int restants = int(std::min<std::size_t>(octets.size() - lus, 1 << 20));
-        uint8_t* paquet = nullptr;
-        int taille = 0;
-        const int pris = av_parser_parse2(d.parseur, d.contexte, &paquet, &taille, fin ? nullptr : donnees + lus,
-                                          restants, AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
-        lus += std::size_t(std::max(pris, 0));
-        if (taille > 0) {
-            const std::size_t t = std::min<std::size_t>(std::size_t(taille), octets.size() - debutImage);
-            const std::string_view image = std::string_view(octets).substr(debutImage, t);
-            media.images.push_back({debutImage, t, estCle(*d.parseur, codec, image)});
-            debutImage += t;
-        }
-        if (pris <= 0 && !fin && taille == 0) {
-            erreur = "the parser stopped";
-            return std::nullopt;
-        }
+    const auto image = [&](std::string_view trouvee, bool cle) {
+        const std::size_t t = std::min(trouvee.size(), octets.size() - debutImage);
+        media.images.push_back({debutImage, t, cle});
+        debutImage += t;
+    };
+    if (!decoupeur.Ajoute(octets, image) || !decoupeur.Ajoute({}, image)) {
+        erreur = "the parser stopped";
+        return std::nullopt;
     }
     if (std::none_of(media.images.begin(), media.images.end(), [](const ImageFlux& i) { return i.cle; })) {
         erreur = "no key picture";

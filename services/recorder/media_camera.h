@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class CodecFlux { Mpeg4 = 0, Mjpeg = 1, H264 = 2 }; // the camera record's live codec
@@ -28,3 +31,22 @@ std::optional<std::string> NomSon(const std::string& libelle); // ".ulaw": raw G
 
 // Cuts the stream into pictures; nullopt (reason in `erreur`) when it holds no key picture.
 std::optional<MediaCamera> DecoupeMedia(std::string octets, CodecFlux codec, std::string& erreur);
+
+// Cuts a stream into pictures as its bytes come, with libavcodec's parser.
+class DecoupeurImages {
+public:
+    using ImageTrouvee = std::function<void(std::string_view image, bool cle)>;
+    explicit DecoupeurImages(CodecFlux codec);
+    ~DecoupeurImages();
+    DecoupeurImages(const DecoupeurImages&) = delete;
+    DecoupeurImages& operator=(const DecoupeurImages&) = delete;
+    bool Pret() const; // false: no parser for the codec
+    // Hands each picture completed by `octets` to `image` (the view lasts for the call); empty
+    // `octets` end the stream and hand over the last picture. False when the parser stops.
+    bool Ajoute(std::string_view octets, const ImageTrouvee& image);
+
+private:
+    struct Parseur;
+    CodecFlux codec_;
+    std::unique_ptr<Parseur> p_;
+};

@@ -18,6 +18,8 @@ struct OptionsEnregistreur {
     int32_t imagesParSeconde = 25;
     int32_t gardeMs = 2000;
     bool enregistre = false;             // records the cameras' minutes
+    bool horlogeDirecte = false;         // live pictures made by ffmpeg with the time of day
+    int32_t alarmesApresS = 0;           // the demo's alarms that many seconds after start; 0 none
     std::filesystem::path disques;       // the recorder's drives; default the path helper's
     int32_t minutesGardees = 60;         // per camera
     std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label

@@ -59,6 +59,10 @@ const std::vector<OptionLigne<DescriptionFixture>>& options()
          [](D& d, const std::string& v) { return Entier(v, 0, 59, d.premiereMinute); }},
         {"fps", true, "=N  pictures a second (default 25)",
          [](D& d, const std::string& v) { return Entier(v, 1, 100, d.imagesSeconde); }},
+        {"timed", false, "the stream starts at second 0 of the hour: each minute takes the pictures of its own time",
+         [](D& d, const std::string&) { d.fluxHoraire = true; return true; }},
+        {"thumbnails", true, "=FILE  MJPEG, a picture a second from second 0 of the hour: the .jpg and reading pictures",
+         [](D& d, const std::string& v) { d.vignettes = v; return !v.empty(); }},
         {"minutes", true, "=LIST  F full, P<ms> partial, - missing, C cut inside a picture, X*N repeated",
          [](D& d, const std::string& v) {
              const auto m = LitMinutesFixture(v);
@@ -68,7 +72,7 @@ const std::vector<OptionLigne<DescriptionFixture>>& options()
          }},
         {"side", true,
          "=LIST  side files beside each minute: mvt,obj,plq,rcf (MJPEG: with their reading pictures),cdp,cai,msr,"
-         "omc,str,dct,jpg (MJPEG),crd,axc",
+         "omc,str,dct,jpg (MJPEG or --thumbnails),crd,axc",
          [](D& d, const std::string& v) { return Annexes(v, d.annexes); }},
         {"protect", true, "=PASSWORD  protected minutes opened by that password (20 characters at most)",
          [](D& d, const std::string& v) { d.motDePasse = v; return !v.empty() && v.size() <= 20; }},

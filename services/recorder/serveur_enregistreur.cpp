@@ -13,6 +13,7 @@
 #include "services/recorder/ecoute_tcp.h"
 #include "services/recorder/controle_enregistreur.h"
 #include "services/recorder/lecture_requete.h"
+#include "services/recorder/source_directe.h"
 #include "services/recorder/transferts_enregistreur.h"
 
 namespace {
@@ -146,13 +147,19 @@ void ServeurEnregistreur::Sert(int fd)
     const bool son = r.genre == GenreRequete::Son;
     const Cadence cadence(horloge_, debutMs_, son ? 8000 : parametres_.imagesParSeconde);
     const CameraServie* camera = Camera(r.camera);
+    std::optional<ImagesBouclees> boucle;
+    const ImagesServies* images = nullptr;
+    if (camera && camera->direct && camera->direct->Demarre())
+        images = camera->direct.get();
+    else if (camera && camera->media)
+        images = &boucle.emplace(*camera->media, cadence);
     // The client's place is taken before its line is written: a reader of the log knows where
     // it joined.
-    const int64_t jointe = cadence.Position();
+    const int64_t jointe = son || !images ? cadence.Position() : images->Position();
     journal_.Ecrit(std::string(nomGenre(r.genre)) + " of " + r.camera + (camera ? "" : " (unknown camera)"));
     const ReglagesFlux reglages{parametres_.gardeMs, &arret_, parametres_.coupureSon};
     if (son)
         ServeSon(fd, camera, cadence, jointe, reglages);
     else
-        ServeFlux(fd, camera, r.genre, cadence, jointe, reglages);
+        ServeFlux(fd, camera, r.genre, images, jointe, horloge_, reglages);
 }

@@ -93,6 +93,18 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     EXPECT_EQ(plan.Boutons().octet(1, ParametresPlan::BoutonGenre), 2);
     EXPECT_EQ(plan.Boutons().entier(1, ParametresPlan::BoutonCible), camera("CAM5").Id());
     EXPECT_EQ(plan.Boutons().octet(1, ParametresPlan::BoutonTexte), 'p');
+    // The points the search tabs ask for: a register of the first kind, an access point and a
+    // face point, each filmed by one camera.
+    EXPECT_EQ(t.ParametresCaisses[0].Modele(), 0);
+    EXPECT_EQ(t.ParametresControlesAcces[0].Libelle(), "Porte A") << "the name of the recordings' access events";
+    const std::pair<zr8::ListeEnregistrementConst, const char*> points[] = {
+        {t.ParametresCaisses[0].ListeCameras(), "CAM4"},
+        {t.ParametresControlesAcces[0].ListeCameras(), "CAM2"},
+        {t.ParametresRecoFaces[0].ListeCameras(), "CAM3"}};
+    for (const auto& [liste, nom] : points) {
+        ASSERT_EQ(liste.nbEntrees(), 1u) << nom;
+        EXPECT_EQ(liste.entier(0), camera(nom).Id()) << nom;
+    }
 }
 
 TEST_F(ConfigurationDemoTest, OptionsAddUsersAndThePlatePort)
@@ -162,4 +174,9 @@ TEST_F(ConfigurationDemoTest, TheRecorderStandInServesTheDemoCamerasOnItsPort)
     EXPECT_EQ(configuration->cameras[0].codec, CodecFlux::H264);
     EXPECT_EQ(configuration->cameras[1].codec, CodecFlux::Mjpeg);
     EXPECT_EQ(configuration->cameras[2].codec, CodecFlux::Mpeg4);
+    EXPECT_EQ(configuration->portDispatcheur, 6666) << "where it sends the demo's alarms";
+    OptionsDemo o;
+    o.PortDispatcheur = 46666;
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), o));
+    EXPECT_EQ(LitConfigurationEnregistreur(racine / "DONNEES", erreur)->portDispatcheur, 46666);
 }

@@ -5,6 +5,7 @@
 
 #include "tests/support/recorder/media_test.h"
 #include "platform/fichier_octets.h"
+#include "platform/texte_formate.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"
 #include "support/temp_folder.h"
@@ -185,4 +186,62 @@ TEST(FixtureMinutes, MotionPointsInTheGivenRectangles)
               "1;4;480;640;100;200;300;200;100;400;300;400;\r\n2;1;480;640;200;300;\r\n");
     EXPECT_EQ(zr8::test::readFile(Minute(disques, 6, ".crd")),
               "30;4;480;640;10;20;30;20;10;40;30;40;\r\n31;1;480;640;20;30;\r\n");
+}
+
+namespace {
+
+// Picture i of a looped stream file, as the fixture writer cuts it.
+std::string ImageDuFlux(const fs::path& fichier, CodecFlux codec, std::size_t i)
+{
+    std::string erreur;
+    const auto media = DecoupeMedia(zr8::test::readFile(fichier), codec, erreur);
+    if (!media)
+        return erreur;
+    const ImageFlux& image = media->images[i % media->images.size()];
+    return media->octets.substr(image.debut, image.taille);
+}
+
+} // namespace
+
+// A timed stream starts at second 0 of the hour: each minute begins with the stream's picture of
+// its own time, a partial minute with that of its end (so that a burnt-in clock reads the
+// minute's time), where a stream that is not timed carries on from the minute before. The
+// thumbnails' stream gives the .jpg of the minute's start and the reading picture of its second,
+// whatever the minutes' codec.
+TEST(FixtureMinutes, ATimedStreamGivesEachMinuteItsOwnTime)
+{
+    zr8::test::TempFolder dossier;
+    const auto media = dossier / "media";
+    ASSERT_TRUE(FaitMedia(media, "CAM1", ".264"));
+    ASSERT_TRUE(FaitMedia(media, "vignettes", ".mjpeg"));
+    // At 5 pictures a second over the 50 pictures of the looped stream (a key picture each 25):
+    // minute 5 recorded for its last 5 s starts at second 355, picture 1775 (25 in the loop);
+    // the full minute 6 at second 360, picture 1800 (0 in the loop).
+    const struct {
+        bool horaire;
+        std::size_t debut5, debut6;
+    } cas[] = {{true, 25, 0}, {false, 0, 25}};
+    for (const auto& c : cas) {
+        const auto disques = dossier / (c.horaire ? "horaire" : "suite");
+        DescriptionFixture d = Description(media, "P5000,F");
+        d.son.clear();
+        d.imagesSeconde = 5;
+        d.fluxHoraire = c.horaire;
+        d.vignettes = media / "vignettes.mjpeg";
+        d.annexes = {"jpg", "plq"};
+        std::string erreur;
+        ASSERT_TRUE(EcritFixture(d, disques, erreur)) << erreur;
+        for (const auto& [minute, debut] : {std::pair{5, c.debut5}, std::pair{6, c.debut6}}) {
+            const std::string premiere = ImageDuFlux(d.flux, CodecFlux::H264, debut);
+            EXPECT_EQ(zr8::test::readFile(Minute(disques, minute, ".264")).substr(8, premiere.size()), premiere)
+                << c.horaire << " minute " << minute;
+        }
+        // Minute 5's thumbnail: second 355 of the thumbnails (5 in their loop of 50). Its plate is
+        // read in the middle of the recorded part: timed, at 57.5 s, second 357 of the hour (7 in
+        // the loop); else at 2.5 s, second 302 (2 in the loop).
+        EXPECT_EQ(zr8::test::readFile(Minute(disques, 5, ".jpg")), ImageDuFlux(d.vignettes, CodecFlux::Mjpeg, 5));
+        const int seconde = c.horaire ? 57 : 2;
+        const std::string plaque = zr8::test::readFile(Minute(disques, 5, zr8::formatText("10_05_%02d.jpg", seconde)));
+        EXPECT_EQ(plaque.substr(6 + 7), ImageDuFlux(d.vignettes, CodecFlux::Mjpeg, std::size_t(seconde % 50)).substr(2));
+    }
 }

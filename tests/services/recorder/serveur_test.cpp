@@ -2,6 +2,7 @@
 // gets, keep-alives, the in-band marker, pacing on an injected clock, a stalled client, commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/support/recorder/media_test.h"
@@ -9,6 +10,7 @@
 #include "platform/tcp_io.h"
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/serveur_enregistreur.h"
+#include "services/recorder/source_directe.h"
 #include "support/attente.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
@@ -41,7 +43,7 @@ protected:
     std::unique_ptr<ServeurEnregistreur> serveur;
     static inline int numero = 0;
 
-    void demarre(zr8::Clock& horloge, int64_t gardeMs = 2000)
+    void demarre(zr8::Clock& horloge, int64_t gardeMs = 2000, bool horlogeDirecte = false)
     {
         ConfigurationEnregistreur configuration;
         configuration.cameras = {{"CAM1", CodecFlux::H264}, {"CAM2", CodecFlux::Mpeg4}, {"CAM3", CodecFlux::Mjpeg},
@@ -50,6 +52,7 @@ protected:
         options.media = dossier->path() / "media";
         options.gardesSeules = {"CAMK"};
         options.marqueurs = {"CAMM"};
+        options.horlogeDirecte = horlogeDirecte;
         ParametresServeur p;
         p.gardeMs = gardeMs;
         serveur = std::make_unique<ServeurEnregistreur>(p, ChargeCamerasServies(configuration, options, journal),
@@ -245,3 +248,42 @@ TEST_F(ServeurTest, CommandsAreLoggedByteForByteAndALongRequestIsDropped)
 }
 
 } // namespace
+
+// With the live clock, ffmpeg makes each camera's pictures as they are served (640 x 360, the
+// camera's codec): a client gets a stream that decodes from its first bytes, a key picture, and
+// a client that joins later starts at a key picture too.
+TEST_F(ServeurTest, TheLiveClockServesPicturesMadeAsTheyAreServed)
+{
+    demarre(zr8::clock(), 2000, true);
+    const struct {
+        std::string requete, format, debut;
+    } cas[] = {{"XNC;CAM1;", "h264", std::string("\0\0\0\1\x67", 5)},
+               {"XNC;CAM2;", "m4v", std::string("\0\0\1\xB0", 4)},
+               {"XNC;CAM3;", "mjpeg", "\xFF\xD8"}};
+    for (const auto& c : cas) {
+        Client premier;
+        ASSERT_TRUE(premier.Connecte(serveur->Port(), c.requete));
+        EXPECT_TRUE(premier.Recoit(1500));
+        Client second;
+        ASSERT_TRUE(second.Connecte(serveur->Port(), c.requete));
+        EXPECT_TRUE(second.Recoit(1000));
+        for (const Client* client : {&premier, &second}) {
+            EXPECT_TRUE(client->recu.starts_with(c.debut)) << c.requete;
+            const fs::path recu = dossier->path() / "direct.bin";
+            zr8::test::writeFile(recu, client->recu);
+            const std::string sonde = Sonde(recu, c.format);
+            EXPECT_TRUE(sonde.starts_with("640,360,")) << c.requete << ": " << sonde;
+            EXPECT_GT(std::atoi(sonde.substr(sonde.rfind(',') + 1).c_str()), 5) << c.requete << ": " << sonde;
+        }
+    }
+}
+
+// A camera's label reaches ffmpeg's filter text with letters, digits, blanks, '-' and '_' only.
+TEST(SourceDirecte, TheLabelCannotBreakTheFilterText)
+{
+    const auto arguments = ArgumentsSourceDirecte("CAM'1:%{e\\:1},x", CodecFlux::H264, 25);
+    const auto filtre = std::find(arguments.begin(), arguments.end(), "-vf");
+    ASSERT_NE(filtre, arguments.end());
+    const std::string& texte = *(filtre + 1);
+    EXPECT_NE(texte.find("text='CAM 1   e  1  x %{localtime\\:%T}'"), std::string::npos) << texte;
+}

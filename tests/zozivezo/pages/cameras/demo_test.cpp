@@ -73,6 +73,7 @@ TEST(PagesCamerasDemo, RegisterAndPlateEditsReachTheFilesAndTheWiegandTarget)
     ASSERT_EQ(caisse.size(), 5116u);
     ASSERT_EQ(plaque.size(), 573u);
     ASSERT_EQ(LitEntier(plaque, 29), 1) << "the demo plate lists CAM1";
+    ASSERT_EQ(LitEntier(caisse, 73), 1) << "the demo register lists CAM4";
     const int32_t cam1 = LitEntier(plaque, 33);
 
     zr8::UdpSocket cible;
@@ -114,9 +115,9 @@ TEST(PagesCamerasDemo, RegisterAndPlateEditsReachTheFilesAndTheWiegandTarget)
     EXPECT_EQ(cible.receive(trame, sizeof trame, 1000), 5);
     EXPECT_EQ(std::vector<uint8_t>(trame, trame + 5), (std::vector<uint8_t>{0x23, 0x08, 0x03, 0xE8, 0x24}));
     PoseTexte(caisse, 8, "Caisse Sud");
-    PoseEntier(caisse, 73, 2);
-    PoseEntier(caisse, 77, 2);
-    PoseEntier(caisse, 81, 3);
+    PoseEntier(caisse, 73, 3); // CAM4, then the two cameras added
+    PoseEntier(caisse, 81, 2);
+    PoseEntier(caisse, 85, 3);
     EXPECT_EQ(lit(caisses), caisse);
     PoseEntier(plaque, 29, 2);
     PoseEntier(plaque, 37, 4);
