@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -104,7 +105,33 @@ private:
     }
 };
 
+// The bar's icon, window buttons and edges beside the title, in pixels.
+constexpr int MargeBarreTitre = 120;
+
+// The title as the window manager's bar shows it: Qt adds " — " and the display name the program
+// set (one that differs from the application name) unless the title already ends with it.
+QString TitreAffiche(const QWidget& w)
+{
+    QString titre = w.windowTitle();
+    const QString nom = QGuiApplication::applicationDisplayName();
+    if (nom != QCoreApplication::applicationName() && !nom.isEmpty() && !titre.endsWith(nom))
+        titre += (titre.isEmpty() ? QString() : QStringLiteral(" \u2014 ")) + nom;
+    return titre;
+}
+
 } // namespace
+
+int LargeurPourTitre(const QWidget& fenetre)
+{
+    const QString titre = TitreAffiche(fenetre);
+    if (titre.isEmpty())
+        return 0;
+    QFont gras = fenetre.font();
+    gras.setBold(true);
+    const int largeur = QFontMetrics(gras).horizontalAdvance(titre) + MargeBarreTitre;
+    const QScreen* ecran = fenetre.screen();
+    return ecran ? std::min(largeur, ecran->availableGeometry().width()) : largeur;
+}
 
 void GardeFenetresDansEcran()
 {

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "controls/fenetres_ecran.h"
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -14,6 +15,9 @@
 TRP_LstCameras::TRP_LstCameras(QWidget* parent, const std::filesystem::path& repDonnees) : QDialog(parent)
 {
     setWindowTitle(zr8::versQString(zr8::ansi("Liste des caméras")));
+    // Under a window manager the bar shows the title with the program's name after it: the
+    // window is at least that wide.
+    setMinimumWidth(zr8::LargeurPourTitre(*this));
     resize(250, 535);
     FondFormulairePlaques(this);
     auto* colonne = new QVBoxLayout(this);

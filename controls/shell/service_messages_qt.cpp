@@ -4,10 +4,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
-#include <algorithm>
 
+#include "controls/fenetres_ecran.h"
 #include "platform/qt/texte_qt.h"
 
 namespace {
@@ -36,20 +35,13 @@ std::vector<std::pair<int, QString>> boutons(int style)
     }
 }
 
-// The window manager draws the title in the box's bar, in a bold face, beside the icon and the
-// window buttons: the box is made wide enough for the whole title (within the screen).
-constexpr int MargeBarreTitre = 120; // pixels: the bar's icon, buttons and edges
-
+// The box is made wide enough for its whole title in the window manager's bar.
 void largeurPourTitre(QMessageBox& boite)
 {
     auto* grille = qobject_cast<QGridLayout*>(boite.layout());
-    if (!grille || boite.windowTitle().isEmpty())
+    const int largeur = zr8::LargeurPourTitre(boite);
+    if (!grille || largeur == 0)
         return;
-    QFont gras = boite.font();
-    gras.setBold(true);
-    int largeur = QFontMetrics(gras).horizontalAdvance(boite.windowTitle()) + MargeBarreTitre;
-    if (const QScreen* ecran = boite.screen())
-        largeur = std::min(largeur, ecran->availableGeometry().width());
     grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grille->rowCount(), 0, 1,
                     grille->columnCount());
 }

@@ -35,3 +35,8 @@ int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t lo
     Donne(hauteur, r.hauteur);
     return r.code;
 }
+
+int32_t ZELMP4_DEC_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas)
+{
+    return InstancesZelMp4().ConvertitImage(instance, largeur, hauteur, pixels, pas) ? 0 : -1;
+}

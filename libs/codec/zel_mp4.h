@@ -15,3 +15,8 @@ void ZEVED4_ADE_Reziriv(int32_t instance);
 int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t longueur, uint8_t* image,
                             int32_t* tailleImage, int32_t inutilise, int32_t* octetsUtilises, uint8_t* cle,
                             int32_t* largeur, int32_t* hauteur, bool imageEntiere = false);
+
+// Scales the instance's last decoded picture to largeur x hauteur pixels of 32 bits (0xffRRGGBB,
+// rows of `pas` bytes), as ZELH264_ConvertitImage does. 0, or -1 without a picture, out of range
+// or not open.
+int32_t ZELMP4_DEC_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);

@@ -62,9 +62,14 @@ bool VerifieRepertoires()
         afficheDevicesIntrouvable();
         return false;
     }
+    LitIniEtMotsDePasse();
+    return true;
+}
+
+void LitIniEtMotsDePasse()
+{
     // Stored passwords of older versions are converted before any file is read, with the
     // scrambling table of the program INI.
-    PrepareMotsDePasse(FichierIni(FichierIniProgramme()), d.RepDonnees);
+    PrepareMotsDePasse(FichierIni(FichierIniProgramme()), Etat().Dossiers.RepDonnees);
     LitIniProgramme();
-    return true;
 }

@@ -12,5 +12,10 @@ DossiersProgramme DossiersDe(const std::filesystem::path& repProgramme);
 // returns false, having read no file.
 bool VerifieRepertoires();
 
+// What the start reads from the program INI, and a restore again: the password scrambling table
+// (and, with it, the conversion of a users file of an older version), then the look file and
+// the INI's values.
+void LitIniEtMotsDePasse();
+
 // The PC's own IPv4 address into the program state (empty when it has none).
 void LitAdresseIpLocale();

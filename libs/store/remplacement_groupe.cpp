@@ -70,23 +70,28 @@ void retireTemporaires(const std::vector<Remplacement>& etapes, std::size_t depu
     }
 }
 
-// Puts back the old content of the targets replaced before step `jusqua`, last first.
-void remetAnciens(std::vector<Remplacement>& etapes, std::size_t jusqua)
+// Puts back the old content of the targets replaced before step `jusqua`, last first; those
+// that could not be put back go into `nonRemises`, in the order of the steps.
+void remetAnciens(std::vector<Remplacement>& etapes, std::size_t jusqua, std::vector<CibleNonRemise>& nonRemises)
 {
     const int erreur = errno;
     for (std::size_t i = jusqua; i-- > 0;) {
         Remplacement& e = etapes[i];
-        if (e.ancien.empty())
-            ::unlink(e.cible.c_str());
-        else if (std::rename(e.ancien.c_str(), e.cible.c_str()) == 0)
+        if (e.ancien.empty()) {
+            if (::unlink(e.cible.c_str()) != 0 && errno != ENOENT)
+                nonRemises.insert(nonRemises.begin(), {e.cible, {}});
+        } else if (std::rename(e.ancien.c_str(), e.cible.c_str()) == 0) {
             e.ancien.clear();
-        else
+        } else {
             e.garde = true;
+            nonRemises.insert(nonRemises.begin(), {e.cible, e.ancien});
+        }
     }
     errno = erreur;
 }
 
-bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<Remplacement>& etapes, fs::path& echec)
+bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<Remplacement>& etapes,
+                 EchecRemplacement& echec)
 {
     for (const RemplacementFichier& f : fichiers) {
         const std::optional<std::string> ancien = gardeAncien(f.cible);
@@ -94,7 +99,7 @@ bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<R
         if (!nouveau) {
             if (ancien && !ancien->empty())
                 retire(*ancien);
-            echec = f.cible;
+            echec.fichier = f.cible;
             retireTemporaires(etapes, 0);
             return false;
         }
@@ -105,9 +110,10 @@ bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<R
 
 } // namespace
 
-bool RemplaceTousParRenommage(const std::vector<RemplacementFichier>& fichiers, fs::path& echec,
+bool RemplaceTousParRenommage(const std::vector<RemplacementFichier>& fichiers, EchecRemplacement& echec,
                               const Renommage& renomme)
 {
+    echec = {};
     std::vector<Remplacement> etapes;
     if (!prepareTout(fichiers, etapes, echec))
         return false;
@@ -116,8 +122,8 @@ bool RemplaceTousParRenommage(const std::vector<RemplacementFichier>& fichiers, 
         const int r = renomme ? renomme(e.nouveau.c_str(), e.cible.c_str())
                               : std::rename(e.nouveau.c_str(), e.cible.c_str());
         if (r != 0) {
-            echec = e.cible;
-            remetAnciens(etapes, i);
+            echec.fichier = e.cible;
+            remetAnciens(etapes, i, echec.nonRemises);
             retireTemporaires(etapes, i);
             return false;
         }

@@ -36,7 +36,8 @@ std::vector<std::string> ArgumentsCodec(CodecFlux codec, int imagesSeconde)
     case CodecFlux::H264:
         break;
     }
-    return {"-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-bf", "0", "-g", g,
+    // ultrafast: sixteen live cameras encode at once, and the demo must run on a 2-core machine.
+    return {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-bf", "0", "-g", g,
             "-pix_fmt", "yuv420p", "-f", "h264"};
 }
 

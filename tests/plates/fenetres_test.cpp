@@ -3,7 +3,9 @@
 // "Emettre", the export, and the start on a missing or empty INI.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -292,6 +294,25 @@ TEST_F(CamerasPlaque, PickerWithoutSelectionAsksForOne)
     s.PrendCameraSelectionnee();
     EXPECT_EQ(derniereBoite(), "Veuillez s\xE9lectionner une cam\xE9ra");
     EXPECT_FALSE(s.CameraChoisieValide);
+}
+
+// Under a window manager the picker's bar reads "Liste des caméras — ZR8 Réglages Plaques" (Qt adds
+// the program's name that the editor's entry sets): the picker is wide enough for the whole of it,
+// where its 250 pixels cut it in the middle, and keeps its height.
+TEST_F(CamerasPlaque, PickerIsAsWideAsItsTitleWithTheProgramsName)
+{
+    const QString nomAvant = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName(QString::fromUtf8("ZR8 Réglages Plaques"));
+    TRP_LstCameras s(nullptr, d.Donnees());
+    s.show();
+    QFont gras = s.font();
+    gras.setBold(true);
+    const int titre = QFontMetrics(gras).horizontalAdvance(QString::fromUtf8("Liste des caméras — ZR8 Réglages Plaques"));
+    EXPECT_GT(titre, 250);
+    EXPECT_GE(s.width(), titre);
+    EXPECT_LE(s.width(), s.screen()->availableGeometry().width());
+    EXPECT_EQ(s.height(), 535);
+    QApplication::setApplicationDisplayName(nomAvant);
 }
 
 TEST_F(FenetresPlaques, EmitWithAnEmptyNumberSendsZero)

@@ -1,19 +1,21 @@
-// Writes screenshots (PNG) of the plates editor into the folder given: its main window, the plate
-// editor and the camera picker, on the demo configuration with a few more plates, on Qt's
-// offscreen platform.
-//   zr8_captures_plaques docs/plates
+// Writes screenshots (PNG) of the plates editor into the folder given: its main window (at the
+// size it opens at, maximised on a 1280 x 800 screen), the plate window that "Modifier" opens on
+// the demo's plate and the camera picker that its "Aj. Cam" opens, on the demo root named by
+// ZR8_ROOT (its INI names the data folder, as for the editor itself), on Qt's offscreen
+// platform; each dialog is cancelled once pictured. scripts/capture-settings runs it:
+//   scripts/capture-settings ROOT zr8_captures_plaques docs/plates
 #include <QApplication>
 #include <QListWidget>
+#include <QTimer>
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
+#include <functional>
 
 #include "controls/polices.h"
-#include "plates/edition_plaque.h"
+#include "plates/ini_reglage_plaques.h"
 #include "plates/rp_detail.h"
 #include "plates/rp_lst_cameras.h"
 #include "plates/rp_principale.h"
-#include "services/recorder/configuration_demo.h"
 #include "libs/store/fichier_plaques.h"
 #include "tests/support/verif_ecran/verif_capture.h"
 
@@ -21,17 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ajoute(const fs::path& donnees, const char* texte, uint32_t numero, std::initializer_list<int32_t> cameras)
+// Runs `action` on the dialog of class D once it runs its own loop (the next modal dialog); any
+// other dialog is closed, so that no shot waits on it.
+template <class D> void DansDialogue(std::function<void(D&)> action)
 {
-    ParametresPlaque p;
-    p.FixePlaque(texte);
-    p.FixeNumeroWiegand(numero);
-    auto liste = p.ListeCameras();
-    std::size_t i = 0;
-    for (int32_t id : cameras)
-        liste.fixeEntier(i++, 0, id);
-    liste.fixeCompte(int32_t(i));
-    EnregistrePlaque(donnees, p, std::nullopt);
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (auto* dialogue = dynamic_cast<D*>(modale))
+            return action(*dialogue);
+        std::fprintf(stderr, "the expected dialog did not open\n");
+        if (modale)
+            modale->close();
+    });
 }
 
 } // namespace
@@ -39,7 +42,7 @@ void ajoute(const fs::path& donnees, const char* texte, uint32_t numero, std::in
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER (with ZR8_ROOT naming the demo root)\n", argv[0]);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -47,36 +50,41 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     zr8::UnifiePolices();
     const fs::path sortie = argv[1];
-    const fs::path racine = fs::temp_directory_path() / ("zr8-captures-plaques-" + std::to_string(::getpid()));
-    fs::create_directories(sortie);
-    if (!EcritConfigurationDemo(racine, OptionsDemo{}))
-        return 1;
     SessionPlaques session;
-    session.RepProgramme = racine;
-    session.TexteDonnees = "DONNEES";
-    session.RepDonnees = racine / "DONNEES";
-    ajoute(session.RepDonnees, "AB-123-CD", 1001, {2, 3});
-    ajoute(session.RepDonnees, "gh-789-ij", 1002, {});
-    ajoute(session.RepDonnees, "EF-456-GH", 1003, {1, 4, 5});
+    session.RepProgramme = qEnvironmentVariable("ZR8_ROOT").toStdString();
+    const IniReglagePlaques ini = LitIniReglagePlaques(session.RepProgramme);
+    if (session.RepProgramme.empty() || ini.etat != IniReglagePlaques::Etat::Ok) {
+        std::fprintf(stderr, "ZR8_ROOT names no demo root with its %s\n", NomIniReglagePlaques);
+        return 1;
+    }
+    session.TexteDonnees = ini.texte;
+    session.RepDonnees = ini.dossier;
+    if (LitFichierPlaques(session.RepDonnees).value_or(std::vector<ParametresPlaque>{}).empty()) {
+        std::fprintf(stderr, "the demo root holds no plate\n");
+        return 1;
+    }
 
     bool ok = true;
     TRP_Principale principale(session);
-    principale.resize(760, 420);
-    principale.Liste->setCurrentRow(1);
+    principale.resize(1280, 800);
+    principale.Liste->setCurrentRow(0);
     ok &= zr8::test::SauveFenetreVerifiee(principale, sortie / "principale.png");
 
-    const auto plaques = LitFichierPlaques(session.RepDonnees).value_or(std::vector<ParametresPlaque>{});
-    session.PlaqueCourante = plaques.back();
-    session.ModeModification = true;
-    session.Origine = LignePlaque{plaques.back().Plaque(), plaques.back().Id()};
-    TRP_Detail detail(nullptr, session);
-    detail.ListeCam->setCurrentRow(0);
-    ok &= zr8::test::SauveFenetreVerifiee(detail, sortie / "detail.png");
-
-    TRP_LstCameras cameras(nullptr, session.RepDonnees);
-    cameras.Liste->setCurrentRow(2);
-    ok &= zr8::test::SauveFenetreVerifiee(cameras, sortie / "cameras.png");
-
-    fs::remove_all(racine);
-    return ok ? 0 : 1;
+    bool detailVu = false;
+    bool camerasVues = false;
+    DansDialogue<TRP_Detail>([&](TRP_Detail& detail) {
+        detailVu = true;
+        detail.ListeCam->setCurrentRow(0);
+        ok &= zr8::test::SauveFenetreVerifiee(detail, sortie / "detail.png");
+        DansDialogue<TRP_LstCameras>([&](TRP_LstCameras& cameras) {
+            camerasVues = true;
+            cameras.Liste->setCurrentRow(2);
+            ok &= zr8::test::SauveFenetreVerifiee(cameras, sortie / "cameras.png");
+            cameras.BoutonAnnulerClick();
+        });
+        detail.BoutonAjoutClick();
+        detail.BoutonAnnulerClick();
+    });
+    principale.ModifiePlaqueSelectionnee();
+    return ok && detailVu && camerasVues ? 0 : 1;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// Settings screenshots of the small dialogs: duplication, camera IP, About box and skin editor,
-// each made over the window and shown, ready to be pictured.
-class QWidget;
+// The plate import dialog for the settings screenshots, as "Fichier" > "Plaques
+// d'immatriculation" > "Importer un fichier" opens it (the menu item the program adds at its
+// start): the file that the plates editor's "Exporter" writes typed, the first two cameras
+// selected, pictured into import_plaques.png, then cancelled.
+#include <filesystem>
+
 class TFormReglage;
 
-QWidget* VueDuplication(TFormReglage& fenetre);
-QWidget* VueIpCamera(TFormReglage& fenetre);
-QWidget* VueAPropos(TFormReglage& fenetre);
-QWidget* VueSkin(TFormReglage& fenetre);
+bool PrendImportPlaques(TFormReglage& fenetre, const std::filesystem::path& dossier);

@@ -1,21 +1,13 @@
 #pragma once
-// Widgets of the pages' pickers and weekly grid set up for the settings screenshots, over the
-// tables loaded by the settings window: each is shown, and the caller grabs it, then deletes it.
-class QWidget;
+// What a user types or chooses in the pickers and dialogs that the pages open, for the settings
+// screenshots.
+class QDialog;
 
-// TFormListeCams with both lists, a channel chosen.
-QWidget* VueListeCameras(QWidget& fenetre);
-// TFormListe of several lines, two of them chosen.
-QWidget* VueListe(QWidget& fenetre);
-// TFormListePlans, the first plan chosen.
-QWidget* VueListePlans(QWidget& fenetre);
-// GrilleHebdo holding a working-week schedule, with a run selected on Wednesday.
-QWidget* VueGrilleHebdo(QWidget& fenetre);
-// TDParamTourelle over a filled turret block.
-QWidget* VueTourelle(QWidget& fenetre);
-// TFormListeFic on the messages folder holding two sound files, the first chosen.
-QWidget* VueListeFichiers(QWidget& fenetre);
-// TFormMsgAudio with a message name typed.
-QWidget* VueMessageAudio(QWidget& fenetre);
-// TD_LibellesES for the device "PERIPH 1", a few inputs and outputs named.
-QWidget* VueLibellesES(QWidget& fenetre);
+// What a user chooses in TFormListeCams: the third channel.
+void SaisieListeCams(QDialog& dialogue);
+// What a user chooses in TFormListePlans: the first plan.
+void SaisieListePlans(QDialog& dialogue);
+// What a user types in TD_LibellesES: a few inputs and outputs named.
+void SaisieLibellesES(QDialog& dialogue);
+// What a user does in TFormListe: two lines chosen.
+void SaisieListe(QDialog& dialogue);

@@ -1,6 +1,8 @@
 // Writes screenshots (PNG) of the settings window into the folder given: the window logged on
 // to the demo configuration, on Qt's offscreen platform, one picture per registered shot.
-// A shot selects a tree node (object, id, property) or shows a widget it makes itself.
+// A shot selects a tree node (object, id, property) of the demo's records as the demo writes
+// them, pictures a dialog as a page's button opens it, or shows a dialog over the window with the
+// demo's values; it changes no record itself (what a user types into a dialog apart).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -17,12 +19,13 @@
 #include "platform/process.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "services/recorder/configuration_demo.h"
-#include "tests/support/temp_folder.h"
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
 #include "zozivezo/entree.h"
 #include "zozivezo/pages/form_liste.h"
+#include "zozivezo/pages/form_liste_fic.h"
+#include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/monitoring/form_monitoring.h"
 #include "zozivezo/pages/recorder/form_record.h"
@@ -42,16 +45,13 @@
 #include "zozivezo/window/camera_apercu.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
-#include "tools/zozivezo/capture_apercu_analyse.h"
 #include "tools/zozivezo/capture_menu_fichier.h"
 #include "tools/zozivezo/capture_menu_principal.h"
 #include "zozivezo/window/utilisateur/form_utilisateur.h"
-#include "zozivezo/pages/planning_hebdo.h"
 #include "zozivezo/pages/caisse/form_caisse.h"
 #include "zozivezo/pages/plaque/form_plaque.h"
 #include "zozivezo/pages/points/form_acces.h"
 #include "zozivezo/pages/points/form_mesures.h"
-#include "tools/zozivezo/capture_points.h"
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "zozivezo/pages/holidays/form_ferie.h"
 #include "zozivezo/pages/planning/form_planning.h"
@@ -60,11 +60,9 @@
 #include "zozivezo/pages/analyse/form_sensor.h"
 #include "zozivezo/pages/analyse/form_tracking.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
-#include "tools/zozivezo/capture_lecture_plaques.h"
 #include "zozivezo/pages/analyse/form_objet.h"
 #include "zozivezo/pages/analyse/form_circulation.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
-#include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "zozivezo/pages/alarms/form_destinataire.h"
 #include "zozivezo/pages/alarms/form_envoi_alarme.h"
@@ -72,12 +70,15 @@
 #include "zozivezo/pages/alarms/form_envoi_alarme_gene.h"
 #include "zozivezo/pages/plans/form_plan.h"
 #include "tools/zozivezo/capture_plans.h"
-#include "zozivezo/pages/outputs/form_dlg_commande.h"
-#include "zozivezo/pages/outputs/form_dlg_etat.h"
 #include "zozivezo/pages/outputs/form_telecommande.h"
 #include "tools/zozivezo/capture_recherche_cameras.h"
 #include "tools/zozivezo/capture_dialogues.h"
-#include "tools/zozivezo/capture_reglage_cameras.h"
+#include "zozivezo/pages/dialogs/form_dupliquer.h"
+#include "tools/zozivezo/capture_dialogue_ouvert.h"
+#include "tools/zozivezo/capture_questions.h"
+#include "zozivezo/pages/d_rectangle.h"
+#include "zozivezo/pages/rectangle2.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/window/hote_fiches.h"
 #include "tests/support/verif_ecran/verif_capture.h"
@@ -95,6 +96,8 @@ struct PriseDeVue {
     std::function<QWidget*(TFormReglage&)> dialogue;
     int langue = 0; // a language of the Langue menu chosen first (1 French, 2 English), 0 none
     bool image = false; // taken once the page shows its camera's live picture
+    // A shot that saves its picture itself (a dialog the page opens), into the pictures' folder.
+    std::function<bool(TFormReglage&, const fs::path&)> prise;
 };
 
 // The demo's PTZ camera: the one that can be steered (loaded from a root, the tables hold the
@@ -155,57 +158,58 @@ bool AttendImage(TFormReglage& fenetre)
     return montre();
 }
 
-// The demo's first monitoring screen set to the mosaic of code 4, its panes showing the first
-// cameras and the first plan, then its page opened.
+// The page of class `classe` once the window shows the node (object, id, property).
+template <class Page> Page* OuvrePage(TFormReglage& fenetre, const std::string& objet, int32_t id, const std::string& propriete)
+{
+    fenetre.RafraichitArbre(objet, id, propriete);
+    QCoreApplication::processEvents();
+    return dynamic_cast<Page*>(fenetre.Hote->FicheCourante());
+}
+
+// The demo's first monitoring screen, its page opened.
 QWidget* VueMonitoring(TFormReglage& fenetre)
 {
-    auto& t = Tables();
-    VueEcran ecran = t.ParametresMonitorings[0].Ecran(0);
-    ecran.FixeMosaique(4);
-    CasesEcran cases{};
-    for (int32_t c = 0; c < std::min<int32_t>(t.NbCameras, 5); ++c)
-        cases[std::size_t(c)] = {0, t.ParametresCameras[std::size_t(c)].Id(), 0};
-    if (t.NbPlans > 0)
-        cases[5] = {0, 0, t.ParametresPlans[0].Id()};
-    EcritCases(ecran, cases);
-    const std::string id = std::to_string(t.ParametresMonitorings[0].Id()) + "\t" + std::to_string(ecran.Id());
+    const ParametresMonitoring& m = Tables().ParametresMonitorings[0];
+    const std::string id = std::to_string(m.Id()) + "\t" + std::to_string(m.Ecran(0).Id());
     fenetre.RafraichitArbrePropriete("MONITORING", id, "ECRAN");
     return &fenetre;
 }
 
-// The users page, opened from the tree, on a second user of the demo's cameras with a weekday
-// access schedule.
+// The channel picker and the plan picker that the monitoring page opens for the second pane of
+// the demo's first screen (the pane chosen, as a click on it chooses it).
+bool PrendSelecteurMonitoring(TFormReglage& fenetre, const fs::path& fichier, void (TFormMonitoring::*choisit)(),
+                              void (*saisie)(QDialog&))
+{
+    VueMonitoring(fenetre);
+    auto* page = dynamic_cast<TFormMonitoring*>(fenetre.Hote->FicheCourante());
+    if (!page)
+        return false;
+    page->CaseSelectionnee = 1;
+    return PrendDialogueOuvert(fichier, [page, choisit] { (page->*choisit)(); }, saisie);
+}
+
+bool PrendListeCameras(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendSelecteurMonitoring(fenetre, dossier / "liste_cameras.png", &TFormMonitoring::ChoisitCameraCase, SaisieListeCams);
+}
+
+bool PrendListePlans(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendSelecteurMonitoring(fenetre, dossier / "liste_plans.png", &TFormMonitoring::ChoisitPlanCase, SaisieListePlans);
+}
+
+// The demo has no users: the user page of the one that "Ajouter utilisateur" makes, as a user
+// adds it, with "Tout sélectionner" clicked for its cameras.
 QWidget* VueUtilisateur(TFormReglage& fenetre)
 {
-    TablesParametres& t = Tables();
-    while (t.NbUtilisateurs < 2 && InitialiseUtilisateur(t.NbUtilisateurs) > 0)
-        ++t.NbUtilisateurs;
-    ParametresUtilisateur& u = t.ParametresUtilisateurs[1];
-    u.FixeGestionPlanning(1);
-    PlanningHebdo planning{};
-    AppliqueSelection(planning, 0, 28, 75, true, 1);
-    AppliqueSelection(planning, 5, 0, 95, false, 0);
-    AppliqueSelection(planning, 6, 0, 95, false, 0);
-    std::copy(planning.begin(), planning.end(), u.Planning());
-    fenetre.RafraichitArbre("UTILISATEUR", u.Id(), "SETUP");
-    auto* page = dynamic_cast<TFormUtilisateur*>(FicheDeClasse(ClasseFiche::TFormUtilisateur).Page);
+    fenetre.AjouteUtilisateur();
+    const TablesParametres& t = Tables();
+    if (t.NbUtilisateurs < 1)
+        return nullptr;
+    auto* page = OuvrePage<TFormUtilisateur>(fenetre, "UTILISATEUR", t.ParametresUtilisateurs[std::size_t(t.NbUtilisateurs - 1)].Id(), "SETUP");
     if (!page)
         return nullptr;
     page->ButtonSelectAllClick();
-    return &fenetre;
-}
-
-// The demo's cash register on "LEO 2" with its first three cameras, its page opened.
-QWidget* VueCaisse(TFormReglage& fenetre)
-{
-    ParametresCaisse& c = Tables().ParametresCaisses[0];
-    c.FixeAdresseIp("127.0.0.1");
-    c.FixeOuvertureAuto(1);
-    auto cameras = c.ListeCameras();
-    for (int i = 0; i < 3 && i < Tables().NbCameras; ++i)
-        cameras.fixeEntier(std::size_t(i), 0, Tables().ParametresCameras[std::size_t(i)].Id());
-    cameras.fixeCompte(std::min<int32_t>(3, Tables().NbCameras));
-    fenetre.RafraichitArbre("CAISSE", c.Id(), "SETUP");
     return &fenetre;
 }
 
@@ -213,8 +217,7 @@ QWidget* VueCaisse(TFormReglage& fenetre)
 // chosen: the window and the popup drawn into one picture, the popup where it opened.
 QWidget* VueVoieCamera(TFormReglage& fenetre)
 {
-    fenetre.RafraichitArbre("CAMERA", ApercuCam1::IdCam1, "SETUP");
-    auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+    auto* page = OuvrePage<TFormCamera>(fenetre, "CAMERA", ApercuCam1::IdCam1, "SETUP");
     if (!page || !AttendImage(fenetre))
         return nullptr;
     QPixmap vue;
@@ -237,384 +240,187 @@ QWidget* VueVoieCamera(TFormReglage& fenetre)
     return vue.isNull() ? (delete image, nullptr) : image;
 }
 
-// The demo recorder's storage page, on the demo data's own settings.
-QWidget* VueStockage(TFormReglage& fenetre)
+// CAM1's suspect-object page once "Nouvelle référence" has taken the reference picture from the
+// live picture, as a user's click does.
+QWidget* VueObjet(TFormReglage& fenetre)
 {
-    fenetre.RafraichitArbre("RECORDER", Tables().ParametresEnregistreurs[0].Id(), "STOCKAGE");
-    return &fenetre;
+    auto* page = OuvrePage<TFormObjet>(fenetre, "CAMERA", ApercuCam1::IdCam1, "OBJET");
+    if (!page || !AttendImage(fenetre))
+        return nullptr;
+    page->BtnImageRefClick();
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (page->ImageReference->pixmap().isNull() && std::chrono::steady_clock::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (page->ImageReference->pixmap().isNull())
+        std::fprintf(stderr, "objet.png: no reference picture was taken\n");
+    return page->ImageReference->pixmap().isNull() ? nullptr : &fenetre;
 }
 
-// The holidays page holding eight French public holidays.
-QWidget* VueFeries(TFormReglage& fenetre)
-{
-    const std::pair<int32_t, int32_t> feries[] = {{1, 1}, {1, 5}, {8, 5}, {14, 7}, {15, 8}, {1, 11}, {11, 11}, {25, 12}};
-    for (std::size_t i = 0; i < std::size(feries); ++i) {
-        Tables().ParametresFeries[i].FixeJourDuMois(feries[i].first - 1);
-        Tables().ParametresFeries[i].FixeMois(feries[i].second);
-    }
-    fenetre.RafraichitArbre("FERIE", 0, "SETUP");
-    return &fenetre;
-}
-
-// The demo's MJPEG camera CAM2 given a week: permanent recording on working days at 8 pictures a
-// second (12 over lunch), alarms in the evening, motion detection in the morning and plate
-// reading in the afternoon; its schedule page opened in a taller window.
-QWidget* VuePlanning(TFormReglage& fenetre)
-{
-    ParametresCamera& c = Tables().ParametresCameras[std::size_t(ChercheCamera(2))];
-    for (int d = 0; d < 5; ++d)
-        for (int q = 28; q < 76; ++q) {
-            const std::size_t i = std::size_t(d * NbQuartsJour + q);
-            c.FixePlanningPermanent(i, q >= 48 && q < 56 ? 12 : 8);
-            if (q < 48)
-                c.FixePlanningEnregistrement(i, 1);
-            else if (q >= 56 && q < 72)
-                c.FixePlanningPlaques(i, 4);
-        }
-    for (int d = 0; d < NbJoursPlanning; ++d)
-        for (int q = 76; q < 92; ++q) {
-            c.FixePlanningAlarmes(std::size_t(d * NbQuartsJour + q), 1);
-            c.FixePlanningAlarmesBis(std::size_t(d * NbQuartsJour + q), 1);
-        }
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING");
-    return &fenetre;
-}
-
-// The same page with "Non surveillé" held: set quarters white, empty ones blue.
+// The schedule page of CAM2 with "Non surveillé" held: set quarters white, empty ones blue.
 QWidget* VuePlanningLacunes(TFormReglage& fenetre)
 {
-    if (auto* page = dynamic_cast<TFormPlanning*>(FicheDeClasse(ClasseFiche::TFormPlanning).Page))
+    if (auto* page = OuvrePage<TFormPlanning>(fenetre, "CAMERA", 2, "PLANNING"))
         page->BtnCheckMouseDown();
     return &fenetre;
 }
 
-// CAM1's motion page in per-region mode, outside two regions the shot traces: a triangle
-// (region 1) and a four-sided one (region 2, current).
-QWidget* VueSensor(TFormReglage& fenetre)
+// The demo's transmitter page on its "Messagerie" tab.
+TFormEnvoiAlarmeGene* PageMessagerie(TFormReglage& fenetre)
 {
-    ParametresCamera& c = Tables().ParametresCameras[0];
-    c.FixeDetectionParRegion(1);
-    c.FixeDetectionHorsRegions(1);
-    const std::vector<std::vector<std::pair<int, int>>> regions = {{{10, 10}, {45, 15}, {20, 60}},
-                                                                   {{55, 50}, {90, 45}, {95, 90}, {60, 85}}};
-    for (std::size_t k = 0; k < regions.size(); ++k) {
-        c.FixeRegionsActives(k, 1);
-        c.FixeNbPointsRegions(k, int32_t(regions[k].size()));
-        for (std::size_t j = 0; j < regions[k].size(); ++j)
-            c.FixePointRegion(k, j, regions[k][j].first, regions[k][j].second);
-    }
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "SENSOR");
-    return &fenetre;
-}
-
-// The tracking page of the demo's PTZ camera.
-QWidget* VueTracking(TFormReglage& fenetre)
-{
-    fenetre.RafraichitArbre("CAMERA", CameraPtz().Id(), "TRACKING");
-    return &fenetre;
-}
-
-// CAM1's suspect-object page, with a reference picture of an empty scene.
-QWidget* VueObjet(TFormReglage& fenetre)
-{
-    ParametresCamera& c = Tables().ParametresCameras[0];
-    c.FixeObjetActif(1);
-    QImage scene(320, 240, QImage::Format_RGB888);
-    QPainter peintre(&scene);
-    peintre.fillRect(scene.rect(), QColor(150, 160, 170));
-    peintre.fillRect(QRect(0, 150, 320, 90), QColor(90, 90, 80));
-    peintre.fillRect(QRect(200, 60, 70, 90), QColor(120, 80, 60));
-    peintre.end();
-    scene.save(QString::fromStdString((Etat().Dossiers.RepDonnees / "CAM1.ref").string()), "BMP");
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "OBJET");
-    return &fenetre;
-}
-
-// CAM1's direction page with two doors traced and three threshold witnesses shown.
-QWidget* VueCirculation(TFormReglage& fenetre)
-{
-    ParametresCamera& c = Tables().ParametresCameras[0];
-    c.FixePortesActives(1);
-    c.FixeModeSensInterdit(1);
-    const int portes[2][3][2] = {{{10, 30}, {45, 30}, {27, 60}}, {{60, 20}, {60, 80}, {85, 50}}};
-    for (std::size_t k = 0; k < 2; ++k) {
-        c.FixePorteUtilisee(k, 1);
-        c.FixeNbPointsPorte(k, 3);
-        for (std::size_t p = 0; p < 3; ++p)
-            c.FixePointPorte(k, p, portes[k][p][0], portes[k][p][1]);
-    }
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "CIRCULATION");
-    if (auto* page = dynamic_cast<TFormCirculation*>(FicheDeClasse(ClasseFiche::TFormCirculation).Page)) {
-        page->ComboNbTemoins->setCurrentIndex(2);
-        page->cbTemoin->setChecked(true);
-    }
-    return &fenetre;
-}
-
-// The demo's device set to "NetIO-SX" with 24 inputs, an address and a password, its page
-// opened.
-QWidget* VuePeripherique(TFormReglage& fenetre)
-{
-    ParametresPeripherique& p = Tables().ParametresPeripheriques[0];
-    p.FixeTypePeripherique(2);
-    p.FixeNbEntrees(24);
-    p.FixeNbSorties(20);
-    p.FixeAdresseIp("127.0.0.20");
-    p.FixeMessageTexte(0, "Porte du hall ouverte");
-    p.FixeMotDePasse("demo");
-    fenetre.RafraichitArbre("PERIPHERIQUE", p.Id(), "SETUP");
-    return &fenetre;
-}
-
-// The demo's recipient given an address, a UDP notification, the second output of the demo
-// device for 5 seconds, CAM1's third preset with a colour and the first screen; its page opened.
-QWidget* VueDestinataire(TFormReglage& fenetre)
-{
-    TablesParametres& t = Tables();
-    ParametresDestinataire& d = t.ParametresDestinataires[0];
-    d.FixeEmail("astreinte@example.org");
-    d.FixeTelephone("0102030405");
-    d.FixeAdresseNotification("127.0.0.2");
-    d.FixePortNotification(6100);
-    d.FixeProtocoleNotification(1);
-    d.FixeMessageNotification("ALARME;ENTREE");
-    if (t.NbPeripheriques > 0) {
-        d.FixeIdPeripheriqueSortie(t.ParametresPeripheriques[0].Id());
-        d.FixeNumeroSortie(2);
-        d.FixeDureeImpulsionSortie(5);
-    }
-    d.FixeIdCameraPreset(t.ParametresCameras[0].Id());
-    d.FixeNumeroPreset(2);
-    d.FixeDureePreset(30);
-    d.FixeCouleurCamera(0x0080FF); // orange
-    d.FixeIdEcran(t.ParametresMonitorings[0].Ecran(0).Id());
-    fenetre.RafraichitArbre("ENVOIALARME", d.Id(), "DESTINATAIRE");
-    return &fenetre;
-}
-
-// The demo's rule given motion on the first two cameras, a mail to the demo recipient and a
-// working-days schedule; its page opened in a taller window.
-QWidget* VueRegleAlarme(TFormReglage& fenetre)
-{
-    TablesParametres& t = Tables();
-    ParametresAlarme& a = t.ParametresAlarmes[0];
-    a.FixeSurAlarmeMvt(1);
-    a.FixeEnvoiMail(1);
-    a.FixeBipSonore(1);
-    auto cameras = a.ListeCameras();
-    for (int i = 0; i < 2 && i < t.NbCameras; ++i)
-        cameras.fixeEntier(std::size_t(i), 0, t.ParametresCameras[std::size_t(i)].Id());
-    cameras.fixeCompte(std::min<int32_t>(2, t.NbCameras));
-    a.ListeDestinataires().fixeEntier(0, 0, t.ParametresDestinataires[0].Id());
-    a.ListeDestinataires().fixeCompte(1);
-    PlanningHebdo planning{};
-    AppliqueSelection(planning, 0, 28, 75, true, 1);
-    AppliqueSelection(planning, 5, 0, 95, false, 0);
-    AppliqueSelection(planning, 6, 0, 95, false, 0);
-    for (std::size_t q = 0; q < planning.size(); ++q)
-        a.FixePlanning(q, planning[q]);
-    fenetre.RafraichitArbre("ENVOIALARME", a.Id(), "ACTION");
-    return &fenetre;
-}
-
-// The demo's transmitter given the mail settings of a loopback server and a daily mail at 08:30;
-// its page opened on the "Messagerie" tab.
-QWidget* VueTransmetteur(TFormReglage& fenetre)
-{
-    ParametresTransmetteur& t = Tables().ParametresTransmetteurs[0];
-    t.FixeSmtpServeur("127.0.0.1:2525");
-    t.FixeSmtpLogin("alarmes");
-    t.FixeSmtpPassword("s3cret");
-    t.FixeSmtpExpeNom("ZR8");
-    t.FixeSmtpExpeEmail("alarmes@example.org");
-    t.FixeSmtpRepliEmail("astreinte@example.org");
-    t.FixeEnvoiMailSiOK(1);
-    t.FixeHeureMail(8);
-    t.FixeMinuteMail(30);
-    t.FixeAdresseMailOK("exploitation@example.org");
-    fenetre.RafraichitArbre("ENVOIALARME", t.Id(), "TRANSMETTEUR");
-    if (auto* page = dynamic_cast<TFormEnvoiAlarmeGene*>(FicheDeClasse(ClasseFiche::TFormEnvoiAlarmeGene).Page))
+    auto* page = OuvrePage<TFormEnvoiAlarmeGene>(fenetre, "ENVOIALARME", Tables().ParametresTransmetteurs[0].Id(), "TRANSMETTEUR");
+    if (page)
         page->Onglet->setCurrentWidget(page->PageMessagerie);
-    return &fenetre;
+    return page;
 }
 
-// The test-mail dialog over the window, with the transmitter's mail settings and a recipient
-// typed.
-QWidget* VueTestMails(TFormReglage& fenetre)
+QWidget* VueTransmetteur(TFormReglage& fenetre) { return PageMessagerie(fenetre) ? &fenetre : nullptr; }
+
+// The test-mail dialog that "Test Mails" opens on the transmitter page, a recipient typed.
+bool PrendTestMails(TFormReglage& fenetre, const fs::path& dossier)
 {
-    Etat().ParametresSmtpTest = {"127.0.0.1:2525", "alarmes", "ZR8", "alarmes@example.org",
-                                 "astreinte@example.org", "s3cret", 0, 0};
-    auto* dialogue = new TDTestMails(&fenetre);
-    dialogue->EditSmtpExpeEmail->setText("technicien@example.org");
-    dialogue->show();
-    return dialogue;
+    TFormEnvoiAlarmeGene* page = PageMessagerie(fenetre);
+    return page && PrendDialogueOuvert(dossier / "test_mails.png", [page] { page->BoutonTestMailClick(); },
+                                       [](QDialog& d) {
+                                           if (auto* dialogue = dynamic_cast<TDTestMails*>(&d))
+                                               dialogue->EditSmtpExpeEmail->setText("technicien@example.org");
+                                       });
 }
 
-// Round 2 of the demo's PTZ camera given pauses at its first presets, two of them named; its
-// round page opened.
-QWidget* VueRonde(TFormReglage& fenetre)
+// The sound picker that the "..." of "Alarme vidéo" opens on the transmitter page, on the demo's
+// messages folder, then the new message's dialog that its "Ajouter" opens, a name typed.
+bool PrendListeFichiers(TFormReglage& fenetre, const fs::path& dossier)
 {
-    ParametresCamera& c = CameraPtz();
-    c.FixeNomPreset(0, "Portail");
-    c.FixeNomPreset(2, "Parking");
-    const uint8_t pauses[] = {10, 0, 20, 15, 0, 30};
-    for (std::size_t n = 0; n < std::size(pauses); ++n)
-        c.FixeRondes(16 + n, pauses[n]);
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "RONDE");
-    if (auto* page = dynamic_cast<TFormRonde*>(FicheDeClasse(ClasseFiche::TFormRonde).Page)) {
-        page->IdDonnees2 = 1;
-        page->AfficheDonneesRonde();
-    }
-    return &fenetre;
+    TFormEnvoiAlarmeGene* page = PageMessagerie(fenetre);
+    const auto ajoute = [](QDialog& d) {
+        if (auto* liste = dynamic_cast<TFormListeFic*>(&d))
+            liste->BtnAjoutClick();
+    };
+    const auto nomme = [](QDialog& d) {
+        if (auto* message = dynamic_cast<TFormMsgAudio*>(&d))
+            message->EditNomFichier->setText("accueil visiteurs");
+    };
+    return page && PrendDialoguesOuverts([page] { page->BtnDecrocheMsgInviteClick(page->BtnMsgAudioAlarme); },
+                                         {{dossier / "liste_fichiers.png", {}, ajoute}, {dossier / "message_audio.png", nomme, {}}});
 }
 
-// The demo's PTZ camera given a week of patrols: round 2 on working days from 08H00 to 12H00,
-// preset 3 over lunch, round 1 in the afternoon and preset 1 at night; its schedule page opened.
-QWidget* VuePlanningPtz(TFormReglage& fenetre)
+// The turret dialog of the demo's PTZ camera, from its camera page.
+bool PrendTourelle(TFormReglage& fenetre, const fs::path& dossier)
 {
-    ParametresCamera& c = CameraPtz();
-    PlanningHebdo planning{};
-    AppliqueSelection(planning, 0, 32, 47, true, 18);
-    AppliqueSelection(planning, 0, 48, 55, true, 3);
-    AppliqueSelection(planning, 0, 56, 75, true, 17);
-    AppliqueSelection(planning, 0, 0, 23, true, 1);
-    for (int d = 5; d < NbJoursPlanning; ++d)
-        AppliqueSelection(planning, d, 32, 75, false, 20);
-    for (std::size_t q = 0; q < planning.size(); ++q)
-        c.FixePlanningPtz(q, planning[q]);
-    fenetre.RafraichitArbre("CAMERA", c.Id(), "PLANNING_PTZ");
-    return &fenetre;
+    auto* page = OuvrePage<TFormCamera>(fenetre, "CAMERA", CameraPtz().Id(), "SETUP");
+    return page && PrendDialogueOuvert(dossier / "tourelle.png", [page] { page->BtnTourelleClick(); });
 }
 
-// The demo's scheduled output given evening hours on working days and two outputs of the demo
-// device (the first stable, the third an impulse of 5 seconds); its page opened.
-QWidget* VueTelecommande(TFormReglage& fenetre)
+// The list of cameras that "Ajout" of the demo's alarm rule opens, two of them chosen.
+bool PrendListe(TFormReglage& fenetre, const fs::path& dossier)
 {
-    TablesParametres& t = Tables();
-    ParametresTelecommande& r = t.ParametresTelecommandes[0];
-    PlanningHebdo planning{};
-    AppliqueSelection(planning, 0, 72, 91, true, 1);
-    AppliqueSelection(planning, 5, 0, 95, false, 0);
-    AppliqueSelection(planning, 6, 0, 95, false, 0);
-    for (std::size_t q = 0; q < planning.size(); ++q)
-        r.FixePlanning(q, planning[q]);
-    if (t.NbPeripheriques > 0) {
-        const int32_t id = t.ParametresPeripheriques[0].Id();
-        r.Sorties().fixeEntier(0, ParametresTelecommande::SortieIdPeripherique, id);
-        r.Sorties().fixeEntier(0, ParametresTelecommande::SortieNumero, 1);
-        r.Sorties().fixeOctet(0, ParametresTelecommande::SortieStable, 1);
-        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieIdPeripherique, id);
-        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieNumero, 3);
-        r.Sorties().fixeEntier(1, ParametresTelecommande::SortieDureeImpulsion, 5);
-        r.FixeNombreSorties(2);
-    }
-    fenetre.RafraichitArbre("TELECOMMANDE", r.Id(), "SETUP");
-    return &fenetre;
+    auto* page = OuvrePage<TFormEnvoiAlarme>(fenetre, "ENVOIALARME", Tables().ParametresAlarmes[0].Id(), "ACTION");
+    return page && PrendDialogueOuvert(dossier / "liste.png", [page] { page->BtnCamAjtClick(); }, SaisieListe);
 }
 
-// The output-command dialog on the demo device's third output, an impulse of 5 seconds.
-QWidget* VueDlgCommande(TFormReglage& fenetre)
+// The labels dialog of the demo's device, from its page, a few labels typed.
+bool PrendLibellesES(TFormReglage& fenetre, const fs::path& dossier)
 {
-    const TablesParametres& t = Tables();
-    Etat().ResultatDlgCommande = {t.NbPeripheriques > 0 ? t.ParametresPeripheriques[0].Id() : 0, 3, 0, 5};
-    auto* dialogue = new TFormDlgCommande(&fenetre);
-    dialogue->show();
-    return dialogue;
+    auto* page = OuvrePage<TFormPeriphIO>(fenetre, "PERIPHERIQUE", Tables().ParametresPeripheriques[0].Id(), "SETUP");
+    return page && PrendDialogueOuvert(dossier / "libelles_es.png", [page] { page->BoutonLibESClick(); }, SaisieLibellesES);
 }
 
-// The input-state dialog on the demo device's second input.
-QWidget* VueDlgEtat(TFormReglage& fenetre)
+bool PrendRecherche(TFormReglage& fenetre, const fs::path& dossier) { return PrendRechercheCameras(fenetre, dossier); }
+
+// The copies' count that "Dupliquer caméra" asks for CAM1, three typed.
+bool PrendDuplication(TFormReglage& fenetre, const fs::path& dossier)
 {
-    const TablesParametres& t = Tables();
-    Etat().ResultatDlgEtat = {t.NbPeripheriques > 0 ? t.ParametresPeripheriques[0].Id() : 0, 2};
-    auto* dialogue = new TFormDlgEtat(&fenetre);
-    dialogue->show();
-    return dialogue;
+    fenetre.RafraichitArbre("CAMERA", ApercuCam1::IdCam1, "SETUP");
+    return PrendDialogueOuvert(dossier / "duplication.png", [&fenetre] { fenetre.DupliqueCamera(); },
+                               [](QDialog& d) {
+                                   if (auto* dialogue = dynamic_cast<TFormDupliquer*>(&d))
+                                       dialogue->UpDownDuplicata->setValue(3);
+                               });
 }
 
-// The registered shots.
+// "?" > "A propos".
+bool PrendAPropos(TFormReglage& fenetre, const fs::path& dossier)
+{
+    return PrendDialogueOuvert(dossier / "a_propos.png", [&fenetre] { fenetre.MenuAideVersionClick(); });
+}
+
+// The registered shots, on the demo's records as the demo writes them (ids 1: the first record
+// of each table; CAM<n> has id n).
 const std::vector<PriseDeVue>& prises()
 {
+    const int ptz = CameraDemoPtz + 1;
     static const std::vector<PriseDeVue> liste = {
         {"fenetre_principale.png", "", 0, "", nullptr},
+        // "Quitter" before any change: two answers.
+        {"question_deux_boutons.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendQuestionQuitter(d / "question_deux_boutons.png"); }},
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr, 0, true},
         {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
-        {"tourelle.png", {}, 0, {}, VueTourelle},
-        {"liste_fichiers.png", {}, 0, {}, VueListeFichiers},
+        {"tourelle.png", {}, 0, {}, nullptr, 0, false, PrendTourelle},
         {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
         {"voies.png", "RECORDER", 1, "VOIES", nullptr},
-        {"liste_cameras.png", {}, 0, {}, VueListeCameras},
-        {"liste.png", {}, 0, {}, VueListe},
-        {"liste_plans.png", {}, 0, {}, VueListePlans},
-        {"grille_hebdo.png", {}, 0, {}, VueGrilleHebdo},
+        {"liste_cameras.png", {}, 0, {}, nullptr, 0, false, PrendListeCameras},
+        {"liste.png", {}, 0, {}, nullptr, 0, false, PrendListe},
+        {"liste_plans.png", {}, 0, {}, nullptr, 0, false, PrendListePlans},
         {"monitoring.png", {}, 0, {}, VueMonitoring},
-        {"utilisateur.png", {}, 0, {}, VueUtilisateur},
-        {"caisse.png", {}, 0, {}, VueCaisse},
+        {"caisse.png", "CAISSE", 1, "SETUP", nullptr},
         {"plaque.png", "BDD_PLAQUE", 1, "SETUP", nullptr},
         {"camera_voie.png", {}, 0, {}, VueVoieCamera, 0, true},
         {"fenetre_principale_en.png", "CAMERA", 1, "SETUP", nullptr, 2, true},
-        {"stockage.png", {}, 0, {}, VueStockage, 1},
-        {"feries.png", {}, 0, {}, VueFeries, 1},
-        {"planning.png", {}, 0, {}, VuePlanning, 1},
+        {"stockage.png", "RECORDER", 1, "STOCKAGE", nullptr, 1},
+        {"feries.png", "FERIE", 0, "SETUP", nullptr},
+        {"planning.png", "CAMERA", 2, "PLANNING", nullptr},
         {"planning_lacunes.png", {}, 0, {}, VuePlanningLacunes},
-        {"sensor.png", {}, 0, {}, VueSensor, 1, true},
-        {"tracking.png", {}, 0, {}, VueTracking, 1, true},
-        {"peripherique.png", {}, 0, {}, VuePeripherique},
-        {"menu_fichier.png", {}, 0, {}, VueMenuFichier, 1},
-        {"destinataire.png", {}, 0, {}, VueDestinataire, 1},
-        {"regle_alarme.png", {}, 0, {}, VueRegleAlarme, 1},
-        {"transmetteur.png", {}, 0, {}, VueTransmetteur, 1},
-        {"test_mails.png", {}, 0, {}, VueTestMails, 1},
-        {"acces.png", {}, 0, {}, VueAcces, 1},
-        {"mesures.png", {}, 0, {}, VueMesures, 1},
-        {"reco_faces.png", {}, 0, {}, VueRecoFaces, 1},
-        {"import_plaques.png", {}, 0, {}, VueImportPlaques, 1},
-        {"ronde.png", {}, 0, {}, VueRonde, 1},
-        {"planning_ptz.png", {}, 0, {}, VuePlanningPtz, 1},
-        {"message_audio.png", {}, 0, {}, VueMessageAudio, 1},
-        {"libelles_es.png", {}, 0, {}, VueLibellesES, 1},
-        {"plan.png", {}, 0, {}, VuePlan, 1},
-        {"bouton_plan.png", {}, 0, {}, VueBoutonPlan, 1},
-        {"camera_plan.png", {}, 0, {}, VueCameraPlan, 1},
-        {"sorties_programmees.png", {}, 0, {}, VueTelecommande, 1},
-        {"commande_sortie.png", {}, 0, {}, VueDlgCommande},
-        {"etat_entree.png", {}, 0, {}, VueDlgEtat},
-        {"objet.png", {}, 0, {}, VueObjet, 1, true},
-        {"circulation.png", {}, 0, {}, VueCirculation, 1, true},
-        {"recherche_cameras.png", {}, 0, {}, VueRechercheCameras},
-        {"duplication.png", {}, 0, {}, VueDuplication, 1},
-        {"ip_camera.png", {}, 0, {}, VueIpCamera, 1},
-        {"a_propos.png", {}, 0, {}, VueAPropos, 1},
-        {"skin.png", {}, 0, {}, VueSkin, 1},
-        {"reglage_cameras.png", {}, 0, {}, VueReglageCameras},
-        {"menu_principal.png", {}, 0, {}, VueMenuPrincipal, 1},
-        {"popup_camera.png", {}, 0, {}, VuePopupCamera, 1},
-        {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr, 1},
-        {"restauration.png", "RESTORE", 0, "SETUP", nullptr, 1},
+        {"sensor.png", "CAMERA", 1, "SENSOR", nullptr, 0, true},
+        {"tracking.png", "CAMERA", ptz, "TRACKING", nullptr, 0, true},
+        {"lecture_plaques.png", "CAMERA", 1, "LEC_PLAQUE", nullptr, 0, true},
+        {"peripherique.png", "PERIPHERIQUE", 1, "SETUP", nullptr},
+        {"libelles_es.png", {}, 0, {}, nullptr, 0, false, PrendLibellesES},
+        {"menu_fichier.png", {}, 0, {}, VueMenuFichier},
+        {"destinataire.png", "ENVOIALARME", 1, "DESTINATAIRE", nullptr},
+        {"regle_alarme.png", "ENVOIALARME", 1, "ACTION", nullptr},
+        {"transmetteur.png", {}, 0, {}, VueTransmetteur},
+        {"test_mails.png", {}, 0, {}, nullptr, 0, false, PrendTestMails},
+        {"liste_fichiers.png", {}, 0, {}, nullptr, 0, false, PrendListeFichiers},
+        {"acces.png", "ACCES", 1, "SETUP", nullptr},
+        {"mesures.png", "MESURES", 1, "SETUP", nullptr},
+        {"reco_faces.png", "RECO_FACE", 1, "SETUP", nullptr},
+        {"import_plaques.png", {}, 0, {}, nullptr, 0, false, PrendImportPlaques},
+        {"ronde.png", "CAMERA", ptz, "RONDE", nullptr},
+        {"planning_ptz.png", "CAMERA", ptz, "PLANNING_PTZ", nullptr},
+        {"plan.png", "PLAN", 1, "SETUP", nullptr},
+        // With bouton_plan.png, commande_sortie.png and etat_entree.png.
+        {"camera_plan.png", {}, 0, {}, nullptr, 0, false, PrendDialoguesPlan},
+        {"sorties_programmees.png", "TELECOMMANDE", 1, "SETUP", nullptr},
+        {"objet.png", {}, 0, {}, VueObjet, 0, true},
+        {"circulation.png", "CAMERA", 1, "CIRCULATION", nullptr, 0, true},
+        {"recherche_cameras.png", {}, 0, {}, nullptr, 0, false, PrendRecherche},
+        {"duplication.png", {}, 0, {}, nullptr, 0, false, PrendDuplication},
+        {"a_propos.png", {}, 0, {}, nullptr, 0, false, PrendAPropos},
+        {"menu_principal.png", {}, 0, {}, VueMenuPrincipal},
+        {"popup_camera.png", {}, 0, {}, VuePopupCamera},
+        {"sauvegarde.png", "BACKUP", 0, "SETUP", nullptr},
+        {"restauration.png", "RESTORE", 0, "SETUP", nullptr},
+        // Last: the user it adds would show in the tree of the shots before it.
+        {"utilisateur.png", {}, 0, {}, VueUtilisateur},
+        // "Quitter" once the user is added and not sent: three answers; the log-on that the
+        // next start asks, now that a user exists.
+        {"question_trois_boutons.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendQuestionQuitter(d / "question_trois_boutons.png"); }},
+        {"connexion.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage&, const fs::path& d) { return PrendConnexion(d / "connexion.png"); }},
     };
     return liste;
 }
 
-// A white box crossing the demo cameras' test picture: the motion the analysis pages show.
-const std::string BoiteMobile = "drawbox=x='mod(t*320,480)':y=140:w=160:h=200:color=white:t=fill";
-
-// The root gets the language file, the demo's files it lacks and, when it has no cameras, the
-// demo configuration: a root in use keeps what was changed there, and its files are loaded.
-bool prepareRacine(const fs::path& racine)
+// The demo root as scripts/demo makes it (its files, the language file and the demo
+// configuration), its parameter files loaded.
+bool chargeRacine(const fs::path& racine)
 {
-    const fs::path langue = fs::path(QCoreApplication::applicationDirPath().toStdString()) / "langue";
-    std::error_code ec;
-    fs::create_directories(racine / "langue", ec);
-    fs::copy_file(langue / "multilingue.xml", racine / "langue" / "multilingue.xml",
-                  fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::fprintf(stderr, "no language file beside the program: %s\n", ec.message().c_str());
+    if (!fs::exists(racine / "DONNEES" / "cameras_v1.dat") || !fs::exists(racine / "langue" / "multilingue.xml")) {
+        std::fprintf(stderr, "%s is no demo root made by scripts/demo\n", racine.c_str());
         return false;
     }
-    fs::copy(fs::path(ZR8_SOURCE_DIR) / "demo", racine, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-    if (!fs::exists(racine / "DONNEES" / "cameras_v1.dat"))
-        return EcritConfigurationDemo(racine, OptionsDemo{}); // which leaves the tables filled
     VideTables();
     return ChargeTousParametres();
 }
@@ -627,13 +433,15 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     std::optional<ApercuCam1> apercu;
     if (p.image) {
         const int32_t montree = p.objet == "CAMERA" ? p.id : CameraPtz().Id();
-        apercu.emplace(p.fichier, BoiteMobile,
+        apercu.emplace(p.fichier,
                        montree == ApercuCam1::IdCam1 ? std::vector<int32_t>{} : std::vector<int32_t>{montree});
     }
     QWidget* cible = &fenetre;
     fenetre.resize(TailleFenetreCaptures); // every page as it shows in a window of that size
     if (p.langue > 0)
         fenetre.MenuLangClick(p.langue);
+    if (p.prise)
+        return p.prise(fenetre, dossier.absolutePath().toStdString());
     if (p.dialogue)
         cible = p.dialogue(fenetre);
     else if (!p.objet.empty())
@@ -657,7 +465,7 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
 bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
 {
     constexpr int IdCam1 = ApercuCam1::IdCam1;
-    const ApercuCam1 apercu("camera_apercu.png", BoiteMobile);
+    const ApercuCam1 apercu("camera_apercu.png");
     if (!apercu.Pret())
         return false;
     // French texts, in the window of the other shots.
@@ -695,14 +503,15 @@ fs::path racineAffichee(const fs::path& racine)
 // Every picture of the settings program into `dossier`.
 bool prendTout(const QDir& dossier)
 {
-    // The demo's root when one is named (scripts/demo names build/demo-root): the pages that show
-    // the program's folder show that fixed path. Else a root of its own.
-    zr8::test::TempFolder temporaire;
+    // The demo's root (scripts/demo names it in ZR8_ROOT): the pages that show the program's
+    // folder show its path as the demo gives it.
     const char* demo = std::getenv("ZR8_ROOT");
-    const fs::path racine = demo && *demo ? racineAffichee(demo) : temporaire.path();
-    zr8::test::ScopedEnv root("ZR8_ROOT", racine.string());
-    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (temporaire / "run").string());
-    if (!prepareRacine(racine))
+    if (!demo || !*demo) {
+        std::fprintf(stderr, "ZR8_ROOT names no demo root: run the tool through scripts/capture-settings\n");
+        return false;
+    }
+    const fs::path racine = racineAffichee(demo);
+    if (!chargeRacine(racine))
         return false;
     Etat().NomProgramme = "zozivezo";
     Etat().Dossiers = DossiersDe(racine);
@@ -740,13 +549,21 @@ bool prendTout(const QDir& dossier)
         EnregistrePageCirculation(*fenetre.Hote);
         EnregistrePagePlaques(*fenetre.Hote);
         EnregistrePageBackup(*fenetre.Hote);
-        fenetre.resize(TailleFenetreCaptures);
+        TFormPeriphIO::OuvreLibellesES() = OuvreLibellesES;
+        // The plate page's zone pickers, windows of their own that the program makes at its start.
+        TDRectangle selecteurRouge;
+        TRectangle2 selecteurVert;
+        fenetre.FixeSelecteursZone(&selecteurRouge, &selecteurVert);
         fenetre.show();
+        // The program opens maximised on a 1280 x 800 screen; Qt's offscreen screen is smaller:
+        // the window gets that size once shown.
+        QCoreApplication::processEvents();
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.resize(TailleFenetreCaptures);
+        QCoreApplication::processEvents();
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);
         ok &= captureApercu(fenetre, dossier);
-        ok &= CaptureApercuAnalyse(dossier);
-        ok &= CaptureLecturePlaques(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok;

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <string>
 
+#include "viewer/panes/image_voie.h"
+
 inline constexpr int NombreEmplacements = 16;
 
 // The title-bar state of a pane, as the overlay's status refresh sets it.
@@ -24,9 +26,9 @@ public:
     virtual ~AfficheurVoies() = default;
     // Slot 0..15; false when the window has no controls there.
     virtual bool LieControles(int emplacement) = 0;
-    // Shows the picture on the slot's control; propre is the picture's own size, which the
-    // control keeps for the real-size view, the aspect rule and the marks.
-    virtual void PeintImage(int emplacement, const QImage& montree, QSize propre) = 0;
+    // Shows the picture on the slot's control; its own size, which the control keeps for the
+    // real-size view, the aspect rule and the marks, and its origin, which a photo takes.
+    virtual void PeintImage(int emplacement, const ImageVoie& image) = 0;
     virtual void Legende(int emplacement, const std::string& texte) = 0;
     virtual void EtatTitre(int emplacement, const EtatTitreVoie& etat) = 0;
     // The overlay choice "Montrer".

@@ -110,8 +110,9 @@ void EtapeJpeg::Affiche(const uint8_t* jpeg, int32_t longueur, int diviseur, int
                           static_cast<int32_t>(image.bytesPerLine())))
         return;
     Compte(largeur, hauteur);
+    // The compressed picture goes with it: a photo decodes it whole.
     if (plan.peindre)
-        Peint(std::move(image), propre);
+        Peint({std::move(image), propre, OrigineImage::DepuisJpeg(jpeg, longueur)});
 }
 
 // Whether the picture is shown (every second one only at fluidity 1) and the zoom crop applied
@@ -148,9 +149,8 @@ void EtapeJpeg::Compte(int largeur, int hauteur)
     ++CompteurAffichage;
 }
 
-void EtapeJpeg::Peint(QImage image, QSize propre)
+void EtapeJpeg::Peint(ImageVoie voie)
 {
-    ImageVoie voie{std::move(image), propre};
     ++Peintes;
     synchronise_([this, &voie] {
         if (!PeintVoie(voie_, std::move(voie)))

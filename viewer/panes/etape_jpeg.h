@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "libs/codec/jpeg_panneau.h"
+#include "viewer/panes/image_voie.h"
 #include "platform/clock.h"
 #include "viewer/panes/regles_mjpeg.h"
 
@@ -57,7 +58,7 @@ private:
     void Affiche(const uint8_t* jpeg, int32_t longueur, int diviseur, int emplacement);
     Plan Prepare(int largeur, int hauteur);
     void Compte(int largeur, int hauteur);
-    void Peint(QImage image, QSize propre);
+    void Peint(ImageVoie image);
 
     const int voie_;
     zr8::Clock& horloge_;

@@ -6,11 +6,13 @@
 #include <QSize>
 #include <cstdint>
 
+#include "viewer/panes/origine_image.h"
 #include "viewer/panes/regles_mjpeg.h"
 
 struct ImageVoie {
     QImage Montree;  // top-down, scaled to the control
     QSize Propre;    // the picture's own size (after the crop)
+    OrigineImage Origine; // where a photo takes it again at the camera's size
     bool Valide() const { return !Montree.isNull(); }
 };
 

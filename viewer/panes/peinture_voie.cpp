@@ -28,6 +28,6 @@ bool PeintVoie(int voie, ImageVoie image)
         return false;
     if (montre)
         DessineMarques(image.Montree, image.Propre, marques);
-    afficheur->PeintImage(emplacement, image.Montree, image.Propre);
+    afficheur->PeintImage(emplacement, image);
     return true;
 }

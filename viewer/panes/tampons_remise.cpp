@@ -19,7 +19,7 @@ uint8_t* TamponsRemise::Libre() const
     return nullptr;
 }
 
-void TamponsRemise::Remet(uint8_t* tampon, int32_t taille)
+void TamponsRemise::Remet(uint8_t* tampon, int32_t taille, OrigineImage origine)
 {
     std::lock_guard<std::mutex> garde(verrou_);
     const int i = Indice(tampon);
@@ -28,6 +28,7 @@ void TamponsRemise::Remet(uint8_t* tampon, int32_t taille)
     const bool reveil = prete_ == Aucun; // a picture already waiting woke the reader
     prete_ = i;
     tailles_[static_cast<std::size_t>(i)] = taille;
+    origines_[static_cast<std::size_t>(i)] = std::move(origine);
     if (reveil && lecteur_ != nullptr)
         lecteur_->Wake();
 }
@@ -50,7 +51,7 @@ TamponsRemise::ImageRemise TamponsRemise::Tient()
     if (tenue_ == Aucun)
         return {};
     const auto i = static_cast<std::size_t>(tenue_);
-    return {tampons_[i].get(), tailles_[i]};
+    return {tampons_[i].get(), tailles_[i], origines_[i]};
 }
 
 void TamponsRemise::Relache()

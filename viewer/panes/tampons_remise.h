@@ -13,6 +13,8 @@
 #include <memory>
 #include <mutex>
 
+#include "viewer/panes/origine_image.h"
+
 namespace zr8 {
 class WorkerThread;
 }
@@ -25,6 +27,7 @@ public:
     struct ImageRemise {
         const uint8_t* Octets = nullptr; // nullptr when no picture waited
         int32_t Taille = 0;
+        OrigineImage Origine; // the decoder whose last picture it is
     };
 
     TamponsRemise() = default;
@@ -37,7 +40,8 @@ public:
     // none is allocated).
     uint8_t* Libre() const;
     // Hands over the picture written into `tampon`, a buffer Libre gave; any other is ignored.
-    void Remet(uint8_t* tampon, int32_t taille);
+    // `origine` names the decoder it came from, for a photo at its own size.
+    void Remet(uint8_t* tampon, int32_t taille, OrigineImage origine = {});
     // Drops the waiting picture and frees the buffers but the held one, kept for later.
     void Libere();
 
@@ -67,6 +71,7 @@ private:
     mutable std::mutex verrou_;
     std::array<std::unique_ptr<uint8_t[]>, 2> tampons_;
     std::array<int32_t, 2> tailles_{};
+    std::array<OrigineImage, 2> origines_{};
     int prete_ = Aucun;  // the waiting buffer
     int tenue_ = Aucun;  // the held buffer
     zr8::WorkerThread* lecteur_ = nullptr;

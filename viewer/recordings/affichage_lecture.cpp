@@ -27,39 +27,67 @@ bool MinutesTerminees()
     return toutes;
 }
 
-// The second of the position from the reference pane's progress, at most 59.
+// True while the pane is one of the mosaic and plays a recording.
+bool Joue(int voie)
+{
+    if (voie < 0 || voie >= VoiesMosaiqueLecture())
+        return false;
+    bool joue = false;
+    SousVerrouVoie(voie, [&joue](FicheVoie& f) { joue = f.LectureActive != 0; });
+    return joue;
+}
+
+// The second of the position from the pane's progress, at most 59; never below the second
+// already shown, so that a slower pane taking over does not run the time back. The minute advance
+// and every move of the position by the user set the second themselves.
 void SecondeDeReference(int voie)
 {
     double avancement = 0;
     SousVerrouVoie(voie, [&avancement](FicheVoie& f) { avancement = f.AvancementMinute; });
     const int seconde = std::clamp(static_cast<int>(avancement * 60 * 0.01), 0, 59);
-    ModifiePositionMagneto([seconde](PositionLecture& p) { p.Seconde = seconde; });
+    ModifiePositionMagneto([seconde](PositionLecture& p) { p.Seconde = std::max(p.Seconde, seconde); });
+}
+
+// The pane whose progress gives the second at this tick: the forced one at a forced update (the
+// kept reference is then chosen again), else the kept reference while it plays, else the first
+// pane with a new picture, which is kept from then on.
+int ReferenceDuTop(ControleMagneto& controle, const ImagesDuTop& images, bool force)
+{
+    if (force) {
+        controle.VoieReference = -1;
+        return images.Forcee;
+    }
+    if (!Joue(controle.VoieReference))
+        controle.VoieReference = images.Premiere;
+    return controle.VoieReference;
 }
 
 } // namespace
 
-int VoieReferenceLecture(bool force)
+ImagesDuTop PrendImagesAffichees()
 {
-    int reference = -1;
+    ImagesDuTop images;
     for (int voie = 0; voie < VoiesMosaiqueLecture(); ++voie)
         SousVerrouVoie(voie, [&](FicheVoie& f) {
             const bool nouvelle = f.ImageAffichee != 0;
             f.ImageAffichee = 0;
             const bool active = f.VoieActive != 0 || f.LectureActive != 0;
             const bool joue = f.LectureActive != 0;
-            if (!force && reference < 0 && nouvelle && active && joue)
-                reference = voie;
-            if (force && joue && (!nouvelle || !active))
-                reference = voie;
+            if (images.Premiere < 0 && nouvelle && active && joue)
+                images.Premiere = voie;
+            if (joue && (!nouvelle || !active))
+                images.Forcee = voie;
         });
-    return reference;
+    return images;
 }
 
 void EtapesLectureAffichage(ControleMagneto& controle, bool modeMagneto)
 {
-    const int reference = VoieReferenceLecture(controle.PrendDebutLecture());
+    const bool force = controle.PrendDebutLecture();
+    const ImagesDuTop images = PrendImagesAffichees();
     if (!modeMagneto || !controle.EnLecture())
         return;
+    const int reference = ReferenceDuTop(controle, images, force);
     if (reference >= 0) {
         controle.AttenteFinMinute = false;
         if (MinutesTerminees()) {
@@ -78,5 +106,5 @@ void EtapesLectureAffichage()
     if (ControleMagneto* controle = ControleMagnetoCourant())
         EtapesLectureAffichage(*controle, Lecteur().ModeLive.load() == 0);
     else
-        VoieReferenceLecture(false);
+        PrendImagesAffichees();
 }

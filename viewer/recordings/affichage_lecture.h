@@ -6,11 +6,20 @@
 
 class ControleMagneto;
 
-// The reference pane of this tick, -1 none. Takes and clears every pane's new-picture flag;
-// `force` (the start flag of the controls) picks the last playing pane that had no new picture
-// or is not active, else the first playing pane with a new picture is the reference.
-int VoieReferenceLecture(bool force);
+// What the panes' new-picture flags of one tick say, each flag taken and cleared: the first pane
+// that plays and showed a new picture, and the last pane that plays without a new picture (or
+// while not active), which the forced update after a start or a minute change reads; -1 none.
+struct ImagesDuTop {
+    int Premiere = -1;
+    int Forcee = -1;
+};
+ImagesDuTop PrendImagesAffichees();
+
 // Both steps with the controls of the main window (nothing more than the flag taking without
-// them, nor in live mode).
+// them, nor in live mode). The reference pane is kept from tick to tick: the forced update after
+// a start or a minute change lets the next pane with a new picture become it, and a reference
+// that no longer plays gives way the same. Panes that play at different paces (an MJPEG pane
+// keeps its minute's speed) report different progress: the second shown while playing never goes
+// back within its minute, whichever pane gives it.
 void EtapesLectureAffichage();
 void EtapesLectureAffichage(ControleMagneto& controle, bool modeMagneto);

@@ -206,6 +206,7 @@ void ControleMagneto::DemarreLecture()
         f.DemandeImagePosition = 0;
     });
     AttenteFinMinute = false;
+    VoieReference = -1;
     etat_.CalendrierActif = false;
     Appelle(liens_.VideFenetresCaisses);
     LanceLectureVoies();
@@ -243,6 +244,7 @@ void ControleMagneto::ArreteLecture()
     etat_.LabelEtatPlay = "STOP";
     PourChaqueVoieMosaique([](FicheVoie& f) { f.MinuteTerminee = 0; });
     AttenteFinMinute = false;
+    VoieReference = -1;
     PourChaqueCamera([](FicheVoie& f, const FicheCamera&) {
         f.LecturePause = 0;
         f.ArretLecture = 1;

@@ -123,8 +123,10 @@ public:
     bool IgnoreChangementCurseur() const { return ignore_; }
     // Set 500 ms after a start or a minute change; the display timer takes it.
     bool PrendDebutLecture() { return std::exchange(debutLecture_, false); }
-    // The display timer's minute-in-progress flag.
+    // The display timer's minute-in-progress flag, and the pane whose progress it shows (-1
+    // none yet); both cleared at every start and stop.
     bool AttenteFinMinute = false;
+    int VoieReference = -1;
     const EtatCommandesMagneto& Etat() const { return etat_; }
 
 private:

@@ -283,8 +283,10 @@ void TH_MagnetoADSLReduit::MontreImageVoie(int32_t debut, int32_t fin)
         return;
     }
     affichage_.ImageJpeg = std::move(*image);
-    if (LieAffichage(affichage_, outils_.Fenetres) == 0)
+    if (LieAffichage(affichage_, outils_.Fenetres) == 0) {
+        affichage_.OrigineJpeg = OrigineImage::DepuisJpeg(Flux.get() + debut, fin - debut);
         AfficheImageGDI(affichage_);
+    }
 }
 
 void TH_MagnetoADSLReduit::Consomme(int32_t n)

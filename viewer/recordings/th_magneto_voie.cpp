@@ -822,10 +822,17 @@ void ThMagnetoVoie::Remet(Passe& passe)
         if (avancement >= 0)
             f.AvancementMinute = avancement;
         if (remet && passe.remise)
-            f.Remise.Remet(passe.image, passe.tailleImage);
+            f.Remise.Remet(passe.image, passe.tailleImage, OrigineDecodeur(passe.codec));
         if (passe.montre)
             NumeroImageRemise = n;
     });
+}
+
+// The playback decoder instance whose last picture a handed picture is.
+OrigineImage ThMagnetoVoie::OrigineDecodeur(int32_t codec) const
+{
+    const auto genre = codec == CodecMpeg4 ? OrigineImage::Genre::Mpeg4 : OrigineImage::Genre::H264;
+    return OrigineImage::DepuisDecodeur(genre, NumeroDecodeurMagneto(Voie));
 }
 
 // Whether the picture about to be decoded is handed to the pane: always for a single picture,

@@ -104,6 +104,7 @@ private:
     void FinMinute(Passe& passe);
     void MinuteManquee(const std::string& trace);
     bool RouteImage(int32_t codec) const;
+    OrigineImage OrigineDecodeur(int32_t codec) const;
     bool Lie();
     bool Attends(int64_t ms);
     bool Stop() const;

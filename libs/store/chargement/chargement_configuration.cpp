@@ -1,5 +1,6 @@
 #include "libs/store/chargement/chargement_configuration.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/cp1252.h"
@@ -7,6 +8,7 @@
 #include "libs/store/actions_differees.h"
 #include "libs/store/chargement/etat_chargement.h"
 #include "libs/store/chargement/integrite.h"
+#include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/historique.h"
 #include "libs/store/messages.h"
@@ -18,38 +20,50 @@
 namespace {
 
 struct Etape {
-    bool (*charge)();
+    ChargeurParametres charge;
     const char* ligne; // UTF-8 here, Windows-1252 in the box
 };
 
-template <bool (*Chargeur)(const std::filesystem::path&)> bool depuisDonnees()
+// The fixed order of the load of the parameter files.
+const Etape Etapes[] = {
+    {ChargeParametresCameras, "Erreur lors du chargement des paramètres des Caméras\r\n"},
+    {ChargeParametresPeripheriques, "Erreur lors du chargement des paramètres des Périphériques\r\n"},
+    {ChargeParametresUtilisateurs, "Erreur lors du chargement des paramètres des Utilisateurs\r\n"},
+    {ChargeParametresFeries, "Erreur lors du chargement des paramètres des jours fériés\r\n"},
+    {ChargeParametresEnregistreurs, "Erreur lors du chargement des paramètres de l'Enregistreur\r\n"},
+    {ChargeParametresTransmetteurs, "Erreur lors du chargement des paramètres du Transmetteur d'alarmes\r\n"},
+    {ChargeParametresAlarmes, "Erreur lors du chargement des paramètres des Alarmes\r\n"},
+    {ChargeParametresMonitoring, "Erreur lors du chargement des paramètres du Monitoring\r\n"},
+    {ChargeParametresPlans, "Erreur lors du chargement des paramètres des Plans\r\n"},
+    {ChargeParametresDestinataires, "Erreur lors du chargement des paramètres des Destinataires alarmes\r\n"},
+    {ChargeParametresCaisses, "Erreur lors du chargement des paramètres des Points de vente\r\n"},
+    {ChargeParametresPlaques, "Erreur lors du chargement des paramètres des Plaques\r\n"},
+    {ChargeParametresAcces, "Erreur lors du chargement des paramètres des Accès\r\n"},
+    {ChargeParametresMesures, "Erreur lors du chargement des paramètres des Mesures\r\n"},
+    {ChargeParametresRecoFaces, "Erreur lors du chargement des paramètres des reconnaissances faciales\r\n"},
+    {ChargeParametresTelecommandes, "Erreur lors du chargement des paramètres des Télécommande\r\n"},
+};
+
+constexpr const char* LigneImages = "Erreur lors du chargement des images de références et vignettes\r\n";
+
+// The lines of the files of `repDonnees` that fail to load into the tables.
+std::string chargeFichiers(const std::filesystem::path& repDonnees)
 {
-    return Chargeur(RepertoireParametres());
+    std::string rapport;
+    for (const Etape& etape : Etapes)
+        if (!etape.charge(repDonnees))
+            rapport += zr8::ansi(etape.ligne);
+    return rapport;
 }
 
-// The fixed order of the load; the picture backup comes after the cameras, whose labels it uses.
-const Etape Etapes[] = {
-    {depuisDonnees<ChargeParametresCameras>, "Erreur lors du chargement des paramètres des Caméras\r\n"},
-    {depuisDonnees<ChargeParametresPeripheriques>, "Erreur lors du chargement des paramètres des Périphériques\r\n"},
-    {depuisDonnees<ChargeParametresUtilisateurs>, "Erreur lors du chargement des paramètres des Utilisateurs\r\n"},
-    {depuisDonnees<ChargeParametresFeries>, "Erreur lors du chargement des paramètres des jours fériés\r\n"},
-    {depuisDonnees<ChargeParametresEnregistreurs>, "Erreur lors du chargement des paramètres de l'Enregistreur\r\n"},
-    {depuisDonnees<ChargeParametresTransmetteurs>,
-     "Erreur lors du chargement des paramètres du Transmetteur d'alarmes\r\n"},
-    {depuisDonnees<ChargeParametresAlarmes>, "Erreur lors du chargement des paramètres des Alarmes\r\n"},
-    {depuisDonnees<ChargeParametresMonitoring>, "Erreur lors du chargement des paramètres du Monitoring\r\n"},
-    {depuisDonnees<ChargeParametresPlans>, "Erreur lors du chargement des paramètres des Plans\r\n"},
-    {depuisDonnees<ChargeParametresDestinataires>,
-     "Erreur lors du chargement des paramètres des Destinataires alarmes\r\n"},
-    {depuisDonnees<ChargeParametresCaisses>, "Erreur lors du chargement des paramètres des Points de vente\r\n"},
-    {depuisDonnees<ChargeParametresPlaques>, "Erreur lors du chargement des paramètres des Plaques\r\n"},
-    {depuisDonnees<ChargeParametresAcces>, "Erreur lors du chargement des paramètres des Accès\r\n"},
-    {depuisDonnees<ChargeParametresMesures>, "Erreur lors du chargement des paramètres des Mesures\r\n"},
-    {depuisDonnees<ChargeParametresRecoFaces>,
-     "Erreur lors du chargement des paramètres des reconnaissances faciales\r\n"},
-    {depuisDonnees<ChargeParametresTelecommandes>, "Erreur lors du chargement des paramètres des Télécommande\r\n"},
-    {SauveImagesCameras, "Erreur lors du chargement des images de références et vignettes\r\n"},
-};
+// One box for every failing step; true when there was none.
+bool signaleEchecs(const std::string& rapport)
+{
+    if (rapport.empty())
+        return true;
+    AfficheMessage(rapport, "Initialisation", zr8::BoiteOk, true);
+    return false;
+}
 
 // The three values of recorder record 0 used by the acquisition and analysis code.
 void retientValeursEnregistreur()
@@ -58,18 +72,44 @@ void retientValeursEnregistreur()
     FixeDestinations({r.PortAlarmeMonitoring(), r.PortGestionAlarmes(), r.AdresseGestionAlarmes().substr(0, 20)});
 }
 
+// The steps that follow a load of every file: the repairs, the values kept from the recorder
+// record, the working copy of the deferred actions.
+void termineChargement()
+{
+    if (!VerifieIntegrite())
+        AfficheMessage(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
+                       zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
+    retientValeursEnregistreur();
+    ChargeActionsDifferees();
+}
+
+// The history's folder and cap from the recorder file on disk, and the skin.
+void prendValeursFichiers()
+{
+    const std::filesystem::path& donnees = Etat().Dossiers.RepDonnees;
+    ChoisitDossierHistorique(donnees);
+    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
+    LitSkin();
+}
+
 } // namespace
 
 bool ChargeTousParametres()
 {
-    std::string rapport;
-    for (const Etape& etape : Etapes)
-        if (!etape.charge())
-            rapport += zr8::ansi(etape.ligne);
-    if (rapport.empty())
-        return true;
-    AfficheMessage(rapport, "Initialisation", zr8::BoiteOk, true);
-    return false;
+    std::string rapport = chargeFichiers(RepertoireParametres());
+    // The picture backup comes after the cameras, whose labels it uses.
+    if (!SauveImagesCameras())
+        rapport += zr8::ansi(LigneImages);
+    return signaleEchecs(rapport);
+}
+
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees)
+{
+    // The tables are far too large for the stack.
+    const auto enPlace = std::make_unique<TablesParametres>(Tables());
+    const std::string rapport = chargeFichiers(repDonnees);
+    Tables() = *enPlace;
+    return signaleEchecs(rapport);
 }
 
 bool ChargeEtVerifieParametres()
@@ -77,11 +117,7 @@ bool ChargeEtVerifieParametres()
     Tables().ConfigModifiee = 0;
     if (!ChargeTousParametres())
         return false;
-    if (!VerifieIntegrite())
-        AfficheMessage(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
-                       zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
-    retientValeursEnregistreur();
-    ChargeActionsDifferees();
+    termineChargement();
     return true;
 }
 
@@ -89,9 +125,23 @@ bool ChargeConfigurationProgramme()
 {
     if (!ChargeEtVerifieParametres())
         return false;
-    const std::filesystem::path& donnees = Etat().Dossiers.RepDonnees;
-    ChoisitDossierHistorique(donnees);
-    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(donnees)));
-    LitSkin();
+    prendValeursFichiers();
+    return true;
+}
+
+bool RelitConfigurationProgramme()
+{
+    LitIniEtMotsDePasse();
+    Tables().ConfigModifiee = 0;
+    const std::string rapport = chargeFichiers(RepertoireParametres());
+    // The picture backup only serves a quit without saving: when it fails, the box says so and
+    // the values and actions of the restored files are still taken, so that nothing of the
+    // replaced files stays in use.
+    const bool images = SauveImagesCameras();
+    signaleEchecs(rapport + (images ? std::string() : zr8::ansi(LigneImages)));
+    if (!rapport.empty())
+        return false;
+    termineChargement();
+    prendValeursFichiers();
     return true;
 }

@@ -5,6 +5,7 @@
 //
 // The load-time checks of the records are those installed in ControlesChargement() (the program
 // entry calls InstalleCorrections before this load).
+#include <filesystem>
 
 // The whole start-up load; false when a file or the picture backup failed (the "Initialisation"
 // box has listed them): the program then ends.
@@ -12,9 +13,19 @@ bool ChargeEtVerifieParametres();
 
 // What the program takes from its configuration files once the program INI is read, as the
 // start does it: the whole load above, then the history's folder and cap from the recorder file
-// on disk and the skin. False when the load failed. A restore calls it after reading the INI
-// again, so that every value kept from the files is the restored one.
+// on disk and the skin. False when the load failed.
 bool ChargeConfigurationProgramme();
+
+// After a restore has replaced the files: everything the start reads from them, in its order
+// (LitIniEtMotsDePasse, then ChargeConfigurationProgramme), except that a failed picture backup
+// is only reported: the program has to go on with the restored files. False when a file failed
+// to load (the "Initialisation" box has said which).
+bool RelitConfigurationProgramme();
+
+// Loads the 16 parameter files of `repDonnees` into the tables, as the start loads them, then
+// puts the tables back as they were: nothing in memory changes. True when every file loaded;
+// otherwise the "Initialisation" box has listed those that did not.
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees);
 
 // Loads the 16 files then takes the picture backup, each step whatever the others gave; every
 // failing step adds its line to one "Initialisation" box. True when all succeeded.

@@ -28,6 +28,19 @@ inline constexpr int32_t CapaciteMesures = 100;
 inline constexpr int32_t CapaciteRecoFaces = 100;
 inline constexpr int32_t CapaciteTelecommandes = 100;
 
+// A byte shared between threads that a copy of the tables carries along (a copy is taken to put
+// the tables back after a trial load).
+struct OctetCopiable : std::atomic<uint8_t> {
+    using std::atomic<uint8_t>::atomic;
+    using std::atomic<uint8_t>::operator=;
+    OctetCopiable(const OctetCopiable& autre) noexcept : std::atomic<uint8_t>(autre.load()) {}
+    OctetCopiable& operator=(const OctetCopiable& autre) noexcept
+    {
+        store(autre.load());
+        return *this;
+    }
+};
+
 struct TablesParametres {
     std::array<ParametresEnregistreur, CapaciteEnregistreurs> ParametresEnregistreurs{};
     int32_t NbEnregistreurs = 0;
@@ -65,7 +78,7 @@ struct TablesParametres {
     int32_t NbTelecommandes = 0;
 
     // An unsaved change: set by every load-time correction and every page that changes a record.
-    std::atomic<uint8_t> ConfigModifiee{0};
+    OctetCopiable ConfigModifiee{0};
 
     // Copies made by the recorder saver for the rebuild of the general multi-site file.
     std::string LibelleEnregistreurCsv;  // at most 20 characters

@@ -34,5 +34,6 @@ enum class FichierParametres {
     RecoFaces,
     Telecommandes,
 };
+inline constexpr int NbFichiersParametres = int(FichierParametres::Telecommandes) + 1;
 
 const TextesFichier& TextesDe(FichierParametres f);

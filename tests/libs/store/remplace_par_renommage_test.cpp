@@ -141,7 +141,7 @@ protected:
 
 TEST_F(Groupe, EveryFileIsReplacedAndNoTemporaryRemains)
 {
-    fs::path echec;
+    EchecRemplacement echec;
     ASSERT_TRUE(RemplaceTousParRenommage(nouveaux(), echec));
     const std::map<std::string, std::string> attendu{
         {"a.dat", "nouveau a"}, {"b.dat", "nouveau b"}, {"c.dat", "nouveau c"}, {"d.dat", "nouveau d"}};
@@ -152,7 +152,7 @@ TEST_F(Groupe, EveryFileIsReplacedAndNoTemporaryRemains)
 TEST_F(Groupe, ARenameFailingPartwayPutsTheReplacedFilesBack)
 {
     int appels = 0;
-    fs::path echec;
+    EchecRemplacement echec;
     const bool ok = RemplaceTousParRenommage(nouveaux(), echec, [&appels](const char* de, const char* vers) {
         if (++appels == 3) {
             errno = EIO;
@@ -162,8 +162,44 @@ TEST_F(Groupe, ARenameFailingPartwayPutsTheReplacedFilesBack)
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(errno, EIO);
-    EXPECT_EQ(echec, dossier / "c.dat");
+    EXPECT_EQ(echec.fichier, dossier / "c.dat");
+    EXPECT_TRUE(echec.nonRemises.empty());
     EXPECT_EQ(contenu(dossier.path()), avant) << "old contents back, the new file gone, no temporary file";
+}
+
+// The third rename fails, and by then a and the new b have become folders that nothing can be
+// renamed over or unlinked: the failure names both, a's old content stays in its copy, c and d
+// are as they were.
+TEST_F(Groupe, ARollBackThatFailsNamesTheFilesNotPutBack)
+{
+    int appels = 0;
+    EchecRemplacement echec;
+    const bool ok = RemplaceTousParRenommage(nouveaux(), echec, [&](const char* de, const char* vers) {
+        if (++appels < 3)
+            return std::rename(de, vers);
+        for (const char* nom : {"a.dat", "b.dat"}) {
+            fs::remove(dossier / nom);
+            fs::create_directories(dossier / nom / "occupe");
+        }
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(echec.fichier, dossier / "c.dat");
+    ASSERT_EQ(echec.nonRemises.size(), 2u);
+    EXPECT_EQ(echec.nonRemises[0].cible, dossier / "a.dat");
+    ASSERT_FALSE(echec.nonRemises[0].copie.empty());
+    EXPECT_EQ(echec.nonRemises[0].copie.parent_path(), dossier.path());
+    EXPECT_EQ(zr8::test::readFile(echec.nonRemises[0].copie), "ancien a");
+    EXPECT_EQ(echec.nonRemises[1].cible, dossier / "b.dat");
+    EXPECT_TRUE(echec.nonRemises[1].copie.empty()) << "b did not exist before";
+    EXPECT_EQ(zr8::test::readFile(dossier / "c.dat"), "ancien c");
+    EXPECT_EQ(zr8::test::readFile(dossier / "d.dat"), "ancien d");
+    std::size_t entrees = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier.path()))
+        ++entrees;
+    EXPECT_EQ(entrees, 5u) << "a, b, c, d and a's copy: no other temporary file";
 }
 
 // A target that is a folder cannot be replaced: nothing is renamed at all.
@@ -171,9 +207,9 @@ TEST_F(Groupe, ATargetThatIsAFolderChangesNothing)
 {
     fs::create_directory(dossier / "b.dat");
     avant = contenu(dossier.path());
-    fs::path echec;
+    EchecRemplacement echec;
     EXPECT_FALSE(RemplaceTousParRenommage(nouveaux(), echec));
-    EXPECT_EQ(echec, dossier / "b.dat");
+    EXPECT_EQ(echec.fichier, dossier / "b.dat");
     EXPECT_EQ(contenu(dossier.path()), avant);
 }
 

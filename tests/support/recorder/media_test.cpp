@@ -12,15 +12,16 @@ namespace fs = std::filesystem;
 
 namespace recorder_test {
 
-bool FaitMedia(const fs::path& dossier, const std::string& libelle, const std::string& extension)
+bool FaitMedia(const fs::path& dossier, const std::string& libelle, const std::string& extension, int largeur,
+               int hauteur)
 {
     fs::create_directories(dossier);
     const fs::path sortie = dossier / (libelle + extension);
     if (extension == ".264")
-        return codec_test::EncodeMire(sortie, Largeur, Hauteur, 50, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264");
+        return codec_test::EncodeMire(sortie, largeur, hauteur, 50, {"-c:v", "libx264", "-bf", "0", "-g", "25"}, "h264");
     if (extension == ".m4v")
-        return codec_test::EncodeMire(sortie, Largeur, Hauteur, 50, {"-c:v", "mpeg4", "-bf", "0", "-g", "25"}, "m4v");
-    return codec_test::EncodeMire(sortie, Largeur, Hauteur, 50, {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}, "mjpeg");
+        return codec_test::EncodeMire(sortie, largeur, hauteur, 50, {"-c:v", "mpeg4", "-bf", "0", "-g", "25"}, "m4v");
+    return codec_test::EncodeMire(sortie, largeur, hauteur, 50, {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p"}, "mjpeg");
 }
 
 bool FaitSon(const fs::path& dossier, const std::string& libelle)

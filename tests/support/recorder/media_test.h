@@ -14,8 +14,10 @@ inline constexpr int Largeur = 160;
 inline constexpr int Hauteur = 96;
 
 // Two seconds at 25 pictures a second, a key picture each second, no B-pictures:
-// <label>.264 (H.264), .m4v (MPEG-4) or .mjpeg; and two seconds of µ-law sound (<label>.ulaw).
-bool FaitMedia(const std::filesystem::path& dossier, const std::string& libelle, const std::string& extension);
+// <label>.264 (H.264), .m4v (MPEG-4) or .mjpeg, of Largeur x Hauteur unless told; and two seconds
+// of µ-law sound (<label>.ulaw).
+bool FaitMedia(const std::filesystem::path& dossier, const std::string& libelle, const std::string& extension,
+               int largeur = Largeur, int hauteur = Hauteur);
 bool FaitSon(const std::filesystem::path& dossier, const std::string& libelle);
 
 // What ffprobe reads in a file of the given format: "width,height,pictures", empty on failure.

@@ -218,6 +218,29 @@ TEST_F(PanneauVideo, WholeJpegPicturesAreDecodedInAGraphOfAnotherCodec)
     EXPECT_EQ(largeur, 320);
 }
 
+// The panel's photo is its decoder's last picture at the stream's own size, whatever the panel's
+// size, zoom or letter-box; once the decoder is dropped, the panel as painted.
+TEST_F(PanneauVideo, ThePhotoIsTheLastPictureAtTheStreamsOwnSize)
+{
+    panneau.resize(96, 54);
+    for (const Flux* flux : {&FluxH264, &FluxMPG4, &FluxMJPG}) {
+        SCOPED_TRACE(flux->nom);
+        panneau.Stop();
+        Demarre(flux->mode);
+        panneau.SetZoom(25, 25, 50, 50);
+        PousseTout(Decoupe(Chemin(flux->nom)));
+        const QImage photo = panneau.ImagePhoto().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(photo.size(), QSize(320, 240));
+        const Octets trames = ImagesFfmpeg(Chemin(flux->nom));
+        const std::size_t trame = 320 * 240 * 3;
+        EXPECT_GT(PsnrEcran(photo, trames.data() + 11 * trame), 35.0) << "the last picture pushed";
+        EXPECT_LT(PsnrEcran(photo, trames.data() + 6 * trame), 30.0) << "not an earlier one";
+    }
+    panneau.SetZoom(0, 0, 0, 0);
+    panneau.Stop();
+    EXPECT_EQ(panneau.ImagePhoto().size(), QSize(96, 54));
+}
+
 TEST_F(PanneauVideo, ZoomGivesTheCropSize)
 {
     Demarre(ModeMJPG);

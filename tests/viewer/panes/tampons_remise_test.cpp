@@ -87,7 +87,7 @@ TEST(RemiseVoie, TheWriterGetsNeitherTheWaitingNorTheHeldBuffer)
     remise.Alloue();
     uint8_t* a = remise.Libre();
     ASSERT_NE(a, nullptr);
-    remise.Remet(a, 10);
+    remise.Remet(a, 10, OrigineImage::DepuisDecodeur(OrigineImage::Genre::H264, 7));
     EXPECT_TRUE(remise.ImageVisuPrete());
     EXPECT_EQ(remise.ImageVisu(), a);
     EXPECT_EQ(remise.TailleImageVisu(), 10);
@@ -98,6 +98,8 @@ TEST(RemiseVoie, TheWriterGetsNeitherTheWaitingNorTheHeldBuffer)
     const TamponsRemise::ImageRemise tenue = remise.Tient();
     EXPECT_EQ(tenue.Octets, a);
     EXPECT_EQ(tenue.Taille, 10);
+    EXPECT_EQ(tenue.Origine.Type, OrigineImage::Genre::H264) << "the decoder it came from goes with it";
+    EXPECT_EQ(tenue.Origine.Instance, 7);
     EXPECT_FALSE(remise.ImageVisuPrete());
     EXPECT_TRUE(remise.Occupee());
     EXPECT_EQ(remise.ImageVisuTenue(), a);

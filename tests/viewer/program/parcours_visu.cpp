@@ -46,10 +46,12 @@ std::string Aujourdhui()
 }
 
 // The live media of the 16 demo cameras (CAM2 JPEG, CAM3 MPEG-4, the others H.264).
-bool FaitMedia(const fs::path& media)
+bool FaitMedia(const fs::path& media, QSize taille)
 {
-    if (!recorder_test::FaitMedia(media, "CAM1", ".264") || !recorder_test::FaitMedia(media, "CAM2", ".mjpeg") ||
-        !recorder_test::FaitMedia(media, "CAM3", ".m4v"))
+    const auto fait = [&](const char* camera, const char* extension) {
+        return recorder_test::FaitMedia(media, camera, extension, taille.width(), taille.height());
+    };
+    if (!fait("CAM1", ".264") || !fait("CAM2", ".mjpeg") || !fait("CAM3", ".m4v"))
         return false;
     for (int n = 4; n <= 16; ++n)
         fs::copy_file(media / "CAM1.264", media / ("CAM" + std::to_string(n) + ".264"));
@@ -103,7 +105,9 @@ std::array<std::pair<int32_t, double>, NombreVoies> Compteurs()
 
 } // namespace
 
-Visu::Visu() { pret_ = p_.Pret() && Prepare(); }
+Visu::Visu() : Visu(QSize(recorder_test::Largeur, recorder_test::Hauteur)) {}
+
+Visu::Visu(QSize cameras) : cameras_(cameras) { pret_ = p_.Pret() && Prepare(); }
 
 bool Visu::Prepare()
 {
@@ -112,7 +116,7 @@ bool Visu::Prepare()
     p_.AjouteFichier(fs::path(ZR8_SOURCE_DIR) / "viewer/base/langues.csv", "langues.csv");
     if (const fs::path skins = fs::path(ZR8_TEST_BIN_DIR) / "Skins"; fs::is_directory(skins))
         p_.AjouteFichier(skins, "Skins");
-    if (!EcritConfigurationDemo(racine, {}) || !FaitMedia(racine / "media") ||
+    if (!EcritConfigurationDemo(racine, {}) || !FaitMedia(racine / "media", cameras_) ||
         !FaitFluxEnregistre(FluxEnregistreCam1()) || !FaitEnregistrements(racine, FluxEnregistreCam1()))
         return false;
     const int port = p_.LanceAnnexe("zr8_recorder",

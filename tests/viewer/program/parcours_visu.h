@@ -2,6 +2,7 @@
 // The viewer's journeys: the viewer's entry (DIRECT) run by the journey driver on a fresh copy of
 // the demo data, beside the recorder stand-in serving the demo cameras and four cameras'
 // recordings of today from 10:04 to 10:06.
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
@@ -26,6 +27,8 @@ inline constexpr size_t VoieMjpeg = 1;
 class Visu {
 public:
     Visu();
+    // The live cameras' media at that size (the recorder's test size otherwise).
+    explicit Visu(QSize cameras);
     // The root, the recordings and the stand-in are ready.
     bool Pret() const { return pret_; }
     zr8::test::Parcours& P() { return p_; }
@@ -59,6 +62,7 @@ private:
     bool Prepare();
 
     zr8::test::Parcours p_;
+    QSize cameras_;
     bool pret_ = false;
 };
 

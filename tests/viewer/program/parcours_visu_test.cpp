@@ -5,6 +5,8 @@
 
 #include <QScreen>
 
+#include <chrono>
+
 #include <unistd.h>
 
 #include "support/attente.h"
@@ -104,6 +106,54 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
         ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "pictures in the live panes"));
+    });
+}
+
+// The time "hh:mm:ss" of the playback label in seconds of the day; -1 when it reads otherwise.
+int SecondesDuJour(const QString& texte)
+{
+    const QStringList parties = texte.split(':');
+    if (parties.size() != 3)
+        return -1;
+    return parties[0].toInt() * 3600 + parties[1].toInt() * 60 + parties[2].toInt();
+}
+
+// At x 4 on four panes the MJPEG pane keeps the speed of its minute's start (x 1): the other panes
+// finish their minute a long while before it. The time the user reads while the recordings play
+// forward never runs back, through that wait and over the minute change that ends it.
+TEST(ParcoursVisu, AtX4WithAnMjpegPaneTheTimeShownNeverRunsBack)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    visu.Lance([&] {
+        ASSERT_TRUE(visu.LectureQuatreVoies());
+        ASSERT_TRUE(p.Glisse("x 1", 8));
+        ASSERT_EQ(Texte(p, "LabelVitesse"), "x 4");
+        const int premiere = SecondesDuJour(Texte(p, "LabelHeure"));
+        ASSERT_GE(premiere, 0) << Texte(p, "LabelHeure").toStdString();
+        const int minuteSuivante = (premiere / 60 + 1) * 60;
+        // Read every 100 ms until 5 s into the next minute (the slow pane's minute lasts 60 s).
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+        QString avant = Texte(p, "LabelHeure");
+        bool seulMjpegJoue = false;
+        for (int lu = premiere; lu < minuteSuivante + 5;) {
+            ASSERT_FALSE(p.Fini()) << "the viewer ended";
+            ASSERT_LT(std::chrono::steady_clock::now(), limite) << "still " << avant.toStdString();
+            zr8::test::Parcours::Patiente(100);
+            const std::vector<double> avancements = visu.Avancements(4);
+            const QString texte = Texte(p, "LabelHeure");
+            const int maintenant = SecondesDuJour(texte);
+            ASSERT_GE(maintenant, lu) << avant.toStdString() << " then " << texte.toStdString();
+            lu = maintenant;
+            avant = texte;
+            bool autresFinies = true;
+            for (size_t v = 0; v < avancements.size(); ++v)
+                if (v != parcours_visu::VoieMjpeg && avancements[v] < 99)
+                    autresFinies = false;
+            seulMjpegJoue = seulMjpegJoue || (autresFinies && avancements[parcours_visu::VoieMjpeg] < 80);
+        }
+        EXPECT_TRUE(seulMjpegJoue) << "the other panes had finished their minute while the MJPEG pane played on";
     });
 }
 

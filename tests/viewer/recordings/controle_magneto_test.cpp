@@ -134,6 +134,15 @@ protected:
     MinuteurTest& PlayAuto() { return *minuteurs.at(251); }
     MinuteurTest& DebutPlay() { return *minuteurs.at(500); }
     static FicheVoie& V(int voie) { return TableVoies[static_cast<std::size_t>(voie)]; }
+    // A tick of the display timer after `voie` showed a picture at `avancement` percent of its
+    // minute; the second it leaves in the position.
+    int TopApresImage(int voie, double avancement)
+    {
+        V(voie).ImageAffichee = 1;
+        V(voie).AvancementMinute = avancement;
+        EtapesLectureAffichage(*controle, true);
+        return PositionMagneto().Seconde;
+    }
 
     VueTest vue;
     MinuteurTest horlogeTimer{false, [] {}};
@@ -399,6 +408,94 @@ TEST_F(ControleMagnetoTest, LAvanceAttendToutesLesVoiesQuiJouent)
     V(2).AvancementMinute = 50;
     EtapesLectureAffichage(*controle, true);
     EXPECT_EQ(PositionMagneto().Seconde, 30);
+}
+
+// Four panes at x 4, one of them MJPEG, which keeps its minute's speed (x 1) and so lags. The
+// second shown follows the pane that became the reference and keeps to it; when another pane takes
+// over (the forced update after the start, a reference that stops playing), the time shown never
+// goes back within the minute; once the fast panes have finished, the minute shows its last
+// second until the MJPEG pane ends it too. The next minute starts from 0.
+TEST_F(ControleMagnetoTest, LaSecondeAfficheeNeReculeJamaisDansLaMinute)
+{
+    for (int voie = 0; voie < 4; ++voie)
+        Camera(("CAM" + std::to_string(voie)).c_str(), voie);
+    constexpr int Mjpeg = 1;
+    controle->DemarreLecture();
+    // One tick: the panes that showed a picture with their progress (percent), the panes that
+    // finished their minute, the forced update and a pane that stops playing; then the second.
+    struct Top {
+        std::vector<std::pair<int, double>> images;
+        std::vector<int> terminees;
+        bool force;
+        int arretee;
+        int seconde;
+    };
+    const Top tops[] = {
+        {{{2, 10}}, {}, false, -1, 6},                           // pane 2 showed first: the reference
+        {{{0, 40}, {Mjpeg, 4}, {2, 20}}, {}, false, -1, 12},     // kept, though pane 0 is first now
+        {{{0, 44}, {2, 22}}, {}, true, -1, 12},                  // forced: pane 3 (still at 0) is read
+        {{{Mjpeg, 6}, {2, 25}}, {}, false, -1, 12},              // the MJPEG pane showed first: 3 s
+        {{{Mjpeg, 30}, {2, 50}}, {}, false, -1, 18},
+        {{{0, 25}, {2, 70}}, {}, false, Mjpeg, 18},              // it stops: pane 0 (15 s) takes over
+        {{{0, 88.4}, {Mjpeg, 40}}, {}, false, -1, 53},
+        {{{Mjpeg, 45}}, {0, 2, 3}, false, -1, 59},               // pane 0 ended its minute at 100
+        {{{Mjpeg, 60}}, {0, 2, 3}, false, -1, 59},               // only the slow pane shows
+    };
+    for (const Top& t : tops) {
+        for (const auto& [voie, avancement] : t.images) {
+            V(voie).ImageAffichee = 1;
+            V(voie).AvancementMinute = avancement;
+        }
+        for (int voie : t.terminees) {
+            V(voie).MinuteTerminee = 1;
+            V(voie).AvancementMinute = 100;
+        }
+        if (t.force)
+            DebutPlay().Tire();
+        if (t.arretee >= 0)
+            V(t.arretee).LectureActive = 0;
+        EtapesLectureAffichage(*controle, true);
+        EXPECT_EQ(PositionMagneto().Minute, 0);
+        EXPECT_EQ(PositionMagneto().Seconde, t.seconde);
+        if (t.arretee >= 0)
+            V(t.arretee).LectureActive = 1;
+    }
+    V(Mjpeg).MinuteTerminee = 1;
+    EtapesLectureAffichage(*controle, true);
+    EXPECT_EQ(PositionMagneto().Minute, 1);
+    EXPECT_EQ(PositionMagneto().Seconde, 0);
+    // Half a second later the forced update, then the first pane to show a picture leads.
+    DebutPlay().Tire();
+    EtapesLectureAffichage(*controle, true);
+    EXPECT_EQ(PositionMagneto().Seconde, 0);
+    EXPECT_EQ(TopApresImage(3, 30), 18);
+}
+
+// A reference pane that leaves the mosaic (fewer panes) gives way to the first pane with a picture.
+TEST_F(ControleMagnetoTest, UneReferenceHorsDeLaMosaiqueEstRemplacee)
+{
+    for (int voie = 0; voie < 4; ++voie)
+        Camera(("CAM" + std::to_string(voie)).c_str(), voie);
+    controle->DemarreLecture();
+    EXPECT_EQ(TopApresImage(3, 20), 12);
+    NombreVoiesMosaique = 2;
+    V(3).AvancementMinute = 90;
+    EXPECT_EQ(TopApresImage(1, 40), 24);
+}
+
+// A seek while playing stops and starts again at the chosen second: the second may then be
+// earlier than the one shown before, and the panes' progress from there on moves it again.
+TEST_F(ControleMagnetoTest, UnRetourEnArriereDeLUtilisateurEstSuivi)
+{
+    Camera("CAM1", 0);
+    controle->DemarreLecture();
+    EXPECT_EQ(TopApresImage(0, 75), 45);
+    vue.FixeCurseur(C::Seconde, 10);
+    EXPECT_EQ(PositionMagneto().Seconde, 10);
+    PlayAuto().Tire();
+    ASSERT_TRUE(controle->EnLecture());
+    EXPECT_NEAR(V(0).AvancementMinute, 100.0 / 6, 1e-9);
+    EXPECT_EQ(TopApresImage(0, 20), 12);
 }
 
 TEST_F(ControleMagnetoTest, UneDateChoisieArreteEtVaASaPremiereHeure)

@@ -447,7 +447,7 @@ TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
         ASSERT_TRUE(octets);
         QImage lue;
         ASSERT_TRUE(lue.loadFromData(QByteArray(octets->data(), static_cast<qsizetype>(octets->size())), "JPG"));
-        EXPECT_EQ(lue.size(), image->size()) << "the picture as the pane shows it";
+        EXPECT_EQ(lue.size(), image->size()) << "a picture no decoder gave: as the pane shows it";
     }
     EXPECT_EQ(n, 1);
 }
@@ -477,7 +477,7 @@ TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForH264AndThePictureO
     TableVoies[0].CodecDirect = 1;
     f->TitresCommandes->PrendPhotoVoie(0);
     EXPECT_TRUE(photo.isVisible());
-    EXPECT_EQ(photo.Image1->pixmap().size(), image->size()) << "the picture as the pane shows it";
+    EXPECT_EQ(photo.Image1->pixmap().size(), image->size()) << "a picture no decoder gave: as the pane shows it";
     EXPECT_EQ(photo.Image1->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
 
     // A hidden pane picture leaves the window hidden; nothing is journalled in playback.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <functional>
@@ -130,6 +131,33 @@ TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
         if (!Admis(d))
             tout += d + "\n";
     EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
+}
+
+// The playback photo window with a 1920 x 1080 picture: the window lies inside the screen's
+// available area with the picture's shape, shows it whole, and the user can make it smaller; the
+// picture keeps its shape in a window of another shape.
+TEST_F(DialoguesVisibles_, ThePhotoWindowOfAFullHdPictureFitsTheScreenAndCanBeMadeSmaller)
+{
+    TPhotoMagneto photo;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    photo.AffichePhoto(image);
+    photo.show();
+    Releve(photo, "TPhotoMagneto");
+    EXPECT_TRUE(defauts.empty()) << defauts.front();
+    const QRect zone = photo.screen()->availableGeometry();
+    ASSERT_EQ(zone.size(), QSize(1280, 800));
+    EXPECT_TRUE(zone.contains(photo.frameGeometry())) << photo.frameGeometry().width() << "x"
+                                                      << photo.frameGeometry().height();
+    EXPECT_EQ(photo.width(), 1280);
+    EXPECT_NEAR(double(photo.width()) / photo.height(), 16.0 / 9.0, 0.01);
+
+    photo.resize(400, 100);
+    QApplication::processEvents();
+    ASSERT_EQ(photo.size(), QSize(400, 100)) << "made smaller than the picture";
+    const QImage vue = photo.grab().toImage();
+    EXPECT_EQ(vue.pixelColor(200, 50), QColor(30, 120, 200));
+    EXPECT_EQ(vue.pixelColor(10, 50), QColor(Qt::black)) << "the picture keeps its shape: bands beside it";
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include "libs/store/historique.h"
 #include "viewer/shell/arbre/choix_mosaique.h"
 #include "viewer/panes/mosaiques.h"
+#include "libs/codec/photo_jpeg.h"
+#include "viewer/panes/etape_jpeg.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
@@ -128,29 +130,6 @@ TEST_F(PhotoLecture, TheSaveDialogsChoiceGetsTheJpegTheJournalLineAndText180)
     EXPECT_EQ(boites.shown.size(), 1u);
 }
 
-// A 640 x 360 camera alone on the screen, fitted with its shape kept. The pane's thread scaled
-// its last picture for an earlier, wider pane (251 x 107): that picture sets neither the pane's
-// shape nor the photo, which is the picture as the pane shows it, at its size.
-TEST_F(PhotoLecture, APhotoIsThePanePictureAtItsSizeAndTheCamerasShape)
-{
-    TableVoies[0].VoieActive = 1;
-    TableVoies[0].NumeroCamera = 0;
-    f->CaseAjuster->setChecked(true);
-    QImage camera(640, 360, QImage::Format_RGB32);
-    camera.fill(QColor(40, 90, 160));
-    image->SetPicture(camera.scaled(251, 107), camera.size());
-    ASSERT_TRUE(Surface());
-    Surface()->AjusteTailleVoie(0);
-    const QSize montree = image->size();
-    ASSERT_GT(montree.width(), 251);
-    EXPECT_NEAR(double(montree.width()) / montree.height(), 640.0 / 360.0, 0.01)
-        << montree.width() << "x" << montree.height();
-    choix = (Visu().Dossiers.DossierPhotos / "grande").string();
-    Photo();
-    const QImage photo(QString::fromStdString((Visu().Dossiers.DossierPhotos / "grande.jpg").string()));
-    EXPECT_EQ(photo.size(), montree);
-}
-
 TEST_F(PhotoLecture, WithTheFileNameOptionOnlyAPlainNameIsSavedInTheExportFolder)
 {
     Lecteur().Enregistreur.FixeForceRepertoireExport(1);
@@ -185,18 +164,6 @@ TEST_F(PhotoLecture, QuietModeSavesUnderTheDefaultNameAndTellsTheInformationWind
     EXPECT_EQ(Journal().find("Photo"), std::string::npos); // the live photo journals by itself
 }
 
-TEST_F(PhotoLecture, APlateCameraAlsoWritesTheCutRegion)
-{
-    TableVoies[0].LecturePlaques = 1;
-    const int32_t zone[6] = {25, 50, 2, 4, 64, 48}; // origin (16, 24), 32 x 12
-    std::memcpy(TableVoies[0].ZonePlaques, zone, sizeof zone);
-    choix = (racine / "plaque.jpg").string();
-    Photo();
-    EXPECT_TRUE(EstJpeg(racine / "plaque.jpg"));
-    const QImage reduit(QString::fromStdString((racine / "DONNEES" / "reduit.jpg").string()));
-    EXPECT_EQ(reduit.size(), QSize(32, 12));
-}
-
 TEST_F(PhotoLecture, AHiddenPaneOrADirectXPaneWithoutItsGraphWritesNothing)
 {
     choix = (racine / "rien.jpg").string();
@@ -210,6 +177,166 @@ TEST_F(PhotoLecture, AHiddenPaneOrADirectXPaneWithoutItsGraphWritesNothing)
     Photo();
     EXPECT_FALSE(fs::exists(racine / "rien.jpg"));
     EXPECT_TRUE(boites.shown.empty());
+}
+
+// ---- the photo of a pane fed by its decode thread's JPEG picture step ----
+
+// A picture of one colour, or with a block of another colour over a rectangle.
+std::vector<uint8_t> Jpeg(QSize taille, QColor fond, QRect bloc = {}, QColor couleurBloc = {})
+{
+    ImageRvb rvb{taille.width(), taille.height(), {}};
+    rvb.pixels.resize(static_cast<std::size_t>(taille.width()) * taille.height() * 3);
+    for (int y = 0; y < taille.height(); ++y)
+        for (int x = 0; x < taille.width(); ++x) {
+            const QColor c = bloc.contains(x, y) ? couleurBloc : fond;
+            uint8_t* p = &rvb.pixels[(static_cast<std::size_t>(y) * taille.width() + x) * 3];
+            p[0] = static_cast<uint8_t>(c.red());
+            p[1] = static_cast<uint8_t>(c.green());
+            p[2] = static_cast<uint8_t>(c.blue());
+        }
+    return EncodeJpeg(rvb).value_or(std::vector<uint8_t>{});
+}
+
+// Picture n of a numbered stream: its number held in its colour.
+QColor Numero(int n) { return QColor(20 * n, 250 - 20 * n, 90); }
+
+// The number of the picture a photo holds, read from its centre; -1 when none matches.
+int NumeroLu(const QImage& photo)
+{
+    const QColor c = photo.pixelColor(photo.width() / 2, photo.height() / 2);
+    for (int n = 0; n <= 12; ++n)
+        if (std::abs(c.red() - Numero(n).red()) < 8 && std::abs(c.green() - Numero(n).green()) < 8)
+            return n;
+    return -1;
+}
+
+class PhotoFlux : public PhotoLecture {
+protected:
+    PhotoFlux()
+    {
+        ChoisitMosaique(0, 0, 0); // 16 panes, each smaller than the cameras
+        std::snprintf(TableVoies[0].NomCamera, sizeof TableVoies[0].NomCamera, "CAM1");
+        FenetrePrete = 1;
+        TableVoies[0].VoieActive = 1;
+        TableVoies[0].CodecDirect = 1;
+        TableVoies[0].EmplacementAffichage = 0;
+    }
+    ~PhotoFlux() override { FenetrePrete = 0; }
+    // One picture handed to pane 0 as its decode thread hands it.
+    void Montre(const std::vector<uint8_t>& jpeg)
+    {
+        EtapeJpeg::Entree e;
+        e.Travail = jpeg.data();
+        e.Remplissage = static_cast<int32_t>(jpeg.size());
+        EtapeJpeg::Sortie sortie;
+        const int32_t peintes = etape.Peintes;
+        ASSERT_EQ(etape.Execute(e, sortie), 0);
+        ASSERT_EQ(etape.Peintes, peintes + 1);
+    }
+    static QImage Lue(const std::string& nom) { return QImage(QString::fromStdString(nom)); }
+
+    EtapeJpeg etape{0, horloge, [](const std::function<void()>& appel) { appel(); }};
+};
+
+// The save dialog answers after later pictures came: the file holds the picture shown at the
+// click, live (title-bar icon) and in playback ("Photo" button).
+TEST_F(PhotoFlux, ThePhotoIsThePictureOfTheClickWhateverCameWhileTheDialogWasOpen)
+{
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "playback");
+        Lecteur().ModeLive = live ? 1 : 0;
+        for (int n = 1; n <= 4; ++n)
+            Montre(Jpeg({640, 360}, Numero(n)));
+        const std::string nom = (racine / (live ? "direct.jpg" : "magneto.jpg")).string();
+        ServicesPhotoLecteur().ChoixSauvegarde = [&](const std::string&, const std::string&, const std::string&) {
+            for (int n = 5; n <= 9; ++n)
+                Montre(Jpeg({640, 360}, Numero(n)));
+            return std::optional<std::string>(nom);
+        };
+        if (live)
+            f->TitresCommandes->PrendPhotoVoie(0);
+        else
+            Photo();
+        EXPECT_EQ(NumeroLu(image->ImagePhoto()), 9) << "the pane went on";
+        EXPECT_EQ(NumeroLu(Lue(nom)), 4);
+    }
+    Lecteur().ModeLive = 0;
+}
+
+// A camera in a pane smaller than its picture: the photo has the camera's size, not the pane's.
+TEST_F(PhotoFlux, ThePhotoHasTheCamerasSizeInASmallPane)
+{
+    for (const QSize camera : {QSize(640, 360), QSize(1920, 1080)}) {
+        SCOPED_TRACE(camera.width());
+        Montre(Jpeg(camera, QColor(40, 90, 160)));
+        ASSERT_LT(image->width(), camera.width());
+        ASSERT_LT(image->Picture().width(), camera.width());
+        choix = (racine / "camera.jpg").string();
+        Photo();
+        EXPECT_EQ(Lue(*choix).size(), camera);
+    }
+}
+
+// The title-bar icon in playback: the photo window gets the camera's picture, not the pane's.
+TEST_F(PhotoFlux, ThePlaybackPhotoWindowShowsTheCamerasPicture)
+{
+    TPhotoMagneto fenetrePhoto;
+    f->Formes.Photo = &fenetrePhoto;
+    Montre(Jpeg({1920, 1080}, QColor(40, 90, 160)));
+    f->TitresCommandes->PrendPhotoVoie(0);
+    f->Formes.Photo = nullptr;
+    EXPECT_TRUE(fenetrePhoto.isVisible());
+    EXPECT_EQ(fenetrePhoto.Image1->pixmap().size(), QSize(1920, 1080));
+}
+
+// The plate region of the camera table (origin 50 %, 40 %, a quarter of the width, a third of the
+// height) is a red block of the camera's picture; the pane is smaller than the camera. The cut
+// holds that block, also when the camera sends a picture of another size than the table's.
+TEST_F(PhotoFlux, ThePlateCutIsThePlateRegionOfTheSavedPicture)
+{
+    TableVoies[0].LecturePlaques = 1;
+    struct Cas {
+        QSize table, flux;
+    };
+    for (const Cas& c : {Cas{{1920, 1080}, {1920, 1080}}, Cas{{1920, 1080}, {960, 540}}}) {
+        SCOPED_TRACE(c.flux.width());
+        const int32_t zone[6] = {50, 40, 4, 3, c.table.width(), c.table.height()};
+        std::memcpy(TableVoies[0].ZonePlaques, zone, sizeof zone);
+        const QRect plaque(c.flux.width() / 2, c.flux.height() * 2 / 5, c.flux.width() / 4, c.flux.height() / 3);
+        Montre(Jpeg(c.flux, QColor(128, 128, 128), plaque, Qt::red));
+        ASSERT_LT(image->width(), c.flux.width());
+        choix = (racine / "plaque.jpg").string();
+        Photo();
+        EXPECT_EQ(Lue(*choix).size(), c.flux);
+        const QImage reduit = Lue((racine / "DONNEES" / "reduit.jpg").string());
+        ASSERT_EQ(reduit.size(), plaque.size());
+        int rouges = 0;
+        for (int y = 0; y < reduit.height(); ++y)
+            for (int x = 0; x < reduit.width(); ++x) {
+                const QColor p = reduit.pixelColor(x, y);
+                rouges += p.red() > 200 && p.green() < 60 && p.blue() < 60;
+            }
+        // Only the JPEG's smearing at the block's edges may differ.
+        EXPECT_GT(rouges, reduit.width() * reduit.height() * 97 / 100);
+    }
+}
+
+TEST(ZonePlaquePhoto, TheRegionIsInTheSavedPicturesPixels)
+{
+    struct Cas {
+        RecadragePhoto r;
+        int32_t largeur, hauteur;
+        RegionPlaque attendue;
+    };
+    const Cas cas[] = {
+        {{true, 25, 50, 2, 4, 64, 48}, 64, 48, {16, 24, 32, 12}},         // the table's size
+        {{true, 25, 50, 2, 4, 640, 480}, 64, 48, {16, 24, 32, 12}},       // a smaller picture
+        {{true, 50, 40, 4, 3, 1920, 1080}, 3840, 2160, {1920, 864, 960, 720}}, // a larger one
+        {{true, 25, 50, 2, 4, 0, 0}, 64, 48, {16, 24, 32, 12}},           // no size in the table
+        {{true, 0, 0, 0, 0, 0, 0}, 0, 0, {}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ZonePlaquePhoto(c.r, c.largeur, c.hauteur), c.attendue) << c.largeur << " " << c.r.Largeur;
 }
 
 TEST(EcritPhoto, AFailedOrOversizedConversionLeavesTheTargetUntouched)

@@ -46,4 +46,15 @@ TEST(TextesLangue, TheShippedFileGivesATextToEveryEntry)
     EXPECT_EQ(entreesSansTexte(xml), std::vector<std::string>{});
 }
 
+// The access page's footnote is message 102: it names the access controls and the page's own
+// limit of 10 per camera (the refusal when an 11th is linked), not another page's objects.
+TEST(TextesLangue, TheAccessPageFootnoteSpeaksOfAccessControls)
+{
+    const std::string xml = zr8::test::readFile(Fichier);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(xml, m, std::regex(R"(<message><id>102</id><fr>([^<]*)</fr><en>([^<]*)</en>)")));
+    EXPECT_EQ(m[1].str(), "Une cam\xE9ra ne peut \xEAtre associ\xE9" "e \xE0 plus de 10 contr\xF4les d'acc\xE8s diff\xE9rents");
+    EXPECT_EQ(m[2].str(), "A camera cannot be linked to more than 10 different access controls");
+}
+
 } // namespace

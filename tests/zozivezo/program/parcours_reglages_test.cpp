@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
 
 #include "libs/store/tables/tables_parametres.h"
 #include "parcours_reglages.h"
@@ -12,6 +14,7 @@
 #include "support/loopback_port.h"
 #include "support/parcours/controles_lus.h"
 #include "support/smtp/serveur_smtp.h"
+#include "zozivezo/pages/backup/contenu_backup.h"
 
 using parcours_reglages::Reglages;
 
@@ -201,6 +204,52 @@ TEST(ParcoursReglages, ACameraKeptByNoAndDeletedByYesHasItsFolderRemovedAtTheSen
     });
     const std::string actions = contenu(p.Racine() / "DONNEES" / "filemanager.txt");
     EXPECT_NE(actions.find("RemoveDir\t" + dossier + "\r\n"), std::string::npos) << actions;
+}
+
+// The configuration files of the root, for a journey that changes none.
+std::map<std::string, std::string> configuration(const fs::path& racine)
+{
+    std::map<std::string, std::string> fichiers;
+    for (const auto& e : fs::directory_iterator(racine / "DONNEES"))
+        if (e.is_regular_file() && e.path().extension() != ".lock")
+            fichiers[e.path().filename().string()] = contenu(e.path());
+    fichiers["zozivezo.INI"] = contenu(racine / "zozivezo.INI");
+    return fichiers;
+}
+
+// A backup taken from "Outils" whose camera file ends, by then, with a record cut short, restored
+// from "Outils" with the mouse: the load's box names the camera file, and nothing is replaced:
+// the files and the tree stay as they were.
+TEST(ParcoursReglages, ARestoreOfABackupThatWouldNotLoadChangesNothing)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    const fs::path backup = p.Racine() / "Backups" / "backup_quelvo.xml";
+    r.Lance([&] {
+        ASSERT_TRUE(p.Deplie("Outils"));
+        ASSERT_TRUE(p.CliqueElement("Outils > Sauvegarde de la configuration"));
+        ASSERT_TRUE(p.Clique("Sauvegarder"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Le dossier n'existe pas. Le créer ?"), "Oui"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Opération terminée"), "OK"));
+        LectureBackup lecture = LitBackup(contenu(backup));
+        ASSERT_EQ(lecture.erreur, "");
+        for (FichierBackup& f : lecture.fichiers)
+            if (f.nom == "cameras_v1.dat")
+                f.octets += "coupe";
+        std::ofstream(backup, std::ios::binary | std::ios::trunc) << ComposeBackup(lecture.fichiers, "d");
+        const auto avant = configuration(p.Racine());
+        const QStringList arbre = Reglages::Arbre();
+
+        ASSERT_TRUE(p.CliqueElement("Outils > Restauration de la configuration"));
+        ASSERT_TRUE(p.Clique("Restaurer"));
+        ASSERT_TRUE(r.Repond("Remplacer la configuration par celle du fichier ?", "Oui"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Erreur lors du chargement des paramètres des Caméras"), "OK"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("Erreur pendant l'opération"), "OK"));
+        ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the boxes gone", 10000));
+        EXPECT_TRUE(configuration(p.Racine()) == avant) << "no file replaced";
+        EXPECT_EQ(Reglages::Arbre(), arbre);
+    });
 }
 
 // The mail settings of the alarm transmitter tried with "Test Mails": the mail reaches the SMTP

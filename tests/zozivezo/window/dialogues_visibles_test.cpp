@@ -2,12 +2,16 @@
 // settings window, as a new user sees them on a 1280 x 800 screen: no stray caption, no cut text,
 // no misplaced control, readable texts (every tab of a dialog with tabs in turn).
 #include <QApplication>
+#include <QStyle>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+#include "controls/qjv_bouton.h"
+#include "libs/store/questions.h"
+#include "libs/store/skin.h"
 #include "tests/support/ecran_1280x800.h"
 #include "tests/support/programme_demo.h"
 #include "tests/support/verif_ecran/defauts_visibles.h"
@@ -30,6 +34,8 @@
 #include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/skin/form_login.h"
 #include "zozivezo/skin/form_message.h"
+#include "zozivezo/skin/panneau.h"
+#include "zozivezo/skin/service_messages_skin.h"
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/form_a_propos_de.h"
 #include "zozivezo/window/form_skin_gen.h"
@@ -37,6 +43,37 @@
 namespace {
 
 using Createur = std::function<std::unique_ptr<QWidget>(QWidget&)>;
+
+// What a user sees of a skinned question's look: the colours and fonts of its buttons and panels,
+// and the application's shared palette, font and style.
+std::string LookQuestion()
+{
+    TFormMessage question(QApplication::activeWindow());
+    PrepareQuestion(question, zr8::DemandeMessage{.texte = "Quitter ?",
+                                                  .titre = "Quitter",
+                                                  .style = BoiteQuestionOuiNon,
+                                                  .legendes = {"Quitter", "Annuler"}});
+    question.show();
+    QApplication::processEvents();
+    std::string look;
+    const auto ajoute = [&look](const QString& texte) { look += texte.toStdString() + "\n"; };
+    for (TQJBouton* b : question.findChildren<TQJBouton*>())
+        ajoute(QString("%1: %2 %3 over %4 %5, font %6 %7 %8")
+                   .arg(b->objectName())
+                   .arg(b->ColorFrom(), 6, 16).arg(b->ColorTo(), 6, 16)
+                   .arg(b->OverColorFrom(), 6, 16).arg(b->OverColorTo(), 6, 16)
+                   .arg(b->Font().Color, 6, 16).arg(b->Font().Font.family()).arg(b->Font().Font.pointSize()));
+    int panneau = 0;
+    for (const TPanel* p : question.findChildren<TPanel*>())
+        ajoute(QString("panel %1: %2").arg(panneau++).arg(p->Color(), 6, 16));
+    ajoute("dialog: " + question.palette().color(QPalette::Window).name());
+    ajoute("application: " + QApplication::palette().color(QPalette::Window).name() + " " +
+           QApplication::palette().color(QPalette::ButtonText).name() + " " +
+           QApplication::palette().color(QPalette::Highlight).name() + " " + QApplication::font().toString() + " " +
+           QApplication::style()->metaObject()->className());
+    question.close();
+    return look;
+}
 
 // The plan icon dialogs are titled "Bouton" as designed: the icon they place is a button of the
 // plan, not a placeholder.
@@ -73,15 +110,11 @@ void ouvre(QWidget& f, const std::string& nom, const Createur& cree, std::vector
         }
 }
 
-} // namespace
-
-TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
+// Every dialog of the settings program, made over the window it is given (`racine`: the demo
+// root, where the folder picker starts).
+std::vector<std::pair<const char*, Createur>> Dialogues(const std::filesystem::path& racine)
 {
-    zr8::test::Ecran1280x800();
-    zr8::test::ProgrammeDemo demo;
-    ASSERT_TRUE(demo.Ecrite());
-    ParametresTourelleCamera tourelle{"192.168.1.20", 80, "admin", "", 0};
-    const std::pair<const char*, Createur> dialogues[] = {
+    return {
         {"TFormAProposDe", sur<TFormAProposDe>()},
         {"TDRechercheCameras", sur<TDRechercheCameras>()},
         {"TFormSkinGen", sur<TFormSkinGen>()},
@@ -95,14 +128,17 @@ TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
         {"TFormListeFic", sur<TFormListeFic>()},
         {"TFormListePlans", sur<TFormListePlans>()},
         {"TDTestMails", sur<TDTestMails>()},
-        {"TDParamTourelle", [&](QWidget& f) { return std::make_unique<TDParamTourelle>(&f, tourelle); }},
+        {"TDParamTourelle", [](QWidget& f) {
+             ParametresTourelleCamera tourelle{"192.168.1.20", 80, "admin", "", 0};
+             return std::make_unique<TDParamTourelle>(&f, tourelle);
+         }},
         {"TDParamIpCamera", sur<TDParamIpCamera>()},
         {"TFormDupliquer", sur<TFormDupliquer>()},
         {"TFormMsgAudio", sur<TFormMsgAudio>()},
         {"TD_LibellesES", sur<TD_LibellesES>()},
         {"TFormDlgCommande", sur<TFormDlgCommande>()},
         {"TFormDlgEtat", sur<TFormDlgEtat>()},
-        {"TDChoixDossier", [&](QWidget& f) { return std::make_unique<TDChoixDossier>(&f, demo.Racine()); }},
+        {"TDChoixDossier", [racine](QWidget& f) { return std::make_unique<TDChoixDossier>(&f, racine); }},
         // The zone window at the size of a frame drawn on a picture.
         {"TDRectangle",
          [](QWidget& f) {
@@ -111,6 +147,16 @@ TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
              return zone;
          }},
     };
+}
+
+} // namespace
+
+TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
+{
+    zr8::test::Ecran1280x800();
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const std::vector<std::pair<const char*, Createur>> dialogues = Dialogues(demo.Racine());
     std::vector<std::string> defauts;
     EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
         for (const auto& [nom, cree] : dialogues)
@@ -121,4 +167,28 @@ TEST(DialoguesReglage, EveryDialogShowsNoVisibleDefect)
         if (!dialogueAdmis(d))
             tout += d + "\n";
     EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
+}
+
+// Whatever a dialog changes of a shared look ends with it: after each dialog has been opened and
+// closed (those with buttons of their own look too: "Test Mails" keeps the plain grey ones), the
+// skinned question still shows the skin's buttons and colours.
+TEST(DialoguesReglage, ASkinnedQuestionKeepsTheSkinsLookAfterEveryDialog)
+{
+    zr8::test::Ecran1280x800();
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const std::vector<std::pair<const char*, Createur>> dialogues = Dialogues(demo.Racine());
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        const std::string avant = LookQuestion();
+        ASSERT_NE(avant.find(QString("ButtonOk: %1").arg(Skin().ButtonColorFrom, 6, 16).toStdString()), std::string::npos)
+            << avant;
+        for (const auto& [nom, cree] : dialogues) {
+            std::unique_ptr<QWidget> w = cree(f);
+            w->show();
+            QApplication::processEvents();
+            w->close();
+            w.reset();
+            EXPECT_EQ(LookQuestion(), avant) << "after " << nom;
+        }
+    }));
 }

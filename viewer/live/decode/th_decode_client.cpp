@@ -422,7 +422,8 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     ++f.CompteurImages;
     if (tropTot || taille < TailleImageMin || taille > TailleImage)
         return;
-    f.Remise.Remet(cible, taille);
+    const auto genre = CodecFlux == CodecMpeg4 ? OrigineImage::Genre::Mpeg4 : OrigineImage::Genre::H264;
+    f.Remise.Remet(cible, taille, OrigineImage::DepuisDecodeur(genre, Voie));
     f.CameraEnDefaut = 0;
 }
 

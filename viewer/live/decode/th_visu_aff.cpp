@@ -158,6 +158,7 @@ void Th_VisuAff::Dessin()
         return;
     }
     FluxImage = ImageDepuisRemise(bmp, taille, TailleEmplacement(EmplacementLie));
+    FluxImage.Origine = remise.Origine;
     if (!FluxImage.Valide()) {
         Libere();
         return;

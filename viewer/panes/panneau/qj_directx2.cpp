@@ -156,6 +156,7 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
     DecodeurVideo* decodeur = DecodeurPour(tampon, longueur);
     if (decodeur == nullptr || !decodeur->DecodeEntiere(tampon, static_cast<int32_t>(longueur)))
         return;
+    dernierJpeg_ = decodeur == decodeurJpeg_.get();
     const Dimensions video = decodeur->TailleDerniere();
     largeurVideo_ = video.largeur;
     hauteurVideo_ = video.hauteur;
@@ -223,6 +224,29 @@ void TQJDirectX2::GetSize(int32_t* largeur, int32_t* hauteur) const
 void TQJDirectX2::Snapshot(QPixmap& image)
 {
     image = grab();
+}
+
+QImage TQJDirectX2::ImagePhoto()
+{
+    QImage image = DerniereImage();
+    return image.isNull() ? grab().toImage() : image;
+}
+
+QImage TQJDirectX2::DerniereImage()
+{
+    std::lock_guard verrou(decodeurVerrou_);
+    DecodeurVideo* decodeur = dernierJpeg_ ? decodeurJpeg_.get() : decodeur_.get();
+    if (decodeur == nullptr)
+        return {};
+    const Dimensions video = decodeur->TailleDerniere();
+    if (video.largeur <= 0 || video.hauteur <= 0)
+        return {};
+    QImage image(video.largeur, video.hauteur, QImage::Format_RGB32);
+    if (image.isNull() || !decodeur->ConvertitDerniere({0, 0, video.largeur, video.hauteur}, video.largeur,
+                                                       video.hauteur, image.bits(),
+                                                       static_cast<int32_t>(image.bytesPerLine())))
+        return {};
+    return image;
 }
 
 bool TQJDirectX2::Clear()

@@ -48,6 +48,9 @@ public:
     // The zoom's size in video pixels (while running and once a picture was decoded).
     void GetSize(int32_t* largeur, int32_t* hauteur) const;
     void Snapshot(QPixmap& image);
+    // The panel's photo: the decoder's last picture whole, at the video's own size (no zoom, no
+    // letter-box); before a picture or once the decoder is dropped, the panel as painted.
+    QImage ImagePhoto();
     // Pushes the blank picture of ModeCodec (while running); false.
     bool Clear();
     void ChangeTaille();
@@ -74,6 +77,7 @@ private:
     void Pousse(const uint8_t* tampon, std::size_t longueur);
     void ClearH264();
     void PousseEffacement();
+    QImage DerniereImage(); // the decoder's last picture at its own size; null without one
     void RetireDecodeur();
     void MetAJourCadre();
 
@@ -91,6 +95,7 @@ private:
     // pictures: a pane's graph is built the same for every stream), made at the first one.
     std::unique_ptr<DecodeurVideo> decodeurJpeg_;
     DecodeurVideo* DecodeurPour(const uint8_t* tampon, std::size_t longueur);
+    bool dernierJpeg_ = false;        // the last picture came from decodeurJpeg_ (under decodeurVerrou_)
     QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
     std::atomic<uint64_t> poussees_{0};
 

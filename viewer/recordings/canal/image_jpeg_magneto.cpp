@@ -96,6 +96,7 @@ int ExtraitImageMJPEG(AffichageMagneto& a, const uint8_t* donnees, int32_t longu
     }
     a.ImageJpeg = std::move(*image);
     if (a.Fenetres != nullptr && LieAffichage(a, *a.Fenetres) == 0) {
+        a.OrigineJpeg = OrigineImage::DepuisJpeg(donnees + b.debut, b.fin + 2 - b.debut);
         AfficheImageGDI(a);
         a.CompteurMJPEG = 0;
         const VoieJpeg apprise = LitVoie(a.Voie);
@@ -139,5 +140,6 @@ void AfficheImageGDI(AffichageMagneto& a)
         Trace(a, "Exception 6 : image non affich\xE9" "e");
         return;
     }
+    image.Origine = a.OrigineJpeg;
     RemetImageEmplacement(emplacement, std::move(image));
 }

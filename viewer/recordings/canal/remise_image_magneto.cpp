@@ -33,7 +33,7 @@ void PeintRemiseImageMagneto(int emplacement)
     AfficheurVoies* afficheur = AfficheurInstalle();
     if (!image.Valide() || FenetrePrete.load() == 0 || afficheur == nullptr)
         return;
-    afficheur->PeintImage(emplacement, image.Montree, image.Propre);
+    afficheur->PeintImage(emplacement, image);
     ++peintures;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "libs/codec/photo_jpeg.h"
+#include "viewer/panes/origine_image.h"
 
 class SortiePanneau;
 struct FenetresMagneto;
@@ -22,6 +23,7 @@ struct AffichageMagneto {
     uint8_t* TamponDX = nullptr;         // 1,048,576 bytes while a turn runs
     double Vitesse = 1.0;                // the speed of the turn's pictures
     ImageRvb ImageJpeg;                  // the last JPEG picture decoded
+    OrigineImage OrigineJpeg;            // its compressed bytes, for a photo at its own size
     // Set by the channel: its windows, its wait (false, early, once a stop byte is set) and its
     // trace.
     const FenetresMagneto* Fenetres = nullptr;

@@ -9,6 +9,7 @@
 #include "controls/tcolor.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/habillage_lecteur.h"
+#include "viewer/shell/annexes/image_ajustee.h"
 
 namespace {
 
@@ -94,12 +95,17 @@ TPhotoMagneto::TPhotoMagneto() : FormeAnnexe("PhotoMagneto")
     setWindowTitle("Photo");
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     Fond(*this, Qt::black);
-    Image1 = new QLabel(this);
+    Image1 = new ImageAjustee(this);
     Image1->setObjectName("Image1");
-    Image1->setScaledContents(true);
     (new QVBoxLayout(this))->addWidget(Image1);
     layout()->setContentsMargins(0, 0, 0, 0);
     setGeometry(0, 0, 160, 120);
+}
+
+void TPhotoMagneto::AffichePhoto(const QImage& image)
+{
+    Image1->setPixmap(QPixmap::fromImage(image));
+    resize(Image1->sizeHint());
 }
 
 TFenetreInfo::TFenetreInfo(int dureeMs) : FormeAnnexe("FenetreInfo")

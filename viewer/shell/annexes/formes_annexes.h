@@ -45,11 +45,14 @@ private:
     bool centree_ = false;
 };
 
-// The picture of a pane taken during playback, stretched over the window.
+// The picture of a pane taken during playback, shown whole with its shape kept.
 class TPhotoMagneto : public FormeAnnexe {
 public:
     TPhotoMagneto();
     QLabel* Image1;
+    // Puts the picture in the window, which takes its shape at its size, or scaled down to fit
+    // the screen's available area; the user can still make the window smaller.
+    void AffichePhoto(const QImage& image);
 };
 
 // The advertising picture over the whole screen outside live mode; its settings are read from

@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "libs/codec/convertit_bmp_jpeg.h"
-#include "platform/clock.h"
 #include "platform/folders.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
@@ -18,6 +17,7 @@
 #include "viewer/shell/voies/commandes_titres.h"
 #include "viewer/panes/panneau/graphes_directx.h"
 #include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/regles_mjpeg.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/recordings/position_magneto.h"
@@ -114,21 +114,20 @@ std::optional<SourcePhoto> SourceVoie(TLecteurPrincipale& f, const FicheVoie& v)
     return s;
 }
 
-// The source's picture as the pane shows it, as a BMP in the work folder, read back whole. A
-// video panel whose graph was never built gives nothing.
-std::optional<std::vector<uint8_t>> ImageSource(const SourcePhoto& s, int slot)
+// The picture the source shows now, at the camera's size. A video panel whose graph was never
+// built gives nothing.
+QImage ImageSource(const SourcePhoto& s, int slot)
 {
-    QImage image;
-    if (s.Panneau) {
-        if (slot < 1 || slot > NombreGraphes || !Graphes().GrapheCree[static_cast<std::size_t>(slot - 1)])
-            return std::nullopt;
-        zr8::clock().sleepMs(ServicesPhotoLecteur().AttenteSnapshotMs);
-        QPixmap capture;
-        s.Panneau->Snapshot(capture);
-        image = capture.toImage();
-    } else {
-        image = s.Image->ImageAffichee();
-    }
+    if (!s.Panneau)
+        return s.Image->ImagePhoto();
+    if (slot < 1 || slot > NombreGraphes || !Graphes().GrapheCree[static_cast<std::size_t>(slot - 1)])
+        return {};
+    return s.Panneau->ImagePhoto();
+}
+
+// The picture as a BMP in the work folder, read back whole.
+std::optional<std::vector<uint8_t>> BmpPhoto(const QImage& image)
+{
     const auto travail = zr8::workFolder();
     if (!travail || image.isNull())
         return std::nullopt;
@@ -168,15 +167,27 @@ bool EcritPhoto(const std::vector<uint8_t>& bmp, const std::filesystem::path& ci
     if (!EcritFichier(cible, jpeg.data(), taille))
         return false;
     if (recadrage.Actif) {
-        const int32_t x = recadrage.Largeur * recadrage.X / 100;
-        const int32_t y = recadrage.Hauteur * recadrage.Y / 100;
-        const int32_t l = TailleReduite(recadrage.Largeur, recadrage.CodeLargeur);
-        const int32_t h = TailleReduite(recadrage.Hauteur, recadrage.CodeHauteur);
+        const TailleBmp t = LitTailleBmp(bmp.data(), static_cast<int32_t>(bmp.size()));
+        const RegionPlaque z = ZonePlaquePhoto(recadrage, t.Largeur, t.Hauteur);
         int32_t finale = 0;
-        if (RecadreJpeg(jpeg.data(), taille, x, y, &finale, h, l) == 0)
+        if (RecadreJpeg(jpeg.data(), taille, z.X, z.Y, &finale, z.H, z.L) == 0)
             EcritFichier(reduit, jpeg.data(), finale);
     }
     return true;
+}
+
+RegionPlaque ZonePlaquePhoto(const RecadragePhoto& r, int32_t largeur, int32_t hauteur)
+{
+    const int64_t camL = r.Largeur > 0 ? r.Largeur : largeur;
+    const int64_t camH = r.Hauteur > 0 ? r.Hauteur : hauteur;
+    if (camL <= 0 || camH <= 0)
+        return {};
+    // From the camera's pixels to the saved picture's.
+    const auto enX = [&](int64_t v) { return static_cast<int32_t>(v * largeur / camL); };
+    const auto enY = [&](int64_t v) { return static_cast<int32_t>(v * hauteur / camH); };
+    return {enX(camL * r.X / 100), enY(camH * r.Y / 100),
+            enX(TailleReduite(static_cast<int>(camL), r.CodeLargeur)),
+            enY(TailleReduite(static_cast<int>(camH), r.CodeHauteur))};
 }
 
 std::string NomPhotoMagneto()
@@ -210,11 +221,15 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     const auto source = SourceVoie(f, v);
     if (!source)
         return;
+    // The picture of the moment the user asked, before any dialog: the dialog only says where it goes.
+    const QImage image = ImageSource(*source, v.EmplacementAffichage + 1);
+    if (image.isNull())
+        return;
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
     const auto cible = CiblePhoto(defaut, clavier);
     if (!cible)
         return;
-    const auto bmp = ImageSource(*source, v.EmplacementAffichage + 1);
+    const auto bmp = BmpPhoto(image);
     if (!bmp)
         return;
     RecadragePhoto r;

@@ -37,10 +37,10 @@ bool AfficheurGroupes::LieControles(int emplacement)
     return Controle<TImageVoie>("Image", emplacement) != nullptr && Controle<QLabel>("Titre", emplacement) != nullptr;
 }
 
-void AfficheurGroupes::PeintImage(int emplacement, const QImage& montree, QSize propre)
+void AfficheurGroupes::PeintImage(int emplacement, const ImageVoie& image)
 {
-    if (auto* image = Controle<TImageVoie>("Image", emplacement))
-        image->SetPicture(montree, propre);
+    if (auto* controle = Controle<TImageVoie>("Image", emplacement))
+        controle->SetPicture(image.Montree, image.Propre, image.Origine);
 }
 
 void AfficheurGroupes::Legende(int emplacement, const std::string& texte)

@@ -17,7 +17,7 @@ public:
     ~AfficheurGroupes() override;
 
     bool LieControles(int emplacement) override;
-    void PeintImage(int emplacement, const QImage& montree, QSize propre) override;
+    void PeintImage(int emplacement, const ImageVoie& image) override;
     void Legende(int emplacement, const std::string& texte) override;
     void EtatTitre(int emplacement, const EtatTitreVoie& etat) override;
     bool MontreMarques() const override;

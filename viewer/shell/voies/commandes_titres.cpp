@@ -144,7 +144,8 @@ void CommandesTitres::PrendPhotoVoie(int voie)
     EcritHistorique("Enregistrement Photo Monitoring", 'V', UtilisateurCourant(), 1, v.NomCamera, "");
 }
 
-// The playback photo: the pane's picture (or its video panel's snapshot) in the photo window.
+// The playback photo: the pane's picture at the camera's size (its video panel's last picture,
+// or the panel's snapshot once its decoder is gone) in the photo window.
 void CommandesTitres::PhotoMagneto(int voie)
 {
     auto* photo = dynamic_cast<TPhotoMagneto*>(form_.Formes.Photo);
@@ -158,16 +159,14 @@ void CommandesTitres::PhotoMagneto(int voie)
         if (!panneau)
             return;
         try {
-            QPixmap image;
-            panneau->Snapshot(image);
-            photo->Image1->setPixmap(image);
+            photo->AffichePhoto(panneau->ImagePhoto());
         } catch (...) {
         }
     } else {
         auto* image = form_.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(s));
         if (!image || image->isHidden())
             return;
-        photo->Image1->setPixmap(QPixmap::fromImage(image->ImageAffichee()));
+        photo->AffichePhoto(image->ImagePhoto());
     }
     photo->show();
 }
@@ -178,7 +177,7 @@ void CommandesTitres::SauvePhotoMinimale(const std::string& nom) const
     const int voie = PositionMagneto().VoieSelectionnee;
     auto* image = form_.ZoneVoies->findChild<TImageVoie*>(
         QString("Image%1").arg(TableVoies[static_cast<std::size_t>(voie)].EmplacementAffichage + 1));
-    const QImage montree = image ? image->ImageAffichee() : QImage();
+    const QImage montree = image ? image->ImagePhoto() : QImage();
     if (montree.isNull())
         return;
     QByteArray bmp;

@@ -121,10 +121,11 @@ void TImageVoie::SetPicture(const QImage& image)
     SetPicture(image, image.size());
 }
 
-void TImageVoie::SetPicture(const QImage& montree, QSize propre)
+void TImageVoie::SetPicture(const QImage& montree, QSize propre, OrigineImage origine)
 {
     picture_ = montree;
     propre_ = propre;
+    origine_ = std::move(origine);
     if (AutoSize && !montree.isNull())
         resize(propre);
     update();
@@ -135,6 +136,12 @@ QImage TImageVoie::ImageAffichee() const
     if (!Stretch || picture_.isNull() || picture_.size() == size() || size().isEmpty())
         return picture_;
     return picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage TImageVoie::ImagePhoto() const
+{
+    const QImage entiere = ImageEntiere(origine_, propre_);
+    return entiere.isNull() ? ImageAffichee() : entiere;
 }
 
 void TImageVoie::paintEvent(QPaintEvent*)

@@ -9,24 +9,30 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include "viewer/panes/origine_image.h"
+
 class TQJDirectX2;
 
 // A pane's picture: painted stretched over the control with Stretch, at its own size
 // otherwise; AutoSize sizes the control to each new picture. A picture the pane's thread
 // already scaled to the control is given with the size of the picture it came from, which the
-// control keeps (TaillePropre) for the real-size view, the aspect rule and the marks.
+// control keeps (TaillePropre) for the real-size view, the aspect rule and the marks, with the
+// picture's origin, from which a photo takes it again at that size.
 class TImageVoie : public QWidget {
 public:
     explicit TImageVoie(QWidget* parent = nullptr);
     bool Stretch = true;
     bool AutoSize = false;
     void SetPicture(const QImage& image);
-    void SetPicture(const QImage& montree, QSize propre);
+    void SetPicture(const QImage& montree, QSize propre, OrigineImage origine = {});
     const QImage& Picture() const { return picture_; }
     // The picture as the control shows it: stretched to the control's size with Stretch (the
     // stored picture may have been scaled for an earlier size of the control), else as stored.
     QImage ImageAffichee() const;
     QSize TaillePropre() const { return propre_; }
+    // The photo of the pane: the shown picture at its own size, taken again from its origin (the
+    // JPEG decoded whole, the decoder's last picture); the picture as shown when it has none.
+    QImage ImagePhoto() const;
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -34,6 +40,7 @@ protected:
 private:
     QImage picture_;
     QSize propre_;
+    OrigineImage origine_;
 };
 
 // A pane's title bar: its caption ends, cut with an ellipsis, before the leftmost label or icon

@@ -1,6 +1,5 @@
 #include "zozivezo/pages/backup/actions_restaurees.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,19 +12,10 @@
 
 namespace {
 
-// The file of the data folder named `nom` among the restored ones, else null.
-FichierBackup* restaure(std::vector<FichierBackup>& fichiers, const std::string& nom)
-{
-    const auto f = std::find_if(fichiers.begin(), fichiers.end(), [&nom](const FichierBackup& f) {
-        return f.dossier == DossierBackup::Donnees && f.nom == nom;
-    });
-    return f == fichiers.end() ? nullptr : &*f;
-}
-
 // The content the data folder's file `nom` has after the restore; nothing when it has none.
 std::optional<std::string> apresRestauration(std::vector<FichierBackup>& fichiers, const std::string& nom)
 {
-    if (const FichierBackup* f = restaure(fichiers, nom))
+    if (const FichierBackup* f = FichierDonnees(fichiers, nom))
         return f->octets;
     return zr8::readFileBytes(RepertoireParametres() / nom);
 }
@@ -51,7 +41,7 @@ void FiltreActionsRestaurees(std::vector<FichierBackup>& fichiers)
     const std::optional<std::string> cameras =
         apresRestauration(fichiers, TextesDe(FichierParametres::Cameras).fichier);
     const std::string filtrees = FiltreActionsDifferees(*actions, dossiersCameras(cameras.value_or("")));
-    if (FichierBackup* f = restaure(fichiers, nom))
+    if (FichierBackup* f = FichierDonnees(fichiers, nom))
         f->octets = filtrees;
     else if (filtrees != *actions)
         fichiers.push_back({DossierBackup::Donnees, nom, filtrees});

@@ -1,5 +1,6 @@
 #include "zozivezo/pages/backup/fichiers_configuration.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <utility>
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char FichierLook[] = "visualisateur.lck";
-constexpr int NbFichiersParametres = 16;
 
 // The names of the data folder a backup holds: the sixteen parameter files, the deferred
 // folder actions and the look file.
@@ -63,6 +63,18 @@ bool sousVerrou(const FichierBackup& f)
     return f.dossier == DossierBackup::Enregistreur || (f.dossier == DossierBackup::Donnees && f.nom == NomFichierPlaques);
 }
 
+// One line per file a failed replacement could not put back, each starting with CR LF.
+std::string texteNonRemises(const std::vector<CibleNonRemise>& nonRemises)
+{
+    std::string texte;
+    for (const CibleNonRemise& n : nonRemises) {
+        texte += zr8::ansi("\r\nNon remis en état : ") + zr8::utf8ToCp1252(n.cible.string());
+        texte += n.copie.empty() ? zr8::ansi(" (absent avant la restauration)")
+                                 : zr8::ansi(" (ancien contenu gardé dans ") + zr8::utf8ToCp1252(n.copie.string()) + ")";
+    }
+    return texte;
+}
+
 } // namespace
 
 std::optional<fs::path> EmplacementBackup(DossierBackup dossier, const std::string& nom)
@@ -82,6 +94,20 @@ std::optional<fs::path> EmplacementBackup(DossierBackup dossier, const std::stri
         return zr8::localPathOfRecorderPath(nom);
     }
     return std::nullopt;
+}
+
+std::vector<std::string> FichiersLaissesTelsQuels(const std::vector<FichierBackup>& fichiers)
+{
+    std::vector<std::string> laisses;
+    for (const Emplacement& e : emplacements()) {
+        const bool restaure = std::any_of(fichiers.begin(), fichiers.end(), [&e](const FichierBackup& f) {
+            return f.dossier == e.dossier && f.nom == e.nom;
+        });
+        std::error_code ec;
+        if (!restaure && fs::exists(e.chemin, ec))
+            laisses.push_back(e.nom);
+    }
+    return laisses;
 }
 
 bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string& erreur)
@@ -105,6 +131,7 @@ bool LitFichiersConfiguration(std::vector<FichierBackup>& fichiers, std::string&
     }
     return true;
 }
+
 bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& erreur, const Renommage& renomme)
 {
     std::vector<std::unique_ptr<VerrouFichier>> verrous;
@@ -121,9 +148,10 @@ bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& e
         fs::create_directories(chemin->parent_path(), ec);
         remplacements.push_back({*chemin, f.octets});
     }
-    fs::path echec;
+    EchecRemplacement echec;
     if (RemplaceTousParRenommage(remplacements, echec, renomme))
         return true;
-    erreur = TexteFichierImpossible("write", echec, errno);
+    const int erreurSysteme = errno;
+    erreur = TexteFichierImpossible("write", echec.fichier, erreurSysteme) + texteNonRemises(echec.nonRemises);
     return false;
 }

@@ -13,9 +13,9 @@
 
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/etat_programme.h"
-#include "libs/store/ini_programme.h"
 #include "zozivezo/pages/backup/actions_restaurees.h"
 #include "zozivezo/pages/backup/contenu_backup.h"
+#include "zozivezo/pages/backup/essai_restauration.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
 #include "platform/boite_message.h"
@@ -50,6 +50,17 @@ std::string message(int numero, const char* defaut) { return Message(numero, zr8
 void rapport(const std::string& texte, const char* titre) { AfficheMessage(texte, titre, zr8::BoiteOk, false); }
 
 fs::path cheminDe(const QString& texte) { return fs::path(texte.toStdString()); }
+
+// The line of the restore's report naming the files the backup did not hold; empty without any.
+std::string texteLaisses(const std::vector<std::string>& laisses)
+{
+    if (laisses.empty())
+        return {};
+    std::string texte = zr8::ansi("\r\nAbsents de la sauvegarde, laissés tels quels : ");
+    for (std::size_t i = 0; i < laisses.size(); ++i)
+        texte += (i ? ", " : "") + laisses[i];
+    return texte;
+}
 
 } // namespace
 
@@ -251,15 +262,24 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
     }
     std::vector<FichierBackup> fichiers = lecture.fichiers;
     FiltreActionsRestaurees(fichiers);
+    // Files that would not load are never put in place: the program would go on with half-loaded
+    // tables, and its next save would write them over the restored files.
+    if (!RestaurationChargeable(fichiers, erreur)) {
+        rapport(erreur.empty() ? zr8::ansi("La configuration de la sauvegarde ne se charge pas : rien n'est changé")
+                               : erreur,
+                "Importation");
+        return {};
+    }
+    const std::vector<std::string> laisses = FichiersLaissesTelsQuels(fichiers);
     if (!RestaureFichiers(fichiers, erreur)) {
         rapport(erreur, "Importation");
         return {};
     }
-    // The program takes the restored files as its start takes them: the INI and the look, the
-    // tables with their load checks and repairs, the values kept from them, the deferred actions.
-    LitIniProgramme();
-    const bool charge = ChargeConfigurationProgramme();
-    return {charge ? Restauration::Restauree : Restauration::NonChargee, int(lecture.fichiers.size())};
+    // The program takes the restored files as its start takes them: the password table, the INI
+    // and the look, the tables with their load checks and repairs, the values kept from them,
+    // the deferred actions.
+    const bool charge = RelitConfigurationProgramme();
+    return {charge ? Restauration::Restauree : Restauration::NonChargee, int(lecture.fichiers.size()), laisses};
 }
 
 bool TFormBackup::RestaureConfiguration()
@@ -285,8 +305,9 @@ bool TFormBackup::RestaureConfiguration()
         hote.EnvoieReload();
     switch (r.issue) {
     case Restauration::Restauree:
-        zr8::Boite(termine + zr8::ansi(" : ") + std::to_string(r.fichiers) + zr8::ansi(" fichiers restaurés"),
-              libelle(LibelleTitreRestauration, "Restauration de la configuration"), zr8::BoiteOk, MessageTermine);
+        zr8::Boite(termine + zr8::ansi(" : ") + std::to_string(r.fichiers) + zr8::ansi(" fichiers restaurés") +
+                       texteLaisses(r.laisses),
+                   libelle(LibelleTitreRestauration, "Restauration de la configuration"), zr8::BoiteOk, MessageTermine);
         return true;
     case Restauration::SansConfiguration:
         zr8::Boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);

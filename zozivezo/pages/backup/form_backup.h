@@ -1,8 +1,8 @@
 #pragma once
 // TFormBackup, the configuration backup and restore page of the tree keywords "BACKUP" (mode 1)
 // and "RESTORE" (mode 2): a folder chosen with "...", then Ok writes the configuration files
-// into "backup_quelvo.xml" of it, or checks that file whole, puts its files back, reloads the
-// configuration, rebuilds the settings tree and tells the recorder to reload. It has nothing to
+// into "backup_quelvo.xml" of it, or checks that file whole and that its files load, puts them
+// back, reloads the configuration, rebuilds the settings tree and tells the recorder to reload. It has nothing to
 // commit: the page protocol's load and commit answer true.
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "controls/qjv_bouton.h"
 #include "zozivezo/pages/backup/fichier_backup.h"
@@ -73,6 +75,7 @@ private:
         // NonChargee: the files are restored, but their load failed (the load has said why).
         enum Issue { Echec, SansConfiguration, Restauree, NonChargee } issue = Echec;
         int fichiers = 0;
+        std::vector<std::string> laisses; // files the backup did not hold, left as they were
     };
     Restauration restaureFichier(const std::filesystem::path& dossier);
     void construitControles();

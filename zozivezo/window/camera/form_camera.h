@@ -197,6 +197,10 @@ private:
     void chargePresets(const ParametresCamera& camera);
     bool ecritCamera();
     void ecritEnregistrement(ParametresCamera& camera);
+    void ecritLiens(const ParametresCamera& camera);
+    // The deferred rename of a changed storage folder; false when it could not be noted, and
+    // then nothing is saved. A rename the recorder must not make is only journalled.
+    bool noteRenommageDossier(const std::string& ancien);
     void ecritImages(const std::string& libelle);
     void etapesArbre();
     void marqueDrapeaux();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/debut_visible.h"
 #include "platform/qt/texte_qt.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
@@ -171,6 +172,8 @@ void TFormCamera::construitControles()
     ImageWarningStockage = g.avertissement("ImageWarningStockage", "Le répertoire de stockage a été modifié.");
     cbStockageBis = g.coche("cbStockageBis", "Double stockage");
     EditCheminStockageBis = g.edit("EditCheminStockageBis", nullptr, 255, true);
+    for (QLineEdit* dossier : {EditCheminStockage, EditCheminStockageBis})
+        zr8::MontreDebutTexte(*dossier);
     QJBouton1 = g.boutonACote("QJBouton1", "...");
 
     cbPtz = g.coche("cbPtz", "Pilotable");

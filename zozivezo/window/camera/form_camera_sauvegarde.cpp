@@ -1,5 +1,8 @@
 // The camera page's save (ValideDonnees), Ok and Annuler.
+#include <QTableWidgetItem>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "platform/boite_message.h"
 #include "platform/casefold.h"
@@ -64,26 +67,26 @@ bool TFormCamera::ValideDonnees(bool demande)
 
 bool TFormCamera::ecritCamera()
 {
-    // A write that fails part-way puts the record back as it was.
     ParametresCamera* camera = cameraCourante();
     if (!camera)
         return false;
-    const ParametresCamera avant = *camera;
+    // The record is composed apart: a write that fails part-way changes nothing.
+    ParametresCamera nouvelle = *camera;
     try {
-        ecritEnregistrement(*camera);
-        return true;
+        ecritEnregistrement(nouvelle);
     } catch (const std::exception&) {
-        *camera = avant;
         return false;
     }
+    // The recorder learns of a folder rename only with a record that is written.
+    if (!noteRenommageDossier(camera->DossierStockage()))
+        return false;
+    *camera = nouvelle;
+    ecritLiens(*camera);
+    return true;
 }
 
 void TFormCamera::ecritEnregistrement(ParametresCamera& camera)
 {
-    const std::string dossier = texteDe(EditCheminStockage);
-    if (!zr8::equalsNoCase(dossier, camera.DossierStockage()) &&
-        !AjouteActionDifferee(LigneRenommageDossier(camera.DossierStockage(), dossier)))
-        EcritJournal("RenameDir: " + camera.DossierStockage() + " -> " + dossier);
     Liaisons.ecrit(camera.octets(), camera.Taille);
     camera.FixeAdresseTourelle(ParametresTourelle.Adresse);
     camera.FixePortTourelle(ParametresTourelle.Port);
@@ -91,13 +94,40 @@ void TFormCamera::ecritEnregistrement(ParametresCamera& camera)
     camera.FixeMotDePasseTourelle(ParametresTourelle.MotDePasse);
     camera.FixeCompression(CompressionChoisie());
     camera.FixeIndexModele(ModeleChoisi());
+    for (std::size_t i = 0; i < ParametresCamera::NbPresets; ++i) {
+        const QTableWidgetItem* nom = GridNomsPresets->item(int(i), 1);
+        if (!nom)
+            throw std::out_of_range("preset name grid: row " + std::to_string(i + 1) + " missing");
+        camera.FixeNomPreset(i, zr8::depuisQString(nom->text()));
+    }
+}
+
+// What the saved record changes outside itself: the recorder channel, the pictures named after
+// the label, the devices linked to the camera.
+void TFormCamera::ecritLiens(const ParametresCamera& camera)
+{
     AffecteVoieCamera(camera.Id(), IdEnregistreur, VoieEnregistreur);
     IdEnregistreurCharge = IdEnregistreur;
     VoieCharge = VoieEnregistreur;
     ecritImages(camera.Libelle());
-    for (std::size_t i = 0; i < ParametresCamera::NbPresets; ++i)
-        camera.FixeNomPreset(i, zr8::depuisQString(GridNomsPresets->item(int(i), 1)->text()));
     MetAJourPeripheriquesCamera(camera.Id(), camera.Adresse(), camera.PortHttp());
+}
+
+bool TFormCamera::noteRenommageDossier(const std::string& ancien)
+{
+    const std::string dossier = texteDe(EditCheminStockage);
+    if (zr8::equalsNoCase(dossier, ancien))
+        return true;
+    const std::string ligne = LigneRenommageDossier(ancien, dossier);
+    if (!ActionDiffereeAdmise(ligne)) {
+        // The save's question has told the user that this folder is not renamed.
+        EcritJournal(zr8::ansi("RenameDir refusé : ") + ancien + " -> " + dossier);
+        return true;
+    }
+    if (AjouteActionDifferee(ligne))
+        return true;
+    EcritJournal(zr8::ansi("RenameDir non noté : ") + ancien + " -> " + dossier);
+    return false;
 }
 
 // Pictures named after the label: the old thumbnail goes when the label changed (a thumbnail

@@ -5,8 +5,10 @@
 
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
+#include "platform/boite_message.h"
 #include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
+#include "libs/store/actions_differees.h"
 #include "libs/store/capacites_modele.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/tables_parametres.h"
@@ -20,6 +22,10 @@ constexpr const char* QuestionDossier =
     "Le dossier des enregistrements de la caméra sera renommé au prochain « Envoyer la configuration ». Enregistrer la "
     "caméra ? Non : rien n'est enregistré et la page reste ouverte ; pour garder l'ancien dossier, cliquez sur "
     "« Annuler » (le libellé d'origine revient).";
+constexpr const char* QuestionDossierRefuse =
+    "L'enregistreur ne peut pas renommer ce dossier des enregistrements (chemin relatif, racine d'un disque ou d'un "
+    "partage, ou « .. ») : les enregistrements déjà faits restent où ils sont. Enregistrer la caméra avec le nouveau "
+    "dossier ? Non : rien n'est enregistré et la page reste ouverte.";
 constexpr const char* QuestionCompression =
     "La compression vidéo a été modifiée. Enregistrer la caméra avec cette compression ? Non : rien n'est enregistré et "
     "la page reste ouverte ; pour garder l'ancienne compression, choisissez-la à nouveau ou cliquez sur « Annuler ».";
@@ -77,7 +83,13 @@ std::string TFormCamera::champsManquants() const
 bool TFormCamera::questionsEnregistrement()
 {
     const ParametresCamera* camera = cameraCourante();
-    const bool dossierChange = camera && !zr8::equalsNoCase(texteDeVerification(EditCheminStockage), camera->DossierStockage());
+    const std::string dossier = texteDeVerification(EditCheminStockage);
+    const bool dossierChange = camera && !zr8::equalsNoCase(dossier, camera->DossierStockage());
+    // A rename the recorder must not make is never handed to it: the user is told so instead.
+    if (dossierChange && !ActionDiffereeAdmise(LigneRenommageDossier(camera->DossierStockage(), dossier)))
+        return zr8::Boite(Message(109, zr8::ansi(QuestionDossierRefuse)) + "\r\n\r\n" + camera->DossierStockage() +
+                              " -> " + dossier,
+                          Libelle(54, "Stockage"), zr8::BoiteOuiNon, 109) == zr8::ReponseOui;
     if (dossierChange)
         return Boite(103, zr8::ansi(QuestionDossier), -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
                zr8::ReponseOui;

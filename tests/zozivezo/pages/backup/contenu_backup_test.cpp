@@ -128,6 +128,53 @@ TEST_F(ContenuSauvegarde, ARestoreWhoseRenameFailsPartwayLeavesEveryFileAsItWas)
     EXPECT_EQ(Differences(etat(), avant), std::vector<std::string>{}) << "every file as before, no temporary file left";
 }
 
+// By the time the rename of the last but one file fails, the camera file has become a folder that
+// its old content cannot be renamed over: the text names it and the copy that keeps its old
+// content; the other files are as they were.
+TEST_F(ContenuSauvegarde, ARollBackThatFailsNamesTheFileNotPutBack)
+{
+    std::vector<FichierBackup> fichiers;
+    std::string erreur;
+    ASSERT_TRUE(LitFichiersConfiguration(fichiers, erreur));
+    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    writeFile(cameras, "abimé");
+    std::size_t appels = 0;
+    const bool ok = RestaureFichiers(fichiers, erreur, [&](const char* de, const char* vers) {
+        if (++appels < fichiers.size() - 1)
+            return std::rename(de, vers);
+        fs::remove(cameras);
+        fs::create_directories(cameras / "occupe");
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(ok);
+    std::vector<fs::path> copies;
+    for (const auto& e : fs::directory_iterator(racine / "DONNEES"))
+        if (e.path().filename().string().rfind("cameras_v1.dat.", 0) == 0)
+            copies.push_back(e.path());
+    ASSERT_EQ(copies.size(), 1u) << "the old content's copy stays beside its file";
+    EXPECT_EQ(readFile(copies[0]), "abimé");
+    const std::string ligne = zr8::ansi("\r\nNon remis en état : ") + cameras.string() +
+                              zr8::ansi(" (ancien contenu gardé dans ") + copies[0].string() + ")";
+    EXPECT_EQ(erreur.find("\r\n"), erreur.find(ligne)) << erreur;
+    EXPECT_EQ(erreur.size() - erreur.find(ligne), ligne.size()) << "the only file not put back: " << erreur;
+}
+
+// The files a restore leaves as they are: those on disk that the backup does not hold; a file
+// that exists nowhere is not named.
+TEST_F(ContenuSauvegarde, TheFilesABackupLacksAreNamed)
+{
+    std::vector<FichierBackup> fichiers;
+    std::string erreur;
+    ASSERT_TRUE(LitFichiersConfiguration(fichiers, erreur));
+    EXPECT_EQ(FichiersLaissesTelsQuels(fichiers), std::vector<std::string>{});
+    std::erase_if(fichiers, [](const FichierBackup& f) {
+        return f.nom == "visualisateur.lck" || f.nom == General || f.nom == "filemanager.txt";
+    });
+    fs::remove(racine / "DONNEES" / "filemanager.txt");
+    EXPECT_EQ(FichiersLaissesTelsQuels(fichiers), (std::vector<std::string>{"visualisateur.lck", General}));
+}
+
 TEST_F(ContenuSauvegarde, ADamagedDocumentIsRefusedWithWhatIsWrong)
 {
     std::vector<FichierBackup> fichiers;

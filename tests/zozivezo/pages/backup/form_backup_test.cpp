@@ -8,6 +8,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "libs/store/actions_differees.h"
 #include "libs/store/chargement/chargement_configuration.h"
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/dossiers.h"
@@ -16,6 +17,9 @@
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/ini/fichier_ini.h"
+#include "libs/store/mots_de_passe.h"
+#include "libs/store/preparation_mots_de_passe.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/verrous.h"
 #include "platform/cp1252.h"
@@ -59,6 +63,7 @@ protected:
         Etat().Reglages = ReglagesProgramme{};
         CreeSemaphores();
         InstalleCorrections([] { return std::string("127.0.0.1"); });
+        LitIniEtMotsDePasse(); // as the start: the demo's clear passwords are scrambled once
         ASSERT_TRUE(ChargeEtVerifieParametres());
         ASSERT_TRUE(ChargeMultilingue(racine.path()));
         Etat().MemoMessagesCible = [this](const std::string& ligne) { rapports.push_back(ligne); };
@@ -552,27 +557,139 @@ TEST_F(PageBackup, ARestoredRemovalOfAFolderARestoredCameraUsesIsDropped)
     EXPECT_EQ(readFile(valide), autre);
 }
 
-// A backup whose camera file ends with a record cut short: the files are put back (the recorder
-// is told), the load says what failed, and the restore ends on the error box.
-TEST_F(PageBackup, RestoredFilesThatDoNotLoadAreReportedAndStillSentToTheRecorder)
+// A backup taken before the viewer's look file existed: the restore keeps the look file as it is
+// and says so in its report.
+TEST_F(PageBackup, TheReportNamesTheFilesTheBackupDidNotHold)
 {
-    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
-    const std::string coupe = readFile(cameras) + "coupe";
-    writeFile(cameras, coupe);
+    const fs::path look = racine / "DONNEES" / "visualisateur.lck";
+    fs::remove(look);
     boites.answers = {zr8::ReponseOui};
     ASSERT_TRUE(page->SauveConfiguration());
-    writeFile(cameras, "");
+    writeFile(look, "1\r\n2\r\n");
+    mode(2);
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+    ok();
+    EXPECT_EQ(readFile(look), "1\r\n2\r\n");
+    ASSERT_EQ(boites.shown.size(), 2u);
+    const std::string& texte = boites.shown[1].texte;
+    EXPECT_EQ(texte.rfind(ansi("Opération terminée : "), 0), 0u) << texte;
+    EXPECT_EQ(texte.substr(texte.find("\r\n")), ansi("\r\nAbsents de la sauvegarde, laissés tels quels : visualisateur.lck"));
+}
+
+// A backup taken under another password scrambling table brings its INI with it: the table is
+// read again with the restored INI, so a password saved after the restore reads back with it, as
+// the recorder and the other programs read it with that INI.
+TEST_F(PageBackup, APasswordSavedAfterARestoreIsScrambledWithTheRestoredTable)
+{
+    const std::string texteTable = "3,1,4,1,5,9,2,6,5,3,5,8,9,7,9,3,2,3,8,4,6";
+    const std::optional<TableBrouillage> restauree = LitTableBrouillage(texteTable);
+    ASSERT_TRUE(restauree);
+    auto fixeTable = [this](const std::string& texte) {
+        FichierIni ini(racine / "zozivezo.INI");
+        ini.EcritTexte(SectionTableBrouillage, CleTableBrouillage, texte);
+        ASSERT_TRUE(ini.Enregistre());
+    };
+    fixeTable(texteTable);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    // The program runs with the default table when the restore begins.
+    fixeTable("");
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
+
+    mode(2);
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+    ok();
+    ASSERT_EQ(reloads, 1);
+    EXPECT_TRUE(TableBrouillageCourante() == *restauree);
+    std::array<uint8_t, TailleChampMotDePasse> champ{};
+    EcritMotDePasse(champ.data(), "nouveau"); // as the user page saves a password
+    EXPECT_EQ(LitMotDePasse(champ.data(), *restauree), "nouveau");
+    ChoisitTableBrouillage(TableBrouillageParDefaut());
+}
+
+// A picture backup that fails once the restored files are in place is told, and the program
+// still takes everything else of those files: the values kept from the recorder record, and the
+// working copy of the deferred actions, rebuilt from the restored committed file (else the next
+// send would commit the working copy of before over it).
+TEST_F(PageBackup, APictureBackupFailingAfterARestoreStillTakesTheRestoredFiles)
+{
+    const fs::path valide = racine / "DONNEES" / "filemanager.txt";
+    const std::string restaurees = "RenameDir\tc:\\zr8\\a\tc:\\zr8\\b\r\n";
+    changeGestionAlarmes(racine.path(), {"10.1.2.3", 7013});
+    writeFile(valide, restaurees);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    changeGestionAlarmes(racine.path(), {"10.9.9.9", 7500});
+    fs::remove(valide);
+    ASSERT_TRUE(ChargeEtVerifieParametres());
+    ASSERT_TRUE(AjouteActionDifferee(LigneSuppressionDossier("c:\\zr8\\ancien"))); // not sent yet
+    fs::remove(racine / "DONNEES.TMP" / "index.lst");
+    fs::create_directories(racine / "DONNEES.TMP" / "index.lst" / "occupe");
+
+    mode(2);
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
+    ok();
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, "10.1.2.3");
+    EXPECT_EQ(readFile(valide), restaurees);
+    EXPECT_EQ(readFile(racine / "DONNEES" / "~filemanager.txt"), restaurees);
+    EXPECT_EQ(reloads, 1);
+    ASSERT_EQ(boites.shown.size(), 3u);
+    EXPECT_EQ(boites.shown[1].titre, "Initialisation");
+    EXPECT_EQ(boites.shown[1].texte, ansi("Erreur lors du chargement des images de références et vignettes\r\n"));
+    EXPECT_EQ(boites.shown[2].titre, "Restauration de la configuration");
+}
+
+// The bytes of a table and its count, to see that nothing in memory changed.
+template <class Table> std::string octetsDe(const Table& table, int32_t nombre)
+{
+    return std::string(reinterpret_cast<const char*>(&table), sizeof table) + std::to_string(nombre);
+}
+
+std::string memoire()
+{
+    const TablesParametres& t = Tables();
+    return octetsDe(t.ParametresCameras, t.NbCameras) + octetsDe(t.ParametresUtilisateurs, t.NbUtilisateurs) +
+           octetsDe(t.ParametresEnregistreurs, t.NbEnregistreurs) + octetsDe(t.ParametresPlaques, t.NbPlaques) +
+           std::to_string(t.PlaquesChargees.size()) + std::to_string(t.ConfigModifiee.load());
+}
+
+// A backup whose camera file ends with a record cut short passes the backup's own checks, but
+// would not load: it is refused with the load's message before any file is replaced. The files
+// (the working copy of the deferred actions included), the tables and the values kept from them
+// stay, the recorder is not told to reload, and the scratch folder of the trial is gone.
+TEST_F(PageBackup, ABackupWhoseFilesWouldNotLoadChangesNothing)
+{
+    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    const std::string bon = readFile(cameras);
+    writeFile(cameras, bon + "coupe");
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    writeFile(cameras, bon);
+    ASSERT_TRUE(AjouteActionDifferee(LigneRenommageDossier("c:\\zr8\\a", "c:\\zr8\\b")));
+    Tables().ConfigModifiee = 1; // an edit not yet sent
+    const auto fichiersAvant = FichiersConfiguration(racine.path());
+    ASSERT_TRUE(fichiersAvant.count((fs::path("DONNEES") / "~filemanager.txt").string()));
+    const std::string memoireAvant = memoire();
+    const std::string adresseAvant = Destinations().AdresseGestionAlarmes;
+
     mode(2);
     boites.shown.clear();
     boites.answers = {zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
     EXPECT_FALSE(page->RestaureConfiguration());
-    EXPECT_EQ(readFile(cameras), coupe);
-    EXPECT_EQ(reloads, 1);
-    EXPECT_EQ(reconstructions, std::vector<int>{0});
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), fichiersAvant), std::vector<std::string>{});
+    EXPECT_TRUE(memoire() == memoireAvant) << "the tables are those of before the restore";
+    EXPECT_EQ(Destinations().AdresseGestionAlarmes, adresseAvant);
+    EXPECT_EQ(reloads, 0);
     ASSERT_EQ(boites.shown.size(), 3u);
     EXPECT_EQ(boites.shown[1].titre, "Initialisation");
     EXPECT_NE(boites.shown[1].texte.find(ansi("des Caméras")), std::string::npos) << boites.shown[1].texte;
     EXPECT_EQ(boites.shown[2].texte, ansi("Erreur pendant l'opération"));
+    ASSERT_FALSE(rapports.empty()) << "the loader's lines, then the restore's";
+    EXPECT_NE(rapports.back().find(ansi("rien n'est changé")), std::string::npos) << rapports.back();
+    for (const auto& e : fs::directory_iterator(racine / "run" / "work"))
+        ADD_FAILURE() << "left in the work folder: " << e.path();
 }
 
 } // namespace

@@ -53,6 +53,31 @@ protected:
     fs::path depart;
 };
 
+// A storage folder longer than its field shows its start (the drive and the root), after the
+// label moved it and after a pick, not the end a line edit would show.
+TEST_F(StockagePageCamera, ALongFolderShowsItsStart)
+{
+    page->show();
+    const std::string racine = "d:\\enregistrements\\site principal\\batiment nord\\etage 2\\couloir";
+    const auto montreDebut = [](const QLineEdit* champ) {
+        EXPECT_GT(champ->fontMetrics().horizontalAdvance(champ->text()), champ->width()) << "longer than its field";
+        return champ->cursorPosition() == 0;
+    };
+    TapeLibelle("CAM_1");
+    page->EditCheminStockage->setText(QString::fromStdString(racine + "\\cam_1"));
+    EXPECT_TRUE(montreDebut(page->EditCheminStockage));
+    TapeLibelle("CAM_ENTREE_NORD");
+    ASSERT_EQ(Dossier(), racine + "\\cam_entree_nord");
+    EXPECT_TRUE(montreDebut(page->EditCheminStockage));
+    fs::create_directories(disques / "e" / "Archives video du site principal");
+    ChoisitDossier(disques / "e" / "Archives video du site principal");
+    page->BtnSelRepClick();
+    ASSERT_EQ(Dossier(), "e:\\archives video du site principal\\cam_entree_nord");
+    EXPECT_TRUE(montreDebut(page->EditCheminStockage));
+    page->EditCheminStockageBis->setText(QString::fromStdString(racine + "\\cam_entree_nord"));
+    EXPECT_TRUE(montreDebut(page->EditCheminStockageBis));
+}
+
 TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
 {
     TapeLibelle("CAM_1");

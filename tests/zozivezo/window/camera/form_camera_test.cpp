@@ -218,6 +218,92 @@ TEST_F(PageCamera, AChangedFolderAppendsOneRenameLineAndDoubleStorageOnTheSameFo
     EXPECT_TRUE(page->DonneesModifiees);
 }
 
+// A save that cannot complete notes no rename: a preset grid missing a row makes the record's
+// write throw (a missing cell would erase the stored name), and a working copy that cannot be
+// written keeps the rename from being noted. Either way the save says so (message 22), and the
+// record, the channel table and the deferred actions are as they were while the page stays
+// modified. Once the cause is gone, the save notes the rename once.
+TEST_F(PageCamera, ASaveThatFailsNotesNoRenameAndChangesNothing)
+{
+    const fs::path travail = actions_differees::FichierTravail(Etat().Dossiers.RepDonnees);
+    QTableWidget& grille = *page->GridNomsPresets;
+    struct Cas {
+        const char* nom;
+        std::function<void()> casse, repare;
+    };
+    const std::vector<Cas> cas = {
+        {"a record write that throws", [&] { grille.setRowCount(15); },
+         [&] {
+             grille.setRowCount(16);
+             grille.setItem(15, 1, new QTableWidgetItem("P16"));
+         }},
+        {"a working copy that cannot be written", [&] { fs::create_directories(travail / "occupe"); },
+         [&] { fs::remove_all(travail); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        page->EditCheminStockage->setText("c:\\stockage\\neuf");
+        page->VoieEnregistreur = 7;
+        page->VerifieModifications();
+        c.casse();
+        messages.shown.clear();
+        messages.answers = {ReponseOui}; // the folder question
+        page->ButtonOkClick();
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_EQ(messages.shown[0].numeroMessage, 103);
+        EXPECT_EQ(messages.shown[1].numeroMessage, 22);
+        EXPECT_EQ(Octets(Camera(5)), fixture);
+        EXPECT_EQ(Voie(3), 5);
+        EXPECT_EQ(Voie(7), 0);
+        EXPECT_FALSE(fs::is_regular_file(travail)) << "no RenameDir line";
+        EXPECT_TRUE(page->DonneesModifiees);
+        EXPECT_EQ(Tables().ConfigModifiee.load(), 0);
+        EXPECT_EQ(ficheValidee, 0);
+        c.repare();
+    }
+    messages.answers = {ReponseOui};
+    page->ButtonOkClick();
+    EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tc:\\stockage\\neuf\r\n");
+    EXPECT_EQ(Voie(7), 5);
+    EXPECT_EQ(Camera(5).DossierStockage(), "c:\\stockage\\neuf");
+}
+
+// A rename the recorder must not make (from a relative folder, to a drive's root) is never noted;
+// the page says so instead of promising a rename, with both folders: No keeps the page as it is,
+// Yes saves the camera with its new folder and no line.
+TEST_F(PageCamera, ARenameTheRecorderMustNotMakeIsToldAtThePage)
+{
+    struct Cas {
+        const char* ancien;
+        const char* nouveau;
+    };
+    for (const Cas c : {Cas{"stockage\\cam1", "c:\\stockage\\neuf"}, Cas{"c:\\stockage\\cam1", "d:\\"}}) {
+        SCOPED_TRACE(c.nouveau);
+        Tables().ParametresCameras[0].FixeDossierStockage(c.ancien);
+        ASSERT_TRUE(page->AfficheDonnees());
+        const std::string avant = Octets(Camera(5));
+        page->EditCheminStockage->setText(c.nouveau);
+        page->VerifieModifications();
+        messages.shown.clear();
+        messages.answers = {ReponseNon};
+        EXPECT_FALSE(page->ValideDonnees(false));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const DemandeMessage& question = messages.shown[0];
+        EXPECT_EQ(question.numeroMessage, 109);
+        EXPECT_EQ(question.style, BoiteOuiNon);
+        EXPECT_EQ(question.titre, "Stockage");
+        EXPECT_EQ(question.texte.rfind(ansi("L'enregistreur ne peut pas renommer ce dossier"), 0), 0u) << question.texte;
+        EXPECT_NE(question.texte.find(std::string(c.ancien) + " -> " + c.nouveau), std::string::npos) << question.texte;
+        EXPECT_EQ(Octets(Camera(5)), avant);
+        EXPECT_TRUE(page->DonneesModifiees);
+
+        messages.answers = {ReponseOui};
+        EXPECT_TRUE(page->ValideDonnees(false));
+        EXPECT_EQ(Camera(5).DossierStockage(), c.nouveau);
+        EXPECT_FALSE(fs::exists(actions_differees::FichierTravail(Etat().Dossiers.RepDonnees)));
+    }
+}
+
 TEST_F(PageCamera, AnnulerNoKeepsTheEditsAndYesRestoresTheThumbnailAndReloads)
 {
     const fs::path vignette = Etat().Dossiers.RepDonnees / "CAM1.bmp";

@@ -1,0 +1,25 @@
+#pragma once
+// Where a pane's shown picture came from, so that a photo can take that picture again at its own
+// size without the pane keeping a full-size copy of every picture: the compressed JPEG picture
+// (small, shared), or the decoder instance whose last picture it is.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QImage;
+class QSize;
+
+struct OrigineImage {
+    enum class Genre : uint8_t { Aucune, Jpeg, H264, Mpeg4 };
+    Genre Type = Genre::Aucune;
+    int32_t Instance = -1;                            // H264, Mpeg4: the decoder instance
+    std::shared_ptr<const std::vector<uint8_t>> Jpeg; // Jpeg: the whole compressed picture
+
+    static OrigineImage DepuisJpeg(const uint8_t* jpeg, int32_t longueur);
+    static OrigineImage DepuisDecodeur(Genre type, int32_t instance) { return {type, instance, nullptr}; }
+};
+
+// The picture at its own size: the JPEG decoded whole, or the decoder instance's last picture at
+// `propre` (the size it was decoded at). A null picture when there is no origin, or it cannot be
+// had any more (the decoder closed, the JPEG unreadable).
+QImage ImageEntiere(const OrigineImage& origine, QSize propre);
