@@ -66,8 +66,10 @@ SourceDirecte::SourceDirecte(std::string libelle, CodecFlux codec, int imagesSec
 SourceDirecte::~SourceDirecte()
 {
     arret_ = true;
+    // The generator keeps nothing worth a clean end: killed at once, it writes no
+    // "Broken pipe" lines on the demo's terminal when its reader goes.
     if (pid_ > 0)
-        ::kill(pid_, SIGTERM);
+        ::kill(pid_, SIGKILL);
     if (lecteur_.joinable())
         lecteur_.join();
     if (pid_ > 0)
