@@ -166,6 +166,8 @@ std::vector<PriseFenetre> PrisesPosteEnregistreur()
 
 std::vector<PriseFenetre> PrisesAlarmes()
 {
-    // The stand-in sends the demo's alarms a while after its start (ZR8_DEMO_ALARMS seconds).
-    return {{"plan_alarme.png", {}, 30000, PrendFenetre}};
+    // The stand-in sends the demo's alarms ZR8_DEMO_ALARMS (20) seconds after its start, a few
+    // seconds before the viewer is ready: the plan, then CAM1's motion for 20 s, which the alarm
+    // list shows until 5 s after it ends. The picture falls inside that stretch.
+    return {{"plan_alarme.png", {}, 22000, PrendFenetre}};
 }
