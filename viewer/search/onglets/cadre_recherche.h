@@ -57,7 +57,8 @@ std::vector<CameraRecherche> CamerasChoisies(const QListWidget& liste, std::size
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points);
 // The chart's bottom axis labelled with the points' labels (about a dozen, fewer on a narrow
 // chart, so that each label shows whole) and its left axis from 0 to the largest value; every
-// series of the chart on those axes.
+// series of the chart on those axes. A series of one point (one day counted by the day) shows
+// that point as a marker with its value, in the middle of the chart.
 void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum);
 
 // Windows-1252 text for Qt and back.
