@@ -30,6 +30,10 @@ void PoseTextesRecherche(QWidget& fenetre);
 // Caption of the dialog's boxes.
 inline constexpr const char* TitreBoitesRecherche = "quelvoZR8";
 
+// The height of a group box that runs down a whole tab page: the pages are 578 pixels high under
+// the tab bar; the box keeps the 8 pixels it has above it below it too.
+inline constexpr int HauteurGroupe = 562;
+
 // Asks "Effacer la recherche précédente ?" when `liste` is not empty and empties it on yes.
 void QuestionEffaceRecherche(QListWidget& liste);
 
