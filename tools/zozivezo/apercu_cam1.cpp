@@ -33,7 +33,7 @@ ApercuCam1::ApercuCam1(const char* capture, const std::vector<int32_t>& autres)
 
 namespace {
 
-// The current time burnt into the picture, as scripts/demo starts the settings demo's cameras.
+// The current time burnt into the picture, as scripts/demo-cameras starts the settings demo's cameras.
 constexpr const char* HorlogeDemo =
     "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:fontsize=40:fontcolor=white:box=1:"
     "boxcolor=black:boxborderw=8:x=8:y=8:text='%{localtime\\:%T}'";
