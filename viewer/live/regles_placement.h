@@ -38,7 +38,10 @@ struct RectanglePlan {
 
 // A point given in percent of the picture, in the coordinates of the picture's parent.
 PointPlan PositionPourcent(int xPourcent, int yPourcent, const RectanglePlan& image);
-// The top-left corner of a label centred under its control.
-PointPlan PositionLibelle(const RectanglePlan& controle, int largeurLibelle);
+// The top-left corner of a label of `largeur` x `hauteur` beside its control: right of it, centred
+// on its height; where that leaves the picture or covers one of `occupes`, left of it, then under
+// it, then above it; where every side does, the side that leaves and covers the least.
+PointPlan PositionLibelle(const RectanglePlan& controle, int largeur, int hauteur, const RectanglePlan& image,
+                          const std::vector<RectanglePlan>& occupes);
 // The first visible rectangle that holds the point inside its strict bounds; -1 none.
 int VoieSousPoint(const std::vector<RectanglePlan>& panneaux, const std::vector<bool>& visibles, int x, int y);

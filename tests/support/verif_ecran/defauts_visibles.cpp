@@ -86,13 +86,32 @@ void verifieDefilement(const QScrollArea& zone, Defauts& defauts)
                           " px would fit a screen (" + std::to_string(place) + ")");
 }
 
+// A label that shows a picture (an icon on a plan) and no text.
+bool estImage(const QWidget& w)
+{
+    auto* l = qobject_cast<const QLabel*>(&w);
+    return l && l->text().trimmed().isEmpty() && !l->pixmap().isNull();
+}
+
 void verifieChevauchements(const QWidget& parent, Defauts& defauts)
 {
-    std::vector<const QWidget*> controles;
+    std::vector<const QWidget*> controles, images;
     for (const QObject* o : parent.children())
-        if (auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && !w->isWindow() &&
-                                                       !estPieceInterne(*w) && estControle(*w))
-            controles.push_back(w);
+        if (auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && !w->isWindow() && !estPieceInterne(*w)) {
+            if (estControle(*w))
+                controles.push_back(w);
+            else if (estImage(*w))
+                images.push_back(w);
+        }
+    // A text over a picture beside it reads on neither (a picture the text lies wholly on is
+    // its background: the contrast check measures the text on it).
+    for (const QWidget* c : controles)
+        for (const QWidget* i : images)
+            if (qobject_cast<const QLabel*>(c) && !i->geometry().contains(c->geometry())) {
+                const QRect commun = c->geometry().intersected(i->geometry());
+                if (commun.width() > 1 && commun.height() > 1)
+                    defauts.push_back(Designation(*c) + ": overlaps the picture " + Designation(*i));
+            }
     for (std::size_t i = 0; i < controles.size(); ++i)
         for (std::size_t j = i + 1; j < controles.size(); ++j) {
             const QRect commun = controles[i]->geometry().intersected(controles[j]->geometry());

@@ -165,6 +165,26 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              l->setPalette(p);
              l->setEnabled(false);
          }, nullptr},
+        {"light text on the picture under it", [](QWidget& w) {
+             auto* plan = new QLabel(&w);
+             QPixmap beige(300, 200);
+             beige.fill(QColor("#e8e4d8"));
+             plan->setPixmap(beige);
+             plan->setGeometry(0, 0, 300, 200);
+             QLabel* l = label(w, "PERIPH 1 (s1)", {10, 10, 120, 24});
+             l->setAttribute(Qt::WA_TranslucentBackground);
+             QPalette p = l->palette();
+             p.setColor(QPalette::WindowText, Qt::white);
+             l->setPalette(p);
+         }, "text on what lies under it #ffffff on #e8e4d8 has contrast 1.2"},
+        {"text over an icon", [](QWidget& w) {
+             auto* icone = new QLabel(&w);
+             QPixmap carre(16, 16);
+             carre.fill(Qt::blue);
+             icone->setPixmap(carre);
+             icone->setGeometry(20, 10, 16, 16);
+             label(w, "PERIPH 1 (e1)", {10, 18, 120, 24});
+         }, "overlaps the picture QLabel 'QLabel'"},
         {"scroll", [](QWidget& w) {
              auto* zone = new QScrollArea(&w);
              zone->setGeometry(0, 0, 400, 200);
