@@ -82,7 +82,8 @@ int64_t Commun(const RectanglePlan& a, const RectanglePlan& b)
 } // namespace
 
 PointPlan PositionLibelle(const RectanglePlan& controle, int largeur, int hauteur, const RectanglePlan& image,
-                          const std::vector<RectanglePlan>& occupes)
+                          const std::vector<RectanglePlan>& occupes,
+                          const std::function<int64_t(const RectanglePlan&)>& gene)
 {
     const int milieuX = controle.Left + controle.Width / 2 - largeur / 2;
     const int milieuY = controle.Top + controle.Height / 2 - hauteur / 2;
@@ -98,6 +99,8 @@ PointPlan PositionLibelle(const RectanglePlan& controle, int largeur, int hauteu
         int64_t cout = (int64_t(largeur) * hauteur - Commun(r, image)) * 4;
         for (const RectanglePlan& o : occupes)
             cout += Commun(r, o);
+        if (gene)
+            cout += gene(r);
         if (moindre < 0 || cout < moindre) {
             moindre = cout;
             choisi = p;

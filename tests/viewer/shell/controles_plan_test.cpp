@@ -52,15 +52,26 @@ QImage ImageDuPlan()
     image.fill(QColor(0xE8, 0xE4, 0xD8));
     QPainter p(&image);
     p.fillRect(20, 20, 600, 8, QColor(0x44, 0x44, 0x44));
-    p.fillRect(250, 20, 8, 200, QColor(0x44, 0x44, 0x44));
+    p.fillRect(322, 20, 8, 200, QColor(0x44, 0x44, 0x44)); // right of the output, as on the demo's plan
     p.fillRect(20, 210, 460, 8, QColor(0x44, 0x44, 0x44));
     return image;
+}
+
+// The pixels of the plan's walls in `zone`.
+int Murs(const QImage& plan, const QRect& zone)
+{
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            n += plan.valid(x, y) && plan.pixelColor(x, y).lightness() < 100;
+    return n;
 }
 
 } // namespace
 
 // In a small pane and a large one, on the viewer's light-on-dark look: each label stands beside
-// its icon, on no control and no other label, and reads on the plan.
+// its icon, on no control and no other label, and reads on the plan (in the large pane, off its
+// walls).
 TEST(ControlesPlanEcran, TheDeviceLabelsStandBesideTheirIconsAndReadOnThePlan)
 {
     zr8::test::guiApp();
@@ -109,6 +120,8 @@ TEST(ControlesPlanEcran, TheDeviceLabelsStandBesideTheirIconsAndReadOnThePlan)
             const QRect i = icone->geometry(), l = libelle->geometry();
             EXPECT_FALSE(i.intersects(l));
             EXPECT_TRUE(image->geometry().contains(l)) << l.x() << "," << l.y() << " " << l.width() << "x" << l.height();
+            if (taille.width() > 600) // room enough: no wall of the plan crosses the text
+                EXPECT_EQ(Murs(image->ImageAffichee(), l.translated(-image->pos())), 0);
         }
     }
 }

@@ -40,30 +40,52 @@ protected:
     }
 };
 
-// The mean colour of the plan's picture under `zone` (in the coordinates of the picture's
-// parent); invalid where the picture shows nothing.
-QColor CouleurSous(const TImageVoie& plan, const QRect& zone)
+// Calls `visite` with the colour of every other pixel of the plan's picture under `zone` (in the
+// coordinates of the picture's parent), as the picture shows it.
+template <class Visite> void ParcourtPlan(const TImageVoie& plan, const QRect& zone, Visite visite)
 {
     const QImage& image = plan.Picture();
     const QRect dans = zone.translated(-plan.pos()).intersected(plan.rect());
     if (image.isNull() || dans.isEmpty())
-        return {};
+        return;
     const double sx = plan.Stretch ? double(image.width()) / plan.width() : 1.0;
     const double sy = plan.Stretch ? double(image.height()) / plan.height() : 1.0;
+    for (int y = dans.top(); y <= dans.bottom(); y += 2)
+        for (int x = dans.left(); x <= dans.right(); x += 2)
+            if (const QPoint p(int(x * sx), int(y * sy)); image.valid(p))
+                visite(image.pixelColor(p));
+}
+
+// The mean colour of the plan's picture under `zone`; invalid where the picture shows nothing.
+QColor CouleurSous(const TImageVoie& plan, const QRect& zone)
+{
     double r = 0, v = 0, b = 0;
     int n = 0;
-    for (int y = dans.top(); y <= dans.bottom(); y += 2)
-        for (int x = dans.left(); x <= dans.right(); x += 2) {
-            const QPoint p(int(x * sx), int(y * sy));
-            if (!image.valid(p))
-                continue;
-            const QColor c = image.pixelColor(p);
-            r += c.redF();
-            v += c.greenF();
-            b += c.blueF();
-            ++n;
-        }
+    ParcourtPlan(plan, zone, [&](const QColor& c) {
+        r += c.redF();
+        v += c.greenF();
+        b += c.blueF();
+        ++n;
+    });
     return n ? QColor::fromRgbF(float(r / n), float(v / n), float(b / n)) : QColor();
+}
+
+// The colour a label's text takes on the plan under `zone`: its own where it reads there, else
+// black or white, whichever reads better.
+QColor EncreSur(const TImageVoie& plan, const QRect& zone, const QColor& voulu)
+{
+    const QColor fond = CouleurSous(plan, zone);
+    return fond.isValid() ? zr8::couleurLisible(voulu, fond, QColor(Qt::black)) : voulu;
+}
+
+// What a label at `zone` would lie on that its text does not stand out from (a wall of the plan
+// under a black text), in pixels.
+int64_t GeneSous(const TImageVoie& plan, const QRect& zone, const QColor& voulu)
+{
+    const QColor encre = EncreSur(plan, zone, voulu);
+    int64_t n = 0;
+    ParcourtPlan(plan, zone, [&](const QColor& c) { n += zr8::contraste(c, encre) < zr8::ContrasteContour ? 4 : 0; });
+    return n;
 }
 
 // The label of an output or indicator: transparent over the plan, its text in the label's
@@ -81,8 +103,7 @@ protected:
     {
         QPainter p(this);
         const QColor voulu = palette().color(QPalette::WindowText);
-        const QColor fond = plan_ ? CouleurSous(*plan_, geometry()) : QColor();
-        p.setPen(fond.isValid() ? zr8::couleurLisible(voulu, fond, QColor(Qt::black)) : voulu);
+        p.setPen(plan_ ? EncreSur(*plan_, geometry(), voulu) : voulu);
         p.setFont(font());
         p.drawText(contentsRect(), int(alignment()), text());
     }
@@ -114,13 +135,16 @@ void Place(QLabel* controle, int xPourcent, int yPourcent, const RectanglePlan& 
     controle->move(p.X, p.Y);
 }
 
-// Places the label beside its control, off the other controls and the labels placed before it.
-void PlaceLibelle(const QLabel* controle, QLabel* libelle, const RectanglePlan& image,
-                  std::vector<RectanglePlan>& occupes)
+// Places the label beside its control, off the other controls, the labels placed before it and
+// the lines of the plan.
+void PlaceLibelle(const QLabel* controle, QLabel* libelle, const TImageVoie& plan, std::vector<RectanglePlan>& occupes)
 {
     if (!controle || !libelle)
         return;
-    const PointPlan p = PositionLibelle(RectangleDe(*controle), libelle->width(), libelle->height(), image, occupes);
+    const QColor voulu = libelle->palette().color(QPalette::WindowText);
+    const auto gene = [&](const RectanglePlan& r) { return GeneSous(plan, QRect(r.Left, r.Top, r.Width, r.Height), voulu); };
+    const PointPlan p =
+        PositionLibelle(RectangleDe(*controle), libelle->width(), libelle->height(), RectangleDe(plan), occupes, gene);
     libelle->move(p.X, p.Y);
     occupes.push_back(RectangleDe(*libelle));
 }
@@ -286,7 +310,7 @@ void ControlesPlan::Libere()
     Vide(ImagesBoutons);
 }
 
-void ControlesPlan::Repositionne(const FichePlan& plan, const QWidget& image)
+void ControlesPlan::Repositionne(const FichePlan& plan, const TImageVoie& image)
 {
     const RectanglePlan r = RectangleDe(image);
     for (int k = 0; k < Affiches.Icones && k < MaxIconesPlan; ++k)
@@ -304,9 +328,9 @@ void ControlesPlan::Repositionne(const FichePlan& plan, const QWidget& image)
     Occupes(ImagesCommandes, Affiches.Commandes, occupes);
     Occupes(ImagesIndicateurs, Affiches.Indicateurs, occupes);
     for (int k = 0; k < Affiches.Commandes && k < MaxIconesPlan; ++k)
-        PlaceLibelle(ImagesCommandes[k], LibellesCommandes[k], r, occupes);
+        PlaceLibelle(ImagesCommandes[k], LibellesCommandes[k], image, occupes);
     for (int k = 0; k < Affiches.Indicateurs && k < MaxIconesPlan; ++k)
-        PlaceLibelle(ImagesIndicateurs[k], LibellesIndicateurs[k], r, occupes);
+        PlaceLibelle(ImagesIndicateurs[k], LibellesIndicateurs[k], image, occupes);
 }
 
 void ControlesPlan::EtatCommande(int k, bool actif)

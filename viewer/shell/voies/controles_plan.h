@@ -62,7 +62,7 @@ public:
     // Frees every control.
     void Libere();
     // Places the shown controls over `image` and puts each label beside its control, off the others.
-    void Repositionne(const FichePlan& plan, const QWidget& image);
+    void Repositionne(const FichePlan& plan, const TImageVoie& image);
     // Gives output or indicator k the model picture of its state.
     void EtatCommande(int k, bool actif);
     void EtatIndicateur(int k, bool actif);
