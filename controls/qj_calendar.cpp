@@ -227,12 +227,16 @@ void TQJCalendar::resizeEvent(QResizeEvent* event)
     WMSize();
 }
 
+// The last column and the last row also take the pixels the division leaves, so that the cells
+// fill the client area to the frame.
 QRect TQJCalendar::CellRect(int col, int row) const
 {
-    const QPoint origine = contentsRect().topLeft();
-    return QRect(origine.x() + col * (FDefaultColWidth + FGridLineWidth),
-                 origine.y() + row * (FDefaultRowHeight + FGridLineWidth), FDefaultColWidth,
-                 FDefaultRowHeight);
+    const QRect client = contentsRect();
+    const int gauche = client.left() + col * (FDefaultColWidth + FGridLineWidth);
+    const int haut = client.top() + row * (FDefaultRowHeight + FGridLineWidth);
+    const int droite = col == ColCount - 1 ? client.right() : gauche + FDefaultColWidth - 1;
+    const int bas = row == RowCount - 1 ? client.bottom() : haut + FDefaultRowHeight - 1;
+    return QRect(QPoint(gauche, haut), QPoint(droite, bas));
 }
 
 bool TQJCalendar::CellAt(QPoint point, int& col, int& row) const
@@ -242,9 +246,11 @@ bool TQJCalendar::CellAt(QPoint point, int& col, int& row) const
     const int pasY = FDefaultRowHeight + FGridLineWidth;
     if (p.x() < 0 || p.y() < 0 || pasX <= 0 || pasY <= 0)
         return false;
-    col = p.x() / pasX;
-    row = p.y() / pasY;
-    return col < ColCount && row < RowCount;
+    if (p.x() >= contentsRect().width() || p.y() >= contentsRect().height())
+        return false;
+    col = std::min(p.x() / pasX, ColCount - 1);
+    row = std::min(p.y() / pasY, RowCount - 1);
+    return true;
 }
 
 // The header row holds day names, not days: it is never selected (a day name taken as the
@@ -323,9 +329,10 @@ void TQJCalendar::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter canvas(this);
     canvas.setClipRect(contentsRect());
-    // Background and grid lines, then each cell over them.
+    // Background and the grid lines between the cells, then each cell over them; the frame
+    // closes the grid.
     canvas.fillRect(contentsRect(), zr8::versQColor(clWindow));
-    for (int i = 0; i < ColCount; ++i) {
+    for (int i = 0; i < ColCount - 1; ++i) {
         const QRect cellule = CellRect(i, i);
         canvas.fillRect(QRect(cellule.right() + 1, contentsRect().top(), FGridLineWidth, contentsRect().height()),
                         zr8::versQColor(clSilver));

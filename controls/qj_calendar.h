@@ -107,6 +107,9 @@ public:
     void SetBorderStyle(TBorderStyle v);
     // Rectangle of a cell in widget coordinates.
     QRect CellRect(int col, int row) const;
+    // The rectangle the 7 x 7 cells cover, their grid lines included: the client area, to the
+    // frame (the screen checks read it by name).
+    Q_INVOKABLE QRect ZoneCellules() const { return CellRect(0, 0).united(CellRect(ColCount - 1, RowCount - 1)); }
 
     // Day marks, indexed by the day of the month 1 to 31 (element 0 unused); the owner fills
     // them for the month shown and repaints. Non-zero in MarquesJours: painted in ColorJours;

@@ -1,5 +1,7 @@
 #include "viewer/live/regles_placement.h"
 
+#include <algorithm>
+
 #include "viewer/panes/table_voies.h"
 
 namespace {
@@ -66,9 +68,47 @@ PointPlan PositionPourcent(int xPourcent, int yPourcent, const RectanglePlan& im
     return {xPourcent * image.Width / 100 + image.Left, yPourcent * image.Height / 100 + image.Top};
 }
 
-PointPlan PositionLibelle(const RectanglePlan& controle, int largeurLibelle)
+namespace {
+
+constexpr int EcartLibelle = 3;
+
+int64_t Commun(const RectanglePlan& a, const RectanglePlan& b)
 {
-    return {controle.Left + controle.Width / 2 - largeurLibelle / 2, controle.Top + controle.Height};
+    const int64_t l = std::max(0, std::min(a.Left + a.Width, b.Left + b.Width) - std::max(a.Left, b.Left));
+    const int64_t h = std::max(0, std::min(a.Top + a.Height, b.Top + b.Height) - std::max(a.Top, b.Top));
+    return l * h;
+}
+
+} // namespace
+
+PointPlan PositionLibelle(const RectanglePlan& controle, int largeur, int hauteur, const RectanglePlan& image,
+                          const std::vector<RectanglePlan>& occupes,
+                          const std::function<int64_t(const RectanglePlan&)>& gene)
+{
+    const int milieuX = controle.Left + controle.Width / 2 - largeur / 2;
+    const int milieuY = controle.Top + controle.Height / 2 - hauteur / 2;
+    const PointPlan cotes[] = {{controle.Left + controle.Width + EcartLibelle, milieuY},
+                               {controle.Left - EcartLibelle - largeur, milieuY},
+                               {milieuX, controle.Top + controle.Height + EcartLibelle},
+                               {milieuX, controle.Top - EcartLibelle - hauteur}};
+    PointPlan choisi = cotes[0];
+    int64_t moindre = -1;
+    for (const PointPlan& p : cotes) {
+        const RectanglePlan r{p.X, p.Y, largeur, hauteur};
+        // Leaving the picture weighs more than covering a control.
+        int64_t cout = (int64_t(largeur) * hauteur - Commun(r, image)) * 4;
+        for (const RectanglePlan& o : occupes)
+            cout += Commun(r, o);
+        if (gene)
+            cout += gene(r);
+        if (moindre < 0 || cout < moindre) {
+            moindre = cout;
+            choisi = p;
+        }
+        if (cout == 0)
+            break;
+    }
+    return choisi;
 }
 
 int VoieSousPoint(const std::vector<RectanglePlan>& panneaux, const std::vector<bool>& visibles, int x, int y)

@@ -3,6 +3,7 @@
 // fields a cleared pane loses, the idle-pane clean-up, the positions of a plan's controls and
 // the pane under a screen point.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct FicheVoie;
@@ -38,7 +39,12 @@ struct RectanglePlan {
 
 // A point given in percent of the picture, in the coordinates of the picture's parent.
 PointPlan PositionPourcent(int xPourcent, int yPourcent, const RectanglePlan& image);
-// The top-left corner of a label centred under its control.
-PointPlan PositionLibelle(const RectanglePlan& controle, int largeurLibelle);
+// The top-left corner of a label of `largeur` x `hauteur` beside its control: right of it, centred
+// on its height; where that leaves the picture, covers one of `occupes` or lies on what `gene`
+// finds in the way (in pixels: the lines of the picture its text would not read on), left of it,
+// then under it, then above it; where every side does, the side that leaves and covers the least.
+PointPlan PositionLibelle(const RectanglePlan& controle, int largeur, int hauteur, const RectanglePlan& image,
+                          const std::vector<RectanglePlan>& occupes,
+                          const std::function<int64_t(const RectanglePlan&)>& gene = {});
 // The first visible rectangle that holds the point inside its strict bounds; -1 none.
 int VoieSousPoint(const std::vector<RectanglePlan>& panneaux, const std::vector<bool>& visibles, int x, int y);

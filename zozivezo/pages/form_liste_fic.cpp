@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <algorithm>
+#include <array>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -66,16 +68,22 @@ void TFormListeFic::MontreBoutonAjout(bool montre)
     placeBoutons();
 }
 
-// With "Ajouter" shown the three buttons share the bar from the left; otherwise the frame's
+// With "Ajouter" shown the three buttons share the bar from the left, the gaps narrowing where
+// the bar is too narrow for the usual ones (the last button stays whole); otherwise the frame's
 // centred pair stays.
 void TFormListeFic::placeBoutons()
 {
     if (BtnAjout->isHidden())
         return;
-    int gauche = EcartBoutons;
-    for (TQJBouton* b : {BtnAjout, ButtonOk, ButtonCancel}) {
+    const std::array<TQJBouton*, 3> boutons{BtnAjout, ButtonOk, ButtonCancel};
+    int reste = PanelBoutons->width();
+    for (const TQJBouton* b : boutons)
+        reste -= b->width();
+    const int ecart = std::clamp(reste / int(boutons.size() + 1), 0, EcartBoutons);
+    int gauche = ecart;
+    for (TQJBouton* b : boutons) {
         b->move(gauche, ButtonOk->y());
-        gauche += b->width() + EcartBoutons;
+        gauche += b->width() + ecart;
     }
 }
 

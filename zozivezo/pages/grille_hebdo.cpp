@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "controls/qjv_bouton.h"
@@ -192,7 +193,11 @@ void GrilleHebdo::GrilleMouseMove(GrilleJour& grille, int x, int y)
 
 void GrilleHebdo::FormResize()
 {
-    const int disponible = options_.LargeurDuPanneau || !page_ ? width() : page_->width();
+    // The page's width, as far as the editor reaches into it: a layout's margins or a scroll
+    // area's frame around the editor keep the grids and their commands off the page's edge.
+    int disponible = width();
+    if (!options_.LargeurDuPanneau && page_ && page_ != this && page_->isAncestorOf(this))
+        disponible = std::min(disponible, mapFrom(page_, QPoint(page_->width(), 0)).x());
     if (options_.LargeurDuPanneau)
         LargeurCellule = LargeurCelluleMin;
     AjusteLargeurs(Grille[0]->x(), disponible);
@@ -215,6 +220,5 @@ bool GrilleHebdo::eventFilter(QObject* objet, QEvent* evenement)
 void GrilleHebdo::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    if (options_.LargeurDuPanneau || !page_)
-        FormResize();
+    FormResize();
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -84,6 +85,51 @@ bool sansTexte(const QWidget& w)
     return false;
 }
 
+// What a transparent widget lies on, as painted: its parent's background and the siblings
+// stacked below it (a plan's picture under the label of a device).
+QImage fondSous(const QWidget& w)
+{
+    const QWidget* parent = w.parentWidget();
+    QImage fond(w.size(), QImage::Format_ARGB32);
+    fond.fill(parent ? fondPeint(*parent) : fondPeint(w));
+    QPainter peintre(&fond);
+    for (const QObject* o : parent ? parent->children() : QObjectList()) {
+        if (o == &w)
+            break;
+        auto* s = qobject_cast<QWidget*>(const_cast<QObject*>(o));
+        const QRect commun = s && s->isVisible() && !s->isWindow() ? s->geometry().intersected(w.geometry()) : QRect();
+        if (!commun.isEmpty())
+            s->render(&peintre, commun.topLeft() - w.pos(), QRegion(commun.translated(-s->pos())));
+    }
+    return fond;
+}
+
+// The mean colour of the pixels of `image` whose opacity is at least `alpha`.
+QColor moyenne(const QImage& image, int alpha)
+{
+    double r = 0, v = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.alpha() >= alpha) {
+                r += c.redF();
+                v += c.greenF();
+                b += c.blueF();
+                ++n;
+            }
+    return n ? QColor::fromRgbF(float(r / n), float(v / n), float(b / n)) : QColor();
+}
+
+// A transparent label's text, as it paints it, on what it lies on, as painted.
+void mesureSurCeQuiEstDessous(const QWidget& w, Defauts& defauts)
+{
+    const QImage texte = const_cast<QWidget&>(w).grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor encre = moyenne(texte, 250);
+    const QColor fond = moyenne(fondSous(w), 255);
+    if (encre.isValid() && fond.isValid())
+        mesure(w, "text on what lies under it", encre, fond, defauts);
+}
+
 } // namespace
 
 void VerifieContraste(const QWidget& w, Defauts& defauts)
@@ -103,6 +149,8 @@ void VerifieContraste(const QWidget& w, Defauts& defauts)
                (qobject_cast<const QAbstractButton*>(&w) && !qobject_cast<const QCheckBox*>(&w) &&
                 !qobject_cast<const QRadioButton*>(&w))) {
         mesure(w, "button text", couleur(w, QPalette::ButtonText), couleur(w, QPalette::Button), defauts);
+    } else if (qobject_cast<const QLabel*>(&w) && w.testAttribute(Qt::WA_TranslucentBackground)) {
+        mesureSurCeQuiEstDessous(w, defauts);
     } else if (qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractButton*>(&w) ||
                qobject_cast<const QGroupBox*>(&w)) {
         mesure(w, "text", couleur(w, w.foregroundRole()), fondPeint(w), defauts);

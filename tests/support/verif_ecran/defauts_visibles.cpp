@@ -35,7 +35,8 @@ bool estControle(const QWidget& w)
 {
     if (auto* l = qobject_cast<const QLabel*>(&w))
         return !l->text().trimmed().isEmpty();
-    return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+    // The in-house push button is a plain widget that paints its caption.
+    return qobject_cast<const QAbstractButton*>(&w) || w.inherits("TQJBouton") || qobject_cast<const QComboBox*>(&w) ||
            qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
            qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QAbstractItemView*>(&w);
 }
@@ -94,13 +95,32 @@ void verifieDefilement(const QScrollArea& zone, Defauts& defauts)
                           " px would fit a screen (" + std::to_string(place) + ")");
 }
 
+// A label that shows a picture (an icon on a plan) and no text.
+bool estImage(const QWidget& w)
+{
+    auto* l = qobject_cast<const QLabel*>(&w);
+    return l && l->text().trimmed().isEmpty() && !l->pixmap().isNull();
+}
+
 void verifieChevauchements(const QWidget& parent, Defauts& defauts)
 {
-    std::vector<const QWidget*> controles;
+    std::vector<const QWidget*> controles, images;
     for (const QObject* o : parent.children())
-        if (auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && !w->isWindow() &&
-                                                       !estPieceInterne(*w) && estControle(*w))
-            controles.push_back(w);
+        if (auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible() && !w->isWindow() && !estPieceInterne(*w)) {
+            if (estControle(*w))
+                controles.push_back(w);
+            else if (estImage(*w))
+                images.push_back(w);
+        }
+    // A text over a picture beside it reads on neither (a picture the text lies wholly on is
+    // its background: the contrast check measures the text on it).
+    for (const QWidget* c : controles)
+        for (const QWidget* i : images)
+            if (qobject_cast<const QLabel*>(c) && !i->geometry().contains(c->geometry())) {
+                const QRect commun = c->geometry().intersected(i->geometry());
+                if (commun.width() > 1 && commun.height() > 1)
+                    defauts.push_back(Designation(*c) + ": overlaps the picture " + Designation(*i));
+            }
     for (std::size_t i = 0; i < controles.size(); ++i)
         for (std::size_t j = i + 1; j < controles.size(); ++j) {
             const QRect commun = controles[i]->geometry().intersected(controles[j]->geometry());
@@ -116,6 +136,7 @@ void parcourt(const QWidget& w, Defauts& defauts)
         VerifieTextesCoupes(w, defauts);
         VerifieContraste(w, defauts);
         VerifiePlace(w, defauts);
+        VerifieGrilles(w, defauts);
     }
     verifieChevauchements(w, defauts);
     for (const QObject* o : w.children())
@@ -151,6 +172,26 @@ bool horsDeSaFenetre(const QWidget& w)
     return !fenetre->rect().contains(QRect(w.mapTo(fenetre, QPoint(0, 0)), w.size()));
 }
 
+// Inside its parent, yet the parent reaches past an ancestor's edge within the window: that
+// ancestor cuts the control (a scrolled content's viewport is the scroll check's business).
+const QWidget* ancetreQuiCoupe(const QWidget& w)
+{
+    QRect place = w.geometry();
+    for (const QWidget* a = w.parentWidget(); a && !a->isWindow() && !defileSousSonParent(*a); a = a->parentWidget()) {
+        place.translate(a->pos());
+        const QWidget* p = a->parentWidget();
+        if (p && !p->isWindow() && !p->rect().contains(place))
+            return p;
+    }
+    return nullptr;
+}
+
+std::string TexteRect(const QRect& r, const QSize& dans)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height()) + " in " + std::to_string(dans.width()) + "x" + std::to_string(dans.height());
+}
+
 } // namespace
 
 void VerifiePlace(const QWidget& w, Defauts& defauts)
@@ -164,6 +205,9 @@ void VerifiePlace(const QWidget& w, Defauts& defauts)
         defauts.push_back(Designation(w) + ": outside its parent (" + std::to_string(w.x()) + "," +
                           std::to_string(w.y()) + " " + std::to_string(w.width()) + "x" + std::to_string(w.height()) +
                           " in " + std::to_string(p->width()) + "x" + std::to_string(p->height()) + ")");
+    else if (const QWidget* a = ancetreQuiCoupe(w))
+        defauts.push_back(Designation(w) + ": cut by " + Designation(*a) + " (" +
+                          TexteRect(QRect(w.mapTo(a, QPoint(0, 0)), w.size()), a->size()) + ")");
     else if (horsDeSaFenetre(w)) {
         const QPoint coin = w.mapTo(w.window(), QPoint(0, 0));
         defauts.push_back(Designation(w) + ": outside its window (" + std::to_string(coin.x()) + "," +

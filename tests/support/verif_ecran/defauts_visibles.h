@@ -1,9 +1,12 @@
 #pragma once
 // What a user would see wrong in a window, found by walking its visible widgets: a caption that
 // is an object name or a designer's placeholder, a text cut by its control, a control or a titled
-// group box outside its parent or past its window's edge, a control overlapping a sibling, a page that scrolls though it would fit a screen, and a text
-// whose contrast with its background is under 4.5:1 (a disabled control's greyed text is exempt,
-// as desktop guidelines have it). One readable line per defect.
+// group box outside its parent, cut by a panel that holds its parent or past its window's edge, a
+// control overlapping a sibling, a text over a picture beside it, a grid whose cells run past its
+// frame or stop short of it, a page that scrolls though it would fit a screen, and a text whose
+// contrast with its background is under 4.5:1 (a transparent label's text measured on what lies
+// painted under it; a disabled control's greyed text is exempt, as desktop guidelines have it).
+// One readable line per defect.
 #include <QString>
 #include <string>
 #include <vector>

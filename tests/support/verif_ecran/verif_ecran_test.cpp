@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "controls/defilement_prevu.h"
+#include "controls/qj_calendar.h"
 #include "controls/qjv_bouton.h"
 #include "tests/support/gui_app.h"
 #include "tests/support/verif_ecran/contours.h"
@@ -35,6 +38,17 @@ QLabel* label(QWidget& parent, const QString& texte, QRect place, const char* no
     l->setGeometry(place);
     return l;
 }
+
+// A control that paints its own cells, which end `court` pixels before its frame on the right.
+class GrillePeinte : public QFrame {
+    Q_OBJECT
+public:
+    GrillePeinte(QWidget* parent, int court) : QFrame(parent), court_(court) { setFrameStyle(QFrame::Box); }
+    Q_INVOKABLE QRect ZoneCellules() const { return contentsRect().adjusted(0, 0, -court_, 0); }
+
+private:
+    int court_;
+};
 
 std::string tout(const std::vector<std::string>& lignes)
 {
@@ -121,6 +135,16 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              panneau->setGeometry(0, 0, 600, 300);
              (new QPushButton("Suppr.", panneau))->setGeometry(350, 10, 90, 28);
          }, "outside its window (350,10 90x28 in 400x300)"},
+        {"cut by a panel's panel", [](QWidget& w) {
+             auto* page = new QWidget(&w);
+             page->setObjectName("PanelPlanning");
+             page->setGeometry(0, 0, 300, 100);
+             auto* barre = new QWidget(page);
+             barre->setGeometry(200, 10, 150, 40);
+             auto* b = new TQJBouton(barre);
+             b->SetCaption("Suppr.");
+             b->setGeometry(60, 5, 80, 28);
+         }, "cut by QWidget 'PanelPlanning' in 'Fenetre' (260,15 80x28 in 300x100)"},
         {"group box cut at the bottom", [](QWidget& w) {
              auto* groupe = new QGroupBox("Résultats", &w);
              groupe->setGeometry(10, 10, 380, 320);
@@ -152,6 +176,26 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              l->setPalette(p);
              l->setEnabled(false);
          }, nullptr},
+        {"light text on the picture under it", [](QWidget& w) {
+             auto* plan = new QLabel(&w);
+             QPixmap beige(300, 200);
+             beige.fill(QColor("#e8e4d8"));
+             plan->setPixmap(beige);
+             plan->setGeometry(0, 0, 300, 200);
+             QLabel* l = label(w, "PERIPH 1 (s1)", {10, 10, 120, 24});
+             l->setAttribute(Qt::WA_TranslucentBackground);
+             QPalette p = l->palette();
+             p.setColor(QPalette::WindowText, Qt::white);
+             l->setPalette(p);
+         }, "text on what lies under it #ffffff on #e8e4d8 has contrast 1.2"},
+        {"text over an icon", [](QWidget& w) {
+             auto* icone = new QLabel(&w);
+             QPixmap carre(16, 16);
+             carre.fill(Qt::blue);
+             icone->setPixmap(carre);
+             icone->setGeometry(20, 10, 16, 16);
+             label(w, "PERIPH 1 (e1)", {10, 18, 120, 24});
+         }, "overlaps the picture QLabel 'QLabel'"},
         {"scroll", [](QWidget& w) {
              auto* zone = new QScrollArea(&w);
              zone->setGeometry(0, 0, 400, 200);
@@ -159,6 +203,29 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              page->resize(600, 300);
              zone->setWidget(page);
          }, "scrolls sideways"},
+    };
+    Essaie(cas, DefautsVisibles);
+}
+
+// A grid's cells end at its frame: neither a painted grid nor a table runs past it or leaves a
+// strip of lines after its last cell.
+TEST(VerifEcran, AGridFillsItsFrameAndNoMore)
+{
+    zr8::test::guiApp();
+    const auto table = [](QWidget& w, Qt::ScrollBarPolicy barre) {
+        auto* t = new QTableWidget(3, 7, &w);
+        t->setObjectName("Grille");
+        t->setGeometry(10, 10, 300, 150);
+        t->horizontalHeader()->setDefaultSectionSize(60);
+        t->setHorizontalScrollBarPolicy(barre);
+    };
+    const std::vector<Cas> cas = {
+        {"grid short of its frame", [](QWidget& w) { (new GrillePeinte(&w, 3))->setGeometry(10, 10, 200, 150); },
+         "its cells cover 1,1 195x148, not the inside of its frame 1,1 198x148"},
+        {"grid filling its frame", [](QWidget& w) { (new GrillePeinte(&w, 0))->setGeometry(10, 10, 200, 150); }, nullptr},
+        {"month calendar", [](QWidget& w) { (new TQJCalendar(&w))->setGeometry(10, 10, 475, 180); }, nullptr},
+        {"table cut without a bar", [&](QWidget& w) { table(w, Qt::ScrollBarAlwaysOff); }, "'Grille' in 'Fenetre': its columns end at 420 px past"},
+        {"table that scrolls", [&](QWidget& w) { table(w, Qt::ScrollBarAsNeeded); }, nullptr},
     };
     Essaie(cas, DefautsVisibles);
 }
@@ -263,3 +330,5 @@ TEST(VerifEcran, IndicatorOutlinesAndMenuCaptionsStandOut)
     };
     Essaie(cas, zr8::test::ContoursIndistincts);
 }
+
+#include "verif_ecran_test.moc"

@@ -17,6 +17,7 @@ void VerifieLegendes(const QWidget& w, Defauts& defauts);
 void VerifieTextesCoupes(const QWidget& w, Defauts& defauts);
 void VerifieContraste(const QWidget& w, Defauts& defauts);
 void VerifiePlace(const QWidget& w, Defauts& defauts);
+void VerifieGrilles(const QWidget& w, Defauts& defauts);
 
 // The text a label or button shows: markup and mnemonic ampersands removed.
 QString TexteAffiche(const QString& texte, bool riche);

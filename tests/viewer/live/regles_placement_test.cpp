@@ -104,10 +104,37 @@ TEST(PositionsPlan, PercentPositionsAndCentredLabelsInIntegerArithmetic)
     const PointPlan coin = PositionPourcent(100, 100, image);
     EXPECT_EQ(coin.X, 340);
     EXPECT_EQ(coin.Y, 270);
-    // Odd widths: each half truncated on its own.
-    const PointPlan l = PositionLibelle({100, 40, 17, 12}, 31);
-    EXPECT_EQ(l.X, 100 + 8 - 15);
-    EXPECT_EQ(l.Y, 52);
+}
+
+// A label goes beside its control, centred on its height; where the picture's edge, another
+// control or a line of the picture is in the way, to the left, then under, then above; where every
+// side is taken, the side that covers the least.
+TEST(PositionsPlan, ALabelGoesBesideItsControlWhereItCoversNothing)
+{
+    const RectanglePlan image{0, 0, 400, 300};
+    const RectanglePlan controle{100, 40, 17, 12};
+    struct {
+        const char* cas;
+        RectanglePlan controle;
+        std::vector<RectanglePlan> occupes;
+        PointPlan attendu;
+        std::function<int64_t(const RectanglePlan&)> gene = {};
+    } cas[] = {
+        {"free: right, centred", controle, {}, {120, 40 + 6 - 7}},
+        {"camera on the right: left", controle, {{125, 35, 20, 20}}, {100 - 3 - 80, 39}},
+        {"both sides taken: under", controle, {{125, 35, 20, 20}, {60, 35, 20, 20}}, {100 + 8 - 40, 55}},
+        {"at the picture's right edge: left", {390, 40, 10, 12}, {}, {390 - 3 - 80, 39}},
+        {"all four taken: the least covered", controle,
+         {{120, 39, 80, 14}, {20, 39, 77, 14}, {68, 55, 80, 14}, {68, 31, 10, 2}}, {68, 40 - 3 - 14}},
+        {"a wall of the picture on the right: left", controle, {}, {100 - 3 - 80, 39},
+         [](const RectanglePlan& r) { return r.Left > 100 ? int64_t(60) : 0; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const PointPlan p = PositionLibelle(c.controle, 80, 14, image, c.occupes, c.gene);
+        EXPECT_EQ(p.X, c.attendu.X);
+        EXPECT_EQ(p.Y, c.attendu.Y);
+    }
 }
 
 TEST(VoieSousPoint, StrictBoundsFirstVisibleInOrder)

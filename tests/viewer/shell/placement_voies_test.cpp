@@ -160,14 +160,15 @@ TEST_F(Placement_, APlanArmedWithACameraAndAnIconPlacesThePlanWithItsCappedContr
     EXPECT_EQ(IconeSelectionnee, -1);
     EXPECT_TRUE(f->TimerNettoie->isActive());
 
-    // Positions over the picture, labels centred under their controls.
+    // Positions over the picture, labels beside their controls: next to them, never over them.
     const TImageVoie& image = ImageVoie(1);
     QLabel* icone = c.ImagesIcones[0];
     EXPECT_EQ(icone->pos(), QPoint(10 * image.width() / 100 + image.x(), 50 * image.height() / 100 + image.y()));
     QLabel* sortie = c.ImagesCommandes[0];
     QLabel* libelle = c.LibellesCommandes[0];
-    EXPECT_EQ(libelle->x(), sortie->x() + sortie->width() / 2 - libelle->width() / 2);
-    EXPECT_EQ(libelle->y(), sortie->y() + sortie->height());
+    const QRect l = libelle->geometry();
+    EXPECT_FALSE(l.intersects(sortie->geometry()));
+    EXPECT_TRUE(sortie->geometry().adjusted(-3 - l.width(), -3 - l.height(), 3 + l.width(), 3 + l.height()).contains(l));
 
     // A camera of the plan then placed on pane 3 through its icon.
     IconeSelectionnee = 0;

@@ -21,19 +21,27 @@ void VerifieDisposition(GrilleHebdo& e, int w)
     EXPECT_EQ(e.PanelSelection->x() + e.PanelSelection->width(), e.Grille[0]->x() + e.Grille[0]->width());
 }
 
+// The width is the page's as far as the editor reaches into it: the page's margins around the
+// editor are not the grids' (the selection commands at the grids' right end would be cut).
 TEST_F(GrilleHebdoTest, OnARulePageTheCellWidthFollowsThePageAndIsKeptWhenNothingFits)
 {
     const int gauche = G(1).x();
+    page->resize(1300, 520);
+    const int marges = page->width() - E().width();
+    ASSERT_GT(marges, 0);
     const struct {
-        int largeurPage, w;
+        int largeur, w;
     } cas[] = {
         {gauche + 960 + 102, 10}, {gauche + 960 + 101, 9}, {600, 9}, {gauche + 768 + 102, 8},
         {gauche + 672 + 102, 7},  {1300, 10},              {500, 10},
     };
     for (const auto& c : cas) {
-        page->resize(c.largeurPage, 520);
-        SCOPED_TRACE(c.largeurPage);
+        page->resize(c.largeur + marges, 520);
+        SCOPED_TRACE(c.largeur);
+        EXPECT_EQ(E().width(), c.largeur);
         VerifieDisposition(E(), c.w);
+        if (gauche + 96 * c.w + 102 <= c.largeur) // a width that fits: the commands lie inside the editor
+            EXPECT_LE(E().PanelSelection->x() + E().PanelSelection->width(), E().width());
     }
 }
 

@@ -3,10 +3,13 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/nom_fichier.h"
+#include "controls/contraste.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/voies/groupe_voie.h"
 
@@ -37,6 +40,78 @@ protected:
     }
 };
 
+// Calls `visite` with the colour of every other pixel of the plan's picture under `zone` (in the
+// coordinates of the picture's parent), as the picture shows it.
+template <class Visite> void ParcourtPlan(const TImageVoie& plan, const QRect& zone, Visite visite)
+{
+    const QImage& image = plan.Picture();
+    const QRect dans = zone.translated(-plan.pos()).intersected(plan.rect());
+    if (image.isNull() || dans.isEmpty())
+        return;
+    const double sx = plan.Stretch ? double(image.width()) / plan.width() : 1.0;
+    const double sy = plan.Stretch ? double(image.height()) / plan.height() : 1.0;
+    for (int y = dans.top(); y <= dans.bottom(); y += 2)
+        for (int x = dans.left(); x <= dans.right(); x += 2)
+            if (const QPoint p(int(x * sx), int(y * sy)); image.valid(p))
+                visite(image.pixelColor(p));
+}
+
+// The mean colour of the plan's picture under `zone`; invalid where the picture shows nothing.
+QColor CouleurSous(const TImageVoie& plan, const QRect& zone)
+{
+    double r = 0, v = 0, b = 0;
+    int n = 0;
+    ParcourtPlan(plan, zone, [&](const QColor& c) {
+        r += c.redF();
+        v += c.greenF();
+        b += c.blueF();
+        ++n;
+    });
+    return n ? QColor::fromRgbF(float(r / n), float(v / n), float(b / n)) : QColor();
+}
+
+// The colour a label's text takes on the plan under `zone`: its own where it reads there, else
+// black or white, whichever reads better.
+QColor EncreSur(const TImageVoie& plan, const QRect& zone, const QColor& voulu)
+{
+    const QColor fond = CouleurSous(plan, zone);
+    return fond.isValid() ? zr8::couleurLisible(voulu, fond, QColor(Qt::black)) : voulu;
+}
+
+// What a label at `zone` would lie on that its text does not stand out from (a wall of the plan
+// under a black text), in pixels.
+int64_t GeneSous(const TImageVoie& plan, const QRect& zone, const QColor& voulu)
+{
+    const QColor encre = EncreSur(plan, zone, voulu);
+    int64_t n = 0;
+    ParcourtPlan(plan, zone, [&](const QColor& c) { n += zr8::contraste(c, encre) < zr8::ContrasteContour ? 4 : 0; });
+    return n;
+}
+
+// The label of an output or indicator: transparent over the plan, its text in the label's
+// colour where that reads on the picture under it, else in black or white, whichever reads
+// better (a plan may be any picture). Chosen at each paint: the picture may come after the label.
+class LibellePlan : public QLabel {
+public:
+    LibellePlan(const QString& texte, QWidget* parent, const TImageVoie& plan) : QLabel(texte, parent), plan_(&plan)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor voulu = palette().color(QPalette::WindowText);
+        p.setPen(plan_ ? EncreSur(*plan_, geometry(), voulu) : voulu);
+        p.setFont(font());
+        p.drawText(contentsRect(), int(alignment()), text());
+    }
+
+private:
+    QPointer<const TImageVoie> plan_;
+};
+
 int32_t Borne(int32_t n, int32_t max)
 {
     return std::clamp(n, 0, max);
@@ -60,12 +135,27 @@ void Place(QLabel* controle, int xPourcent, int yPourcent, const RectanglePlan& 
     controle->move(p.X, p.Y);
 }
 
-void PlaceLibelle(QLabel* controle, QLabel* libelle)
+// Places the label beside its control, off the other controls, the labels placed before it and
+// the lines of the plan.
+void PlaceLibelle(const QLabel* controle, QLabel* libelle, const TImageVoie& plan, std::vector<RectanglePlan>& occupes)
 {
     if (!controle || !libelle)
         return;
-    const PointPlan p = PositionLibelle(RectangleDe(*controle), libelle->width());
+    const QColor voulu = libelle->palette().color(QPalette::WindowText);
+    const auto gene = [&](const RectanglePlan& r) { return GeneSous(plan, QRect(r.Left, r.Top, r.Width, r.Height), voulu); };
+    const PointPlan p =
+        PositionLibelle(RectangleDe(*controle), libelle->width(), libelle->height(), RectangleDe(plan), occupes, gene);
     libelle->move(p.X, p.Y);
+    occupes.push_back(RectangleDe(*libelle));
+}
+
+// The rectangles of the shown controls of `controles`.
+template <std::size_t N>
+void Occupes(const std::array<ControlesPlan::Controle, N>& controles, int nombre, std::vector<RectanglePlan>& occupes)
+{
+    for (int k = 0; k < nombre && k < int(N); ++k)
+        if (controles[std::size_t(k)])
+            occupes.push_back(RectangleDe(*controles[std::size_t(k)]));
 }
 
 template <std::size_t N> void Vide(std::array<ControlesPlan::Controle, N>& controles)
@@ -116,10 +206,9 @@ QLabel* ControlesPlan::Nouveau(QWidget* parent, const QLabel* modele, int tag)
     return image;
 }
 
-QLabel* ControlesPlan::Libelle(QWidget* parent, const std::string& texte)
+QLabel* ControlesPlan::Libelle(const TImageVoie& plan, const std::string& texte)
 {
-    auto* libelle = new QLabel(QString::fromStdString(texte), parent);
-    libelle->setAttribute(Qt::WA_TranslucentBackground);
+    auto* libelle = new LibellePlan(QString::fromStdString(texte), plan.parentWidget(), plan);
     libelle->adjustSize();
     libelle->show();
     return libelle;
@@ -148,32 +237,32 @@ void ControlesPlan::CreeIcones(const FichePlan& plan, QWidget* parent)
     }
 }
 
-void ControlesPlan::CreeIndicateurs(const FichePlan& plan, QWidget* parent)
+void ControlesPlan::CreeIndicateurs(const FichePlan& plan, const TImageVoie& image)
 {
     for (int k = 0; k < Affiches.Indicateurs; ++k) {
         if (ImagesIndicateurs[k])
             continue;
         const IndicateurPlan& e = plan.Indicateurs[k];
-        ImagesIndicateurs[k] = Nouveau(parent, modeles_.EtorOFF, k);
+        ImagesIndicateurs[k] = Nouveau(image.parentWidget(), modeles_.EtorOFF, k);
         const std::string nom = NomEntreeSortie ? NomEntreeSortie(e.IdPeripherique, e.NumeroEntree, 1) : "";
-        LibellesIndicateurs[k] = Libelle(parent, nom);
+        LibellesIndicateurs[k] = Libelle(image, nom);
     }
 }
 
-void ControlesPlan::CreeCommandes(const FichePlan& plan, QWidget* parent)
+void ControlesPlan::CreeCommandes(const FichePlan& plan, const TImageVoie& image)
 {
     for (int k = 0; k < Affiches.Commandes; ++k) {
         if (ImagesCommandes[k])
             continue;
         const CommandePlan& c = plan.Commandes[k];
-        auto* image = static_cast<LabelImagePlan*>(Nouveau(parent, modeles_.PoussoirOFF, k));
-        image->Appui = [this, k] {
+        auto* poussoir = static_cast<LabelImagePlan*>(Nouveau(image.parentWidget(), modeles_.PoussoirOFF, k));
+        poussoir->Appui = [this, k] {
             if (CliqueCommande)
                 CliqueCommande(k);
         };
-        ImagesCommandes[k] = image;
+        ImagesCommandes[k] = poussoir;
         const std::string nom = NomEntreeSortie ? NomEntreeSortie(c.IdPeripherique, c.NumeroSortie, 0) : "";
-        LibellesCommandes[k] = Libelle(parent, nom);
+        LibellesCommandes[k] = Libelle(image, nom);
     }
 }
 
@@ -205,8 +294,8 @@ void ControlesPlan::Cree(const FichePlan& plan, int voie, const TImageVoie& imag
     Affiches = {std::min(comptes.Icones, tenus.Icones), std::min(comptes.Indicateurs, tenus.Indicateurs),
                 std::min(comptes.Commandes, tenus.Commandes), std::min(comptes.Boutons, tenus.Boutons)};
     CreeIcones(plan, parent);
-    CreeIndicateurs(plan, parent);
-    CreeCommandes(plan, parent);
+    CreeIndicateurs(plan, image);
+    CreeCommandes(plan, image);
     CreeBoutons(plan, voie, parent);
     Repositionne(plan, image);
 }
@@ -221,21 +310,27 @@ void ControlesPlan::Libere()
     Vide(ImagesBoutons);
 }
 
-void ControlesPlan::Repositionne(const FichePlan& plan, const QWidget& image)
+void ControlesPlan::Repositionne(const FichePlan& plan, const TImageVoie& image)
 {
     const RectanglePlan r = RectangleDe(image);
     for (int k = 0; k < Affiches.Icones && k < MaxIconesPlan; ++k)
         Place(ImagesIcones[k], plan.IconeX[k], plan.IconeY[k], r);
     for (int k = 0; k < Affiches.Boutons && k < MaxBoutonsPlan; ++k)
         Place(ImagesBoutons[k], plan.BoutonX[k], plan.BoutonY[k], r);
-    for (int k = 0; k < Affiches.Commandes && k < MaxIconesPlan; ++k) {
+    for (int k = 0; k < Affiches.Commandes && k < MaxIconesPlan; ++k)
         Place(ImagesCommandes[k], plan.CommandeX[k], plan.CommandeY[k], r);
-        PlaceLibelle(ImagesCommandes[k], LibellesCommandes[k]);
-    }
-    for (int k = 0; k < Affiches.Indicateurs && k < MaxIconesPlan; ++k) {
+    for (int k = 0; k < Affiches.Indicateurs && k < MaxIconesPlan; ++k)
         Place(ImagesIndicateurs[k], plan.IndicateurX[k], plan.IndicateurY[k], r);
-        PlaceLibelle(ImagesIndicateurs[k], LibellesIndicateurs[k]);
-    }
+    // The labels go where they cover no control and no label placed before them.
+    std::vector<RectanglePlan> occupes;
+    Occupes(ImagesIcones, Affiches.Icones, occupes);
+    Occupes(ImagesBoutons, Affiches.Boutons, occupes);
+    Occupes(ImagesCommandes, Affiches.Commandes, occupes);
+    Occupes(ImagesIndicateurs, Affiches.Indicateurs, occupes);
+    for (int k = 0; k < Affiches.Commandes && k < MaxIconesPlan; ++k)
+        PlaceLibelle(ImagesCommandes[k], LibellesCommandes[k], image, occupes);
+    for (int k = 0; k < Affiches.Indicateurs && k < MaxIconesPlan; ++k)
+        PlaceLibelle(ImagesIndicateurs[k], LibellesIndicateurs[k], image, occupes);
 }
 
 void ControlesPlan::EtatCommande(int k, bool actif)

@@ -61,18 +61,18 @@ public:
     void Cree(const FichePlan& plan, int voie, const TImageVoie& image, const ComptesPlan& comptes);
     // Frees every control.
     void Libere();
-    // Places the shown controls over `image` and centres each label under its control.
-    void Repositionne(const FichePlan& plan, const QWidget& image);
+    // Places the shown controls over `image` and puts each label beside its control, off the others.
+    void Repositionne(const FichePlan& plan, const TImageVoie& image);
     // Gives output or indicator k the model picture of its state.
     void EtatCommande(int k, bool actif);
     void EtatIndicateur(int k, bool actif);
 
 private:
     QLabel* Nouveau(QWidget* parent, const QLabel* modele, int tag);
-    QLabel* Libelle(QWidget* parent, const std::string& texte);
+    QLabel* Libelle(const TImageVoie& plan, const std::string& texte);
     void CreeIcones(const FichePlan& plan, QWidget* parent);
-    void CreeIndicateurs(const FichePlan& plan, QWidget* parent);
-    void CreeCommandes(const FichePlan& plan, QWidget* parent);
+    void CreeIndicateurs(const FichePlan& plan, const TImageVoie& image);
+    void CreeCommandes(const FichePlan& plan, const TImageVoie& image);
     void CreeBoutons(const FichePlan& plan, int voie, QWidget* parent);
 
     ModelesPlan modeles_;

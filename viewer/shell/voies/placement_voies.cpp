@@ -372,6 +372,9 @@ void PlacementVoies::TimerNettoieTimer()
                 image->SetPicture(picture);
             v.PlanACharger = 0;
         });
+        // The labels of the plan go where its picture leaves them room.
+        if (lu)
+            RepositionneBoutonsPlan();
         if (Visu().Mots.MonitoringLocal && form_.Bus())
             form_.Bus()->post(Visu().Messages[MessageZr8::DEMANDE_CG], 0, 0);
     }

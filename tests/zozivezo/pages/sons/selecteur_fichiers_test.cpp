@@ -178,5 +178,23 @@ TEST_F(SelecteurFichiersTest, ThePopupEndsAtTheDesktopsRightEdge)
     }
 }
 
+// With "Ajouter" the three buttons share the bar from its left, each whole and apart, at the
+// bar's width the skin's border leaves and narrower ones.
+TEST_F(SelecteurFichiersTest, TheThreeButtonsFitTheBarWhole)
+{
+    auto f = ouvre(Etat().Dossiers.RepMessages, "*.wav");
+    for (const int largeur : {238, 236, 230}) {
+        SCOPED_TRACE(largeur);
+        f->PanelBoutons->resize(largeur, f->PanelBoutons->height());
+        QCoreApplication::processEvents();
+        int fin = 0;
+        for (const TQJBouton* b : {f->BtnAjout, f->ButtonOk, f->ButtonCancel}) {
+            EXPECT_GE(b->x(), fin);
+            fin = b->x() + b->width();
+        }
+        EXPECT_LE(fin, largeur) << "\"Annuler\" cut by the bar's edge";
+    }
+}
+
 } // namespace
 } // namespace zr8::test
