@@ -27,12 +27,12 @@ void Camera(int index, const char* nom, int32_t debit)
     TableCameras[index].DebitEnregistrement = debit;
 }
 
-void Voie(int voie, const char* nom, int32_t images, uint32_t debut)
+void Voie(int voie, const char* nom, int32_t images, int64_t debut)
 {
     FicheVoie& v = TableVoies[voie];
     std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", nom);
     v.CompteurImages = images;
-    v.DebutComptage = static_cast<int32_t>(debut);
+    v.DebutComptage = debut;
     v.ImagesParSeconde = -1;
 }
 
@@ -110,7 +110,7 @@ TEST_F(BandeauTest, RecordingRatesTheirTabAndBackToTheAlarms)
 
 TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
 {
-    const uint32_t maintenant = HorlogeComptageMs();
+    const int64_t maintenant = HorlogeComptageMs();
     Voie(0, "CAM1", 250, maintenant - 10000);
     Voie(1, "", 400, maintenant - 10000);   // no camera
     Voie(2, "CAM3", 90, maintenant);        // counting starts now
@@ -129,17 +129,19 @@ TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
 
     RedemarreComptages(4, maintenant);
     EXPECT_EQ(TableVoies[0].CompteurImages, 0);
-    EXPECT_EQ(static_cast<uint32_t>(TableVoies[0].DebutComptage), maintenant);
+    EXPECT_EQ(TableVoies[0].DebutComptage, maintenant);
     EXPECT_EQ(TableVoies[4].CompteurImages, 100);
 }
 
-TEST(DebitAffiche, RoundedInUnsigned32BitArithmetic)
+TEST(DebitAffiche, RoundedToTheNearestUnit)
 {
     struct Cas {
-        uint32_t images, debut, maintenant, attendu;
+        uint32_t images;
+        int64_t debut, maintenant;
+        uint32_t attendu;
     };
     const Cas cas[] = {{250, 1000, 11000, 25}, {3, 0, 2000, 1}, {5, 0, 2000, 2}, {7, 0, 2000, 3},
-                       {100, 0xFFFFF000u, 0x00000FA0u, 12}, {10, 5, 5, 0}};
+                       {100, 0xFFFFF000, 0x100000FA0, 12}, {10, 5, 5, 0}, {10, 6, 5, 0}};
     for (const Cas& c : cas)
         EXPECT_EQ(DebitAffiche(c.images, c.debut, c.maintenant), c.attendu) << c.images << " " << c.debut;
 }
