@@ -133,6 +133,31 @@ TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
     EXPECT_EQ(TableVoies[4].CompteurImages, 100);
 }
 
+// A viewer up for more than 49.7 days: the milliseconds of the counting start and of the list
+// pass 2^32 without any pane leaving the list or showing a wrong rate.
+TEST_F(BandeauTest, RatesAcrossTheThirtyTwoBitWrapOfTheMilliseconds)
+{
+    constexpr int64_t Tour = int64_t{1} << 32;
+    struct Cas {
+        int64_t debut, maintenant;
+        const char* ligne;
+    };
+    const Cas cas[] = {{Tour - 2000, Tour + 8000, "CAM1 : 25 img/s"},
+                       {Tour - 10000, Tour, "CAM1 : 25 img/s"},
+                       {Tour + 1000, Tour + 11000, "CAM1 : 25 img/s"},
+                       {2 * Tour - 5000, 2 * Tour + 5000, "CAM1 : 25 img/s"},
+                       {Tour - 1, Tour + 9999, "CAM1 : 25 img/s"}};
+    for (const Cas& c : cas) {
+        Voie(0, "CAM1", 250, c.debut);
+        EXPECT_EQ(LignesEtatsAffichage(1, c.maintenant), (std::vector<std::string>{c.ligne, "", "TOTAL : 25 fps"}))
+            << c.debut;
+    }
+    RedemarreComptages(1, Tour + 500);
+    EXPECT_EQ(TableVoies[0].DebutComptage, Tour + 500);
+    EXPECT_EQ(LignesEtatsAffichage(1, Tour + 500), (std::vector<std::string>{"", "TOTAL : 0 fps"}))
+        << "a count that starts now is not listed yet";
+}
+
 TEST(DebitAffiche, RoundedToTheNearestUnit)
 {
     struct Cas {
