@@ -332,14 +332,20 @@ TEST_F(DecodeTest, TheStateListShowsTheStreamsRateRightAfterAPaneRestart)
         const int64_t echeance = debut + int64_t{i + 1} * IntervalleMs;
         std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(0, echeance - zr8::clock().nowMs())));
     }
-    // Every picture but the last, whose end no further picture shows.
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= Images - 2; }, 30000)) << Compteur(0);
+    // The rate the stream was really poured at (a loaded machine may pour late).
+    const double versees = (Images - 1) * 1000.0 / double(zr8::clock().nowMs() - debut);
+    // Every picture decoded but the last, whose end no further picture shows.
+    const auto derniere = static_cast<int32_t>(flux.size() - std::size_t(images.back().position));
+    ASSERT_TRUE(zr8::test::waitUntil(
+        [&] { return Remplissage(Transport(0)) == 0 && decodeurs.back()->RemplissageTravail.load() <= derniere; }));
     const std::vector<std::string> lignes = LignesEtatsAffichage(1, HorlogeComptageMs());
     ASSERT_EQ(lignes.size(), 3u);
     int debit = 0;
     ASSERT_EQ(std::sscanf(lignes[0].c_str(), "CAM1 : %d img/s", &debit), 1) << lignes[0];
-    EXPECT_GE(debit, 21) << lignes[0];
-    EXPECT_LE(debit, 26) << lignes[0];
+    // A picture decoded while the overlay holds the previous one is not counted: a few may be
+    // missing on a loaded machine, never more than a sixth.
+    EXPECT_GE(debit, versees * 5 / 6) << lignes[0] << ", poured at " << versees;
+    EXPECT_LE(debit, versees + 1) << lignes[0] << ", poured at " << versees;
 }
 
 // An overlay slower than the decoder: the picture it draws from is never written while it
