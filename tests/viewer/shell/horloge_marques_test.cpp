@@ -1,9 +1,11 @@
 // The event marks on the real clocks of both sides: the main window's message hook stamps them
 // as the dispatcher's notifications come, the pane's overlay thread (running) and the display
 // timer let them fade, each on its own clock object, none replaced. Live and in playback, each mark
-// goes more than 5 s and less than 7 s after its notification; the counter keeps its value.
+// goes more than 5 s and less than 7 s after its notification (or after the playback
+// re-analysis saw the motion again); the counter keeps its value.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "fenetre_lecteur_test.h"
@@ -14,6 +16,8 @@
 #include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/plan_voie.h"
 #include "viewer/panes/verrou_voie.h"
+#include "viewer/panes/analyse_magneto.h"
+#include "viewer/recordings/echantillon_analyse.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/shell/alarmes/crochet_messages.h"
 #include "viewer/shell/alarmes/notifications_alarmes.h"
@@ -24,12 +28,12 @@ namespace {
 
 constexpr int32_t CleCamera = 5;
 
-class MarquesHorlogesReelles : public FenetreLecteurTest, public ::testing::WithParamInterface<bool> {
+class MarquesFenetre : public FenetreLecteurTest {
 protected:
-    MarquesHorlogesReelles()
+    explicit MarquesFenetre(bool live)
     {
         VideTablesAlarmes(4);
-        Lecteur().ModeLive = GetParam() ? 1 : 0;
+        Lecteur().ModeLive = live ? 1 : 0;
         OptionsLecteur options;
         options.Bus = bus.get();
         options.AttenteFermetureMs = 0;
@@ -47,7 +51,7 @@ protected:
         writeFile(racine / "DONNEES" / ("visu" + std::to_string(CleCamera | 1 << 16) + ".tmp"), "1;30;40;640;480;");
         FenetrePrete = 1;
     }
-    ~MarquesHorlogesReelles() override
+    ~MarquesFenetre() override
     {
         visu.reset();
         FenetrePrete = 0;
@@ -67,6 +71,11 @@ protected:
     }
 
     std::unique_ptr<Th_VisuAff> visu;
+};
+
+class MarquesHorlogesReelles : public MarquesFenetre, public ::testing::WithParamInterface<bool> {
+protected:
+    MarquesHorlogesReelles() : MarquesFenetre(GetParam()) {}
 };
 
 struct Suivi {
@@ -123,5 +132,47 @@ TEST_P(MarquesHorlogesReelles, EachMarkGoesAfterFiveSecondsAndBeforeSeven)
 
 INSTANTIATE_TEST_SUITE_P(LiveEtLecture, MarquesHorlogesReelles, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Live" : "Playback"; });
+
+// A grey picture of pane 0 with a bright square at x.
+ImageRvb Image(int x)
+{
+    constexpr int L = 160, H = 120;
+    ImageRvb i{L, H, std::vector<uint8_t>(std::size_t(L) * H * 3, 100)};
+    for (int r = 40; r < 60; ++r)
+        std::memset(i.pixels.data() + (std::size_t(r) * L + x) * 3, 220, 20 * 3);
+    return i;
+}
+
+class MarquesReanalyse : public MarquesFenetre {
+protected:
+    MarquesReanalyse() : MarquesFenetre(false)
+    {
+        EtatAnalyseMagneto& e = EtatAnalyse();
+        e.ModeAnalyseMagneto = e.PermissionEchantillon = 1;
+        e.SensibiliteAnalyse = 50;
+        e.SeuilAnalyse = 20;
+    }
+    ~MarquesReanalyse() override { EtatAnalyse().ModeAnalyseMagneto = EtatAnalyse().PermissionEchantillon = 0; }
+};
+
+// In playback the motion re-analysis of pane 0 renews the motion time that the hook set: the mark
+// then goes 5 to 7 s after the re-analysis saw motion, both stamps on the same clock.
+TEST_F(MarquesReanalyse, MotionSeenAgainKeepsTheMarkFiveSecondsFromThen)
+{
+    visu = std::make_unique<Th_VisuAff>(false, 0);
+    EchantillonAnalyse echantillon(zr8::clock());
+    const ImageRvb avant = Image(20), apres = Image(100);
+    echantillon.ApresImage(0, false, false, {&avant, nullptr, 0});
+    Notifie(AlarmeMouvement, CleCamera);
+    laisse(2000);
+    ASSERT_GT(Lit([](FicheVoie& v) { return v.MarqueMouvement; }), 0);
+    const int64_t revue = zr8::clock().nowMs();
+    echantillon.ApresImage(0, false, false, {&apres, nullptr, 0});
+    ASSERT_GT(Lit([](FicheVoie& v) { return v.NombreBlobsAnalyse; }), 0) << "the re-analysis saw the box move";
+    ASSERT_TRUE(attend([&] { return Lit([](FicheVoie& v) { return v.MarqueMouvement; }) == 0; }, 9000));
+    const int64_t fin = zr8::clock().nowMs();
+    EXPECT_GT(fin - revue, 5000);
+    EXPECT_LT(fin - revue, 7000);
+}
 
 } // namespace
