@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -52,6 +53,13 @@ QDate VersQDate(ch::year_month_day d)
 ch::year_month_day DepuisQDate(const QDate& d)
 {
     return ch::year{d.year()} / ch::month{static_cast<unsigned>(d.month())} / ch::day{static_cast<unsigned>(d.day())};
+}
+
+// The day of the local calendar (the TZ zone) at `instant`, as every other "today" of the viewer.
+ch::year_month_day JourLocal(ch::system_clock::time_point instant)
+{
+    const auto ms = ch::duration_cast<ch::milliseconds>(instant.time_since_epoch()).count();
+    return DepuisQDate(QDateTime::fromMSecsSinceEpoch(ms).date());
 }
 
 } // namespace
@@ -216,8 +224,8 @@ void TDCreationAvi::FormCreate()
     FlaAudio->setChecked(false);
     BoutonVisu->hide();
     BoutonCopierLecteur->hide();
-    const auto maintenant = ch::floor<ch::days>(ch::system_clock::now());
-    const PeriodeFilm p = PeriodeInitiale(etat, ch::year_month_day{maintenant});
+    const PeriodeFilm p = PeriodeInitiale(etat, JourLocal(services_.Maintenant ? services_.Maintenant()
+                                                                               : ch::system_clock::now()));
     DateFilm->setDate(VersQDate(p.Date));
     HeureDeb->setText(DeuxChiffres(p.HeureDeb)), MinuteDeb->setText(DeuxChiffres(p.MinuteDeb));
     SecondeDeb->setText(DeuxChiffres(p.SecondeDeb));

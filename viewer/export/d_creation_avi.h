@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +42,8 @@ struct ServicesFilm {
     std::function<std::optional<std::filesystem::path>()> DossierExportImpose;
     // The film camera table of the logged-on user.
     std::function<std::vector<CameraFilm>()> Cameras;
+    // The present moment, whose local day is the default film day; the system clock unless set.
+    std::function<std::chrono::system_clock::time_point()> Maintenant;
 
     static ServicesFilm Defaut();
 };

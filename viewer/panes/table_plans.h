@@ -55,7 +55,7 @@ struct FichePlan {
     int32_t IndicateurX[MaxIconesPlan] = {}, IndicateurY[MaxIconesPlan] = {};
     uint8_t AlarmesIcones[MaxIconesPlan] = {};          // icon k shows a motion alarm
     uint8_t AlarmesIconesAffichees[MaxIconesPlan] = {}; // the alarm state last drawn on icon k
-    int32_t HeuresAlarmesIcones[MaxIconesPlan] = {};    // seconds of icon k's last motion alarm
+    int32_t HeuresAlarmesIcones[MaxIconesPlan] = {};    // marks' clock (horloge_marques.h): icon k's last motion alarm
     char NomSitePlan[21] = {};
     int32_t NombreBoutons = 0;
     BoutonPlan Boutons[MaxBoutonsPlan] = {};

@@ -52,7 +52,7 @@ struct FicheVoie : LiensCamera {
     uint8_t ZoomManuel = 0;
     uint8_t ZoomActif = 0;
     uint8_t ZoomApplique = 0;
-    int32_t DebutZoom = 0; // seconds
+    int32_t DebutZoom = 0; // wall clock seconds, as the display timer that ends the zoom reads it
     int32_t ZoomX = 0, ZoomY = 0, ZoomHauteur = 0, ZoomLargeur = 0; // percent
     uint8_t ZoomRaz = 0;
     int32_t DureeZoom = 0; // seconds; 0 never
@@ -70,20 +70,20 @@ struct FicheVoie : LiensCamera {
     int32_t ImagesParSeconde = 0; // the displayed rate last computed for the state list
     int32_t EmplacementAffichage = 0; // display slot 0..15
 
-    // Marks drawn by the overlay.
+    // Marks drawn by the overlay. Their times are seconds of the marks' clock (horloge_marques.h).
     int32_t MarqueMouvement = 0;
     int32_t NombreBlobsAnalyse = 0; // motion re-analysis results
     uint8_t NouvelleDetectionAnalyse = 0;
     int32_t BlobAnalyseX[MaxPointsVoie] = {}, BlobAnalyseY[MaxPointsVoie] = {};
     int32_t HauteurAnalyse = 0, LargeurAnalyse = 0;
     int32_t NombreBlobsPublie = 0; // the re-analysis hand-over to the search dialog, with the flag
-    int32_t HeureMouvement = 0; // seconds
+    int32_t HeureMouvement = 0; // marks' clock
     int32_t NombrePointsObjet = 0;
     int32_t PointObjetX[MaxPointsVoie] = {}, PointObjetY[MaxPointsVoie] = {};
     int32_t HauteurRefObjet = 0, LargeurRefObjet = 0;
-    int32_t HeureObjet = 0;
+    int32_t HeureObjet = 0; // marks' clock
     int32_t MarqueZone = 0;
-    int32_t HeureZone = 0;
+    int32_t HeureZone = 0; // marks' clock
     int32_t NombrePointsZone = 0;
     int32_t PointZoneX[MaxPointsVoie] = {}, PointZoneY[MaxPointsVoie] = {};
     int32_t HauteurRefZone = 0, LargeurRefZone = 0;
@@ -167,14 +167,16 @@ struct FicheVoie : LiensCamera {
     uint8_t Attente = 0;                 // hold: the pane is handed to another playback thread
     uint8_t DemandeRafraichissement = 0; // the pane's display thread repaints
 
+    // The state list's count of pictures shown since DebutComptage (steady clock, milliseconds,
+    // 64 bits: no wrap); both are reset together, by the decode thread or by the state list.
     int32_t CompteurImages = 0;
-    int32_t DebutComptage = 0;
-    int32_t DernierDelestage = 0; // seconds
+    int64_t DebutComptage = 0;
+    int32_t DernierDelestage = 0; // steady clock seconds, of the decode thread and the overlay
     uint8_t NouvelleConnexion = 0; // the decode thread reopens its decoder
 
     // The counter drawn over the picture (dispatcher notifications).
     int32_t ValeurCompteur = 0;
-    int32_t HeureCompteur = 0; // seconds
+    int32_t HeureCompteur = 0; // marks' clock
 };
 
 extern std::array<FicheVoie, NombreVoies> TableVoies;

@@ -7,6 +7,7 @@
 #include "libs/codec/lecture_bmp.h"
 #include "libs/motion/canal_detection.h"
 #include "viewer/panes/analyse_magneto.h"
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/recordings/regles_analyse.h"
 #include "viewer/base/sections_critiques.h"
@@ -85,7 +86,7 @@ void EchantillonAnalyse::Analyse()
     }
     if (etat.ZoneAnalyseDefinie.load() != 0)
         nombre = GardeDansZone(nombre, x, y, etat.ZoneAnalyse());
-    const int32_t seconde = static_cast<int32_t>(horloge_.nowMs() / 1000);
+    const int32_t seconde = SecondesMarques(horloge_);
     GardeSectionUnitaire garde(0);
     FicheVoie& f = TableVoies[0];
     f.HauteurAnalyse = hauteur_;

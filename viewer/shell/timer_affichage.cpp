@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/panes/plan_voie.h"
 #include "viewer/live/decode/rafraichit_voies.h"
@@ -71,6 +72,8 @@ TimerAffichageVisu::TimerAffichageVisu(TLecteurPrincipale& fenetre, QTimer& time
 {
     if (!Options.Secondes)
         Options.Secondes = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    if (!Options.HorlogeMs)
+        Options.HorlogeMs = [] { return zr8::clock().nowMs(); };
 }
 
 void TimerAffichageVisu::TimerAffichageTimer()
@@ -94,7 +97,7 @@ bool TimerAffichageVisu::Tick(int64_t maintenant)
     const int nombre = std::clamp(NombreVoiesMosaique.load(), 0, NombreVoies - 1);
     for (int i = 0; i < nombre; ++i)
         FinZoomTemporise(i, maintenant);
-    IconesPlan(maintenant);
+    IconesPlan(SecondesMarques(Options.HorlogeMs()));
     if (Options.EtapesLecture)
         Options.EtapesLecture();
     Vignette();
@@ -129,7 +132,7 @@ void TimerAffichageVisu::ListeEtats()
         Options.RafraichitListeEtats();
 }
 
-void TimerAffichageVisu::IconesPlan(int64_t maintenant)
+void TimerAffichageVisu::IconesPlan(int32_t heureMarques)
 {
     const int nombre = std::clamp(NombreVoiesMosaique.load(), 0, NombreVoies - 1);
     for (int i = 0; i < nombre; ++i) {
@@ -138,7 +141,7 @@ void TimerAffichageVisu::IconesPlan(int64_t maintenant)
         if (!plan || PlanAffiche < 0 || PlanAffiche >= std::min(NombrePlans, MaxPlans))
             continue;
         for (const ChangementIcone& c : ChangementsIconesPlan(TablePlans[PlanAffiche],
-                                                              PlanVoie().NombreIconesAffichees, maintenant))
+                                                              PlanVoie().NombreIconesAffichees, heureMarques))
             try {
                 DessineIcone(c.Icone, c.Alarme);
             } catch (...) {

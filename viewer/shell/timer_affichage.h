@@ -16,6 +16,7 @@ class TLecteurPrincipale;
 
 struct OptionsAffichage {
     std::function<int64_t()> Secondes;             // wall time in seconds; time() unless set
+    std::function<int64_t()> HorlogeMs;            // steady ms of the plan icons' marks; the process clock unless set
     std::function<bool()> ComparaisonOuverte;      // the comparison window is open; none: never
     std::function<bool()> StatistiquesEtListe;     // the statistics display and the state list are on
     std::function<void()> RafraichitListeEtats;
@@ -47,7 +48,7 @@ private:
     void NomCameraChoisie();
     void Publicite(int64_t maintenant);
     void ListeEtats();
-    void IconesPlan(int64_t maintenant);
+    void IconesPlan(int32_t heureMarques);
     void Vignette();
     void EtapesLive();
     void DessineIcone(int j, bool alarme);

@@ -3,6 +3,8 @@
 // names the film and reports the writer's result, and the player copy.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/cp1252.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
@@ -86,6 +88,25 @@ TEST_F(CreationAvi, MarksOnTwoDaysGiveTheStartDateWithBothTimes)
     EXPECT_EQ(d->HeureFin->text(), "11");
     EXPECT_EQ(d->MinuteFin->text(), "06");
     EXPECT_EQ(d->SecondeFin->text(), "08");
+}
+
+// Without marks the film is of today, the local day as everywhere else in the viewer: at 00:30
+// in a zone two hours ahead of UTC (22:30 UTC the day before) it is the new day.
+TEST_F(CreationAvi, TheDefaultDayIsTheLocalDayJustAfterMidnight)
+{
+    const ch::sys_seconds instant = ch::sys_days{ch::year{2026} / 12 / 16} + ch::hours{22} + ch::minutes{30};
+    services.Maintenant = [instant] { return ch::system_clock::time_point{instant}; };
+    struct Cas {
+        const char* zone;
+        QDate attendue;
+    };
+    for (const Cas& c : {Cas{"<+02>-2", QDate(2026, 12, 17)}, Cas{"UTC0", QDate(2026, 12, 16)}}) {
+        zr8::test::ScopedEnv tz("TZ", c.zone);
+        tzset();
+        auto d = Dialogue();
+        EXPECT_EQ(d->DateFilm->date(), c.attendue) << c.zone;
+    }
+    tzset();
 }
 
 TEST_F(CreationAvi, OneMarkKeepsTheRememberedPeriodWhichCloseWrites)

@@ -29,6 +29,7 @@
 #include "viewer/base/attente_arret.h"
 #include "viewer/live/regles_placement.h"
 #include "viewer/panes/verrou_voie.h"
+#include "viewer/shell/etats/listes_etats.h"
 
 using namespace live_test;
 using codec_test::Octets;
@@ -297,6 +298,54 @@ TEST_F(DecodeTest, Mpeg4PicturesReachTheOverlay)
     std::lock_guard<std::mutex> g(verrou);
     for (int32_t t : tailles)
         EXPECT_EQ(t, TailleBmp);
+}
+
+// The state list's rate right after a pane restart, the decode thread and the list each on the
+// process's real clock: a 25 pictures/s MPEG-4 stream poured as a camera sends it shows about
+// 25 img/s (the count starts at the restart; the stream starts there too).
+TEST_F(DecodeTest, TheStateListShowsTheStreamsRateRightAfterAPaneRestart)
+{
+    constexpr int Images = 150, IntervalleMs = 40;
+    zr8::test::TempFolder d;
+    ASSERT_TRUE(codec_test::EncodeMire(d.path() / "r.m4v", Largeur, Hauteur, Images, {"-c:v", "mpeg4", "-g", "25"}, "m4v"));
+    const Octets flux = codec_test::Lit(d.path() / "r.m4v");
+    const auto images = codec_test::ImagesSondees(d.path() / "r.m4v");
+    ASSERT_EQ(images.size(), std::size_t(Images));
+    Camera(0, "CAM1", "127.0.0.1", 1, 0);
+    transports.push_back(std::make_unique<TH_TransportClient>(true, 0, horloge));
+    PublieTransportVoie(0, transports.back().get());
+    decodeurs.push_back(std::make_unique<TH_DecodeClient>(false, 0, zr8::clock(), Outils()));
+    JoueOverlay(0);
+    Verse(0, Flux_().mpeg4);
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Compteur(0) >= 20; }, 30000)) << "the pane shows its camera";
+
+    // The restart: the pane stops, its decode thread lets go, the pane starts again.
+    Voie(0, [](FicheVoie& v) { v.VoieActive = 0; });
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return EtapeThread.Decodage[0].load() == 4; }));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return Remplissage(Transport(0)) == 0; }));
+    Voie(0, [](FicheVoie& v) { v.VoieActive = 1; });
+    const int64_t debut = zr8::clock().nowMs();
+    for (int i = 0; i < Images; ++i) {
+        const auto de = std::size_t(images[std::size_t(i)].position);
+        const auto a = i + 1 < Images ? std::size_t(images[std::size_t(i) + 1].position) : flux.size();
+        Verse(0, flux.data() + de, a - de);
+        const int64_t echeance = debut + int64_t{i + 1} * IntervalleMs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::max<int64_t>(0, echeance - zr8::clock().nowMs())));
+    }
+    // The rate the stream was really poured at (a loaded machine may pour late).
+    const double versees = (Images - 1) * 1000.0 / double(zr8::clock().nowMs() - debut);
+    // Every picture decoded but the last, whose end no further picture shows.
+    const auto derniere = static_cast<int32_t>(flux.size() - std::size_t(images.back().position));
+    ASSERT_TRUE(zr8::test::waitUntil(
+        [&] { return Remplissage(Transport(0)) == 0 && decodeurs.back()->RemplissageTravail.load() <= derniere; }));
+    const std::vector<std::string> lignes = LignesEtatsAffichage(1, HorlogeComptageMs());
+    ASSERT_EQ(lignes.size(), 3u);
+    int debit = 0;
+    ASSERT_EQ(std::sscanf(lignes[0].c_str(), "CAM1 : %d img/s", &debit), 1) << lignes[0];
+    // A picture decoded while the overlay holds the previous one is not counted: a few may be
+    // missing on a loaded machine, never more than a sixth.
+    EXPECT_GE(debit, versees * 5 / 6) << lignes[0] << ", poured at " << versees;
+    EXPECT_LE(debit, versees + 1) << lignes[0] << ", poured at " << versees;
 }
 
 // An overlay slower than the decoder: the picture it draws from is never written while it

@@ -27,12 +27,12 @@ void Camera(int index, const char* nom, int32_t debit)
     TableCameras[index].DebitEnregistrement = debit;
 }
 
-void Voie(int voie, const char* nom, int32_t images, uint32_t debut)
+void Voie(int voie, const char* nom, int32_t images, int64_t debut)
 {
     FicheVoie& v = TableVoies[voie];
     std::snprintf(v.NomCamera, sizeof v.NomCamera, "%s", nom);
     v.CompteurImages = images;
-    v.DebutComptage = static_cast<int32_t>(debut);
+    v.DebutComptage = debut;
     v.ImagesParSeconde = -1;
 }
 
@@ -110,7 +110,7 @@ TEST_F(BandeauTest, RecordingRatesTheirTabAndBackToTheAlarms)
 
 TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
 {
-    const uint32_t maintenant = HorlogeComptageMs();
+    const int64_t maintenant = HorlogeComptageMs();
     Voie(0, "CAM1", 250, maintenant - 10000);
     Voie(1, "", 400, maintenant - 10000);   // no camera
     Voie(2, "CAM3", 90, maintenant);        // counting starts now
@@ -129,17 +129,44 @@ TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
 
     RedemarreComptages(4, maintenant);
     EXPECT_EQ(TableVoies[0].CompteurImages, 0);
-    EXPECT_EQ(static_cast<uint32_t>(TableVoies[0].DebutComptage), maintenant);
+    EXPECT_EQ(TableVoies[0].DebutComptage, maintenant);
     EXPECT_EQ(TableVoies[4].CompteurImages, 100);
 }
 
-TEST(DebitAffiche, RoundedInUnsigned32BitArithmetic)
+// A viewer up for more than 49.7 days: the milliseconds of the counting start and of the list
+// pass 2^32 without any pane leaving the list or showing a wrong rate.
+TEST_F(BandeauTest, RatesAcrossTheThirtyTwoBitWrapOfTheMilliseconds)
+{
+    constexpr int64_t Tour = int64_t{1} << 32;
+    struct Cas {
+        int64_t debut, maintenant;
+        const char* ligne;
+    };
+    const Cas cas[] = {{Tour - 2000, Tour + 8000, "CAM1 : 25 img/s"},
+                       {Tour - 10000, Tour, "CAM1 : 25 img/s"},
+                       {Tour + 1000, Tour + 11000, "CAM1 : 25 img/s"},
+                       {2 * Tour - 5000, 2 * Tour + 5000, "CAM1 : 25 img/s"},
+                       {Tour - 1, Tour + 9999, "CAM1 : 25 img/s"}};
+    for (const Cas& c : cas) {
+        Voie(0, "CAM1", 250, c.debut);
+        EXPECT_EQ(LignesEtatsAffichage(1, c.maintenant), (std::vector<std::string>{c.ligne, "", "TOTAL : 25 fps"}))
+            << c.debut;
+    }
+    RedemarreComptages(1, Tour + 500);
+    EXPECT_EQ(TableVoies[0].DebutComptage, Tour + 500);
+    EXPECT_EQ(LignesEtatsAffichage(1, Tour + 500), (std::vector<std::string>{"", "TOTAL : 0 fps"}))
+        << "a count that starts now is not listed yet";
+}
+
+TEST(DebitAffiche, RoundedToTheNearestUnit)
 {
     struct Cas {
-        uint32_t images, debut, maintenant, attendu;
+        uint32_t images;
+        int64_t debut, maintenant;
+        uint32_t attendu;
     };
     const Cas cas[] = {{250, 1000, 11000, 25}, {3, 0, 2000, 1}, {5, 0, 2000, 2}, {7, 0, 2000, 3},
-                       {100, 0xFFFFF000u, 0x00000FA0u, 12}, {10, 5, 5, 0}};
+                       {100, 0xFFFFF000, 0x100000FA0, 12}, {10, 5, 5, 0}, {10, 6, 5, 0}};
     for (const Cas& c : cas)
         EXPECT_EQ(DebitAffiche(c.images, c.debut, c.maintenant), c.attendu) << c.images << " " << c.debut;
 }

@@ -28,7 +28,7 @@ protected:
         EntreesSortiesVisu() = EntreesSorties{};
         fs::create_directories(donnees);
         ChoisitDossierHistorique(donnees);
-        contexte.Maintenant = 1000;
+        contexte.HeureMarques = 1000;
         contexte.Donnees = donnees;
         contexte.NombreVoies = 4;
     }

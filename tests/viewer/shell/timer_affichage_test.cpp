@@ -15,6 +15,7 @@
 #include "fenetre_lecteur_test.h"
 #include "tables_alarmes.h"
 #include "viewer/live/commandes_enregistreur.h"
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/panes/plan_voie.h"
 #include "viewer/panes/table_voies.h"
@@ -46,6 +47,7 @@ public:
             etats.push_back(TableVoies[i].VoieActive);
         actives.push_back(etats);
     }
+    void advance(int64_t ms) { maintenant_ += ms; }
     std::vector<int64_t> attentes;
     std::vector<std::vector<int>> actives;
 
@@ -274,15 +276,18 @@ TEST_F(TimerAffichage, AMarkedPlanIconShowsTheAlarmModelThenItsOwnPictureFiveSec
     affichage->ImagesIcones = {&icone0, &icone1};
 
     ContexteAlarme c;
-    c.Maintenant = 1000;
+    c.HeureMarques = SecondesMarques(horloge);
     c.NombreVoies = 4;
     TraiteMouvement(5, c);
     TraiteMouvement(6, c);
+    horloge.advance(1000);
     Tick(1001);
     EXPECT_EQ(Couleur(&icone0), QColor(Qt::red));
     EXPECT_EQ(Couleur(&icone1), QColor(Qt::red));
+    horloge.advance(4000);
     Tick(1005);
     EXPECT_EQ(Couleur(&icone0), QColor(Qt::red)) << "not before 5 s are over";
+    horloge.advance(1000);
     Tick(1006);
     EXPECT_EQ(Couleur(&icone0), QColor(Qt::blue)) << "the icon's own picture";
     EXPECT_EQ(Couleur(&icone1), QColor(Qt::green)) << "the rest model when the icon has no picture";

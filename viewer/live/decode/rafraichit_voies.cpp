@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/table_plans.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int VoiesAffichees = 16;
-constexpr int64_t DureeMarqueIcone = 5;
 constexpr int64_t AttenteCoupureMs = 500, AttenteRepriseMs = 1000;
 
 } // namespace
@@ -26,11 +26,11 @@ void FinZoomTemporise(int voie, int64_t maintenant)
     });
 }
 
-std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int64_t maintenant)
+std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int32_t heureMarques)
 {
     nombre = std::clamp(nombre, 0, MaxIconesPlan);
     for (int j = 0; j < nombre; ++j)
-        if (plan.AlarmesIcones[j] && maintenant - plan.HeuresAlarmesIcones[j] > DureeMarqueIcone)
+        if (plan.AlarmesIcones[j] && heureMarques - plan.HeuresAlarmesIcones[j] > DureeMarque)
             plan.AlarmesIcones[j] = 0;
     std::vector<ChangementIcone> changements;
     for (int j = 0; j < nombre; ++j)

@@ -17,9 +17,10 @@ struct ChangementIcone {
     int Icone = 0;
     bool Alarme = false;
 };
-// Clears the marks of icons 0..nombre-1 set more than 5 s before `maintenant` (their own alarm
-// time), then notes the drawn state of each icon whose mark differs and returns those.
-std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int64_t maintenant);
+// Clears the marks of icons 0..nombre-1 set more than 5 s before `heureMarques` (their own alarm
+// time; both on the marks' clock, horloge_marques.h), then notes the drawn state of each icon
+// whose mark differs and returns those.
+std::vector<ChangementIcone> ChangementsIconesPlan(FichePlan& plan, int nombre, int32_t heureMarques);
 
 // Takes the tree preview's new picture from the pane's hand-off: when one waited and the pane is
 // live, its bytes are copied into `image` while it is held, then it is let go, so the decode

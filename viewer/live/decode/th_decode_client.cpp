@@ -175,12 +175,13 @@ void TH_DecodeClient::Desactive()
     }
     Etape(4);
     DebutHorloge = DebutComptageMs = horloge_.nowMs();
+    ImagesPoussees = 0;
     Jpeg->Reinitialise();
     ScansVains = CyclesOctets = 0;
     {
         GardeSectionUnitaire garde(Voie);
         TableVoies[Voie].CompteurImages = 0;
-        TableVoies[Voie].DebutComptage = Secondes();
+        TableVoies[Voie].DebutComptage = DebutComptageMs;
     }
     horloge_.sleepMs(100);
     Remise().Efface();

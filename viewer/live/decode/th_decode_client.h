@@ -144,6 +144,9 @@ private:
     bool OctetsCeCycle = false;
     int32_t ScansVains = 0;
     int32_t CyclesOctets = 0;
+    // The pacing's own count of pushed pictures since DebutComptageMs (steady ms), both reset
+    // together at each start; the state list's count in the pane record may be reset apart.
     int64_t DebutComptageMs = 0;
+    int64_t ImagesPoussees = 0;
     bool PasCourt = false; // the fast pacing alternates 8 and 7 ms
 };

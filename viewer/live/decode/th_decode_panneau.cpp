@@ -129,19 +129,16 @@ bool TH_DecodeClient::PousseImage(SortiePanneau& sortie, int32_t debut, int32_t 
         GardeSectionUnitaire garde(Voie);
         ++TableVoies[Voie].CompteurImages;
     }
+    ++ImagesPoussees;
     Cadence();
     return true;
 }
 
 // The pause after a pushed picture: 8 and 7 ms for fast pictures, else 25 ms, or on a slow link
 // after 15 s the rate seen so far, halved while more than 10,000 bytes wait, within 25..100 ms.
+// The rate is the pacing's own count over its own start, which the state list never resets.
 void TH_DecodeClient::Cadence()
 {
-    int32_t compteur = 0;
-    {
-        GardeSectionUnitaire garde(Voie);
-        compteur = TableVoies[Voie].CompteurImages;
-    }
     if (ImagesRapides()) {
         PasCourt = !PasCourt;
         horloge_.sleepMs(PasCourt ? 8 : 7);
@@ -150,7 +147,7 @@ void TH_DecodeClient::Cadence()
     const int64_t ecoule = horloge_.nowMs() - DebutComptageMs;
     int64_t pause = 25;
     if (Lecteur().LiaisonLente.load() != 0 && ecoule > 15000) {
-        const int64_t cadence = std::max<int64_t>(1, (int64_t{compteur} * 1000 + 500) / ecoule);
+        const int64_t cadence = std::max<int64_t>(1, (ImagesPoussees * 1000 + 500) / ecoule);
         pause = 1000 / cadence - 1;
         if (RemplissageTravail > 10000)
             pause /= 2;

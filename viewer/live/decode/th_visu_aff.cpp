@@ -7,6 +7,7 @@
 #include "viewer/panes/afficheur_voies.h"
 #include "viewer/panes/analyse_magneto.h"
 #include "viewer/panes/etat_live.h"
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/peinture_voie.h"
 #include "viewer/panes/regles_mjpeg.h"
 #include "viewer/panes/table_voies.h"
@@ -223,11 +224,12 @@ void Th_VisuAff::MiseAJourEtat(bool titreSeulement)
         afficheur->RafraichitListeAlarmes();
 }
 
-// The marks of motion, alarm, objects and zones fade 5 s after their time; liste is raised
+// The marks of motion, alarm, objects and zones fade 5 s after their time (both on the marks'
+// clock, that of the alarm hook and the playback re-analysis); liste is raised
 // when one went (the alarm list is then rebuilt once).
 void Th_VisuAff::ExpireMarques(FicheVoie& f, bool& liste)
 {
-    const int32_t t = static_cast<int32_t>(horloge_.nowMs() / 1000);
+    const int32_t t = SecondesMarques(horloge_);
     if (f.MarqueMouvement > 0 && t - f.HeureMouvement > DureeMarque) {
         f.MarqueMouvement = 0;
         liste = true;

@@ -21,9 +21,9 @@ public:
     static constexpr int64_t AttenteDemarrageMs = 1000, PeriodeCycleMs = 10, PauseMjpegMs = 200, PauseDessinMs = 20;
     static constexpr int32_t CyclesEtat = 10;
     static constexpr int32_t RefreshsLegende = 200; // the rate caption is written while below
-    static constexpr int32_t DureeMarque = 5;       // seconds
 
-    // `horloge` gives the waits and the seconds of the marks' expiry and of DernierDelestage.
+    // `horloge` gives the waits and the seconds of DernierDelestage and of the marks' expiry (the
+    // marks' clock: the steady clock that the alarm hook stamps them with, horloge_marques.h).
     Th_VisuAff(bool createSuspended, int voie, zr8::Clock& horloge = zr8::clock());
     ~Th_VisuAff() override;
     const int NumeroVoie;

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/copie_camera.h"
+#include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/selection.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
@@ -87,7 +88,7 @@ void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
 {
     const EtatVisualisateur& etat = Visu();
     ContexteAlarme c;
-    c.Maintenant = options_.Secondes();
+    c.HeureMarques = SecondesMarques(options_.HorlogeMs());
     c.Donnees = etat.Dossiers.DossierDonnees;
     c.MultiSites = n.Site >= 0;
     if (c.MultiSites)
@@ -239,6 +240,7 @@ OptionsAffichage ReactionsAlarmes::OptionsTimerAffichage()
 {
     OptionsAffichage o;
     o.Secondes = options_.Secondes;
+    o.HorlogeMs = options_.HorlogeMs;
     o.MajCouleursBandeaux = [this] { MajCouleursBandeaux(); };
     o.EtapesLecture = [] { EtapesLectureAffichage(); };
     o.StatistiquesEtListe = [] { return ListesEtats().ModeEtatsAffichage && ListesEtats().ListeEtatsVisible; };

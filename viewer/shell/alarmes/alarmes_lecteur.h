@@ -19,7 +19,9 @@ class TDConsigne;
 
 struct OptionsAlarmes {
     std::function<int64_t()> Secondes;  // wall time in seconds; time() unless set
-    std::function<int64_t()> HorlogeMs; // a steady clock in milliseconds; the process clock unless set
+    // A steady clock in milliseconds, the process clock unless set; the marks' clock
+    // (horloge_marques.h) of the panes and plan icons, and the filters' intervals.
+    std::function<int64_t()> HorlogeMs;
     std::function<void()> Bip;          // the standard beep; QApplication::beep unless set
     std::string PeripheriqueSon;        // ALSA device of the sound messages; alarmSoundDevice() unless set
     int IntervalleBipMs = 1000;

@@ -80,7 +80,7 @@ void TraiteDefaut(uint32_t lParam, const ContexteAlarme& c)
     PourVoiesCamera(Cle(lParam), c, [defaut](FicheVoie& v) { v.CameraEnDefaut = defaut; });
 }
 
-// A plan icon that matches stamps its own alarm time, kept beside its mark.
+// A plan icon that matches stamps its own alarm time, kept beside its mark, on the marks' clock.
 void TraiteMouvement(uint32_t lParam, const ContexteAlarme& c)
 {
     const int64_t cle = static_cast<int32_t>(lParam);
@@ -90,11 +90,11 @@ void TraiteMouvement(uint32_t lParam, const ContexteAlarme& c)
             for (int j = 0; j < NombreIcones(*plan); ++j)
                 if (plan->Icones[j].CleCamera == cle && MemeAdresse(plan->Icones[j].AdresseEnregistreur, c)) {
                     plan->AlarmesIcones[j] = 1;
-                    plan->HeuresAlarmesIcones[j] = static_cast<int32_t>(c.Maintenant);
+                    plan->HeuresAlarmesIcones[j] = c.HeureMarques;
                 }
         if (TableVoies[voie].CleCamera == cle && MemeAdresse(TableVoies[voie].AdresseEnregistreur, c))
             SousVerrouVoie(voie, [&c](FicheVoie& v) {
-                v.HeureMouvement = static_cast<int32_t>(c.Maintenant);
+                v.HeureMouvement = c.HeureMarques;
                 v.MarqueMouvement = 1;
             });
     }
@@ -105,7 +105,7 @@ void TraiteObjet(uint32_t lParam, const ContexteAlarme& c)
     const int64_t cle = static_cast<int32_t>(lParam);
     const ContourAlarme contour = c.MultiSites ? ContourAlarme{} : LitFichierContour(FichierVisu(c, lParam));
     PourVoiesCamera(cle, c, [&](FicheVoie& v) {
-        v.HeureObjet = static_cast<int32_t>(c.Maintenant);
+        v.HeureObjet = c.HeureMarques;
         if (c.MultiSites) {
             v.NombrePointsObjet = 1;
             return;
@@ -121,12 +121,12 @@ void TraiteZone(uint32_t lParam, const ContexteAlarme& c, bool compter)
     const ContourAlarme contour = c.MultiSites ? ContourAlarme{} : LitFichierContour(FichierVisu(c, lParam));
     PourVoiesCamera(Cle(lParam), c, [&](FicheVoie& v) {
         if (c.MultiSites) {
-            v.HeureZone = static_cast<int32_t>(c.Maintenant);
+            v.HeureZone = c.HeureMarques;
             v.MarqueZone = 1;
             return;
         }
         if (compter) {
-            v.HeureZone = static_cast<int32_t>(c.Maintenant);
+            v.HeureZone = c.HeureMarques;
             v.MarqueZone = static_cast<int32_t>(std::min<int64_t>(int64_t(v.MarqueZone) + valeur, INT32_MAX));
         }
         CopieContour(contour, v.NombrePointsZone, v.PointZoneX, v.PointZoneY, v.LargeurRefZone, v.HauteurRefZone);
@@ -137,7 +137,7 @@ void TraiteCompteur(uint32_t lParam, const ContexteAlarme& c)
 {
     const int32_t valeur = static_cast<int16_t>(lParam >> 16);
     PourVoiesCamera(Cle(lParam), c, [&](FicheVoie& v) {
-        v.HeureCompteur = static_cast<int32_t>(c.Maintenant);
+        v.HeureCompteur = c.HeureMarques;
         v.ValeurCompteur = valeur;
     });
 }
@@ -163,7 +163,7 @@ void TraiteEntreeExterne(uint32_t lParam, const ContexteAlarme& c)
             SousVerrouVoie(voie, [&](FicheVoie& v) {
                 if (site)
                     v.MarqueAlarme = actif;
-                v.HeureMouvement = static_cast<int32_t>(c.Maintenant);
+                v.HeureMouvement = c.HeureMarques;
             });
         }
         if (plan && TableVoies[voie].AffichePlan)

@@ -7,7 +7,7 @@
 #include <string>
 
 struct ContexteAlarme {
-    int64_t Maintenant = 0;               // seconds since 1970
+    int32_t HeureMarques = 0;             // the marks' time: SecondesMarques (horloge_marques.h)
     std::filesystem::path Donnees;        // the data folder of the hand-off files
     bool MultiSites = false;
     std::string Site;                     // the site's recorder address (multi-site only)

@@ -48,15 +48,15 @@ std::vector<std::string> LignesEtatsEnreg()
     return lignes;
 }
 
-uint32_t DebitAffiche(uint32_t images, uint32_t debutMs, uint32_t maintenantMs)
+uint32_t DebitAffiche(uint32_t images, int64_t debutMs, int64_t maintenantMs)
 {
-    const uint32_t ecoule = maintenantMs - debutMs;
-    if (ecoule == 0)
+    const int64_t ecoule = maintenantMs - debutMs;
+    if (ecoule <= 0)
         return 0;
-    return (images * 1000u + 500u) / ecoule;
+    return static_cast<uint32_t>((int64_t{images} * 1000 + 500) / ecoule);
 }
 
-std::vector<std::string> LignesEtatsAffichage(int nombreVoies, uint32_t maintenantMs)
+std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenantMs)
 {
     std::vector<std::string> lignes;
     int64_t total = 0;
@@ -66,10 +66,9 @@ std::vector<std::string> LignesEtatsAffichage(int nombreVoies, uint32_t maintena
         {
             GardeSectionUnitaire garde(voie);
             FicheVoie& v = TableVoies[voie];
-            const auto debut = static_cast<uint32_t>(v.DebutComptage);
-            if (v.NomCamera[0] == '\0' || debut >= maintenantMs)
+            if (v.NomCamera[0] == '\0' || v.DebutComptage >= maintenantMs)
                 continue;
-            debit = DebitAffiche(static_cast<uint32_t>(v.CompteurImages), debut, maintenantMs);
+            debit = DebitAffiche(static_cast<uint32_t>(v.CompteurImages), v.DebutComptage, maintenantMs);
             v.ImagesParSeconde = static_cast<int32_t>(debit);
             std::snprintf(nom, sizeof nom, "%.20s", v.NomCamera);
         }
@@ -83,20 +82,20 @@ std::vector<std::string> LignesEtatsAffichage(int nombreVoies, uint32_t maintena
     return lignes;
 }
 
-void RedemarreComptages(int nombreVoies, uint32_t maintenantMs)
+void RedemarreComptages(int nombreVoies, int64_t maintenantMs)
 {
     for (int voie = 0; voie < Bornees(nombreVoies); ++voie) {
         GardeSectionUnitaire garde(voie);
         FicheVoie& v = TableVoies[voie];
-        v.DebutComptage = static_cast<int32_t>(maintenantMs);
+        v.DebutComptage = maintenantMs;
         v.CompteurImages = 0;
         v.ImagesParSeconde = 0;
     }
 }
 
-uint32_t HorlogeComptageMs()
+int64_t HorlogeComptageMs()
 {
-    return static_cast<uint32_t>(zr8::clock().nowMs());
+    return zr8::clock().nowMs();
 }
 
 void EffaceMarquesZones(int nombreVoies)

@@ -16,19 +16,21 @@ EtatsListes& ListesEtats();
 // "TOTAL : %d fps" (Windows-1252).
 std::vector<std::string> LignesEtatsEnreg();
 
-// Pictures a second to the nearest unit, in unsigned 32-bit arithmetic as the clock wraps.
-uint32_t DebitAffiche(uint32_t images, uint32_t debutMs, uint32_t maintenantMs);
+// Pictures a second to the nearest unit between two times of the steady clock in milliseconds;
+// 0 when no time has passed.
+uint32_t DebitAffiche(uint32_t images, int64_t debutMs, int64_t maintenantMs);
 
 // For panes 0 .. nombreVoies - 1 with a camera name whose counting began before `maintenantMs`
-// (the steady clock cut to 32 bits): the rate, stored in the pane, and "%.20s : %d img/s"; then
-// an empty line and "TOTAL : %d fps".
-std::vector<std::string> LignesEtatsAffichage(int nombreVoies, uint32_t maintenantMs);
+// (HorlogeComptageMs): the rate, stored in the pane, and "%.20s : %d img/s"; then an empty line
+// and "TOTAL : %d fps".
+std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenantMs);
 
 // Counting starts again on panes 0 .. nombreVoies - 1: start = maintenantMs, count and rate 0.
-void RedemarreComptages(int nombreVoies, uint32_t maintenantMs);
+void RedemarreComptages(int nombreVoies, int64_t maintenantMs);
 
-// The steady clock in milliseconds cut to 32 bits, as the panes' counting start holds it.
-uint32_t HorlogeComptageMs();
+// The clock of the panes' counting start (FicheVoie::DebutComptage): the process's steady clock
+// in milliseconds, the decode thread's own, in 64 bits so that it never wraps.
+int64_t HorlogeComptageMs();
 
 // Clears the zone crossing count of panes 0 .. nombreVoies - 1.
 void EffaceMarquesZones(int nombreVoies);

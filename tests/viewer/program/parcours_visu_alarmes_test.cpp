@@ -1,0 +1,117 @@
+// The demo's alarms on the real window (parcours_visu.h): the viewer and its dispatcher get the
+// datagrams the recorder stand-in sends with ZR8_DEMO_ALARMS (the plan showing CAM1, then CAM1's
+// motion every 2 s for 20 s); what the user sees of them fades 5 s after the last motion.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+#include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "parcours_visu.h"
+#include "platform/clock.h"
+#include "services/recorder/alarmes_demo.h"
+#include "support/attente.h"
+#include "support/process/enfants.h"
+#include "tools/viewer/pilote_visu.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
+#include "viewer/shell/lecteur_principale.h"
+
+using parcours_visu::Visu;
+
+namespace {
+
+constexpr int64_t DelaiAlarmesMs = 2000;
+
+// What the user sees of CAM1's motion: the alarm list's line, the alarm icon of a pane showing
+// CAM1; and the motion time of those panes, which each motion report moves.
+struct VueAlarmes {
+    bool Ligne = false;
+    bool Icone = false;
+    int32_t HeureMouvement = 0;
+};
+
+VueAlarmes LitVueAlarmes()
+{
+    VueAlarmes vue;
+    auto* fenetre = dynamic_cast<TLecteurPrincipale*>(FenetreVisible());
+    if (fenetre == nullptr)
+        return vue;
+    for (int i = 0; i < fenetre->ListeAlarmes->count(); ++i)
+        vue.Ligne = vue.Ligne || fenetre->ListeAlarmes->item(i)->text() == "Alarme de mouvement";
+    for (int voie = 0; voie < NombreVoies - 1; ++voie) {
+        bool cam1 = false;
+        int32_t heure = 0;
+        SousVerrouVoie(voie, [&](FicheVoie& v) {
+            cam1 = std::string(v.NomCamera) == "CAM1" && v.EmplacementAffichage >= 0;
+            heure = v.HeureMouvement;
+        });
+        if (!cam1)
+            continue;
+        vue.HeureMouvement = std::max(vue.HeureMouvement, heure);
+        const auto* icone = fenetre->findChild<QLabel*>(QString("Alarme%1").arg(voie + 1));
+        vue.Icone = vue.Icone || (icone != nullptr && icone->isVisible());
+    }
+    return vue;
+}
+
+// The alarm list empties and CAM1's alarm icon goes more than 5 s and less than 7 s after the last
+// motion report: measured from the moment the viewer took that report (its motion time moved),
+// not from the stand-in's schedule, so that a late datagram on a loaded machine moves both ends.
+TEST(ParcoursVisu, TheDemoAlarmsFadeWithinSevenSecondsAfterTheLastMotion)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    visu.AvecDispatcheur();
+    zr8::test::Parcours& p = visu.P();
+    const auto enregistreurs =
+        LitEnregistrements<ParametresEnregistreur>(p.Racine() / "DONNEES" / "enregistreurs_v1.dat");
+    ASSERT_TRUE(enregistreurs && !enregistreurs->empty());
+    const auto port = static_cast<uint16_t>((*enregistreurs)[0].PortAlarmeMonitoring());
+    zr8::Clock& horloge = zr8::clock();
+    const std::vector<DatagrammeDemo> datagrammes = DatagrammesAlarmesDemo("CAM1");
+    std::optional<AlarmesDemo> alarmes;
+    const int code = visu.Lance([&] {
+        ASSERT_TRUE(zr8::test::waitUntil(
+            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
+            << "the viewer started its dispatcher";
+        alarmes.emplace(port, "CAM1", DelaiAlarmesMs, horloge);
+        const int64_t debut = horloge.nowMs() + DelaiAlarmesMs;
+        alarmes->Demarre();
+        const int64_t dernierEnvoi = debut + datagrammes.back().apresMs;
+        VueAlarmes vue;
+        int32_t heure = 0;
+        int64_t dernierReport = -1, finMs = -1;
+        bool vueApresDernier = false;
+        // Watched every 50 ms until both are gone after the last report, at most 20 s after it.
+        while (horloge.nowMs() < dernierEnvoi + 20000) {
+            ASSERT_TRUE(p.SurProgramme([&] { vue = LitVueAlarmes(); }));
+            const int64_t maintenant = horloge.nowMs();
+            if (vue.HeureMouvement != heure) {
+                heure = vue.HeureMouvement;
+                dernierReport = maintenant;
+                vueApresDernier = false;
+            }
+            vueApresDernier = vueApresDernier || (vue.Ligne && vue.Icone);
+            if (maintenant > dernierEnvoi && dernierReport > dernierEnvoi - 1000 && vueApresDernier && !vue.Ligne &&
+                !vue.Icone) {
+                finMs = maintenant;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_GT(dernierReport, dernierEnvoi - 1000) << "the last motion report reached the viewer";
+        ASSERT_TRUE(vueApresDernier) << "the alarm list and CAM1's icon showed the motion";
+        ASSERT_GT(finMs, 0) << "the alarm list empties and CAM1's alarm icon goes";
+        EXPECT_LT(finMs - dernierReport, 7000);
+        EXPECT_GT(finMs - dernierEnvoi, 5000) << "not before 5 s after the last motion";
+    });
+    EXPECT_EQ(code, 0);
+}
+
+} // namespace
