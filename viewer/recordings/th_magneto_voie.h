@@ -84,6 +84,8 @@ private:
     Issue BoucleImages(Passe& passe);
     void VideDecodeur(Passe& passe);
     bool Pause(Passe& passe);
+    void NoteAncre(Passe& passe);
+    bool RecalePrecedente(Passe& passe);
     void Ancre(Passe& passe);
     Saut ImagesCles(Passe& passe);
     void FinAHeure(Passe& passe);
