@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include <chrono>
+#include <cmath>
 
 #include <unistd.h>
 
@@ -62,8 +63,8 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
     });
 }
 
-// Playback of the recorded hour on four panes, faster, paused, stepped picture by picture, then
-// back to live.
+// Playback of the recorded hour on four panes, faster, paused, stepped picture by picture forward
+// and back, then back to live.
 TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
 {
     Visu visu;
@@ -102,6 +103,30 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
                     EXPECT_LE(apres[v] - avant[v], parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
                 else
                     EXPECT_NEAR(apres[v] - avant[v], parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
+        }
+        // Each press of "Image précédente" shows the picture before on every pane (the MJPEG
+        // pane, on the first picture of its minute's pass, holds), and "Image suivante" then shows
+        // the same picture again: the progress moves one picture back, then one forward.
+        for (const char* bouton : {"Image précédente", "Image précédente", "Image suivante"}) {
+            SCOPED_TRACE(bouton);
+            const double sens = bouton == std::string("Image suivante") ? 1 : -1;
+            const std::vector<double> avant = visu.Avancements(4);
+            ASSERT_TRUE(p.Clique(bouton));
+            EXPECT_TRUE(p.Attend([&] {
+                const std::vector<double> apres = Visu::AvancementsSurPlace(4);
+                for (size_t v = 0; v < apres.size(); ++v)
+                    if (v != parcours_visu::VoieMjpeg && apres[v] == avant[v])
+                        return false;
+                return true;
+            }, "a picture further on every pane", 10000));
+            zr8::test::Parcours::Patiente(500);
+            const std::vector<double> apres = visu.Avancements(4);
+            for (size_t v = 0; v < apres.size(); ++v)
+                if (v == parcours_visu::VoieMjpeg)
+                    EXPECT_LE(std::abs(apres[v] - avant[v]), parcours_visu::UneImage * 1.5) << "pane " << v;
+                else
+                    EXPECT_NEAR(apres[v] - avant[v], sens * parcours_visu::UneImage, parcours_visu::UneImage / 2)
+                        << "pane " << v;
         }
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
