@@ -658,7 +658,8 @@ void ThMagnetoVoie::VitesseCourante(Passe& passe)
         }
     }
     passe.intervalle = IntervalleImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane);
-    affichage_.Vitesse = VitesseInstantane;
+    // Paused, the steps give the panel every picture, as on the picture route, whatever the speed.
+    affichage_.Vitesse = passe.pasAPas ? 1.0 : VitesseInstantane;
     SousVerrou(Voie, [&passe](FicheVoie& f) { f.IntervalleImages = passe.intervalle; });
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
+#include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/recordings/canal/synchro_magneto.h"
 
 using namespace magneto_test;
 
@@ -219,4 +221,111 @@ TEST_F(ImagePrecedente, AtAMinutesFirstPicturePreviousHolds)
         std::lock_guard g(verrou);
         jpeg.clear();
     }
+}
+
+namespace {
+
+// The pane's video panel, in front from the start: the pictures pushed to it, in order (headers
+// pushed alone left out).
+class PanneauPousse final : public SortiePanneau {
+public:
+    explicit PanneauPousse(int32_t codec) : codec_(static_cast<CodecEnregistre>(codec)) {}
+    bool SurPanneau() override { return true; }
+    void Montre(bool) override {}
+    void Pousse(const uint8_t* image, int32_t taille) override
+    {
+        if (!PaquetAvecImage(image, taille, codec_))
+            return;
+        std::lock_guard g(verrou);
+        poussees.emplace_back(reinterpret_cast<const char*>(image), static_cast<std::size_t>(taille));
+    }
+    void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
+    void BasculePanneau(int32_t) override {}
+    void RetourImage(int32_t) override {}
+    void Dimensionne() override {}
+    std::vector<std::string> Poussees()
+    {
+        std::lock_guard g(verrou);
+        return poussees;
+    }
+
+private:
+    CodecEnregistre codec_;
+    std::mutex verrou;
+    std::vector<std::string> poussees;
+};
+
+// The picture of a push, without the headers that may lead or follow it: from the last start
+// code of a picture (00 00 01, then an H.264 slice or an MPEG-4 plane) to the end, trailing zero
+// bytes left out (MJPEG: the whole push).
+std::string Image(const std::string& poussee)
+{
+    std::size_t debut = std::string::npos;
+    for (std::size_t i = 0; i + 3 < poussee.size(); ++i)
+        if (poussee.compare(i, 3, std::string("\0\0\1", 3)) == 0) {
+            const auto u = static_cast<uint8_t>(poussee[i + 3]);
+            if (u == 0xB6 || (u & 0x1F) == 1 || (u & 0x1F) == 5)
+                debut = i;
+        }
+    if (debut == std::string::npos)
+        return poussee;
+    std::string image = poussee.substr(debut);
+    while (!image.empty() && image.back() == '\0')
+        image.pop_back();
+    return image;
+}
+
+} // namespace
+
+// With the DirectX option every codec goes to the pane's video panel, which decodes what it is
+// pushed: Previous pushes again from the key picture up to the picture before the one shown, the
+// last push being that picture; Next then pushes the picture shown before. Paused, the steps
+// push every picture at speed 2 too, where playing pushes key pictures only.
+TEST_F(ImagePrecedente, OnTheVideoPanelPreviousPushesFromTheKeyPictureUpToThePictureBefore)
+{
+    Visu().Mots.ModeDirectX = 1;
+    for (const Codec& c : Codecs()) {
+        SCOPED_TRACE(c.nom);
+        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
+        // The suite's media: the panel is pushed one picture at a time only when pictures are
+        // larger than the panel's packet search steps over (the numbered pictures are tiny).
+        static zr8::test::TempFolder medias;
+        ASSERT_TRUE(recorder_test::FaitMedia(medias.path(), c.nom, c.extension));
+        Minutes("CAM1", c.flux, "F", medias.path() / (std::string(c.nom) + c.extension));
+        Voie(0, "CAM1", c.codec);
+        Lit(0, [](FicheVoie& f) {
+            f.LecturePause = 1;
+            return f.PasLecture = 40;
+        });
+        PanneauPousse panneau(c.codec);
+        OutilsMagneto outils = Outils();
+        outils.GraphesDirectXCrees = [] { return false; };
+        outils.Fenetres.Panneau = [&](int, int slot) { return slot == 0 ? &panneau : nullptr; };
+        Demarre(0, std::move(outils));
+        // Waits for `nombre` more pushes; the pushes then.
+        const auto demande = [&](bool avant, std::size_t nombre) {
+            const std::size_t avantDemande = panneau.Poussees().size();
+            Lit(0, [avant](FicheVoie& f) { return (avant ? f.DemandePas : f.DemandeImagePrecedente) = 1; });
+            EXPECT_TRUE(zr8::test::waitUntil([&] { return panneau.Poussees().size() >= avantDemande + nombre; },
+                                             AttentePasMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const auto poussees = panneau.Poussees();
+            EXPECT_EQ(poussees.size(), avantDemande + nombre);
+            return poussees;
+        };
+        for (int n = 0; n < 27; ++n)
+            demande(true, 1);
+        const std::vector<std::string> avant = panneau.Poussees(); // pictures 1 to 27 (0-based 0 to 26)
+        ASSERT_EQ(avant.size(), 27u);
+        // MJPEG pictures stand alone: each step back pushes one picture.
+        const bool seule = c.codec == 1;
+        EXPECT_EQ(Image(demande(false, 1).back()), Image(avant[25])) << "picture 26, a key picture";
+        PositionLecture p = PositionMagneto();
+        p.VitesseLecture = 2.0;
+        FixePositionMagneto(p);
+        EXPECT_EQ(Image(demande(false, seule ? 1 : 25).back()), Image(avant[24])) << "picture 25, from picture 1";
+        EXPECT_EQ(Image(demande(true, 1).back()), Image(avant[25]));
+        canaux.clear();
+    }
+    Visu().Mots.ModeDirectX = 0;
 }
