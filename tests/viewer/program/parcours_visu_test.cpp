@@ -6,7 +6,6 @@
 #include <QScreen>
 
 #include <chrono>
-#include <cmath>
 
 #include <unistd.h>
 
@@ -79,15 +78,20 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
         ASSERT_TRUE(visu.VoiesAnimees(4, "the recordings playing at x 16"));
         ASSERT_TRUE(p.Clique("Pause"));
         EXPECT_TRUE(p.Attend([&] { return Texte(p, "LabelEtatPlay") == "PAUSE"; }, "PAUSE shown", 10000));
-        // Each press shows the next picture: the minute's progress moves by one picture (a fifth
-        // of a second here), never by a jump. The MJPEG pane keeps the speed of its minute's
-        // start (x 1) in a mosaic, so the steps, as long as the fastest pane's picture, move it
-        // by one picture only once their time reaches its own interval.
+        // Each press of "Image suivante" shows the next picture, each press of "Image précédente"
+        // the picture before (Next then shows the same picture again): the minute's progress moves
+        // by one picture (a fifth of a second here), never by a jump. The MJPEG pane keeps the
+        // speed of its minute's start (x 1) in a mosaic, so the forward steps, as long as the
+        // fastest pane's picture, move it by one picture only once their time reaches its own
+        // interval; back, it holds at its pass's first picture.
         zr8::test::Parcours::Patiente(1000);
-        for (int pas = 0; pas < 3; ++pas) {
-            SCOPED_TRACE("press " + std::to_string(pas + 1));
+        const char* const boutons[] = {"Image suivante", "Image suivante", "Image suivante",
+                                       "Image précédente", "Image précédente", "Image suivante"};
+        for (const char* bouton : boutons) {
+            SCOPED_TRACE(bouton);
+            const double sens = bouton == std::string("Image suivante") ? 1 : -1;
             const std::vector<double> avant = visu.Avancements(4);
-            ASSERT_TRUE(p.Clique("Image suivante"));
+            ASSERT_TRUE(p.Clique(bouton));
             std::vector<double> apres;
             EXPECT_TRUE(p.Attend([&] {
                 apres = Visu::AvancementsSurPlace(4);
@@ -95,38 +99,18 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
                     if (v != parcours_visu::VoieMjpeg && apres[v] == avant[v])
                         return false;
                 return true;
-            }, "the next picture on every pane", 10000));
-            zr8::test::Parcours::Patiente(500);
-            apres = visu.Avancements(4);
-            for (size_t v = 0; v < apres.size(); ++v)
-                if (v == parcours_visu::VoieMjpeg)
-                    EXPECT_LE(apres[v] - avant[v], parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
-                else
-                    EXPECT_NEAR(apres[v] - avant[v], parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
-        }
-        // Each press of "Image précédente" shows the picture before on every pane (the MJPEG
-        // pane, on the first picture of its minute's pass, holds), and "Image suivante" then shows
-        // the same picture again: the progress moves one picture back, then one forward.
-        for (const char* bouton : {"Image précédente", "Image précédente", "Image suivante"}) {
-            SCOPED_TRACE(bouton);
-            const double sens = bouton == std::string("Image suivante") ? 1 : -1;
-            const std::vector<double> avant = visu.Avancements(4);
-            ASSERT_TRUE(p.Clique(bouton));
-            EXPECT_TRUE(p.Attend([&] {
-                const std::vector<double> apres = Visu::AvancementsSurPlace(4);
-                for (size_t v = 0; v < apres.size(); ++v)
-                    if (v != parcours_visu::VoieMjpeg && apres[v] == avant[v])
-                        return false;
-                return true;
             }, "a picture further on every pane", 10000));
             zr8::test::Parcours::Patiente(500);
-            const std::vector<double> apres = visu.Avancements(4);
-            for (size_t v = 0; v < apres.size(); ++v)
-                if (v == parcours_visu::VoieMjpeg)
-                    EXPECT_LE(std::abs(apres[v] - avant[v]), parcours_visu::UneImage * 1.5) << "pane " << v;
-                else
-                    EXPECT_NEAR(apres[v] - avant[v], sens * parcours_visu::UneImage, parcours_visu::UneImage / 2)
-                        << "pane " << v;
+            apres = visu.Avancements(4);
+            for (size_t v = 0; v < apres.size(); ++v) {
+                const double pas = sens * (apres[v] - avant[v]);
+                if (v == parcours_visu::VoieMjpeg) {
+                    EXPECT_GE(pas, 0) << "pane " << v;
+                    EXPECT_LE(pas, parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
+                } else {
+                    EXPECT_NEAR(pas, parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
+                }
+            }
         }
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
