@@ -1,7 +1,8 @@
 // The step back of the playback channel while paused, over numbered minutes (each picture's
-// number held in its brightness) in H.264, MPEG-4 and MJPEG: Previous shows the picture before
-// the one shown, also across a key picture, Next then shows the same picture again, the progress
-// follows both ways, and at a minute's first picture Previous holds.
+// number held in its brightness) in H.264 (with and without B-pictures), MPEG-4 and MJPEG:
+// Previous shows the picture before the one shown, also across a key picture, Next then shows the
+// same picture again, the progress follows both ways, and at a minute's first picture Previous
+// holds; on the video panel likewise.
 #include "canal_magneto_fixture.h"
 
 #include <cmath>
@@ -33,6 +34,9 @@ const std::vector<Codec>& Codecs()
         {"MPEG4", CodecFlux::Mpeg4, 0, ".m4v", {"-pix_fmt", "yuv420p", "-c:v", "mpeg4", "-bf", "0", "-g", "25", "-q:v", "2"},
          "m4v"},
         {"MJPEG", CodecFlux::Mjpeg, 1, ".mjpeg", {"-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "2"}, "mjpeg"},
+        {"H264B", CodecFlux::H264, 2, ".264",
+         {"-pix_fmt", "yuv420p", "-c:v", "libx264", "-g", "25", "-x264-params", "bframes=2:b-adapt=0:scenecut=0"},
+         "h264"},
     };
     return codecs;
 }
@@ -285,6 +289,8 @@ TEST_F(ImagePrecedente, OnTheVideoPanelPreviousPushesFromTheKeyPictureUpToThePic
 {
     Visu().Mots.ModeDirectX = 1;
     for (const Codec& c : Codecs()) {
+        if (c.nom == std::string("H264B"))
+            continue; // the suite's media has no B-pictures
         SCOPED_TRACE(c.nom);
         FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
         // The suite's media: the panel is pushed one picture at a time only when pictures are
