@@ -906,14 +906,14 @@ OrigineImage ThMagnetoVoie::OrigineDecodeur(int32_t codec) const
 
 // Whether the picture about to be decoded is handed to the pane: always for a single picture,
 // JPEG pictures and the panel route; on the picture route when on time and far enough from the
-// last one shown.
+// last one shown, and in a back step only the picture it goes back to.
 void ThMagnetoVoie::ChoisitAffichage(Passe& passe)
 {
-    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
     if (passe.rejoue != 0 && passe.routeImage && passe.codec != CodecJpeg) {
         passe.montre = NumeroImage(passe) + 1 >= passe.rejoue;
         return;
     }
+    const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
     passe.montre = passe.pasAPas || passe.unique || !passe.routeImage || passe.codec == CodecJpeg
         || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, passe.t1 - echeance);
 }
