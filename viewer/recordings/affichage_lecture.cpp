@@ -37,15 +37,16 @@ bool Joue(int voie)
     return joue;
 }
 
-// The second of the position from the pane's progress, at most 59; never below the second
-// already shown, so that a slower pane taking over does not run the time back. The minute advance
-// and every move of the position by the user set the second themselves.
-void SecondeDeReference(int voie)
+// The second of the position from the pane's progress, at most 59. While playing never below the
+// second already shown, so that a slower pane taking over does not run the time back; paused it
+// follows the pictures stepped through, back steps too. The minute advance and every move of the
+// position by the user set the second themselves.
+void SecondeDeReference(int voie, bool enPause)
 {
     double avancement = 0;
     SousVerrouVoie(voie, [&avancement](FicheVoie& f) { avancement = f.AvancementMinute; });
     const int seconde = std::clamp(static_cast<int>(avancement * 60 * 0.01), 0, 59);
-    ModifiePositionMagneto([seconde](PositionLecture& p) { p.Seconde = std::max(p.Seconde, seconde); });
+    ModifiePositionMagneto([=](PositionLecture& p) { p.Seconde = enPause ? seconde : std::max(p.Seconde, seconde); });
 }
 
 // The pane whose progress gives the second at this tick: the forced one at a forced update (the
@@ -95,7 +96,7 @@ void EtapesLectureAffichage(ControleMagneto& controle, bool modeMagneto)
             return;
         }
         controle.AttenteFinMinute = true;
-        SecondeDeReference(reference);
+        SecondeDeReference(reference, controle.EnPause());
     } else if (controle.AttenteFinMinute && MinutesTerminees()) {
         controle.AvanceMinuteLecture();
     }

@@ -17,6 +17,7 @@
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/panes/voies_mosaique.h"
+#include "viewer/recordings/canal/pas_arriere.h"
 #include "viewer/recordings/canal/synchro_magneto.h"
 #include "viewer/base/etape_thread.h"
 #include "viewer/base/etat_lecteur.h"
@@ -72,6 +73,10 @@ struct ThMagnetoVoie::Passe {
     int32_t tailleImage = 0;
     uint8_t* image = nullptr; // the decode target
     bool remise = false;      // image is a buffer of the pane's hand-off: the picture may be handed over
+    int64_t ancre = -1;       // where the first picture decoded in the pass starts: back steps search from it
+    uint32_t numeroAncre = 0; // and its number
+    uint32_t derniere = 0;    // the number of the last picture handed over in the pass, 0 none
+    uint32_t rejoue = 0;      // a back step: the pictures up to this one are decoded again, it alone shown
 };
 
 OutilsMagneto OutilsMagneto::Defaut()
@@ -505,6 +510,7 @@ ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
         passe.t1 = horloge_.nowMs();
         VitesseCourante(passe);
         Ancre(passe);
+        NoteAncre(passe);
         const Saut saut = ImagesCles(passe);
         if (saut == Saut::Fin)
             break;
@@ -562,27 +568,82 @@ void ThMagnetoVoie::VideDecodeur(Passe& passe)
     }
 }
 
-// The pause of step 19.3; false when the thread ends meanwhile.
+// The pause of step 19.3, with the steps back; false when the thread ends meanwhile. The
+// pictures a back step decodes again go through without holding.
 bool ThMagnetoVoie::Pause(Passe& passe)
 {
+    if (passe.rejoue != 0)
+        return true;
     for (;;) {
         Etape(10);
+        bool arriere = false;
         const bool enPause = SousVerrou(Voie, [&](FicheVoie& f) {
             const bool pas = f.DemandePas != 0;
             f.DemandePas = 0;
             const bool pause = f.LecturePause != 0 && f.LectureActive != 0;
+            // A step back waits behind a step forward asked at the same time.
+            if (!pas && f.DemandeImagePrecedente != 0) {
+                f.DemandeImagePrecedente = 0;
+                arriere = pause;
+            }
             // Paused, the progress counts the pictures, so that each step moves it by one.
             if (pause && !passe.pasAPas && passe.minute.NbImg != 0)
                 f.AvancementMinute = AvancementImages(passe);
             passe.pasAPas = pause;
             return pause_.EnPause(pas, f.PasLecture, f.LecturePause != 0, f.LectureActive != 0, passe.intervalle);
         });
-        if (!enPause)
+        if (!enPause || (arriere && RecalePrecedente(passe)))
             return true;
         passe.reancre = true;
         if (!Attends(10))
             return false;
     }
+}
+
+// The first picture the pass decodes once synchronised: the back steps search the key pictures
+// from there, and never go before it.
+void ThMagnetoVoie::NoteAncre(Passe& passe)
+{
+    if (passe.ancre >= 0 || (passe.codec != CodecJpeg && !Synchronise_))
+        return;
+    passe.ancre = passe.p;
+    passe.numeroAncre = NumeroImage(passe) + 1;
+}
+
+// A step back while paused: the pass goes back to the picture before the one shown (a JPEG
+// picture at once, an MPEG-4 or H.264 picture from the key picture before it, the pictures
+// between decoded again without being shown). False, the pane keeping its picture, when that
+// picture lies before the first one the pass decoded (the minute's first picture, or the first
+// after a seek).
+bool ThMagnetoVoie::RecalePrecedente(Passe& passe)
+{
+    const uint32_t cible = passe.derniere - 1;
+    if (passe.derniere == 0 || passe.ancre < 0 || cible < passe.numeroAncre)
+        return false;
+    uint8_t* t = TamponLecture.get();
+    std::optional<DepartArriere> depart;
+    if (passe.codec == CodecJpeg) {
+        if (const int64_t debut = DebutJpegPrecedent(t, passe.p, passe.fin); debut >= passe.ancre)
+            depart = DepartArriere{debut, cible};
+    } else {
+        depart = CleAvant(t, passe.ancre, passe.numeroAncre, passe.p, static_cast<CodecEnregistre>(passe.codec),
+                          passe.sequenceSeule, cible);
+    }
+    if (!depart)
+        return false;
+    // Pictures a reordering decoder still holds come from further on: they go.
+    if (passe.codec == CodecH264 && passe.routeImage)
+        while (decodeur_.VideH264(nullptr).image) {
+        }
+    passe.p = depart->position;
+    passe.montrees = 0;
+    passe.sautees = depart->numero - 1;
+    passe.passees = 0;
+    passe.depuisSynchro = true;
+    passe.cleSeule = false;
+    passe.rejoue = cible;
+    Trace(zr8::formatText("Image pr\xE9" "c\xE9" "dente %u depuis %u", cible, depart->numero));
+    return true;
 }
 
 // A speed change is taken at once, except by a JPEG pane of a mosaic of several panes, which
@@ -597,7 +658,8 @@ void ThMagnetoVoie::VitesseCourante(Passe& passe)
         }
     }
     passe.intervalle = IntervalleImage(passe.minute.Duree, passe.minute.NbImg, VitesseInstantane);
-    affichage_.Vitesse = VitesseInstantane;
+    // Paused, the steps give the panel every picture, as on the picture route, whatever the speed.
+    affichage_.Vitesse = passe.pasAPas ? 1.0 : VitesseInstantane;
     SousVerrou(Voie, [&passe](FicheVoie& f) { f.IntervalleImages = passe.intervalle; });
 }
 
@@ -772,10 +834,17 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
 {
     passe.echecs = 0;
     ++passe.montrees;
-    pause_.ImageMontree();
     if (cle)
         Synchronise_ = true;
     Remet(passe);
+    // The pictures of a back step are not steps forward, and nothing waits after them.
+    if (passe.rejoue != 0) {
+        if (NumeroImage(passe) >= passe.rejoue)
+            passe.rejoue = 0;
+        passe.p += consomme;
+        return true;
+    }
+    pause_.ImageMontree();
     int64_t attente = Cadence(passe);
     if (passe.unique) {
         Trace("FINI 2");
@@ -824,7 +893,7 @@ void ThMagnetoVoie::Remet(Passe& passe)
         if (remet && passe.remise)
             f.Remise.Remet(passe.image, passe.tailleImage, OrigineDecodeur(passe.codec));
         if (passe.montre)
-            NumeroImageRemise = n;
+            NumeroImageRemise = passe.derniere = n;
     });
 }
 
@@ -837,9 +906,13 @@ OrigineImage ThMagnetoVoie::OrigineDecodeur(int32_t codec) const
 
 // Whether the picture about to be decoded is handed to the pane: always for a single picture,
 // JPEG pictures and the panel route; on the picture route when on time and far enough from the
-// last one shown.
+// last one shown, and in a back step only the picture it goes back to.
 void ThMagnetoVoie::ChoisitAffichage(Passe& passe)
 {
+    if (passe.rejoue != 0 && passe.routeImage && passe.codec != CodecJpeg) {
+        passe.montre = NumeroImage(passe) + 1 >= passe.rejoue;
+        return;
+    }
     const int64_t echeance = Echeance(passe, NumeroImage(passe) + 1);
     passe.montre = passe.pasAPas || passe.unique || !passe.routeImage || passe.codec == CodecJpeg
         || MontreImage(VitesseInstantane, echeance, passe.derniereMontree, passe.t1 - echeance);

@@ -5,7 +5,8 @@
 // decoder instance (pane + 17) and hands them to the pane's overlay through the pane's picture
 // hand-off, or hands them compressed to the pane's video panel, paced by the file's picture
 // count, its duration and the speed. At the end of its minute it raises MinuteTerminee and waits until the
-// minute advance clears it, so that all panes open the next minute together.
+// minute advance clears it, so that all panes open the next minute together. Paused, it steps one
+// picture forward or back on request, back as far as the first picture of its pass.
 //
 // Pane locks are held only for copies; no wait, decode or call to the main thread under one.
 // Every wait comes from the injected clock and ends early on the stop bytes.
@@ -84,6 +85,8 @@ private:
     Issue BoucleImages(Passe& passe);
     void VideDecodeur(Passe& passe);
     bool Pause(Passe& passe);
+    void NoteAncre(Passe& passe);
+    bool RecalePrecedente(Passe& passe);
     void Ancre(Passe& passe);
     Saut ImagesCles(Passe& passe);
     void FinAHeure(Passe& passe);

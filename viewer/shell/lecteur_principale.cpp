@@ -243,7 +243,6 @@ void TLecteurPrincipale::FormCreate()
     EcritLog("Etape 1f", 0);
     EnumereEcrans(options_.Moniteurs(), d.DossierBase);
     EcritLog("Etape 1g", 0);
-    BoutonPrecedent->hide();
     for (QCheckBox* tri : CasesTriArbre)
         tri->hide();
     EcritLog("Etape 2", 0);

@@ -62,8 +62,8 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
     });
 }
 
-// Playback of the recorded hour on four panes, faster, paused, stepped picture by picture, then
-// back to live.
+// Playback of the recorded hour on four panes, faster, paused, stepped picture by picture forward
+// and back, then back to live.
 TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
 {
     Visu visu;
@@ -78,15 +78,20 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
         ASSERT_TRUE(visu.VoiesAnimees(4, "the recordings playing at x 16"));
         ASSERT_TRUE(p.Clique("Pause"));
         EXPECT_TRUE(p.Attend([&] { return Texte(p, "LabelEtatPlay") == "PAUSE"; }, "PAUSE shown", 10000));
-        // Each press shows the next picture: the minute's progress moves by one picture (a fifth
-        // of a second here), never by a jump. The MJPEG pane keeps the speed of its minute's
-        // start (x 1) in a mosaic, so the steps, as long as the fastest pane's picture, move it
-        // by one picture only once their time reaches its own interval.
+        // Each press of "Image suivante" shows the next picture, each press of "Image précédente"
+        // the picture before (Next then shows the same picture again): the minute's progress moves
+        // by one picture (a fifth of a second here), never by a jump. The MJPEG pane keeps the
+        // speed of its minute's start (x 1) in a mosaic, so the forward steps, as long as the
+        // fastest pane's picture, move it by one picture only once their time reaches its own
+        // interval; back, it holds at its pass's first picture.
         zr8::test::Parcours::Patiente(1000);
-        for (int pas = 0; pas < 3; ++pas) {
-            SCOPED_TRACE("press " + std::to_string(pas + 1));
+        const char* const boutons[] = {"Image suivante", "Image suivante", "Image suivante",
+                                       "Image précédente", "Image précédente", "Image suivante"};
+        for (const char* bouton : boutons) {
+            SCOPED_TRACE(bouton);
+            const double sens = bouton == std::string("Image suivante") ? 1 : -1;
             const std::vector<double> avant = visu.Avancements(4);
-            ASSERT_TRUE(p.Clique("Image suivante"));
+            ASSERT_TRUE(p.Clique(bouton));
             std::vector<double> apres;
             EXPECT_TRUE(p.Attend([&] {
                 apres = Visu::AvancementsSurPlace(4);
@@ -94,14 +99,18 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
                     if (v != parcours_visu::VoieMjpeg && apres[v] == avant[v])
                         return false;
                 return true;
-            }, "the next picture on every pane", 10000));
+            }, "a picture further on every pane", 10000));
             zr8::test::Parcours::Patiente(500);
             apres = visu.Avancements(4);
-            for (size_t v = 0; v < apres.size(); ++v)
-                if (v == parcours_visu::VoieMjpeg)
-                    EXPECT_LE(apres[v] - avant[v], parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
-                else
-                    EXPECT_NEAR(apres[v] - avant[v], parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
+            for (size_t v = 0; v < apres.size(); ++v) {
+                const double pas = sens * (apres[v] - avant[v]);
+                if (v == parcours_visu::VoieMjpeg) {
+                    EXPECT_GE(pas, 0) << "pane " << v;
+                    EXPECT_LE(pas, parcours_visu::UneImage * 1.5) << "pane " << v << ": at most one picture";
+                } else {
+                    EXPECT_NEAR(pas, parcours_visu::UneImage, parcours_visu::UneImage / 2) << "pane " << v;
+                }
+            }
         }
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));

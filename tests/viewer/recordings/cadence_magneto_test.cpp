@@ -115,6 +115,18 @@ TEST(CadenceMagneto, AStepGoesOnUntilItsPictureIsOut)
     EXPECT_TRUE(pause.EnPause(false, 200, true, true, 200));
 }
 
+// A step asked at the pass's first look, paused from its start, whose first decode gives only
+// headers: the step goes on until its picture is out.
+TEST(CadenceMagneto, AStepAtThePausesFirstLookGoesOnUntilItsPictureIsOut)
+{
+    PauseLecture pause;
+    pause.Reinitialise();
+    EXPECT_FALSE(pause.EnPause(true, 40, true, true, 40));
+    EXPECT_FALSE(pause.EnPause(false, 40, true, true, 40)) << "headers only so far: the step goes on";
+    pause.ImageMontree();
+    EXPECT_TRUE(pause.EnPause(false, 40, true, true, 40));
+}
+
 TEST(CadenceMagneto, APauseAfterPlayingStartsAFreshBudget)
 {
     PauseLecture pause;

@@ -512,3 +512,21 @@ TEST_F(ControleMagnetoTest, UneDateChoisieArreteEtVaASaPremiereHeure)
 }
 
 } // namespace
+
+// Paused, a step back across a second moves the second and the time label back with it; while
+// playing a pane's lower progress never runs the time back.
+TEST_F(ControleMagnetoTest, EnPauseLaSecondeEtLHeureSuiventLesPasEnArriere)
+{
+    Camera("CAM1", 0);
+    controle->DemarreLecture();
+    EXPECT_EQ(TopApresImage(0, 50), 30);
+    EXPECT_EQ(TopApresImage(0, 49.9), 30) << "playing: never back";
+    controle->BasculePause();
+    EXPECT_EQ(TopApresImage(0, 49.9), 29);
+    controle->SuitPosition();
+    EXPECT_EQ(controle->Etat().LabelHeure, "10:00:29");
+    EXPECT_EQ(vue.Curseur(C::Seconde), 29);
+    EXPECT_EQ(TopApresImage(0, 50), 30);
+    controle->SuitPosition();
+    EXPECT_EQ(controle->Etat().LabelHeure, "10:00:30");
+}

@@ -56,11 +56,7 @@ void PauseLecture::Reinitialise()
 bool PauseLecture::EnPause(bool demandePas, int32_t pasLecture, bool lecturePause, bool lectureActive,
                            int32_t intervalle)
 {
-    if (demandePas) {
-        budget_ += pasLecture;
-        pasEnCours_ = int64_t{intervalle} * montreesDepuisPause_ <= budget_;
-        return !pasEnCours_;
-    }
+    // The pause's edge first: a step asked at the first look of a pause counts from it.
     const bool enPause = lecturePause && lectureActive;
     if (enPause && fronArme_) {
         fronArme_ = false;
@@ -69,6 +65,11 @@ bool PauseLecture::EnPause(bool demandePas, int32_t pasLecture, bool lecturePaus
         pasEnCours_ = false;
     } else if (!enPause) {
         fronArme_ = true;
+    }
+    if (demandePas) {
+        budget_ += pasLecture;
+        pasEnCours_ = int64_t{intervalle} * montreesDepuisPause_ <= budget_;
+        return !pasEnCours_;
     }
     // A step let through goes on until its picture comes out: a decoder that holds a picture
     // back would otherwise swallow the step.

@@ -14,6 +14,7 @@
 #include "viewer/panes/table_voies.h"
 #include "libs/recordings/fichier_minute.h"
 #include "viewer/recordings/canal/image_jpeg_magneto.h"
+#include "viewer/recordings/canal/pas_arriere.h"
 #include "viewer/recordings/comparaison/images_comparaison.h"
 #include "viewer/recordings/comparaison/melange_comparaison.h"
 #include "viewer/base/apparence.h"
@@ -51,21 +52,13 @@ struct Th_Comparer::Fichier {
         dernierLu = n;
         return true;
     }
-    // Puts p on the picture before the last one shown: the second start marker found going back.
+    // Puts p on the picture before the last one shown.
     bool RecalePrecedente()
     {
-        int64_t q = std::min(p, lu - 2);
-        int64_t debutTrouve = -1;
-        for (int fois = 0; fois < 2; ++fois) {
-            while (q >= 0 && !(tampon[q] == 0xFF && tampon[q + 1] == 0xD9))
-                --q;
-            while (q >= 0 && !(tampon[q] == 0xFF && tampon[q + 1] == 0xD8))
-                --q;
-            if (q < 0)
-                return false;
-            debutTrouve = q--;
-        }
-        p = debutTrouve;
+        const int64_t debut = DebutJpegPrecedent(tampon.data(), p, lu);
+        if (debut < 0)
+            return false;
+        p = debut;
         return true;
     }
     // The next start marker after p within the most recent read, -1 when none.
