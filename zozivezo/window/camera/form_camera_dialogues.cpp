@@ -57,7 +57,7 @@ void TFormCamera::appliqueChoixCamera(const std::vector<std::string>& champs)
     if (n > 0)
         EditAdresseIp->setText(zr8::versQString(champs[0]));
     if (n > 1)
-        SpinHttpPort->setValue(zr8::atol32(champs[1]));
+        SpinHttpPort->setValeur(zr8::atol32(champs[1]));
     if (n > 2)
         EditUser->setText(zr8::versQString(champs[2]));
     if (n > 3)

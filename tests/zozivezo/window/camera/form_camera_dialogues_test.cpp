@@ -67,7 +67,7 @@ TEST_F(DialoguesPageCamera, AWholePickFillsThePageAndIsDeleted)
     page->BoutonRechercheCamerasClick();
     EXPECT_EQ(rechercheComplete, 0);
     EXPECT_EQ(page->EditAdresseIp->text(), "10.0.0.77");
-    EXPECT_EQ(page->SpinHttpPort->value(), 8081);
+    EXPECT_EQ(page->SpinHttpPort->valeur(), 8081);
     EXPECT_EQ(page->EditUser->text(), "admin");
     EXPECT_EQ(page->EditMdp->text(), "motdepasse");
     EXPECT_EQ(page->ModeleChoisi(), 1);
@@ -97,7 +97,7 @@ TEST_F(DialoguesPageCamera, APartialEmptyOrMissingPickAppliesOnlyTheFieldsItHold
         EXPECT_EQ(page->EditAdresseIp->text(), c.adresse);
         EXPECT_EQ(page->EditUser->text(), c.login);
         EXPECT_EQ(page->EditMdp->text(), c.mdp);
-        EXPECT_EQ(page->SpinHttpPort->value(), c.port);
+        EXPECT_EQ(page->SpinHttpPort->valeur(), c.port);
         EXPECT_EQ(page->ModeleChoisi(), 0);
         EXPECT_FALSE(fs::exists(*FichierChoixCamera()));
     }
