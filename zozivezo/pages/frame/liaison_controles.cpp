@@ -70,11 +70,19 @@ AdaptateurControle adapte(QSpinBox* spin)
             [spin](std::function<void()> rappel) { QObject::connect(spin, &QSpinBox::valueChanged, spin, rappel); }};
 }
 
+AdaptateurControle adaptePort(QLineEdit* edit)
+{
+    AdaptateurControle a = adapte(edit);
+    a.lit = [edit] { return nombre(LitPort(edit->text(), 0, INT32_MAX).value_or(PasUnNombre)); };
+    a.affiche = [edit](const ValeurChamp& v) { edit->setText(QString::number(v.nombre)); };
+    return a;
+}
+
 AdaptateurControle adapte(SaisiePort* port)
 {
-    return {port, [port] { return nombre(LitPort(port->text(), 0, INT32_MAX).value_or(PasUnNombre)); },
-            [port](const ValeurChamp& v) { port->setValeur(int32_t(v.nombre)); },
-            [port](std::function<void()> rappel) { QObject::connect(port->edit(), &QLineEdit::textChanged, port, rappel); }};
+    AdaptateurControle a = adaptePort(port->edit());
+    a.controle = port;
+    return a;
 }
 
 AdaptateurControle adapte(QCheckBox* coche)

@@ -35,8 +35,9 @@ AdaptateurControle adapte(QLineEdit* edit);
 AdaptateurControle adapteNombre(QLineEdit* edit, int chiffres = 1);
 AdaptateurControle adapte(QSpinBox* spin);
 // A port field: the number its text holds, shown in decimal. The page's Ok refuses a text that
-// is no port in the field's bounds before anything is written.
+// is no port in the field's bounds before anything is written (saisies_admises.h).
 AdaptateurControle adapte(SaisiePort* port);
+AdaptateurControle adaptePort(QLineEdit* edit);
 AdaptateurControle adapte(QCheckBox* coche);      // 0 or 1
 AdaptateurControle adapte(QComboBox* liste);      // the selected index
 AdaptateurControle adapte(QAbstractSlider* curseur); // the position

@@ -55,7 +55,9 @@ std::string TextePortRefuse(const std::string& nom, int32_t min, int32_t max)
 bool PortsAdmis(const std::vector<PortSaisi>& champs)
 {
     for (const PortSaisi& p : champs) {
-        if (LitPort(p.texte, p.min, p.max))
+        // A disabled field shows a port the page takes from elsewhere (a camera's), which the
+        // user could not correct here.
+        if ((p.champ && !p.champ->isEnabled()) || LitPort(p.texte, p.min, p.max))
             continue;
         refuse(TextePortRefuse(depuisQString(p.nom), p.min, p.max), 110);
         if (p.champ)

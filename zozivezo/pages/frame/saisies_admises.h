@@ -28,8 +28,12 @@ PortSaisi portSaisi(const QLineEdit* champ, const QString& nom, int32_t min = Po
 
 // The refusal's text: message 110 with the caption and the bounds (Windows-1252).
 std::string TextePortRefuse(const std::string& nom, int32_t min, int32_t max);
-// The first field that holds no port in its bounds gets its box and the focus: false then.
+// The first enabled field that holds no port in its bounds gets its box and the focus: false
+// then.
 bool PortsAdmis(const std::vector<PortSaisi>& champs);
+
+// The characters a text field of a record holds, its NUL aside.
+template <class Champ> constexpr std::size_t CaracteresDe(Champ) { return Champ::largeur - 1; }
 
 // The refusal's text: message 111 with the name and the limit (Windows-1252).
 std::string TexteNomTropLong(const std::string& nom, std::size_t limite);

@@ -5,6 +5,7 @@
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/choix_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
@@ -82,6 +83,7 @@ void TFormCamera::BtnSelAlarmeClick()
     selecteur.Masques = "*.wav";
     selecteur.RemplitListe();
     ExecuteModal(ClasseFiche::TFormListeFic, selecteur);
-    if (!selecteur.ChoixFichier.empty())
-        EditMsgAudio->setText(zr8::versQString(selecteur.ChoixFichier));
+    const std::string choix = selecteur.ChoixAdmis(zr8::CaracteresDe(ParametresCamera::ChampMessageAudio));
+    if (!choix.empty())
+        EditMsgAudio->setText(zr8::versQString(choix));
 }
