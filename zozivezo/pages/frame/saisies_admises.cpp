@@ -70,7 +70,8 @@ bool PortsAdmis(const std::vector<PortSaisi>& champs)
 std::string TexteNomTropLong(const std::string& nom, std::size_t limite)
 {
     const std::string modele =
-        Message(111, ansi("Le nom de fichier « %s » est trop long : %d caractères au plus. Choisissez ou renommez un fichier au nom plus court."));
+        Message(111, ansi("Le nom « %s » est trop long : %d caractères au plus. Choisissez un fichier ou un dossier au "
+                          "nom plus court."));
     return remplit(modele, {nom, std::to_string(limite)});
 }
 
