@@ -303,6 +303,25 @@ TEST_F(PageTransmetteur, EachSoundButtonFillsItsOwnEdit)
     EXPECT_EQ(p.EditMsgAudioAlarme->text(), "son0.wav");
 }
 
+TEST_F(PageTransmetteur, ASoundWhoseNameTheRecordCannotHoldWholeIsRefusedNeverCut)
+{
+    TFormEnvoiAlarmeGene& p = Ouvre();
+    const std::string nom31 = std::string(27, 'm') + ".wav";
+    for (const std::string& nom : {nom31, nom31.substr(1)})
+        selections.etapes.push_back([nom](QDialog& d) {
+            dynamic_cast<TFormListeFic&>(d).ChoixFichier = nom;
+            return int(QDialog::Accepted);
+        });
+    p.BtnMsgAudioAlarme->OnClick(p.BtnMsgAudioAlarme);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, TexteNomTropLong(nom31, 30));
+    EXPECT_EQ(p.EditMsgAudioAlarme->text(), "");
+    p.BtnMsgAudioAlarme->OnClick(p.BtnMsgAudioAlarme);
+    EXPECT_EQ(p.EditMsgAudioAlarme->text().toStdString(), nom31.substr(1)) << "30 characters: the whole field";
+    ASSERT_TRUE(p.ValideDonnees(false));
+    EXPECT_EQ(R().MsgAudioAlarme(), nom31.substr(1));
+}
+
 TEST_F(PageTransmetteur, ASaveRebuildsTheTreeWithNoNodeSelected)
 {
     TFormEnvoiAlarmeGene& p = Ouvre();
