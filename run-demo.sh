@@ -2,8 +2,13 @@
 # Installs what is missing, builds the suite and starts the viewer on the demo data beside the
 # recorder stand-in, which stops when the viewer ends. --settings starts the settings program on
 # the same data instead, --plates the known-plates editor. Other arguments go to the program (for
-# example DEBUG).
+# example DEBUG). ZR8_DEMO_ROOT names another demo root, by its full path or a path relative to
+# the folder this is started from.
 set -euo pipefail
+case "${ZR8_DEMO_ROOT:-/}" in
+  /*) ;;
+  *) export ZR8_DEMO_ROOT="$PWD/$ZR8_DEMO_ROOT" ;;
+esac
 cd "$(dirname "$0")"
 program=Visualisateur
 case "${1:-}" in

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -45,6 +46,23 @@ void Agrandit(QWidget& w, const QRect& zone)
     if (const QSize voulue = w.sizeHint(); voulue.isValid())
         taille = taille.expandedTo(voulue.boundedTo(w.maximumSize()));
     Dimensionne(w, taille, zone);
+}
+
+// Qt's widget keeps the frame that the window manager had reported at the window's last move or
+// resize; a frame the manager publishes after that (a tool window it frames where the window
+// asked to be, without moving it) stays unknown to the widget while its window knows it. A move
+// event at the window's own place makes the widget read the frame again. False while the window
+// manager has not framed the window.
+bool SynchroniseCadre(QWidget& w)
+{
+    QWindow* fenetre = w.windowHandle();
+    if (!fenetre || fenetre->frameMargins().isNull())
+        return false;
+    if (w.frameGeometry() != fenetre->frameGeometry()) {
+        QMoveEvent deplacement(fenetre->position(), fenetre->position());
+        QCoreApplication::sendEvent(fenetre, &deplacement);
+    }
+    return w.frameGeometry() != w.geometry();
 }
 
 // Moves the window so that its frame, as far as it is known, lies inside the area.
@@ -94,7 +112,7 @@ private:
     // above it. Once the frame is known, the frame itself is put inside the area, once a show.
     static void VerifieCadre(QWidget& w)
     {
-        if (w.frameGeometry() == w.geometry())
+        if (!SynchroniseCadre(w))
             return;
         w.setProperty(CadreAVerifier, false);
         const QRect zone = Zone(w);

@@ -121,6 +121,16 @@ std::vector<int32_t> TRP_Detail::IdsCameras() const
     return ids;
 }
 
+bool TRP_Detail::PlaqueSaisie()
+{
+    Plaque->setText(Plaque->text().trimmed());
+    if (!Plaque->text().isEmpty())
+        return true;
+    BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
+    Plaque->setFocus();
+    return false;
+}
+
 std::optional<uint32_t> TRP_Detail::NumeroSaisi()
 {
     const std::optional<uint32_t> numero = LitNumeroWiegand(zr8::depuisQString(Numero->text()));
@@ -134,7 +144,6 @@ std::optional<uint32_t> TRP_Detail::NumeroSaisi()
 void TRP_Detail::EcritPlaqueCourante(uint32_t numero)
 {
     ParametresPlaque& p = session_.PlaqueCourante;
-    Plaque->setText(Plaque->text().trimmed());
     p.FixePlaque(zr8::depuisQString(Plaque->text()).substr(0, 20));
     p.FixeNumeroWiegand(numero);
     auto liste = p.ListeCameras();
@@ -149,6 +158,8 @@ void TRP_Detail::EcritPlaqueCourante(uint32_t numero)
 
 void TRP_Detail::BoutonOKClick()
 {
+    if (!PlaqueSaisie())
+        return;
     const std::optional<uint32_t> numero = NumeroSaisi();
     if (!numero)
         return;

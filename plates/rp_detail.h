@@ -40,6 +40,9 @@ private:
     void FormCreate();
     void ProchainNumeroWiegand(const std::vector<ParametresPlaque>& plaques);
     void ProchainIdPlaque(const std::vector<ParametresPlaque>& plaques);
+    // True when `Plaque`, without the blanks around it, holds a plate; an empty plate is refused
+    // with a box, and the editor stays open on the edit.
+    bool PlaqueSaisie();
     // The number typed in `Numero`; a text that is no number in range is refused with a box,
     // and the editor stays open on the edit.
     std::optional<uint32_t> NumeroSaisi();

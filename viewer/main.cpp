@@ -1,6 +1,7 @@
 // The viewer Visualisateur.
 
 #include "controls/shell/service_messages_qt.h"
+#include "libs/store/racine_programme.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "viewer/entree_visu.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     ServiceMessagesQt boites;
     if (!zr8::messagesOnConsole())
         zr8::setMessageService(&boites);
-    const int statut = WinMain(zr8::argumentsProgramme());
+    const int statut = VerifieRacineProgramme("Visualisateur") ? WinMain(zr8::argumentsProgramme()) : 1;
     zr8::setMessageService(nullptr);
     return statut;
 }

@@ -5,6 +5,8 @@
 // the JPEG quantiser (2 to 31). Ends with the program that started it, or when ffmpeg ends.
 #include <sys/socket.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -60,6 +62,19 @@ std::optional<Options> litOptions(int argc, char** argv)
     return o;
 }
 
+// The ffmpeg that makes the pictures, for the signal handler.
+std::atomic<pid_t> generateur{-1};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+// Ended (by the demo, or with the program that started it): ffmpeg keeps nothing worth a clean
+// end, and killed at once it writes no "Broken pipe" lines on the demo's terminal.
+void termine(int)
+{
+    if (const pid_t pid = generateur.load(); pid > 0)
+        ::kill(pid, SIGKILL);
+    std::_Exit(0);
+}
+
 // Accepts clients for ever, each served on a thread of its own.
 void accepte(int ecoute, DerniereImage& images)
 {
@@ -91,6 +106,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "zr8_camera_mjpeg: ffmpeg cannot be started\n");
         return 1;
     }
+    generateur = source.Pid();
+    std::signal(SIGTERM, termine);
+    std::signal(SIGINT, termine);
     static DerniereImage images; // the client threads use it until the process ends
     std::thread(accepte, ecoute, std::ref(images)).detach();
     std::printf("listening on %s:%u\n", options->adresse.c_str(), unsigned(port));

@@ -28,6 +28,7 @@ public:
     SourceFfmpeg& operator=(const SourceFfmpeg&) = delete;
 
     bool Demarree() const { return flux_ != nullptr; }
+    pid_t Pid() const { return pid_; }
     // The next JPEG picture; nullopt once ffmpeg has ended or wrote something else.
     std::optional<std::string> ImageSuivante();
 

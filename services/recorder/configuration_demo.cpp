@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "libs/store/corrections/corrections.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/fichier_plaques.h"
 #include "libs/store/mots_de_passe.h"
 #include "libs/store/nouveaux_enregistrements.h"
@@ -36,7 +37,7 @@ void enregistreur(TablesParametres& t, const OptionsDemo& o)
     t.NbEnregistreurs = 1;
 }
 
-void cameras(TablesParametres& t)
+void cameras(TablesParametres& t, int32_t portHttp)
 {
     for (int i = 0; i < NbCamerasDemo; ++i)
         if (InitialiseCamera(i) > 0)
@@ -48,6 +49,7 @@ void cameras(TablesParametres& t)
         c.FixeIndexModele(1);
         c.FixeCompression(2);
         c.FixeAdresse("127.0.0.1");
+        c.FixePortHttp(portHttp);
     }
     const struct {
         int index, modele, compression;
@@ -239,6 +241,22 @@ void camerasOperateur(TablesParametres& t, int32_t n)
 
 } // namespace
 
+std::vector<std::string> PlacesCamerasDemo(const fs::path& racine)
+{
+    std::vector<std::string> places;
+    const auto cameras = LitEnregistrements<ParametresCamera>(racine / "DONNEES" / "cameras_v1.dat");
+    if (!cameras)
+        return places;
+    for (const ParametresCamera& c : *cameras) {
+        if (c.Adresse().rfind("127.", 0) != 0)
+            continue; // a camera of the network: no stand-in takes its place
+        const std::string place = c.Adresse() + " " + std::to_string(c.PortHttp());
+        if (std::find(places.begin(), places.end(), place) == places.end())
+            places.push_back(place);
+    }
+    return places;
+}
+
 bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
 {
     const fs::path donnees = racine / "DONNEES";
@@ -249,7 +267,7 @@ bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
     enregistreur(t, o);
     if (o.Utilisateurs)
         utilisateurs(t);
-    cameras(t);
+    cameras(t, o.PortCameras ? o.PortCameras : PortHttpCamerasDemo);
     autres(t);
     if (o.Utilisateurs)
         camerasOperateur(t, o.CamerasOperateur);

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The demo cameras' HTTP port: the demo MJPEG cameras serve the settings program's preview there.
+// Above 1024, so that any user may bind it, and used by no common service.
+inline constexpr int32_t PortHttpCamerasDemo = 8480;
 // Camera record indexes (CAM<index + 1>) whose camera has sound.
 inline constexpr int CamerasDemoAvecSon[] = {0, 1, 3, 4};
 // The demo camera (CAM<index + 1>) whose record names a Wiegand target, 127.0.0.1 on this UDP
@@ -42,6 +45,7 @@ struct OptionsDemo {
     int32_t PortEnregistreur = 0;
     int32_t PortRechargement = 0;
     int32_t PortDispatcheur = 0;
+    int32_t PortCameras = 0; // every camera's HTTP port (0: PortHttpCamerasDemo)
 };
 
 // Reads "--name" and "--name=value" options; false with a message in `erreur` on a word that
@@ -50,6 +54,10 @@ bool LitOptionsDemo(const std::vector<std::string>& arguments, OptionsDemo& opti
                     std::string& erreur);
 // The usage lines of the options.
 std::string AideOptionsDemo();
+
+// The distinct places ("address port") of the loopback cameras of <racine>/DONNEES, where the
+// demo MJPEG cameras serve; empty when the cameras file cannot be read.
+std::vector<std::string> PlacesCamerasDemo(const std::filesystem::path& racine);
 
 // Writes the parameter files into <racine>/DONNEES (created); false when one could not be written.
 bool EcritConfigurationDemo(const std::filesystem::path& racine, const OptionsDemo& options);

@@ -1,17 +1,26 @@
 // Writes the demo configuration into the root folder given (its DONNEES folder).
+// With --camera-places, prints the places ("address port", one a line) of the root's cameras
+// instead, where the demo starts its MJPEG cameras.
 #include <cstdio>
+#include <string_view>
 
 #include "services/recorder/configuration_demo.h"
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--camera-places") {
+        const std::vector<std::string> places = PlacesCamerasDemo(argv[2]);
+        for (const std::string& place : places)
+            std::printf("%s\n", place.c_str());
+        return places.empty() ? 1 : 0;
+    }
     OptionsDemo options;
     std::vector<std::string> restants;
     std::string erreur;
     if (!LitOptionsDemo(std::vector<std::string>(argv + 1, argv + argc), options, restants, erreur) ||
         restants.size() != 1) {
-        std::fprintf(stderr, "%s\nusage: %s [options] <root folder>\n%s", erreur.c_str(), argv[0],
-                     AideOptionsDemo().c_str());
+        std::fprintf(stderr, "%s\nusage: %s [options] <root folder>\n       %s --camera-places <root folder>\n%s",
+                     erreur.c_str(), argv[0], argv[0], AideOptionsDemo().c_str());
         return 2;
     }
     if (!EcritConfigurationDemo(restants[0], options)) {

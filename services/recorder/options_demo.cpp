@@ -26,6 +26,8 @@ const std::vector<OptionLigne<OptionsDemo>>& options()
          [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortRechargement); }},
         {"dispatcher-port", true, "=PORT  the dispatcher's port (default 6666)",
          [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortDispatcheur); }},
+        {"camera-port", true, "=PORT  the cameras' HTTP port (default 8480)",
+         [](OptionsDemo& o, const std::string& v) { return LitPortLigne(v, false, o.PortCameras); }},
     };
     return liste;
 }

@@ -49,6 +49,8 @@ protected:
     bool ExisteDonnees(const std::string& nom) const { return std::filesystem::exists(etat.DossierDonnees / nom); }
 
     zr8::test::TempFolder dossier;
+    // The journal of a name not found goes to the test's folder.
+    zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
     EtatDispatch etat;
     IdsMessages ids = EnregistreMessages([](std::string_view, uint32_t) { return 0u; },
                                          CopieTableMessages::Dispatcheur);

@@ -187,6 +187,38 @@ TEST_F(FenetresPlaques, DuplicateIsRefusedInTheEditorWithNothingWritten)
     }
 }
 
+// An empty plate (blanks only count as empty) is refused with a box, in both modes, and the
+// editor stays open with nothing written; a plate longer than the field stops taking characters.
+TEST_F(FenetresPlaques, AnEmptyPlateIsRefusedAndTheEditorStaysOpen)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB123", 1000)});
+    const std::string avant = d.Contenu();
+    TRP_Principale f(session);
+    selectionne(f, 1);
+    const std::function<void()> modes[] = {[&] { f.BoutonAjoutClick(); }, [&] { f.ModifiePlaqueSelectionnee(); }};
+    for (const auto& ouvre : modes)
+        for (const char* plaque : {"", "   ", " \t "}) {
+            boites.shown.clear();
+            bool resteOuvert = false;
+            dansEditeur(ouvre, [&](TRP_Detail& dl) {
+                dl.Plaque->setText(plaque);
+                dl.BoutonOKClick();
+                resteOuvert = dl.isVisible();
+                dl.BoutonAnnulerClick();
+            });
+            EXPECT_TRUE(resteOuvert) << '"' << plaque << '"';
+            ASSERT_EQ(boites.shown.size(), 1u) << '"' << plaque << '"';
+            EXPECT_EQ(derniereBoite(), "Veuillez saisir la plaque d'immatriculation");
+            EXPECT_EQ(d.Contenu(), avant);
+        }
+    dansEditeur([&] { f.BoutonAjoutClick(); }, [](TRP_Detail& dl) {
+        QTest::keyClicks(dl.Plaque, "abcdefghijklmnopqrstuvwxyz");
+        EXPECT_EQ(depuisQString(dl.Plaque->text()), "ABCDEFGHIJKLMNOPQRST");
+        dl.BoutonOKClick();
+    });
+    EXPECT_EQ(lignes(f.Liste), (std::vector<std::string>{"AB123", "ABCDEFGHIJKLMNOPQRST"}));
+}
+
 TEST_F(FenetresPlaques, NewPlateIsRefusedOnceTheFileHoldsTheTableCapacityButAChangeIsNot)
 {
     std::vector<std::string> records;

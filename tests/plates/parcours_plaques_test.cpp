@@ -90,8 +90,8 @@ private:
     bool pret_ = false;
 };
 
-// A plate added with its Wiegand number and a camera is there at the next start; a Wiegand
-// number that is no number is refused with a box, and the dialog stays open.
+// A plate added with its Wiegand number and a camera is there at the next start; an empty plate
+// and a Wiegand number that is no number are refused with a box, and the dialog stays open.
 TEST(ParcoursPlaques, APlateAddedWithItsWiegandNumberAndACameraIsThereAtTheNextStart)
 {
     Plaques e;
@@ -101,6 +101,11 @@ TEST(ParcoursPlaques, APlateAddedWithItsWiegandNumberAndACameraIsThereAtTheNextS
     e.Lance([&] {
         ASSERT_TRUE(p.Clique("Ajouter"));
         ASSERT_TRUE(p.Attend([] { return Plaques::Detail() != nullptr; }, "the plate's dialog", 10000));
+        ASSERT_TRUE(p.Saisit("Plaque d'immatriculation", "   "));
+        ASSERT_TRUE(p.Clique("OK"));
+        ASSERT_TRUE(p.Attend([] { return Plaques::Boite("Veuillez saisir la plaque d'immatriculation"); }, "the box refusing an empty plate", 10000));
+        ASSERT_TRUE(p.Clique("OK"));
+        ASSERT_TRUE(p.Attend([] { return Plaques::Detail() != nullptr; }, "the plate's dialog still open", 10000));
         ASSERT_TRUE(p.Saisit("Plaque d'immatriculation", plaque));
         ASSERT_TRUE(p.Saisit(QString::fromUtf8("Numéro Wiegand"), "abc"));
         ASSERT_TRUE(p.Clique("OK"));

@@ -35,9 +35,13 @@ inline bool DonnePortsDeTest(const std::filesystem::path& donnees, uint16_t port
     return bool(sortie.flush());
 }
 
-// The demo configuration written into <racine>/DONNEES, its recorders on ports of the test's own.
-inline bool EcritDemoDeTest(const std::filesystem::path& racine, const OptionsDemo& options = {})
+// The demo configuration written into <racine>/DONNEES, its recorders on ports of the test's own
+// and its cameras on an HTTP port of the test's own (nothing listens there unless the test serves
+// it), not where a user's demo serves its cameras.
+inline bool EcritDemoDeTest(const std::filesystem::path& racine, OptionsDemo options = {})
 {
+    if (!options.PortCameras)
+        options.PortCameras = freeLoopbackPort();
     return EcritConfigurationDemo(racine, options) && DonnePortsDeTest(racine / "DONNEES");
 }
 

@@ -1,22 +1,26 @@
-// Drives the start of a hosted client on the demo and writes a screenshot (PNG) of the viewer
-// with the user's cameras: the viewer's own entry runs with the word HEBERGE; every question is
-// answered Yes (the download question first), the log-on dialog gets ZR8_CAPTURE_LOGIN
-// ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download dialog, as the
-// recorder record filled it, goes to "telechargement.png" beside ZR8_CAPTURE and is confirmed; once the start has ended, the panes are filled from the first
-// camera ("auto-sél. depuis" 1, four panes) and have played for ZR8_CAPTURE_SECONDS (6 by
-// default) and show their pictures (at most a minute more; without them no picture is taken and
-// the exit code is 1), the window goes to the path in ZR8_CAPTURE and closes.
+// Drives the start of a hosted client on the demo through the viewer guide's steps and writes a
+// screenshot (PNG) of what the user then sees: the viewer's own entry runs with the word HEBERGE;
+// every question is answered Yes (the download question first), the log-on dialog gets
+// ZR8_CAPTURE_LOGIN ("operateur" by default) and ZR8_CAPTURE_PASSWORD ("demo"), the download
+// dialog, as the recorder record filled it, goes to "telechargement.png" beside ZR8_CAPTURE and is
+// confirmed. Once the start has ended the window takes the screen's size; its panes show the logos
+// (no camera placed yet) until the guide's next steps: "Mosaïques" unrolled, "auto-sél. depuis"
+// 1 ticked, the 4-pane button clicked. After ZR8_CAPTURE_SECONDS (6 by default), once the four
+// panes show their pictures (at most a minute more; without them no picture is taken and the exit
+// code is 1), the window goes to the path in ZR8_CAPTURE and closes.
 // Started by scripts/capture-hosted beside the recorder stand-in.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
+#include <QScreen>
 #include <QToolButton>
 #include <cstdio>
 
+#include "controls/qj_panel.h"
 #include "platform/message_service.h"
 #include "platform/qt/arguments_qt.h"
 #include "platform/qt/fil_principal_qt.h"
@@ -80,7 +84,9 @@ int main(int argc, char** argv)
             return;
         if (!pret) {
             pret = true;
-            fenetre->resize(1280, 800);
+            AnnoncePorts();
+            fenetre->setGeometry(fenetre->screen()->geometry());
+            fenetre->findChild<TQJPanel*>("PanelMosaiques")->SetRollMode(rmUnroll);
             fenetre->findChild<QLineEdit*>("DebutAutoRemplissage")->setText("1");
             fenetre->findChild<QCheckBox*>("FlagAutoRemplissage")->setChecked(true);
             fenetre->findChild<QToolButton*>("BoutonMosaique4")->click();

@@ -14,6 +14,7 @@
 #include "viewer/base/droits_visu.h"
 #include "viewer/panes/liens_arbre.h"
 #include "viewer/base/etat_lecteur.h"
+#include "viewer/base/etat_visualisateur.h"
 
 QWidget* FenetreVisible(const char* nom)
 {
@@ -68,8 +69,10 @@ void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWi
 {
     QObject::connect(&minuterie, &QTimer::timeout, [pas = std::move(pas)] {
         QWidget* fenetre = FenetreVisible();
-        if (fenetre && Droits().InitTerminee)
-            pas(fenetre);
+        if (!fenetre || !Droits().InitTerminee)
+            return;
+        AnnoncePorts();
+        pas(fenetre);
     });
     minuterie.start(intervalleMs);
 }
@@ -77,6 +80,16 @@ void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWi
 void AnnonceRacine()
 {
     std::printf("root: %s\n", qgetenv("ZR8_ROOT").constData());
+    std::fflush(stdout);
+}
+
+void AnnoncePorts()
+{
+    static bool annonces = false;
+    if (annonces)
+        return;
+    annonces = true;
+    std::printf("port recorder: %d\nport reload: %d\n", Visu().PortServeur, Visu().PortConfiguration);
     std::fflush(stdout);
 }
 

@@ -32,9 +32,13 @@ void SauveEcran(const QString& sortie);
 // Says on the standard output which program folder (ZR8_ROOT) the run works on, "root: <folder>",
 // so that a screenshot run's log shows the data its pictures were taken on.
 void AnnonceRacine();
+// Says on the standard output, once, the recorder and reload ports the viewer read from the
+// recorder record ("port recorder: 6000"), so that a screenshot run's log shows the ports its
+// pictures may show (scripts/check-captures holds them to the demo's).
+void AnnoncePorts();
 
 // Starts `minuterie` every `intervalleMs`: once the viewer's main window shows and its rights are
-// loaded, each tick runs `pas` on the window (the step may change the interval or stop the timer).
+// loaded (its ports said, AnnoncePorts), each tick runs `pas` on the window (the step may change the interval or stop the timer).
 void SurFenetrePrete(QTimer& minuterie, int intervalleMs, std::function<void(QWidget* fenetre)> pas);
 
 // Runs the viewer in this process with the program's parameters and returns its exit code:

@@ -160,7 +160,11 @@ std::vector<PriseFenetre> PrisesPosteEnregistreur()
     return {
         {"parler.png", MenuVoie, 1500, PrendMenu},
         {nullptr, [](auto& f) { Clique(f, "BoutonMagneto"); }, 6000, {}},
-        {"comparaison.png", [](auto& f) { Clique(f, "BoutonComparer"); }, 3000, PrendDialogue("TDComparer")},
+        {nullptr, [](auto& f) { Clique(f, "BoutonComparer"); }, 3000, {}},
+        // The comparison opens maximised: without its window-manager frame, at the screen's size
+        // as the other whole-window pictures.
+        {"comparaison.png", [](auto&) { if (QWidget* d = Ouverte("TDComparer")) d->showFullScreen(); }, 2000,
+         PrendDialogue("TDComparer")},
     };
 }
 

@@ -2,7 +2,9 @@
 // user does: "Magnéto", hour 10, Play, the film marks, then the dialogs of the playback band.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include "tools/viewer/prises_visu.h"
 #include "viewer/export/d_creation_avi.h"
 #include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglets/image_analyse.h"
 #include "viewer/search/onglets/onglet_acces.h"
 #include "viewer/search/onglets/onglet_activite.h"
 #include "viewer/search/onglets/onglet_caisses.h"
@@ -78,7 +81,7 @@ bool PrendFilm(TLecteurPrincipale&, const fs::path& fichier)
     return ok;
 }
 
-// "Mono caméra" with today clicked, then "Multi caméra" on today with every camera ticked.
+// "Mono caméra" with today clicked, then "Multi caméra" on today, its cameras unticked as it opens.
 bool PrendCalendrier(TLecteurPrincipale&, const fs::path& fichier)
 {
     auto* d = Ouvert<TCalendrierMagneto>("CalendrierMagneto");
@@ -91,55 +94,143 @@ bool PrendCalendrier(TLecteurPrincipale&, const fs::path& fichier)
     d->Onglet->setCurrentWidget(d->PageMulti);
     d->DateChoisie->setSelectedDate(aujourdhui);
     d->DateChoisieClick();
-    Clique(*d, "BoutonTout");
     ok = SauveFenetreVerifiee(*d, fichier.parent_path() / "calendrier-multi.png") && ok;
     d->reject();
     return ok;
 }
 
-// "Alarmes": the demo's recorded cameras CAM1 to CAM4 clicked in the list, "Lancer la recherche",
-// then the first hit clicked, which shows its thumbnail.
-void LanceAlarmes(TDRechercheMagneto& d)
+// Clicks the first `n` rows of a list as the mouse does (a click ticks a row of a multiple choice).
+void ClicLignes(QListWidget* liste, int n)
 {
-    auto* cameras = d.PageGlobale->findChild<QListWidget*>("ListeCameraG");
-    for (int i = 0; cameras && i < 4 && i < cameras->count(); ++i)
-        ClicSur(cameras->viewport(), cameras->visualItemRect(cameras->item(i)).center());
-    Clique(*d.PageGlobale, "BoutonOKG");
-    auto* resultats = d.PageGlobale->findChild<QListWidget*>("ListeRes");
+    for (int i = 0; liste && i < n && i < liste->count(); ++i)
+        ClicSur(liste->viewport(), liste->visualItemRect(liste->item(i)).center());
+}
+
+// A click on the first hit, which shows its thumbnail where the tab has one.
+void PremierResultat(QListWidget* resultats, const char* onglet)
+{
     if (resultats && resultats->count() > 0)
         ClicSur(resultats->viewport(), resultats->visualItemRect(resultats->item(0)).center());
     else
-        std::fprintf(stderr, "the demo's event search found nothing\n");
+        std::fprintf(stderr, "the demo's search found nothing on the tab %s\n", onglet);
     QApplication::processEvents();
 }
 
-// Each tab the demo's search dialog shows, as a click on its caption brings it up; "Alarmes"
-// after a search.
-bool PrendRecherche(TLecteurPrincipale&, const fs::path& fichier)
+TDRechercheMagneto* Recherche() { return Ouvert<TDRechercheMagneto>("DRechercheMagneto"); }
+
+// The demo's recorded cameras CAM1 to CAM4.
+constexpr int CamerasEnregistrees = 4;
+
+// Each tab's search over the demo's day, as a user runs it: the tab's caption clicked, its
+// cameras or points chosen, "Lancer la recherche", then the first hit clicked.
+void Alarmes(TDRechercheMagneto& d)
 {
-    auto* d = Ouvert<TDRechercheMagneto>("DRechercheMagneto");
-    if (!d)
-        return false;
-    const std::pair<QWidget*, const char*> onglets[] = {
-        {d->PageGlobale, "recherche-evenements.png"}, {d->PageDetection, "analyse-mouvements.png"},
-        {d->PageZone, "recherche-zone.png"}, {d->PageActivite, "activite.png"},
-        {d->PageComptage, "recherche-comptage.png"}, {d->PageLeo, "recherche-caisses.png"},
-        {d->PageAXC, "recherche-acces.png"}, {d->PagePlaque, "recherche-plaques.png"},
-        {d->PageRecoFace, "recherche-visages.png"}};
-    LanceAlarmes(*d);
-    bool ok = true;
-    for (const auto& [page, nom] : onglets) {
-        if (d->Onglet->indexOf(page) < 0) {
-            std::fprintf(stderr, "the search dialog shows no tab for %s\n", nom);
-            ok = false;
-            continue;
-        }
-        d->Onglet->setCurrentWidget(page);
-        QApplication::processEvents();
-        ok = SauveFenetreVerifiee(*d, fichier.parent_path() / nom) && ok;
+    ClicLignes(d.PageGlobale->findChild<QListWidget*>("ListeCameraG"), CamerasEnregistrees);
+    Clique(*d.PageGlobale, "BoutonOKG");
+    PremierResultat(d.PageGlobale->findChild<QListWidget*>("ListeRes"), "Alarmes");
+}
+
+void Caisses(TDRechercheMagneto& d)
+{
+    ClicLignes(d.PageLeo->ListeCaisses, 1);
+    Clique(*d.PageLeo, "BoutonOKL");
+    PremierResultat(d.PageLeo->ListeResL, "Points de vente");
+}
+
+void Acces(TDRechercheMagneto& d)
+{
+    ClicLignes(d.PageAXC->ListeAXC, 1);
+    Clique(*d.PageAXC, "BoutonOKA");
+    PremierResultat(d.PageAXC->ListeResA, "Contrôles d'accès");
+}
+
+// CAM1 chosen (its reference picture shows), a zone dragged over the whole picture.
+void Zones(TDRechercheMagneto& d)
+{
+    OngletZone& z = *d.PageZone;
+    z.ListeCameraZone->setCurrentIndex(0);
+    QApplication::processEvents();
+    z.ImageZoneMouseDown({0, 0});
+    z.ImageZoneMouseMove({z.ImageZone->width() - 1, z.ImageZone->height() - 1});
+    z.ImageZoneMouseUp({z.ImageZone->width() - 1, z.ImageZone->height() - 1});
+    if (z.RectangleZone->isHidden()) {
+        std::fprintf(stderr, "no zone drawn on the tab Zones\n");
+        return;
     }
-    d->reject();
-    return ok;
+    Clique(z, "BoutonOKZone");
+    PremierResultat(z.ListeResZone, "Zones");
+}
+
+void Comptage(TDRechercheMagneto& d)
+{
+    d.PageComptage->ListeCameraComptage->setCurrentIndex(0);
+    Clique(*d.PageComptage, "BoutonOKComptage");
+    if (d.PageComptage->ListeComptage->count() == 0)
+        std::fprintf(stderr, "the demo's search found nothing on the tab Comptage\n");
+}
+
+void Plaques(TDRechercheMagneto& d)
+{
+    ClicLignes(d.PagePlaque->ListeCameraPlaque, CamerasEnregistrees);
+    Clique(*d.PagePlaque, "BoutonOKPlaque");
+    PremierResultat(d.PagePlaque->ListePlaque, "Plaques");
+}
+
+void Activite(TDRechercheMagneto& d)
+{
+    d.PageActivite->ListeCameraActivite->setCurrentIndex(0);
+    Clique(*d.PageActivite, "BoutonOKActivite");
+}
+
+void Visages(TDRechercheMagneto& d)
+{
+    ClicLignes(d.PageRecoFace->ListeCameraRecoFace, CamerasEnregistrees);
+    Clique(*d.PageRecoFace, "BoutonOKRecoFace");
+    PremierResultat(d.PageRecoFace->ListeRecoFace, "Visages");
+}
+
+// "Mouvements": CAM1 from 10:00, "Lancer l'analyse"; the picture once playback has analysed a
+// few seconds, then the analysis stopped.
+void Mouvements(TDRechercheMagneto& d)
+{
+    OngletDetection& m = *d.PageDetection;
+    m.HeureDebD->setText("10");
+    m.MinuteDebD->setText("0");
+    m.HeureFinD->setText("10");
+    m.MinuteFinD->setText("59");
+    m.ListeCameraD->setCurrentIndex(0);
+    Clique(m, "BoutonOKD");
+}
+
+// The analysis stopped, the dialog closed.
+void FinRecherche(TLecteurPrincipale&)
+{
+    if (TDRechercheMagneto* d = Recherche()) {
+        Clique(*d->PageDetection, "BoutonOKD");
+        d->reject();
+    }
+}
+
+// A step of the search tour: the tab brought up, its search run by `cherche`, the dialog's
+// picture after the wait.
+PriseFenetre Onglet(const char* fichier, const char* page, void (*cherche)(TDRechercheMagneto&), int attenteMs = 2000)
+{
+    return {fichier,
+            [page, cherche](auto&) {
+                TDRechercheMagneto* d = Recherche();
+                if (!d || !d->Page(page)) {
+                    std::fprintf(stderr, "the search dialog shows no tab %s\n", page);
+                    return;
+                }
+                d->Onglet->setCurrentWidget(d->Page(page));
+                QApplication::processEvents();
+                cherche(*d);
+            },
+            attenteMs,
+            [](TLecteurPrincipale&, const fs::path& f) {
+                TDRechercheMagneto* d = Recherche();
+                return d && SauveFenetreVerifiee(*d, f);
+            }};
 }
 
 } // namespace
@@ -156,6 +247,18 @@ std::vector<PriseFenetre> PrisesMagneto()
         {"barre_heures.png", {}, 500, PrendBarre},
         {"export-film.png", [](auto& f) { Clique(f, "BoutonAvi"); }, 2000, PrendFilm},
         {"calendrier-mono.png", [](auto& f) { Clique(f, "BoutonCalendrier"); }, 3000, PrendCalendrier},
-        {"recherche-evenements.png", [](auto& f) { Clique(f, "BoutonRecherche"); }, 3000, PrendRecherche},
+        // The search dialog, each tab after a search over the demo's day, in the dialog's order.
+        {nullptr, [](auto& f) { Clique(f, "BoutonRecherche"); }, 3000, {}},
+        Onglet("recherche-evenements.png", "PageGlobale", Alarmes),
+        Onglet("recherche-caisses.png", "PageLeo", Caisses),
+        Onglet("recherche-acces.png", "PageAXC", Acces),
+        Onglet("recherche-zone.png", "PageZone", Zones),
+        Onglet("recherche-comptage.png", "PageComptage", Comptage),
+        Onglet("recherche-plaques.png", "PagePlaque", Plaques),
+        Onglet("activite.png", "PageActivite", Activite),
+        Onglet("recherche-visages.png", "PageRecoFace", Visages),
+        // Last: the analysis plays CAM1 in the first pane.
+        Onglet("analyse-mouvements.png", "PageDetection", Mouvements, 12000),
+        {nullptr, FinRecherche, 2000, {}},
     };
 }

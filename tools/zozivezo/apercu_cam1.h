@@ -1,8 +1,8 @@
 #pragma once
 // The live preview the screenshots of CAM1 need: the demo MJPEG camera (zr8_camera_mjpeg, which
 // serves every client at once, as an IP camera does), started as the demo starts it, streams where the demo's CAM1 looks for it
-// (its address and HTTP port, as the demo writes them: port 80, which the capture run may bind in
-// a network of its own, scripts/capture-settings), and the preview pipeline runs on it as the
+// (its address and HTTP port, as the demo writes them: the demo's port 8480, which the capture
+// run serves in a network of its own, scripts/capture-settings), and the preview pipeline runs on it as the
 // settings program starts it, painting in this process's windows. Other demo cameras asked for
 // get a camera the same way where none serves yet. The destruction disconnects the camera, ends
 // the pipeline's threads and the cameras.

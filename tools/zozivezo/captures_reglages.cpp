@@ -343,6 +343,37 @@ bool PrendAPropos(TFormReglage& fenetre, const fs::path& dossier)
     return PrendDialogueOuvert(dossier / "a_propos.png", [&fenetre] { fenetre.MenuAideVersionClick(); });
 }
 
+// CAM1's page with the live picture of the demo MJPEG camera on loopback, taken once the rate
+// shows; the preview pipeline runs as the program starts it.
+bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
+{
+    constexpr int IdCam1 = ApercuCam1::IdCam1;
+    const ApercuCam1 apercu("camera_apercu.png");
+    if (!apercu.Pret())
+        return false;
+    // French texts, in the window of the other shots.
+    fenetre.MenuLangClick(1);
+    fenetre.resize(TailleFenetreCaptures);
+    fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
+    auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto debitAffiche = [page] { return page && page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt() > 0; };
+    while (!debitAffiche() && std::chrono::steady_clock::now() < fin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The page scrolled down to its live picture, under the fields.
+    if (page)
+        for (QScrollArea* zone : page->findChildren<QScrollArea*>())
+            if (zone->isAncestorOf(page->PanelCamera))
+                zone->ensureWidgetVisible(page->PanelCamera, 0, 0);
+    QCoreApplication::processEvents();
+    const QString chemin = dossier.filePath("camera_apercu.png");
+    if (!debitAffiche()) {
+        std::fprintf(stderr, "no live picture: cannot write %s\n", qPrintable(chemin));
+        return false;
+    }
+    return zr8::test::SauveFenetreVerifiee(fenetre, chemin.toStdString());
+}
+
 // The registered shots, on the demo's records as the demo writes them (ids 1: the first record
 // of each table; CAM<n> has id n).
 const std::vector<PriseDeVue>& prises()
@@ -356,6 +387,10 @@ const std::vector<PriseDeVue>& prises()
         {"arbre.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
         {"camera.png", "CAMERA", 2, "SETUP", nullptr, 0, true},
         {"camera_h264.png", "CAMERA", 1, "SETUP", nullptr, 0, true},
+        // Before any change (its mark beside "Alarmes") and before the user is added, as the
+        // other camera pages.
+        {"camera_apercu.png", {}, 0, {}, nullptr, 0, false,
+         [](TFormReglage& f, const fs::path& d) { return captureApercu(f, QDir(QString::fromStdString(d.string()))); }},
         {"tourelle.png", {}, 0, {}, nullptr, 0, false, PrendTourelle},
         {"enregistreur.png", "RECORDER", 1, "SETUP", nullptr},
         {"voies.png", "RECORDER", 1, "VOIES", nullptr},
@@ -460,59 +495,25 @@ bool capture(TFormReglage& fenetre, const QDir& dossier, const PriseDeVue& p)
     return ok;
 }
 
-// CAM1's page with the live picture of the demo MJPEG camera on loopback, taken once the rate
-// shows; the preview pipeline runs as the program starts it.
-bool captureApercu(TFormReglage& fenetre, const QDir& dossier)
-{
-    constexpr int IdCam1 = ApercuCam1::IdCam1;
-    const ApercuCam1 apercu("camera_apercu.png");
-    if (!apercu.Pret())
-        return false;
-    // French texts, in the window of the other shots.
-    fenetre.MenuLangClick(1);
-    fenetre.resize(TailleFenetreCaptures);
-    fenetre.RafraichitArbre("CAMERA", IdCam1, "SETUP");
-    auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    const auto debitAffiche = [page] { return page && page->LabelStatVitesse->text().trimmed().section(' ', 0, 0).toInt() > 0; };
-    while (!debitAffiche() && std::chrono::steady_clock::now() < fin)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // The page scrolled down to its live picture, under the fields.
-    if (page)
-        for (QScrollArea* zone : page->findChildren<QScrollArea*>())
-            if (zone->isAncestorOf(page->PanelCamera))
-                zone->ensureWidgetVisible(page->PanelCamera, 0, 0);
-    QCoreApplication::processEvents();
-    const QString chemin = dossier.filePath("camera_apercu.png");
-    if (!debitAffiche()) {
-        std::fprintf(stderr, "no live picture: cannot write %s\n", qPrintable(chemin));
-        return false;
-    }
-    return zr8::test::SauveFenetreVerifiee(fenetre, chemin.toStdString());
-}
-
-// The demo root as the pages show it: relative to the folder the tool runs in (scripts/demo runs
-// it in the checkout, where the root is build/demo-root), as a user of the demo reads it beside
-// the program, so that no picture names the machine's own folders. A root elsewhere stays whole.
-fs::path racineAffichee(const fs::path& racine)
-{
-    const fs::path relative = racine.lexically_proximate(fs::current_path());
-    return relative.empty() || *relative.begin() == ".." ? racine : relative;
-}
-
 // Every picture of the settings program into `dossier`.
 bool prendTout(const QDir& dossier)
 {
-    // The demo's root (scripts/demo names it in ZR8_ROOT): the pages that show the program's
-    // folder show its path as the demo gives it.
+    // The demo's root (scripts/demo names it in ZR8_ROOT, a full path): the pages that show the
+    // program's folder show its path as the demo gives it (scripts/capture-settings shows the
+    // checkout under a neutral folder, so that no picture names this machine's folders).
     const char* demo = std::getenv("ZR8_ROOT");
     if (!demo || !*demo) {
         std::fprintf(stderr, "ZR8_ROOT names no demo root: run the tool through scripts/capture-settings\n");
         return false;
     }
-    const fs::path racine = racineAffichee(demo);
+    const fs::path racine = demo;
     if (!chargeRacine(racine))
         return false;
+    // The ports the pages show, for the run's check of its logs (scripts/check-captures).
+    const ParametresEnregistreur& enregistreur = Tables().ParametresEnregistreurs[0];
+    std::printf("port recorder: %d\nport reload: %d\nport dispatcher: %d\n", enregistreur.PortRedistributionVideo(),
+                enregistreur.PortAlarmeConfiguration(), enregistreur.PortAlarmeMonitoring());
+    std::fflush(stdout);
     Etat().NomProgramme = "zozivezo";
     Etat().Dossiers = DossiersDe(racine);
     Etat().Reglages.LangueInterface = "Francais";
@@ -563,7 +564,6 @@ bool prendTout(const QDir& dossier)
         QCoreApplication::processEvents();
         for (const PriseDeVue& p : prises())
             ok &= capture(fenetre, dossier, p);
-        ok &= captureApercu(fenetre, dossier);
         Etat().UtilisateurConnecte = 0; // no save question and no stop sequence for a picture
     }
     return ok;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "controls/style_contours.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
@@ -30,9 +31,14 @@ void Choisit(bool directX, bool h264Seul)
 TDChoixDirectX::TDChoixDirectX(QWidget* parent) : QDialog(parent)
 {
     setObjectName("DChoixDirectX");
+    // Asked before any window took the look: its check box outline stands out all the same.
+    zr8::InstalleStyleContours();
     setWindowTitle("Visualisateur");
     auto* colonne = new QVBoxLayout(this);
-    Label2 = new QLabel(this);
+    // The form's own question, kept when the language table lacks texts 139 and 140.
+    Label2 = new QLabel(zr8::versQString("Voulez-vous afficher la vid\xE9o avec l'acc\xE9l\xE9ration DirectX ?\n"
+                                         "Ce choix peut \xEAtre chang\xE9 plus tard."),
+                        this);
     FlagPlusLaQuestion = new QCheckBox("Ne plus me poser la question", this);
     FlagH264 = new QCheckBox("H264 uniquement", this);
     FlagH264->setChecked(true);

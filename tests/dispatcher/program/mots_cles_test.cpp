@@ -36,7 +36,7 @@ TEST_F(MonoSite, EveryKeywordPostsItsMessages)
         {"CPT;7;3;", {Al(5, 0x30007)}},
         {"BIP;", {Al(10, 0)}},
         {"ECRAN;ALARME;Entree;", {Al(11, 3)}},
-        {"ALARME;ECRAN;Entree;", {}},
+        {"ALARME;ECRAN;Entree;", {Al(11, 3)}},
         {"ECRAN;ALARME;Cour;", {}},
         {"PLAN;ALARME;Parking;", {Al(12, 1)}},
         {"PLAN;ALARME;Entree;", {Al(12, 2)}},

@@ -8,11 +8,17 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/attente.h"
 #include "tests/support/process/child_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -84,6 +90,24 @@ uint16_t Demarre(zr8::test::ChildProcess& camera)
     return ligne.starts_with(annonce) ? uint16_t(std::stoi(ligne.substr(annonce.size()))) : 0;
 }
 
+// The first child of a process (its ffmpeg), 0 when it has none.
+pid_t PremierEnfant(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    pid_t enfant = 0;
+    f >> enfant;
+    return enfant;
+}
+
+// The process has ended (gone, or a zombie left to be collected).
+bool Termine(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(f), {}};
+    const std::size_t fin = stat.rfind(')');
+    return fin == std::string::npos || stat.compare(fin + 2, 1, "Z") == 0;
+}
+
 } // namespace
 
 TEST(CameraMjpeg, ServesEveryClientAtOnceAndLaterOnesToo)
@@ -119,4 +143,29 @@ TEST(CameraMjpeg, WrongOptionsOrABusyPortEndItWithAMessage)
     ASSERT_NE(port, 0);
     zr8::test::ChildProcess seconde(Programme, {"127.0.0.1", std::to_string(port)});
     EXPECT_EQ(seconde.waitExit(10000), 1);
+}
+
+// Ended as the demo ends it, the camera takes its ffmpeg along at once: nothing is left writing
+// into the closed pipe ("Broken pipe" lines on the demo's terminal).
+TEST(CameraMjpeg, EndedItLeavesNoFfmpegWritingOnTheTerminal)
+{
+    zr8::test::TempFolder dossier;
+    const std::string journal = (dossier / "stderr.txt").string();
+    // The camera and its ffmpeg write their errors into the journal.
+    const int sortie = ::dup(STDERR_FILENO);
+    const int fichier = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fichier, 0);
+    ::dup2(fichier, STDERR_FILENO);
+    zr8::test::ChildProcess camera(Programme, {"--rate=30", "127.0.0.1", "0"});
+    ::dup2(sortie, STDERR_FILENO);
+    ::close(sortie);
+    ::close(fichier);
+    ASSERT_NE(Demarre(camera), 0);
+    const pid_t ffmpeg = PremierEnfant(camera.pid());
+    ASSERT_GT(ffmpeg, 0);
+    ASSERT_TRUE(camera.signal(SIGTERM));
+    EXPECT_EQ(camera.waitExit(5000), 0);
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return Termine(ffmpeg); }, 5000));
+    std::ifstream lu(journal);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "");
 }

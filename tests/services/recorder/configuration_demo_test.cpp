@@ -11,6 +11,7 @@
 #include "libs/store/corrections/corrections.h"
 #include "libs/store/dossiers.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
 
 namespace fs = std::filesystem;
@@ -148,11 +149,37 @@ TEST_F(ConfigurationDemoTest, OptionsGiveTheRecorderItsPorts)
     EXPECT_EQ(Tables().ParametresEnregistreurs[0].PortAlarmeMonitoring(), 6666);
 }
 
+// The settings program's preview on the demo needs no right an ordinary account lacks: every
+// camera has the demo's HTTP port, which any user may bind (the system's default start of the
+// unprivileged ports is 1024), and the demo serves a camera at each loopback place; an option
+// moves them (a camera of the network gets no stand-in).
+TEST_F(ConfigurationDemoTest, TheCamerasAreOnAPortAnyUserMayBind)
+{
+    static_assert(PortHttpCamerasDemo >= 1024 && PortHttpCamerasDemo <= 65535);
+    ecritPuisCharge({});
+    for (int i = 0; i < Tables().NbCameras; ++i)
+        EXPECT_EQ(Tables().ParametresCameras[size_t(i)].PortHttp(), PortHttpCamerasDemo) << i;
+    const std::string port = std::to_string(PortHttpCamerasDemo);
+    EXPECT_EQ(PlacesCamerasDemo(racine.path()), (std::vector<std::string>{"127.0.0.1 " + port, "127.0.0.2 " + port}));
+
+    OptionsDemo o;
+    std::vector<std::string> restants;
+    std::string erreur;
+    ASSERT_TRUE(LitOptionsDemo({"--camera-port=46080", "racine"}, o, restants, erreur)) << erreur;
+    ecritPuisCharge(o);
+    EXPECT_EQ(Tables().ParametresCameras[15].PortHttp(), 46080);
+    Tables().ParametresCameras[2].FixeAdresse("192.0.2.10");
+    ASSERT_TRUE(SauveParametresCameras(racine / "DONNEES"));
+    EXPECT_EQ(PlacesCamerasDemo(racine.path()), (std::vector<std::string>{"127.0.0.1 46080", "127.0.0.2 46080"}));
+    EXPECT_TRUE(PlacesCamerasDemo(racine / "absent").empty());
+}
+
 TEST(OptionsDemo, BadWordsAreRefused)
 {
     for (const char* mot : {"--plate-port", "--plate-port=0", "--plate-port=70000", "--plate-port=x", "--users=1",
                             "--operator-cameras=17", "--operator-cameras=-1", "--recorder-port=0",
-                            "--reload-port=65536", "--dispatcher-port=x", "--autre"}) {
+                            "--reload-port=65536", "--dispatcher-port=x", "--camera-port=0", "--camera-port=65536",
+                            "--autre"}) {
         OptionsDemo o;
         std::vector<std::string> restants;
         std::string erreur;

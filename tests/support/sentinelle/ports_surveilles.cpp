@@ -30,6 +30,7 @@ std::vector<PortSurveille> PortsSurveilles()
         {uint16_t(r.PortCapteurs()), "sensors"},
         {uint16_t(PortServeurGeneralParDefaut), "general server (multi-site)"},
         {uint16_t(PortWiegandDemo), "Wiegand frames (demo plate camera)"},
+        {uint16_t(PortHttpCamerasDemo), "demo cameras (settings preview)"},
         {uint16_t(PortEtatAnalyse), "analysis state"},
     };
     std::sort(ports.begin(), ports.end(), [](const auto& a, const auto& b) { return a.port < b.port; });

@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -37,6 +38,14 @@ bool estControle(const QWidget& w)
     return qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w) ||
            qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w) ||
            qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QAbstractItemView*>(&w);
+}
+
+// A titled group box reads as a frame around its controls: cut, it shows a frame without its
+// edge. It is checked for its place, not for overlaps (controls lie inside it).
+bool estCadreTitre(const QWidget& w)
+{
+    auto* g = qobject_cast<const QGroupBox*>(&w);
+    return g && !g->title().trimmed().isEmpty();
 }
 
 // The content of a scroll area moves under its viewport: it may lie outside it.
@@ -149,7 +158,7 @@ void VerifiePlace(const QWidget& w, Defauts& defauts)
     if (auto* zone = qobject_cast<const QScrollArea*>(&w))
         verifieDefilement(*zone, defauts);
     const QWidget* p = w.parentWidget();
-    if (!p || w.isWindow() || !estControle(w) || defileSousSonParent(w))
+    if (!p || w.isWindow() || !(estControle(w) || estCadreTitre(w)) || defileSousSonParent(w))
         return;
     if (!p->rect().contains(w.geometry()))
         defauts.push_back(Designation(w) + ": outside its parent (" + std::to_string(w.x()) + "," +

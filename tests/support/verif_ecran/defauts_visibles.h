@@ -1,7 +1,7 @@
 #pragma once
 // What a user would see wrong in a window, found by walking its visible widgets: a caption that
-// is an object name or a designer's placeholder, a text cut by its control, a control outside its
-// parent or past its window's edge or overlapping a sibling, a page that scrolls though it would fit a screen, and a text
+// is an object name or a designer's placeholder, a text cut by its control, a control or a titled
+// group box outside its parent or past its window's edge, a control overlapping a sibling, a page that scrolls though it would fit a screen, and a text
 // whose contrast with its background is under 4.5:1 (a disabled control's greyed text is exempt,
 // as desktop guidelines have it). One readable line per defect.
 #include <QString>

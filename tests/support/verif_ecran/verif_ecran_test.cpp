@@ -1,6 +1,7 @@
 // The check finds each kind of defect on a small window made for it, and nothing on a sound one.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -120,6 +121,16 @@ TEST(VerifEcran, FindsEachDefectOnceAndNothingOnASoundWindow)
              panneau->setGeometry(0, 0, 600, 300);
              (new QPushButton("Suppr.", panneau))->setGeometry(350, 10, 90, 28);
          }, "outside its window (350,10 90x28 in 400x300)"},
+        {"group box cut at the bottom", [](QWidget& w) {
+             auto* groupe = new QGroupBox("Résultats", &w);
+             groupe->setGeometry(10, 10, 380, 320);
+         }, "'QGroupBox' in 'Fenetre': outside its parent (10,10 380x320 in 400x300)"},
+        {"group box holding its controls", [](QWidget& w) {
+             auto* groupe = new QGroupBox("Résultats", &w);
+             groupe->setGeometry(10, 10, 380, 280);
+             (new QPushButton("Imprimer", groupe))->setGeometry(10, 30, 120, 28);
+             (new QWidget(&w))->setGeometry(0, 0, 400, 300); // an untitled frame under it
+         }, nullptr},
         {"overlap", [](QWidget& w) {
              (new QPushButton("Oui", &w))->setGeometry(10, 10, 90, 28);
              (new QPushButton("Non", &w))->setGeometry(60, 20, 90, 28);

@@ -4,6 +4,7 @@
 // the camera copy into pane 0 under the pane's lock.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QComboBox>
@@ -31,6 +32,8 @@
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/search/onglets/onglet_comptage.h"
 #include "viewer/search/onglets/onglet_evenements.h"
+#include "viewer/search/onglets/onglet_zone.h"
+#include "viewer/search/onglets/vue_courbes.h"
 #include "viewer/search/ouverture_resultat.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
@@ -231,6 +234,76 @@ TEST_F(DialogueRecherche, CountingTabTotalsAndAppendsOnNo)
     EXPECT_EQ(c.ListeComptage->count(), 6);
     EXPECT_EQ(c.LineSeries1->count(), 24);
     EXPECT_EQ(c.LineSeries1->at(10).y(), 31);
+}
+
+// A chart of one point, as it shows on screen: the point's place (mapped by the chart) holds a
+// marker of the series' colour, and the value's text stands above it. The counting tab gets its
+// point from a search over one day counted by the day; the density charts of the events and zone
+// tabs are given one point as their tabs give theirs.
+class GraphiqueUnPoint : public DialogueRecherche {
+protected:
+    // Pixels of the series' colour around the point, and dark pixels (text on the white chart) in
+    // the band above it where the value is written.
+    void Verifie(QWidget& page, VueCourbes& vue, QXYSeries& serie, const char* quoi)
+    {
+        SCOPED_TRACE(quoi);
+        dialogue->Onglet->setCurrentWidget(&page);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        ASSERT_EQ(serie.count(), 1);
+        const QPointF point = vue.mapFromScene(vue.chart()->mapToPosition(serie.at(0), &serie));
+        const QImage image = vue.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(point.x(), image.width() / 3) << "the point stands in the chart, not on its edge";
+        EXPECT_LT(point.x(), image.width() * 2 / 3);
+        const QColor couleur = serie.color();
+        const auto proche = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        };
+        int marque = 0, texte = 0;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                marque += proche(image.pixelColor(point.toPoint() + QPoint(dx, dy)), couleur);
+        for (int dy = -28; dy <= -8; ++dy)
+            for (int dx = -20; dx <= 20; ++dx)
+                texte += image.pixelColor(point.toPoint() + QPoint(dx, dy)).lightness() < 110; // on the white chart
+        EXPECT_GT(marque, 30) << "a marker of the series' colour on the point";
+        EXPECT_GT(texte, 10) << "the value written above the point";
+        EXPECT_TRUE(serie.pointLabelsVisible());
+        EXPECT_EQ(serie.pointLabelsFormat(), "@yPoint");
+    }
+    static void UnPoint(VueCourbes& vue, QLineSeries& serie, int64_t valeur)
+    {
+        serie.clear();
+        serie.setVisible(true);
+        const std::vector<PointCourbe> points{{"14/12", valeur}};
+        AjoutePoints(serie, points);
+        PoseAxes(*vue.chart(), points, valeur);
+    }
+};
+
+TEST_F(GraphiqueUnPoint, EveryChartShowsItsLonePointWithItsValue)
+{
+    dialogue->resize(990, 607);
+    dialogue->show();
+    OngletComptage& c = *dialogue->PageComptage;
+    c.DateDebComptage->setDate(Jour);
+    c.DateFinComptage->setDate(Jour);
+    c.ListeCameraComptage->setCurrentIndex(0);
+    c.BoutonOKComptageClick();
+    Verifie(c, *c.CourbesComptage, *c.LineSeries1, "counting, one day by the day");
+
+    UnPoint(*g().Courbes, *g().Series[0], 1711);
+    Verifie(g(), *g().Courbes, *g().Series[0], "motion density of the events tab");
+    OngletZone& z = *dialogue->PageZone;
+    UnPoint(*z.CourbesZone, *z.Series1, 7);
+    Verifie(z, *z.CourbesZone, *z.Series1, "motion density of the zone tab");
+
+    // Points again: a line, no marker, no value.
+    messages.answers = {zr8::ReponseOui};
+    c.FlagComptageHeure->setChecked(true);
+    c.BoutonOKComptageClick();
+    EXPECT_TRUE(c.LineSeries1->pointsConfiguration().isEmpty());
+    EXPECT_FALSE(c.LineSeries1->pointLabelsVisible());
 }
 
 TEST_F(DialogueRecherche, TheCameraGoesIntoPaneZeroUnderItsLock)

@@ -31,6 +31,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/shell/voies/popup_voies.h"
+#include "viewer/panes/panneau/graphes_directx.h"
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/shell/voies/souris_voies.h"
 #include "viewer/panes/table_cameras.h"
@@ -452,7 +453,7 @@ TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
     EXPECT_EQ(n, 1);
 }
 
-TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForH264AndThePictureOtherwise)
+TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForRecordedH264AndThePictureOtherwise)
 {
     TPhotoMagneto photo;
     f->Formes.Photo = &photo;
@@ -468,13 +469,16 @@ TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForH264AndThePictureO
     panneau->resize(70, 50);
     TableVoies[0].EmplacementAffichage = 0;
 
-    TableVoies[0].CodecDirect = 2;
+    // Playback shows the recorded stream: its codec chooses the source.
+    TableVoies[0].CodecEnregistre = 2;
     TableVoies[0].FluxJpeg = 0;
+    Graphes().GrapheCree[0] = 1;
     f->TitresCommandes->PrendPhotoVoie(0);
+    Graphes().GrapheCree[0] = 0;
     EXPECT_TRUE(photo.isVisible());
     EXPECT_EQ(photo.Image1->pixmap().size(), QSize(70, 50));
 
-    TableVoies[0].CodecDirect = 1;
+    TableVoies[0].CodecEnregistre = 1;
     f->TitresCommandes->PrendPhotoVoie(0);
     EXPECT_TRUE(photo.isVisible());
     EXPECT_EQ(photo.Image1->pixmap().size(), image->size()) << "a picture no decoder gave: as the pane shows it";

@@ -3,12 +3,17 @@
 // readable texts.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <functional>
+#include <set>
 #include <memory>
 
 #include "fenetre_lecteur_test.h"
@@ -21,8 +26,10 @@
 #include "viewer/recordings/rectangle_zone.h"
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/shell/annexes/choix_camera_multisite.h"
+#include "controls/qjv_bouton.h"
 #include "viewer/shell/choix_directx.h"
 #include "viewer/shell/annexes/choix_fichier.h"
+#include "viewer/shell/annexes/resultats_choix.h"
 #include "viewer/shell/annexes/d_skins.h"
 #include "viewer/shell/dialogue_identification.h"
 #include "viewer/shell/voies/cmd_ptz.h"
@@ -88,11 +95,12 @@ protected:
     std::vector<std::string> defauts;
 };
 
-TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
+using Dialogues = std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>>;
+
+// Every dialog of the viewer, each made on the main window `f`.
+Dialogues TousLesDialogues(TLecteurPrincipale& f)
 {
-    Cameras(4);
-    TLecteurPrincipale& f = Fenetre();
-    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogues[] = {
+    return {
         {"TDComparer", [&] { return std::make_unique<TDComparer>(&f); }},
         {"TDCreationAvi", [&] { return std::make_unique<TDCreationAvi>(&f); }},
         {"TDRechercheMagneto", [&] { return AvecResultats(std::make_unique<TDRechercheMagneto>(&f)); }},
@@ -124,12 +132,104 @@ TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
         {"TCmdPlaque", [] { return std::make_unique<TCmdPlaque>(1); }},
         {"TCmdPtz", [&] { return std::make_unique<TCmdPtz>(&f); }},
     };
-    for (const auto& [nom, cree] : dialogues)
+}
+
+// The visible labels, buttons and frames of a window that show no text and no picture, as
+// "<window> / <control>" (the window's title too).
+std::set<std::string> SansTexte(const std::string& nom, const QWidget& w)
+{
+    std::set<std::string> vides;
+    if (w.windowTitle().isEmpty())
+        vides.insert(nom + " / title");
+    for (const QWidget* c : w.findChildren<const QWidget*>()) {
+        if (!c->isVisibleTo(&w))
+            continue;
+        bool vide = false;
+        if (auto* l = qobject_cast<const QLabel*>(c))
+            vide = l->text().isEmpty() && l->pixmap().isNull() && !l->movie();
+        else if (auto* t = qobject_cast<const QToolButton*>(c))
+            vide = t->text().isEmpty() && t->icon().isNull() && t->arrowType() == Qt::NoArrow;
+        else if (auto* b = qobject_cast<const QAbstractButton*>(c))
+            vide = b->text().isEmpty() && b->icon().isNull();
+        else if (auto* g = qobject_cast<const QGroupBox*>(c))
+            vide = g->title().isEmpty();
+        else if (auto* q = dynamic_cast<const TQJBouton*>(c))
+            vide = q->Caption().isEmpty();
+        if (vide)
+            vides.insert(nom + " / " + c->metaObject()->className() + " " + c->objectName().toStdString());
+    }
+    return vides;
+}
+
+TEST_F(DialoguesVisibles_, EveryDialogShowsNoVisibleDefect)
+{
+    Cameras(4);
+    for (const auto& [nom, cree] : TousLesDialogues(Fenetre()))
         Ouvre(nom, cree);
     std::string tout;
     for (const std::string& d : defauts)
         if (!Admis(d))
             tout += d + "\n";
+    EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
+}
+
+// A root without a language table: every control that shows a text with the table still shows
+// one, its form's own.
+TEST_F(DialoguesVisibles_, WithoutALanguageTableNoControlLosesItsText)
+{
+    Cameras(4);
+    TLecteurPrincipale& f = Fenetre();
+    const auto releve = [&] {
+        std::set<std::string> vides;
+        for (const auto& [nom, cree] : TousLesDialogues(f)) {
+            std::unique_ptr<QWidget> w = cree();
+            w->show();
+            QApplication::processEvents();
+            vides.merge(SansTexte(nom, *w));
+        }
+        return vides;
+    };
+    const std::set<std::string> avecTable = releve();
+    std::filesystem::remove(racine / "langues.csv");
+    ChargeLangues(0, racine.path());
+    std::string perdus;
+    for (const std::string& vide : releve())
+        if (!avecTable.count(vide))
+            perdus += vide + "\n";
+    EXPECT_TRUE(perdus.empty()) << "empty without the language table:\n" << perdus;
+}
+
+// On a root without a language table the choice dialogs keep their forms' French texts: the
+// DirectX question asks its question, whole and inside its window.
+TEST_F(DialoguesVisibles_, WithoutALanguageTableTheChoiceDialogsShowTheirFormsTexts)
+{
+    std::filesystem::remove(racine / "langues.csv");
+    ChargeLangues(0, racine.path());
+    std::string texte;
+    ASSERT_EQ(TexteLangue(139, texte), -1) << "no language table";
+    TLecteurPrincipale& f = Fenetre();
+    TDChoixDirectX question(&f);
+    question.show();
+    Releve(question, "TDChoixDirectX");
+    EXPECT_EQ(question.windowTitle(), "Visualisateur");
+    EXPECT_EQ(question.Label2->text(), QString::fromUtf8("Voulez-vous afficher la vidéo avec l'accélération DirectX ?\n"
+                                                         "Ce choix peut être changé plus tard."));
+    EXPECT_EQ(question.BoutonOUI->Caption(), "OUI");
+    EXPECT_EQ(question.FlagPlusLaQuestion->text(), "Ne plus me poser la question");
+    EXPECT_GE(question.height(), question.sizeHint().height());
+    for (const QWidget* controle : std::initializer_list<const QWidget*>{question.Label2, question.FlagPlusLaQuestion,
+                                                                         question.BoutonOUI, question.BoutonNON})
+        EXPECT_TRUE(question.rect().contains(controle->geometry())) << controle->objectName().toStdString();
+    for (bool sauvegarde : {false, true}) {
+        Choix().ChoixFichierSauvegarde = sauvegarde;
+        TDChoixFichier fichier(&f);
+        fichier.show();
+        Releve(fichier, "TDChoixFichier");
+        EXPECT_EQ(fichier.LabelInfo->text(), sauvegarde ? QString("Appliquer") : QString::fromUtf8("Choisissez un écran"));
+    }
+    std::string tout;
+    for (const std::string& d : defauts)
+        tout += d + "\n";
     EXPECT_TRUE(tout.empty()) << "defects:\n" << tout;
 }
 

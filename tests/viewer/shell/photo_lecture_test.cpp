@@ -29,6 +29,9 @@
 #include "viewer/shell/arbre/choix_mosaique.h"
 #include "viewer/panes/mosaiques.h"
 #include "libs/codec/photo_jpeg.h"
+#include "libs/recordings/fichier_minute.h"
+#include "support/temp_folder.h"
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/panes/etape_jpeg.h"
 
 namespace fs = std::filesystem;
@@ -287,6 +290,57 @@ TEST_F(PhotoFlux, ThePlaybackPhotoWindowShowsTheCamerasPicture)
     f->Formes.Photo = nullptr;
     EXPECT_TRUE(fenetrePhoto.isVisible());
     EXPECT_EQ(fenetrePhoto.Image1->pixmap().size(), QSize(1920, 1080));
+}
+
+// A camera that records another codec than it shows live, in DirectX mode: the picture control
+// holds a JPEG picture, the video panel an H.264 one decoded from an ffmpeg stream. In playback the
+// photo window (title-bar icon) and the photo file ("Photo" button) both take the recorded stream's
+// picture, whatever the live codec says.
+TEST_F(PhotoFlux, ThePlaybackPhotoTakesTheRecordedStreamWhateverTheLiveCodec)
+{
+    Montre(Jpeg({640, 360}, Numero(3)));
+    zr8::test::TempFolder flux;
+    ASSERT_TRUE(codec_test::EncodeMire(flux / "a.h264", 320, 240, 1,
+                                       {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}, "h264"));
+    const codec_test::Octets h264 = codec_test::Lit(flux / "a.h264");
+    auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
+    ASSERT_TRUE(panneau);
+    panneau->CreateGraph();
+    ASSERT_TRUE(panneau->ConstruitGraph(ModeH264));
+    panneau->Play();
+    const auto longueur = static_cast<int32_t>(h264.size());
+    panneau->SetPointeur(h264.data(), &longueur);
+    ASSERT_EQ(panneau->ImagePhoto().size(), QSize(320, 240));
+    Graphes().GrapheCree[0] = 1;
+    Visu().Mots.ModeDirectX = 1;
+    struct Cas {
+        const char* nom;
+        int32_t enregistre, direct;
+        QSize taille;
+    };
+    for (const Cas& c : {Cas{"mjpeg-recorded", CodecJpeg, CodecH264, {640, 360}},
+                         Cas{"h264-recorded", CodecH264, CodecJpeg, {320, 240}}}) {
+        SCOPED_TRACE(c.nom);
+        TableVoies[0].CodecEnregistre = c.enregistre;
+        TableVoies[0].CodecDirect = c.direct;
+        TPhotoMagneto fenetrePhoto;
+        f->Formes.Photo = &fenetrePhoto;
+        f->TitresCommandes->PrendPhotoVoie(0);
+        f->Formes.Photo = nullptr;
+        EXPECT_TRUE(fenetrePhoto.isVisible());
+        const QImage vue = fenetrePhoto.Image1->pixmap().toImage();
+        EXPECT_EQ(vue.size(), c.taille);
+        choix = (racine / (std::string(c.nom) + ".jpg")).string();
+        Photo();
+        const QImage fichier = Lue(*choix);
+        EXPECT_EQ(fichier.size(), c.taille) << "the file and the window take the same source";
+        if (c.enregistre == CodecJpeg) {
+            EXPECT_EQ(NumeroLu(vue), 3);
+            EXPECT_EQ(NumeroLu(fichier), 3);
+        }
+    }
+    panneau->Stop();
+    Graphes().GrapheCree[0] = 0;
 }
 
 // The plate region of the camera table (origin 50 %, 40 %, a quarter of the width, a third of the

@@ -6,8 +6,10 @@
 #include <QChart>
 #include <QDateEdit>
 #include <QLineSeries>
+#include <QXYSeries>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QValueAxis>
 
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
@@ -141,6 +143,37 @@ void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points)
     serie.append(liste);
 }
 
+namespace {
+
+// A line through one point draws nothing: a series of one point shows it as a disc with its value
+// above it. The value stands half the pen's width above the point, so the pen of such a series
+// (which draws no line) is widened past the disc. True for such a series.
+bool MarquePointSeul(QXYSeries& serie)
+{
+    constexpr const char* LargeurLigne = "largeurLigne";
+    constexpr int RayonDisque = 5, LargeurPointSeul = 2 * RayonDisque + 8;
+    if (!serie.property(LargeurLigne).isValid())
+        serie.setProperty(LargeurLigne, serie.pen().width());
+    const bool seul = serie.count() == 1;
+    QPen stylo = serie.pen();
+    stylo.setWidth(seul ? LargeurPointSeul : serie.property(LargeurLigne).toInt());
+    serie.setPen(stylo);
+    serie.clearPointsConfiguration();
+    serie.setPointLabelsVisible(seul);
+    if (!seul)
+        return false;
+    serie.setPointConfiguration(0, {{QXYSeries::PointConfiguration::Visibility, true},
+                                    {QXYSeries::PointConfiguration::Size, RayonDisque}});
+    serie.setPointLabelsFormat("@yPoint");
+    serie.setPointLabelsClipping(false);
+    QFont police = serie.pointLabelsFont();
+    police.setBold(true);
+    serie.setPointLabelsFont(police);
+    return true;
+}
+
+} // namespace
+
 void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum)
 {
     for (QAbstractAxis* a : chart.axes(Qt::Horizontal)) {
@@ -168,12 +201,28 @@ void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t max
             libelle += ' ';
         axe->append(libelle, static_cast<double>(i));
     }
-    axe->setRange(0, static_cast<double>(std::max<std::size_t>(n, 2) - 1));
+    // A lone point stands in the middle of the chart, not on its left edge.
+    if (n == 1)
+        axe->setRange(-1, 1);
+    else
+        axe->setRange(0, static_cast<double>(std::max<std::size_t>(n, 2) - 1));
     chart.addAxis(axe, Qt::AlignBottom);
-    for (QAbstractSeries* s : chart.series())
+    bool pointSeul = false;
+    for (QAbstractSeries* s : chart.series()) {
         s->attachAxis(axe);
-    if (!chart.axes(Qt::Vertical).isEmpty())
-        chart.axes(Qt::Vertical).front()->setRange(0, static_cast<double>(std::max<int64_t>(maximum, 1)));
+        if (auto* xy = qobject_cast<QXYSeries*>(s))
+            pointSeul = MarquePointSeul(*xy) || pointSeul;
+    }
+    if (!chart.axes(Qt::Vertical).isEmpty()) {
+        // Room above a lone point for its value; round figures on the axis.
+        const double haut = static_cast<double>(std::max<int64_t>(maximum, 1)) * (pointSeul ? 1.2 : 1.0);
+        QAbstractAxis* vertical = chart.axes(Qt::Vertical).front();
+        vertical->setRange(0, haut);
+        if (auto* valeurs = qobject_cast<QValueAxis*>(vertical)) {
+            valeurs->applyNiceNumbers();
+            valeurs->setLabelFormat(valeurs->max() >= 10 ? "%.0f" : "%.1f");
+        }
+    }
 }
 
 QString Texte(const std::string& cp1252)

@@ -30,6 +30,10 @@ void PoseTextesRecherche(QWidget& fenetre);
 // Caption of the dialog's boxes.
 inline constexpr const char* TitreBoitesRecherche = "quelvoZR8";
 
+// The height of a group box that runs down a whole tab page: the pages are 578 pixels high under
+// the tab bar; the box keeps the 8 pixels it has above it below it too.
+inline constexpr int HauteurGroupe = 562;
+
 // Asks "Effacer la recherche précédente ?" when `liste` is not empty and empties it on yes.
 void QuestionEffaceRecherche(QListWidget& liste);
 
@@ -57,7 +61,8 @@ std::vector<CameraRecherche> CamerasChoisies(const QListWidget& liste, std::size
 void AjoutePoints(QLineSeries& serie, const std::vector<PointCourbe>& points);
 // The chart's bottom axis labelled with the points' labels (about a dozen, fewer on a narrow
 // chart, so that each label shows whole) and its left axis from 0 to the largest value; every
-// series of the chart on those axes.
+// series of the chart on those axes. A series of one point (one day counted by the day) shows
+// that point as a marker with its value, in the middle of the chart.
 void PoseAxes(QChart& chart, const std::vector<PointCourbe>& points, int64_t maximum);
 
 // Windows-1252 text for Qt and back.

@@ -51,7 +51,7 @@ OngletActivite::OngletActivite(QWidget* parent) : QWidget(parent)
 
 void OngletActivite::Construit()
 {
-    auto* criteres = Place<QGroupBox>(this, "GroupeCriteresActivite", {8, 8, 336, 586});
+    auto* criteres = Place<QGroupBox>(this, "GroupeCriteresActivite", {8, 8, 336, HauteurGroupe});
     criteres->setTitle(QString::fromUtf8("Critères de recherche "));
     Place<QLabel>(criteres, "LabelCameraActivite", {8, 20, 60, 20})->setText(QString::fromUtf8("Caméra"));
     ListeCameraActivite = Place<QComboBox>(criteres, "ListeCameraActivite", {70, 18, 258, 24});
@@ -80,7 +80,7 @@ void OngletActivite::Construit()
     LabelPotar->setText("1000");
     BoutonOKActivite = Place<TQJBouton>(criteres, "BoutonOKActivite", {8, 420, 320, 28});
     BoutonOKActivite->SetCaption("Lancer la recherche");
-    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsActivite", {352, 8, 624, 586});
+    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsActivite", {352, 8, 624, HauteurGroupe});
     resultats->setTitle(QString::fromUtf8("Résultats "));
     resultats_ = resultats;
     for (int ligne = 0; ligne < CotesCarte; ++ligne)

@@ -67,7 +67,7 @@ void OngletZone::Construit()
     FlagDetailSeconde = Place<QCheckBox>(criteres, "FlagDetailSeconde", {8, 346, 320, 22});
     FlagDetailSeconde->setText(QString::fromUtf8("Détailler les résultats à la seconde"));
     BoutonOKZone = BoutonOnglet(criteres, "BoutonOKZone", "Lancer la recherche", {8, 370, 320, 28});
-    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsZone", {352, 8, 624, 586});
+    auto* resultats = Place<QGroupBox>(this, "GroupeResultatsZone", {352, 8, 624, HauteurGroupe});
     resultats->setTitle(QString::fromUtf8("Résultats "));
     ListeResZone = Place<QListWidget>(resultats, "ListeResZone", {8, 20, 480, 200});
     ImageEvtZone = Place<QLabel>(resultats, "ImageEvtZone", {496, 20, 120, 90});
@@ -82,7 +82,7 @@ void OngletZone::Construit()
     BoutonExportZone = BoutonOnglet(resultats, "BoutonExportZone", "Exporter la sélection", {280, 226, 160, 28});
     LabelExportZone = LibelleOnglet(resultats, "LabelExportZone", "", {446, 230, 170, 20});
     LabelExportZone->hide(); // the film export's progress
-    CourbesZone = Place<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, 318});
+    CourbesZone = Place<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, HauteurGroupe - 268});
     QChart* chart = CourbesZone->chart();
     chart->legend()->hide();
     Series1 = Serie(*chart, "Series1");

@@ -42,8 +42,8 @@ TDChoixFichier::TDChoixFichier(QWidget* parent) : QDialog(parent)
     ChoixEcran->setEditable(sauvegarde);
     for (const std::string& nom : ListeEcrans(Visu().Dossiers.DossierDonnees))
         ChoixEcran->addItem(zr8::versQString(nom));
-    if (auto t = TexteChoixFichier(sauvegarde ? 124 : 197))
-        LabelInfo->setText(*t);
+    LabelInfo->setText(sauvegarde ? TexteChoixFichier(124).value_or("Appliquer")
+                                  : TexteChoixFichier(197).value_or(zr8::versQString("Choisissez un \xE9" "cran")));
     BoutonOK = new TQJBouton(this);
     BoutonOK->SetCaption(TexteChoixFichier(124).value_or("OK"));
     BoutonAnnuler = new TQJBouton(this);

@@ -222,7 +222,7 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
     // The camera picture's own shape: the shown one may have been scaled for an earlier pane size.
     e.ImageLargeur = image->TaillePropre().width();
     e.ImageHauteur = image->TaillePropre().height();
-    bool sonAutorise = false;
+    bool sonAutorise = false, sonActif = false;
     if (EntreSectionCritiqueUnitaire(voie) == 0) {
         FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
         e.AffichePlan = v.AffichePlan != 0;
@@ -239,8 +239,7 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
         AjusteImage(*image, taille);
         BarresDefilement(*boite, taille.BarresDefilement);
         sonAutorise = v.SonAutorise != 0;
-        if (sonAutorise)
-            v.SonActif = 0;
+        sonActif = sonAutorise && v.SonActif != 0;
         QuitteSectionCritiqueUnitaire(voie);
     }
     QWidget* contenu = boite->widget();
@@ -251,8 +250,11 @@ void MosaiquesLecteur::AjusteTailleVoie(int voie)
     if (!titre)
         return;
     titre->Place(contenu->width());
+    // The new size leaves the pane's sound as it was: its icon shows that state.
+    if (auto* son = titre->findChild<QLabel*>(QString("Son%1").arg(s)))
+        son->setVisible(sonActif);
     if (auto* noSon = titre->findChild<QLabel*>(QString("NoSon%1").arg(s)))
-        noSon->setVisible(sonAutorise);
+        noSon->setVisible(sonAutorise && !sonActif);
 }
 
 bool MosaiquesLecteur::AutoRemplissage() const

@@ -15,8 +15,7 @@
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
 #include "viewer/shell/voies/commandes_titres.h"
-#include "viewer/panes/panneau/graphes_directx.h"
-#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/shell/voies/source_photo.h"
 #include "viewer/panes/regles_mjpeg.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
@@ -90,39 +89,6 @@ std::optional<std::string> CiblePhoto(const std::string& defaut, bool clavier)
         return std::nullopt;
     return s.ChoixSauvegarde("Images (*.jpg)|*.jpg", Visu().Dossiers.DossierPhotos.string(),
                              std::filesystem::path(defaut).filename().string().substr(0, MaxNomSauvegarde));
-}
-
-// Where the pane shows its picture: its video panel in DirectX mode for an H.264 camera, else
-// its picture control, which must be visible.
-struct SourcePhoto {
-    TQJDirectX2* Panneau = nullptr;
-    TImageVoie* Image = nullptr;
-};
-
-std::optional<SourcePhoto> SourceVoie(TLecteurPrincipale& f, const FicheVoie& v)
-{
-    const int slot = v.EmplacementAffichage + 1;
-    SourcePhoto s;
-    // The stream the pane shows: the live one in live mode, the recorded one in playback.
-    const int32_t codec = Lecteur().ModeLive ? v.CodecDirect : v.CodecEnregistre;
-    if (Visu().Mots.ModeDirectX && codec == 2 && v.FluxJpeg == 0)
-        s.Panneau = f.ZoneVoies->findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(slot));
-    else if (auto* image = f.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(slot)); image && !image->isHidden())
-        s.Image = image;
-    if (!s.Panneau && !s.Image)
-        return std::nullopt;
-    return s;
-}
-
-// The picture the source shows now, at the camera's size. A video panel whose graph was never
-// built gives nothing.
-QImage ImageSource(const SourcePhoto& s, int slot)
-{
-    if (!s.Panneau)
-        return s.Image->ImagePhoto();
-    if (slot < 1 || slot > NombreGraphes || !Graphes().GrapheCree[static_cast<std::size_t>(slot - 1)])
-        return {};
-    return s.Panneau->ImagePhoto();
 }
 
 // The picture as a BMP in the work folder, read back whole.
@@ -218,11 +184,11 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
         std::memcpy(v.ZonePlaques, source.ZonePlaques, sizeof v.ZonePlaques);
         std::memcpy(v.NomCamera, source.NomCamera, sizeof v.NomCamera);
     });
-    const auto source = SourceVoie(f, v);
+    const auto source = SourcePhotoVoie(*f.ZoneVoies, v, Lecteur().ModeLive != 0);
     if (!source)
         return;
     // The picture of the moment the user asked, before any dialog: the dialog only says where it goes.
-    const QImage image = ImageSource(*source, v.EmplacementAffichage + 1);
+    const QImage image = ImageSourcePhoto(*source);
     if (image.isNull())
         return;
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;

@@ -15,7 +15,6 @@
 #include "viewer/live/commandes_enregistreur.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/liens_arbre.h"
-#include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/live/regles_souris.h"
 #include "viewer/live/son/son_voies.h"
 #include "viewer/panes/table_voies.h"
@@ -28,6 +27,7 @@
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/annexes/formes_annexes.h"
 #include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/shell/voies/source_photo.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/annexes/maintenance_visu.h"
 #include "libs/store/historique.h"
@@ -144,30 +144,25 @@ void CommandesTitres::PrendPhotoVoie(int voie)
     EcritHistorique("Enregistrement Photo Monitoring", 'V', UtilisateurCourant(), 1, v.NomCamera, "");
 }
 
-// The playback photo: the pane's picture at the camera's size (its video panel's last picture,
-// or the panel's snapshot once its decoder is gone) in the photo window.
+// The playback photo: the pane's picture at the camera's size, taken where the playback shows
+// it (the same source as the playback photo file), in the photo window.
 void CommandesTitres::PhotoMagneto(int voie)
 {
     auto* photo = dynamic_cast<TPhotoMagneto*>(form_.Formes.Photo);
     if (!photo || !DansMosaique(voie))
         return;
     photo->hide();
-    const FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
-    const int s = v.EmplacementAffichage + 1;
-    if (Visu().Mots.ModeDirectX && v.CodecDirect == 2 && v.FluxJpeg == 0) {
-        auto* panneau = form_.ZoneVoies->findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(s));
-        if (!panneau)
-            return;
-        try {
-            photo->AffichePhoto(panneau->ImagePhoto());
-        } catch (...) {
-        }
-    } else {
-        auto* image = form_.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(s));
-        if (!image || image->isHidden())
-            return;
-        photo->AffichePhoto(image->ImagePhoto());
+    const auto source = SourcePhotoVoie(*form_.ZoneVoies, TableVoies[static_cast<std::size_t>(voie)], false);
+    if (!source)
+        return;
+    QImage image;
+    try {
+        image = ImageSourcePhoto(*source);
+    } catch (...) {
     }
+    if (image.isNull())
+        return;
+    photo->AffichePhoto(image);
     photo->show();
 }
 
@@ -175,9 +170,11 @@ void CommandesTitres::PhotoMagneto(int voie)
 void CommandesTitres::SauvePhotoMinimale(const std::string& nom) const
 {
     const int voie = PositionMagneto().VoieSelectionnee;
-    auto* image = form_.ZoneVoies->findChild<TImageVoie*>(
-        QString("Image%1").arg(TableVoies[static_cast<std::size_t>(voie)].EmplacementAffichage + 1));
-    const QImage montree = image ? image->ImagePhoto() : QImage();
+    if (voie < 0 || voie >= NombreVoies - 1)
+        return;
+    const auto source =
+        SourcePhotoVoie(*form_.ZoneVoies, TableVoies[static_cast<std::size_t>(voie)], Lecteur().ModeLive != 0);
+    const QImage montree = source ? ImageSourcePhoto(*source) : QImage();
     if (montree.isNull())
         return;
     QByteArray bmp;

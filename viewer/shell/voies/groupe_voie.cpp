@@ -95,10 +95,25 @@ void TTitreVoie::childEvent(QChildEvent* evenement)
     QLabel::childEvent(evenement);
 }
 
+// The two sound icons share one place and show one state: the one shown hides the other.
+void TTitreVoie::MasqueAutreIconeSon(const QObject& montree)
+{
+    static const QRegularExpression son("^(No)?Son(\\d+)$");
+    const auto lu = son.match(montree.objectName());
+    if (!lu.hasMatch())
+        return;
+    const QString autre = (lu.captured(1).isEmpty() ? "NoSon" : "Son") + lu.captured(2);
+    if (auto* icone = findChild<QWidget*>(autre, Qt::FindDirectChildrenOnly))
+        icone->hide();
+}
+
 // A label or icon shown, hidden or moved changes the room of the caption.
 bool TTitreVoie::eventFilter(QObject* objet, QEvent* evenement)
 {
     switch (evenement->type()) {
+    case QEvent::ShowToParent:
+        MasqueAutreIconeSon(*objet);
+        break;
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Move:

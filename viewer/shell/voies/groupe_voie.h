@@ -44,7 +44,8 @@ private:
 };
 
 // A pane's title bar: its caption ends, cut with an ellipsis, before the leftmost label or icon
-// shown on the bar, so that "CPU" or "P" never prints over the camera's name.
+// shown on the bar, so that "CPU" or "P" never prints over the camera's name. It shows one sound
+// icon at most: "Son<s>" (sound on) or "NoSon<s>" (muted), whichever was shown last.
 class TTitreVoie : public QLabel {
 public:
     using QLabel::QLabel;
@@ -59,6 +60,9 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
     void childEvent(QChildEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void MasqueAutreIconeSon(const QObject& montree);
 };
 
 class TGroupeVoie : public QScrollArea {

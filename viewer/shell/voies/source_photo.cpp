@@ -1,0 +1,37 @@
+#include "viewer/shell/voies/source_photo.h"
+
+#include "viewer/base/etat_visualisateur.h"
+#include "viewer/panes/panneau/graphes_directx.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/table_voies.h"
+#include "viewer/shell/voies/groupe_voie.h"
+#include "libs/recordings/fichier_minute.h"
+
+int32_t CodecMontre(const FicheVoie& v, bool live)
+{
+    return live ? v.CodecDirect : v.CodecEnregistre;
+}
+
+std::optional<SourcePhoto> SourcePhotoVoie(QWidget& zone, const FicheVoie& v, bool live)
+{
+    SourcePhoto s;
+    s.Emplacement = v.EmplacementAffichage + 1;
+    const bool jpegDirect = live && v.FluxJpeg != 0;
+    if (Visu().Mots.ModeDirectX && CodecMontre(v, live) == CodecH264 && !jpegDirect)
+        s.Panneau = zone.findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(s.Emplacement));
+    else if (auto* image = zone.findChild<TImageVoie*>(QString("Image%1").arg(s.Emplacement)); image && !image->isHidden())
+        s.Image = image;
+    if (!s.Panneau && !s.Image)
+        return std::nullopt;
+    return s;
+}
+
+QImage ImageSourcePhoto(const SourcePhoto& s)
+{
+    if (!s.Panneau)
+        return s.Image->ImagePhoto();
+    if (s.Emplacement < 1 || s.Emplacement > NombreGraphes ||
+        !Graphes().GrapheCree[static_cast<std::size_t>(s.Emplacement - 1)])
+        return {};
+    return s.Panneau->ImagePhoto();
+}
