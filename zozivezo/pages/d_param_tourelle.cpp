@@ -7,6 +7,7 @@
 
 #include "controls/bouton_dialogue.h"
 #include "controls/qjv_bouton.h"
+#include "controls/saisie_port.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/skin/panneau.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int LongueurAdresse = 40;
 constexpr int LongueurTexte = 20;
-constexpr int PortMax = 65535;
-
 QLineEdit* edit(QWidget* parent, const char* nom, int longueur)
 {
     auto* e = new QLineEdit(parent);
@@ -40,7 +39,7 @@ TDParamTourelle::TDParamTourelle(QWidget* proprietaire, ParametresTourelleCamera
     EditAdresseIp = edit(this, "EditAdresseIp", LongueurAdresse);
     SpinHttpPort = new QSpinBox(this);
     SpinHttpPort->setObjectName("SpinHttpPort");
-    SpinHttpPort->setRange(0, PortMax);
+    SpinHttpPort->setRange(zr8::PortMin, zr8::PortMax); // a port, as every port field of the program
     SpinHttpPort->findChild<QLineEdit*>()->setReadOnly(true); // changed through its arrows only
     EditUser = edit(this, "EditUser", LongueurTexte);
     EditMdp = edit(this, "EditMdp", LongueurTexte);

@@ -12,6 +12,7 @@
 #include "zozivezo/pages/sons/fichiers_masques.h"
 #include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
@@ -101,6 +102,11 @@ void TFormListeFic::ChoixCourant()
         PrendSelection(*ListBoxFic);
 }
 
+std::string TFormListeFic::ChoixAdmis(std::size_t longueurMax) const
+{
+    return zr8::NomFichierAdmis(ChoixFichier, longueurMax) ? ChoixFichier : std::string();
+}
+
 void TFormListeFic::ButtonOkClick()
 {
     setFocus();
@@ -149,7 +155,7 @@ bool TFormListeFic::eventFilter(QObject* objet, QEvent* evenement)
     return FormListeBase::eventFilter(objet, evenement);
 }
 
-std::string ChoisitMessageSon(QWidget* page)
+std::string ChoisitMessageSon(QWidget* page, std::size_t longueurMax)
 {
     TFormListeFic selecteur(page);
     const QRect fenetre = page->window()->frameGeometry();
@@ -160,5 +166,5 @@ std::string ChoisitMessageSon(QWidget* page)
     selecteur.Masques = "*.wav";
     selecteur.RemplitListe();
     ExecuteModal(ClasseFiche::TFormListeFic, selecteur);
-    return selecteur.ChoixFichier;
+    return selecteur.ChoixAdmis(longueurMax);
 }

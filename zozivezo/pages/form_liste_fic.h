@@ -6,6 +6,7 @@
 // listed. F5 and BtnRefresh reload the list; a right click plays the item with the outside
 // sound recorder, in Repertoire; "Ajouter" (when shown) creates a sound message over the
 // picker, which stays open and lists it.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     // The entries of Repertoire matching each mask in turn (see ListeFichiersMasques); always true.
     bool RemplitListe();
     void ChoixCourant();
+    // ChoixFichier when the record field it goes to (`longueurMax` characters) holds it whole;
+    // otherwise a box naming the limit, and empty: a name is never cut.
+    std::string ChoixAdmis(std::size_t longueurMax) const;
 
     void ButtonOkClick() override;
     void BtnRefreshClick() { RemplitListe(); }
@@ -47,5 +51,5 @@ private:
 
 // The sound-message picker as the pages run it: owned by `page`, at the settings window's top
 // + 140 and left + 600, with "Ajouter", on the sound messages folder and its "*.wav" files;
-// the chosen file name, empty when none.
-std::string ChoisitMessageSon(QWidget* page);
+// the chosen file name, empty when none or longer than `longueurMax` (refused with a box).
+std::string ChoisitMessageSon(QWidget* page, std::size_t longueurMax);

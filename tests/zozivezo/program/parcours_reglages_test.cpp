@@ -119,6 +119,28 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
     });
 }
 
+// A port typed out of range on the camera page stays as typed, and the page's Ok refuses it with a
+// box naming the field and the range: nothing is saved and the page stays modified.
+TEST(ParcoursReglages, APortOutOfRangeIsRefusedAtOkAndStaysAsTyped)
+{
+    Reglages r;
+    ASSERT_TRUE(r.Pret());
+    zr8::test::Parcours& p = r.P();
+    r.Lance([&] {
+        ASSERT_TRUE(p.Deplie("CAM1"));
+        ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
+        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
+        const QString avant = r.Champ("Port HTTP");
+        ASSERT_TRUE(p.Saisit("Port HTTP", "99999"));
+        ASSERT_TRUE(p.Clique("Ok"));
+        ASSERT_TRUE(r.Repond(QString::fromUtf8("« Port HTTP » : le port doit être un nombre de 1 à 65535."), "OK"));
+        ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the box gone", 10000));
+        EXPECT_EQ(r.Champ("Port HTTP"), "99999");
+        EXPECT_EQ(Tables().ConfigModifiee.load(), 0) << "nothing saved";
+        ASSERT_TRUE(p.Saisit("Port HTTP", avant));
+    });
+}
+
 // An edit dropped with "Quitter sans enregistrer", confirmed: the files on disk are as they were,
 // and the next start shows the configuration of before.
 TEST(ParcoursReglages, QuittingWithoutSavingLeavesTheFilesAsTheyWere)

@@ -16,6 +16,7 @@
 #include "zozivezo/pages/alarms/lignes_listes.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "zozivezo/pages/frame/registre_fiches.h"
 
@@ -146,7 +147,7 @@ void TFormEnvoiAlarmeGene::construitLiaisons()
     };
     for (const auto& [champ, edit] : textes)
         lie(champ, adapte(edit));
-    lie(champLie(T::ChampPortSmtp), adapteNombre(EditPortSmtp));
+    lie(champLie(T::ChampPortSmtp), adaptePort(EditPortSmtp));
     const std::pair<ChampLie, QLineEdit*> entiers16[] = {
         {champLie(T::ChampHeureMail), EditHeureMail},
         {champLie(T::ChampMinuteMail), EditMinuteMail},
@@ -184,7 +185,6 @@ void TFormEnvoiAlarmeGene::InitialiseControles()
     EditTelAcquitCode->setMaxLength(10);
     EditTelPrefixeSortant->setMaxLength(10);
     EditAdresseMailOK->setMaxLength(100);
-    EditPortSmtp->setMaxLength(5);
     for (QLineEdit* e : {EditHeureMail, EditMinuteMail})
         e->setMaxLength(2);
     for (QLineEdit* e : {EditTempsInactivite, EditTempsSortiesStables})
@@ -270,8 +270,16 @@ void TFormEnvoiAlarmeGene::LstPeriphsWDChange()
     VerifieModifications();
 }
 
+// The SMTP port, forced: 1 to 65535; not forced, it is not used and keeps 0 ("none") as well.
+PortSaisi TFormEnvoiAlarmeGene::portSmtp() const
+{
+    return portSaisi(EditPortSmtp, cbForcePortSmtp->text(), cbForcePortSmtp->isChecked() ? PortMin : 0);
+}
+
 bool TFormEnvoiAlarmeGene::VerifieDonnees()
 {
+    if (!PortsAdmis({portSmtp()}))
+        return false;
     const std::vector<QLineEdit*> mail = {EditSmtpServeur,  EditSmtpLogin,     EditSmtpPassword,
                                           EditSmtpExpeNom,  EditSmtpExpeEmail, EditSmtpRepliEmail};
     if (std::all_of(mail.begin(), mail.end(), [](const QLineEdit* e) { return e->text().isEmpty(); }))
@@ -295,7 +303,7 @@ bool TFormEnvoiAlarmeGene::VerifieDonnees()
 
 void TFormEnvoiAlarmeGene::BtnDecrocheMsgInviteClick(TQJBouton* bouton)
 {
-    const std::string choix = ChoisitMessageSon(this);
+    const std::string choix = ChoisitMessageSon(this, CaracteresDe(T::ChampMsgAudioAlarme));
     const auto paire = std::find_if(boutonsSons_.begin(), boutonsSons_.end(),
                                     [bouton](const auto& p) { return p.first == bouton; });
     if (!choix.empty() && paire != boutonsSons_.end())
@@ -305,6 +313,9 @@ void TFormEnvoiAlarmeGene::BtnDecrocheMsgInviteClick(TQJBouton* bouton)
 
 void TFormEnvoiAlarmeGene::BoutonTestMailClick()
 {
+    const PortSaisi port = portSmtp();
+    if (!PortsAdmis({port}))
+        return; // the test uses the values on screen: a port it could not use is refused first
     auto coupe = [](const QLineEdit* e) { return texte(e).substr(0, LongueurTexteSmtpTest); };
     ParametresSmtpTestBloc& p = Etat().ParametresSmtpTest;
     p.SmtpServeur = coupe(EditSmtpServeur);
@@ -314,7 +325,7 @@ void TFormEnvoiAlarmeGene::BoutonTestMailClick()
     p.SmtpRepliEmail = coupe(EditSmtpRepliEmail);
     p.SmtpPassword = coupe(EditSmtpPassword);
     p.ForcePortSmtp = cbForcePortSmtp->isChecked() ? 1 : 0;
-    p.PortSmtp = atol32(texte(EditPortSmtp));
+    p.PortSmtp = LitPort(port.texte, port.min, port.max).value_or(0);
     TDTestMails dialogue(this);
     ExecuteModal(ClasseFiche::TDTestMails, dialogue);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 
 class RegistreFiches;
 
@@ -123,6 +124,7 @@ protected:
 
 private:
     void construitControles();
+    zr8::PortSaisi portSmtp() const;
     QWidget* construitGeneral();
     QWidget* construitMessagerie();
     QWidget* construitSms();

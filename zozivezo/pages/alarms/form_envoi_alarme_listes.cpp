@@ -11,6 +11,7 @@
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/pages/selections.h"
 #include "libs/store/etat_programme.h"
@@ -204,7 +205,8 @@ void TFormEnvoiAlarme::BtnMsgAudioAlarmeSysClick()
     picker.Masques = "*.txt";
     picker.RemplitListe();
     ExecuteModal(ClasseFiche::TFormListeFic, picker);
-    if (!picker.ChoixFichier.empty())
-        EditFichierConsignes->setText(versQString(picker.ChoixFichier));
+    const std::string choix = picker.ChoixAdmis(CaracteresDe(ParametresAlarme::ChampFichierConsignes));
+    if (!choix.empty())
+        EditFichierConsignes->setText(versQString(choix));
     VerifieModifications();
 }

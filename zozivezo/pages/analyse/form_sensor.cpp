@@ -91,7 +91,9 @@ bool TFormSensor::PageModifiee(const uint8_t* enregistrement) const
 {
     const ParametresCamera& c = cameraDe(enregistrement);
     bool modifiee = coche(cbDetection) != (c.DetectionMouvementActive() != 0) ||
-                    coche(cbDetectionSimplifiee) != simplifieeAffichee(c) ||
+                    // A flag left from when the camera was H.264 differs from the hidden box: the
+                    // page shows itself modified, and its save clears the flag.
+                    coche(cbDetectionSimplifiee) != (c.DetectionSimplifiee() != 0) ||
                     PositionEntiere(PotarSensibilite->Position()) != c.SensibiliteMouvement() ||
                     PositionEntiere(PotarSeuil->Position()) != c.SeuilMouvement() ||
                     coche(rbExclusion) != (c.DetectionHorsRegions() != 0) ||
@@ -111,8 +113,8 @@ void TFormSensor::EcritPage(uint8_t* enregistrement)
     c.FixeDetectionParRegion(coche(rbParRegions));
     for (std::size_t k = 0; k < cbRegion.size(); ++k)
         c.FixeRegionsActives(k, coche(cbRegion[k]));
-    if (estH264(c)) // the box stands for the flag of H.264 cameras only: others keep theirs
-        c.FixeDetectionSimplifiee(coche(cbDetectionSimplifiee));
+    // Only an H.264 camera has the simplified detection: any other is saved without it.
+    c.FixeDetectionSimplifiee(estH264(c) && coche(cbDetectionSimplifiee));
     EcritRegions(*this, coche(rbParRegions), c);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/devices/regles_peripherique.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/recherche.h"
@@ -126,7 +127,7 @@ void TFormPeriphIO::chargeCamera(int32_t idCamera)
         return; // a camera deleted meanwhile: its id is kept as it is
     const ParametresCamera& c = Tables().ParametresCameras[std::size_t(index)];
     EditIp->setText(versQString(c.Adresse()));
-    SpinPort->setValue(c.PortHttp());
+    SpinPort->setValeur(c.PortHttp());
     EditLibelleCam->setText(versQString(c.Libelle()));
 }
 
@@ -284,6 +285,8 @@ void TFormPeriphIO::MetAJourDistant()
 
 bool TFormPeriphIO::VerifiePeripherique()
 {
+    if (!PortsAdmis({portSaisi(SpinPort, LabelPort->text())}))
+        return false;
     EditLibelle->setText(EditLibelle->text().trimmed());
     SaisiePeripherique s;
     s.Index = IndexDonnees;
@@ -292,7 +295,7 @@ bool TFormPeriphIO::VerifiePeripherique()
     s.AdresseIp = depuisQString(EditIp->text());
     s.AdresseIpLan = depuisQString(EditIpBis->text());
     s.Distant = cbDistant->isChecked();
-    s.PortHttp = SpinPort->value();
+    s.PortHttp = SpinPort->valeur().value_or(0);
     s.Modele = ModeleSelectionne();
     s.NbEntrees = SpinInputs->value();
     s.NbSorties = SpinOutputs->value();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/saisie_port.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 
 class RegistreFiches;
@@ -56,7 +57,7 @@ public:
     QLabel* LabelMdp;
     QLineEdit* EditMdp;
     QLabel* LabelPort;
-    QSpinBox* SpinPort;
+    SaisiePort* SpinPort;
     QCheckBox* cbFenetreAlarme;
     QLabel* LabelLibelleCam;
     QLineEdit* EditLibelleCam;

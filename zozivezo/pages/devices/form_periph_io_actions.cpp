@@ -10,6 +10,7 @@
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
 #include "zozivezo/pages/devices/regles_peripherique.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -82,7 +83,7 @@ void TFormPeriphIO::BtnMsgEntreeClick(int ligne)
 {
     if (ligne < 0 || ligne >= NbLignesEntrees)
         return;
-    const std::string choix = ChoisitMessageSon(this);
+    const std::string choix = ChoisitMessageSon(this, ParametresPeripherique::LargeurMessageAudio - 1);
     if (!choix.empty()) {
         Lignes[std::size_t(ligne)].DynEditMsgEntree->setText(versQString(choix));
         VerifieModifications();
@@ -144,8 +145,11 @@ void TFormPeriphIO::BtnShortcutClick()
             const int32_t index = IdCameraChoisie > 0 ? ChercheCamera(IdCameraChoisie) : -1;
             if (index >= 0)
                 port = Tables().ParametresCameras[std::size_t(index)].PortHttp();
+        } else if (const auto saisi = SpinPort->valeur()) {
+            port = *saisi;
         } else {
-            port = SpinPort->value();
+            PortsAdmis({portSaisi(SpinPort, LabelPort->text())}); // its box says why no page opens
+            return;
         }
         const std::vector<std::string> argv = ArgumentsRaccourciPeripherique(
             m, depuisQString(EditIp->text()), port, Etat().Reglages.ProgrammeNetIo, Etat().Dossiers.RepProgramme);

@@ -100,7 +100,7 @@ void TFormPeriphIO::construitControles()
     EditMdp = Nomme(new QLineEdit(contenu), "EditMdp");
     EditMdp->setEchoMode(QLineEdit::Password); // never shown in clear
     LabelPort = legende(contenu, "LabelPort", "Port");
-    SpinPort = Nomme(new QSpinBox(contenu), "SpinPort");
+    SpinPort = Nomme(new SaisiePort(contenu), "SpinPort");
     cbFenetreAlarme = Nomme(new QCheckBox(QString::fromUtf8("Géré dans fenêtre d'alarme"), contenu), "cbFenetreAlarme");
     LabelLibelleCam = legende(contenu, "LabelLibelleCam", "Caméra");
     EditLibelleCam = Nomme(new QLineEdit(contenu), "EditLibelleCam");
@@ -190,7 +190,6 @@ void TFormPeriphIO::construitControles()
     EditIpBis->setMaxLength(39);
     EditUser->setMaxLength(20);
     EditMdp->setMaxLength(20);
-    SpinPort->setRange(1, 65535);
 
     connect(LstModeles, &QComboBox::currentIndexChanged, this, [this] { LstModelesChange(); });
     connect(cbDistant, &QCheckBox::clicked, this, [this] { cbDistantClick(); });

@@ -10,12 +10,17 @@
 
 #include "controls/qj_pot.h"
 #include "controls/qj_slide.h"
+#include "controls/saisie_port.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
 
 namespace zr8 {
 
 namespace {
+
+// What a port field holds when its text is no decimal number: it differs from every stored port,
+// so that the page shows itself modified and its Ok refuses the text.
+constexpr int64_t PasUnNombre = int64_t(INT32_MIN) - 1;
 
 ValeurChamp nombre(int64_t n)
 {
@@ -63,6 +68,21 @@ AdaptateurControle adapte(QSpinBox* spin)
     return {spin, [spin] { return nombre(spin->value()); },
             [spin](const ValeurChamp& v) { spin->setValue(int(v.nombre)); },
             [spin](std::function<void()> rappel) { QObject::connect(spin, &QSpinBox::valueChanged, spin, rappel); }};
+}
+
+AdaptateurControle adaptePort(QLineEdit* edit)
+{
+    AdaptateurControle a = adapte(edit);
+    a.lit = [edit] { return nombre(LitPort(edit->text(), 0, INT32_MAX).value_or(PasUnNombre)); };
+    a.affiche = [edit](const ValeurChamp& v) { edit->setText(QString::number(v.nombre)); };
+    return a;
+}
+
+AdaptateurControle adapte(SaisiePort* port)
+{
+    AdaptateurControle a = adaptePort(port->edit());
+    a.controle = port;
+    return a;
 }
 
 AdaptateurControle adapte(QCheckBox* coche)

@@ -15,6 +15,7 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QWidget;
+class SaisiePort;
 class TCustomSlide;
 class TQJPot;
 
@@ -33,6 +34,10 @@ AdaptateurControle adapte(QLineEdit* edit);
 // none, saturated at the int32 limits), shown as "%0*d" with `chiffres` digits at least.
 AdaptateurControle adapteNombre(QLineEdit* edit, int chiffres = 1);
 AdaptateurControle adapte(QSpinBox* spin);
+// A port field: the number its text holds, shown in decimal. The page's Ok refuses a text that
+// is no port in the field's bounds before anything is written (saisies_admises.h).
+AdaptateurControle adapte(SaisiePort* port);
+AdaptateurControle adaptePort(QLineEdit* edit);
 AdaptateurControle adapte(QCheckBox* coche);      // 0 or 1
 AdaptateurControle adapte(QComboBox* liste);      // the selected index
 AdaptateurControle adapte(QAbstractSlider* curseur); // the position

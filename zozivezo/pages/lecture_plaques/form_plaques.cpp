@@ -149,7 +149,7 @@ void TFormPlaques::construitReglages(QWidget* contenu)
     AdresseInfoUDP = edit(contenu, "AdresseInfoUDP", 20, place(110, 236, 220, 22));
     FlagWiegand = coche(contenu, "FlagWiegand", "Wiegand", place(0, 264, 100, 22));
     AdresseWiegand = edit(contenu, "AdresseWiegand", 20, place(110, 264, 140, 22));
-    libelle(contenu, "LabelPort", "Port", place(255, 266, 30, 20));
+    LabelPort = libelle(contenu, "LabelPort", "Port", place(255, 266, 30, 20));
     PortWiegand = edit(contenu, "PortWiegand", 20, place(285, 264, 45, 22));
     libelle(contenu, "LabelTemporiser", "Temporiser", place(0, 294, 80, 20));
     EditTemporisation = edit(contenu, "EditTemporisation", 2, place(85, 292, 40, 22));
@@ -201,7 +201,7 @@ void TFormPlaques::construitLiaisons()
     Liaisons.ajoute({{champLie(C::ChampAdresseInfoUdpPlaques)}, adapte(AdresseInfoUDP)});
     Liaisons.ajoute({{champLie(C::ChampWiegandPlaques)}, adapte(FlagWiegand)});
     Liaisons.ajoute({{champLie(C::ChampAdresseWiegand)}, adapte(AdresseWiegand)});
-    Liaisons.ajoute({{champLie(C::ChampPortWiegand)}, adapteNombre(PortWiegand)});
+    Liaisons.ajoute({{champLie(C::ChampPortWiegand)}, adaptePort(PortWiegand)});
     Liaisons.ajoute({{champLie(C::ChampTemporisationPlaques)}, adapteNombre(EditTemporisation)});
     Liaisons.ajoute({{champLie(C::ChampImagesMvtPlaques)}, adapteNombre(EditNbImages)});
     Liaisons.ajoute({{champLie(C::ChampReductionPlaques)}, adapte(cbReduction)});

@@ -55,6 +55,7 @@ public:
     QLineEdit* AdresseInfoUDP;
     QCheckBox* FlagWiegand;
     QLineEdit* AdresseWiegand;
+    QLabel* LabelPort;
     QLineEdit* PortWiegand;
     QLineEdit* EditTemporisation;
     QFrame* PanelImage;

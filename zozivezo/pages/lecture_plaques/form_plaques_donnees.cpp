@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/numbers.h"
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/lecture_plaques/positions_zones.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -111,6 +112,10 @@ void TFormPlaques::EcritPage(uint8_t* enregistrement)
 
 bool TFormPlaques::VerifieLecturePlaque()
 {
+    // Without "Wiegand" ticked the port is not used, and 0 ("none", as a new camera holds) stays.
+    const QString nomPort = FlagWiegand->text() + QStringLiteral(" : ") + LabelPort->text();
+    if (!PortsAdmis({portSaisi(PortWiegand, nomPort, FlagWiegand->isChecked() ? PortMin : 0)}))
+        return false;
     const int32_t limite = nombre(EditLimiter);
     if (cbEnregPlaques->isChecked() && cbLimiter->isChecked() && (limite < 3 || limite > 5))
         return refuse("La limitation de caratères enregistrés doit être comprise entre 3 et 5");

@@ -21,6 +21,7 @@
 #include "libs/store/tables/tris.h"
 #include "zozivezo/pages/plans/choix_image.h"
 #include "zozivezo/pages/frame/registre_fiches.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void TFormPlan::ChoisitImagePlan()
     const fs::path source = fs::path(choisi.toStdString());
     const QString nom = QFileInfo(choisi).fileName();
     const std::string nomStocke = zr8::depuisQString(nom);
-    if (!zr8::isPlainFileName(nomStocke) || nomStocke.size() > LongueurImage)
+    if (!zr8::isPlainFileName(nomStocke) || !zr8::NomFichierAdmis(nomStocke, LongueurImage))
         return;
     const fs::path destination = rep / source.filename();
     const QPixmap image = ImageRapatriee(source, rep, destination);

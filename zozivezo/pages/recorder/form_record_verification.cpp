@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/recorder/form_record.h"
 #include "zozivezo/pages/recorder/regles_enregistreur.h"
 #include "libs/store/langue.h"
@@ -60,7 +61,9 @@ void TFormRecord::BtnSelRepClick()
     const auto texte = zr8::recorderPathOfLocalPath(std::filesystem::path(choisi.toStdString()), racine);
     if (!texte)
         return; // outside the recorder's drives: the recorder could not open it
-    EditFicGeneral->setText(zr8::versQString(NomFichierCsv(*texte)));
+    const std::string nom = NomFichierCsv(*texte);
+    if (zr8::NomFichierAdmis(nom, zr8::CaracteresDe(ParametresEnregistreur::ChampCheminFichierGeneral))) // refused, never cut
+        EditFicGeneral->setText(zr8::versQString(nom));
 }
 
 void TFormRecord::ChargePage(const uint8_t* octets)

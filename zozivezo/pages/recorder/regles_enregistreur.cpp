@@ -42,7 +42,7 @@ void ChangeNombreVoies(ParametresEnregistreur& enregistreur, int32_t nouveauNomb
 
 std::string NomFichierCsv(std::string_view choisi)
 {
-    std::string nom(choisi.substr(0, LongueurMaxFichierGeneral));
+    std::string nom(choisi);
     const bool finitCsv = nom.size() >= 5 && zr8::equalsNoCase(std::string_view(nom).substr(nom.size() - 4), ".csv");
     if (!finitCsv)
         nom += ".csv";

@@ -9,8 +9,6 @@
 
 // At most this many camera labels are listed by the reduction question.
 inline constexpr int NbMaxLibellesReduction = 20;
-// The multi-site file name keeps at most this many characters.
-inline constexpr std::size_t LongueurMaxFichierGeneral = 200;
 
 // The cameras that sit on the channels from `nouveauNombre` to the stored count - 1 and exist
 // in the camera table: their count, and their labels each followed by CR LF (the first 20,
@@ -26,6 +24,6 @@ CamerasVoiesLiberees CamerasSurVoiesLiberees(const ParametresEnregistreur& enreg
 // records that name it.
 void ChangeNombreVoies(ParametresEnregistreur& enregistreur, int32_t nouveauNombre);
 
-// The chosen file cut to 200 characters, with ".csv" appended unless it already ends so (in
-// any case) after at least one character.
+// The chosen file with ".csv" appended unless it already ends so (in any case) after at least
+// one character. It is never cut: the page refuses a name its record cannot hold.
 std::string NomFichierCsv(std::string_view choisi);

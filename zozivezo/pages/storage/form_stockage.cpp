@@ -234,7 +234,9 @@ void TFormStockage::lieChamps()
     auto lie = [this](zr8::LiaisonChamp champ, zr8::AdaptateurControle a) { Liaisons.ajoute({champ, std::move(a)}); };
     // The folders show in lower case and are compared with the stored text in lower case; the
     // imposed export folder ignoring case.
+    // A folder takes no more characters than the record keeps, as it is typed.
     auto dossier = [&](zr8::ChampLie champ, QLineEdit* edit, Comparaison comparaison = Comparaison::Exacte) {
+        edit->setMaxLength(int(LongueurDossier));
         lie({champ, comparaison, Chargement::Minuscules, LongueurDossier}, zr8::adapte(edit));
     };
     dossier(champLie(E::ChampRepertoireStockage), EditRep);

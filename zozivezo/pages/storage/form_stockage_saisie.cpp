@@ -5,6 +5,7 @@
 #include "platform/casefold.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/d_choix_dossier.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/storage/dates_fermeture.h"
 #include "zozivezo/pages/storage/form_stockage.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
@@ -70,7 +71,8 @@ void TFormStockage::metEnMinuscules(QLineEdit* edit)
 void TFormStockage::choisitDossier(QLineEdit* edit)
 {
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, zr8::depuisQString(edit->text()));
-    if (choix.Resultat == ResultatChoixDossier::Choisi)
+    // A folder the record cannot hold whole is refused, never cut.
+    if (choix.Resultat == ResultatChoixDossier::Choisi && zr8::NomFichierAdmis(choix.Texte, LongueurDossier))
         edit->setText(zr8::versQString(choix.Texte));
     else if (choix.Resultat == ResultatChoixDossier::Refuse)
         AfficheMessage("BtnSelRepClick", "", 0, false);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/saisie_port.h"
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -66,10 +67,14 @@ public:
     QLineEdit* EditAdresseIp;
     QLineEdit* EditUser;
     QLineEdit* EditMdp;
-    QSpinBox* SpinHttpPort;
-    QSpinBox* SpinRtspPort;
-    QSpinBox* SpinRtspPortUnicast;
-    QSpinBox* spinPortTemperature;
+    QLabel* LabelHttpPort;
+    QLabel* LabelRtspPort;
+    QLabel* LabelRtspPortUnicast;
+    QLabel* LabelPortTemperature;
+    SaisiePort* SpinHttpPort;
+    SaisiePort* SpinRtspPort;
+    SaisiePort* SpinRtspPortUnicast;
+    SaisiePort* spinPortTemperature;
     QSpinBox* SpinDaysEnr;
     QLabel* LabelCheminStockage;
     QLineEdit* EditCheminStockage;

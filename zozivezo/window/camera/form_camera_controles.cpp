@@ -82,6 +82,7 @@ public:
         s->setRange(min, max);
         return s;
     }
+    SaisiePort* port(const char* nom, QLabel* libelle) { return ajoute(nom, new SaisiePort(parent_), libelle); }
     QLineEdit* edit(const char* nom, QLabel* libelle, int longueur, bool lectureSeule = false)
     {
         auto* e = ajoute(nom, new QLineEdit(parent_), libelle);
@@ -157,10 +158,14 @@ void TFormCamera::construitControles()
     EditUser = g.edit("EditUser", g.libelle("LabelUser", "Utilisateur"), 20);
     EditMdp = g.edit("EditMdp", g.libelle("LabelMdp", "Mot de passe"), 20);
     EditMdp->setEchoMode(QLineEdit::Password);
-    SpinHttpPort = g.spin("SpinHttpPort", g.libelle("LabelHttpPort", "Port HTTP"), 1, 65535);
-    SpinRtspPort = g.spin("SpinRtspPort", g.libelle("LabelRtspPort", "Port RTSP"), 1, 65535);
-    SpinRtspPortUnicast = g.spin("SpinRtspPortUnicast", g.libelle("LabelRtspPortUnicast", "Port RTSP unicast"), 1, 65535);
-    spinPortTemperature = g.spin("spinPortTemperature", g.libelle("LabelPortTemperature", "Port température"), 1, 65535);
+    LabelHttpPort = g.libelle("LabelHttpPort", "Port HTTP");
+    SpinHttpPort = g.port("SpinHttpPort", LabelHttpPort);
+    LabelRtspPort = g.libelle("LabelRtspPort", "Port RTSP");
+    SpinRtspPort = g.port("SpinRtspPort", LabelRtspPort);
+    LabelRtspPortUnicast = g.libelle("LabelRtspPortUnicast", "Port RTSP unicast");
+    SpinRtspPortUnicast = g.port("SpinRtspPortUnicast", LabelRtspPortUnicast);
+    LabelPortTemperature = g.libelle("LabelPortTemperature", "Port température");
+    spinPortTemperature = g.port("spinPortTemperature", LabelPortTemperature);
     LstFamillesCam = g.liste("LstFamillesCam", g.libelle("LabelFamillesCam", "Zone"));
     EditLibelleVoie = g.edit("EditLibelleVoie", g.libelle("LabelVoie", "Voie"), 100, true);
     BtnSelVoie = g.boutonACote("BtnSelVoie", "...");

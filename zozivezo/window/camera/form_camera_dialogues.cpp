@@ -5,6 +5,7 @@
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/choix_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
@@ -57,7 +58,7 @@ void TFormCamera::appliqueChoixCamera(const std::vector<std::string>& champs)
     if (n > 0)
         EditAdresseIp->setText(zr8::versQString(champs[0]));
     if (n > 1)
-        SpinHttpPort->setValue(zr8::atol32(champs[1]));
+        SpinHttpPort->setValeur(zr8::atol32(champs[1]));
     if (n > 2)
         EditUser->setText(zr8::versQString(champs[2]));
     if (n > 3)
@@ -82,6 +83,7 @@ void TFormCamera::BtnSelAlarmeClick()
     selecteur.Masques = "*.wav";
     selecteur.RemplitListe();
     ExecuteModal(ClasseFiche::TFormListeFic, selecteur);
-    if (!selecteur.ChoixFichier.empty())
-        EditMsgAudio->setText(zr8::versQString(selecteur.ChoixFichier));
+    const std::string choix = selecteur.ChoixAdmis(zr8::CaracteresDe(ParametresCamera::ChampMessageAudio));
+    if (!choix.empty())
+        EditMsgAudio->setText(zr8::versQString(choix));
 }

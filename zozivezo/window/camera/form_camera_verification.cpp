@@ -12,6 +12,7 @@
 #include "libs/store/capacites_modele.h"
 #include "libs/store/langue.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/window/camera/filtres_camera.h"
 #include "zozivezo/window/camera/form_camera.h"
 
@@ -55,7 +56,7 @@ std::string TFormCamera::conflitCamera() const
             return Message(48, zr8::ansi("Libellé déjà utilisé")) + "\r\n";
         if (autre.Active() && zr8::equalsNoCase(autre.DossierStockage(), dossier))
             return Message(49, zr8::ansi("Dossier déjà utilisé par")) + ": " + autre.Libelle() + "\r\n";
-        if (cbActive->isChecked() && autre.Active() && std::abs(autre.PortRtspUnicast() - SpinRtspPortUnicast->value()) <= 1 &&
+        if (cbActive->isChecked() && autre.Active() && std::abs(autre.PortRtspUnicast() - SpinRtspPortUnicast->valeur().value_or(0)) <= 1 &&
             modeleThermique(autre))
             return "doublon port rtsp unicast : " + std::to_string(autre.PortRtspUnicast()) + "\r\n";
     }
@@ -101,6 +102,11 @@ bool TFormCamera::questionsEnregistrement()
 
 bool TFormCamera::VerifieCamera()
 {
+    if (!zr8::PortsAdmis({zr8::portSaisi(SpinHttpPort, LabelHttpPort->text()),
+                          zr8::portSaisi(SpinRtspPort, LabelRtspPort->text()),
+                          zr8::portSaisi(SpinRtspPortUnicast, LabelRtspPortUnicast->text()),
+                          zr8::portSaisi(spinPortTemperature, LabelPortTemperature->text())}))
+        return false;
     // A label of dots only would name the storage folder's parent: refused as an empty one.
     std::string lignes = LibelleRefuse(texteDeVerification(EditLibelle)) ? legende(LabelLibelle) : std::string();
     const std::string conflit = conflitCamera();

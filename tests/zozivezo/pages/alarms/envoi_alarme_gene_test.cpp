@@ -20,6 +20,8 @@
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
+#include "tests/support/saisies_ports.h"
 
 namespace {
 
@@ -161,6 +163,46 @@ TEST_F(PageTransmetteur, TheKeyAndTheTwoDigitNumberEdits)
     EXPECT_EQ(R().PortSmtp(), 2525);
 }
 
+TEST_F(PageTransmetteur, AForcedSmtpPortTakesOneTo65535AndTheRestIsRefusedAtOk)
+{
+    for (const bool force : {true, false}) {
+        for (const CasPort& cas : CasPorts()) {
+            SCOPED_TRACE((force ? "forced <- " : "not forced <- ") + cas.saisi.toStdString());
+            R().FixeForcePortSmtp(force ? 1 : 0);
+            R().FixePortSmtp(25);
+            TFormEnvoiAlarmeGene& p = Ouvre();
+            const std::string avant = octetsDeEnvoiAlarmeGene(R());
+            messages.shown.clear();
+            TapePort(p.EditPortSmtp, cas.saisi);
+            EXPECT_EQ(p.EditPortSmtp->text(), cas.saisi) << "nothing cut as it is typed";
+            ASSERT_TRUE(p.DonneesModifiees);
+            // Not forced, the port is not used and 0 ("none", as a new record holds) is taken too.
+            const bool accepte = cas.accepte || (!force && cas.saisi == "0");
+            EXPECT_EQ(p.ValideDonnees(false), accepte);
+            if (accepte) {
+                EXPECT_TRUE(messages.shown.empty());
+                EXPECT_EQ(R().PortSmtp(), cas.saisi.toInt());
+                continue;
+            }
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].texte, TextePortRefuse(ansi("Forcer le port SMTP"), force ? 1 : 0, 65535));
+            EXPECT_EQ(octetsDeEnvoiAlarmeGene(R()), avant);
+            EXPECT_TRUE(p.DonneesModifiees);
+        }
+    }
+}
+
+TEST_F(PageTransmetteur, TheTestMailRefusesAForcedPortOutOfRange)
+{
+    TFormEnvoiAlarmeGene& p = Ouvre();
+    p.cbForcePortSmtp->setChecked(true);
+    p.EditPortSmtp->setText("99999");
+    p.BoutonTestMailClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].numeroMessage, 110);
+    EXPECT_TRUE(selections.demandes.empty()) << "no test dialog";
+}
+
 TEST_F(PageTransmetteur, TheDeviceListsFollowTheModels)
 {
     const std::pair<int32_t, int32_t> modeles[] = {{0, 4}, {13, 2}, {4, 3}, {2, 1}};
@@ -259,6 +301,25 @@ TEST_F(PageTransmetteur, EachSoundButtonFillsItsOwnEdit)
     EXPECT_TRUE(p.DonneesModifiees);
     paires[0].first->OnClick(paires[0].first); // the picker cancelled: the edit keeps its file
     EXPECT_EQ(p.EditMsgAudioAlarme->text(), "son0.wav");
+}
+
+TEST_F(PageTransmetteur, ASoundWhoseNameTheRecordCannotHoldWholeIsRefusedNeverCut)
+{
+    TFormEnvoiAlarmeGene& p = Ouvre();
+    const std::string nom31 = std::string(27, 'm') + ".wav";
+    for (const std::string& nom : {nom31, nom31.substr(1)})
+        selections.etapes.push_back([nom](QDialog& d) {
+            dynamic_cast<TFormListeFic&>(d).ChoixFichier = nom;
+            return int(QDialog::Accepted);
+        });
+    p.BtnMsgAudioAlarme->OnClick(p.BtnMsgAudioAlarme);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, TexteNomTropLong(nom31, 30));
+    EXPECT_EQ(p.EditMsgAudioAlarme->text(), "");
+    p.BtnMsgAudioAlarme->OnClick(p.BtnMsgAudioAlarme);
+    EXPECT_EQ(p.EditMsgAudioAlarme->text().toStdString(), nom31.substr(1)) << "30 characters: the whole field";
+    ASSERT_TRUE(p.ValideDonnees(false));
+    EXPECT_EQ(R().MsgAudioAlarme(), nom31.substr(1));
 }
 
 TEST_F(PageTransmetteur, ASaveRebuildsTheTreeWithNoNodeSelected)

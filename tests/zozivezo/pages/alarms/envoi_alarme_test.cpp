@@ -19,6 +19,7 @@
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/grille_hebdo.h"
 #include "zozivezo/pages/selections.h"
 #include "libs/store/nouveaux_enregistrements.h"
@@ -81,6 +82,14 @@ protected:
                 entrees.fixeEntier(i, TamponSelectionListe::Valeur2, choix[i].second);
             }
             picker.NbSelection = int32_t(choix.size());
+            return int(QDialog::Accepted);
+        });
+    }
+    // The instruction file picker answered with this file name.
+    void ChoisitConsignes(const std::string& nom)
+    {
+        selections.etapes.push_back([nom](QDialog& d) {
+            dynamic_cast<TFormListeFic&>(d).ChoixFichier = nom;
             return int(QDialog::Accepted);
         });
     }
@@ -336,6 +345,22 @@ TEST_F(PageRegle, TheInstructionFilePickerListsTextFilesWithoutItsAddButton)
     EXPECT_TRUE(p.DonneesModifiees);
 }
 
+TEST_F(PageRegle, AnInstructionFileNameTheRuleCannotHoldWholeIsRefusedAtThePicker)
+{
+    R(1).FixeFichierConsignes("ronde.txt");
+    TFormEnvoiAlarme& p = Ouvre(1);
+    const std::string long31 = ansi("consignes_très_longues_nuit.txt");
+    ASSERT_EQ(long31.size(), 31u);
+    ChoisitConsignes(long31);
+    p.BtnMsgAudioAlarmeSysClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].numeroMessage, 111);
+    EXPECT_EQ(messages.shown[0].texte, TexteNomTropLong(long31, 30));
+    EXPECT_NE(messages.shown[0].texte.find("30"), std::string::npos);
+    EXPECT_EQ(p.EditFichierConsignes->text(), "ronde.txt") << "the field keeps its file";
+    EXPECT_FALSE(p.DonneesModifiees);
+}
+
 TEST_F(PageRegle, ARenameMovesTheRuleToItsSortedPlace)
 {
     TFormEnvoiAlarme& p = Ouvre(1);
@@ -385,7 +410,9 @@ TEST_F(PageRegle, GoldenRoundTripOfARule)
     p.rbIoGeneralOn->setChecked(true);
     ScripteListe({{1, 0}});
     p.BtnDestAjtClick();
-    p.EditFichierConsignes->setText(QString::fromUtf8("consignes_très_longues_nuit_hiver.txt"));
+    const std::string consignes = ansi("consignes_très_longue_nuit.txt"); // 30 characters: the whole field
+    ChoisitConsignes(consignes);
+    p.BtnMsgAudioAlarmeSysClick();
     p.EditLibelle->setText("ALARME 1");
     PlanningHebdo planning{};
     AppliqueSelection(planning, 0, 28, 75, true, 1);
@@ -401,9 +428,9 @@ TEST_F(PageRegle, GoldenRoundTripOfARule)
     PoseEntier(o, 2011, 2);
     PoseEntier(o, 1931, 1);
     PoseEntier(o, 2019, 1);
-    PoseTexte(o, 2028, ansi("consignes_très_longues_nuit_hi"));
+    PoseTexte(o, 2028, consignes);
     EXPECT_EQ(octetsDeEnvoiAlarme(R(1)), o);
-    EXPECT_TRUE(p.DonneesModifiees) << "the file name shown is longer than the one stored";
+    EXPECT_FALSE(p.DonneesModifiees) << "the file name is stored whole";
 }
 
 } // namespace

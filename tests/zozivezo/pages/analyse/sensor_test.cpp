@@ -88,17 +88,22 @@ TEST_F(PagesAnalyse, TheSaveAsksWhenAskedAndNoDropsTheEdits)
     EXPECT_EQ(Cam(0).SeuilMouvement(), 60);
 }
 
-TEST_F(PagesAnalyse, OnlyAnH264CameraOffersTheSimplifiedDetectionAndAnotherKeepsItsStoredFlagUnchanged)
+TEST_F(PagesAnalyse, OnlyAnH264CameraOffersTheSimplifiedDetectionAndAnotherIsSavedWithoutIt)
 {
-    Camera(2, 12, "CAM2", 1, 0).FixeDetectionSimplifiee(1);
+    Camera(2, 12, "CAM2", 1, 0).FixeDetectionSimplifiee(1); // left from when it was H.264
     OuvreSensor(12);
     EXPECT_TRUE(sensor->cbDetectionSimplifiee->isHidden());
     EXPECT_FALSE(sensor->cbDetectionSimplifiee->isChecked());
-    EXPECT_FALSE(sensor->DonneesModifiees) << "the page is unchanged after its load";
+    EXPECT_TRUE(sensor->DonneesModifiees) << "the stale flag differs from the hidden box";
+    EXPECT_TRUE(sensor->ButtonOk->isVisible());
+    ASSERT_TRUE(sensor->ValideDonnees(false));
+    EXPECT_EQ(Cam(2).DetectionSimplifiee(), 0);
+    EXPECT_FALSE(sensor->DonneesModifiees);
+    OuvreSensor(12);
+    EXPECT_FALSE(sensor->DonneesModifiees) << "nothing left to clear";
     sensor->cbDetection->toggle();
     ASSERT_TRUE(sensor->ValideDonnees(false));
-    EXPECT_EQ(Cam(2).DetectionSimplifiee(), 1) << "a save of another field keeps the flag";
-    EXPECT_FALSE(sensor->DonneesModifiees);
+    EXPECT_EQ(Cam(2).DetectionSimplifiee(), 0);
 
     OuvreSensor(IdH264);
     EXPECT_FALSE(sensor->cbDetectionSimplifiee->isHidden());

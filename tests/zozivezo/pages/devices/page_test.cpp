@@ -13,6 +13,8 @@
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_fic.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
+#include "tests/support/saisies_ports.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/recherche.h"
@@ -201,20 +203,27 @@ TEST_F(PagePeripherique, PickersFillTheCameraAndTheSoundMessage)
     Tables().ParametresCameras[1].FixePortHttp(8081);
     Ouvre(1);
     ScriptePicker({11});
-    const std::string nom31(31, 'n');
-    selections.etapes.push_back([&](QDialog& d) {
-        auto& f = dynamic_cast<TFormListeFic&>(d);
-        EXPECT_EQ(f.Masques, "*.wav");
-        f.ChoixFichier = nom31;
-        return int(QDialog::Accepted);
-    });
+    const std::string nom31(31, 'n'), nom30(30, 'n');
+    for (const std::string* nom : {&nom31, &nom30})
+        selections.etapes.push_back([nom](QDialog& d) {
+            auto& f = dynamic_cast<TFormListeFic&>(d);
+            EXPECT_EQ(f.Masques, "*.wav");
+            f.ChoixFichier = *nom;
+            return int(QDialog::Accepted);
+        });
     page->BtnSelCamClick();
+    page->BtnMsgEntreeClick(0); // longer than the record's 30 characters: refused, never cut
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, TexteNomTropLong(nom31, 30));
+    EXPECT_EQ(page->Lignes[0].DynEditMsgEntree->text(), "");
+    messages.shown.clear();
     page->BtnMsgEntreeClick(0);
-    ASSERT_EQ(selections.demandes,
-              (std::vector<ClasseFiche>{ClasseFiche::TFormListeCams, ClasseFiche::TFormListeFic}));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(selections.demandes, (std::vector<ClasseFiche>{ClasseFiche::TFormListeCams, ClasseFiche::TFormListeFic,
+                                                             ClasseFiche::TFormListeFic}));
     EXPECT_EQ(page->IdCameraChoisie, 11);
     EXPECT_EQ(page->EditIp->text(), "10.0.0.2");
-    EXPECT_EQ(page->SpinPort->value(), 8081);
+    EXPECT_EQ(page->SpinPort->valeur(), 8081);
     EXPECT_EQ(page->EditLibelleCam->text(), "CAM2");
     page->ButtonOkClick();
     EXPECT_EQ(D(1).IdCamera(), 11);
@@ -299,6 +308,35 @@ TEST_F(PagePeripherique, ARenameTakesTheLabelsFileAlongAndAsksBeforeReplacingAno
     Etat().Dossiers.RepDonnees.clear();
 }
 
+TEST_F(PagePeripherique, ThePortTakesOneTo65535AndTheRestIsRefusedAtOk)
+{
+    Ouvre(1);
+    ChoisitModele(2); // a device with its own web page: the port is the user's
+    page->EditLibelle->setText("Boitier");
+    page->ButtonOkClick();
+    ASSERT_TRUE(messages.shown.empty()) << Texte(0);
+    for (const CasPort& cas : CasPorts()) {
+        SCOPED_TRACE(cas.saisi.toStdString());
+        Ouvre(1);
+        ASSERT_TRUE(page->SpinPort->isEnabled());
+        const std::string avant = OctetsDe(D(1));
+        messages.shown.clear();
+        TapePort(page->SpinPort->edit(), cas.saisi);
+        EXPECT_EQ(page->SpinPort->text(), cas.saisi);
+        ASSERT_TRUE(page->DonneesModifiees);
+        EXPECT_EQ(page->ValideDonnees(false), cas.accepte);
+        if (cas.accepte) {
+            EXPECT_TRUE(messages.shown.empty()) << Texte(0);
+            EXPECT_EQ(D(1).PortHttp(), cas.saisi.toInt());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].texte, TextePortRefuse("Port", 1, 65535));
+        EXPECT_EQ(OctetsDe(D(1)), avant);
+        EXPECT_TRUE(page->DonneesModifiees);
+    }
+}
+
 TEST_F(PagePeripherique, ShortcutArgumentVectors)
 {
     std::vector<std::vector<std::string>> lances;
@@ -316,7 +354,7 @@ TEST_F(PagePeripherique, ShortcutArgumentVectors)
     page->BtnShortcutClick();
     ChoisitModele(2);         // the port spin edit
     page->EditIp->setText("10.9.9.9");
-    page->SpinPort->setValue(80);
+    page->SpinPort->setValeur(80);
     page->BtnShortcutClick();
     EXPECT_EQ(page->IdCameraChoisie, 0);
     using V = std::vector<std::string>;
@@ -373,7 +411,7 @@ TEST_F(PagePeripherique, GoldenRoundTrip)
     page->cbDistant->click();
     page->EditIpBis->setText("192.168.10.20");
     page->cbFenetreAlarme->setChecked(false);
-    page->SpinPort->setValue(8080);
+    page->SpinPort->setValeur(8080);
     ChoisitModele(3);
     page->SpinInputs->setValue(33);
     page->SpinOutputs->setValue(17);
@@ -382,7 +420,7 @@ TEST_F(PagePeripherique, GoldenRoundTrip)
     page->Lignes[0].DynEtatIn->setCurrentIndex(1);
     page->Lignes[5].DynEditTxtEntree->setText(QString(85, 'T'));
     selections.etapes.push_back([](QDialog& d) {
-        dynamic_cast<TFormListeFic&>(d).ChoixFichier = std::string(31, 's');
+        dynamic_cast<TFormListeFic&>(d).ChoixFichier = std::string(30, 's');
         return int(QDialog::Accepted);
     });
     page->BtnMsgEntreeClick(32);

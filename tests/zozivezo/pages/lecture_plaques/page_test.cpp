@@ -8,7 +8,9 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "tests/support/octets_enregistrement.h"
+#include "tests/support/saisies_ports.h"
 #include "tests/zozivezo/pages/lecture_plaques/fixture_plaques.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 
 namespace {
 
@@ -245,6 +247,34 @@ TEST_F(Page, TheCheckRefusesLimitsAndPictureCounts)
         if (!c.accepte) {
             EXPECT_EQ(OctetsDe(Cam()), avant) << c.nom;
             EXPECT_EQ(Titre(0), "Erreur") << c.nom;
+        }
+    }
+}
+
+TEST_F(Page, TheWiegandPortTakesOneTo65535WhileWiegandIsTicked)
+{
+    for (const bool wiegand : {true, false}) {
+        for (const CasPort& cas : CasPorts()) {
+            SCOPED_TRACE((wiegand ? "Wiegand <- " : "no Wiegand <- ") + cas.saisi.toStdString());
+            Cam().FixeWiegandPlaques(wiegand ? 1 : 0);
+            Cam().FixePortWiegand(9000);
+            Ouvre();
+            messages.shown.clear();
+            const std::string avant = OctetsDe(Cam());
+            TapePort(page->PortWiegand, cas.saisi);
+            EXPECT_EQ(page->PortWiegand->text(), cas.saisi);
+            ASSERT_TRUE(page->DonneesModifiees);
+            // Without Wiegand the port is not used: 0 ("none") is taken too.
+            const bool accepte = cas.accepte || (!wiegand && cas.saisi == "0");
+            EXPECT_EQ(page->ValideDonnees(false), accepte);
+            if (accepte) {
+                EXPECT_TRUE(messages.shown.empty());
+                EXPECT_EQ(Cam().PortWiegand(), cas.saisi.toInt());
+                continue;
+            }
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].texte, TextePortRefuse("Wiegand : Port", wiegand ? 1 : 0, 65535));
+            EXPECT_EQ(OctetsDe(Cam()), avant);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "fixture_pages.h"
 #include "tests/support/temp_folder.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/recorder/form_record.h"
 
 namespace {
@@ -263,6 +264,33 @@ TEST_F(PageEnregistreur, TheFileChosenUnderTheDrivesBecomesRecorderText)
         EXPECT_EQ(f.EditFicGeneral->text(), "\\\\srv\\partage\\G.CSV");
     }
     EXPECT_TRUE(f.DonneesModifiees);
+}
+
+TEST_F(PageEnregistreur, AFileWhoseRecorderTextTheRecordCannotHoldWholeIsRefused)
+{
+    TempFolder lecteurs;
+    ScopedEnv drives("ZR8_DRIVES", lecteurs.path().string());
+    EnregistreurAvec({}, 16);
+    TFormRecord& f = charge();
+    QString choix;
+    f.ChoixFichier = [&](QWidget*, const QString&, const QString&) { return choix; };
+    // "c:\" and ".csv" around the folder names: 200 characters fit the record, 201 do not.
+    for (const std::size_t longueur : {200u, 201u}) {
+        const std::string nom(longueur - 7, 'g');
+        boites.shown.clear();
+        choix = QString::fromStdString((lecteurs / "c" / nom).string());
+        f.BtnSelRepClick();
+        const std::string texte = "c:\\" + nom + ".csv";
+        ASSERT_EQ(texte.size(), longueur);
+        if (longueur == 200) {
+            EXPECT_TRUE(boites.shown.empty());
+            EXPECT_EQ(f.EditFicGeneral->text().toStdString(), texte);
+            continue;
+        }
+        ASSERT_EQ(boites.shown.size(), 1u);
+        EXPECT_EQ(boites.shown[0].texte, zr8::TexteNomTropLong(texte, 200));
+        EXPECT_EQ(f.EditFicGeneral->text().size(), 200) << "the field keeps the earlier file";
+    }
 }
 
 } // namespace

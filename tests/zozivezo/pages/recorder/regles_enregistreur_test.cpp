@@ -78,8 +78,8 @@ TEST(FichierCsv, AppendsTheExtensionUnlessTheNameEndsWithIt)
         {".csv", ".csv.csv"}, // nothing before the extension
         {"a.cs", "a.cs.csv"},
         {"a.Csv", "a.Csv"},
-        {long250, std::string(200, 'a') + ".csv"},
-        {std::string(196, 'a') + ".csv" + "zz", std::string(196, 'a') + ".csv"}, // cut first
+        {long250, long250 + ".csv"}, // never cut: the page refuses what its record cannot hold
+        {std::string(196, 'a') + ".csvzz", std::string(196, 'a') + ".csvzz.csv"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(NomFichierCsv(c.choisi), c.attendu) << c.choisi;

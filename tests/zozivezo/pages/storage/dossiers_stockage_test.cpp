@@ -6,6 +6,7 @@
 #include "fixture_stockage.h"
 #include "tests/support/selections_scriptees.h"
 #include "zozivezo/pages/d_choix_dossier.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST_F(DossiersStockage, EachButtonPicksItsFolderUnderTheDrivesRoot)
         ASSERT_TRUE(f.AfficheDonnees());
     }
     EXPECT_TRUE(boites.shown.empty()) << "a refusal shows no box";
+}
+
+TEST_F(DossiersStockage, AFolderTheRecordCannotHoldWholeIsRefusedAtThePickAndTyped200AtMost)
+{
+    // "d:\\" and 196 characters make the 200 the record keeps; one more is refused, not cut.
+    for (const std::size_t longueur : {200u, 201u}) {
+        const std::string nom(longueur - 3, 'x');
+        fs::create_directories(disques / "d" / nom);
+        boites.shown.clear();
+        Repond([&] { return disques / "d" / nom; });
+        page->BtnSelRepClick();
+        if (longueur == 200) {
+            EXPECT_TRUE(boites.shown.empty());
+            EXPECT_EQ(page->EditRep->text().toStdString(), "d:\\" + nom);
+            continue;
+        }
+        ASSERT_EQ(boites.shown.size(), 1u);
+        EXPECT_EQ(boites.shown[0].texte, zr8::TexteNomTropLong("d:\\" + nom, 200));
+        EXPECT_EQ(page->EditRep->text().size(), 200) << "the edit keeps its folder";
+    }
+    page->EditRep->clear();
+    QTest::keyClicks(page->EditRep, QString(201, 'y'));
+    EXPECT_EQ(page->EditRep->text().size(), 200) << "no more characters than the record keeps, as typed";
 }
 
 TEST_F(DossiersStockage, ACancelledDialogChangesNothingAndWritesNoLine)

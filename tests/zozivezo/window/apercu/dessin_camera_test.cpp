@@ -38,6 +38,11 @@ protected:
         c.FixeId(5);
         c.FixeLibelle("CAM1");
         c.FixeAdresse("127.0.0.1");
+        // The ports as the store's load gives them: a port of 0 is refused at the page's Ok.
+        c.FixePortHttp(80);
+        c.FixePortRtsp(554);
+        c.FixePortRtspUnicast(10000);
+        c.FixePortTemperature(22136);
         Tables().NbCameras = 1;
         InstalleDessinApercu(&dessin);
     }

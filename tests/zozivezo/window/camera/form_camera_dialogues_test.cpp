@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "page_camera_fixture.h"
+#include "zozivezo/pages/frame/saisies_admises.h"
 #include "zozivezo/pages/d_param_tourelle.h"
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
@@ -67,7 +68,7 @@ TEST_F(DialoguesPageCamera, AWholePickFillsThePageAndIsDeleted)
     page->BoutonRechercheCamerasClick();
     EXPECT_EQ(rechercheComplete, 0);
     EXPECT_EQ(page->EditAdresseIp->text(), "10.0.0.77");
-    EXPECT_EQ(page->SpinHttpPort->value(), 8081);
+    EXPECT_EQ(page->SpinHttpPort->valeur(), 8081);
     EXPECT_EQ(page->EditUser->text(), "admin");
     EXPECT_EQ(page->EditMdp->text(), "motdepasse");
     EXPECT_EQ(page->ModeleChoisi(), 1);
@@ -97,7 +98,7 @@ TEST_F(DialoguesPageCamera, APartialEmptyOrMissingPickAppliesOnlyTheFieldsItHold
         EXPECT_EQ(page->EditAdresseIp->text(), c.adresse);
         EXPECT_EQ(page->EditUser->text(), c.login);
         EXPECT_EQ(page->EditMdp->text(), c.mdp);
-        EXPECT_EQ(page->SpinHttpPort->value(), c.port);
+        EXPECT_EQ(page->SpinHttpPort->valeur(), c.port);
         EXPECT_EQ(page->ModeleChoisi(), 0);
         EXPECT_FALSE(fs::exists(*FichierChoixCamera()));
     }
@@ -186,6 +187,20 @@ TEST_F(DialoguesPageCamera, TheAudioMessagePickerListsTheSoundsBesideTheWindowAn
     EXPECT_EQ(lignes, QStringList({"Porte.WAV", "System.wav", "alarme.wav"}));
     EXPECT_EQ(page->EditMsgAudio->text(), "Porte.WAV");
     EXPECT_TRUE(page->DonneesModifiees);
+}
+
+TEST_F(DialoguesPageCamera, AnAudioMessageWhoseNameTheRecordCannotHoldWholeIsRefused)
+{
+    const std::string nom31 = std::string(27, 'a') + ".wav";
+    FixeExecuteurModal([&](ClasseFiche, QDialog& d) {
+        dynamic_cast<TFormListeFic&>(d).ChoixFichier = nom31;
+        return int(QDialog::Accepted);
+    });
+    page->BtnSelAlarmeClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, TexteNomTropLong(nom31, 30));
+    EXPECT_EQ(page->EditMsgAudio->text(), "");
+    EXPECT_FALSE(page->DonneesModifiees);
 }
 
 TEST(SelecteurFichiers, MasksListInTurnAndAnEmptyFieldEndsTheListing)

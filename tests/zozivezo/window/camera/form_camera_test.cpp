@@ -34,10 +34,10 @@ TEST_F(PageCamera, GoldenSaveWritesExactlyTheChangedControls)
     page->EditUser->setText("admin");
     page->EditMdp->setText("secret");
     page->ComboBoxEntree->setCurrentIndex(2);
-    page->SpinHttpPort->setValue(8080);
-    page->SpinRtspPort->setValue(8554);
-    page->SpinRtspPortUnicast->setValue(10002);
-    page->spinPortTemperature->setValue(22137);
+    page->SpinHttpPort->setValeur(8080);
+    page->SpinRtspPort->setValeur(8554);
+    page->SpinRtspPortUnicast->setValeur(10002);
+    page->spinPortTemperature->setValeur(22137);
     page->LstFamillesCam->setCurrentIndex(7);
     page->EditCheminStockage->setText("C:\\Stockage\\Autre");
     page->EditCheminStockageBis->setText("d:\\bis2\\cam9");

@@ -64,16 +64,16 @@ TEST_F(ReglesPageCamera, TheChecksRefuseConflictsAndMissingFieldsInOneBox)
         {"unicast next to an active thermal camera", [](auto&, TFormCamera& p, ParametresCamera& a) {
              a.FixeIndexModele(ModeleThermique);
              a.FixePortRtspUnicast(555);
-             p.SpinRtspPortUnicast->setValue(554);
+             p.SpinRtspPortUnicast->setValeur(554);
          }, false, refus + "doublon port rtsp unicast : 555\r\n"},
         {"unicast equal to a non-thermal camera", [](auto&, TFormCamera& p, ParametresCamera& a) {
              a.FixePortRtspUnicast(554);
-             p.SpinRtspPortUnicast->setValue(554);
+             p.SpinRtspPortUnicast->setValeur(554);
          }, true, ""},
         {"unicast next to an inactive thermal camera", [](auto&, TFormCamera& p, ParametresCamera& a) {
              a.FixeIndexModele(ModeleThermique);
              a.FixeActive(0);
-             p.SpinRtspPortUnicast->setValue(9999);
+             p.SpinRtspPortUnicast->setValeur(9999);
          }, true, ""},
         {"label of one dot", [](auto&, TFormCamera& p, ParametresCamera&) { p.EditLibelle->setText("."); }, false,
          manque + ansi("Libellé") + "\r\n"},
