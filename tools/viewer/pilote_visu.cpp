@@ -89,8 +89,7 @@ void AnnoncePorts()
     if (annonces)
         return;
     annonces = true;
-    std::printf("port recorder: %d\nport reload: %d\n", Visu().PortServeur, Visu().PortConfiguration);
-    std::fflush(stdout);
+    std::fprintf(stderr, "port recorder: %d\nport reload: %d\n", Visu().PortServeur, Visu().PortConfiguration);
 }
 
 int PiloteVisu(QTimer& pilote, const std::function<void(QWidget* fenetre)>& pas)

@@ -32,7 +32,7 @@ void SauveEcran(const QString& sortie);
 // Says on the standard output which program folder (ZR8_ROOT) the run works on, "root: <folder>",
 // so that a screenshot run's log shows the data its pictures were taken on.
 void AnnonceRacine();
-// Says on the standard output, once, the recorder and reload ports the viewer read from the
+// Says on the standard error, once, the recorder and reload ports the viewer read from the
 // recorder record ("port recorder: 6000"), so that a screenshot run's log shows the ports its
 // pictures may show (scripts/check-captures holds them to the demo's).
 void AnnoncePorts();
