@@ -58,6 +58,25 @@ TablesLangue& Langue()
 std::string Libelle(int numero, std::string_view defaut) { return texte(Langue().LibellesLangue, numero, defaut); }
 std::string Message(int numero, std::string_view defaut) { return texte(Langue().MessagesLangue, numero, defaut); }
 
+std::string RemplitTexte(std::string_view modele, const std::vector<std::string>& arguments)
+{
+    std::string texte;
+    std::size_t suivant = 0;
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        const char marque = modele[i] == '%' && i + 1 < modele.size() ? modele[i + 1] : '\0';
+        if (marque == '%') {
+            texte += '%';
+            ++i;
+        } else if ((marque == 's' || marque == 'd') && suivant < arguments.size()) {
+            texte += arguments[suivant++];
+            ++i;
+        } else {
+            texte += modele[i];
+        }
+    }
+    return texte;
+}
+
 std::string CodeLangue(std::string_view langue)
 {
     std::string code(langue.substr(0, 2));

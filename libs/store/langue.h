@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr int NbLibellesLangue = 400;
 constexpr int NbMessagesLangue = 150;
@@ -31,6 +32,10 @@ TablesLangue& Langue();
 // Label or message `numero` (from 1), or `defaut` when the table has no text for it.
 std::string Libelle(int numero, std::string_view defaut);
 std::string Message(int numero, std::string_view defaut);
+
+// A language-table text with each "%s" or "%d" replaced by the next argument in turn and "%%"
+// by "%"; a mark beyond the arguments stays as it is. The arguments are never read as a format.
+std::string RemplitTexte(std::string_view modele, const std::vector<std::string>& arguments);
 
 // The code of a language name: its first two letters in lower case ("Francais" -> "fr").
 std::string CodeLangue(std::string_view langue);

@@ -1,6 +1,7 @@
-// zr8_camera_mjpeg [--size=WxH] [--rate=N] [--filter=F] [--scene=G] [--quality=Q] ADDRESS PORT:
+// zr8_camera_mjpeg [--size=WxH] [--rate=N] [--filter=F | --clock] [--scene=G] [--quality=Q] ADDRESS PORT:
 // the demo MJPEG camera. Serves ffmpeg's test pattern (10 pictures a second, 640 x 480 by
-// default, an optional ffmpeg video filter drawn over it), or the ffmpeg filter graph G, as an
+// default, an optional ffmpeg video filter drawn over it; --clock burns the current time in, as
+// the demo's cameras show it), or the ffmpeg filter graph G, as an
 // HTTP multipart JPEG stream to every client that connects, at once, as an IP camera does; Q is
 // the JPEG quantiser (2 to 31). Ends with the program that started it, or when ffmpeg ends.
 #include <sys/socket.h>
@@ -23,6 +24,11 @@
 
 namespace {
 
+// The current time in the picture's top-left corner, white on black.
+constexpr std::string_view FiltreHorloge =
+    "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:fontsize=40:fontcolor=white:box=1:"
+    "boxcolor=black:boxborderw=8:x=8:y=8:text='%{localtime\\:%T}'";
+
 struct Options {
     ReglagesSource source;
     std::string adresse;
@@ -42,6 +48,8 @@ std::optional<Options> litOptions(int argc, char** argv)
             o.source.Cadence = zr8::parseInt32(a.substr(7)).value_or(0);
         else if (a.rfind("--filter=", 0) == 0)
             o.source.Filtre = a.substr(9);
+        else if (a == "--clock")
+            o.source.Filtre = FiltreHorloge;
         else if (a.rfind("--scene=", 0) == 0)
             o.source.Scene = a.substr(8);
         else if (a.rfind("--quality=", 0) == 0)
@@ -55,7 +63,7 @@ std::optional<Options> litOptions(int argc, char** argv)
     }
     const bool qualite = o.source.Qualite == 0 || (o.source.Qualite >= 2 && o.source.Qualite <= 31);
     if (position != 2 || o.port < 0 || o.port > 65535 || o.source.Cadence < 1 || o.source.Cadence > 60 || !qualite) {
-        std::fprintf(stderr, "usage: zr8_camera_mjpeg [--size=WxH] [--rate=1..60] [--filter=F] [--scene=G] "
+        std::fprintf(stderr, "usage: zr8_camera_mjpeg [--size=WxH] [--rate=1..60] [--filter=F | --clock] [--scene=G] "
                              "[--quality=2..31] ADDRESS PORT\n");
         return std::nullopt;
     }

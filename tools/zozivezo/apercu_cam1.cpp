@@ -31,15 +31,6 @@ ApercuCam1::ApercuCam1(const char* capture, const std::vector<int32_t>& autres)
     InstalleDessinApercu(&dessin_);
 }
 
-namespace {
-
-// The current time burnt into the picture, as scripts/demo-cameras starts the settings demo's cameras.
-constexpr const char* HorlogeDemo =
-    "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:fontsize=40:fontcolor=white:box=1:"
-    "boxcolor=black:boxborderw=8:x=8:y=8:text='%{localtime\\:%T}'";
-
-} // namespace
-
 bool ApercuCam1::sert(int32_t id, const std::filesystem::path& programme)
 {
     const int index = ChercheCamera(id);
@@ -54,7 +45,7 @@ bool ApercuCam1::sert(int32_t id, const std::filesystem::path& programme)
         return true;
     servis_.push_back(adresse + ":" + port);
     serveurs_.push_back(std::make_unique<zr8::ChildProgram>(
-        programme, std::vector<std::string>{std::string("--filter=") + HorlogeDemo, adresse, port}, std::filesystem::path{},
+        programme, std::vector<std::string>{"--clock", adresse, port}, std::filesystem::path{},
         std::vector<std::string>{zr8::parentLifetimeEntry(::getpid())}));
     return zr8::test::AttendEcoute(uint16_t(camera.PortHttp()));
 }

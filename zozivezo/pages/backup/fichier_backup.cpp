@@ -52,29 +52,6 @@ bool CheminBackupTropLong(const fs::path& dossier)
     return cheminTexte(CheminBackup(dossier)).size() > LongueurMaxCheminBackup;
 }
 
-std::string FormateTexte(std::string_view format, std::string_view argument)
-{
-    std::string texte;
-    bool remplace = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size()) {
-            if (format[i + 1] == '%') {
-                texte += '%';
-                ++i;
-                continue;
-            }
-            if (format[i + 1] == 's' && !remplace) {
-                texte += argument;
-                remplace = true;
-                ++i;
-                continue;
-            }
-        }
-        texte += format[i];
-    }
-    return texte;
-}
-
 std::string TexteOuvertureImpossible(const fs::path& fichier, int erreur)
 {
     return TexteFichierImpossible("open", fichier, erreur);

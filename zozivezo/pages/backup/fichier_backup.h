@@ -23,8 +23,6 @@ std::filesystem::path CheminBackup(const std::filesystem::path& dossier);
 // characters: the folder is refused, since a cut path would name another folder.
 bool CheminBackupTropLong(const std::filesystem::path& dossier);
 
-// `format` with its first "%s" replaced by `argument` and each "%%" by "%" (Windows-1252 texts).
-std::string FormateTexte(std::string_view format, std::string_view argument);
 
 // The text the class library gives when a file cannot be opened, with the system's text of
 // `erreur` (an errno value): Cannot open file "<path>". <system text>

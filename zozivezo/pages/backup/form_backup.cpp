@@ -197,7 +197,7 @@ bool TFormBackup::SauveConfiguration()
     const fs::path dossier = cheminDe(EditRep->text());
     const std::string nomDossier = zr8::depuisQString(EditRep->text());
     auto creationImpossible = [&] {
-        zr8::Boite(FormateTexte(message(MessageCreationImpossible, "Impossible de créer le dossier %s"), nomDossier),
+        zr8::Boite(RemplitTexte(message(MessageCreationImpossible, "Impossible de créer le dossier %s"), {nomDossier}),
               message(MessageErreurOperation, "Erreur pendant l'opération"), zr8::BoiteOk, MessageCreationImpossible);
         return false;
     };

@@ -11,24 +11,6 @@ namespace zr8 {
 
 namespace {
 
-// The language table's text with each "%s" or "%d" replaced by the next argument in turn; the
-// arguments are never read as a format.
-std::string remplit(const std::string& modele, const std::vector<std::string>& arguments)
-{
-    std::string texte;
-    std::size_t suivant = 0;
-    for (std::size_t i = 0; i < modele.size(); ++i) {
-        const bool marque = modele[i] == '%' && i + 1 < modele.size() && (modele[i + 1] == 's' || modele[i + 1] == 'd');
-        if (marque && suivant < arguments.size()) {
-            texte += arguments[suivant++];
-            ++i;
-        } else {
-            texte += modele[i];
-        }
-    }
-    return texte;
-}
-
 void refuse(std::string texte, int numero)
 {
     Boite(std::move(texte), Message(18, "Erreur"), BoiteOk, numero);
@@ -49,7 +31,7 @@ PortSaisi portSaisi(const QLineEdit* champ, const QString& nom, int32_t min, int
 std::string TextePortRefuse(const std::string& nom, int32_t min, int32_t max)
 {
     const std::string modele = Message(110, ansi("« %s » : le port doit être un nombre de %d à %d. Rien n'est enregistré."));
-    return remplit(modele, {nom, std::to_string(min), std::to_string(max)});
+    return RemplitTexte(modele, {nom, std::to_string(min), std::to_string(max)});
 }
 
 bool PortsAdmis(const std::vector<PortSaisi>& champs)
@@ -72,7 +54,7 @@ std::string TexteNomTropLong(const std::string& nom, std::size_t limite)
     const std::string modele =
         Message(111, ansi("Le nom « %s » est trop long : %d caractères au plus. Choisissez un fichier ou un dossier au "
                           "nom plus court."));
-    return remplit(modele, {nom, std::to_string(limite)});
+    return RemplitTexte(modele, {nom, std::to_string(limite)});
 }
 
 bool NomFichierAdmis(const std::string& nom, std::size_t limite)

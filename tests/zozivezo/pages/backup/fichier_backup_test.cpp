@@ -41,14 +41,6 @@ TEST(FichierBackup, APathLongerThan255CharactersIsRefused)
     EXPECT_EQ(CheminBackup("/tmp/b/").string(), "/tmp/b/backup_quelvo.xml") << "no second separator";
 }
 
-TEST(FichierBackup, MessageFormatsTakeTheFolderAtTheirFirstS)
-{
-    EXPECT_EQ(FormateTexte("Impossible de créer le dossier %s", "/x"), "Impossible de créer le dossier /x");
-    EXPECT_EQ(FormateTexte("%s: 100%% (%s)", "a%sb"), "a%sb: 100% (%s)");
-    EXPECT_EQ(FormateTexte("sans marque", "/x"), "sans marque");
-    EXPECT_EQ(FormateTexte("fin %", "/x"), "fin %");
-}
-
 TEST(ScanBackupXml, NestedElementsRunThePathDownAndBack)
 {
     Trace t;
