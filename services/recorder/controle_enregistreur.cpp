@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/clock.h"
 #include "services/recorder/reponses_controle.h"
 #include "services/recorder/requete_enregistreur.h"
 #include "services/recorder/sortie_client.h"
@@ -51,6 +52,8 @@ void ServeControle(int fd, std::string texte, const ContexteTransferts& c)
         c.journal.Ecrit("control " + texte.substr(0, q->longueur));
         texte.erase(0, q->longueur);
         const ReponseControleServie r = RepondControle(*q, c.cameras, c.disques);
+        if (c.retardControleMs > 0)
+            (c.horloge ? *c.horloge : zr8::clock()).sleepMs(c.retardControleMs);
         for (const std::string& envoi : r.envois)
             if (!EnvoieTout(sortie, envoi, c.arret))
                 return;

@@ -129,7 +129,8 @@ void ServeurEnregistreur::Sert(int fd)
         return ServeRequetePonctuelle(fd, texte,
                                       {cameras_, disques, parametres_.donnees, journal_, arret_, &horloge_, parametres_.gardeMs});
     if (r.genre == GenreRequete::Controle)
-        return ServeControle(fd, std::move(texte), {cameras_, disques, parametres_.donnees, journal_, arret_});
+        return ServeControle(fd, std::move(texte), {cameras_, disques, parametres_.donnees, journal_, arret_, &horloge_,
+                                                    parametres_.gardeMs, parametres_.retardControleMs});
     if (r.genre == GenreRequete::Poussee) {
         const std::size_t entete = MotPoussee.size() + r.fichier.size() + 1;
         return RecoitPoussee(r.fichier, {fd, texte.substr(std::min(entete, texte.size())), parametres_.reception,

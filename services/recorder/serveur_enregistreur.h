@@ -34,6 +34,7 @@ struct ParametresServeur {
     std::filesystem::path reception; // where pushed parameter files go; empty: refused
     int64_t coupureSon = 0; // a sound connection is closed after that many bytes; 0 never
     Hostilite hostile = Hostilite::Aucune; // the answers it spoils are garbage
+    int64_t retardControleMs = 0; // each playback query is answered that long late (a loaded recorder)
 };
 
 class ServeurEnregistreur {

@@ -31,6 +31,7 @@ struct ContexteTransferts {
     // The slow-link answers: their clock (nullptr: the process clock) and the keep-alive gap.
     zr8::Clock* horloge = nullptr;
     int64_t gardeMs = 2000;
+    int64_t retardControleMs = 0; // a playback query's answer waits that long first
 };
 
 // Answers the whole request `texte` on `fd`; the caller closes the connection afterwards.

@@ -42,14 +42,6 @@ template <class Change> void PourChaqueVoieMosaique(Change change)
         SousVerrouVoie(voie, change);
 }
 
-std::string TexteDate(std::chrono::year_month_day d)
-{
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%02u-%02u-%04d", static_cast<unsigned>(d.day()),
-                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
-    return texte;
-}
-
 } // namespace
 
 VitesseJauge VitesseDeJauge(int position)
@@ -61,6 +53,14 @@ VitesseJauge VitesseDeJauge(int position)
     if (position > 5 && position <= 20)
         return {static_cast<double>(position - 4), "x " + std::to_string(position - 4)};
     return {};
+}
+
+std::string TexteDateLecture(std::chrono::year_month_day d)
+{
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%02u-%02u-%04d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+    return texte;
 }
 
 ControleMagneto* ControleMagnetoCourant()
@@ -297,7 +297,7 @@ void ControleMagneto::BoutonPrecedentClick()
 
 void ControleMagneto::DateVersPosition()
 {
-    const std::string date = TexteDate(vue_.DateMagneto());
+    const std::string date = TexteDateLecture(vue_.DateMagneto());
     ModifiePositionMagneto([&date](PositionLecture& p) { p.DateMagneto = date; });
 }
 
@@ -312,6 +312,12 @@ void ControleMagneto::AllerALaPremiereHeure()
         AfficheJourneeMagneto(true);
 }
 
+void ControleMagneto::FixeJour(std::chrono::year_month_day jour)
+{
+    vue_.FixeDateMagneto(jour);
+    DateVersPosition();
+}
+
 void ControleMagneto::DateMagnetoChange()
 {
     ArreteLecture();
@@ -322,27 +328,30 @@ void ControleMagneto::DateMagnetoChange()
 
 void ControleMagneto::AvanceMinuteLecture()
 {
+    const PositionLecture p = PositionMagneto();
+    const bool heureSuivante = p.Minute >= 59;
+    const bool jourSuivant = heureSuivante && p.Heure >= 23;
+    // The next moment is written whole before the panes are let go: each reads the position as
+    // soon as its flag is cleared, while the hour's repaint below still waits for the recorders.
+    if (jourSuivant)
+        FixeJour(std::chrono::sys_days(vue_.DateMagneto()) + std::chrono::days(1));
+    ModifiePositionMagneto([&p, heureSuivante, jourSuivant](PositionLecture& q) {
+        q.Seconde = 0;
+        q.Minute = heureSuivante ? 0 : p.Minute + 1;
+        q.Heure = jourSuivant ? 0 : p.Heure + (heureSuivante ? 1 : 0);
+    });
     PourChaqueVoieMosaique([](FicheVoie& f) {
         f.MinuteTerminee = 0;
         f.AvancementMinute = 1.0;
     });
-    PositionLecture p = PositionMagneto();
-    if (p.Minute < 59) {
-        ModifiePositionMagneto([](PositionLecture& q) {
-            q.Seconde = 0;
-            q.Minute += 1;
-        });
-        timerFlagDebutPlay_->Demarre();
-    } else if (p.Heure < 23) {
-        ModifiePositionMagneto([](PositionLecture& q) { q.Seconde = q.Minute = 0; });
-        ChoisitHeure(p.Heure + 1, false, true);
-        timerFlagDebutPlay_->Demarre();
-    } else {
-        ModifiePositionMagneto([](PositionLecture& q) { q.Seconde = q.Minute = q.Heure = 0; });
+    if (jourSuivant) {
         ArreteLecture();
-        vue_.FixeDateMagneto(std::chrono::sys_days(vue_.DateMagneto()) + std::chrono::days(1));
         AllerALaPremiereHeure();
         DemarreLecture();
+    } else {
+        if (heureSuivante)
+            ChoisitHeure(p.Heure + 1, false, true);
+        timerFlagDebutPlay_->Demarre();
     }
     Rafraichit();
 }

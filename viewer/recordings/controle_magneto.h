@@ -104,6 +104,9 @@ public:
     void BoutonSuivantClick();
     void BoutonPrecedentClick();
     void DateMagnetoChange();
+    // The played day on the date picker and in the position's date, without the picker's change
+    // handler: the 23:59 roll-over and the keypad's day steps go on from the picker's day.
+    void FixeJour(std::chrono::year_month_day jour);
     void ChangementCurseur(CurseurLecture c);
     void SourisBas(CurseurLecture c);
     void SourisDeplace(CurseurLecture c);
@@ -150,6 +153,9 @@ private:
     bool secondesRecentes_ = false;
     int64_t tempsSecondes_ = 0;
 };
+
+// A day as the position's date text, "dd-mm-yyyy".
+std::string TexteDateLecture(std::chrono::year_month_day jour);
 
 // True when a pane 0..15 shows the camera `nom` of the camera table entry `camera` with that
 // entry's recorder address.

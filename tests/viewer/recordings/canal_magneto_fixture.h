@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "services/recorder/minute_en_cours.h"
+#include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
 #include "support/temp_folder.h"
 #include "viewer/panes/table_voies.h"
@@ -250,6 +251,21 @@ protected:
         FixePositionMagneto(p);
         return true;
     }
+    // The recorder stand-in serving CAM1's recordings on loopback, its log in recorder.log;
+    // `retardControleMs`: each playback query answered that late.
+    std::unique_ptr<ServeurEnregistreur> EnregistreurCam1(int64_t retardControleMs = 0)
+    {
+        CameraServie camera;
+        camera.libelle = "CAM1";
+        camera.stockage = "c:\\rec\\CAM1";
+        ParametresServeur p;
+        p.disques = disques();
+        p.donnees = dossier / "DONNEES";
+        p.retardControleMs = retardControleMs;
+        auto serveur =
+            std::make_unique<ServeurEnregistreur>(p, std::vector<CameraServie>{camera}, journal, zr8::clock());
+        return serveur->Demarre() ? std::move(serveur) : nullptr;
+    }
     std::string Trace(int voie) { return zr8::test::readFile(FichierTrace(voie, ThMagnetoVoie::UniteTrace)); }
     fs::path disques() const { return dossier.path() / "drives"; }
 
@@ -257,6 +273,7 @@ protected:
     zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier.path() / "run").string()};
     zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier.path() / "drives").string()};
+    JournalEnregistreur journal{dossier / "recorder.log"};
     std::map<int, std::unique_ptr<HorlogeCanal>> horloges;
     std::array<std::atomic<int>, 16> logos{};
     std::vector<std::unique_ptr<ThMagnetoVoie>> canaux; // stopped before the clocks go

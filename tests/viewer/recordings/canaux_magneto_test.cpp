@@ -5,7 +5,6 @@
 
 #include <regex>
 
-#include "services/recorder/serveur_enregistreur.h"
 
 using namespace magneto_test;
 
@@ -127,19 +126,12 @@ TEST_F(CanalMagnetoTest, TwoPanesAtSpeedSixteenEndTheirMinuteTogether)
 TEST_F(CanalMagnetoTest, MinutesFetchedFromTheRecorderPlayLikeLocalOnes)
 {
     Minutes("CAM1", CodecFlux::H264, "P4000,-");
-    JournalEnregistreur journal{dossier / "recorder.log"};
-    CameraServie camera;
-    camera.libelle = "CAM1";
-    camera.stockage = "c:\\rec\\CAM1";
-    ParametresServeur p;
-    p.disques = disques();
-    p.donnees = dossier / "DONNEES";
-    ServeurEnregistreur serveur(p, {camera}, journal, zr8::clock());
-    ASSERT_TRUE(serveur.Demarre());
+    const auto serveur = EnregistreurCam1();
+    ASSERT_TRUE(serveur);
 
     Visu().Mots.EnregistreurLocal = 0;
     Voie(0, "CAM1", 2);
-    Lit(0, [&](FicheVoie& f) { return f.PortEnregistreur = serveur.Port(); });
+    Lit(0, [&](FicheVoie& f) { return f.PortEnregistreur = serveur->Port(); });
     HorlogeCanal& h = Horloge(0);
     Demarre(0);
     ASSERT_TRUE(AvanceMinute({0}));

@@ -14,6 +14,7 @@
 #include <regex>
 
 #include "lecture_lente_fixture.h"
+#include "vue_magneto_inerte.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "tests/support/recorder/media_test.h"
 #include "services/recorder/serveur_enregistreur.h"
@@ -44,31 +45,6 @@ std::size_t Occurrences(const std::string& texte, const std::string& motif)
         ++n;
     return n;
 }
-
-// The controls' widgets and timers, reduced to what a started playback needs.
-class VueArretee final : public VueMagneto {
-public:
-    void Montre(const EtatCommandesMagneto&) override {}
-    int Curseur(CurseurLecture) const override { return 0; }
-    void FixeCurseur(CurseurLecture, int) override {}
-    int LargeurCurseur(CurseurLecture) const override { return 600; }
-    int GaucheCurseurMinute() const override { return 0; }
-    std::chrono::year_month_day DateMagneto() const override
-    {
-        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{14}};
-    }
-    void FixeDateMagneto(std::chrono::year_month_day) override {}
-};
-
-class MinuteurInerte final : public MinuteurMagneto {
-public:
-    void Demarre() override { actif_ = true; }
-    void Arrete() override { actif_ = false; }
-    bool Actif() const override { return actif_; }
-
-private:
-    bool actif_ = false;
-};
 
 // A pane's real video panel behind the pane switch of the main window.
 class PanneauReel final : public SortiePanneau {
