@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -25,6 +26,7 @@
 #include "viewer/shell/arbre/arbre_lecteur.h"
 #include "viewer/base/langues.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/lecture/commandes_magneto.h"
 #include "viewer/base/trace_visu.h"
 #include "viewer/shell/arbre/choix_mosaique.h"
 
@@ -97,14 +99,14 @@ std::string TitreLive()
                                                                                         : "Monitoring";
 }
 
-std::string DateDuJour()
+std::chrono::year_month_day JourDuJour()
 {
     const std::time_t maintenant = static_cast<std::time_t>(Modes().Maintenant());
     std::tm jour{};
     localtime_r(&maintenant, &jour);
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%02d-%02d-%04d", jour.tm_mday, jour.tm_mon + 1, jour.tm_year + 1900);
-    return texte;
+    return std::chrono::year_month_day{std::chrono::year{jour.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(jour.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(jour.tm_mday)}};
 }
 
 // Steps 1 and 2 of the live switch: side windows away, every pane record emptied.
@@ -273,7 +275,11 @@ void InitModeMagneto(TLecteurPrincipale& form)
     RelanceVoies(0);
     VideVoiesMagneto();
     form.FlagCycle->setEnabled(false);
-    FixeDateMagneto(DateDuJour());
+    // The picker too: the midnight roll-over and the keypad's day steps go on from its day.
+    if (form.Commandes)
+        form.Commandes->Controle().FixeJour(JourDuJour());
+    else
+        FixeDateMagneto(TexteDateLecture(JourDuJour()));
     OublieJourneeChargee();
     ChoisitHeure(0, false, false);
     ChoisitMosaique(MosaiqueMagneto, 0, 0);

@@ -1,9 +1,12 @@
 // The playback tools on the main window (Qt's offscreen platform, scripted boxes, fake clock):
 // the three bookmark buttons, the comparison button's open flag and "Accès magnéto" from a
-// live pane.
+// live pane, with the day steps after it.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+
+#include <QDate>
 
 #include "controls/qjv_bouton.h"
 #include "support/fake_clock.h"
@@ -18,6 +21,8 @@
 #include "viewer/shell/lecture/commandes_magneto.h"
 #include "viewer/shell/fenetre_lecteur_test.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/commandes_axe.h"
+#include "viewer/recordings/controle_magneto.h"
 
 using namespace zr8::test;
 
@@ -185,6 +190,35 @@ TEST_F(AccesMagneto, PlaysThePanesCameraFromOneMinuteAgo)
         EXPECT_EQ(Moment(), c.attendu) << c.heure << ":" << c.minute;
         EXPECT_EQ(Lecteur().ModeLive, 0);
         EXPECT_STREQ(TableVoies[0].NomCamera, "CAM2");
+    }
+}
+
+// An earlier playback left the date picker on another day; "Accès magnéto" plays today and puts
+// the picker there too, so that the 23:59 roll-over and the keypad's previous hour across
+// midnight step from the played day.
+TEST_F(AccesMagneto, TheRollOverAndTheKeypadDayStepGoOnFromThePlayedDay)
+{
+    struct Cas {
+        int heure, minute;
+        std::function<void()> pas; // the step from the played minute
+        const char* attendu;
+        unsigned jourChoisi;
+    };
+    ControleMagneto& controle = f->Commandes->Controle();
+    const Cas cas[] = {
+        {23, 59, [&] { controle.AvanceMinuteLecture(), controle.AvanceMinuteLecture(); }, "06-03-2026 00:00:00", 6},
+        {0, 30, [&] { f->Clavier->Execute(1, 0); }, "04-03-2026 23:00:00", 4}};
+    for (const Cas& c : cas) {
+        Lecteur().ModeLive = 0;
+        f->Commandes->Date->setDate(QDate(2026, 2, 20)); // the user's day of an earlier playback
+        Cameras();
+        TableVoies[3].CleCamera = 41;
+        Acces(5, c.heure, c.minute);
+        EXPECT_EQ(static_cast<unsigned>(f->Commandes->DateMagneto().day()), 5u) << "the picker on the played day";
+        c.pas();
+        EXPECT_EQ(Moment(), c.attendu);
+        EXPECT_EQ(static_cast<unsigned>(f->Commandes->DateMagneto().day()), c.jourChoisi);
+        EXPECT_EQ(static_cast<unsigned>(f->Commandes->DateMagneto().month()), 3u);
     }
 }
 
