@@ -63,7 +63,7 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
 }
 
 // Playback of the recorded hour on four panes, faster, paused, stepped picture by picture forward
-// and back, then back to live.
+// and back, stopped, then back to live.
 TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
 {
     Visu visu;
@@ -112,6 +112,11 @@ TEST(ParcoursVisu, PlaybackOfAnHourThenBackToLive)
                 }
             }
         }
+        // Stopped, the window still covers the screen exactly: the playback row, Play back in
+        // Stop's place, has not widened it.
+        ASSERT_TRUE(p.Clique("Stop"));
+        ASSERT_TRUE(p.Attend([&] { return Texte(p, "LabelEtatPlay") == "STOP"; }, "STOP shown", 10000));
+        EXPECT_TRUE(p.Attend(CouvreEcran, "the main window maximised after Stop, its title bar on the screen", 5000));
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
         ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "pictures in the live panes"));

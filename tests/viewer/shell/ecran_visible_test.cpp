@@ -1,5 +1,6 @@
 // The main window as a new user sees it on a 1280 x 800 screen, in live and in playback, with the
-// look applied: no stray caption, no cut text, no misplaced control, readable texts.
+// look applied: no stray caption, no cut text, no misplaced control, readable texts, and a
+// playback row that never widens the window past the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QScrollBar>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "controls/qj_panel.h"
 
@@ -19,6 +22,7 @@
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/panes/habillage_lecteur.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/lecture/commandes_magneto.h"
 
 namespace {
 
@@ -203,6 +207,47 @@ TEST_F(EcranVisible_, TitleLabelsDoNotTouch)
         EXPECT_LE(libelles[i]->x() + libelles[i]->width() + 3, libelles[i - 1]->x())
             << libelles[i]->text().toStdString() << " reaches " << libelles[i - 1]->text().toStdString();
     EXPECT_EQ(libelles[0]->x(), titre->width() - 110) << "\"P\" keeps its place";
+}
+
+} // namespace
+
+namespace {
+
+// Play, the speed, Pause and Stop with every right granted, with and without DirectX: the
+// playback row, which then fills the screen's width, never widens the maximised window past the
+// screen (Play and Stop take turns in it).
+TEST_F(EcranVisible_, PlaybackControlsNeverWidenTheWindowPastTheScreen)
+{
+    Cameras(4);
+    const QSize ecran = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (uint8_t directX : {0, 1}) {
+        Visu().Mots.ModeDirectX = directX;
+        TLecteurPrincipale& f = Fenetre();
+        InitModeLive(f, 1, true);
+        InitModeMagneto(f);
+        ToutAccorde(f);
+        ApplyLook(f);
+        f.showMaximized();
+        const auto clic = [](TQJBouton* b) { b->OnClick(b); };
+        const std::pair<const char*, std::function<void()>> etapes[] = {
+            {"Play", [&] { clic(f.BoutonPlay); }},
+            {"x 16", [&] { f.Commandes->JaugeVitesse->setValue(20); }},
+            {"Pause", [&] { clic(f.BoutonPause); }},
+            {"Stop", [&] { clic(f.BoutonStop); }},
+            {"Play again", [&] { clic(f.BoutonPlay); }},
+            {"Stop again", [&] { clic(f.BoutonStop); }}};
+        for (const auto& [etape, action] : etapes) {
+            action();
+            for (int passe = 0; passe < 3; ++passe)
+                QApplication::processEvents();
+            const std::string etat = std::string(etape) + (directX ? ", DirectX" : "");
+            EXPECT_LE(f.frameGeometry().width(), ecran.width()) << etat;
+            EXPECT_LE(f.frameGeometry().height(), ecran.height()) << etat;
+        }
+        EXPECT_EQ(f.Commandes->LabelEtatPlay->text(), "STOP");
+        fenetre.reset();
+    }
+    Visu().Mots.ModeDirectX = 0;
 }
 
 } // namespace

@@ -157,6 +157,13 @@ void CommandesMagneto::Montre(const EtatCommandesMagneto& e)
     LabelEtatPlay->setText(QString::fromStdString(e.LabelEtatPlay));
     LabelVitesse->setText(QString::fromStdString(e.LabelVitesse));
     LabelHeure->setText(QString::fromStdString(e.LabelHeure));
+    // Play and Stop take turns in one row that fills the screen's width: the one going away is
+    // hidden before the other shows, else for a moment the row holds both and the window widens
+    // past the screen for good.
+    if (!e.PlayVisible)
+        c_.BoutonPlay->hide();
+    if (!e.StopVisible)
+        c_.BoutonStop->hide();
     c_.BoutonPlay->setVisible(e.PlayVisible);
     c_.BoutonStop->setVisible(e.StopVisible);
     c_.BoutonPause->SetEnabled(e.PauseActif);
