@@ -351,10 +351,13 @@ TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndRele
     TableVoies[0].DecodeurLectureOuvert = 1;
     HorlogeCanal& h = Horloge(0);
     ThMagnetoVoie& canal = Demarre(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // 5 s of the channel's time
+    // However long the start takes on a loaded machine, the turn takes the pane's hand-off
+    // buffers and then waits for the decoder, showing nothing.
+    ASSERT_TRUE(zr8::test::waitUntil([] { return TableVoies[0].Remise.Libre() != nullptr; }))
+        << "the turn took the pane's hand-off buffers";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // 5 s of the channel's time at least
     EXPECT_EQ(h.NombreImages(), 0u);
     EXPECT_FALSE(canal.DecodeurPris);
-    EXPECT_NE(TableVoies[0].Remise.Libre(), nullptr) << "the turn took the pane's hand-off buffers";
     Lit(0, [](FicheVoie& f) { return f.LectureActive = 0; });
     ASSERT_TRUE(zr8::test::waitUntil([] { return TableVoies[0].Remise.Libre() == nullptr; }))
         << "a turn that never got the decoder gives the pane's hand-off buffers back too";
