@@ -3,13 +3,15 @@
 // each playback query 100 ms late (24 queries). The channel, let go by the advance, opens the
 // minute of the position it reads: 11:00, never 10:00 under the label 11:00.
 #include "canal_magneto_fixture.h"
-#include "vue_magneto_inerte.h"
+#include "support/vue_magneto_inerte.h"
 
 #include "viewer/panes/table_cameras.h"
 #include "viewer/recordings/barre_heures.h"
 #include "viewer/recordings/controle_magneto.h"
 
 using namespace magneto_test;
+using zr8::test::MinuteurInerte;
+using zr8::test::VueMagnetoInerte;
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(CanalMagnetoTest, TheNextHourIsWrittenBeforeThePaneIsLetGo)
     NombreVoiesMosaique = 1;
     ModifiePositionMagneto([](PositionLecture& q) { q.Minute = 59; });
 
-    VueArretee vue;
+    VueMagnetoInerte vue;
     MinuteurInerte horlogeTimer;
     FabriqueMinuteurs minuteurs = [](int, bool, std::function<void()>) { return std::make_unique<MinuteurInerte>(); };
     LiensMagneto liens;

@@ -14,7 +14,7 @@
 #include <regex>
 
 #include "lecture_lente_fixture.h"
-#include "vue_magneto_inerte.h"
+#include "support/vue_magneto_inerte.h"
 #include "services/recorder/fixtures_minutes.h"
 #include "tests/support/recorder/media_test.h"
 #include "services/recorder/serveur_enregistreur.h"
@@ -35,6 +35,8 @@
 
 namespace fs = std::filesystem;
 using namespace lente_test;
+using zr8::test::MinuteurInerte;
+using zr8::test::VueMagnetoInerte;
 
 namespace {
 
@@ -155,7 +157,7 @@ TEST_F(LectureReduite, FourHandedOverPanesPlayTheirReducedPicturesAndMoveToTheNe
     Visu().PortServeur = serveur.Port();
     Live().FluiditeMjpeg = 4;
 
-    VueArretee vue;
+    VueMagnetoInerte vue;
     MinuteurInerte horlogeTimer;
     FabriqueMinuteurs minuteurs = [](int, bool, std::function<void()>) { return std::make_unique<MinuteurInerte>(); };
     ControleMagneto controle(vue, minuteurs, horlogeTimer, zr8::clock());

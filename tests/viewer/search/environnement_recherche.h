@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "support/gui_app.h"
 #include "support/scripted_messages.h"
+#include "support/vue_magneto_inerte.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/recordings/controle_magneto.h"
@@ -25,28 +26,8 @@
 #include "viewer/base/sections_critiques.h"
 
 namespace recherche_test {
-
-class MinuteurNul final : public MinuteurMagneto {
-public:
-    void Demarre() override { actif_ = true; }
-    void Arrete() override { actif_ = false; }
-    bool Actif() const override { return actif_; }
-
-private:
-    bool actif_ = false;
-};
-
-class VueNulle final : public VueMagneto {
-public:
-    void Montre(const EtatCommandesMagneto&) override {}
-    int Curseur(CurseurLecture) const override { return 0; }
-    void FixeCurseur(CurseurLecture, int) override {}
-    int LargeurCurseur(CurseurLecture) const override { return 100; }
-    int GaucheCurseurMinute() const override { return 0; }
-    std::chrono::year_month_day DateMagneto() const override { return date; }
-    void FixeDateMagneto(std::chrono::year_month_day d) override { date = d; }
-    std::chrono::year_month_day date{};
-};
+using zr8::test::MinuteurInerte;
+using zr8::test::VueMagnetoInerte;
 
 class EnvironnementRecherche : public ::testing::Test {
 protected:
@@ -78,7 +59,7 @@ protected:
         // The main window's mosaic choice, as the viewer ties it to the opening.
         LiensOuvertureResultat().ChoisitMosaique = [](int code) { ChoisitMosaique(code, 0, 0); };
         controle = std::make_unique<ControleMagneto>(
-            vue, [](int, bool, std::function<void()>) { return std::make_unique<MinuteurNul>(); }, horlogeTimer,
+            vue, [](int, bool, std::function<void()>) { return std::make_unique<MinuteurInerte>(); }, horlogeTimer,
             zr8::clock());
     }
     ~EnvironnementRecherche() override
@@ -104,8 +85,8 @@ protected:
     zr8::test::ScopedEnv execution{"ZR8_RUNTIME_DIR", (dossier / "run").string()};
     zr8::test::ScopedEnv lecteurs{"ZR8_DRIVES", (dossier / "drives").string()};
     zr8::test::ScriptedMessages messages;
-    VueNulle vue;
-    MinuteurNul horlogeTimer;
+    VueMagnetoInerte vue;
+    MinuteurInerte horlogeTimer;
     std::unique_ptr<ControleMagneto> controle;
 };
 

@@ -1,22 +1,22 @@
 #pragma once
-// The playback controls' widgets and timers reduced to what a started playback needs: cursors at
-// 0, the date picker on 14 December 2026, timers that never fire.
+// The playback controls' widgets and timers reduced to what the controller needs in a test:
+// cursors at 0, a date picker that keeps the day it is given, timers that never fire.
 #include <chrono>
 
 #include "viewer/recordings/controle_magneto.h"
 
-class VueArretee final : public VueMagneto {
+namespace zr8::test {
+
+class VueMagnetoInerte final : public VueMagneto {
 public:
     void Montre(const EtatCommandesMagneto&) override {}
     int Curseur(CurseurLecture) const override { return 0; }
     void FixeCurseur(CurseurLecture, int) override {}
     int LargeurCurseur(CurseurLecture) const override { return 600; }
     int GaucheCurseurMinute() const override { return 0; }
-    std::chrono::year_month_day DateMagneto() const override
-    {
-        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::month{12}, std::chrono::day{14}};
-    }
-    void FixeDateMagneto(std::chrono::year_month_day) override {}
+    std::chrono::year_month_day DateMagneto() const override { return date; }
+    void FixeDateMagneto(std::chrono::year_month_day d) override { date = d; }
+    std::chrono::year_month_day date{};
 };
 
 class MinuteurInerte final : public MinuteurMagneto {
@@ -28,3 +28,5 @@ public:
 private:
     bool actif_ = false;
 };
+
+} // namespace zr8::test
