@@ -19,7 +19,6 @@ constexpr int64_t PeriodeAffichageMs = 40;
 constexpr int64_t IntervalleEchantillonMs = 1000;
 constexpr int SecondesHorlogeReculee = 100;
 constexpr int SecondesAvantEcranSansImage = 5;
-constexpr int32_t PingRepondu = 2;
 
 std::atomic<DessinApercu*> dessinInstalle{nullptr};
 
@@ -143,7 +142,8 @@ void TH_AffichageReglage::PeintApercu()
         return;
     }
     const ReglagesProgramme& reglages = Etat().Reglages;
-    if (reglages.PingAvantConnexion != 0 && reglages.EtatPing != PingRepondu) {
+    // A camera that could not be pinged was connected all the same: its pictures show.
+    if (reglages.PingAvantConnexion != 0 && reglages.EtatPing != PingRepondu && reglages.EtatPing != PingImpossible) {
         if (dessin)
             dessin->SansReponse();
         return;
