@@ -130,10 +130,14 @@ ApercuVu RegardeCam1(TFormReglage& f)
     auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
     if (!page)
         return vu;
-    const auto montree = [page] { return page->Image->pixmap().toImage(); };
+    // The camera's picture, not a grey placeholder.
+    const auto montree = [page] {
+        const QImage image = page->Image->pixmap().toImage();
+        return image.isNull() || image.pixelColor(2, 2) == QColor(128, 128, 128) ? QImage() : image;
+    };
     vu.image = zr8::test::attend([&] { return !montree().isNull(); }, 20000);
     const QImage premiere = montree();
-    vu.mouvement = vu.image && zr8::test::attend([&] { return montree() != premiere; }, 20000);
+    vu.mouvement = vu.image && zr8::test::attend([&] { return !montree().isNull() && montree() != premiere; }, 20000);
     return vu;
 }
 
