@@ -29,6 +29,7 @@
 
 #include "parcours_reglages.h"
 #include "platform/ping.h"
+#include "platform/process.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
@@ -136,32 +137,6 @@ bool boucleActive()
     ::_exit(EchecProgramme);
 }
 
-// The environment of the run inside: this one, with the account's home, runtime and temporary
-// folders in `dossier` and the result file named.
-std::vector<std::string> environnementDedans(const fs::path& dossier, const fs::path& issue)
-{
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v(*e);
-        if (!v.starts_with("HOME=") && !v.starts_with("TMPDIR=") && !v.starts_with("XDG_") && !v.starts_with("DISPLAY="))
-            env.push_back(v);
-    }
-    env.push_back("HOME=" + dossier.string());
-    env.push_back("TMPDIR=" + dossier.string());
-    env.push_back("XDG_RUNTIME_DIR=" + dossier.string());
-    env.push_back(std::string(VariableDedans) + "=" + issue.string());
-    return env;
-}
-
-std::vector<char*> pointeurs(std::vector<std::string>& textes)
-{
-    std::vector<char*> p;
-    for (std::string& t : textes)
-        p.push_back(t.data());
-    p.push_back(nullptr);
-    return p;
-}
-
 TEST(ParcoursReglages, AnOrdinaryAccountThatMayNotPingSeesCam1)
 {
     if (const char* issue = std::getenv(VariableDedans)) {
@@ -179,8 +154,11 @@ TEST(ParcoursReglages, AnOrdinaryAccountThatMayNotPingSeesCam1)
     const fs::path issue = dossier / "issue";
     std::string programme = fs::read_symlink("/proc/self/exe").string();
     std::vector<std::string> arguments{programme, std::string("--gtest_filter=") + Cas};
-    std::vector<std::string> env = environnementDedans(dossier.path(), issue);
-    std::vector<char*> argv = pointeurs(arguments), envp = pointeurs(env);
+    // The account's home, runtime and temporary folders in `dossier`; the result file named.
+    const std::string d = dossier.path().string();
+    std::vector<std::string> env = zr8::environmentWith(
+        {"HOME=" + d, "TMPDIR=" + d, "XDG_RUNTIME_DIR=" + d, std::string(VariableDedans) + "=" + issue.string()});
+    std::vector<char*> argv = zr8::argvPointers(arguments), envp = zr8::argvPointers(env);
 
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
