@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 namespace zr8 {
 
@@ -33,13 +34,13 @@ struct SocketIcmp {
 };
 
 // The datagram socket where allowed, else the raw one; the reason when both are refused.
-bool ouvre(SocketIcmp& s, std::string& erreur)
+bool ouvre(const PingeurIcmp::OuvreSocket& ouvreSocket, SocketIcmp& s, std::string& erreur)
 {
-    s.fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_ICMP);
+    s.fd = ouvreSocket(SOCK_DGRAM);
     if (s.fd >= 0)
         return true;
     const int errDatagramme = errno;
-    s.fd = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    s.fd = ouvreSocket(SOCK_RAW);
     if (s.fd >= 0) {
         s.brut = true;
         return true;
@@ -120,6 +121,13 @@ bool attendReponse(const SocketIcmp& s, const in_addr& cible, uint16_t id, uint1
 
 } // namespace
 
+PingeurIcmp::PingeurIcmp()
+    : ouvre_([](int type) { return ::socket(AF_INET, type | SOCK_CLOEXEC, IPPROTO_ICMP); })
+{
+}
+
+PingeurIcmp::PingeurIcmp(OuvreSocket ouvre) : ouvre_(std::move(ouvre)) {}
+
 ResultatPing PingeurIcmp::Ping(const std::string& adresse, int delaiMs)
 {
     ResultatPing r;
@@ -130,7 +138,7 @@ ResultatPing PingeurIcmp::Ping(const std::string& adresse, int delaiMs)
         return r;
     }
     SocketIcmp s;
-    if (!ouvre(s, r.Erreur))
+    if (!ouvre(ouvre_, s, r.Erreur))
         return r;
     const int ttl = Ttl;
     ::setsockopt(s.fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
@@ -146,5 +154,18 @@ ResultatPing PingeurIcmp::Ping(const std::string& adresse, int delaiMs)
     r.Repondu = attendReponse(s, cible.sin_addr, id, sequence, delaiMs);
     return r;
 }
+
+namespace {
+std::atomic<Pingeur*> remplacant{nullptr};
+} // namespace
+
+Pingeur& pingeur()
+{
+    static PingeurIcmp systeme;
+    Pingeur* p = remplacant.load();
+    return p ? *p : systeme;
+}
+
+void setPingeur(Pingeur* r) { remplacant = r; }
 
 } // namespace zr8

@@ -3,6 +3,7 @@
 // used where the system allows it to this user (net.ipv4.ping_group_range), else a raw ICMP
 // socket (root); when both are refused the ping fails and says why.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zr8 {
@@ -22,7 +23,22 @@ public:
 // The system's ICMP echo.
 class PingeurIcmp final : public Pingeur {
 public:
+    // Opens an IPv4 ICMP socket of the type (SOCK_DGRAM, SOCK_RAW): the descriptor, or -1 with
+    // errno set, as socket(2).
+    using OuvreSocket = std::function<int(int type)>;
+
+    PingeurIcmp();
+    // With the sockets opened by `ouvre` (tests play a system that refuses them).
+    explicit PingeurIcmp(OuvreSocket ouvre);
     ResultatPing Ping(const std::string& adresse, int delaiMs) override;
+
+private:
+    OuvreSocket ouvre_;
 };
+
+// The ping of code that does not receive one: the system's ICMP echo unless replaced.
+Pingeur& pingeur();
+// Replaces the process ping (nullptr restores the system's). For tests.
+void setPingeur(Pingeur* remplacant);
 
 } // namespace zr8

@@ -48,8 +48,9 @@ std::string withoutExe(std::string_view name)
     return text;
 }
 
-// argv-style pointers to `texts`, ended by a null pointer.
-std::vector<char*> pointers(std::vector<std::string>& texts)
+} // namespace
+
+std::vector<char*> argvPointers(std::vector<std::string>& texts)
 {
     std::vector<char*> result;
     for (std::string& t : texts)
@@ -58,8 +59,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
     return result;
 }
 
-// This process's environment, each entry of `extra` replacing one of the same name.
-std::vector<std::string> environment(const std::vector<std::string>& extra)
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra)
 {
     std::vector<std::string> entries;
     for (char** e = environ; *e; ++e) {
@@ -74,8 +74,6 @@ std::vector<std::string> environment(const std::vector<std::string>& extra)
     entries.insert(entries.end(), extra.begin(), extra.end());
     return entries;
 }
-
-} // namespace
 
 std::optional<fs::path> findProgram(std::string_view name, const std::optional<fs::path>& beside)
 {
@@ -148,9 +146,9 @@ ChildProgram::ChildProgram(const fs::path& program, const std::vector<std::strin
     std::vector<std::string> texts;
     texts.push_back(program.filename().string());
     texts.insert(texts.end(), args.begin(), args.end());
-    std::vector<char*> argv = pointers(texts);
-    std::vector<std::string> entries = environment(extraEnvironment);
-    std::vector<char*> envp = pointers(entries);
+    std::vector<char*> argv = argvPointers(texts);
+    std::vector<std::string> entries = environmentWith(extraEnvironment);
+    std::vector<char*> envp = argvPointers(entries);
     // The program is named by an absolute path: the working folder changes before it starts.
     std::error_code ec;
     const fs::path file = fs::absolute(program, ec);

@@ -17,6 +17,11 @@ namespace zr8 {
 std::optional<std::filesystem::path> findProgram(std::string_view name,
                                                  const std::optional<std::filesystem::path>& beside = std::nullopt);
 
+// argv-style pointers to `texts`, ended by a null pointer (valid while `texts` is unchanged).
+std::vector<char*> argvPointers(std::vector<std::string>& texts);
+// This process's environment, each entry of `extra` ("NAME=value") replacing one of the same name.
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra);
+
 // A started program. The object does not end the program when destroyed.
 class ChildProgram {
 public:

@@ -25,8 +25,8 @@ std::optional<int32_t> slot(const std::string& contenu)
 {
     std::optional<int32_t> n = zr8::parseInt32(contenu);
     if (!n) {
-        AfficheMessage(zr8::ansi("ImporteLibelles : identifiant non numérique \"") + contenu.substr(0, 100) + "\"",
-                       "ImporteLibelles", 0, false);
+        JournaliseMessage(zr8::ansi("ImporteLibelles : identifiant non numérique \"") + contenu.substr(0, 100) + "\"",
+                          "ImporteLibelles");
         return std::nullopt;
     }
     return *n == INT32_MIN ? *n : *n - 1;

@@ -31,11 +31,28 @@ void AfficheMessage(const std::string& message, const std::string& titre, int ty
     EcritTrace(message + "(" + titre + ")");
 }
 
+namespace {
+
+std::string avecErreurSysteme(int32_t numeroErreur, const std::string& message)
+{
+    return numeroErreur != 0 ? message + " " + TexteErreurSysteme(numeroErreur) : message;
+}
+
+} // namespace
+
 void AfficheErreurSysteme(int32_t numeroErreur, const std::string& message, const std::string& titre,
                           int typeBoite, bool boite)
 {
-    std::string texte = message;
-    if (numeroErreur != 0)
-        texte += " " + TexteErreurSysteme(numeroErreur);
-    AfficheMessage(texte, titre, typeBoite, boite);
+    AfficheMessage(avecErreurSysteme(numeroErreur, message), titre, typeBoite, boite);
+}
+
+void JournaliseMessage(const std::string& message, const std::string& titre)
+{
+    EcritJournal(message);
+    EcritTrace(message + "(" + titre + ")");
+}
+
+void JournaliseErreurSysteme(int32_t numeroErreur, const std::string& message, const std::string& titre)
+{
+    JournaliseMessage(avecErreurSysteme(numeroErreur, message), titre);
 }

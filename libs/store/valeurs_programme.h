@@ -26,6 +26,10 @@ struct TCommandeShell {
 
 constexpr int NbMaxCommandesShell = 10;
 
+// The preview's ping of the camera (ReglagesProgramme::EtatPing). Impossible: no ping could be
+// sent (the system refuses ICMP to the account): the preview connects without it.
+enum EtatPingCamera : int32_t { PingAucun = 0, PingEnCours = 1, PingRepondu = 2, PingEchoue = 3, PingImpossible = 4 };
+
 // Values of the program INI and of the start.
 struct ReglagesProgramme {
     std::string TitreProgramme = "ZR8"; // default window caption
@@ -33,7 +37,7 @@ struct ReglagesProgramme {
     std::string AdresseIpLocale;        // the PC's own IPv4 address, at most 20 characters
     uint8_t TriApresAjout = 1;          // the pages sort a table after adding a record
     uint8_t PingAvantConnexion = 1;     // the preview pings the camera before connecting
-    int32_t EtatPing = 0;               // no ping yet
+    int32_t EtatPing = PingAucun;       // an EtatPingCamera
     int32_t DelaiPing = 0;              // ms, 1000 to 20000 once read
     std::array<TCommandeShell, NbMaxCommandesShell> CommandesShell;
     int32_t NbCommandesShell = 0;

@@ -19,7 +19,6 @@ constexpr int64_t PeriodeAffichageMs = 40;
 constexpr int64_t IntervalleEchantillonMs = 1000;
 constexpr int SecondesHorlogeReculee = 100;
 constexpr int SecondesAvantEcranSansImage = 5;
-constexpr int32_t PingRepondu = 2;
 
 std::atomic<DessinApercu*> dessinInstalle{nullptr};
 
@@ -96,9 +95,9 @@ void InstalleDessinApercu(DessinApercu* dessin) { dessinInstalle = dessin; }
 TH_AffichageReglage::TH_AffichageReglage(bool suspendu)
 {
     SetName("affichage");
-    // The rate window starts empty with the thread (zeroed here, on the creating thread, since
-    // the meter belongs to the main thread).
-    MesureDebit().FenetreDebit = {};
+    // The rate measure starts with the thread (here, on the creating thread, since the meter
+    // belongs to the main thread).
+    MesureDebit() = MesureDebitApercu{};
     if (!suspendu)
         Start();
 }
@@ -143,7 +142,8 @@ void TH_AffichageReglage::PeintApercu()
         return;
     }
     const ReglagesProgramme& reglages = Etat().Reglages;
-    if (reglages.PingAvantConnexion != 0 && reglages.EtatPing != PingRepondu) {
+    // A camera that could not be pinged was connected all the same: its pictures show.
+    if (reglages.PingAvantConnexion != 0 && reglages.EtatPing != PingRepondu && reglages.EtatPing != PingImpossible) {
         if (dessin)
             dessin->SansReponse();
         return;
@@ -198,38 +198,59 @@ int SecondesSansImage(TH_AffichageReglage* affichage)
     return ecartMs < 0 ? SecondesHorlogeReculee : int(std::min<int64_t>(ecartMs / 1000, INT32_MAX));
 }
 
+namespace {
+
+// A new measure from this call on: nothing counted before it, no sample yet.
+void redemarreMesure(MesureDebitApercu& m, int64_t maintenant, int32_t compteur)
+{
+    m = MesureDebitApercu{};
+    m.DebutMesureDebit = maintenant;
+    m.DernierCompteur = std::max(compteur, 0);
+}
+
+// The pictures of the window over the time its samples cover, rounded to the nearest.
+int32_t debitFenetre(const MesureDebitApercu& m)
+{
+    int64_t images = 0, duree = 0;
+    for (size_t i = 0; i < m.FenetreDebit.size(); ++i) {
+        images += m.FenetreDebit[i];
+        duree += m.DureesFenetre[i];
+    }
+    return duree > 0 ? int32_t((images * 1000 + duree / 2) / duree) : 0;
+}
+
+} // namespace
+
 int DebitImagesParSeconde()
 {
     MesureDebitApercu& m = MesureDebit();
     const int64_t maintenant = zr8::clock().nowMs();
     const int32_t compteur = compteurImagesApercu();
-    if (m.DebutMesureDebit == 0 || compteur <= 0) {
-        m.DebitMoyen = 0;
-        m.DernierEchantillon = 0;
-        m.DernierCompteur = 0;
-        m.DebutMesureDebit = maintenant;
-    }
+    // No measure, no picture yet, or the counter was zeroed since the last sample (a new
+    // connection): the pictures already counted cover a time nobody measured.
+    if (m.DebutMesureDebit == 0 || compteur <= 0 || compteur < m.DernierCompteur)
+        redemarreMesure(m, maintenant, compteur);
     const int64_t ecoule = maintenant - m.DebutMesureDebit;
     if (ecoule - m.DernierEchantillon < IntervalleEchantillonMs)
         return m.DebitMoyen;
+    m.FenetreDebit = {m.FenetreDebit[1], m.FenetreDebit[2], compteur - m.DernierCompteur};
+    m.DureesFenetre = {m.DureesFenetre[1], m.DureesFenetre[2], ecoule - m.DernierEchantillon};
     m.DernierEchantillon = ecoule;
-    m.FenetreDebit = {m.FenetreDebit[1], m.FenetreDebit[2], 0};
-    if (compteur < m.DernierCompteur) {
-        m.DernierCompteur = 0;
-        m.FenetreDebit = {};
-    }
-    m.FenetreDebit[2] = compteur - m.DernierCompteur;
-    m.DebitMoyen = (m.FenetreDebit[0] + m.FenetreDebit[1] + m.FenetreDebit[2]) / 3;
     m.DernierCompteur = compteur;
+    m.DebitMoyen = debitFenetre(m);
     return m.DebitMoyen;
 }
 
 void RazCompteurDebit(TH_AffichageReglage* /*affichage*/)
 {
     const int voie = voieApercu();
-    VerrouCamera verrou(voie);
-    if (TH_RecupVideo* objet = ObjetDeVoie(voie))
-        objet->NombreImages = 0;
+    {
+        VerrouCamera verrou(voie);
+        if (TH_RecupVideo* objet = ObjetDeVoie(voie))
+            objet->NombreImages = 0;
+    }
+    // Pictures may come before the next rate call sees the counter at 0.
+    MesureDebit().DebutMesureDebit = 0;
 }
 
 void RazChronoAffichage(TH_AffichageReglage* affichage)

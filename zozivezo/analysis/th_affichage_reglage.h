@@ -75,21 +75,26 @@ private:
     std::atomic<bool> circulationOuverte_{false}; // noted by the paint, read by the loop
 };
 
-// The one picture-rate meter of the preview slot (main thread only).
+// The one picture-rate meter of the preview slot (main thread only). A sample is taken at the
+// first rate call a second or more after the previous one; it may cover much more than a second
+// (the camera page was not shown, the machine was busy), so each sample keeps its duration.
 struct MesureDebitApercu {
-    int64_t DebutMesureDebit = 0; // steady ms; 0 = no measure
-    std::array<int32_t, 3> FenetreDebit{};
+    int64_t DebutMesureDebit = 0;            // steady ms; 0 = no measure
+    std::array<int32_t, 3> FenetreDebit{};   // pictures of the last three samples, oldest first
+    std::array<int64_t, 3> DureesFenetre{};  // ms each of those samples covers; 0 = none yet
     int32_t DebitMoyen = 0;
     int64_t DernierEchantillon = 0; // ms after DebutMesureDebit
-    int32_t DernierCompteur = 0;
+    int32_t DernierCompteur = 0;    // the acquisition's picture counter at the last sample
 };
 MesureDebitApercu& MesureDebit();
 
 // Seconds since the last live picture (starts the count when unset); 100 when the clock went back.
 int SecondesSansImage(TH_AffichageReglage* affichage);
-// Pictures per second of the preview camera, averaged over the last three one-second samples.
+// Pictures per second of the preview camera: the pictures of the last three samples of the
+// present measure over the time they cover (rounded); 0 until the measure's first sample.
 int DebitImagesParSeconde();
-// Zeroes the preview acquisition object's picture counter: the rate measure restarts.
+// Zeroes the preview acquisition object's picture counter: the rate measure restarts at the
+// next rate call.
 void RazCompteurDebit(TH_AffichageReglage* affichage);
 // Restarts the count of seconds without a picture.
 void RazChronoAffichage(TH_AffichageReglage* affichage);

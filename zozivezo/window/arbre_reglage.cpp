@@ -86,7 +86,7 @@ QTreeWidgetItem* ArbreReglage::AjouteBranche(QTreeWidgetItem* parent, const std:
         }
         return n;
     } catch (const std::exception& e) {
-        AfficheMessage(std::string("AjouteBranche : ") + e.what(), "AjouteBranche", 0, false);
+        JournaliseMessage(std::string("AjouteBranche : ") + e.what(), "AjouteBranche");
         return nullptr;
     }
 }

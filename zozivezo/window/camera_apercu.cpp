@@ -31,8 +31,7 @@ constexpr int64_t PauseRedemarrageMs = 500;
 constexpr int64_t PauseApresConnexionMs = 100;
 constexpr int32_t ImagesParSecondeApercu = 20;
 constexpr int32_t DelaiPingDefautMs = 4000; // the window's own, until the INI gives one
-
-enum EtatPing : int32_t { PingAucun = 0, PingEnCours = 1, PingRepondu = 2, PingEchoue = 3 };
+constexpr int MessagePingImpossible = 120;
 
 int voieApercu() { return Etat().IndexVoieApercu.load(); }
 TH_RecupVideo* objetApercu() { return ObjetDeVoie(voieApercu()); }
@@ -183,22 +182,41 @@ bool ConnexionApercu::DeconnecteCamera(int32_t idCamera)
     return true;
 }
 
-// Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise.
-bool ConnexionApercu::pingue(const std::string& adresse)
+// Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise. A ping that
+// cannot be sent at all (the system refuses ICMP to this account) is no answer to wait for:
+// the state ends 4 and the camera is connected, its connection then says whether it answers.
+bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adresse)
 {
     ReglagesProgramme& r = Etat().Reglages;
     r.EtatPing = PingEnCours;
     try {
         const int32_t delai = r.DelaiPing >= 1000 && r.DelaiPing <= 20000 ? r.DelaiPing : DelaiPingDefautMs;
         const zr8::ResultatPing resultat = pingeur_.Ping(adresse, delai);
-        if (!resultat.Erreur.empty())
-            EcritJournal("Ping " + adresse + ": " + resultat.Erreur);
+        if (!resultat.Erreur.empty()) {
+            signalePingImpossible(libelle, adresse, resultat.Erreur);
+            r.EtatPing = PingImpossible;
+            return true;
+        }
         PingDeviceEchoReply(resultat.Repondu ? 1 : 0);
     } catch (const std::exception& e) {
-        EcritJournal(std::string("Ping: ") + e.what());
+        JournaliseMessage(std::string("Ping: ") + e.what(), "ConnecteCamera");
         r.EtatPing = PingEchoue;
     }
     return r.EtatPing == PingRepondu;
+}
+
+// Said once in the messages pane and the journal, and again only for another reason: every
+// camera meets the same refusal.
+void ConnexionApercu::signalePingImpossible(const std::string& libelle, const std::string& adresse,
+                                            const std::string& raison)
+{
+    if (raison == pingImpossibleSignale_)
+        return;
+    pingImpossibleSignale_ = raison;
+    const std::string modele = Message(
+        MessagePingImpossible,
+        zr8::ansi("Ping impossible vers %s (%s) : %s. Les caméras sont connectées sans ping."));
+    AfficheMessage(RemplitTexte(modele, {libelle, adresse, raison}), "ConnecteCamera", 0, false);
 }
 
 void ConnexionApercu::PingDeviceEchoReply(int statut)
@@ -232,7 +250,7 @@ bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
     }
     if (Etat().Reglages.PingAvantConnexion != 0) {
         vue_.Sablier(true);
-        const bool repondu = pingue(adresse);
+        const bool repondu = pingue(c->Libelle(), adresse);
         if (!repondu) {
             vue_.Sablier(false);
             return false;
@@ -281,7 +299,7 @@ bool ConnexionApercu::ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int3
         }
     }
     if (!resultat)
-        AfficheMessage(echec, "ChangeCamera", 0, false);
+        JournaliseMessage(echec, "ChangeCamera");
     cameraCourante = idCamera;
     return resultat;
 }

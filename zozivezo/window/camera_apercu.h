@@ -34,7 +34,8 @@ public:
     ConnexionApercu(zr8::Pingeur& pingeur, VueApercu& vue);
 
     bool DeconnecteCamera(int32_t idCamera) override;
-    // Checks the record, pings when asked, re-targets both objects; true when the request went out.
+    // Checks the record, pings when asked (a ping the system does not allow is said once and
+    // skipped), re-targets both objects; true when the request went out.
     bool ConnecteCamera(int32_t idCamera);
     bool ChangeCamera(int32_t& cameraApercu, int32_t idCamera, int32_t& cameraCourante) override;
     // Disconnect, 500 ms, connect; CameraApercu and ReconnexionApercu are left as they are.
@@ -47,10 +48,12 @@ public:
 
 private:
     bool arretePreview();
-    bool pingue(const std::string& adresse);
+    bool pingue(const std::string& libelle, const std::string& adresse);
+    void signalePingImpossible(const std::string& libelle, const std::string& adresse, const std::string& raison);
 
     zr8::Pingeur& pingeur_;
     VueApercu& vue_;
+    std::string pingImpossibleSignale_; // the reason last said why no ping could be sent
 };
 
 // The program's preview connection (the system ping, the window's cursor and placeholder).

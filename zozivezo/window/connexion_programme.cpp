@@ -27,11 +27,20 @@ private:
     bool sablier_ = false;
 };
 
+// The process ping, taken at each ping (a test may replace it).
+class PingeurProcessus final : public zr8::Pingeur {
+public:
+    zr8::ResultatPing Ping(const std::string& adresse, int delaiMs) override
+    {
+        return zr8::pingeur().Ping(adresse, delaiMs);
+    }
+};
+
 } // namespace
 
 ConnexionApercu& ConnexionProgramme()
 {
-    static zr8::PingeurIcmp pingeur;
+    static PingeurProcessus pingeur;
     static VueFenetre vue;
     static ConnexionApercu connexion(pingeur, vue);
     return connexion;

@@ -18,15 +18,44 @@ constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::T
                                        ClasseFiche::TFormCirculation, ClasseFiche::TFormObjet,
                                        ClasseFiche::TFormPlaques, ClasseFiche::TFormTracking};
 
+const QColor Gris(128, 128, 128);
+
+// The first open camera page.
+QWidget* pageApercuCible()
+{
+    for (ClasseFiche classe : PagesApercu) {
+        const FicheOuverte& fiche = FicheDeClasse(classe);
+        if (fiche.Ouverte && fiche.Page)
+            return fiche.Page;
+    }
+    return nullptr;
+}
+
+// The page's analysed picture goes grey with the live one: it must not keep the previous
+// camera's picture, or the last one of a camera that stopped sending.
+void effaceImageAnalysee(QWidget& page)
+{
+    QLabel* analysee = page.findChild<QLabel*>("ImageFeedback");
+    if (!analysee)
+        return;
+    QPixmap bitmap(analysee->width(), analysee->height());
+    if (bitmap.isNull())
+        return;
+    bitmap.fill(Gris);
+    analysee->setPixmap(bitmap);
+}
+
 void dessinePlaceholdersApercu(const std::string& texte)
 {
-    QLabel* image = ImageApercuCible();
+    QWidget* page = pageApercuCible();
+    QLabel* image = page ? page->findChild<QLabel*>("Image") : nullptr;
     if (!image)
         return;
+    effaceImageAnalysee(*page);
     QPixmap bitmap(image->width(), image->height());
     if (bitmap.isNull())
         return;
-    bitmap.fill(QColor(128, 128, 128));
+    bitmap.fill(Gris);
     if (!texte.empty()) {
         QPainter peintre(&bitmap);
         QFont police("Arial");
@@ -46,12 +75,8 @@ void dessinePlaceholdersApercu(const std::string& texte)
 
 QLabel* ImageApercuCible()
 {
-    for (ClasseFiche classe : PagesApercu) {
-        const FicheOuverte& fiche = FicheDeClasse(classe);
-        if (fiche.Ouverte && fiche.Page)
-            return fiche.Page->findChild<QLabel*>("Image");
-    }
-    return nullptr;
+    QWidget* page = pageApercuCible();
+    return page ? page->findChild<QLabel*>("Image") : nullptr;
 }
 
 void EffaceApercu() { dessinePlaceholdersApercu({}); }

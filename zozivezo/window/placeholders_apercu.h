@@ -1,7 +1,8 @@
 #pragma once
 // The preview's placeholder pictures, drawn into the picture control "Image" of the open camera
-// page (camera, motion, direction, objects, plate reading, tracking: the first one open). With
-// no such page open they do nothing.
+// page (camera, motion, direction, objects, plate reading, tracking: the first one open); the
+// page's analysed picture ("ImageFeedback"), where it has one, goes solid grey with it. With no
+// such page open they do nothing.
 class QLabel;
 
 // The picture the placeholders draw into; null when no camera page is open.

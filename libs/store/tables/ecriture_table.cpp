@@ -20,8 +20,8 @@ bool ecritTable(const TextesFichier& t, const std::filesystem::path& fichier, co
 void journaliseEchecEcriture(const TextesFichier& t, int erreur)
 {
     if (!t.resumeSauvegarde.empty())
-        AfficheMessage(t.resumeSauvegarde, "Initialisation", 0, false);
-    AfficheErreurSysteme(erreur, "erreur : write", t.sauveur, 0, false);
+        JournaliseMessage(t.resumeSauvegarde, "Initialisation");
+    JournaliseErreurSysteme(erreur, "erreur : write", t.sauveur);
 }
 
 } // namespace zr8

@@ -13,16 +13,16 @@ const char* const Initialisation = "Initialisation";
 void journalise(const std::string& texte, const std::string& titre)
 {
     if (!texte.empty())
-        AfficheMessage(texte, titre, 0, false);
+        JournaliseMessage(texte, titre);
 }
 
 // "erreur: <kind>, <loader>" titled "Initialisation", or "erreur : <kind>" titled <loader>.
 void detailChargement(const TextesFichier& t, const char* genre, int numeroErreur)
 {
     if (t.detailsNommes)
-        AfficheErreurSysteme(numeroErreur, std::string("erreur: ") + genre + ", " + t.chargeur, Initialisation, 0, false);
+        JournaliseErreurSysteme(numeroErreur, std::string("erreur: ") + genre + ", " + t.chargeur, Initialisation);
     else
-        AfficheErreurSysteme(numeroErreur, std::string("erreur : ") + genre, t.chargeur, 0, false);
+        JournaliseErreurSysteme(numeroErreur, std::string("erreur : ") + genre, t.chargeur);
 }
 
 } // namespace

@@ -176,9 +176,41 @@ TEST_F(BancApercu, SilentCameraEndsThePingFailedAndConnectsNothing)
     EXPECT_EQ(edite->DemandeConnexion.load(), 0);
     EXPECT_FALSE(vue.sablier);
 
-    pingeur.Resultat = {false, "ICMP datagram socket refused"};
     Etat().Reglages.DelaiPing = 0; // INI not read: the window's own 4 s
+    pingeur.Resultat = {false, {}};
     EXPECT_FALSE(connexion->ConnecteCamera(3));
     EXPECT_EQ(pingeur.DernierDelai, 4000);
-    EXPECT_NE(Journal().find("ICMP datagram socket refused"), std::string::npos);
+}
+
+// The system refuses ICMP to the account: there is no answer to wait for. Each camera is
+// connected at once; the pane and the journal say once why it was not pinged.
+TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
+{
+    std::vector<std::string> pane;
+    Etat().MemoMessagesCible = [&](const std::string& ligne) { pane.push_back(ligne); };
+    AjouteCamera(3, "Entree", "127.0.0.3");
+    AjouteCamera(5, "Parking", "127.0.0.5");
+    const std::string raison = "ICMP datagram socket refused (Permission denied), raw ICMP socket refused "
+                               "(Operation not permitted)";
+    pingeur.Resultat = {false, raison};
+    EXPECT_TRUE(connexion->ConnecteCamera(3));
+    EXPECT_EQ(Etat().Reglages.EtatPing, PingImpossible);
+    EXPECT_EQ(apercu->DemandeConnexion.load(), 1);
+    EXPECT_EQ(apercu->AdresseCamera.str(), "127.0.0.3");
+    EXPECT_EQ(edite->DemandeConnexion.load(), 1);
+    EXPECT_EQ(affichage->AffichageActif.load(), 1);
+    EXPECT_EQ(horloge.NombreAttentes(4000), 0);
+    EXPECT_FALSE(vue.sablier);
+    int32_t cameraApercu = 3, cameraCourante = 3;
+    EXPECT_TRUE(connexion->ChangeCamera(cameraApercu, 5, cameraCourante));
+    EXPECT_EQ(apercu->AdresseCamera.str(), "127.0.0.5");
+    Etat().MemoMessagesCible = nullptr;
+
+    const std::string dit = zr8::ansi("Ping impossible vers Entree (127.0.0.3) : ") + raison +
+                            zr8::ansi(". Les caméras sont connectées sans ping.");
+    EXPECT_EQ(pane, std::vector<std::string>{dit});
+    const std::string journal = Journal();
+    EXPECT_EQ(journal.find(dit), journal.rfind(dit)) << journal;
+    EXPECT_NE(journal.find(dit), std::string::npos) << journal;
+    EXPECT_EQ(pingeur.Adresses, (std::vector<std::string>{"127.0.0.3", "127.0.0.5"}));
 }

@@ -155,7 +155,7 @@ void TFormPeriphIO::BtnShortcutClick()
             m, depuisQString(EditIp->text()), port, Etat().Reglages.ProgrammeNetIo, Etat().Dossiers.RepProgramme);
         LanceProgramme(argv); // a program that could not be started is not reported
     } catch (const std::exception& e) {
-        AfficheMessage(e.what(), "Erreur", 0, false);
+        JournaliseMessage(e.what(), "Erreur");
     }
 }
 

@@ -75,7 +75,7 @@ void TFormStockage::choisitDossier(QLineEdit* edit)
     if (choix.Resultat == ResultatChoixDossier::Choisi && zr8::NomFichierAdmis(choix.Texte, LongueurDossier))
         edit->setText(zr8::versQString(choix.Texte));
     else if (choix.Resultat == ResultatChoixDossier::Refuse)
-        AfficheMessage("BtnSelRepClick", "", 0, false);
+        JournaliseMessage("BtnSelRepClick", "");
     VerifieModifications();
 }
 

@@ -62,7 +62,7 @@ void TFormCamera::BtnSelRepClick()
         EditCheminStockage->setText(zr8::versQString(choix.Texte));
         RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
-        AfficheMessage("BtnSelRepClick", "", 0, false);
+        JournaliseMessage("BtnSelRepClick", "");
     }
     VerifieModifications();
 }
@@ -77,7 +77,7 @@ void TFormCamera::QJBouton1Click()
         dossier += zr8::foldCase(zr8::depuisQString(EditLibelle->text().trimmed()));
         EditCheminStockageBis->setText(zr8::versQString(dossier));
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
-        AfficheMessage("BtnSelRepClick", "", 0, false);
+        JournaliseMessage("BtnSelRepClick", "");
     }
     VerifieModifications();
 }

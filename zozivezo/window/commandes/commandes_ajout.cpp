@@ -38,7 +38,7 @@ void ajoute(TFormReglage& f, const GenreObjet& g)
         g.Trie();
         f.RafraichitArbre(g.Objet, id, g.Propriete);
     } catch (const std::exception& e) {
-        AfficheMessage(e.what(), g.ContexteAjout, 0, false);
+        JournaliseMessage(e.what(), g.ContexteAjout);
     }
 }
 
@@ -95,7 +95,7 @@ void TFormReglage::AjouteEcran()
         TrieEcrans();
         RafraichitArbrePropriete("MONITORING", std::to_string(idMonitoring) + "\t" + std::to_string(id), "ECRAN");
     } catch (const std::exception& e) {
-        AfficheMessage(e.what(), "MenuMonitorAjoutClick", 0, false);
+        JournaliseMessage(e.what(), "MenuMonitorAjoutClick");
     }
     Tables().ConfigModifiee = 1;
 }

@@ -66,7 +66,7 @@ template <class F> void retireGarde(const std::string& contexte, F retrait)
     try {
         retrait();
     } catch (const std::exception& e) {
-        AfficheMessage(e.what(), contexte, 0, false);
+        JournaliseMessage(e.what(), contexte);
     }
     Tables().ConfigModifiee = 1;
 }

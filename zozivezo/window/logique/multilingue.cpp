@@ -74,7 +74,7 @@ bool ScanneMultilingue(const std::string& document, std::string& erreur)
             ImporteLibelles(tables, chemin.CheminXml, cp1252(contenu), code);
         } catch (const std::exception& e) {
             // One text lost; the scan goes on.
-            AfficheMessage(std::string("XmlScannerLangueContent : ") + e.what(), "XmlScannerLangueContent", 0, false);
+            JournaliseMessage(std::string("XmlScannerLangueContent : ") + e.what(), "XmlScannerLangueContent");
         }
     };
     while (!lecteur.atEnd()) {

@@ -58,7 +58,7 @@ std::string LitColonneTreeView(const std::string& noeud, int numero)
     try {
         return std::string(colonne(noeud, numero));
     } catch (const std::exception& e) {
-        AfficheMessage(std::string("LitColonneTreeView : ") + e.what(), "LitColonneTreeView", 0, false);
+        JournaliseMessage(std::string("LitColonneTreeView : ") + e.what(), "LitColonneTreeView");
         return {};
     }
 }

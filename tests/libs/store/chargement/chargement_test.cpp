@@ -46,6 +46,7 @@ protected:
         Etat().Dossiers = {};
     }
 
+    fs::path racine() const { return racine_.path(); }
     fs::path donnees() const { return racine_ / "DONNEES"; }
     fs::path sauvegarde() const { return racine_ / "DONNEES.TMP"; }
     // The journal's texts, without their time stamps.
@@ -144,6 +145,30 @@ TEST_F(Chargement_, EveryFailingStepIsListedInOneBoxAndTheLoadStops)
     EXPECT_EQ(Tables().NbCameras, 2);
     EXPECT_EQ(Tables().NbAlarmes, 1);
     EXPECT_EQ(Tables().NbRecoFaces, 1);
+}
+
+// With the settings window's messages pane registered (a load after a restore), the loaders'
+// texts for the developer reach the journal and the trace only; the user reads the box.
+TEST_F(Chargement_, TheLoadersDeveloperTextsStayOutOfTheMessagesPane)
+{
+    std::vector<std::string> pane;
+    Etat().MemoMessagesCible = [&](const std::string& ligne) { pane.push_back(ligne); };
+    Etat().ModeDebug = 1;
+    zr8::test::EcritConfigurationCassee(donnees());
+    writeFile(donnees() / "cameras_v1.dat", readFile(donnees() / "cameras_v1.dat") + "court");
+    EXPECT_FALSE(ChargeEtVerifieParametres());
+    Etat().ModeDebug = 0;
+    Etat().MemoMessagesCible = nullptr;
+
+    EXPECT_EQ(pane, std::vector<std::string>{});
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, ansi("Erreur lors du chargement des paramètres des Caméras\r\n"));
+    const std::vector<std::string> lignes = journal();
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "erreur : ChargeParametresCameras");
+    EXPECT_EQ(lignes[1].rfind("erreur: read, ChargeParametresCameras", 0), 0u) << lignes[1];
+    EXPECT_NE(readFile(racine() / "zozivezo.txt").find("erreur: read, ChargeParametresCameras"), std::string::npos)
+        << "and the trace";
 }
 
 TEST_F(Chargement_, ConsistentConfigurationShowsNoBox)

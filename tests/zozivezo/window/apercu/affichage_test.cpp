@@ -202,31 +202,34 @@ protected:
     }
 };
 
-TEST_F(Debit, SamplesCountTheirWholeDurationAndAverageOverThree)
+TEST_F(Debit, SamplesAreRatesOverTheTimeTheyCover)
 {
-    Joue({{0, 0, 0},       // measure starts
-          {999, 20, 0},    // under a second: no sample
-          {401, 28, 9},    // 1.4 s counts 28 pictures: (0 + 0 + 28) / 3
-          {1000, 48, 16},  // (0 + 28 + 20) / 3
-          {1000, 68, 22},  // (28 + 20 + 20) / 3
-          {1000, 88, 20}}); // (20 + 20 + 20) / 3
+    Joue({{0, 0, 0},          // measure starts
+          {999, 20, 0},       // under a second: no sample
+          {401, 28, 20},      // 28 pictures in 1.4 s
+          {1000, 48, 20},     // 48 in 2.4 s
+          {1000, 68, 20},     // 68 in 3.4 s
+          {10000, 268, 20},   // the page not drawn for 10 s: 240 in 12 s
+          {1000, 278, 19},    // a slower second: 230 in 12 s
+          {1000, 288, 18},    // 220 in 12 s
+          {1000, 298, 10}});  // the long sample aged out: 30 in 3 s
 }
 
-TEST_F(Debit, ResetCounterRestartsTheMeasureAndOldSamplesAgeOut)
+TEST_F(Debit, ResetCounterRestartsTheMeasureWithoutTheOldSamples)
 {
-    Joue({{0, 0, 0}, {1000, 30, 10}, {1000, 60, 20}, {1000, 90, 30}});
+    Joue({{0, 0, 0}, {1000, 30, 30}, {1000, 60, 30}, {1000, 90, 30}});
     RazCompteurDebit(affichage.get());
     EXPECT_EQ(apercu->NombreImages.load(), 0);
-    Joue({{500, 0, 0},     // counter at 0: the measure restarts here
-          {999, 5, 0},     // under a second after the last call that saw 0
-          {1, 6, 22},      // (30 + 30 + 6) / 3: two old samples remain
-          {1000, 12, 14},  // (30 + 6 + 6) / 3
-          {1000, 18, 6}}); // only new samples
+    Joue({{500, 5, 0},      // pictures came before this call: the measure starts here, at 5
+          {999, 15, 0},     // under a second
+          {1, 16, 11},      // 11 pictures in 1 s, nothing of the former samples
+          {1000, 26, 11},   // 21 in 2 s, rounded
+          {1000, 36, 10}}); // 31 in 3 s
 }
 
-TEST_F(Debit, ACounterGoneBackClearsTheWindow)
+TEST_F(Debit, ACounterGoneBackRestartsTheMeasure)
 {
-    Joue({{0, 0, 0}, {1000, 90, 30}, {1000, 180, 60}, {1000, 40, 13}});
+    Joue({{0, 0, 0}, {1000, 90, 90}, {1000, 180, 90}, {1000, 40, 0}, {1000, 70, 30}});
 }
 
 } // namespace

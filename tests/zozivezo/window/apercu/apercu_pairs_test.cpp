@@ -4,6 +4,7 @@
 // rate; quitting while the preview runs stops every thread within the program's bounded wait.
 #include <QPixmap>
 #include <filesystem>
+#include <set>
 
 #include "banc_apercu_pairs.h"
 #include "libs/store/etat_programme.h"
@@ -41,6 +42,33 @@ TEST_F(ApercuPairs, TheCameraPageShowsTheMovingPictureAndItsRate)
     // Quitting while the display thread waits for its paint: every thread stops in time.
     EXPECT_TRUE(ArreteThreads(pipeline->Threads(), DelaiArretMs));
     pipeline.reset();
+}
+
+// The rate reads the camera's 10 pictures a second, also once the camera page comes back after
+// 10 s in which it was not drawn (its first sample then covers those 10 s).
+TEST_F(ApercuPairs, TheRateReadsTheCamerasCadenceAlsoAfterThePageWasHidden)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreCam1(ModeleMjpeg, CompressionMjpeg, 0));
+    ASSERT_TRUE(Attends([&] { return Debit() >= 1; })) << page->LabelStatVitesse->text().toStdString();
+    // Three whole samples of the stream, once it runs.
+    laisse(4000);
+    EXPECT_GE(Debit(), Cadence - 1) << page->LabelStatVitesse->text().toStdString();
+    EXPECT_LE(Debit(), Cadence + 1) << page->LabelStatVitesse->text().toStdString();
+
+    MarqueFicheFermee(ClasseFiche::TFormCamera, page);
+    laisse(10000);
+    MarqueFicheOuverte(ClasseFiche::TFormCamera, page);
+    // Every rate shown while the three samples after the pause are in the window.
+    std::set<int> lus;
+    const int imagesAuRetour = ImagesRecues();
+    Attends([&] {
+        lus.insert(Debit());
+        return false;
+    }, 4);
+    EXPECT_GT(ImagesRecues(), imagesAuRetour + 2 * Cadence) << "the camera kept streaming";
+    ASSERT_FALSE(lus.empty());
+    EXPECT_GE(*lus.begin(), Cadence - 1);
+    EXPECT_LE(*lus.rbegin(), Cadence + 1);
 }
 
 TEST_F(ApercuPairs, AnH264CameraShowsItsMjpegPreviewWhileTheEditedObjectReadsRtsp)

@@ -350,6 +350,32 @@ TEST_F(DessinAnalyse, TrackingPageShowsBothPictures)
     EXPECT_EQ(page->Image("ImageFeedback").pixelColor(5, 5), QColor(0x80, 0x80, 0x80));
 }
 
+// The camera stops sending (or the preview moves to another camera): the analysed picture is
+// emptied with the live one, never left on the last camera's picture beside "Pas d'image".
+TEST_F(DessinAnalyse, TheAnalysedPictureIsClearedWithTheLiveOne)
+{
+    const QColor GrisAttente(128, 128, 128);
+    auto mouvement = PageMouvement();
+    mouvement->Label("ImageFeedback")->resize(LargeurDessinAnalyse, HauteurDessinAnalyse);
+    Ouvre(ClasseFiche::TFormSensor, mouvement);
+    PoseImageDirecte(ImageUnie(LargeurDessinAnalyse, HauteurDessinAnalyse), LargeurDessinAnalyse, HauteurDessinAnalyse);
+    PoseImageRetour(ImageUnie(LargeurDessinAnalyse, HauteurDessinAnalyse, 0x30));
+    affichage->PeintApercu();
+    ASSERT_EQ(mouvement->Image("ImageFeedback").pixelColor(5, 5), QColor(0x30, 0x30, 0x30));
+
+    horloge.advance(6000); // no picture for 6 s: the no-picture screen
+    affichage->PeintApercu();
+    EXPECT_EQ(mouvement->Image().pixelColor(5, 5), GrisAttente);
+    EXPECT_EQ(mouvement->Image("ImageFeedback").pixelColor(5, 5), GrisAttente);
+    EXPECT_EQ(mouvement->Image("ImageFeedback").size(), QSize(LargeurDessinAnalyse, HauteurDessinAnalyse));
+
+    PoseImageRetour(ImageUnie(LargeurDessinAnalyse, HauteurDessinAnalyse, 0x30));
+    Peint();
+    ASSERT_EQ(mouvement->Image("ImageFeedback").pixelColor(5, 5), QColor(0x30, 0x30, 0x30));
+    dessin.Efface(); // the grey picture of a disconnect
+    EXPECT_EQ(mouvement->Image("ImageFeedback").pixelColor(5, 5), GrisAttente);
+}
+
 // --- Failures ---
 
 TEST_F(DessinAnalyse, AMissingControlSkipsOnlyWhatNeedsIt)

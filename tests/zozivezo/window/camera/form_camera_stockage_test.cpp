@@ -3,6 +3,7 @@
 // the camera, the pictures the save moves or deletes, and the capture from a live picture.
 #include <QBuffer>
 #include <QImage>
+#include <sstream>
 #include <stdexcept>
 
 #include "page_camera_fixture.h"
@@ -11,6 +12,7 @@
 #include "zozivezo/pages/d_choix_dossier.h"
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/liste_lignes.h"
+#include "libs/store/journal_programme.h"
 #include "libs/store/langue.h"
 
 namespace {
@@ -23,7 +25,7 @@ protected:
     {
         PageCamera::SetUp();
         fs::create_directories(disques / "e" / "Video" / "Cam_1");
-        Etat().MemoMessagesCible = [this](const std::string& ligne) { journal.push_back(ligne); };
+        Etat().MemoMessagesCible = [this](const std::string& ligne) { pane.push_back(ligne); };
         Etat().Reglages.PingAvantConnexion = 0; // the preview restart after a label change does not wait
     }
     void TearDown() override
@@ -45,11 +47,20 @@ protected:
     std::string Dossier() const { return page->EditCheminStockage->text().toStdString(); }
     std::string DossierBis() const { return page->EditCheminStockageBis->text().toStdString(); }
     fs::path Donnees(const std::string& nom) const { return Etat().Dossiers.RepDonnees / nom; }
+    // The program journal's lines that hold `texte`.
+    int LignesJournal(const std::string& texte) const
+    {
+        std::istringstream lignes(readFile(FichierProgramme(".log")));
+        int n = 0;
+        for (std::string ligne; std::getline(lignes, ligne);)
+            n += ligne.find(texte) != std::string::npos;
+        return n;
+    }
 
     TempFolder disques;
     ScopedEnv drives{"ZR8_DRIVES", disques.path().string()};
     SelectionsScriptees selections;
-    std::vector<std::string> journal;
+    std::vector<std::string> pane; // the window's messages pane
     fs::path depart;
 };
 
@@ -108,7 +119,7 @@ TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
     ChoisitDossier(disques / "e" / "Video");
     page->BtnSelRepClick();
     EXPECT_EQ(depart, disques / "e" / "Video" / "Cam_1");
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(LignesJournal("BtnSelRepClick"), 0);
     EXPECT_TRUE(page->DonneesModifiees);
 }
 
@@ -135,9 +146,11 @@ TEST_F(StockagePageCamera, AChoiceOutsideTheDrivesOrAFailingDialogChangesNothing
     page->QJBouton1Click();
     selections.etapes.push_back([](QDialog&) -> int { throw std::runtime_error("no dialog"); });
     page->BtnSelRepClick();
-    EXPECT_EQ(journal, (std::vector<std::string>{"BtnSelRepClick", "BtnSelRepClick", "BtnSelRepClick"}));
+    // The handler's name is for the journal; the messages pane is the user's.
+    EXPECT_EQ(LignesJournal("BtnSelRepClick"), 3);
     page->BtnSelRepClick(); // cancelled: no line
-    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_EQ(LignesJournal("BtnSelRepClick"), 3);
+    EXPECT_TRUE(pane.empty());
     EXPECT_EQ(Dossier(), dossier);
     EXPECT_EQ(DossierBis(), dossierBis);
     EXPECT_FALSE(page->DonneesModifiees);
