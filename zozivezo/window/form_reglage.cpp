@@ -181,7 +181,7 @@ void TFormReglage::construit()
                                       [this](const std::string& objet, int id, const std::string& propriete) {
                                           RafraichitArbre(objet, id, propriete);
                                       },
-                                      [] { EnvoieReloadEnregistreur(); }};
+                                      [] { EnvoieReloadEnregistreur(); }, [this] { AppliqueSkin(); }};
     qApp->installEventFilter(new FinTraceZonesFiltre(this));
 }
 
@@ -262,9 +262,7 @@ void TFormReglage::FormCreate()
     if (auto* connexion = dynamic_cast<ConnexionApercu*>(&ApercuProgramme()))
         connexion->ReconnexionApercu = false;
     Etat().IndexVoieApercu = 0;
-    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
-                                  ImageBarreTitre);
-    PanelLog->AppliqueLookBoutons();
+    AppliqueSkin();
     // Without its language file or its model list the program cannot work: it closes.
     if (!ChargeMultilingue() || !chargeListeModeles()) {
         TimerAutoClose->start();
@@ -272,6 +270,14 @@ void TFormReglage::FormCreate()
     }
     ChargeJournal();
     AppliqueLibelles();
+}
+
+void TFormReglage::AppliqueSkin()
+{
+    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
+                                  ImageBarreTitre);
+    // The menu buttons also give the skin the look's button colours, which every page's buttons take.
+    PanelLog->AppliqueLookBoutons();
 }
 
 void TFormReglage::AfficheImageFond(const QString& chemin)
@@ -373,9 +379,7 @@ void TFormReglage::MenuSkinDefClick()
         AppliqueLibelles();
         ExecuteModal(ClasseFiche::TFormSkinGen, editeur);
     }
-    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
-                                  ImageBarreTitre);
-    PanelLog->AppliqueLookBoutons();
+    AppliqueSkin();
 }
 
 void TFormReglage::MenuLangClick(int langue)
