@@ -56,6 +56,7 @@
 #include "zozivezo/window/largeur_arbre.h"
 #include "zozivezo/window/logique/multilingue.h"
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
+#include "zozivezo/window/placeholders_apercu.h"
 #include "controls/style_contours.h"
 
 namespace {
@@ -393,6 +394,8 @@ void TFormReglage::MenuLangClick(int langue)
     CocheLangue();
     ChargeMultilingue();
     AppliqueLibelles();
+    AppliqueLangueFichesOuvertes();
+    TraduitApercu();
     RemplitArbre(0);
 }
 

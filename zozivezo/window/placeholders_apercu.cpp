@@ -18,7 +18,22 @@ constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::T
                                        ClasseFiche::TFormCirculation, ClasseFiche::TFormObjet,
                                        ClasseFiche::TFormPlaques, ClasseFiche::TFormTracking};
 
-void dessinePlaceholdersApercu(const std::string& texte)
+// The placeholder last drawn: its message (0: none), the message's own text, and the picture
+// it went into, so that a change of language draws it again while the preview still shows it.
+struct Placeholder {
+    int message = 0;
+    std::string defaut;
+    qint64 image = 0;
+};
+
+Placeholder& dernierPlaceholder()
+{
+    static Placeholder dernier;
+    return dernier;
+}
+
+// Grey, with message `message` of the language table centred on it (none for 0).
+void dessinePlaceholdersApercu(int message = 0, const std::string& defaut = {})
 {
     QLabel* image = ImageApercuCible();
     if (!image)
@@ -27,19 +42,20 @@ void dessinePlaceholdersApercu(const std::string& texte)
     if (bitmap.isNull())
         return;
     bitmap.fill(QColor(128, 128, 128));
-    if (!texte.empty()) {
+    if (message != 0) {
         QPainter peintre(&bitmap);
         QFont police("Arial");
         police.setPointSize(10);
         peintre.setFont(police);
         peintre.setPen(Qt::white);
-        const QString q = zr8::versQString(texte);
+        const QString q = zr8::versQString(Message(message, defaut));
         const QFontMetrics mesure(police);
         const PointTexte p = PositionTexteCentre(bitmap.width(), bitmap.height(),
                                                  mesure.horizontalAdvance(q), mesure.height());
         peintre.drawText(p.x, p.y + mesure.ascent(), q);
     }
     image->setPixmap(bitmap);
+    dernierPlaceholder() = {message, defaut, image->pixmap().cacheKey()};
 }
 
 } // namespace
@@ -54,8 +70,16 @@ QLabel* ImageApercuCible()
     return nullptr;
 }
 
-void EffaceApercu() { dessinePlaceholdersApercu({}); }
+void EffaceApercu() { dessinePlaceholdersApercu(); }
 
-void AfficheApercuSansReponse() { dessinePlaceholdersApercu(Message(35, zr8::ansi("La caméra ne répond pas"))); }
+void AfficheApercuSansReponse() { dessinePlaceholdersApercu(35, zr8::ansi("La caméra ne répond pas")); }
 
-void AfficheApercuSansImage() { dessinePlaceholdersApercu(Message(66, "Pas d'image")); }
+void AfficheApercuSansImage() { dessinePlaceholdersApercu(66, "Pas d'image"); }
+
+void TraduitApercu()
+{
+    const QLabel* image = ImageApercuCible();
+    const Placeholder dernier = dernierPlaceholder();
+    if (image && dernier.message != 0 && image->pixmap().cacheKey() == dernier.image)
+        dessinePlaceholdersApercu(dernier.message, dernier.defaut);
+}
