@@ -135,6 +135,10 @@ void TFormReglage::construit()
     LabelGrandTitre->setFont(titre);
     bandeau->addWidget(ImageBarreTitre);
     bandeau->addWidget(LabelGrandTitre, 1);
+    // The title's own line height is its band's: the pages keep the room a window frame takes
+    // from a maximised window on a 1280 x 800 screen.
+    const QMargins marges = bandeau->contentsMargins();
+    bandeau->setContentsMargins(marges.left(), 0, marges.right(), 0);
     colonne->addWidget(PanelBandeau);
 
     auto* horizontal = new QSplitter(Qt::Horizontal, centre);
