@@ -12,6 +12,7 @@ DEMO = os.path.join(SOURCE, 'scripts', 'demo')
 
 
 def demo(racine, depuis):
+    """scripts/demo on the root `racine`, started from `depuis` and stopped at its program check."""
     env = dict(os.environ, ZR8_DEMO_ROOT=racine, ZR8_DEMO_PROGRAM='aucun')
     return subprocess.run(['bash', DEMO], cwd=depuis, env=env, capture_output=True, text=True, check=False)
 
@@ -29,6 +30,11 @@ def main():
         for egaree in (os.path.join(SOURCE, dossier.lstrip('/')), os.path.join(SOURCE, 'relative')):
             if os.path.exists(egaree):
                 echecs.append(f'a demo root was made under the checkout: {egaree}')
+    return termine(echecs)
+
+
+def termine(echecs):
+    """Prints each failure; the test's exit code."""
     for echec in echecs:
         print(echec)
     return 1 if echecs else 0

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "platform/qt/texte_qt.h"
+#include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 
 namespace {
@@ -97,5 +98,14 @@ void AppliqueLibellesFichesOuvertes()
         const FicheOuverte& f = FichesOuvertes()[i];
         if (f.Ouverte && f.Page)
             AppliqueAssignations(f.Page, LibellesFiche(ClasseFiche(i), tables));
+    }
+}
+
+void AppliqueLangueFichesOuvertes()
+{
+    for (size_t i = 0; i < NbClassesFiches; ++i) {
+        const FicheOuverte& f = FichesOuvertes()[i];
+        if (auto* page = f.Ouverte ? dynamic_cast<FicheReglage*>(f.Page) : nullptr)
+            page->AppliqueLangue();
     }
 }

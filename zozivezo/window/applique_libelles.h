@@ -12,3 +12,6 @@ void AppliqueAssignations(QWidget* forme, const std::vector<AssignationLibelle>&
 // The caption table over every open form of FichesOuvertes (the main window's own list is the
 // window's business). Nothing while no language file was loaded.
 void AppliqueLibellesFichesOuvertes();
+
+// After a change of language: the texts every open form composes itself (FicheReglage::AppliqueLangue).
+void AppliqueLangueFichesOuvertes();

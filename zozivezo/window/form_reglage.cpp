@@ -56,6 +56,7 @@
 #include "zozivezo/window/largeur_arbre.h"
 #include "zozivezo/window/logique/multilingue.h"
 #include "zozivezo/window/logique/sauvegarde_reglages.h"
+#include "zozivezo/window/placeholders_apercu.h"
 #include "controls/style_contours.h"
 
 namespace {
@@ -134,6 +135,10 @@ void TFormReglage::construit()
     LabelGrandTitre->setFont(titre);
     bandeau->addWidget(ImageBarreTitre);
     bandeau->addWidget(LabelGrandTitre, 1);
+    // The title's own line height is its band's: the pages keep the room a window frame takes
+    // from a maximised window on a 1280 x 800 screen.
+    const QMargins marges = bandeau->contentsMargins();
+    bandeau->setContentsMargins(marges.left(), 0, marges.right(), 0);
     colonne->addWidget(PanelBandeau);
 
     auto* horizontal = new QSplitter(Qt::Horizontal, centre);
@@ -181,7 +186,7 @@ void TFormReglage::construit()
                                       [this](const std::string& objet, int id, const std::string& propriete) {
                                           RafraichitArbre(objet, id, propriete);
                                       },
-                                      [] { EnvoieReloadEnregistreur(); }};
+                                      [] { EnvoieReloadEnregistreur(); }, [this] { AppliqueSkin(); }};
     qApp->installEventFilter(new FinTraceZonesFiltre(this));
 }
 
@@ -262,9 +267,7 @@ void TFormReglage::FormCreate()
     if (auto* connexion = dynamic_cast<ConnexionApercu*>(&ApercuProgramme()))
         connexion->ReconnexionApercu = false;
     Etat().IndexVoieApercu = 0;
-    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
-                                  ImageBarreTitre);
-    PanelLog->AppliqueLookBoutons();
+    AppliqueSkin();
     // Without its language file or its model list the program cannot work: it closes.
     if (!ChargeMultilingue() || !chargeListeModeles()) {
         TimerAutoClose->start();
@@ -272,6 +275,14 @@ void TFormReglage::FormCreate()
     }
     ChargeJournal();
     AppliqueLibelles();
+}
+
+void TFormReglage::AppliqueSkin()
+{
+    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
+                                  ImageBarreTitre);
+    // The menu buttons also give the skin the look's button colours, which every page's buttons take.
+    PanelLog->AppliqueLookBoutons();
 }
 
 void TFormReglage::AfficheImageFond(const QString& chemin)
@@ -373,9 +384,7 @@ void TFormReglage::MenuSkinDefClick()
         AppliqueLibelles();
         ExecuteModal(ClasseFiche::TFormSkinGen, editeur);
     }
-    AppliqueSkinFenetrePrincipale(this, LabelGrandTitre, PanelBandeau, PanelGauche, PanelClient, PanelForm, PanelLog,
-                                  ImageBarreTitre);
-    PanelLog->AppliqueLookBoutons();
+    AppliqueSkin();
 }
 
 void TFormReglage::MenuLangClick(int langue)
@@ -389,6 +398,8 @@ void TFormReglage::MenuLangClick(int langue)
     CocheLangue();
     ChargeMultilingue();
     AppliqueLibelles();
+    AppliqueLangueFichesOuvertes();
+    TraduitApercu();
     RemplitArbre(0);
 }
 

@@ -82,6 +82,8 @@ public:
     bool ChargeMultilingue();
     // The caption table: the main window, then every open form. Nothing without a language file.
     void AppliqueLibelles();
+    // Dresses the window and its menu buttons from the look and the skin, as the start does.
+    void AppliqueSkin();
     // Rebuilds the settings tree; selects the node at `index` when above 0.
     void RemplitArbre(int index);
     // Rebuilds, then selects the node found by object, id and property.

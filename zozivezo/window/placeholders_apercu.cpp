@@ -45,7 +45,22 @@ void effaceImageAnalysee(QWidget& page)
     analysee->setPixmap(bitmap);
 }
 
-void dessinePlaceholdersApercu(const std::string& texte)
+// The placeholder last drawn: its message (0: none), the message's own text, and the picture
+// it went into, so that a change of language draws it again while the preview still shows it.
+struct Placeholder {
+    int message = 0;
+    std::string defaut;
+    qint64 image = 0;
+};
+
+Placeholder& dernierPlaceholder()
+{
+    static Placeholder dernier;
+    return dernier;
+}
+
+// Grey, with message `message` of the language table centred on it (none for 0).
+void dessinePlaceholdersApercu(int message = 0, const std::string& defaut = {})
 {
     QWidget* page = pageApercuCible();
     QLabel* image = page ? page->findChild<QLabel*>("Image") : nullptr;
@@ -56,19 +71,20 @@ void dessinePlaceholdersApercu(const std::string& texte)
     if (bitmap.isNull())
         return;
     bitmap.fill(Gris);
-    if (!texte.empty()) {
+    if (message != 0) {
         QPainter peintre(&bitmap);
         QFont police("Arial");
         police.setPointSize(10);
         peintre.setFont(police);
         peintre.setPen(Qt::white);
-        const QString q = zr8::versQString(texte);
+        const QString q = zr8::versQString(Message(message, defaut));
         const QFontMetrics mesure(police);
         const PointTexte p = PositionTexteCentre(bitmap.width(), bitmap.height(),
                                                  mesure.horizontalAdvance(q), mesure.height());
         peintre.drawText(p.x, p.y + mesure.ascent(), q);
     }
     image->setPixmap(bitmap);
+    dernierPlaceholder() = {message, defaut, image->pixmap().cacheKey()};
 }
 
 } // namespace
@@ -79,8 +95,16 @@ QLabel* ImageApercuCible()
     return page ? page->findChild<QLabel*>("Image") : nullptr;
 }
 
-void EffaceApercu() { dessinePlaceholdersApercu({}); }
+void EffaceApercu() { dessinePlaceholdersApercu(); }
 
-void AfficheApercuSansReponse() { dessinePlaceholdersApercu(Message(35, zr8::ansi("La caméra ne répond pas"))); }
+void AfficheApercuSansReponse() { dessinePlaceholdersApercu(35, zr8::ansi("La caméra ne répond pas")); }
 
-void AfficheApercuSansImage() { dessinePlaceholdersApercu(Message(66, "Pas d'image")); }
+void AfficheApercuSansImage() { dessinePlaceholdersApercu(66, "Pas d'image"); }
+
+void TraduitApercu()
+{
+    const QLabel* image = ImageApercuCible();
+    const Placeholder dernier = dernierPlaceholder();
+    if (image && dernier.message != 0 && image->pixmap().cacheKey() == dernier.image)
+        dessinePlaceholdersApercu(dernier.message, dernier.defaut);
+}

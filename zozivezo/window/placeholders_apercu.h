@@ -11,3 +11,6 @@ QLabel* ImageApercuCible();
 void EffaceApercu();              // solid grey
 void AfficheApercuSansReponse();  // grey with message 35 (the camera does not answer)
 void AfficheApercuSansImage();    // grey with message 66 (no picture)
+// The placeholder with a message that the preview still shows, drawn again in the language now
+// chosen; nothing when the preview shows a picture since.
+void TraduitApercu();

@@ -54,7 +54,7 @@ void TFormTracking::construitControles()
 {
     auto* contenu = new QWidget(PanelFenetreSaisie);
     contenu->setObjectName("PanelContenu");
-    contenu->setMinimumSize(720, 570);
+    contenu->setMinimumSize(720, 560); // the preview "Image" ends at 556
     LabelVoieNom = libelleTracking(contenu, "LabelVoieNom", "nom de la voie", {10, 10, 350, 20});
     cbTracking = new QCheckBox("Actif", contenu);
     cbTracking->setObjectName("cbTracking");

@@ -297,6 +297,8 @@ bool TFormBackup::RestaureConfiguration()
         r = {};
     }
     const ActionsHote& hote = ActionsHoteFiches();
+    if (hote.AppliqueSkin)
+        hote.AppliqueSkin();
     if (hote.RemplitArbre)
         hote.RemplitArbre(0);
     const std::string termine = message(MessageTermine, "Opération terminée");

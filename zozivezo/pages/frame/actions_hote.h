@@ -11,6 +11,9 @@ struct ActionsHote {
     std::function<void(int index)> RemplitArbre;
     std::function<void(const std::string& objet, int id, const std::string& propriete)> RafraichitArbre;
     std::function<void()> EnvoieReload; // the reload datagram to the recorder, as after a save
+    // Dresses the window again from the look and the skin, as the start does (after a restore has
+    // read them again from the restored files).
+    std::function<void()> AppliqueSkin;
 };
 
 // The program's actions (main thread).

@@ -37,6 +37,10 @@ public:
     // Writes the page's current analysis settings into the preview pipeline; the pages whose
     // settings the preview analyses override it.
     virtual void PousseApercu() {}
+    // Writes again, in the language now chosen, the texts the page composes itself from the
+    // language table (the caption table's assignments reach the captions only); the pages that
+    // compose such texts override it.
+    virtual void AppliqueLangue() {}
 
     // Closes the page: its flag is cleared now, and the page is freed by the event loop, so a
     // page may be closed from inside its own handlers.

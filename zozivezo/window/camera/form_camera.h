@@ -34,6 +34,8 @@ public:
 
     bool AfficheDonnees() override;
     bool ValideDonnees(bool demande) override;
+    // The channel's text in the language now chosen.
+    void AppliqueLangue() override;
     // The comparison of the page with the record, its warnings and its reconnect and tree flags.
     void VerifieModifications();
 

@@ -124,6 +124,8 @@ void TFormCamera::chargeVoie()
     VoieCharge = VoieEnregistreur;
 }
 
+void TFormCamera::AppliqueLangue() { EditLibelleVoie->setText(zr8::versQString(TexteVoieCamera())); }
+
 std::string TFormCamera::TexteVoieCamera()
 {
     const auto texte = TexteVoie(IdEnregistreur, VoieEnregistreur);
