@@ -268,7 +268,8 @@ std::vector<PriseFenetre> PrisesMagneto()
         Onglet("recherche-plaques.png", "PagePlaque", Plaques),
         Onglet("activite.png", "PageActivite", Activite),
         Onglet("recherche-visages.png", "PageRecoFace", Visages),
-        // Last: the analysis plays CAM1 in the first pane.
+        // Last: the analysis plays CAM1 in the first pane, at "x 1" again.
+        {nullptr, [](auto& f) { Vitesse(f, 5); }, 500, {}},
         Onglet("analyse-mouvements.png", "PageDetection", Mouvements, 25000),
         {nullptr, FinRecherche, 2000, {}},
     };
