@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QThread>
 #include <cstdio>
 #include <utility>
 
@@ -189,8 +190,9 @@ void Visages(TDRechercheMagneto& d)
     PremierResultat(d.PageRecoFace->ListeRecoFace, "Visages");
 }
 
-// "Mouvements": CAM1 from 10:00, "Lancer l'analyse"; the picture once playback has analysed a
-// few seconds, then the analysis stopped.
+// "Mouvements": CAM1 from 10:00, the zone dragged over the lower half of its picture (under the
+// recordings' clock), "Lancer la recherche"; the picture once playback has analysed the block's
+// first moves, then the analysis stopped.
 void Mouvements(TDRechercheMagneto& d)
 {
     OngletDetection& m = *d.PageDetection;
@@ -199,6 +201,15 @@ void Mouvements(TDRechercheMagneto& d)
     m.HeureFinD->setText("10");
     m.MinuteFinD->setText("59");
     m.ListeCameraD->setCurrentIndex(0);
+    // The zone is dragged on the camera's start picture, once shown (at most 10 s).
+    for (int i = 0; i < 200 && m.ImageD->TailleImage().isEmpty(); ++i) {
+        QThread::msleep(50);
+        QApplication::processEvents();
+    }
+    const QSize image = m.ImageD->size();
+    m.ImageDMouseDown({0, image.height() / 2});
+    m.ImageDMouseMove({image.width() - 1, image.height() - 1});
+    m.ImageDMouseUp({image.width() - 1, image.height() - 1});
     Clique(m, "BoutonOKD");
 }
 
@@ -257,8 +268,9 @@ std::vector<PriseFenetre> PrisesMagneto()
         Onglet("recherche-plaques.png", "PagePlaque", Plaques),
         Onglet("activite.png", "PageActivite", Activite),
         Onglet("recherche-visages.png", "PageRecoFace", Visages),
-        // Last: the analysis plays CAM1 in the first pane.
-        Onglet("analyse-mouvements.png", "PageDetection", Mouvements, 12000),
+        // Last: the analysis plays CAM1 in the first pane, at "x 1" again.
+        {nullptr, [](auto& f) { Vitesse(f, 5); }, 500, {}},
+        Onglet("analyse-mouvements.png", "PageDetection", Mouvements, 25000),
         {nullptr, FinRecherche, 2000, {}},
     };
 }

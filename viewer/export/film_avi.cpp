@@ -364,8 +364,8 @@ CadenceFilm CalculeCadence(int64_t images, int64_t passees, int64_t duree)
 
 std::string SousTitreFilm(int64_t dureeMs, const PeriodeFilm& p)
 {
-    const std::string debut = FormateFilmAvi(zr8::ansi("Le %s à %02d:%02d").c_str(), DateTexteFilm(p.Date).c_str(), p.HeureDeb,
-                                      p.MinuteDeb);
+    // In UTF-8: the players that show the film beside it read their subtitles so.
+    const std::string debut = FormateFilmAvi("Le %s à %02d:%02d", DateTexteFilm(p.Date).c_str(), p.HeureDeb, p.MinuteDeb);
     return FormateFilmAvi("1\r\n00:00:00,000 --> %02d:%02d:%02d,000\r\n<font color=\"yellow\">QuelvoZR8 %.50s</font>\r\n",
                    static_cast<int>(dureeMs / 3600000), static_cast<int>(dureeMs / 60000 % 60),
                    static_cast<int>(dureeMs / 1000 % 60), debut.c_str());

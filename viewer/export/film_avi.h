@@ -31,5 +31,5 @@ struct CadenceFilm {
 };
 CadenceFilm CalculeCadence(int64_t images, int64_t passees, int64_t duree);
 
-// The subtitle cue of a film: from 0 to its duration, naming its start.
+// The subtitle cue of a film, in UTF-8: from 0 to its duration, naming its start.
 std::string SousTitreFilm(int64_t dureeMs, const PeriodeFilm& periode);

@@ -8,7 +8,6 @@
 #include "films_test.h"
 #include "libs/codec/zel_h264.h"
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
-#include "platform/cp1252.h"
 #include "support/scripted_messages.h"
 #include "viewer/export/film_avi.h"
 
@@ -64,11 +63,11 @@ TEST(CadenceFilm, RateAndDurationOnceThePicturesPassedOverAreTakenOut)
     EXPECT_EQ(ReglageCompression(9).Debit, 8388608);
 }
 
-TEST(CadenceFilm, SubtitleCueInCrLf)
+TEST(CadenceFilm, SubtitleCueInCrLfAndUtf8)
 {
     EXPECT_EQ(SousTitreFilm(3723000, {JourFilmAvi, 14, 5, 30, 15, 7, 0}),
-              zr8::ansi("1\r\n00:00:00,000 --> 01:02:03,000\r\n<font color=\"yellow\">QuelvoZR8 Le 14/12/2026 à 14:05"
-                        "</font>\r\n"));
+              "1\r\n00:00:00,000 --> 01:02:03,000\r\n<font color=\"yellow\">QuelvoZR8 Le 14/12/2026 à 14:05"
+              "</font>\r\n");
 }
 
 TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
@@ -104,6 +103,10 @@ TEST_F(FilmAvi, H264SecondsCutFromTheFirstAndLastMinutes)
     std::snprintf(srt, sizeof srt, "1\r\n00:00:00,000 --> 00:01:%02d,000\r\n", static_cast<int>(duree) - 60);
     EXPECT_EQ(readFile(rec.dossier / "film.srt").substr(0, std::strlen(srt)), srt);
     EXPECT_NE(info.find("14\\12\\2026 10:01"), std::string::npos) << info;
+    // The players read the subtitle as UTF-8: ffmpeg takes it and gives its "à" back.
+    const std::vector<std::string> lu = films_test::SousTitresLus(rec.dossier / "film.srt");
+    ASSERT_GE(lu.size(), 3u) << "ffmpeg refused the subtitle";
+    EXPECT_NE(lu[2].find("QuelvoZR8 Le 14/12/2026 à 10:00"), std::string::npos) << lu[2];
 }
 
 TEST_F(FilmAvi, Mpeg4CopiedWithIntraVopsFlagged)

@@ -85,6 +85,20 @@ std::vector<std::string> Sonde(const fs::path& fichier, const std::vector<std::s
     return lignes;
 }
 
+std::vector<std::string> SousTitresLus(const fs::path& fichier)
+{
+    std::vector<std::string> lignes;
+    const auto ffmpeg = zr8::findProgram("ffmpeg");
+    if (!ffmpeg)
+        return lignes;
+    zr8::test::ChildProcess lecture(ffmpeg->string(), {"-v", "error", "-i", fichier.string(), "-f", "srt", "-"});
+    while (auto ligne = lecture.readLine(20000))
+        lignes.push_back(*ligne);
+    if (lecture.waitExit(20000) != 0)
+        lignes.clear();
+    return lignes;
+}
+
 std::string ValeurFlux(const fs::path& fichier, const std::string& champ, const char* flux)
 {
     const auto l = Sonde(fichier, {"-select_streams", flux, "-show_entries", "stream=" + champ});

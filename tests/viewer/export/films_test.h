@@ -30,6 +30,9 @@ public:
 
 // ffprobe's csv lines (no section names) for those arguments on the file.
 std::vector<std::string> Sonde(const std::filesystem::path& fichier, const std::vector<std::string>& arguments);
+// ffmpeg's reading of a subtitle file, written out again as SubRip text, line by line; empty when
+// ffmpeg refuses the file (text that is not UTF-8) or is missing.
+std::vector<std::string> SousTitresLus(const std::filesystem::path& fichier);
 // One value of the video (or audio) stream: "codec_tag_string", "width", "r_frame_rate"...
 std::string ValeurFlux(const std::filesystem::path& fichier, const std::string& champ, const char* flux = "v:0");
 // The key flags of the video packets and the intra pictures of the decoded ones, "KK_K..." each.

@@ -205,11 +205,24 @@ bool Visu::LectureQuatreVoies()
 {
     if (!p_.Clique("Magnéto") || !p_.Attend([] { return !ModeLive(); }, "playback mode"))
         return false;
+    // "Magnéto" opens one pane, whatever the live mosaic; "auto-sél. depuis" ticked puts the camera
+    // it names in it (the demo's first, CAM1).
+    if (!p_.Attend([] { return VoiesMosaique() == 1; }, "one pane in playback", 10000))
+        return false;
+    bool coche = false;
+    std::string premiere;
+    p_.SurProgramme([&] {
+        coche = Coche("FlagAutoRemplissage");
+        SousVerrouVoie(0, [&](FicheVoie& v) { premiere = v.NomCamera; });
+    });
+    if (coche && premiere != "CAM1") {
+        ADD_FAILURE() << "the playback pane holds \"" << premiere << "\"";
+        return false;
+    }
     // The hour first: the mosaic panel, once open, holds buttons whose hints are numbers too.
     if (!p_.Clique(QString::number(HeureEnregistree)) || !OuvrePanneau(p_, "Mosaïques"))
         return false;
     // The cameras from the first on fill the panes: the box checked, as the user sees it.
-    bool coche = false;
     p_.SurProgramme([&] { coche = Coche("FlagAutoRemplissage"); });
     if (!coche && !p_.Clique("auto-sél. depuis"))
         return false;

@@ -12,6 +12,7 @@
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "libs/codec/photo_jpeg.h"
 #include "support/fake_clock.h"
+#include "support/process/child_process.h"
 #include "support/temp_folder.h"
 #include "viewer/panes/analyse_magneto.h"
 #include "viewer/panes/table_voies.h"
@@ -363,6 +364,67 @@ TEST_F(ClipMouvement, H264PicturesDecodedByLibavcodecGiveTheSameSeconds)
         echantillon.ApresImage(0, false, false, {nullptr, bmp.data(), static_cast<int32_t>(bmp.size())});
     });
     AttendRafales(secondes);
+}
+
+// The demo's recordings, as scripts/demo-media makes CAM1's (its scene, from scripts/demo-scene,
+// encoded the same way), from 10:00:00 for 25 seconds: their block moves during seconds 0-1,
+// 10-11 and 20-21; the clock burnt in above changes at every picture.
+class ClipDemo : public Echantillons {
+protected:
+    static constexpr int Largeur = 640, Hauteur = 360, Images = 5, Duree = 25;
+
+    static std::string Scene()
+    {
+        zr8::test::ChildProcess script(std::string(ZR8_SOURCE_DIR) + "/scripts/demo-scene", {"CAM1", "36000", "5"});
+        return script.readLine(20000).value_or("");
+    }
+    // The seconds whose sample reported motion (the playback clock moving 200 ms a picture).
+    std::set<int> SecondesDetectees()
+    {
+        const auto flux = dossier.path() / "CAM1.264";
+        const std::string scene = Scene();
+        EXPECT_FALSE(scene.empty()) << "no scene from scripts/demo-scene";
+        const std::string source = "smptebars=size=640x360:rate=5:duration=" + std::to_string(Duree);
+        EXPECT_TRUE(codec_test::Ffmpeg({"-f", "lavfi", "-i", source, "-vf", scene, "-c:v", "libx264", "-preset",
+                                        "ultrafast", "-bf", "0", "-g", "5", "-pix_fmt", "yuv420p", "-f", "h264",
+                                        flux.string()}));
+        const codec_test::Octets trames = codec_test::ImagesFfmpeg(flux);
+        const std::size_t taille = std::size_t(Largeur) * Hauteur * 3;
+        EXPECT_EQ(trames.size(), taille * Duree * Images);
+        std::set<int> secondes;
+        ImageRvb image{Largeur, Hauteur, std::vector<uint8_t>(taille)};
+        for (std::size_t n = 0; (n + 1) * taille <= trames.size(); ++n) {
+            // ffmpeg's BGR pictures as the decoder's RGB.
+            for (std::size_t i = 0; i < taille; i += 3) {
+                image.pixels[i] = trames[n * taille + i + 2];
+                image.pixels[i + 1] = trames[n * taille + i + 1];
+                image.pixels[i + 2] = trames[n * taille + i];
+            }
+            if (const Remise r = Passe(image, 1000 / Images); r.nouvelle && r.nombre > 0)
+                secondes.insert(static_cast<int>(n) / Images);
+        }
+        return secondes;
+    }
+    zr8::test::TempFolder dossier;
+};
+
+// With the zone the guide has the user drag, the lower half of the picture (under the clock), the
+// search finds the block's moves and nothing while it stands still.
+TEST_F(ClipDemo, BelowTheClockTheSearchFindsTheBlockMovesOnly)
+{
+    EtatAnalyse().FixeZone(ZoneDepuisControle({0, 120}, {319, 239}, {320, 240}, {Largeur, Hauteur}));
+    EtatAnalyse().ZoneAnalyseDefinie = 1;
+    const std::set<int> bloc = SecondesDetectees();
+    for (int s : bloc)
+        EXPECT_TRUE(s % 10 <= 2) << "a hit at second " << s << ", while the block stands still";
+    for (int debut : {0, 10, 20})
+        EXPECT_TRUE(bloc.count(debut) || bloc.count(debut + 1)) << "the move from second " << debut;
+}
+
+// Over the whole picture the clock gives a hit every second.
+TEST_F(ClipDemo, OverTheWholePictureTheClockMovesEverySecond)
+{
+    EXPECT_GE(SecondesDetectees().size(), std::size_t(Duree - 1));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QComboBox>
@@ -306,6 +307,35 @@ TEST_F(GraphiqueUnPoint, EveryChartShowsItsLonePointWithItsValue)
     EXPECT_FALSE(c.LineSeries1->pointLabelsVisible());
 }
 
+// The counting tab open on screen, then a search over one day by the day: what the screen shows of
+// the chart right after (the window's pixels) is the chart drawn whole, its point and value once,
+// with nothing left of the empty chart it replaced.
+TEST_F(GraphiqueUnPoint, TheFirstDrawOfTheLonePointIsTheWholeChart)
+{
+    dialogue->resize(990, 607);
+    dialogue->show();
+    OngletComptage& c = *dialogue->PageComptage;
+    dialogue->Onglet->setCurrentWidget(&c);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    c.DateDebComptage->setDate(Jour);
+    c.DateFinComptage->setDate(Jour);
+    c.ListeCameraComptage->setCurrentIndex(0);
+    c.BoutonOKComptageClick();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    VueCourbes& vue = *c.CourbesComptage;
+    const QRect place(vue.mapTo(dialogue.get(), QPoint(0, 0)), vue.size());
+    const QImage ecran = dialogue->screen()->grabWindow(dialogue->winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+    const QImage entier = vue.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ecran.size(), entier.size());
+    int differents = 0;
+    for (int y = 0; y < ecran.height(); ++y)
+        for (int x = 0; x < ecran.width(); ++x)
+            differents += ecran.pixel(x, y) != entier.pixel(x, y);
+    EXPECT_EQ(differents, 0) << "pixels on screen that a whole drawing of the chart does not have";
+}
+
 TEST_F(DialogueRecherche, TheCameraGoesIntoPaneZeroUnderItsLock)
 {
     std::atomic<int> etape{0};
@@ -331,3 +361,4 @@ TEST_F(DialogueRecherche, TheCameraGoesIntoPaneZeroUnderItsLock)
 }
 
 } // namespace
+

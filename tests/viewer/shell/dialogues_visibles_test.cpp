@@ -199,6 +199,32 @@ TEST_F(DialoguesVisibles_, WithoutALanguageTableNoControlLosesItsText)
     EXPECT_TRUE(perdus.empty()) << "empty without the language table:\n" << perdus;
 }
 
+// The note each search tab shows while its search runs ("Recherche en cours, veuillez patienter
+// ...", from the language table) reads whole in its frame: its lines, as the label lays them out,
+// fit the label's inside in width and height.
+TEST_F(DialoguesVisibles_, TheSearchNoteOfEveryTabShowsWhole)
+{
+    Cameras(4);
+    TDRechercheMagneto recherche(&Fenetre());
+    recherche.show();
+    int notes = 0;
+    for (QLabel* note : recherche.findChildren<QLabel*>()) {
+        if (!note->text().startsWith("Recherche en cours"))
+            continue;
+        ++notes;
+        SCOPED_TRACE(note->objectName().toStdString());
+        note->show();
+        QApplication::processEvents();
+        EXPECT_EQ(note->text(), QString::fromUtf8("Recherche en cours, veuillez patienter ..."));
+        const QRect dedans = note->contentsRect();
+        const int mise = note->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect lignes = note->fontMetrics().boundingRect(QRect(0, 0, dedans.width(), 1000), mise, note->text());
+        EXPECT_LE(lignes.width(), dedans.width());
+        EXPECT_LE(lignes.height(), dedans.height());
+    }
+    EXPECT_GE(notes, 6) << "the notes of the tabs that search";
+}
+
 // On a root without a language table the choice dialogs keep their forms' French texts: the
 // DirectX question asks its question, whole and inside its window.
 TEST_F(DialoguesVisibles_, WithoutALanguageTableTheChoiceDialogsShowTheirFormsTexts)

@@ -73,6 +73,8 @@ QDateEdit* DateLocaleOnglet(QWidget* parent, const char* nom, QRect place)
 QLabel* LabelRechercheOnglet(QWidget* parent, const char* nom, QRect place)
 {
     auto* l = LibelleOnglet(parent, nom, "Recherche en cours,\nveuillez patienter ...", place);
+    // The language table's text is one line: it wraps, to read whole in the frame.
+    l->setWordWrap(true);
     // Blue on its own pale ground: it reads whatever the look's background.
     l->setStyleSheet("color: #0000ff; background: #ffffe1; border: 1px solid #0000ff;");
     l->hide();

@@ -80,8 +80,10 @@ void OngletZone::Construit()
     BoutonImpSelZone = BoutonOnglet(resultats, "BoutonImpSelZone", "Imprimer sélection", {8, 226, 150, 28});
     BoutonImpToutZone = BoutonOnglet(resultats, "BoutonImpToutZone", "Imprimer tout", {164, 226, 110, 28});
     BoutonExportZone = BoutonOnglet(resultats, "BoutonExportZone", "Exporter la sélection", {280, 226, 160, 28});
-    LabelExportZone = LibelleOnglet(resultats, "LabelExportZone", "", {446, 230, 170, 20});
-    LabelExportZone->hide(); // the film export's progress
+    // The film export's progress, on two lines beside the buttons.
+    LabelExportZone = LibelleOnglet(resultats, "LabelExportZone", "", {446, 224, 170, 34});
+    LabelExportZone->setWordWrap(true);
+    LabelExportZone->hide();
     CourbesZone = Place<VueCourbes>(resultats, "CourbesZone", {8, 260, 608, HauteurGroupe - 268});
     QChart* chart = CourbesZone->chart();
     chart->legend()->hide();

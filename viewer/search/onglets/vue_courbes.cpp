@@ -5,6 +5,9 @@
 VueCourbes::VueCourbes(QWidget* parent) : QChartView(new QChart, parent)
 {
     setRubberBand(QChartView::RectangleRubberBand);
+    // Every change redraws the whole chart: a lone point's value is written outside the series'
+    // own area, where a partial redraw would leave the value of the layout before beside it.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setToolTip(QString::fromUtf8("Bouton de gauche: Zoom, Double click : Taille réelle, Bouton de droite : translation"));
 }
 
