@@ -26,12 +26,13 @@ void parcourtVoies(Visite visite)
 
 std::string enMinuscules(const std::string& libelle) { return zr8::foldCase(RetireBlancs(libelle)); }
 
-// The folder without its last part when that part is the label `a`.
+// The folder without its last part when that part is the label `a` (in any letter case: a
+// stored folder keeps the case it was written with).
 std::string racineDossier(const std::string& dossier, const std::string& a)
 {
     // The label counts only as a whole last part: "d:\stockcam1" does not end with the folder "cam1".
     const bool finitParLibelle = !a.empty() && dossier.size() > a.size() &&
-                                 dossier.compare(dossier.size() - a.size(), a.size(), a) == 0 &&
+                                 zr8::equalsNoCase(dossier.substr(dossier.size() - a.size()), a) &&
                                  zr8::isWindowsSeparator(dossier[dossier.size() - a.size() - 1]);
     return finitParLibelle ? dossier.substr(0, dossier.size() - a.size() - 1) : dossier;
 }

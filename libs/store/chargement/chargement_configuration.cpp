@@ -77,8 +77,8 @@ void retientValeursEnregistreur()
 void termineChargement()
 {
     if (!VerifieIntegrite())
-        AfficheMessage(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
-                       zr8::ansi("Intégrité réferentielle"), zr8::BoiteOk, true);
+        AfficheMessage(zr8::ansi("Des problèmes d'intégrité référentielle ont été corrigés"),
+                       zr8::ansi("Intégrité référentielle"), zr8::BoiteOk, true);
     retientValeursEnregistreur();
     ChargeActionsDifferees();
 }
@@ -103,12 +103,19 @@ bool ChargeTousParametres()
     return signaleEchecs(rapport);
 }
 
-bool EssaieChargementParametres(const std::filesystem::path& repDonnees)
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees, ValeursChargement& reparations)
 {
     // The tables are far too large for the stack.
     const auto enPlace = std::make_unique<TablesParametres>(Tables());
+    const ValeursChargement valeurs = Chargement();
     const std::string rapport = chargeFichiers(repDonnees);
+    reparations = {};
+    if (rapport.empty()) {
+        ReparationsIntegrite();
+        reparations = Chargement();
+    }
     Tables() = *enPlace;
+    Chargement() = valeurs;
     return signaleEchecs(rapport);
 }
 

@@ -7,6 +7,8 @@
 // entry calls InstalleCorrections before this load).
 #include <filesystem>
 
+#include "libs/store/chargement/etat_chargement.h"
+
 // The whole start-up load; false when a file or the picture backup failed (the "Initialisation"
 // box has listed them): the program then ends.
 bool ChargeEtVerifieParametres();
@@ -22,10 +24,12 @@ bool ChargeConfigurationProgramme();
 // to load (the "Initialisation" box has said which).
 bool RelitConfigurationProgramme();
 
-// Loads the 16 parameter files of `repDonnees` into the tables, as the start loads them, then
-// puts the tables back as they were: nothing in memory changes. True when every file loaded;
-// otherwise the "Initialisation" box has listed those that did not.
-bool EssaieChargementParametres(const std::filesystem::path& repDonnees);
+// Loads the 16 parameter files of `repDonnees` into the tables, as the start loads them, and
+// counts into `reparations` what the integrity run would repair (nothing when a file failed),
+// then puts the tables and the load's values back as they were: nothing in memory changes and
+// nothing is journalled. True when every file loaded; otherwise the "Initialisation" box has
+// listed those that did not.
+bool EssaieChargementParametres(const std::filesystem::path& repDonnees, ValeursChargement& reparations);
 
 // Loads the 16 files then takes the picture backup, each step whatever the others gave; every
 // failing step adds its line to one "Initialisation" box. True when all succeeded.

@@ -4,6 +4,12 @@
 
 namespace {
 
+const char* const NomsGroupes[NbGroupesIntegrite] = {
+    "Enregistreurs", "Caméras",         "Utilisateurs",      "Alarmes",
+    "Monitorings",   "Destinataires",   "Plans",             "Points de vente",
+    "Plaques",       "Contrôles d'accès", "Points de mesures", "Reconnaissance faciale",
+};
+
 std::mutex verrouDestinations;
 
 DestinationsEvenements& destinations()
@@ -13,6 +19,11 @@ DestinationsEvenements& destinations()
 }
 
 } // namespace
+
+const char* NomGroupeIntegrite(int groupe)
+{
+    return groupe >= 0 && groupe < NbGroupesIntegrite ? NomsGroupes[groupe] : "";
+}
 
 DestinationsEvenements Destinations()
 {
@@ -24,6 +35,14 @@ void FixeDestinations(const DestinationsEvenements& nouvelles)
 {
     std::lock_guard<std::mutex> garde(verrouDestinations);
     destinations() = nouvelles;
+}
+
+int32_t ValeursChargement::TotalCorrections() const
+{
+    int32_t total = 0;
+    for (int32_t n : CorrectionsIntegrite)
+        total += n;
+    return total;
 }
 
 ValeursChargement& Chargement()

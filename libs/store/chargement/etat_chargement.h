@@ -2,9 +2,10 @@
 // Values that the whole load leaves for the rest of the program: three values of the recorder
 // record taken at each load (where the acquisition and analysis code send their events), and the
 // repairs of the last integrity run, one counter per holder group in the order of the journal
-// report.
+// report, with the ids of the cameras it found referred to but missing.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 enum GroupeIntegrite : int {
@@ -23,6 +24,9 @@ enum GroupeIntegrite : int {
     NbGroupesIntegrite
 };
 
+// The group's name in the journal report, UTF-8: "Enregistreurs", "Caméras", ...
+const char* NomGroupeIntegrite(int groupe);
+
 struct DestinationsEvenements {
     int32_t PortDispatcheur = 6001;     // UDP port of the event dispatcher
     int32_t PortGestionAlarmes = 6003;  // UDP port of the alarm-management program
@@ -36,6 +40,9 @@ void FixeDestinations(const DestinationsEvenements& destinations);
 
 struct ValeursChargement {
     std::array<int32_t, NbGroupesIntegrite> CorrectionsIntegrite{};
+    std::set<int32_t> CamerasAbsentes; // camera ids that a repaired reference named
+    // The repairs of all groups.
+    int32_t TotalCorrections() const;
 };
 
 // Main thread only.

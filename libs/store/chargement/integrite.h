@@ -6,6 +6,9 @@
 
 // True when nothing had to be repaired.
 bool VerifieIntegrite();
+// The same repairs, counted (and the missing cameras noted) in Chargement() but neither marked
+// as a change nor journalled: what a load of the tables would repair. The total.
+int32_t ReparationsIntegrite();
 
 // The checks of one record; each returns the number of repairs.
 namespace integrite {

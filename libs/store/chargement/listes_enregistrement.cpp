@@ -1,6 +1,16 @@
 #include "libs/store/chargement/listes_enregistrement.h"
 
-bool IdManquant(int32_t id, int32_t (*cherche)(int32_t)) { return id > 0 && cherche(id) < 0; }
+#include "libs/store/chargement/etat_chargement.h"
+#include "libs/store/tables/recherche.h"
+
+bool IdManquant(int32_t id, int32_t (*cherche)(int32_t))
+{
+    if (id <= 0 || cherche(id) >= 0)
+        return false;
+    if (cherche == ChercheCamera)
+        Chargement().CamerasAbsentes.insert(id);
+    return true;
+}
 
 int RetireEntrees(zr8::ListeEnregistrement& liste, const std::function<bool(std::size_t)>& manquante)
 {

@@ -7,7 +7,8 @@
 
 #include "libs/store/enregistrements/liste.h"
 
-// True when the id names a record that the lookup does not find; 0 or less names none.
+// True when the id names a record that the lookup does not find; 0 or less names none. A missing
+// camera's id joins Chargement().CamerasAbsentes.
 bool IdManquant(int32_t id, int32_t (*cherche)(int32_t));
 
 // Removes every entry for which `manquante` holds: later entries move up, the count is

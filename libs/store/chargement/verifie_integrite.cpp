@@ -10,13 +10,6 @@
 
 namespace {
 
-// Labels of the journal report, in the order of the counters.
-const char* const LibellesGroupes[NbGroupesIntegrite] = {
-    "Enregistreurs: ", "Caméras: ",         "Utilisateurs: ",      "Alarmes: ",
-    "Monitorings: ",   "Destinataires: ",   "Plans: ",             "Points de vente: ",
-    "Plaques: ",       "Contrôles d'accès: ", "Points de mesures: ", "Reconnaissance faciale: ",
-};
-
 // Runs a check over the used records of a table, adding its repairs to the group's counter.
 template <class R, std::size_t C, class Verification>
 void verifieTable(std::array<R, C>& table, int32_t nb, GroupeIntegrite groupe, Verification verifie)
@@ -33,20 +26,21 @@ void verifieListesCameras(std::array<R, C>& table, int32_t nb, GroupeIntegrite g
 
 void journaliseReparations()
 {
-    EcritJournal(zr8::ansi("Des problèmes d'intégrité réferentielle ont été corrigés"));
+    EcritJournal(zr8::ansi("Des problèmes d'intégrité référentielle ont été corrigés"));
     for (int g = 0; g < NbGroupesIntegrite; ++g) {
         const int32_t n = Chargement().CorrectionsIntegrite[std::size_t(g)];
         if (n > 0)
-            EcritJournal(zr8::ansi(LibellesGroupes[g]) + std::to_string(n) + " correction(s)");
+            EcritJournal(zr8::ansi(NomGroupeIntegrite(g)) + ": " + std::to_string(n) + " correction(s)");
     }
 }
 
 } // namespace
 
-bool VerifieIntegrite()
+int32_t ReparationsIntegrite()
 {
     TablesParametres& t = Tables();
     Chargement().CorrectionsIntegrite.fill(0);
+    Chargement().CamerasAbsentes.clear();
     verifieTable(t.ParametresEnregistreurs, t.NbEnregistreurs, GroupeEnregistreurs, integrite::VerifieEnregistreur);
     verifieTable(t.ParametresMonitorings, t.NbMonitorings, GroupeMonitorings, integrite::VerifieMonitoring);
     verifieTable(t.ParametresUtilisateurs, t.NbUtilisateurs, GroupeUtilisateurs, integrite::VerifieUtilisateur);
@@ -59,13 +53,14 @@ bool VerifieIntegrite()
     verifieListesCameras(t.ParametresControlesAcces, t.NbAcces, GroupeControlesAcces);
     verifieListesCameras(t.ParametresMesures, t.NbMesures, GroupePointsMesures);
     verifieListesCameras(t.ParametresRecoFaces, t.NbRecoFaces, GroupeReconnaissanceFaciale);
+    return Chargement().TotalCorrections();
+}
 
-    int32_t total = 0;
-    for (int32_t n : Chargement().CorrectionsIntegrite)
-        total += n;
-    if (total == 0)
+bool VerifieIntegrite()
+{
+    if (ReparationsIntegrite() == 0)
         return true;
-    t.ConfigModifiee = 1;
+    Tables().ConfigModifiee = 1;
     journaliseReparations();
     return false;
 }

@@ -20,7 +20,9 @@ TEST(CheminStockage, Cases)
         {0, "", "CAM4", "CAM4", "e:\\rec\\cam4"},
         {0, "e:\\videos\\parking", "CAM1", "CAM2", "e:\\videos\\parking\\cam2"},
         {0, "c:\\stockage\\cam1", "Cam1", "Cam2", "c:\\stockage\\cam2"},
-        {0, "c:\\stockage\\CAM1", "Cam1", "Cam2", "c:\\stockage\\CAM1\\cam2"}, // the folder's case counts
+        // A folder kept in the case it was stored with still ends with the label.
+        {0, "c:\\stockage\\CAM1", "Cam1", "Cam2", "c:\\stockage\\cam2"},
+        {0, "C:\\Stockage\\cam1", "CAM1", "CAM2", "C:\\Stockage\\cam2"},
         {-1, "", "", "Cam2", "c:\\stockage\\cam2"},
         {0, "f:\\video\\", "X", "  Porte Nord ", "f:\\video\\porte nord"},
         {0, zr8::ansi("d:\\ÉTÉ\\hall"), "HALL", zr8::ansi("SALLE À MANGER"), zr8::ansi("d:\\ÉTÉ\\salle à manger")},

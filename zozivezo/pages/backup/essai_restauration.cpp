@@ -68,7 +68,8 @@ bool prepare(const std::vector<FichierBackup>& fichiers, const std::string& nom,
 
 } // namespace
 
-bool RestaurationChargeable(const std::vector<FichierBackup>& fichiers, std::string& erreur)
+bool RestaurationChargeable(const std::vector<FichierBackup>& fichiers, std::string& erreur,
+                            ValeursChargement& reparations)
 {
     erreur.clear();
     const DossierEssai essai(erreur);
@@ -77,5 +78,5 @@ bool RestaurationChargeable(const std::vector<FichierBackup>& fichiers, std::str
     for (int f = 0; f < NbFichiersParametres; ++f)
         if (!prepare(fichiers, TextesDe(FichierParametres(f)).fichier, essai.chemin(), erreur))
             return false;
-    return EssaieChargementParametres(essai.chemin());
+    return EssaieChargementParametres(essai.chemin(), reparations);
 }

@@ -16,6 +16,7 @@
 #include "zozivezo/pages/backup/actions_restaurees.h"
 #include "zozivezo/pages/backup/contenu_backup.h"
 #include "zozivezo/pages/backup/essai_restauration.h"
+#include "zozivezo/pages/backup/question_corrections.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
 #include "platform/boite_message.h"
@@ -40,7 +41,7 @@ constexpr int LibelleOkBackup = 52, LibelleOkRestauration = 53;
 constexpr int MessageConfirmation = 8, MessageCreationImpossible = 14, MessageTermine = 16,
               MessageErreurOperation = 17, MessageErreur = 18, MessageRemplacer = 19,
               MessageAffichageImpossible = 25, MessageDossierAbsent = 28, MessageDossier = 29,
-              MessageSauvegarde = 50;
+              MessageSauvegarde = 50, MessageCorrections = 131;
 
 std::string libelle(int numero, const char* defaut) { return Libelle(numero, zr8::ansi(defaut)); }
 std::string message(int numero, const char* defaut) { return Message(numero, zr8::ansi(defaut)); }
@@ -264,12 +265,19 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
     FiltreActionsRestaurees(fichiers);
     // Files that would not load are never put in place: the program would go on with half-loaded
     // tables, and its next save would write them over the restored files.
-    if (!RestaurationChargeable(fichiers, erreur)) {
+    ValeursChargement reparations;
+    if (!RestaurationChargeable(fichiers, erreur, reparations)) {
         rapport(erreur.empty() ? zr8::ansi("La configuration de la sauvegarde ne se charge pas : rien n'est changé")
                                : erreur,
                 "Importation");
         return {};
     }
+    // A configuration the load would repair (a damaged or foreign backup: the program's own
+    // backups load whole) is put in place only when the user agrees to what would be lost.
+    if (const std::string question = QuestionCorrections(reparations); !question.empty() &&
+        zr8::Boite(question, libelle(LibelleTitreRestauration, "Restauration de la configuration"),
+                   zr8::BoiteOuiNon | zr8::BoiteIconeQuestion, MessageCorrections) != zr8::ReponseOui)
+        return {Restauration::Refusee};
     const std::vector<std::string> laisses = FichiersLaissesTelsQuels(fichiers);
     if (!RestaureFichiers(fichiers, erreur)) {
         rapport(erreur, "Importation");
@@ -296,6 +304,8 @@ bool TFormBackup::RestaureConfiguration()
         rapport(e.what(), "Importation");
         r = {};
     }
+    if (r.issue == Restauration::Refusee)
+        return false; // the question said that nothing changes
     const ActionsHote& hote = ActionsHoteFiches();
     if (hote.AppliqueSkin)
         hote.AppliqueSkin();
@@ -315,6 +325,7 @@ bool TFormBackup::RestaureConfiguration()
         zr8::Boite(termine, termine, zr8::BoiteIconeAttention, MessageTermine);
         return true;
     case Restauration::Echec:
+    case Restauration::Refusee:
     case Restauration::NonChargee:
         break;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // TFormBackup, the configuration backup and restore page of the tree keywords "BACKUP" (mode 1)
 // and "RESTORE" (mode 2): a folder chosen with "...", then Ok writes the configuration files
-// into "backup_quelvo.xml" of it, or checks that file whole and that its files load, puts them
-// back, reloads the configuration, rebuilds the settings tree and tells the recorder to reload. It has nothing to
-// commit: the page protocol's load and commit answer true.
+// into "backup_quelvo.xml" of it, or checks that file whole and that its files load (asking first
+// when the load would have to correct them), puts them back, reloads the configuration, rebuilds
+// the settings tree and tells the recorder to reload. It has nothing to commit: the page
+// protocol's load and commit answer true.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,7 +74,8 @@ private:
     // The outcome of a restore once confirmed.
     struct Restauration {
         // NonChargee: the files are restored, but their load failed (the load has said why).
-        enum Issue { Echec, SansConfiguration, Restauree, NonChargee } issue = Echec;
+        // Refusee: the user declined the load's corrections; nothing changed.
+        enum Issue { Echec, SansConfiguration, Restauree, NonChargee, Refusee } issue = Echec;
         int fichiers = 0;
         std::vector<std::string> laisses; // files the backup did not hold, left as they were
     };

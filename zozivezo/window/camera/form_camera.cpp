@@ -36,9 +36,9 @@ void TFormCamera::construitLiaisons()
     auto lieVisible = [this](ChampLie champ, QCheckBox* coche) {
         Liaisons.ajoute({{champ}, adapte(coche), RegleEcriture::UnSiVisibleEtCoche});
     };
-    auto lieDossier = [this](ChampLie champ, QLineEdit* edit) {
-        Liaisons.ajoute({{champ, Comparaison::SansCasse, Chargement::Minuscules}, adapte(edit)});
-    };
+    // A storage folder is shown as stored and compared exactly: a change of letter case alone
+    // names another folder on this platform's file systems.
+    auto lieDossier = [this](ChampLie champ, QLineEdit* edit) { Liaisons.ajoute({{champ}, adapte(edit)}); };
     reconnexion_.insert(Liaisons.liaisons().size());
     LiaisonControle libelle{{champLie(P::ChampLibelle)}, adapte(EditLibelle)};
     libelle.libelle = true;

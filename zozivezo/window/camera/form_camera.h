@@ -167,6 +167,9 @@ public:
     void EditAdresseIpChange();
     void EditCheminStockageExit();
     void EditCheminStockageBisExit();
+    // Both storage folder texts in lower case, but a text that is the stored folder stays as
+    // stored: the page never changes a stored folder's letter case by itself.
+    void DossiersEnMinuscules();
     void BtnVignetteClick() { DemandeVignette = 1; }
 
     // Channel text and thumbnail.
@@ -175,6 +178,7 @@ public:
 
     // Storage folders and recorder channel: the folder follows the label, the channel and the
     // folder picks; the thumbnail path follows the label.
+    // A proposal that is the stored folder but for letter case gives the stored folder.
     void RecalculeCheminStockage();
     void RecalculeCheminVignette();
     void BtnSelRepClick();
@@ -208,6 +212,9 @@ private:
     // The deferred rename of a changed storage folder; false when it could not be noted, and
     // then nothing is saved. A rename the recorder must not make is only journalled.
     bool noteRenommageDossier(const std::string& ancien);
+    // RecalculeCheminStockage; `casseStockee`: a proposal equal to the stored folder but for
+    // letter case gives the stored folder (not after the user's own folder pick).
+    void recalculeChemin(bool casseStockee);
     void ecritImages(const std::string& libelle);
     void etapesArbre();
     void marqueDrapeaux();

@@ -34,8 +34,6 @@ QString caractereTape(const QKeyEvent& touche)
     return t.size() == 1 && t.at(0).isPrint() ? t : QString();
 }
 
-void enMinusculesFiltres(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
-
 // Puts the filtered text back, keeping the caret where it was.
 void remplaceTexte(QLineEdit* edit, const QString& texte)
 {
@@ -113,6 +111,6 @@ void TFormCamera::EditAdresseIpChange()
     VerifieModifications();
 }
 
-void TFormCamera::EditCheminStockageExit() { enMinusculesFiltres(EditCheminStockage); }
+void TFormCamera::EditCheminStockageExit() { DossiersEnMinuscules(); }
 
-void TFormCamera::EditCheminStockageBisExit() { enMinusculesFiltres(EditCheminStockageBis); }
+void TFormCamera::EditCheminStockageBisExit() { DossiersEnMinuscules(); }

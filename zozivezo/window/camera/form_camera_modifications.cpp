@@ -57,8 +57,7 @@ void TFormCamera::marqueDrapeaux()
     }
     const bool compression = compressionModifiee(*camera);
     ImageWarningCompression->setVisible(compression);
-    ImageWarningStockage->setVisible(
-        !zr8::equalsNoCase(zr8::depuisQString(EditCheminStockage->text()), camera->DossierStockage()));
+    ImageWarningStockage->setVisible(zr8::depuisQString(EditCheminStockage->text()) != camera->DossierStockage());
     if (reconnexion || compression)
         apercu().ReconnexionApercu = true;
 }

@@ -27,9 +27,6 @@ namespace {
 
 std::string texteDe(const QLineEdit* edit) { return zr8::depuisQString(edit->text()); }
 
-// The two storage folder texts go to lower case before the save compares and writes them.
-void enMinuscules(QLineEdit* edit) { edit->setText(edit->text().toLower()); }
-
 } // namespace
 
 int TFormCamera::Boite(int numeroTexte, std::string texte, int numeroTitre, std::string_view titre, int style)
@@ -47,10 +44,10 @@ bool TFormCamera::ValideDonnees(bool demande)
         DonneesModifiees = false;
         return true;
     }
+    // The folders as they will be stored, before the checks and the folder question see them.
+    DossiersEnMinuscules();
     if (!VerifieCamera())
         return false;
-    enMinuscules(EditCheminStockage);
-    enMinuscules(EditCheminStockageBis);
     if (cbStockageBis->isChecked() && EditCheminStockage->text() == EditCheminStockageBis->text()) {
         BoiteErreur(-1, zr8::ansi("Les répertoires de stockage doivent être différents"));
         return false;
@@ -116,7 +113,7 @@ void TFormCamera::ecritLiens(const ParametresCamera& camera)
 bool TFormCamera::noteRenommageDossier(const std::string& ancien)
 {
     const std::string dossier = texteDe(EditCheminStockage);
-    if (zr8::equalsNoCase(dossier, ancien))
+    if (dossier == ancien)
         return true;
     const std::string ligne = LigneRenommageDossier(ancien, dossier);
     if (!ActionDiffereeAdmise(ligne)) {

@@ -43,16 +43,32 @@ std::string ligneVoie(int32_t idEnregistreur, int32_t voie, int32_t idCamera)
 
 } // namespace
 
-void TFormCamera::RecalculeCheminStockage()
+void TFormCamera::RecalculeCheminStockage() { recalculeChemin(true); }
+
+void TFormCamera::recalculeChemin(bool casseStockee)
 {
     if (IdEnregistreur == 0)
         IdEnregistreur = 1;
     IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
     const std::string dossier = texteDeStockage(EditCheminStockage);
-    const std::string propose = CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
-                                                     texteDeStockage(EditLibelle));
-    if (zr8::foldCase(dossier) != propose)
+    std::string propose = CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
+                                               texteDeStockage(EditLibelle));
+    const ParametresCamera* camera = cameraCourante();
+    if (casseStockee && camera && zr8::equalsNoCase(propose, camera->DossierStockage()))
+        propose = camera->DossierStockage();
+    if (zr8::foldCase(dossier) != zr8::foldCase(propose))
         EditCheminStockage->setText(zr8::versQString(propose));
+}
+
+void TFormCamera::DossiersEnMinuscules()
+{
+    const ParametresCamera* camera = cameraCourante();
+    const auto enMinuscules = [](QLineEdit* edit, const std::string& stocke) {
+        if (zr8::depuisQString(edit->text()) != stocke)
+            edit->setText(edit->text().toLower());
+    };
+    enMinuscules(EditCheminStockage, camera ? camera->DossierStockage() : std::string());
+    enMinuscules(EditCheminStockageBis, camera ? camera->DossierStockageBis() : std::string());
 }
 
 void TFormCamera::BtnSelRepClick()
@@ -60,7 +76,7 @@ void TFormCamera::BtnSelRepClick()
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDeStockage(EditCheminStockage));
     if (choix.Resultat == ResultatChoixDossier::Choisi) {
         EditCheminStockage->setText(zr8::versQString(choix.Texte));
-        RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
+        recalculeChemin(false); // the chosen folder is the root: the label goes under it
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         JournaliseMessage("BtnSelRepClick", "");
     }

@@ -85,7 +85,8 @@ bool TFormCamera::questionsEnregistrement()
 {
     const ParametresCamera* camera = cameraCourante();
     const std::string dossier = texteDeVerification(EditCheminStockage);
-    const bool dossierChange = camera && !zr8::equalsNoCase(dossier, camera->DossierStockage());
+    // A change of letter case alone is a rename too: the recorder's folder is another one here.
+    const bool dossierChange = camera && dossier != camera->DossierStockage();
     // A rename the recorder must not make is never handed to it: the user is told so instead.
     if (dossierChange && !ActionDiffereeAdmise(LigneRenommageDossier(camera->DossierStockage(), dossier)))
         return zr8::Boite(Message(109, zr8::ansi(QuestionDossierRefuse)) + "\r\n\r\n" + camera->DossierStockage() +

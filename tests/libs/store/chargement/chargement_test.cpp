@@ -74,14 +74,14 @@ TEST_F(Chargement_, BrokenConfigurationIsRepairedReportedAndJournalled)
     ASSERT_TRUE(ChargeEtVerifieParametres());
 
     ASSERT_EQ(boites.shown.size(), 1u);
-    EXPECT_EQ(boites.shown[0].texte, ansi("Des problèmes d'intégrité réferentielle ont été corrigés"));
-    EXPECT_EQ(boites.shown[0].titre, ansi("Intégrité réferentielle"));
+    EXPECT_EQ(boites.shown[0].texte, ansi("Des problèmes d'intégrité référentielle ont été corrigés"));
+    EXPECT_EQ(boites.shown[0].titre, ansi("Intégrité référentielle"));
     EXPECT_EQ(boites.shown[0].style, zr8::BoiteOk);
     for (int g = 0; g < NbGroupesIntegrite; ++g)
         EXPECT_EQ(Chargement().CorrectionsIntegrite[std::size_t(g)], zr8::test::CorrectionsConfigurationCassee[std::size_t(g)]) << g;
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
     EXPECT_EQ(journal(), (std::vector<std::string>{
-                             ansi("Des problèmes d'intégrité réferentielle ont été corrigés"),
+                             ansi("Des problèmes d'intégrité référentielle ont été corrigés"),
                              "Enregistreurs: 1 correction(s)",
                              ansi("Caméras: 1 correction(s)"),
                              "Utilisateurs: 1 correction(s)",

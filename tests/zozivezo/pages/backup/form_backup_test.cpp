@@ -693,3 +693,95 @@ TEST_F(PageBackup, ABackupWhoseFilesWouldNotLoadChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A backup of the test root whose camera file keeps its first `nombre` records: cut at a record
+// boundary, it passes every check of the backup and of the load, and the load then removes the
+// references to the cameras it lost.
+void coupeCamerasDuBackup(const fs::path& backup, std::size_t nombre)
+{
+    LectureBackup lecture = LitBackup(readFile(backup));
+    ASSERT_EQ(lecture.erreur, "");
+    for (FichierBackup& f : lecture.fichiers)
+        if (f.dossier == DossierBackup::Donnees && f.nom == "cameras_v1.dat") {
+            ASSERT_GT(f.octets.size(), nombre * ParametresCamera::Taille);
+            f.octets.resize(nombre * ParametresCamera::Taille);
+        }
+    writeFile(backup, ComposeBackup(lecture.fichiers, "2026-12-17T10:00:00"));
+}
+
+} // namespace
+
+// The backups the program makes load without any correction: they restore without a question.
+// A backup that lost half its cameras is told as such, with what the load would remove, before
+// anything is put in place: "Non" leaves every file, the tables and the recorder alone; "Oui"
+// restores it, corrections and all.
+TEST_F(PageBackup, ABackupTheLoadWouldCorrectIsRestoredOnlyWhenTheUserAgrees)
+{
+    mode(2);
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+    ok();
+    ASSERT_EQ(boites.shown.size(), 2u) << "the program's own backup: no question";
+    EXPECT_EQ(boites.shown[1].titre, "Restauration de la configuration");
+    ASSERT_EQ(reloads, 1);
+
+    const int32_t nbCameras = Tables().NbCameras;
+    ASSERT_EQ(nbCameras, 16);
+    coupeCamerasDuBackup(backupDe(racine / "Backups"), 8);
+    const auto fichiersAvant = FichiersConfiguration(racine.path());
+    const std::string memoireAvant = memoire();
+    reloads = 0;
+    reconstructions.clear();
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseNon};
+    EXPECT_FALSE(page->RestaureConfiguration());
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), fichiersAvant), std::vector<std::string>{});
+    EXPECT_TRUE(memoire() == memoireAvant) << "the tables are those of before the restore";
+    EXPECT_EQ(reloads, 0);
+    EXPECT_TRUE(reconstructions.empty());
+    ASSERT_EQ(boites.shown.size(), 2u) << "nothing more after the answer";
+    const zr8::DemandeMessage question = boites.shown[1];
+    EXPECT_EQ(question.titre, "Restauration de la configuration");
+    EXPECT_EQ(question.style, StyleQuestion);
+    EXPECT_EQ(question.numeroMessage, 131);
+    const std::string& texte = question.texte;
+    EXPECT_EQ(texte.rfind(ansi("La configuration de cette sauvegarde n'est pas cohérente"), 0), 0u) << texte;
+    EXPECT_NE(texte.find(ansi("\r\nCaméras citées mais absentes : 8 (numéros ")), std::string::npos) << texte;
+    EXPECT_NE(texte.find(ansi("\r\nRéférences retirées : ")), std::string::npos) << texte;
+    EXPECT_NE(texte.find("(Enregistreurs "), std::string::npos) << texte;
+    EXPECT_NE(texte.find(ansi("\r\n\r\nRestaurer avec ces corrections ? Non : rien n'est changé.")), std::string::npos)
+        << texte;
+
+    // The same question in the program's other languages, from the language table.
+    struct Langue {
+        const char *langue, *debut, *enregistreurs;
+    };
+    for (const auto& [langue, debut, enregistreurs] :
+         {Langue{"English", "The configuration of this backup is not consistent", "(Recorders "},
+          Langue{"Deutsch", "Die Konfiguration dieser Sicherung ist nicht stimmig", "(Rekorder "}}) {
+        Etat().Reglages.LangueInterface = langue;
+        ASSERT_TRUE(ChargeMultilingue(racine.path()));
+        boites.shown.clear();
+        boites.answers = {zr8::ReponseOui, zr8::ReponseNon};
+        EXPECT_FALSE(page->RestaureConfiguration());
+        ASSERT_EQ(boites.shown.size(), 2u) << langue;
+        EXPECT_EQ(boites.shown[1].texte.rfind(debut, 0), 0u) << boites.shown[1].texte;
+        EXPECT_NE(boites.shown[1].texte.find(enregistreurs), std::string::npos) << boites.shown[1].texte;
+    }
+    Etat().Reglages.LangueInterface = "Francais";
+    ASSERT_TRUE(ChargeMultilingue(racine.path()));
+    EXPECT_EQ(Differences(FichiersConfiguration(racine.path()), fichiersAvant), std::vector<std::string>{});
+
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui, zr8::ReponseOui, zr8::ReponseOk, zr8::ReponseOk};
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(Tables().NbCameras, 8);
+    EXPECT_EQ(readFile(racine / "DONNEES" / "cameras_v1.dat").size(), 8 * ParametresCamera::Taille);
+    EXPECT_EQ(reloads, 1);
+    ASSERT_FALSE(boites.shown.empty());
+    EXPECT_EQ(boites.shown.back().texte.rfind(ansi("Opération terminée : "), 0), 0u) << boites.shown.back().texte;
+}

@@ -1,7 +1,9 @@
 // The settings program on the demo configuration, in this process with scripted boxes: the
 // tree's "BACKUP" and "RESTORE" rows open the backup page (one page, reused, with the texts of
 // its mode), a backup then its restore run from them, and remote administration refuses both.
+// And as a user would: a camera renamed and sent after the backup, then the backup restored.
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -9,6 +11,7 @@
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
+#include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {
@@ -132,4 +135,96 @@ TEST(BackupDemo, RemoteAdministrationRefusesBothNodes)
     }
     EXPECT_FALSE(pageOuverte);
     Etat().ModeLimite = 0;
+}
+
+namespace {
+
+// The lines of a deferred actions file whose old folder ends with `ancien` and new folder with
+// `nouveau`.
+std::vector<std::string> renommages(const std::string& contenu, const std::string& ancien, const std::string& nouveau)
+{
+    std::vector<std::string> trouves;
+    std::istringstream flux(contenu);
+    for (std::string ligne; std::getline(flux, ligne);) {
+        const auto fin = [&](std::size_t debut, std::size_t n, const std::string& texte) {
+            return n >= texte.size() && ligne.compare(debut + n - texte.size(), texte.size(), texte) == 0;
+        };
+        const std::size_t t1 = ligne.find('\t'), t2 = ligne.find('\t', t1 + 1);
+        if (ligne.rfind("RenameDir\t", 0) == 0 && t2 != std::string::npos) {
+            const std::string nouveauLu = ligne.substr(t2 + 1, ligne.find('\r') - t2 - 1);
+            if (fin(t1 + 1, t2 - t1 - 1, ancien) && nouveauLu.size() >= nouveau.size() &&
+                nouveauLu.compare(nouveauLu.size() - nouveau.size(), nouveau.size(), nouveau) == 0)
+                trouves.push_back(ligne);
+        }
+    }
+    return trouves;
+}
+
+} // namespace
+
+// CAM2 renamed ENTREE_NORD on its page, Ok, sent; then the backup of before restored, and sent
+// again: the committed actions never again move CAM2's recordings to "entree_nord", and one
+// line brings back the folder the recorder already moved.
+TEST(BackupDemo, ARestoreUndoesAFolderRenameSentAfterTheBackup)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const std::filesystem::path dossier = demo.Racine() / "sauvegardes";
+    const std::filesystem::path valide = demo.Donnees() / "filemanager.txt";
+    std::string camerasSauvees, apresEnvoi, apresRestauration, apresNouvelEnvoi, travail;
+    bool renommee = false, restauree = false;
+    std::vector<zr8::DemandeMessage> boitesVues;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        Etat().Reglages.PingAvantConnexion = 0; // the preview restarts without waiting for a ping
+        ActionsHoteFiches().EnvoieReload = [] {}; // the restore's reload: no datagram to the recorder's port
+        f.Arbre->SelectionneNoeud(noeud(f, "BACKUP"));
+        auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!page)
+            return;
+        const auto choix = [&](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
+        page->ChoixDossier = choix;
+        page->BtnSelRepClick();
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        page->ButtonOkClick();
+        camerasSauvees = zr8::test::readFile(demo.Donnees() / "cameras_v1.dat");
+
+        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
+        auto* camera = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+        if (!camera || camera->EditLibelle->text() != "CAM2")
+            return;
+        camera->EditLibelle->setText("ENTREE_NORD");
+        demo.Boites.answers = {zr8::ReponseOui}; // the folder question
+        camera->ButtonOkClick();
+        renommee = !camera->DonneesModifiees;
+        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
+        f.MenuFichierEnvoiClick();
+        apresEnvoi = zr8::test::readFile(valide);
+
+        f.Arbre->SelectionneNoeud(noeud(f, "RESTORE"));
+        auto* restauration = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!restauration)
+            return;
+        restauration->ChoixDossier = choix; // a new page: the camera page took the backup page's place
+        restauration->BtnSelRepClick();
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        demo.Boites.shown.clear();
+        restauration->ButtonOkClick();
+        boitesVues = demo.Boites.shown;
+        restauree = zr8::test::readFile(demo.Donnees() / "cameras_v1.dat") == camerasSauvees;
+        apresRestauration = zr8::test::readFile(valide);
+        travail = zr8::test::readFile(demo.Donnees() / "~filemanager.txt");
+        Tables().ConfigModifiee = 1; // an edit, then a send
+        demo.Boites.answers = {zr8::ReponseOui};
+        f.MenuFichierEnvoiClick();
+        apresNouvelEnvoi = zr8::test::readFile(valide);
+    }));
+    ASSERT_TRUE(renommee);
+    ASSERT_EQ(renommages(apresEnvoi, "\\CAM2", "\\entree_nord").size(), 1u) << apresEnvoi;
+    EXPECT_TRUE(restauree) << "CAM2 is back as the backup holds it";
+    ASSERT_EQ(boitesVues.size(), 2u);
+    EXPECT_EQ(boitesVues[1].titre, "Restauration de la configuration") << boitesVues[1].texte;
+    for (const std::string& contenu : {apresRestauration, travail, apresNouvelEnvoi}) {
+        EXPECT_EQ(renommages(contenu, "\\CAM2", "\\entree_nord"), std::vector<std::string>{}) << contenu;
+        EXPECT_EQ(renommages(contenu, "\\entree_nord", "\\CAM2").size(), 1u) << contenu;
+    }
 }

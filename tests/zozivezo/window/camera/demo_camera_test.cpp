@@ -96,9 +96,8 @@ TEST_F(DemoCamera, AddressAndDaysChangedLeaveEveryOtherByteOfTheCameraFile)
         if (attendu.Id() == 2) {
             attendu.FixeAdresse("127.0.0.3");
             attendu.FixeNbJoursStockage(12);
-            // What the page's load itself settles: the folder in lower case, a fixed H.264 rate
-            // below 1 as 20.
-            attendu.FixeDossierStockage(zr8::foldCase(attendu.DossierStockage()));
+            // What the page's load itself settles: a fixed H.264 rate below 1 as 20. The storage
+            // folder "...\CAM2" keeps its letter case.
             if (attendu.CadenceH264() < 1)
                 attendu.FixeCadenceH264(20);
         }

@@ -13,7 +13,9 @@
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/liste_lignes.h"
 #include "libs/store/journal_programme.h"
+#include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/langue.h"
+#include "libs/store/tables/sauveurs.h"
 
 namespace {
 
@@ -121,6 +123,54 @@ TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
     EXPECT_EQ(depart, disques / "e" / "Video" / "Cam_1");
     EXPECT_EQ(LignesJournal("BtnSelRepClick"), 0);
     EXPECT_TRUE(page->DonneesModifiees);
+}
+
+// The camera file's storage folder of camera `id`, as saved.
+std::string DossierEnregistre(int32_t id)
+{
+    if (!SauveParametresCameras())
+        return "not saved";
+    const auto cameras = LitEnregistrements<ParametresCamera>(Etat().Dossiers.RepDonnees / "cameras_v1.dat");
+    for (const ParametresCamera& c : cameras.value_or(std::vector<ParametresCamera>{}))
+        if (c.Id() == id)
+            return c.DossierStockage();
+    return "missing";
+}
+
+// A folder stored in capitals (as the demo and older configurations write it) stays as stored
+// through the page's load, the field's exit, a label changed and back, and an Ok; the user's own
+// pick that changes its letter case alone is a rename, asked about and noted as one: on this
+// platform the two names are two folders.
+TEST_F(StockagePageCamera, TheStoredFolderKeepsItsCaseAndAChangeOfCaseAloneIsARename)
+{
+    Tables().ParametresCameras[std::size_t(ChercheCamera(5))].FixeDossierStockage("C:\\Stockage\\CAM1");
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_EQ(Dossier(), "C:\\Stockage\\CAM1");
+    page->EditCheminStockageExit();
+    TapeLibelle("CAM7");
+    EXPECT_EQ(Dossier(), "C:\\Stockage\\cam7") << "the root as stored, the new label in lower case";
+    TapeLibelle("CAM1");
+    EXPECT_EQ(Dossier(), "C:\\Stockage\\CAM1");
+    EXPECT_TRUE(page->ImageWarningStockage->isHidden());
+    page->SpinDaysEnr->setValue(12);
+    page->ButtonOkClick();
+    EXPECT_FALSE(page->DonneesModifiees);
+    EXPECT_TRUE(messages.shown.empty()) << "no folder question";
+    EXPECT_EQ(DossierEnregistre(5), "C:\\Stockage\\CAM1");
+    EXPECT_EQ(LignesDifferees(), "");
+
+    fs::create_directories(disques / "c" / "Stockage");
+    ChoisitDossier(disques / "c" / "Stockage");
+    page->BtnSelRepClick();
+    EXPECT_EQ(Dossier(), "c:\\stockage\\cam1");
+    EXPECT_FALSE(page->ImageWarningStockage->isHidden());
+    EXPECT_TRUE(page->DonneesModifiees);
+    messages.answers = {ReponseOui};
+    page->ButtonOkClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].numeroMessage, 103) << "the folder question";
+    EXPECT_EQ(DossierEnregistre(5), "c:\\stockage\\cam1");
+    EXPECT_EQ(LignesDifferees(), "RenameDir\tC:\\Stockage\\CAM1\tc:\\stockage\\cam1\r\n");
 }
 
 TEST_F(StockagePageCamera, TheSecondFolderIsTheChoiceAndTheLabel)
