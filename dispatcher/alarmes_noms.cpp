@@ -1,4 +1,7 @@
 // Notifications by camera or input name (screen and plan), sound and instruction names.
+#include <algorithm>
+#include <array>
+
 #include "dispatcher/notification.h"
 #include "dispatcher/recherches_dispatch.h"
 #include "dispatcher/traitements.h"
@@ -7,53 +10,69 @@
 
 namespace {
 
-using Recherche = std::optional<int32_t> (*)(const EtatDispatch&, std::string_view);
+constexpr std::string_view MotCleAlarme = "ALARME;";
+// The words of the alarms that name a camera or an input; each is a keyword followed by ";".
+constexpr std::array<std::string_view, 3> MotsAlarme{"ECRAN", "PLANio", "PLAN"};
 
-bool MotAlarme(std::string_view champ)
+std::optional<std::string_view> MotAlarme(std::string_view champ)
 {
-    return champ == "ECRAN" || champ == "PLAN" || champ == "PLANio";
+    for (std::string_view mot : MotsAlarme)
+        if (champ == mot)
+            return mot;
+    return std::nullopt;
 }
 
-// A screen alarm needs a camera numbered from 1.
-std::optional<int32_t> CameraEcran(const EtatDispatch& etat, std::string_view nom)
+bool ContientMotCle(std::string_view texte, std::string_view mot)
 {
-    auto numero = NumeroCameraDispatch(etat, nom);
-    return numero && *numero >= 1 ? numero : std::nullopt;
+    return texte.find(std::string(mot) + ";") != std::string_view::npos;
 }
 
-void JournaliseInconnu(std::string_view mot, std::string_view quoi, const std::string& nom)
+bool ContientUnMotCle(std::string_view texte)
 {
-    EcritJournal(std::string(mot) + " : " + std::string(quoi) + " \"" + nom + "\" introuvable");
+    return std::any_of(MotsAlarme.begin(), MotsAlarme.end(),
+                       [&](std::string_view mot) { return ContientMotCle(texte, mot); });
 }
 
-// The number that the alarm's name gives through the handler's lookup. The name is the field
-// behind the first "ALARME;" ("ECRAN;ALARME;<nom>;"), or, when that field is the handler's own
-// word and the next field is a name the lookup knows, that next field ("ALARME;ECRAN;<nom>;",
-// the order the settings program composes); a camera named like the word is still found. When
-// that field is another handler's word followed by a name, the datagram is that other alarm in
-// the sender's order, and this handler's keyword was found inside its name: nothing here.
-// A name found nowhere relays nothing and is journalled.
-std::optional<int32_t> ChercheNomAlarme(const ContexteDispatch& contexte, const Datagramme& datagramme,
-                                        std::string_view mot, Recherche recherche, std::string_view quoi)
+// The name of the datagram's alarm when the alarm is the handler's word, so that the keyword
+// of another word inside a name brings up nothing more. The name is the field behind the first
+// "ALARME;", the alarm's words the keywords that stand outside that field: "ECRAN;ALARME;<nom>;",
+// the recorder's order. With no keyword before "ALARME;", a word there followed by a second field
+// is "ALARME;<mot>;<nom>;", the order other senders use, and that word alone is the alarm's. A
+// keyword inside the name is part of it ("ECRAN;ALARME;XPLAN;"), and a camera named like a word
+// is still found ("PLAN;ALARME;PLAN;", "ALARME;ECRAN;PLAN;").
+std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mot)
 {
-    auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "ALARME;");
-    auto nom = champs.Champ(30);
+    const std::size_t alarme = texte.find(MotCleAlarme);
+    if (alarme == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view avantNom = texte.substr(0, alarme + MotCleAlarme.size());
+    LecteurChamps champs(texte, avantNom.size());
+    auto premier = champs.Champ(30);
+    if (!premier)
+        return std::nullopt;
+    const std::string_view apresNom = champs.Reste();
+    if (!ContientUnMotCle(avantNom)) {
+        auto motEnTete = MotAlarme(*premier);
+        if (auto nom = champs.Champ(30); motEnTete && nom)
+            return *motEnTete == mot ? nom : std::nullopt;
+    }
+    if (ContientMotCle(avantNom, mot) || ContientMotCle(apresNom, mot))
+        return premier;
+    return std::nullopt;
+}
+
+// The number the alarm's name gives through the lookup, when the datagram's alarm is the
+// handler's word. A name the lookup does not know relays nothing and is journalled.
+template <class Recherche>
+std::optional<int32_t> ChercheNomAlarme(const Datagramme& datagramme, std::string_view mot, std::string_view quoi,
+                                        Recherche recherche)
+{
+    auto nom = NomAlarme(datagramme.texte, mot);
     if (!nom)
         return std::nullopt;
-    if (*nom == mot)
-        if (auto suivant = champs.Champ(30)) {
-            if (auto trouve = recherche(contexte.etat, *suivant))
-                return trouve;
-            if (auto trouve = recherche(contexte.etat, *nom))
-                return trouve;
-            JournaliseInconnu(mot, quoi, *suivant);
-            return std::nullopt;
-        }
-    if (*nom != mot && MotAlarme(*nom) && champs.Champ(30))
-        return std::nullopt;
-    auto trouve = recherche(contexte.etat, *nom);
+    auto trouve = recherche(*nom);
     if (!trouve)
-        JournaliseInconnu(mot, quoi, *nom);
+        EcritJournal(std::string(mot) + " : " + std::string(quoi) + " \"" + *nom + "\" introuvable");
     return trouve;
 }
 
@@ -73,19 +92,30 @@ void TraiteNomAlInfo(ContexteDispatch& contexte, const Datagramme& datagramme,
 
 void TraiteEcran(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    if (auto numero = ChercheNomAlarme(contexte, datagramme, "ECRAN", CameraEcran, "cam\xE9ra"))
+    const auto site = SiteExpediteur(contexte.etat, datagramme.expediteur);
+    // A screen alarm needs a camera numbered from 1.
+    auto numero = ChercheNomAlarme(datagramme, "ECRAN", "cam\xE9ra", [&](std::string_view nom) {
+        auto camera = NumeroCameraDispatch(contexte.etat, nom, site);
+        return camera && *camera >= 1 ? camera : std::nullopt;
+    });
+    if (numero)
         DiffuseNotificationSite(contexte, datagramme, GenreEcran, static_cast<uint32_t>(*numero));
 }
 
 void TraitePlanIo(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    if (auto plan = ChercheNomAlarme(contexte, datagramme, "PLANio", PlanDEntree, "entr\xE9" "e d'un plan"))
+    auto plan = ChercheNomAlarme(datagramme, "PLANio", "entr\xE9" "e d'un plan",
+                                 [&](std::string_view nom) { return PlanDEntree(contexte.etat, nom); });
+    if (plan)
         DiffuseNotification(contexte, GenrePlanEntree, static_cast<uint32_t>(*plan));
 }
 
 void TraitePlan(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    if (auto plan = ChercheNomAlarme(contexte, datagramme, "PLAN", PlanDeCamera, "cam\xE9ra d'un plan"))
+    const auto site = SiteExpediteur(contexte.etat, datagramme.expediteur);
+    auto plan = ChercheNomAlarme(datagramme, "PLAN", "cam\xE9ra d'un plan",
+                                 [&](std::string_view nom) { return PlanDeCamera(contexte.etat, nom, site); });
+    if (plan)
         DiffuseNotification(contexte, GenrePlan, static_cast<uint32_t>(*plan));
 }
 

@@ -23,8 +23,9 @@ std::string LigneCouleur(int32_t couleur)
     return std::to_string(couleur) + "\r\n";
 }
 
-// Camera name (30) and colour (30, 255 when the field is missing): the banner file in
-// single-site mode, kind 17 or 18 with the site's numbering in multi-site mode.
+// Camera name (30, the sending site's camera first) and colour (30, 255 when the field is
+// missing): the banner file in single-site mode, kind 17 or 18 with the site's numbering in
+// multi-site mode.
 void TraiteBanniere(ContexteDispatch& contexte, const Datagramme& datagramme,
                     std::string_view motCle, GenreNotification genre,
                     void (*operation)(const EtatDispatch&, int32_t, int32_t))
@@ -34,7 +35,7 @@ void TraiteBanniere(ContexteDispatch& contexte, const Datagramme& datagramme,
     if (!nom)
         return;
     int32_t couleur = champs.Nombre(30).value_or(255);
-    auto numero = NumeroCameraDispatch(contexte.etat, *nom);
+    auto numero = NumeroCameraDispatch(contexte.etat, *nom, SiteExpediteur(contexte.etat, datagramme.expediteur));
     if (!numero)
         return;
     if (contexte.etat.ModeMultiSites)

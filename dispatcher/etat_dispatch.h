@@ -17,12 +17,14 @@ struct SiteDispatch {
 struct CameraDispatch {
     std::string Nom; // camera label
     int32_t Numero = 0;
+    int Site = 0; // position of its site in SitesDispatch (0 in single-site mode)
 };
 
 struct PlanDispatch {
     std::vector<std::string> Cameras; // labels of the cameras shown on the plan
     std::vector<std::string> Entrees; // "<device label>-<input number>" of the inputs shown
     int32_t Numero = 0;               // the plan's place, from 1, in the viewer's plan table
+    int Site = 0;                     // position of its site in SitesDispatch (0 in single-site mode)
 };
 
 struct EtatDispatch {

@@ -18,6 +18,11 @@ std::optional<int> IndiceSite(const EtatDispatch& etat, std::string_view expedit
     return std::nullopt;
 }
 
+std::optional<int> SiteExpediteur(const EtatDispatch& etat, std::string_view expediteur)
+{
+    return etat.ModeMultiSites ? IndiceSite(etat, expediteur) : std::nullopt;
+}
+
 void DiffuseNotification(ContexteDispatch& contexte, GenreNotification genre, uint32_t lParam)
 {
     contexte.Diffuse(MessageZr8::DISPATCH_AL, genre, lParam);

@@ -34,6 +34,8 @@ uint32_t CameraEtEtat(int32_t camera, bool oui);
 uint32_t PaireCompacte(int32_t premier, int32_t second);
 // Index of the first site whose address text equals the sender's.
 std::optional<int> IndiceSite(const EtatDispatch& etat, std::string_view expediteur);
+// The sender's site in multi-site mode; none in single-site mode or for a sender not listed.
+std::optional<int> SiteExpediteur(const EtatDispatch& etat, std::string_view expediteur);
 
 // Posts the kind as it is, in both modes.
 void DiffuseNotification(ContexteDispatch& contexte, GenreNotification genre, uint32_t lParam);

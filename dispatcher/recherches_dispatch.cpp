@@ -4,33 +4,47 @@
 
 namespace {
 
+// The first plan, of the site when one is given, whose list holds the name.
 std::optional<int32_t> PremierPlan(const EtatDispatch& etat, std::string_view nom,
-                                   std::vector<std::string> PlanDispatch::*liste)
+                                   std::vector<std::string> PlanDispatch::*liste, std::optional<int> site)
 {
     for (const PlanDispatch& plan : etat.PlansDispatch) {
         const auto& noms = plan.*liste;
-        if (std::find(noms.begin(), noms.end(), nom) != noms.end())
+        if ((!site || plan.Site == *site) && std::find(noms.begin(), noms.end(), nom) != noms.end())
             return plan.Numero;
     }
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<int32_t> NumeroCameraDispatch(const EtatDispatch& etat, std::string_view nom)
+bool CameraDuSite(const EtatDispatch& etat, std::string_view nom, int site)
 {
-    for (const auto& camera : etat.CamerasDispatch)
-        if (camera.Nom == nom)
-            return camera.Numero;
-    return std::nullopt;
+    return std::any_of(etat.CamerasDispatch.begin(), etat.CamerasDispatch.end(),
+                       [&](const CameraDispatch& camera) { return camera.Site == site && camera.Nom == nom; });
 }
 
-std::optional<int32_t> PlanDeCamera(const EtatDispatch& etat, std::string_view nom)
+} // namespace
+
+std::optional<int32_t> NumeroCameraDispatch(const EtatDispatch& etat, std::string_view nom, std::optional<int> site)
 {
-    return PremierPlan(etat, nom, &PlanDispatch::Cameras);
+    const CameraDispatch* premiere = nullptr;
+    for (const auto& camera : etat.CamerasDispatch) {
+        if (camera.Nom != nom)
+            continue;
+        if (!site || camera.Site == *site)
+            return camera.Numero;
+        if (!premiere)
+            premiere = &camera;
+    }
+    return premiere ? std::optional<int32_t>(premiere->Numero) : std::nullopt;
+}
+
+std::optional<int32_t> PlanDeCamera(const EtatDispatch& etat, std::string_view nom, std::optional<int> site)
+{
+    const bool duSite = site && CameraDuSite(etat, nom, *site);
+    return PremierPlan(etat, nom, &PlanDispatch::Cameras, duSite ? site : std::nullopt);
 }
 
 std::optional<int32_t> PlanDEntree(const EtatDispatch& etat, std::string_view nom)
 {
-    return PremierPlan(etat, nom, &PlanDispatch::Entrees);
+    return PremierPlan(etat, nom, &PlanDispatch::Entrees, std::nullopt);
 }

@@ -57,13 +57,13 @@ bool CameraSurVoie(const ParametresEnregistreur& enregistreur, int32_t camera)
     return false;
 }
 
-void AjouteCameras(EtatDispatch& etat, const std::vector<ParametresCamera>& cameras)
+void AjouteCameras(EtatDispatch& etat, const std::vector<ParametresCamera>& cameras, int site)
 {
     for (const auto& camera : cameras) {
         if (etat.CamerasDispatch.size() >= NombreMaxCamerasDispatch)
             return;
         if (camera.Active() != 0)
-            etat.CamerasDispatch.push_back({Libelle(camera.Libelle()), camera.Id()});
+            etat.CamerasDispatch.push_back({Libelle(camera.Libelle()), camera.Id(), site});
     }
 }
 
@@ -104,41 +104,42 @@ std::vector<std::string> EntreesDuPlan(const ParametresPlan& plan, const std::ve
 // The plan table of one pass: the plans that show a relayed camera or an input, each with the
 // number the viewer's plan table gives it (the viewer sees every active camera). A plan the
 // viewer's table does not hold is not searched: its number would name another plan.
-void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const ParametresEnregistreur& enregistreur)
+void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const ParametresEnregistreur& enregistreur, int site)
 {
     etat.PlansDispatch.clear();
     const auto lus = LitPlansNumerotes(dossier);
     for (std::size_t i = 0; lus && i < lus->plans.size(); ++i) {
         const ParametresPlan& plan = lus->plans[i];
         PlanDispatch entree{CamerasDuPlan(plan, lus->cameras, enregistreur), EntreesDuPlan(plan, lus->peripheriques),
-                            lus->numeros[i]};
+                            lus->numeros[i], site};
         if (entree.Numero > 0 && !(entree.Cameras.empty() && entree.Entrees.empty()))
             etat.PlansDispatch.push_back(std::move(entree));
     }
 }
 
-// One pass over a folder of parameter files; the recorder record read there.
-Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier)
+// One pass over a folder of parameter files, its cameras and plans marked with the site's
+// position; the recorder record read there.
+Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier, int site)
 {
     Enregistreur enregistreur = LitEnregistreur(dossier);
     auto cameras = LitEnregistrements<ParametresCamera>(Fichier(dossier, FichierParametres::Cameras));
     if (cameras)
-        AjouteCameras(etat, *cameras);
+        AjouteCameras(etat, *cameras, site);
     SupprimeFichiersBan(etat);
-    ConstruitPlans(etat, dossier, enregistreur.enregistrement);
+    ConstruitPlans(etat, dossier, enregistreur.enregistrement, site);
     return enregistreur;
 }
 
 // The site's sub-folder is found the way a Windows name is (accents, any case). A site whose
 // name would leave DONNEES reads no file: it has no tables.
-Enregistreur ParcourtSite(EtatDispatch& etat, const SiteDispatch& site)
+Enregistreur ParcourtSite(EtatDispatch& etat, int site)
 {
-    auto dossier = DossierSite(etat.DossierDonnees, site.Nom);
+    auto dossier = DossierSite(etat.DossierDonnees, etat.SitesDispatch[static_cast<std::size_t>(site)].Nom);
     if (!dossier) {
         etat.PlansDispatch.clear();
         return {};
     }
-    return ParcourtDossier(etat, *dossier);
+    return ParcourtDossier(etat, *dossier, site);
 }
 
 int32_t PortEcoute(const Enregistreur& enregistreur)
@@ -154,10 +155,10 @@ int32_t ConstruitTablesDispatch(EtatDispatch& etat)
     etat.CamerasDispatch.clear();
     etat.PlansDispatch.clear();
     if (!etat.ModeMultiSites)
-        return PortEcoute(ParcourtDossier(etat, etat.DossierDonnees));
+        return PortEcoute(ParcourtDossier(etat, etat.DossierDonnees, 0));
     int32_t port = 0;
-    for (std::size_t i = 0; i < etat.SitesDispatch.size(); ++i) {
-        Enregistreur enregistreur = ParcourtSite(etat, etat.SitesDispatch[i]);
+    for (int i = 0; i < static_cast<int>(etat.SitesDispatch.size()); ++i) {
+        Enregistreur enregistreur = ParcourtSite(etat, i);
         if (i == 0)
             port = PortEcoute(enregistreur);
     }

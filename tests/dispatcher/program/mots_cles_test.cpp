@@ -99,8 +99,9 @@ TEST_F(MonoSite, UrgentStopOnTheBusEndsIt)
     EXPECT_EQ(ArreteEnUrgence(), 0);
 }
 
-// Two sites: NORD at 127.0.0.2 (its recorder gives the port), SUD at 127.0.0.3 (its port unused);
-// DONNEES itself holds a single-site configuration on the same port.
+// Two sites: NORD at 127.0.0.2 (its recorder gives the port), SUD at 127.0.0.3 (its port unused).
+// Both have a camera "Entree": NORD's is 2, SUD's 6; SUD, the last site, gives the plans:
+// 1 {S5}, 2 {Entree}. DONNEES itself holds a single-site configuration on the same port.
 class MultiSites : public ProgrammeDispatch {
 protected:
     MultiSites()
@@ -108,14 +109,14 @@ protected:
         writeFile(Donnees() / "sites_v2.ini", "1\r\n10.0.0.9\r\n6000\r\n2\r\nNORD\r\n127.0.0.2\r\n6001\r\n"
                                               "SUD\r\n127.0.0.3\r\n6002\r\n");
         DossierParametres nord, sud, seul;
-        nord.enregistreurs = {RecordEnregistreur(port, {1})};
-        nord.cameras = {RecordCamera(1, "N1")};
-        sud.enregistreurs = {RecordEnregistreur(autrePort, {5})};
-        sud.cameras = {RecordCamera(5, "S5")};
+        nord.enregistreurs = {RecordEnregistreur(port, {1, 2})};
+        nord.cameras = {RecordCamera(1, "N1"), RecordCamera(2, "Entree")};
+        sud.enregistreurs = {RecordEnregistreur(autrePort, {5, 6})};
+        sud.cameras = {RecordCamera(5, "S5"), RecordCamera(6, "Entree")};
         sud.peripheriques = {RecordPeripherique(9, "PORTE")};
-        sud.plans = {RecordPlan(1, {5})};
+        sud.plans = {RecordPlan(1, {5}), RecordPlan(2, {6})};
         seul.enregistreurs = {RecordEnregistreur(port, {3})};
-        seul.cameras = {RecordCamera(3, "Entree")};
+        seul.cameras = {RecordCamera(3, "Seul")};
         nord.Ecrit(Donnees() / "NORD");
         sud.Ecrit(Donnees() / "SUD");
         seul.Ecrit(Donnees());
@@ -136,7 +137,7 @@ TEST_F(MultiSites, KindsAreNumberedByTheSenderSite)
         {"ISS;7;2;", {}, "127.0.0.2"},
         {"CPT;7;2;", {}, "127.0.0.2"},
         {"ECRAN;ALARME;S5;", {Al(2011, 5)}, "127.0.0.3"},
-        {"ECRAN;ALARME;Entree;", {}, "127.0.0.3"},
+        {"ECRAN;ALARME;Seul;", {}, "127.0.0.3"},
         {"ALCAMNETIO;N1;", {Al(1017, 1)}, "127.0.0.2"},
         {"FINCAMNETIO;S5;255;", {Al(2018, 5)}, "127.0.0.3"},
         {"PLAN;ALARME;S5;", {Al(12, 1)}, "127.0.0.1"},
@@ -146,6 +147,31 @@ TEST_F(MultiSites, KindsAreNumberedByTheSenderSite)
         EXPECT_EQ(Route(c.datagramme, c.depuis), c.attendus) << c.datagramme << " from " << c.depuis;
     EXPECT_FALSE(std::filesystem::exists(Donnees() / "visu4.tmp"));
     EXPECT_FALSE(std::filesystem::exists(Donnees() / "1.ban"));
+}
+
+TEST_F(MultiSites, ANameTwoSitesShareIsTheSendingSiteCamera)
+{
+    Lance({"MULTI"});
+    const std::vector<Cas> cas = {
+        {"MVT;2;", {Al(1001, 2)}, "127.0.0.2"},
+        {"MVT;6;", {Al(2001, 6)}, "127.0.0.3"},
+        {"ECRAN;ALARME;Entree;", {Al(1011, 2)}, "127.0.0.2"},
+        {"ECRAN;ALARME;Entree;", {Al(2011, 6)}, "127.0.0.3"},
+        {"ALARME;ECRAN;Entree;", {Al(1011, 2)}, "127.0.0.2"},
+        {"ALCAMNETIO;Entree;", {Al(1017, 2)}, "127.0.0.2"},
+        {"ALCAMNETIO;Entree;", {Al(2017, 6)}, "127.0.0.3"},
+        {"FINCAMNETIO;Entree;255;", {Al(1018, 2)}, "127.0.0.2"},
+        {"FINCAMNETIO;Entree;255;", {Al(2018, 6)}, "127.0.0.3"},
+        // SUD's Entree is on its plan 2; NORD's is on no plan of the table, which holds SUD's.
+        {"PLAN;ALARME;Entree;", {Al(12, 2)}, "127.0.0.3"},
+        {"PLAN;ALARME;Entree;", {}, "127.0.0.2"},
+        // A name the sending site lacks is the first camera of the table with it.
+        {"ECRAN;ALARME;S5;", {Al(1011, 5)}, "127.0.0.2"},
+        {"ALCAMNETIO;N1;", {Al(2017, 1)}, "127.0.0.3"},
+        {"PLAN;ALARME;S5;", {Al(12, 1)}, "127.0.0.2"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Route(c.datagramme, c.depuis), c.attendus) << c.datagramme << " from " << c.depuis;
 }
 
 TEST_F(MultiSites, OnlyTheFirstSitePortIsListenedTo)
