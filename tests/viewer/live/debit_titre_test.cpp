@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/qt/fil_principal_qt.h"
+#include "environnement_voies.h"
 #include "serveur_flux_scripte.h"
 #include "support/attente_qt.h"
-#include "support/gui_app.h"
-#include "support/temp_folder.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/base/sections_critiques.h"
@@ -86,17 +84,9 @@ int Debit(const std::string& legende)
 
 TEST(DebitTitre, TheCaptionShowsTheKilobytesASecondOfTheStreamAsLongAsItRuns)
 {
-    zr8::test::guiApp();
-    zr8::test::TempFolder dossier;
-    zr8::test::ScopedEnv racine("ZR8_ROOT", dossier.path().string());
-    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (dossier / "run").string());
-    CreeSemaphores();
-    zr8::installeExecutionFilPrincipalQt();
+    EnvironnementVoies environnement;
     ServeurFluxScripte serveur;
-    Visu().PortServeur = serveur.port();
-    Visu().Mots.ModeDirectX = 0;
-    Lecteur().AdresseServeur = "127.0.0.1";
-    Lecteur().ModeLive = 1;
+    EnvironnementVoies::Live(serveur.port());
     QWidget fenetre;
     fenetre.resize(800, 600);
     CreeGroupesVoies(&fenetre);
@@ -143,13 +133,6 @@ TEST(DebitTitre, TheCaptionShowsTheKilobytesASecondOfTheStreamAsLongAsItRuns)
     const int median = debits[debits.size() / 2];
     EXPECT_GE(median, 180) << afficheur->textes.back();
     EXPECT_LE(median, 220) << afficheur->textes.back();
-
-    afficheur.reset();
-    FenetrePrete = 0;
-    NombreVoiesMosaique = 16;
-    Lecteur().ModeLive = 0;
-    zr8::setMainThreadRunner({}, {});
-    FermeSemaphores();
 }
 
 } // namespace

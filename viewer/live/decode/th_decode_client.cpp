@@ -287,9 +287,9 @@ void TH_DecodeClient::PrendOctets(RouteDecodage route, uint64_t sourceVoie)
         transport->PrendFlux(TamponTravail.get(), rempli, TailleTravail, route == RouteDecodage::Panneau, &source);
     if (prise == PriseFlux::Aucune)
         return;
-    if (source != sourceVoie) {
+    if (source != 0 && source != sourceVoie) {
         // Bytes of the camera the pane showed before, taken before the transport left it: the
-        // buffer keeps only what it held.
+        // buffer keeps only what it held. (0: bytes no connection named, which are taken.)
         if (prise != PriseFlux::Ajoutee)
             RemplissageTravail = 0;
         return;
