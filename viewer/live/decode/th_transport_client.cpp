@@ -311,6 +311,8 @@ bool TH_TransportClient::LitDonnees()
         if (compte > 0) {
             std::memcpy(Tampon.get() + Remplissage, lecture_.get(), static_cast<std::size_t>(compte));
             Remplissage += compte;
+            // Counted with the bytes it adds: whoever sees them waiting sees them counted.
+            OctetsRecus += compte;
             v.FluxInterrompu = 0;
         } else {
             if (silence > SilenceInterruption)
@@ -328,7 +330,6 @@ bool TH_TransportClient::LitDonnees()
         ReveilleDecodeVoie(Voie);
         Compte(CompteurThread.Transport, Voie);
         DernierRecu = Secondes();
-        OctetsRecus += compte;
     }
     return true;
 }
