@@ -29,6 +29,7 @@ void EtapeJpeg::Reinitialise()
 int EtapeJpeg::Execute(const Entree& entree, Sortie& sortie)
 {
     sortie = {};
+    source_ = entree.Source;
     if (Lecteur().LiaisonLente.load() != 0)
         Live().QualiteMjpeg = 4;
     CadenceJpeg = ::CadenceJpeg(ImagesJpeg, horloge_.nowMs() - DebutHorloge);
@@ -112,7 +113,7 @@ void EtapeJpeg::Affiche(const uint8_t* jpeg, int32_t longueur, int diviseur, int
     Compte(largeur, hauteur);
     // The compressed picture goes with it: a photo decodes it whole.
     if (plan.peindre)
-        Peint({std::move(image), propre, OrigineImage::DepuisJpeg(jpeg, longueur)});
+        Peint({std::move(image), propre, OrigineImage::DepuisJpeg(jpeg, longueur, source_)});
 }
 
 // Whether the picture is shown (every second one only at fluidity 1) and the zoom crop applied

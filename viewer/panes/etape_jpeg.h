@@ -30,6 +30,7 @@ public:
         int32_t RemplissageTransport = 0;  // bytes waiting in the transport buffer
         uint8_t* Cible = nullptr;          // pane record 16's BMP buffer; none for the others
         int32_t Capacite = CapaciteImage;
+        uint64_t Source = 0;               // the camera the work buffer's bytes came from (source_voie.h)
     };
     struct Sortie {
         int32_t TailleImage = 0; // the BMP written into Cible (pane 16); 0 when none or too large
@@ -65,4 +66,5 @@ private:
     Synchroniseur synchronise_;
     int64_t DebutHorloge = 0;
     DecodeurJpegPanneau decodeur_;
+    uint64_t source_ = 0; // Entree::Source of the picture being handled
 };

@@ -7,11 +7,11 @@
 #include "libs/codec/zel_h264.h"
 #include "libs/codec/zel_mp4.h"
 
-OrigineImage OrigineImage::DepuisJpeg(const uint8_t* jpeg, int32_t longueur)
+OrigineImage OrigineImage::DepuisJpeg(const uint8_t* jpeg, int32_t longueur, uint64_t source)
 {
     if (jpeg == nullptr || longueur <= 0)
-        return {};
-    return {Genre::Jpeg, -1, std::make_shared<const std::vector<uint8_t>>(jpeg, jpeg + longueur)};
+        return {.Source = source};
+    return {Genre::Jpeg, -1, std::make_shared<const std::vector<uint8_t>>(jpeg, jpeg + longueur), source};
 }
 
 namespace {

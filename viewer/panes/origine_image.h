@@ -14,9 +14,15 @@ struct OrigineImage {
     Genre Type = Genre::Aucune;
     int32_t Instance = -1;                            // H264, Mpeg4: the decoder instance
     std::shared_ptr<const std::vector<uint8_t>> Jpeg; // Jpeg: the whole compressed picture
+    // The live camera the picture was received from (SourceVoie, source_voie.h); 0 for a picture
+    // of no live stream. A picture whose source is no longer its pane's is not painted.
+    uint64_t Source = 0;
 
-    static OrigineImage DepuisJpeg(const uint8_t* jpeg, int32_t longueur);
-    static OrigineImage DepuisDecodeur(Genre type, int32_t instance) { return {type, instance, nullptr}; }
+    static OrigineImage DepuisJpeg(const uint8_t* jpeg, int32_t longueur, uint64_t source = 0);
+    static OrigineImage DepuisDecodeur(Genre type, int32_t instance, uint64_t source = 0)
+    {
+        return {type, instance, nullptr, source};
+    }
 };
 
 // The picture at its own size: the JPEG decoded whole, or the decoder instance's last picture at

@@ -3,6 +3,7 @@
 #include "viewer/panes/afficheur_voies.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/marques_voie.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/base/sections_critiques.h"
 
@@ -19,12 +20,14 @@ bool PeintVoie(int voie, ImageVoie image)
     if (EntreSectionCritiqueUnitaire(voie) != 0)
         return false;
     const FicheVoie& f = TableVoies[voie];
+    // A picture of the camera the pane showed before is dropped: the title is the new camera's.
+    const bool perimee = image.Origine.Source != 0 && image.Origine.Source != SourceVoie(f);
     const bool panneau = VoiePanneauDirectX(f.CodecDirect, f.FluxJpeg != 0);
     const int emplacement = f.EmplacementAffichage;
     const bool montre = afficheur->MontreMarques();
     const MarquesVoie marques = montre ? LitMarques(f) : MarquesVoie{};
     QuitteSectionCritiqueUnitaire(voie);
-    if (panneau || emplacement < 0 || emplacement >= NombreEmplacements)
+    if (perimee || panneau || emplacement < 0 || emplacement >= NombreEmplacements)
         return false;
     if (montre)
         DessineMarques(image.Montree, image.Propre, marques);

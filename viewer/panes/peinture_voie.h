@@ -1,8 +1,8 @@
 #pragma once
 // The paint of a pane's picture, on the main thread: the picture was made and scaled by the pane's
 // thread; here the figures are drawn over it when "Montrer" is on and it is shown on the pane's
-// slot. Nothing before the window is ready, for a pane that its video panel draws, or when the
-// pane lock cannot be taken.
+// slot. Nothing before the window is ready, for a pane that its video panel draws, for a picture
+// of another camera than the pane's now, or when the pane lock cannot be taken.
 #include "viewer/panes/image_voie.h"
 
 // True when the picture was shown.

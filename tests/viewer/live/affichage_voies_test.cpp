@@ -342,7 +342,10 @@ TEST_F(AffichageVoies, MarksAtTheirPicturePositionsMappedToTheShownSize)
     EXPECT_TRUE(Proche(Image(1)->Picture().pixel(50, 95), gris));
 }
 
-TEST_F(AffichageVoies, RateCaptionOnTheTenthToTheHundredNinetiethRefresh)
+// The caption is written on every tenth refresh for as long as the stream runs, with the
+// kilobytes per second the transport received since the caption before (the first interval from
+// the first refresh).
+TEST_F(AffichageVoies, RateCaptionEveryTenthRefreshWithTheKilobytesPerSecondOfItsInterval)
 {
     TH_TransportClient transport(true, 0, horloge);
     PublieTransportVoie(0, &transport);
@@ -350,17 +353,26 @@ TEST_F(AffichageVoies, RateCaptionOnTheTenthToTheHundredNinetiethRefresh)
     Th_VisuAff visu(true, 0, horloge);
     auto* titre = static_cast<QLabel*>(Controle("Titre", 1));
     std::set<int> ecrites;
-    for (int i = 1; i <= 250; ++i) {
-        transport.Debit = i * 1000;
+    int64_t octets = 0, depuisMs = 0;
+    for (int i = 1; i <= 1000; ++i) {
+        // Growing amounts each 100 ms, so that each interval's rate differs from the one before.
+        const int64_t recus = 1000 * i;
+        transport.OctetsRecus += recus;
+        horloge.advance(100);
+        if (i > 1) {
+            octets += recus;
+            depuisMs += 100;
+        }
         const QString avant = titre->text();
         visu.MiseAJourEtat(false);
         if (titre->text() != avant) {
             ecrites.insert(i);
-            EXPECT_EQ(titre->text(), QString("CAM1 (%1 KB/s)").arg(i));
+            EXPECT_EQ(titre->text(), QString("CAM1 (%1 KB/s)").arg((octets + depuisMs / 2) / depuisMs)) << i;
+            octets = depuisMs = 0;
         }
     }
     std::set<int> attendues;
-    for (int i = 10; i <= 190; i += 10)
+    for (int i = 10; i <= 1000; i += 10)
         attendues.insert(i);
     EXPECT_EQ(ecrites, attendues);
     TableVoies[0].NomCamera[0] = 0;

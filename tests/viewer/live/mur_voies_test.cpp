@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "enregistreur_test.h"
+#include "environnement_voies.h"
 #include "platform/qt/fil_principal_qt.h"
 #include "support/attente_qt.h"
 #include "support/gui_app.h"
@@ -95,19 +96,11 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
 {
     ASSERT_FALSE(RacineDemo().empty());
     MediaDemo();
-    zr8::test::guiApp();
-    zr8::test::TempFolder dossier;
-    zr8::test::ScopedEnv racine("ZR8_ROOT", dossier.path().string());
-    zr8::test::ScopedEnv runtime("ZR8_RUNTIME_DIR", (dossier / "run").string());
-    CreeSemaphores();
-    zr8::installeExecutionFilPrincipalQt();
+    EnvironnementVoies environnement;
     const uint16_t port = zr8::test::freeLoopbackPort();
-    Enregistreur enregistreur("127.0.0.1", port, dossier / "enregistreur.log");
+    Enregistreur enregistreur("127.0.0.1", port, environnement.dossier / "enregistreur.log");
     ASSERT_TRUE(enregistreur.pret());
-    Visu().PortServeur = port;
-    Visu().Mots.ModeDirectX = 0;
-    Lecteur().AdresseServeur = "127.0.0.1";
-    Lecteur().ModeLive = 1;
+    EnvironnementVoies::Live(port);
 
     QWidget fenetre;
     fenetre.setWindowTitle("Monitoring");
@@ -158,12 +151,6 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
             EXPECT_TRUE(fenetre.grab().save(QString::fromLocal8Bit(capture)));
         }
     }
-    afficheur.reset();
-    FenetrePrete = 0;
-    NombreVoiesMosaique = 0;
-    Lecteur().ModeLive = 0;
-    zr8::setMainThreadRunner({}, {});
-    FermeSemaphores();
 }
 
 } // namespace

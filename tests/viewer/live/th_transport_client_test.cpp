@@ -101,8 +101,7 @@ TEST_F(TransportScripte, AFullH264BufferStopsReadingAndLosesNothing)
         envoye[i] = char(i * 7 + i / 251);
     serveur.envoie(envoye);
     ASSERT_TRUE(waitUntil([&] { return Remplissage(transport) == TH_TransportClient::TailleTampon; }));
-    EXPECT_EQ(transport.Debit.load(), 0) << "no whole second of the connection yet";
-    horloge.avance(2000);
+    EXPECT_EQ(transport.OctetsRecus.load(), TH_TransportClient::TailleTampon);
     std::string recu(envoye.size(), '\0');
     auto* destination = reinterpret_cast<uint8_t*>(recu.data());
     int32_t n = 0;
@@ -113,7 +112,7 @@ TEST_F(TransportScripte, AFullH264BufferStopsReadingAndLosesNothing)
     EXPECT_EQ(std::size_t(n), envoye.size());
     EXPECT_TRUE(recu == envoye);
     EXPECT_EQ(Trace(0).find("PURGE"), std::string::npos);
-    EXPECT_EQ(transport.Debit.load(), int32_t(envoye.size() * 8 / 2)) << "bits a second over the 2 s of the connection";
+    EXPECT_EQ(transport.OctetsRecus.load(), int64_t(envoye.size())) << "every data byte counted once";
 }
 
 // The decode thread's hand-off: every waiting byte appended when all fit strictly below the

@@ -43,13 +43,14 @@ TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
         ASSERT_TRUE(enregistreur->attend("live stream of CAM", 16));
         ASSERT_TRUE(waitUntil([&] {
             for (int n = 0; n < 16; ++n)
-                if (threads[static_cast<std::size_t>(n)]->Debit.load() == 0)
+                if (threads[static_cast<std::size_t>(n)]->OctetsRecus.load() == 0)
                     return false;
             return true;
         }));
         for (int n = 0; n < 16; ++n)
-            std::printf("pane %2d CAM%-2d %8d bit/s %9lld bytes taken\n", n, n + 1,
-                        threads[static_cast<std::size_t>(n)]->Debit.load(), static_cast<long long>(consommateur.Recus(n)));
+            std::printf("pane %2d CAM%-2d %9lld bytes received %9lld bytes taken\n", n, n + 1,
+                        static_cast<long long>(threads[static_cast<std::size_t>(n)]->OctetsRecus.load()),
+                        static_cast<long long>(consommateur.Recus(n)));
 
         enregistreur->tue();
         enregistreur = std::make_unique<Enregistreur>("127.0.0.1", port, dossier / "apres.log");

@@ -165,8 +165,9 @@ TEST(DebitAffiche, RoundedToTheNearestUnit)
         int64_t debut, maintenant;
         uint32_t attendu;
     };
-    const Cas cas[] = {{250, 1000, 11000, 25}, {3, 0, 2000, 1}, {5, 0, 2000, 2}, {7, 0, 2000, 3},
-                       {100, 0xFFFFF000, 0x100000FA0, 12}, {10, 5, 5, 0}, {10, 6, 5, 0}};
+    // No picture is 0 however short the interval (a pane made idle restarts its count often).
+    const Cas cas[] = {{250, 1000, 11000, 25}, {3, 0, 2000, 2}, {5, 0, 2000, 3}, {7, 0, 2000, 4}, {2, 0, 1999, 1},
+                       {100, 0xFFFFF000, 0x100000FA0, 12}, {10, 5, 5, 0}, {10, 6, 5, 0}, {0, 0, 1, 0}, {0, 0, 170, 0}};
     for (const Cas& c : cas)
         EXPECT_EQ(DebitAffiche(c.images, c.debut, c.maintenant), c.attendu) << c.images << " " << c.debut;
 }

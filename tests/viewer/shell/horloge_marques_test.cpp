@@ -133,6 +133,62 @@ TEST_P(MarquesHorlogesReelles, EachMarkGoesAfterFiveSecondsAndBeforeSeven)
 INSTANTIATE_TEST_SUITE_P(LiveEtLecture, MarquesHorlogesReelles, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Live" : "Playback"; });
 
+// Each way a plan icon goes into alarm: the dispatcher's motion and external-input notifications
+// and the input state message. The display timer draws the icon in alarm, then back at rest
+// more than 5 s and less than 7 s after the notification, on the marks' clock.
+struct AlarmeIcone {
+    const char* nom;
+    std::function<void(TLecteurPrincipale&)> notifie;
+};
+
+class IconesHorlogesReelles : public MarquesFenetre, public ::testing::WithParamInterface<AlarmeIcone> {
+protected:
+    IconesHorlogesReelles() : MarquesFenetre(true) {}
+};
+
+TEST_P(IconesHorlogesReelles, TheIconIsDrawnInAlarmAndBackAtRestAfterFiveSeconds)
+{
+    zr8::Clock& horloge = zr8::clock();
+    const FichePlan& plan = TablePlans[PlanAffiche];
+    const int64_t debut = horloge.nowMs();
+    GetParam().notifie(*fenetre);
+    int64_t dessinee = -1, repos = -1;
+    ASSERT_TRUE(attend(
+        [&] {
+            const bool alarme = plan.AlarmesIconesAffichees[0] != 0;
+            if (alarme && dessinee < 0)
+                dessinee = horloge.nowMs();
+            if (!alarme && dessinee >= 0)
+                repos = horloge.nowMs();
+            return repos >= 0;
+        },
+        9000))
+        << "drawn in alarm at " << dessinee << " ms";
+    EXPECT_LT(dessinee - debut, 1000) << "drawn at the next display ticks";
+    EXPECT_GT(repos - debut, 5000);
+    EXPECT_LT(repos - debut, 7000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MotionInputAndInputState, IconesHorlogesReelles,
+    ::testing::Values(
+        AlarmeIcone{"Motion",
+                    [](TLecteurPrincipale& f) {
+                        f.ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::DISPATCH_AL],
+                                                                        AlarmeMouvement, CleCamera);
+                    }},
+        AlarmeIcone{"ExternalInput",
+                    [](TLecteurPrincipale& f) {
+                        f.ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::DISPATCH_AL],
+                                                                        AlarmeExterne, CleCamera | 1 << 16);
+                    }},
+        AlarmeIcone{"InputState",
+                    [](TLecteurPrincipale& f) {
+                        f.ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::INFO_ALARME],
+                                                                        CleCamera, 1);
+                    }}),
+    [](const ::testing::TestParamInfo<AlarmeIcone>& p) { return std::string(p.param.nom); });
+
 // A grey picture of pane 0 with a bright square at x.
 ImageRvb Image(int x)
 {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QListWidget>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -304,6 +305,47 @@ TEST_F(Plans_, ThePlanAlarmShowsThePlanInPaneZeroOfSixAutoFilledPanes)
     f->Plans->TimerPCPlanTimer("Hall");
     EXPECT_EQ(NombreVoiesMosaique.load(), 9);
     EXPECT_EQ(TableVoies[0].AffichePlan, 0);
+}
+
+// The states list "Affichage" on the real window follows the layout: after the plan alarm's six
+// panes and back to the sixteen-pane mosaic it lists the sixteen panes' cameras, each at the
+// pictures a second it showed over the list's own interval (a plan shows no picture: 0).
+TEST_F(Plans_, TheDisplayedRatesListFollowsThePlanAlarmAndTheMosaicAfterIt)
+{
+    f->BoutonAffichage->OnClick(f->BoutonAffichage);
+    ReactionsAlarmes& alarmes = *f->ApplicationEvents1->Alarmes;
+    // Five ticks of the display timer, a second of the clock: one refresh of the list; each
+    // pane of the layout with a camera shows `images` pictures meanwhile.
+    const auto seconde = [&](int images) {
+        for (int t = 0; t < 5; ++t) {
+            horloge.advance(200);
+            for (int i = 0; i < NombreVoiesMosaique.load(); ++i)
+                SousVerrouVoie(i, [&](FicheVoie& v) {
+                    if (v.CleCamera > 0)
+                        v.CompteurImages += images / 5;
+                });
+            alarmes.TimerAffichageTimer();
+        }
+        std::vector<std::string> lignes;
+        for (int r = 0; r < f->ListeEtats->count(); ++r)
+            lignes.push_back(f->ListeEtats->item(r)->text().toStdString());
+        return lignes;
+    };
+    alarmes.PlanAAfficher = "Hall";
+    alarmes.TimerPCPlanTimer();
+    ASSERT_EQ(NombreVoiesMosaique.load(), 6);
+    seconde(10);
+    EXPECT_EQ(seconde(10), (std::vector<std::string>{"Hall : 0 img/s", "CAM1 : 10 img/s", "CAM2 : 10 img/s",
+                                                     "CAM3 : 10 img/s", "CAM4 : 10 img/s", "CAM5 : 10 img/s", "",
+                                                     "TOTAL : 50 fps"}));
+    ChoisitMosaique(0, 0, 0);
+    ASSERT_EQ(NombreVoiesMosaique.load(), 16);
+    seconde(25);
+    std::vector<std::string> attendues;
+    for (int k = 1; k <= 12; ++k)
+        attendues.push_back("CAM" + std::to_string(k) + " : 25 img/s");
+    attendues.insert(attendues.end(), {"", "TOTAL : 300 fps"});
+    EXPECT_EQ(seconde(25), attendues);
 }
 
 TEST_F(Plans_, AnIconDragWithoutTheRightSelectsNoIcon)

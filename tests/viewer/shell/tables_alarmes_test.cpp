@@ -131,17 +131,17 @@ TEST_F(TablesAlarmes, CountersRecordingAndRates)
 TEST_F(TablesAlarmes, InputStateMarksTheIconsOfTheFirstPaneShowingAPlan)
 {
     FichePlan& plan = AjoutePlan("Etage", {3, 4, 3});
-    MarqueIconesInfoAlarme(3, 1, 4);
+    MarqueIconesInfoAlarme(3, 1, 4, 0);
     EXPECT_EQ(plan.AlarmesIcones[0], 0) << "no pane shows a plan";
     TableVoies[2].AffichePlan = 1;
-    MarqueIconesInfoAlarme(3, 1, 4);
+    MarqueIconesInfoAlarme(3, 1, 4, 0);
     EXPECT_EQ(plan.AlarmesIcones[0], 1);
     EXPECT_EQ(plan.AlarmesIcones[1], 0);
     EXPECT_EQ(plan.AlarmesIcones[2], 1);
-    MarqueIconesInfoAlarme(3, 0, 4);
+    MarqueIconesInfoAlarme(3, 0, 4, 0);
     EXPECT_EQ(plan.AlarmesIcones[2], 0);
     PlanAffiche = 5;
-    MarqueIconesInfoAlarme(3, 1, 4);
+    MarqueIconesInfoAlarme(3, 1, 4, 0);
     EXPECT_EQ(plan.AlarmesIcones[0], 0) << "the plan shown is not in the table";
 }
 

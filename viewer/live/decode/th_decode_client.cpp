@@ -15,6 +15,7 @@
 #include "viewer/panes/logo_voie.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
 #include "viewer/panes/panneau/surfaces_voies.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/charge/th_cpu_visu.h"
 #include "viewer/live/decode/th_transport_client.h"
@@ -114,18 +115,24 @@ void TH_DecodeClient::Cycle()
     bool active = false;
     int32_t codecDirect = 0;
     bool fluxJpeg = false;
+    uint64_t source = 0;
     {
         GardeSectionUnitaire garde(Voie);
         const FicheVoie& f = TableVoies[Voie];
         active = f.VoieActive != 0;
         codecDirect = f.CodecDirect;
         fluxJpeg = f.FluxJpeg != 0;
+        source = SourceVoie(f);
     }
     CodecFlux = CodecDuFlux(codecDirect, fluxJpeg);
     if (!active) {
         Desactive();
         return;
     }
+    // The pane changed camera, perhaps without going idle long enough for this thread to see it:
+    // what was received for the camera before is never decoded.
+    if (SourceTravail != source && SourceTravail != 0)
+        OublieTravail();
     if (!Demarree && !AttendPremiere())
         return;
     if (!PrepareDecodeur())
@@ -134,7 +141,7 @@ void TH_DecodeClient::Cycle()
     AlloueImage2(Route);
     if (Delestage(Route))
         return;
-    PrendOctets(Route);
+    PrendOctets(Route, source);
     if (RemplissageTravail == 0)
         return;
     if (Route == RouteDecodage::Jpeg)
@@ -151,6 +158,7 @@ void TH_DecodeClient::Desactive()
     horloge_.sleepMs(10);
     Demarree = FluxDemarre = ReferenceTrouvee = DepuisReference = false;
     RemplissageTravail = 0;
+    SourceTravail = 0;
     DernierScan = -1;
     EchecsConsecutifs = 0;
     EchecsRecherche = 0;
@@ -252,17 +260,42 @@ bool TH_DecodeClient::Delestage(RouteDecodage route)
     return true;
 }
 
-void TH_DecodeClient::PrendOctets(RouteDecodage route)
+// Drops the work buffer and the decoder's state: the next picture decoded starts on a key picture
+// of the bytes taken from now on.
+void TH_DecodeClient::OublieTravail()
+{
+    RemplissageTravail = 0;
+    SourceTravail = 0;
+    FermeDecodeur();
+    ReferenceTrouvee = DepuisReference = false;
+    DernierScan = -1;
+    CleRequise = true;
+    Jpeg->Reinitialise();
+    // A picture of the camera before, handed over and not drawn yet, is not drawn.
+    Remise().Efface();
+}
+
+void TH_DecodeClient::PrendOctets(RouteDecodage route, uint64_t sourceVoie)
 {
     OctetsCeCycle = false;
     TH_TransportClient* transport = Transport();
     if (transport == nullptr)
         return;
     int32_t rempli = RemplissageTravail;
+    uint64_t source = 0;
     const PriseFlux prise =
-        transport->PrendFlux(TamponTravail.get(), rempli, TailleTravail, route == RouteDecodage::Panneau);
+        transport->PrendFlux(TamponTravail.get(), rempli, TailleTravail, route == RouteDecodage::Panneau, &source);
     if (prise == PriseFlux::Aucune)
         return;
+    if (source != 0 && source != sourceVoie) {
+        // Bytes of the camera the pane showed before, taken before the transport left it: the
+        // buffer keeps only what it held. (0: bytes no connection named, which are taken.)
+        if (prise != PriseFlux::Ajoutee)
+            RemplissageTravail = 0;
+        return;
+    }
+    // The buffer held nothing of another camera: a change of camera emptied it (OublieTravail).
+    SourceTravail = source;
     Etape(7);
     RemplissageTravail = rempli;
     if (prise != PriseFlux::Ajoutee)
@@ -424,7 +457,7 @@ void TH_DecodeClient::Remet(int32_t code, int32_t utilises, int32_t taille, bool
     if (tropTot || taille < TailleImageMin || taille > TailleImage)
         return;
     const auto genre = CodecFlux == CodecMpeg4 ? OrigineImage::Genre::Mpeg4 : OrigineImage::Genre::H264;
-    f.Remise.Remet(cible, taille, OrigineImage::DepuisDecodeur(genre, Voie));
+    f.Remise.Remet(cible, taille, OrigineImage::DepuisDecodeur(genre, Voie, SourceTravail));
     f.CameraEnDefaut = 0;
 }
 
@@ -484,6 +517,7 @@ void TH_DecodeClient::RouteJpeg()
     EtapeJpeg::Entree entree;
     entree.Travail = TamponTravail.get();
     entree.Remplissage = RemplissageTravail;
+    entree.Source = SourceTravail;
     if (TH_TransportClient* transport = Transport())
         entree.RemplissageTransport = transport->EnAttente();
     uint8_t* remise = Voie == VoieApercu && !OverlayOccupe() ? Remise().Libre() : nullptr;

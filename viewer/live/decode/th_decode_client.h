@@ -87,7 +87,8 @@ private:
     bool AttendPremiere();
     bool PrepareDecodeur();
     bool Delestage(RouteDecodage route);
-    void PrendOctets(RouteDecodage route);
+    void PrendOctets(RouteDecodage route, uint64_t sourceVoie);
+    void OublieTravail();
     void Incrustation();
     bool Resynchronise();
     bool ResynchroniseMpeg4();
@@ -131,6 +132,9 @@ private:
     bool ReferenceTrouvee = false;
     bool DepuisReference = false; // the next H.264 decode starts at offset 0
     bool CleRequise = true;
+    // The camera whose bytes TamponTravail holds (source_voie.h); 0 none yet. Bytes of another
+    // camera than the pane's are never decoded, and its pictures carry it to the paint.
+    uint64_t SourceTravail = 0;
     int64_t HeureReference = 0;
     int32_t DernierScan = -1;
     int32_t EchecsRecherche = 0;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <limits>
 
 #include "platform/tcp_io.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/reveils_voies.h"
+#include "viewer/panes/source_voie.h"
 #include "platform/texte_formate.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/base/etape_thread.h"
@@ -28,8 +28,6 @@ std::string AdresseDefaut()
     GardeSectionCritique garde;
     return Lecteur().AdresseServeur.substr(0, LargeurAdresseServeur);
 }
-
-int32_t Borne32(int64_t n) { return static_cast<int32_t>(std::min<int64_t>(n, std::numeric_limits<int32_t>::max())); }
 
 } // namespace
 
@@ -56,9 +54,12 @@ TH_TransportClient::~TH_TransportClient()
     Etape(99);
 }
 
-PriseFlux TH_TransportClient::PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs)
+PriseFlux TH_TransportClient::PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs,
+                                        uint64_t* source)
 {
     GardeSectionUnitaire garde(Voie);
+    if (source != nullptr)
+        *source = SourceFlux;
     const int32_t n = Remplissage;
     if (n <= 0)
         return PriseFlux::Aucune;
@@ -99,9 +100,6 @@ void TH_TransportClient::ViderTampon()
 void TH_TransportClient::Execute()
 {
     horloge_.sleepMs(AttenteDemarrageMs);
-    TotalOctets = 0;
-    Debit = 0;
-    DebutConnexion = Secondes();
     if (Voie < 0 || Voie >= NombreVoies)
         return;
     FicheVoie& v = TableVoies[static_cast<std::size_t>(Voie)];
@@ -185,6 +183,7 @@ bool TH_TransportClient::PrepareCycle(Cible& cible)
             return false;
         AdresseServeur.assign(v.AdresseEnregistreur, ::strnlen(v.AdresseEnregistreur, LargeurAdresseServeur));
         cible.requete = RequeteFlux(v.NomCamera, lente, voiesMosaique);
+        cible.source = SourceVoie(v);
         portVoie = v.PortEnregistreur;
     }
     cible.point = ChoisitPointConnexion(Visu().Mots.ModeMultiSites != 0, AdresseServeur, portVoie, Visu().PortServeur);
@@ -214,9 +213,13 @@ bool TH_TransportClient::Connecte(const Cible& cible)
     }
     if (!ConnecteEnregistreur(SocketFlux, cible.point.adresse, cible.point.port, DelaiFluxMs))
         return false;
-    TotalOctets = 0;
-    Debit = 0;
-    DebutConnexion = Secondes();
+    {
+        GardeSectionUnitaire garde(Voie);
+        // Bytes still waiting from another camera never reach the decode thread.
+        if (SourceFlux != cible.source)
+            Remplissage = 0;
+        SourceFlux = cible.source;
+    }
     if (!zr8::sendAll(SocketFlux, cible.requete.data(), cible.requete.size(), DelaiFluxMs)) {
         SocketFlux.close();
         Etape(11);
@@ -235,17 +238,19 @@ TH_TransportClient::FinReception TH_TransportClient::Recoit()
         if (ArretDemande())
             break;
         uint8_t active = 0, plan = 0;
+        bool autreCamera = false;
         {
             GardeSectionUnitaire garde(Voie);
             const FicheVoie& v = TableVoies[static_cast<std::size_t>(Voie)];
             active = v.VoieActive;
             plan = v.AffichePlan;
-            if (!active || plan)
+            autreCamera = SourceVoie(v) != SourceFlux;
+            if (!active || plan || autreCamera)
                 Remplissage = 0;
         }
-        if (!active || plan) {
+        if (!active || plan || autreCamera) {
             ReveilleDecodeVoie(Voie); // the decode thread lets the pane go at once
-            Trace(zr8::formatText("Deconnexion 6 : %d %d", active, plan));
+            Trace(zr8::formatText("Deconnexion 6 : %d %d %d", active, plan, autreCamera ? 1 : 0));
             SocketFlux.close();
             break;
         }
@@ -306,6 +311,8 @@ bool TH_TransportClient::LitDonnees()
         if (compte > 0) {
             std::memcpy(Tampon.get() + Remplissage, lecture_.get(), static_cast<std::size_t>(compte));
             Remplissage += compte;
+            // Counted with the bytes it adds: whoever sees them waiting sees them counted.
+            OctetsRecus += compte;
             v.FluxInterrompu = 0;
         } else {
             if (silence > SilenceInterruption)
@@ -323,10 +330,6 @@ bool TH_TransportClient::LitDonnees()
         ReveilleDecodeVoie(Voie);
         Compte(CompteurThread.Transport, Voie);
         DernierRecu = Secondes();
-        TotalOctets += compte;
-        const int64_t duree = DernierRecu - DebutConnexion;
-        if (duree >= 1)
-            Debit = Borne32(TotalOctets * 8 / duree);
     }
     return true;
 }

@@ -56,16 +56,18 @@ public:
     // Tampon. Both under pane lock Voie.
     const std::unique_ptr<uint8_t[]> Tampon;
     int32_t Remplissage = 0;
-    // Receive rate of the current connection in bits per second; read without a lock.
-    std::atomic<int32_t> Debit{0};
+    // Data bytes received by this thread, over all its connections (keep-alives not counted);
+    // only grows. Read without a lock: the title bar's rate is its growth over an interval.
+    std::atomic<int64_t> OctetsRecus{0};
 
     // The decode thread's hand-off, under the pane lock: every waiting byte is appended to
     // `destination`, which holds `rempli` bytes of `capacite`, when they fit (strictly below
     // `capacite`); otherwise everything is dropped, the waiting bytes and destination's (rempli
     // 0), and the decoder waits for a key picture. With `garderNeufs` (the panel route),
     // destination alone is dropped first when the bytes would go past `capacite`. Tampon is empty
-    // afterwards.
-    PriseFlux PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs = false);
+    // afterwards. `source`, when given, receives the camera the bytes came from (SourceFlux).
+    PriseFlux PrendFlux(uint8_t* destination, int32_t& rempli, int32_t capacite, bool garderNeufs = false,
+                        uint64_t* source = nullptr);
     // The bytes waiting for the decode thread.
     int32_t EnAttente() const;
     // Drops the bytes waiting for the decode thread.
@@ -78,6 +80,7 @@ private:
     struct Cible {
         PointConnexion point;
         std::string requete;
+        uint64_t source = 0; // the pane's camera (source_voie.h)
     };
     enum class FinReception { Normale, Arret };
 
@@ -99,8 +102,9 @@ private:
     zr8::TcpClient SocketCommande;
     int32_t CodecFlux = 0;
     std::string AdresseServeur; // at most 40 characters
-    int64_t TotalOctets = 0;
-    int64_t DebutConnexion = 0;  // whole seconds
     int64_t DernierRecu = 0;     // whole seconds
     int64_t LimiteSilence = SilenceMax;
+    // The camera of the connection, whose bytes Tampon holds (SourceVoie); under pane lock Voie.
+    // A pane whose camera is no longer this one is left at once, its bytes dropped.
+    uint64_t SourceFlux = 0;
 };

@@ -199,10 +199,16 @@ void Th_VisuAff::MiseAJourEtat(bool titreSeulement)
     TH_TransportClient* transport = TransportVoie(NumeroVoie);
     std::string legende;
     if (Lecteur().ModeLive.load() != 0 && transport != nullptr && f.NomCamera[0] != 0) {
-        if (++CompteurTitre % CyclesEtat == 0 && CompteurTitre < RefreshsLegende)
-            legende = zr8::formatText("%.20s (%d KB/s)", f.NomCamera, transport->Debit.load() / 1000);
+        // The count starts again every caption, so that it never wraps while the stream runs.
+        const bool due = ++CompteurTitre >= CyclesEtat;
+        if (due)
+            CompteurTitre = 0;
+        if (due || !debit_.Amorce())
+            if (const auto kos = debit_.Lit(transport, transport->OctetsRecus.load(), horloge_.nowMs()); kos && due)
+                legende = zr8::formatText("%.20s (%d KB/s)", f.NomCamera, *kos);
     } else {
         CompteurTitre = 0;
+        debit_.Oublie();
     }
     EtatTitreVoie etat;
     etat.Zoom = f.ZoomActif != 0;

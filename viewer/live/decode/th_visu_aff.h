@@ -3,7 +3,8 @@
 // thread (or a playback channel) hands over through the pane's picture hand-off
 // (tampons_remise.h), holds it while it turns it into the shown picture scaled to the pane's
 // control, and has the main thread paint it with the analysis figures.
-// Every tenth cycle it refreshes the pane's title bar (rate caption, icons, hand cursor) and lets
+// Every tenth cycle it refreshes the pane's title bar (icons, hand cursor; every tenth refresh the
+// rate caption, the kilobytes per second received since the caption before) and lets
 // the event marks expire after 5 s. Panes drawn by their video panel only get the title bar.
 // Between cycles it waits for a handed picture (the hand-over wakes it) at most until the next
 // title bar refresh.
@@ -13,14 +14,14 @@
 #include <cstdint>
 
 #include "platform/clock.h"
+#include "viewer/live/decode/debit_titre.h"
 #include "viewer/panes/image_voie.h"
 #include "viewer/panes/thread_visu.h"
 
 class Th_VisuAff : public ThreadVisu {
 public:
     static constexpr int64_t AttenteDemarrageMs = 1000, PeriodeCycleMs = 10, PauseMjpegMs = 200, PauseDessinMs = 20;
-    static constexpr int32_t CyclesEtat = 10;
-    static constexpr int32_t RefreshsLegende = 200; // the rate caption is written while below
+    static constexpr int32_t CyclesEtat = 10; // cycles between status refreshes, and refreshes between rate captions
 
     // `horloge` gives the waits and the seconds of DernierDelestage and of the marks' expiry (the
     // marks' clock: the steady clock that the alarm hook stamps them with, horloge_marques.h).
@@ -63,4 +64,5 @@ private:
     zr8::Clock& horloge_;
     ImageVoie FluxImage;
     int64_t reliquatMs_ = 0; // waited time not yet counted as a whole 10 ms period
+    DebitTitre debit_;       // the rate caption's last reading of the transport's byte count
 };

@@ -84,11 +84,13 @@ bool ReactionsAlarmes::TraiteNotification(uint32_t wParam, uint32_t lParam)
     return false;
 }
 
+int32_t ReactionsAlarmes::HeureMarques() const { return SecondesMarques(options_.HorlogeMs()); }
+
 void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
 {
     const EtatVisualisateur& etat = Visu();
     ContexteAlarme c;
-    c.HeureMarques = SecondesMarques(options_.HorlogeMs());
+    c.HeureMarques = HeureMarques();
     c.Donnees = etat.Dossiers.DossierDonnees;
     c.MultiSites = n.Site >= 0;
     if (c.MultiSites)

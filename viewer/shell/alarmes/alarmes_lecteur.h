@@ -47,6 +47,8 @@ public:
     void TimerPCPlanTimer();
 
     int64_t Secondes() const { return options_.Secondes(); }
+    // Now on the marks' clock (SecondesMarques of HorlogeMs).
+    int32_t HeureMarques() const;
     TDConsigne* Consigne = nullptr; // the instruction window
     QTimer* TimerBipSonore;
     QTimer* TimerAffichage;

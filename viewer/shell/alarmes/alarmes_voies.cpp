@@ -15,6 +15,15 @@ namespace {
 
 constexpr int VoiesEcran = 16;
 
+// Sets or clears the alarm of icon j; a set alarm takes its time on the marks' clock, from which
+// the display timer lets it fade.
+void MarqueIcone(FichePlan& plan, int j, bool alarme, int32_t heureMarques)
+{
+    plan.AlarmesIcones[j] = alarme ? 1 : 0;
+    if (alarme)
+        plan.HeuresAlarmesIcones[j] = heureMarques;
+}
+
 uint32_t Cle(uint32_t lParam)
 {
     return lParam & 0xFFFF;
@@ -88,10 +97,8 @@ void TraiteMouvement(uint32_t lParam, const ContexteAlarme& c)
     for (int voie = 0; voie < c.NombreVoies; ++voie) {
         if (plan && TableVoies[voie].AffichePlan)
             for (int j = 0; j < NombreIcones(*plan); ++j)
-                if (plan->Icones[j].CleCamera == cle && MemeAdresse(plan->Icones[j].AdresseEnregistreur, c)) {
-                    plan->AlarmesIcones[j] = 1;
-                    plan->HeuresAlarmesIcones[j] = c.HeureMarques;
-                }
+                if (plan->Icones[j].CleCamera == cle && MemeAdresse(plan->Icones[j].AdresseEnregistreur, c))
+                    MarqueIcone(*plan, j, true, c.HeureMarques);
         if (TableVoies[voie].CleCamera == cle && MemeAdresse(TableVoies[voie].AdresseEnregistreur, c))
             SousVerrouVoie(voie, [&c](FicheVoie& v) {
                 v.HeureMouvement = c.HeureMarques;
@@ -169,7 +176,7 @@ void TraiteEntreeExterne(uint32_t lParam, const ContexteAlarme& c)
         if (plan && TableVoies[voie].AffichePlan)
             for (int j = 0; j < NombreIcones(*plan); ++j)
                 if (plan->Icones[j].CleCamera == cle && MemeAdresse(plan->Icones[j].AdresseEnregistreur, c))
-                    plan->AlarmesIcones[j] = actif;
+                    MarqueIcone(*plan, j, actif != 0, c.HeureMarques);
     }
 }
 
@@ -186,7 +193,7 @@ bool MajDebitsEnregistrement(uint32_t wParam, uint32_t lParam)
     return change;
 }
 
-void MarqueIconesInfoAlarme(uint32_t icone, uint32_t etat, int nombreVoies)
+void MarqueIconesInfoAlarme(uint32_t icone, uint32_t etat, int nombreVoies, int32_t heureMarques)
 {
     FichePlan* plan = PlanMontre();
     if (!plan)
@@ -196,7 +203,7 @@ void MarqueIconesInfoAlarme(uint32_t icone, uint32_t etat, int nombreVoies)
             continue;
         for (int j = 0; j < NombreIcones(*plan); ++j)
             if (plan->Icones[j].CleCamera == static_cast<int32_t>(icone))
-                plan->AlarmesIcones[j] = etat != 0;
+                MarqueIcone(*plan, j, etat != 0, heureMarques);
         return;
     }
 }

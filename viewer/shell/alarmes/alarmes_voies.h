@@ -27,8 +27,8 @@ void TraiteEntreeExterne(uint32_t lParam, const ContexteAlarme& c);
 // for every camera whose key is wParam. True when a camera changed.
 bool MajDebitsEnregistrement(uint32_t wParam, uint32_t lParam);
 // INFO_ALARME: marks icon `icone` of the plan shown by the first pane showing a plan, when the
-// plan shown is a plan of the table.
-void MarqueIconesInfoAlarme(uint32_t icone, uint32_t etat, int nombreVoies);
+// plan shown is a plan of the table; a set mark takes `heureMarques` (SecondesMarques) as its time.
+void MarqueIconesInfoAlarme(uint32_t icone, uint32_t etat, int nombreVoies, int32_t heureMarques);
 
 // The panes of the current layout, bounded by the screen panes.
 int NombreVoiesDisposition();

@@ -155,7 +155,7 @@ void CrochetMessages::InfoAlarme(uint32_t wParam, uint32_t lParam)
 {
     TraitementInfoAlarmeEnCours traitement(Filtres.TraitementInfoAlarme);
     if (traitement.Libre())
-        MarqueIconesInfoAlarme(wParam, lParam, NombreVoiesDisposition());
+        MarqueIconesInfoAlarme(wParam, lParam, NombreVoiesDisposition(), Alarmes->HeureMarques());
 }
 
 void CrochetMessages::AlarmePlaqueRecue(uint32_t lParam)

@@ -4,6 +4,7 @@
 #include "viewer/panes/copie_camera.h"
 #include "viewer/panes/bdd/init_bdd.h"
 #include "viewer/panes/liens_arbre.h"
+#include "viewer/panes/logo_voie.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_ecran.h"
@@ -35,6 +36,8 @@ void AffecteFicheCameraVoie(int voie, const FicheCamera& camera, bool selectionA
     if (liens.IconesSon)
         liens.IconesSon(emplacement + 1, false, sonAutorise != 0);
     ReinitialiseVoie(voie, true);
+    // The camera before's picture goes before the new camera's title shows.
+    AfficheLogoVoie(voie);
     AfficheTitresVoies();
     EffaceAlarmesTitres();
     AfficheIconesTitres();

@@ -53,7 +53,7 @@ uint32_t DebitAffiche(uint32_t images, int64_t debutMs, int64_t maintenantMs)
     const int64_t ecoule = maintenantMs - debutMs;
     if (ecoule <= 0)
         return 0;
-    return static_cast<uint32_t>((int64_t{images} * 1000 + 500) / ecoule);
+    return static_cast<uint32_t>((int64_t{images} * 1000 + ecoule / 2) / ecoule);
 }
 
 std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenantMs)
@@ -70,6 +70,9 @@ std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenan
                 continue;
             debit = DebitAffiche(static_cast<uint32_t>(v.CompteurImages), v.DebutComptage, maintenantMs);
             v.ImagesParSeconde = static_cast<int32_t>(debit);
+            // The next rate counts from here: each refresh shows the pictures of its own interval.
+            v.DebutComptage = maintenantMs;
+            v.CompteurImages = 0;
             std::snprintf(nom, sizeof nom, "%.20s", v.NomCamera);
         }
         total += static_cast<int32_t>(debit);

@@ -16,13 +16,14 @@ EtatsListes& ListesEtats();
 // "TOTAL : %d fps" (Windows-1252).
 std::vector<std::string> LignesEtatsEnreg();
 
-// Pictures a second to the nearest unit between two times of the steady clock in milliseconds;
-// 0 when no time has passed.
+// Pictures a second to the nearest unit (halves up) between two times of the steady clock in
+// milliseconds; 0 when no time has passed.
 uint32_t DebitAffiche(uint32_t images, int64_t debutMs, int64_t maintenantMs);
 
 // For panes 0 .. nombreVoies - 1 with a camera name whose counting began before `maintenantMs`
 // (HorlogeComptageMs): the rate, stored in the pane, and "%.20s : %d img/s"; then an empty line
-// and "TOTAL : %d fps".
+// and "TOTAL : %d fps". Each listed pane's counting starts again at `maintenantMs`, so that the
+// next list shows the pictures of the interval between the two.
 std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenantMs);
 
 // Counting starts again on panes 0 .. nombreVoies - 1: start = maintenantMs, count and rate 0.
