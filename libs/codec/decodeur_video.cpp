@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "libs/codec/cherche_paquets.h"
 #include "libs/codec/echelle_yuv.h"
 #include "libs/codec/taille_image.h"
 
@@ -110,6 +111,20 @@ SwsContext* ConversionPixels(SwsContext* conversion, const AVFrame* vue, int32_t
         sws_setColorspaceDetails(conversion, coefficients, 1, coefficients, 1, 0, 1 << 16, 1 << 16);
     }
     return conversion;
+}
+
+// The first coded unit of the data: none (headers alone), a key picture's first slice, or any
+// other slice.
+enum class UniteCodee { Aucune, Cle, Autre };
+UniteCodee PremiereUniteCodee(Classeur classeur, const uint8_t* donnees, std::size_t longueur)
+{
+    const auto n = static_cast<int64_t>(longueur);
+    for (int64_t i = ProchainCodeDebut(donnees, n, 0, n - 3); i >= 0; i = ProchainCodeDebut(donnees, n, i + 3, n - 3)) {
+        const Classement c = classeur(donnees, longueur, static_cast<std::size_t>(i));
+        if (c.unite == Unite::Image || c.unite == Unite::SuiteImage)
+            return c.unite == Unite::Image && c.cle ? UniteCodee::Cle : UniteCodee::Autre;
+    }
+    return UniteCodee::Aucune;
 }
 
 } // namespace
@@ -314,10 +329,10 @@ bool DecodeurVideo::DecodeEntiere(const uint8_t* donnees, int32_t longueur)
     if (etat_->enMorceaux && !etat_->cleVue) {
         // Until the first key picture only headers go in: a picture before it refers to pictures
         // the decoder never had.
-        const auto image = ChercheDebutImage(etat_->classeur, donnees, n, 0);
-        if (image && !image->cle)
+        const UniteCodee premiere = PremiereUniteCodee(etat_->classeur, donnees, n);
+        if (premiere == UniteCodee::Autre)
             return false;
-        etat_->cleVue = image.has_value();
+        etat_->cleVue = premiere == UniteCodee::Cle;
     }
     if (etat_->Envoie(donnees, n) < 0 || etat_->trame->width <= 0 || etat_->trame->height <= 0)
         return false;

@@ -7,6 +7,7 @@
 
 #include "canal_magneto_fixture.h"
 #include "media_numerote.h"
+#include "tests/support/ffmpeg/messages_libav.h"
 #include "support/gui_app.h"
 #include "viewer/panes/afficheur_voies.h"
 #include "viewer/panes/charge/th_cpu_visu.h"
@@ -18,10 +19,6 @@
 #include "viewer/recordings/canal/synchro_magneto.h"
 #include "viewer/shell/voies/afficheur_groupes.h"
 #include "viewer/shell/voies/groupe_voie.h"
-
-extern "C" {
-#include <libavutil/log.h>
-}
 
 namespace magneto_test {
 namespace {
@@ -102,23 +99,6 @@ private:
     std::vector<std::thread> boucles_;
 };
 
-// Counts libavcodec's "no frame!" (a packet that held no picture) while this lives.
-class CompteSansImage {
-public:
-    CompteSansImage() { av_log_set_callback(&Note); }
-    ~CompteSansImage() { av_log_set_callback(av_log_default_callback); }
-    static int Nombre() { return nombre_.load(); }
-
-private:
-    static void Note(void* classe, int niveau, const char* format, va_list arguments)
-    {
-        if (std::string_view(format).find("no frame") != std::string_view::npos)
-            ++nombre_;
-        av_log_default_callback(classe, niveau, format, arguments);
-    }
-    static inline std::atomic<int> nombre_{0};
-};
-
 class LectureImages : public CanalMagnetoTest {
 protected:
     LectureImages()
@@ -142,6 +122,9 @@ protected:
     }
     ~LectureImages() override
     {
+        // A load watch of a test has ended with it: the next test starts unloaded.
+        ChargeProcessus = 0;
+        ChargeSysteme = 0;
         canaux.clear();
         panneau.Stop();
         afficheur.reset();
@@ -292,7 +275,7 @@ TEST_F(LectureImages, OnALoadedMachineThePanelPaintsTheRecordedPicturesAtOneAndA
     panneau.ConstruitGraph(ModeH264);
     panneau.Play();
 
-    const CompteSansImage sansImage;
+    const codec_test::MessagesLibav messages;
     const ChargeMachine charge;
     Th_Cpu_Visu mesure(false);
     ASSERT_TRUE(Attends([] { return ChargeExcessive(ChargeProcessus.load(), ChargeSysteme.load(), 1); }))
@@ -332,9 +315,7 @@ TEST_F(LectureImages, OnALoadedMachineThePanelPaintsTheRecordedPicturesAtOneAndA
         for (const int n : peints)
             EXPECT_EQ(n % c.pas, 0) << n;
     }
-    EXPECT_EQ(CompteSansImage::Nombre(), 0) << "a packet without a picture reached the decoder";
-    ChargeProcessus = 0;
-    ChargeSysteme = 0;
+    EXPECT_EQ(messages.Nombre("no frame"), 0) << "a packet without a picture reached the decoder";
 }
 
 } // namespace
