@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "libs/codec/cherche_paquets.h"
 #include "libs/codec/echelle_yuv.h"
 #include "libs/codec/taille_image.h"
 
@@ -23,6 +24,7 @@ struct DecodeurVideo::Etat {
     std::vector<uint8_t> tampon; // the picture with libavcodec's padding behind it
     std::vector<uint8_t> plansEchelle; // a 4:2:0 picture scaled to a pane, before its colours
     bool cleVue = false;
+    bool enMorceaux = false; // DecodeEntiere takes the stream in pieces (H.264)
     // A stream whose pictures the decoder reorders: the last key picture sent, sent again unseen
     // after a drain when the next picture is not a key picture, so that its references are there.
     std::vector<uint8_t> cleGardee;
@@ -111,12 +113,27 @@ SwsContext* ConversionPixels(SwsContext* conversion, const AVFrame* vue, int32_t
     return conversion;
 }
 
+// The first coded unit of the data: none (headers alone), a key picture's first slice, or any
+// other slice.
+enum class UniteCodee { Aucune, Cle, Autre };
+UniteCodee PremiereUniteCodee(Classeur classeur, const uint8_t* donnees, std::size_t longueur)
+{
+    const auto n = static_cast<int64_t>(longueur);
+    for (int64_t i = ProchainCodeDebut(donnees, n, 0, n - 3); i >= 0; i = ProchainCodeDebut(donnees, n, i + 3, n - 3)) {
+        const Classement c = classeur(donnees, longueur, static_cast<std::size_t>(i));
+        if (c.unite == Unite::Image || c.unite == Unite::SuiteImage)
+            return c.unite == Unite::Image && c.cle ? UniteCodee::Cle : UniteCodee::Autre;
+    }
+    return UniteCodee::Aucune;
+}
+
 } // namespace
 
-DecodeurVideo::DecodeurVideo(CodecVideo codec) : etat_(std::make_unique<Etat>())
+DecodeurVideo::DecodeurVideo(CodecVideo codec, bool enMorceaux) : etat_(std::make_unique<Etat>())
 {
     const DecodeurCodec choix = DecodeurDuCodec(codec);
     etat_->classeur = choix.classeur;
+    etat_->enMorceaux = enMorceaux && codec == CodecVideo::H264;
     const AVCodec* decodeur = avcodec_find_decoder(choix.identifiant);
     if (!decodeur)
         return;
@@ -125,6 +142,11 @@ DecodeurVideo::DecodeurVideo(CodecVideo codec) : etat_(std::make_unique<Etat>())
         return;
     contexte->thread_count = 1;
     contexte->flags |= AV_CODEC_FLAG_LOW_DELAY;
+    // In pieces, libavcodec gathers a picture's units over the calls and gives the picture out
+    // once its last macroblock is decoded: never a partial picture, and headers alone are taken
+    // without a picture.
+    if (etat_->enMorceaux)
+        contexte->flags2 |= AV_CODEC_FLAG2_CHUNKS;
     if (avcodec_open2(contexte, decodeur, nullptr) < 0) {
         avcodec_free_context(&contexte);
         return;
@@ -304,6 +326,14 @@ bool DecodeurVideo::DecodeEntiere(const uint8_t* donnees, int32_t longueur)
     if (!Ouvert() || !donnees || longueur <= 0)
         return false;
     const auto n = static_cast<std::size_t>(std::min(longueur, OctetsEntreeMax));
+    if (etat_->enMorceaux && !etat_->cleVue) {
+        // Until the first key picture only headers go in: a picture before it refers to pictures
+        // the decoder never had.
+        const UniteCodee premiere = PremiereUniteCodee(etat_->classeur, donnees, n);
+        if (premiere == UniteCodee::Autre)
+            return false;
+        etat_->cleVue = premiere == UniteCodee::Cle;
+    }
     if (etat_->Envoie(donnees, n) < 0 || etat_->trame->width <= 0 || etat_->trame->height <= 0)
         return false;
     av_frame_unref(etat_->derniere);

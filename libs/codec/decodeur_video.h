@@ -4,7 +4,8 @@
 // (bottom-up BGR behind its 54-byte header) scaled down to fit the suite's picture buffers, or
 // leaves it for a conversion at a pane's size.
 // A video panel instead hands it whole pictures one by one and has the last one converted, a
-// part of it scaled to the panel, into 32-bit pixels.
+// part of it scaled to the panel, into 32-bit pixels. An H.264 decoder made for a panel takes
+// the pictures as the panel gets them: headers alone, or a picture's slices over several calls.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,7 +27,11 @@ struct ResultatDecodage {
 
 class DecodeurVideo {
 public:
-    explicit DecodeurVideo(CodecVideo codec);
+    // enMorceaux (H.264 only): DecodeEntiere is handed the stream in pieces, as a video panel gets
+    // it (parameter sets alone, a picture's slices one by one); it gives a picture only once all
+    // of it came, and holds back the pictures before the first key picture, which cannot be
+    // decoded.
+    explicit DecodeurVideo(CodecVideo codec, bool enMorceaux = false);
     ~DecodeurVideo();
     DecodeurVideo(const DecodeurVideo&) = delete;
     DecodeurVideo& operator=(const DecodeurVideo&) = delete;
@@ -51,7 +56,8 @@ public:
     bool ConvertitImage(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
 
     // Decodes one whole picture (its headers and coded units, nothing behind it); true when it
-    // gave a picture, which is kept as the last one.
+    // gave a picture, which is kept as the last one. In pieces: one piece of the stream; true
+    // when it completed a picture.
     bool DecodeEntiere(const uint8_t* donnees, int32_t longueur);
     // Size of the last picture; 0 x 0 before the first.
     Dimensions TailleDerniere() const;

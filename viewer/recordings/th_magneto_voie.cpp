@@ -101,6 +101,7 @@ ThMagnetoVoie::ThMagnetoVoie(bool createSuspended, int voie, zr8::Clock& horloge
     affichage_.Fenetres = &outils_.Fenetres;
     affichage_.Attends = [this](int64_t ms) { return Attends(ms); };
     affichage_.Trace = [this](const std::string& t) { Trace(t); };
+    affichage_.Maintenant = [this] { return horloge_.nowMs(); };
     Etape(1);
     Demarre(createSuspended, "ThMagnetoVoie");
 }
@@ -822,6 +823,7 @@ int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
 {
     const int32_t reste = Entier(passe.fin - passe.p);
     uint8_t* donnees = TamponLecture.get() + passe.p;
+    affichage_.EcheanceSuivante = Echeance(passe, NumeroImage(passe) + 1);
     if (passe.codec == CodecJpeg)
         return outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme, ImageDXJpeg);
     return outils_.Sorties.EnvoieImageDX(affichage_, donnees, reste, consomme,

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
+#include "media_numerote.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
 #include "viewer/recordings/canal/synchro_magneto.h"
 
@@ -41,46 +41,6 @@ const std::vector<Codec>& Codecs()
     return codecs;
 }
 
-// A numbered stream: picture n (from 0) of one flat grey whose brightness grows with n, two
-// seconds at 25 pictures a second, a key picture a second; and the green level of each picture
-// as ffmpeg decodes it, by number.
-struct MediaNumerote {
-    fs::path flux;
-    std::vector<int> verts;
-};
-
-MediaNumerote FaitMediaNumerote(const fs::path& dossier, const Codec& c)
-{
-    MediaNumerote m;
-    m.flux = dossier / (std::string("numeros_") + c.nom + c.extension);
-    std::vector<std::string> arguments{"-f", "lavfi", "-i",
-                                       "color=c=black:size=" + std::to_string(LargeurNumeros) + "x"
-                                           + std::to_string(HauteurNumeros) + ":rate=25",
-                                       "-frames:v", std::to_string(ImagesMedia), "-vf",
-                                       "format=yuv420p,geq=lum='16+4*N':cb=128:cr=128"};
-    arguments.insert(arguments.end(), c.ffmpeg.begin(), c.ffmpeg.end());
-    arguments.insert(arguments.end(), {"-f", c.format, m.flux.string()});
-    EXPECT_TRUE(codec_test::Ffmpeg(arguments));
-    const codec_test::Octets trames = codec_test::ImagesFfmpeg(m.flux);
-    const std::size_t taille = std::size_t{LargeurNumeros} * HauteurNumeros * 3;
-    EXPECT_EQ(trames.size(), taille * ImagesMedia);
-    for (std::size_t n = 0; n + 1 <= trames.size() / taille; ++n)
-        m.verts.push_back(trames[n * taille + (std::size_t{HauteurNumeros} / 2 * LargeurNumeros + LargeurNumeros / 2) * 3 + 1]);
-    return m;
-}
-
-// The number (0..49) whose grey is nearest the green level read.
-int NumeroDuVert(const MediaNumerote& m, int vert)
-{
-    int meilleur = -1, ecart = 256;
-    for (std::size_t n = 0; n < m.verts.size(); ++n)
-        if (std::abs(m.verts[n] - vert) < ecart) {
-            ecart = std::abs(m.verts[n] - vert);
-            meilleur = static_cast<int>(n);
-        }
-    return ecart <= 2 ? meilleur : -1;
-}
-
 // The green level at the centre of a BMP picture handed to the pane (header, bottom-up rows).
 int VertBmp(const std::string& bmp)
 {
@@ -101,7 +61,8 @@ protected:
         FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
         Lit(0, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
         static zr8::test::TempFolder medias;
-        media = FaitMediaNumerote(medias.path(), c);
+        media = FaitMediaNumerote(medias.path() / (std::string("numeros_") + c.nom + c.extension),
+                                  {LargeurNumeros, HauteurNumeros, 25, ImagesMedia}, c.ffmpeg, c.format);
         Minutes("CAM1", c.flux, minutes, media.flux);
         Voie(0, "CAM1", c.codec);
         Lit(0, [](FicheVoie& f) {

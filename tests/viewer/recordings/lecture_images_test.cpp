@@ -6,11 +6,15 @@
 #include <QScrollArea>
 
 #include "canal_magneto_fixture.h"
+#include "media_numerote.h"
+#include "tests/support/ffmpeg/messages_libav.h"
 #include "support/gui_app.h"
 #include "viewer/panes/afficheur_voies.h"
+#include "viewer/panes/charge/th_cpu_visu.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/recordings/canal/envoi_panneau_magneto.h"
 #include "viewer/recordings/canal/remise_image_magneto.h"
 #include "viewer/recordings/canal/synchro_magneto.h"
 #include "viewer/shell/voies/afficheur_groupes.h"
@@ -71,6 +75,30 @@ bool CleH264(const std::string& image)
     return image.size() > entete && ((octet & 0x0F) == 7 || (!longue && octet == 0x65));
 }
 
+// Busy loops on every processor while this lives: the machine loaded to its size.
+class ChargeMachine {
+public:
+    ChargeMachine()
+    {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            boucles_.emplace_back([this] {
+                volatile uint64_t n = 0;
+                while (!fin_.load(std::memory_order_relaxed))
+                    n = n + 1;
+            });
+    }
+    ~ChargeMachine()
+    {
+        fin_ = true;
+        for (std::thread& t : boucles_)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> fin_{false};
+    std::vector<std::thread> boucles_;
+};
+
 class LectureImages : public CanalMagnetoTest {
 protected:
     LectureImages()
@@ -94,6 +122,9 @@ protected:
     }
     ~LectureImages() override
     {
+        // A load watch of a test has ended with it: the next test starts unloaded.
+        ChargeProcessus = 0;
+        ChargeSysteme = 0;
         canaux.clear();
         panneau.Stop();
         afficheur.reset();
@@ -211,6 +242,80 @@ TEST_F(LectureImages, ThePanelKeepsTheMinutesScheduleAtEverySpeed)
         }
         EXPECT_NEAR(Horloge(1).PremiereFin() - poussees[0].first, c.fin, std::max(40 / c.vitesse, 5.0));
     }
+}
+
+// The demo's DirectX playback on a machine loaded to its size. Numbered minutes recorded as the
+// demo records them (x264's fastest preset, 5 pictures a second, a key picture a second; the
+// stream's first key picture behind a long SEI, so that its parameter sets are pushed alone)
+// play on a real panel on the real clocks while busy loops, one per processor, load the machine
+// above the panel route's load limits: the panel paints the recorded pictures one after the
+// other at speed 1 (from second 4, inside a second's pictures) and key pictures at speed 4, and
+// its decoder is never handed a packet without a picture ("no frame!").
+TEST_F(LectureImages, OnALoadedMachineThePanelPaintsTheRecordedPicturesAtOneAndAtSpeed)
+{
+    static zr8::test::TempFolder medias;
+    const FormeNumerotee forme{.largeur = 320, .hauteur = 180, .imagesSeconde = 5, .images = 50, .premierGris = 40};
+    const MediaNumerote media =
+        FaitMediaNumerote(medias.path() / "numeros.264", forme,
+                          {"-c:v", "libx264", "-preset", "ultrafast", "-bf", "0", "-g", "5", "-pix_fmt", "yuv420p"}, "h264");
+    DescriptionFixture d;
+    d.racine = "c:\\rec\\CAM1";
+    d.codec = CodecFlux::H264;
+    d.flux = media.flux;
+    d.date = Date;
+    d.heure = Heure;
+    d.imagesSeconde = forme.imagesSeconde;
+    d.minutes = *LitMinutesFixture("F*2");
+    std::string erreur;
+    ASSERT_TRUE(EcritFixture(d, disques(), erreur)) << erreur;
+    Visu().Mots.ModeDirectX = 1;
+    NombreVoiesMosaique = 1;
+    panneau.Stop();
+    panneau.resize(forme.largeur, forme.hauteur);
+    panneau.ConstruitGraph(ModeH264);
+    panneau.Play();
+
+    const codec_test::MessagesLibav messages;
+    const ChargeMachine charge;
+    Th_Cpu_Visu mesure(false);
+    ASSERT_TRUE(Attends([] { return ChargeExcessive(ChargeProcessus.load(), ChargeSysteme.load(), 1); }))
+        << "the busy loops load the machine past the panel's limits";
+
+    struct Cas {
+        double vitesse;
+        int seconde;
+        int pas; // the numbers painted are multiples of it
+    };
+    for (const Cas c : {Cas{1.0, 4, 1}, Cas{4.0, 0, forme.imagesSeconde}}) {
+        SCOPED_TRACE(c.vitesse);
+        canaux.clear();
+        FixePositionMagneto(
+            {.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = c.seconde, .VitesseLecture = c.vitesse});
+        Voie(1, "CAM1", 2);
+        Lit(1, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
+        const auto peint = [&] {
+            const QImage image = panneau.grab().toImage();
+            return NumeroDuVert(media, qGreen(image.pixel(image.width() / 2, image.height() / 2)));
+        };
+        // The numbers the panel paints, each once as it changes from the picture it kept.
+        const int avant = peint();
+        std::vector<int> peints;
+        sortie = std::make_unique<PanneauHorodate>(panneau, zr8::clock());
+        canaux.push_back(std::make_unique<ThMagnetoVoie>(false, 1, zr8::clock(), OutilsPanneau()));
+        const bool vus = Attends(
+            [&] {
+                const int n = peint();
+                if (n >= 0 && n != (peints.empty() ? avant : peints.back()))
+                    peints.push_back(n);
+                return peints.size() >= 6;
+            },
+            60000);
+        canaux.clear();
+        ASSERT_TRUE(vus) << peints.size() << " pictures painted; pushes: " << sortie->Poussees().size();
+        for (const int n : peints)
+            EXPECT_EQ(n % c.pas, 0) << n;
+    }
+    EXPECT_EQ(messages.Nombre("no frame"), 0) << "a packet without a picture reached the decoder";
 }
 
 } // namespace

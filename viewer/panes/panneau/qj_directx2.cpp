@@ -68,7 +68,9 @@ bool TQJDirectX2::ConstruitGraph(int32_t mode)
 {
     if (EnLecture || !graphe_ || mode < ModeH264 || mode > ModeMJPG)
         return false;
-    auto decodeur = std::make_unique<DecodeurVideo>(CodecDuMode(mode));
+    // Pushed pictures come as the scanners cut them (parameter sets alone, a slice a push):
+    // the decoder shows each picture once whole.
+    auto decodeur = std::make_unique<DecodeurVideo>(CodecDuMode(mode), true);
     {
         std::lock_guard verrou(decodeurVerrou_);
         ModeCodec = mode;

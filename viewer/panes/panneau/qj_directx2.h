@@ -39,7 +39,8 @@ public:
     // Clears EnLecture and keeps the decoder.
     void Pause();
     void RemoveAllFilters();
-    // Decodes one whole picture while running; dropped otherwise, and when it does not decode.
+    // Decodes one pushed picture while running (H.264 also headers alone or a picture's slices
+    // one by one: a picture shows once whole); dropped otherwise, and when it does not decode.
     void SetPointeur(const uint8_t* tampon, const int32_t* longueur) noexcept;
     // Percent of the video; w or h 0 gives the whole picture.
     void SetZoom(int32_t x, int32_t y, int32_t w, int32_t h);

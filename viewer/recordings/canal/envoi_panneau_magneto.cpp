@@ -25,11 +25,14 @@ bool LectureActive(int voie)
     return TableVoies[static_cast<std::size_t>(voie)].LectureActive != 0;
 }
 
-// Waits in 10 ms steps while the processor is loaded; ends when the pane stops playing or a stop
-// byte is set.
+// Waits in 10 ms steps while the processor is loaded; ends when the pane stops playing, a stop
+// byte is set or the channel's next picture is due, so that a lasting load slows nothing: the
+// wait takes the time the channel would have paced anyway.
 void AttendCharge(const AffichageMagneto& a)
 {
     while (ChargeExcessive(ChargeProcessus.load(), ChargeSysteme.load(), NombreVoiesMosaique.load())) {
+        if (a.Maintenant && a.Maintenant() + PasAttenteCharge > a.EcheanceSuivante)
+            return;
         if (!LectureActive(a.Voie) || !Attends(a, PasAttenteCharge))
             return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The panel route of playback: one whole compressed picture of the playback buffer copied into
 // the channel's panel buffer and pushed to the pane's video panel, with the digital zoom, the
-// wait while the processor is loaded and, in fast playback, key pictures only. The channel paces
+// wait while the processor is loaded (never past the channel's next picture) and, in fast
+// playback, key pictures only. The channel paces
 // the pictures on its schedule. Runs on the playback channel's thread.
 #include <cstdint>
 #include <optional>

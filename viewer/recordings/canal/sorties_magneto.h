@@ -29,6 +29,10 @@ struct AffichageMagneto {
     const FenetresMagneto* Fenetres = nullptr;
     std::function<bool(int64_t ms)> Attends;
     std::function<void(const std::string&)> Trace;
+    // The channel's clock, and when its next picture is due on it: the panel's load wait never
+    // runs past that time (without a clock it is not bounded).
+    std::function<int64_t()> Maintenant;
+    int64_t EcheanceSuivante = 0;
 };
 
 // Kinds of picture handed to the panel.

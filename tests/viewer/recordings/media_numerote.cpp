@@ -1,0 +1,41 @@
+#include "media_numerote.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/ffmpeg/fixtures_ffmpeg.h"
+
+MediaNumerote FaitMediaNumerote(const std::filesystem::path& flux, const FormeNumerotee& forme,
+                                const std::vector<std::string>& codage, const std::string& format)
+{
+    MediaNumerote m;
+    m.flux = flux;
+    std::vector<std::string> arguments{
+        "-f", "lavfi", "-i",
+        "color=c=black:size=" + std::to_string(forme.largeur) + "x" + std::to_string(forme.hauteur)
+            + ":rate=" + std::to_string(forme.imagesSeconde),
+        "-frames:v", std::to_string(forme.images), "-vf",
+        "format=yuv420p,geq=lum='" + std::to_string(forme.premierGris) + "+4*N':cb=128:cr=128"};
+    arguments.insert(arguments.end(), codage.begin(), codage.end());
+    arguments.insert(arguments.end(), {"-f", format, m.flux.string()});
+    EXPECT_TRUE(codec_test::Ffmpeg(arguments));
+    const codec_test::Octets trames = codec_test::ImagesFfmpeg(m.flux);
+    const std::size_t taille = std::size_t(forme.largeur) * forme.hauteur * 3;
+    EXPECT_EQ(trames.size(), taille * forme.images);
+    const std::size_t centre = (std::size_t(forme.hauteur) / 2 * forme.largeur + forme.largeur / 2) * 3 + 1;
+    for (std::size_t n = 0; n + 1 <= trames.size() / taille; ++n)
+        m.verts.push_back(trames[n * taille + centre]);
+    return m;
+}
+
+int NumeroDuVert(const MediaNumerote& m, int vert)
+{
+    int meilleur = -1, ecart = 256;
+    for (std::size_t n = 0; n < m.verts.size(); ++n)
+        if (std::abs(m.verts[n] - vert) < ecart) {
+            ecart = std::abs(m.verts[n] - vert);
+            meilleur = static_cast<int>(n);
+        }
+    return ecart <= 2 ? meilleur : -1;
+}

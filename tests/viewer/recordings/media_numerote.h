@@ -1,0 +1,27 @@
+#pragma once
+// Numbered media for the playback tests: picture n (from 0) of one flat grey whose brightness
+// grows with n, made by ffmpeg with the caller's encoder options, and the green level of each
+// picture as ffmpeg decodes it, so that a picture shown anywhere tells its number.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct FormeNumerotee {
+    int largeur = 160;
+    int hauteur = 96;
+    int imagesSeconde = 25;
+    int images = 50;
+    int premierGris = 16; // the luma of picture 0; each picture is 4 brighter
+};
+
+struct MediaNumerote {
+    std::filesystem::path flux;
+    std::vector<int> verts;
+};
+
+// Writes `flux` (ffmpeg's `format`, encoded with `codage`); an ffmpeg failure fails the test.
+MediaNumerote FaitMediaNumerote(const std::filesystem::path& flux, const FormeNumerotee& forme,
+                                const std::vector<std::string>& codage, const std::string& format);
+
+// The number whose green is nearest the level read; -1 when none is within 2.
+int NumeroDuVert(const MediaNumerote& m, int vert);
