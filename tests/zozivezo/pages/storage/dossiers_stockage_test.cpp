@@ -7,6 +7,7 @@
 #include "tests/support/selections_scriptees.h"
 #include "zozivezo/pages/d_choix_dossier.h"
 #include "zozivezo/pages/frame/saisies_admises.h"
+#include "libs/store/journal_programme.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ protected:
             dialogue.Choix = choix();
             return int(QDialog::Accepted);
         });
+    }
+
+    // The program journal's lines that name the folder button's handler.
+    static int LignesJournal()
+    {
+        const std::string texte = zr8::test::readFile(FichierProgramme(".log"));
+        int n = 0;
+        for (std::size_t p = texte.find("BtnSelRepClick"); p != std::string::npos; p = texte.find("BtnSelRepClick", p + 1))
+            ++n;
+        return n;
     }
 
     TempFolder disques;
@@ -71,12 +82,13 @@ TEST_F(DossiersStockage, EachButtonPicksItsFolderUnderTheDrivesRoot)
             SCOPED_TRACE(edit->objectName().toStdString() + " from \"" + c.avant + "\"");
             edit->setText(c.avant);
             journal.clear();
+            const int lignesAvant = LignesJournal();
             Repond(c.choix);
             (f.*clic)();
             EXPECT_EQ(depart, c.ouvert);
             EXPECT_EQ(edit->text().toStdString(), c.apres);
-            const std::vector<std::string> ligne{"BtnSelRepClick"};
-            EXPECT_EQ(journal, c.ligneJournal ? ligne : std::vector<std::string>{});
+            EXPECT_TRUE(journal.empty()) << "the handler's name is no text for the messages pane";
+            EXPECT_EQ(LignesJournal() - lignesAvant, c.ligneJournal ? 1 : 0);
         }
         ASSERT_TRUE(f.AfficheDonnees());
     }
