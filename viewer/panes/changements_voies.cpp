@@ -2,30 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "viewer/panes/empreinte.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/reveils_voies.h"
 #include "viewer/base/sections_critiques.h"
 
 namespace {
-
-// FNV-1a over the bytes of each value.
-class Empreinte {
-public:
-    template <class T> Empreinte& operator<<(const T& valeur)
-    {
-        unsigned char octets[sizeof valeur];
-        std::memcpy(octets, &valeur, sizeof valeur);
-        for (const unsigned char octet : octets)
-            valeur_ = (valeur_ ^ octet) * 1099511628211ULL;
-        return *this;
-    }
-    uint64_t Valeur() const { return valeur_; }
-
-private:
-    uint64_t valeur_ = 14695981039346656037ULL;
-};
 
 // What the transport and sound loops of a pane read to decide what to do.
 uint64_t EmpreinteReseau(const FicheVoie& v)
