@@ -46,4 +46,5 @@ void AiguilleDatagramme(ContexteDispatch& contexte, std::string_view recu, std::
     for (const auto& [motCle, traitement] : MotsCles)
         if (datagramme.texte.find(motCle) != std::string_view::npos)
             traitement(contexte, datagramme);
+    contexte.EcritNotesJournal();
 }

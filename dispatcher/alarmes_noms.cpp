@@ -6,7 +6,7 @@
 #include "dispatcher/recherches_dispatch.h"
 #include "dispatcher/traitements.h"
 #include "libs/store/fichier_atomique.h"
-#include "libs/store/journal_programme.h"
+#include "libs/store/texte_visible.h"
 
 namespace {
 
@@ -61,18 +61,18 @@ std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mo
     return std::nullopt;
 }
 
-// The number the alarm's name gives through the lookup, when the datagram's alarm is the
-// handler's word. A name the lookup does not know relays nothing and is journalled.
+// What the alarm's name gives through the lookup, when the datagram's alarm is the handler's
+// word. A name the lookup does not know relays nothing and is journalled.
 template <class Recherche>
-std::optional<int32_t> ChercheNomAlarme(const Datagramme& datagramme, std::string_view mot, std::string_view quoi,
-                                        Recherche recherche)
+auto ChercheNomAlarme(ContexteDispatch& contexte, const Datagramme& datagramme, std::string_view mot,
+                      std::string_view quoi, Recherche recherche) -> decltype(recherche(std::string_view{}))
 {
     auto nom = NomAlarme(datagramme.texte, mot);
     if (!nom)
-        return std::nullopt;
+        return {};
     auto trouve = recherche(*nom);
     if (!trouve)
-        EcritJournal(std::string(mot) + " : " + std::string(quoi) + " \"" + *nom + "\" introuvable");
+        contexte.NoteJournal(std::string(mot) + " : " + std::string(quoi) + " \"" + *nom + "\" introuvable");
     return trouve;
 }
 
@@ -82,7 +82,7 @@ void TraiteNomAlInfo(ContexteDispatch& contexte, const Datagramme& datagramme,
                      std::string_view motCle, GenreNotification genre)
 {
     auto nom = LecteurChamps::ApresMotCle(datagramme.texte, motCle).Champ(30);
-    if (!nom || !RemplaceFichier(contexte.etat.DossierProgramme / "al_info.tmp", *nom))
+    if (!nom || !RemplaceFichier(contexte.etat.DossierProgramme / "al_info.tmp", TexteVisible(*nom)))
         return;
     DiffuseNotification(contexte, genre, 0);
     contexte.Attend(200);
@@ -94,17 +94,17 @@ void TraiteEcran(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     const auto site = SiteExpediteur(contexte.etat, datagramme.expediteur);
     // A screen alarm needs a camera numbered from 1.
-    auto numero = ChercheNomAlarme(datagramme, "ECRAN", "cam\xE9ra", [&](std::string_view nom) {
-        auto camera = NumeroCameraDispatch(contexte.etat, nom, site);
-        return camera && *camera >= 1 ? camera : std::nullopt;
+    auto camera = ChercheNomAlarme(contexte, datagramme, "ECRAN", "cam\xE9ra", [&](std::string_view nom) {
+        const CameraDispatch* trouvee = CameraNommee(contexte.etat, nom, site);
+        return trouvee && trouvee->Numero >= 1 ? trouvee : nullptr;
     });
-    if (numero)
-        DiffuseNotificationSite(contexte, datagramme, GenreEcran, static_cast<uint32_t>(*numero));
+    if (camera)
+        DiffuseNotificationCamera(contexte, datagramme, GenreEcran, *camera, static_cast<uint32_t>(camera->Numero));
 }
 
 void TraitePlanIo(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    auto plan = ChercheNomAlarme(datagramme, "PLANio", "entr\xE9" "e d'un plan",
+    auto plan = ChercheNomAlarme(contexte, datagramme, "PLANio", "entr\xE9" "e d'un plan",
                                  [&](std::string_view nom) { return PlanDEntree(contexte.etat, nom); });
     if (plan)
         DiffuseNotification(contexte, GenrePlanEntree, static_cast<uint32_t>(*plan));
@@ -113,7 +113,7 @@ void TraitePlanIo(ContexteDispatch& contexte, const Datagramme& datagramme)
 void TraitePlan(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     const auto site = SiteExpediteur(contexte.etat, datagramme.expediteur);
-    auto plan = ChercheNomAlarme(datagramme, "PLAN", "cam\xE9ra d'un plan",
+    auto plan = ChercheNomAlarme(contexte, datagramme, "PLAN", "cam\xE9ra d'un plan",
                                  [&](std::string_view nom) { return PlanDeCamera(contexte.etat, nom, site); });
     if (plan)
         DiffuseNotification(contexte, GenrePlan, static_cast<uint32_t>(*plan));

@@ -24,8 +24,8 @@ std::string LigneCouleur(int32_t couleur)
 }
 
 // Camera name (30, the sending site's camera first) and colour (30, 255 when the field is
-// missing): the banner file in single-site mode, kind 17 or 18 with the site's numbering in
-// multi-site mode.
+// missing): the banner file in single-site mode, kind 17 or 18 with the camera's site numbering
+// in multi-site mode.
 void TraiteBanniere(ContexteDispatch& contexte, const Datagramme& datagramme,
                     std::string_view motCle, GenreNotification genre,
                     void (*operation)(const EtatDispatch&, int32_t, int32_t))
@@ -35,13 +35,14 @@ void TraiteBanniere(ContexteDispatch& contexte, const Datagramme& datagramme,
     if (!nom)
         return;
     int32_t couleur = champs.Nombre(30).value_or(255);
-    auto numero = NumeroCameraDispatch(contexte.etat, *nom, SiteExpediteur(contexte.etat, datagramme.expediteur));
-    if (!numero)
+    const CameraDispatch* camera =
+        CameraNommee(contexte.etat, *nom, SiteExpediteur(contexte.etat, datagramme.expediteur));
+    if (!camera)
         return;
     if (contexte.etat.ModeMultiSites)
-        DiffuseNotificationSite(contexte, datagramme, genre, static_cast<uint32_t>(*numero));
+        DiffuseNotificationCamera(contexte, datagramme, genre, *camera, static_cast<uint32_t>(camera->Numero));
     else
-        operation(contexte.etat, *numero, couleur);
+        operation(contexte.etat, camera->Numero, couleur);
 }
 
 } // namespace

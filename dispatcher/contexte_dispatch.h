@@ -3,6 +3,7 @@
 // the sleeper of the handlers' short waits and the random numbers of the till relays.
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "dispatcher/diffuseur.h"
 #include "dispatcher/etat_dispatch.h"
@@ -20,10 +21,16 @@ public:
     void Attend(int64_t ms);
     // A pseudo-random number 0 <= r < n; 0 when n is 0 or less.
     int32_t NombreAleatoire(int32_t n);
+    // Notes a journal text about the datagram being routed.
+    void NoteJournal(const std::string& texte);
+    // Writes the notes of the datagram routed, if any, as one journal line with its control
+    // characters made visible: a datagram adds at most one line, and never a forged one.
+    void EcritNotesJournal();
 
 private:
     Diffuseur& diffuseur_;
     const IdsMessages& ids_;
     zr8::Clock& horloge_;
     std::minstd_rand generateur_;
+    std::string notesJournal_;
 };

@@ -28,6 +28,16 @@ void DiffuseNotification(ContexteDispatch& contexte, GenreNotification genre, ui
     contexte.Diffuse(MessageZr8::DISPATCH_AL, genre, lParam);
 }
 
+namespace {
+
+void DiffuseAuSite(ContexteDispatch& contexte, int site, GenreNotification genre, uint32_t lParam)
+{
+    uint32_t wParam = 1000u * static_cast<uint32_t>(site + 1) + genre;
+    contexte.Diffuse(MessageZr8::DISPATCH_AL, wParam, lParam);
+}
+
+} // namespace
+
 bool DiffuseNotificationSite(ContexteDispatch& contexte, const Datagramme& datagramme,
                              GenreNotification genre, uint32_t lParam)
 {
@@ -38,7 +48,19 @@ bool DiffuseNotificationSite(ContexteDispatch& contexte, const Datagramme& datag
     auto site = IndiceSite(contexte.etat, datagramme.expediteur);
     if (!site)
         return false;
-    uint32_t wParam = 1000u * static_cast<uint32_t>(*site + 1) + genre;
-    contexte.Diffuse(MessageZr8::DISPATCH_AL, wParam, lParam);
+    DiffuseAuSite(contexte, *site, genre, lParam);
+    return true;
+}
+
+bool DiffuseNotificationCamera(ContexteDispatch& contexte, const Datagramme& datagramme,
+                               GenreNotification genre, const CameraDispatch& camera, uint32_t lParam)
+{
+    if (!contexte.etat.ModeMultiSites) {
+        DiffuseNotification(contexte, genre, lParam);
+        return true;
+    }
+    if (!IndiceSite(contexte.etat, datagramme.expediteur))
+        return false;
+    DiffuseAuSite(contexte, camera.Site, genre, lParam);
     return true;
 }

@@ -43,3 +43,8 @@ void DiffuseNotification(ContexteDispatch& contexte, GenreNotification genre, ui
 // the sender is not in the site list.
 bool DiffuseNotificationSite(ContexteDispatch& contexte, const Datagramme& datagramme,
                              GenreNotification genre, uint32_t lParam);
+// Posts the kind about a camera found by its label, numbered in multi-site mode by the camera's
+// own site, so that the viewer shows the camera named even when another site sent its name; the
+// sender must still be in the site list (false, nothing posted, otherwise).
+bool DiffuseNotificationCamera(ContexteDispatch& contexte, const Datagramme& datagramme,
+                               GenreNotification genre, const CameraDispatch& camera, uint32_t lParam);

@@ -24,18 +24,18 @@ bool CameraDuSite(const EtatDispatch& etat, std::string_view nom, int site)
 
 } // namespace
 
-std::optional<int32_t> NumeroCameraDispatch(const EtatDispatch& etat, std::string_view nom, std::optional<int> site)
+const CameraDispatch* CameraNommee(const EtatDispatch& etat, std::string_view nom, std::optional<int> site)
 {
     const CameraDispatch* premiere = nullptr;
     for (const auto& camera : etat.CamerasDispatch) {
         if (camera.Nom != nom)
             continue;
         if (!site || camera.Site == *site)
-            return camera.Numero;
+            return &camera;
         if (!premiere)
             premiere = &camera;
     }
-    return premiere ? std::optional<int32_t>(premiere->Numero) : std::nullopt;
+    return premiere;
 }
 
 std::optional<int32_t> PlanDeCamera(const EtatDispatch& etat, std::string_view nom, std::optional<int> site)

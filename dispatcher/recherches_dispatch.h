@@ -8,9 +8,9 @@
 
 #include "dispatcher/etat_dispatch.h"
 
-// Number of the sending site's camera with that label; when that site has none, of the first
-// camera of the table with it.
-std::optional<int32_t> NumeroCameraDispatch(const EtatDispatch& etat, std::string_view nom, std::optional<int> site);
+// The sending site's camera with that label; when that site has none, the first camera of the
+// table with it, whose own site numbers it (never the sender's). None when no camera has it.
+const CameraDispatch* CameraNommee(const EtatDispatch& etat, std::string_view nom, std::optional<int> site);
 // Number in the viewer's plan table of the first plan that shows the camera: a plan of the
 // sending site when that site has a camera of that label, any plan otherwise.
 std::optional<int32_t> PlanDeCamera(const EtatDispatch& etat, std::string_view nom, std::optional<int> site);

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "libs/store/enregistrements/octets.h"
 #include "libs/store/fichier_atomique.h"
+#include "libs/store/texte_visible.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ std::filesystem::path FichierDonnees(const ContexteDispatch& contexte, const std
     return contexte.etat.DossierDonnees / nom;
 }
 
-// The whole received datagram, then CR LF, appended to the file; then the message (0, 0).
+// The whole received datagram, then CR LF, appended to the file; then the message (0, 0). The
+// file is read by lines: a CR or LF the datagram holds is shown, never a line of its own.
 void RelaieDatagrammeEntier(ContexteDispatch& contexte, const Datagramme& datagramme,
                             const std::string& nomFichier, MessageZr8 message)
 {
-    std::string ligne(datagramme.recu);
+    std::string ligne = TexteVisible(datagramme.recu, Controles::FinsDeLigne);
     ligne += "\r\n";
     if (AjouteAuFichier(FichierDonnees(contexte, nomFichier), ligne))
         contexte.Diffuse(message, 0, 0);
@@ -55,7 +57,7 @@ void TraitePlaque(ContexteDispatch& contexte, const Datagramme& datagramme)
         return;
     int32_t& indice = contexte.etat.IndicePlaque;
     std::string nom = "plaque_" + std::to_string(indice) + ".tmp";
-    if (!RemplaceFichier(FichierDonnees(contexte, nom), *plaque + "\r\n"))
+    if (!RemplaceFichier(FichierDonnees(contexte, nom), TexteVisible(*plaque) + "\r\n"))
         return;
     contexte.Diffuse(MessageZr8::NEW_PLAQUE, static_cast<uint32_t>(indice), static_cast<uint32_t>(*camera));
     contexte.Attend(1);

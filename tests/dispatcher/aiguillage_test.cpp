@@ -92,7 +92,7 @@ TEST_P(AiguillageMonoSite, PostsTheMessagesOfEveryKeywordFound)
 
 INSTANTIATE_TEST_SUITE_P(MotsCles, AiguillageMonoSite, ::testing::ValuesIn(CasMonoSite));
 
-// Sites: NORD at 127.0.0.2 (1000 + kind), SUD at 127.0.0.3 (2000 + kind).
+// Sites: NORD at 127.0.0.2 (1000 + kind), SUD at 127.0.0.3 (2000 + kind); the cameras are NORD's.
 struct CasSite {
     std::string datagramme;
     std::string expediteur;
@@ -118,7 +118,8 @@ const std::vector<CasSite> CasMultiSites = {
     {"CPT;7;1;", "127.0.0.3", {}},
     {"ECRAN;ALARME;Entree;", "127.0.0.2", {Al(1011, 3)}},
     {"ECRAN;ALARME;Entree;", "127.0.0.1", {}},
-    {"ALCAMNETIO;Entree;", "127.0.0.3", {Al(2017, 3)}},
+    // The fixture's cameras all belong to NORD: named from SUD, NORD's camera is meant.
+    {"ALCAMNETIO;Entree;", "127.0.0.3", {Al(1017, 3)}},
     {"FINCAMNETIO;Parking;255;", "127.0.0.2", {Al(1018, 7)}},
     {"ALCAMNETIO;Inconnue;", "127.0.0.2", {}},
     {"ALCAMNETIO;Entree;", "127.0.0.1", {}},

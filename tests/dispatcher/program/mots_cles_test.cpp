@@ -100,8 +100,9 @@ TEST_F(MonoSite, UrgentStopOnTheBusEndsIt)
 }
 
 // Two sites: NORD at 127.0.0.2 (its recorder gives the port), SUD at 127.0.0.3 (its port unused).
-// Both have a camera "Entree": NORD's is 2, SUD's 6; SUD, the last site, gives the plans:
-// 1 {S5}, 2 {Entree}. DONNEES itself holds a single-site configuration on the same port.
+// Both have a camera "Entree": NORD's is 2, SUD's 6; only NORD has "Hall", its 5, the number of
+// SUD's "S5". SUD, the last site, gives the plans: 1 {S5}, 2 {Entree}. DONNEES itself holds a
+// single-site configuration on the same port.
 class MultiSites : public ProgrammeDispatch {
 protected:
     MultiSites()
@@ -109,8 +110,8 @@ protected:
         writeFile(Donnees() / "sites_v2.ini", "1\r\n10.0.0.9\r\n6000\r\n2\r\nNORD\r\n127.0.0.2\r\n6001\r\n"
                                               "SUD\r\n127.0.0.3\r\n6002\r\n");
         DossierParametres nord, sud, seul;
-        nord.enregistreurs = {RecordEnregistreur(port, {1, 2})};
-        nord.cameras = {RecordCamera(1, "N1"), RecordCamera(2, "Entree")};
+        nord.enregistreurs = {RecordEnregistreur(port, {1, 2, 5})};
+        nord.cameras = {RecordCamera(1, "N1"), RecordCamera(2, "Entree"), RecordCamera(5, "Hall")};
         sud.enregistreurs = {RecordEnregistreur(autrePort, {5, 6})};
         sud.cameras = {RecordCamera(5, "S5"), RecordCamera(6, "Entree")};
         sud.peripheriques = {RecordPeripherique(9, "PORTE")};
@@ -165,13 +166,39 @@ TEST_F(MultiSites, ANameTwoSitesShareIsTheSendingSiteCamera)
         // SUD's Entree is on its plan 2; NORD's is on no plan of the table, which holds SUD's.
         {"PLAN;ALARME;Entree;", {Al(12, 2)}, "127.0.0.3"},
         {"PLAN;ALARME;Entree;", {}, "127.0.0.2"},
-        // A name the sending site lacks is the first camera of the table with it.
-        {"ECRAN;ALARME;S5;", {Al(1011, 5)}, "127.0.0.2"},
-        {"ALCAMNETIO;N1;", {Al(2017, 1)}, "127.0.0.3"},
+        // A name the sending site lacks is the first camera of the table with it, under its own site.
+        {"ECRAN;ALARME;S5;", {Al(2011, 5)}, "127.0.0.2"},
+        {"ALCAMNETIO;N1;", {Al(1017, 1)}, "127.0.0.3"},
         {"PLAN;ALARME;S5;", {Al(12, 1)}, "127.0.0.2"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(Route(c.datagramme, c.depuis), c.attendus) << c.datagramme << " from " << c.depuis;
+}
+
+// SUD names "Hall", NORD's only camera, numbered 5 like SUD's own "S5": the viewer is told NORD's
+// camera 5, never SUD's; a name no site has, or a sender not listed, brings up nothing.
+TEST_F(MultiSites, ANameOnlyAnotherSiteHasBringsUpThatSitesCameraNeverTheSendersOfItsNumber)
+{
+    Lance({"MULTI"});
+    const std::vector<Cas> cas = {
+        {"ECRAN;ALARME;Hall;", {Al(1011, 5)}, "127.0.0.3"},
+        {"ALARME;ECRAN;Hall;", {Al(1011, 5)}, "127.0.0.3"},
+        {"ALCAMNETIO;Hall;", {Al(1017, 5)}, "127.0.0.3"},
+        {"FINCAMNETIO;Hall;255;", {Al(1018, 5)}, "127.0.0.3"},
+        // No plan of the table (SUD's) shows Hall: no plan, rather than SUD's plan of camera 5.
+        {"PLAN;ALARME;Hall;", {}, "127.0.0.3"},
+        // Motion gives the number of the sender's own camera: its site is the sender's.
+        {"MVT;5;", {Al(2001, 5)}, "127.0.0.3"},
+        {"ECRAN;ALARME;Hall;", {Al(1011, 5)}, "127.0.0.2"},
+        {"ECRAN;ALARME;Hall;", {}, "127.0.0.1"},
+        {"ALCAMNETIO;Hall;", {}, "127.0.0.1"},
+        {"ECRAN;ALARME;Nulle;", {}, "127.0.0.3"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Route(c.datagramme, c.depuis), c.attendus) << c.datagramme << " from " << c.depuis;
+    const std::string journal = readFile(Racine() / "zr8_dis.log");
+    EXPECT_NE(journal.find("\"Nulle\" introuvable"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("\"Hall\" introuvable"), std::string::npos) << journal;
 }
 
 TEST_F(MultiSites, OnlyTheFirstSitePortIsListenedTo)
