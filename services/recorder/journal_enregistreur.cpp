@@ -5,6 +5,8 @@
 #include <ctime>
 #include <string>
 
+#include "libs/store/texte_visible.h"
+
 namespace {
 
 std::string horodatage()
@@ -21,21 +23,6 @@ std::string horodatage()
     return texte;
 }
 
-std::string lisible(std::string_view texte)
-{
-    std::string ligne;
-    for (char c : texte) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char code[5];
-            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
-            ligne += code;
-        } else {
-            ligne += c;
-        }
-    }
-    return ligne;
-}
-
 } // namespace
 
 JournalEnregistreur::JournalEnregistreur(const std::filesystem::path& fichier) : versErreur_(fichier.empty())
@@ -48,7 +35,7 @@ bool JournalEnregistreur::Ouvert() const { return versErreur_ || fichier_.is_ope
 
 void JournalEnregistreur::Ecrit(std::string_view texte)
 {
-    const std::string ligne = horodatage() + " " + lisible(texte) + "\n";
+    const std::string ligne = horodatage() + " " + TexteVisible(texte) + "\n";
     std::lock_guard<std::mutex> garde(verrou_);
     if (fichier_.is_open()) {
         fichier_ << ligne;

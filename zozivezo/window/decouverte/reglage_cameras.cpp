@@ -10,6 +10,7 @@
 #include "platform/tcp_io.h"
 #include "libs/camera/protocoles/base64.h"
 #include "libs/store/mots_de_passe_defaut.h"
+#include "libs/store/texte_visible.h"
 #include "zozivezo/window/decouverte/cherche_modele.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 
@@ -63,7 +64,9 @@ public:
     {
         if (!f_)
             return;
-        const std::string ligne = formate("%.20s:%d %s demandée : %.20s\r\n", ip.c_str(), int(port), quoi, valeur.c_str());
+        // The value is the camera's answer: its control characters are shown, never a line end.
+        const std::string ligne = formate("%.20s:%d %s demandée : %.20s\r\n", ip.c_str(), int(port), quoi,
+                                          TexteVisible(valeur).c_str());
         const std::string octets = zr8::ansi(ligne);
         std::fwrite(octets.data(), 1, octets.size(), f_.get());
     }

@@ -90,6 +90,19 @@ TEST_F(ReglageRequetes, ADomeIsReadThenGetsItsMainStreamAndTheFixedSecondStream)
         << "the log keeps the camera's rate while the request asks for the chosen one";
 }
 
+// The camera's answer comes from the network: a line end in a value is shown, never a log line.
+TEST_F(ReglageRequetes, AValueWithControlCharactersStaysOnItsLogLine)
+{
+    CameraFactice camera({Repond("Video_Input_Size=19\r\n20x1080<br>FpsMax=1\t5<br>"), Enregistre(), Enregistre()},
+                         "127.0.0.2");
+    ASSERT_TRUE(camera.Ecoute());
+    EXPECT_TRUE(ConfigureCamera(Cible(camera, "127.0.0.2", "ZEL-K62IR"), {4, 3, 6, "25"}, Contexte()));
+    Recus(camera, 3);
+    const std::string p = std::to_string(camera.Port());
+    EXPECT_EQ(Journal(), "127.0.0.2:" + p + " résolution demandée : 19\\r\\n20x1080\r\n127.0.0.2:" + p +
+                             " fps demandée : 1\\t5\r\n");
+}
+
 TEST_F(ReglageRequetes, TheEmptyRateItemKeepsTheCamerasRateOrFive)
 {
     struct Cas {
