@@ -12,6 +12,7 @@
 #include "tests/support/gstreamer/serveur_gstreamer.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/verrou_camera.h"
+#include "zozivezo/analysis/th_affichage_reglage.h"
 #include "zozivezo/analysis/th_analyse.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 
@@ -29,11 +30,17 @@ TEST_F(ApercuPairs, TheCameraPageShowsTheMovingPictureAndItsRate)
     const QImage premiere = page->Image->pixmap().toImage();
     EXPECT_TRUE(Attends([&] { return page->Image->pixmap().toImage() != premiere; }));
     EXPECT_TRUE(Attends([&] { return Debit() >= 1; })) << page->LabelStatVitesse->text().toStdString();
-    // The rate averages three samples of the pictures received; a sample taken late on a loaded
-    // machine counts more than a second (and ffmpeg catches up in a burst after being starved), so
-    // the bound is what arrived, not the cadence: a running count would exceed it.
+    // The rate is the pictures of its last samples (up to three) over the time those samples
+    // measured: it never exceeds all the pictures that arrived over that time. A running count, or
+    // a rate over a nominal second while a late sample covered more, would (ffmpeg catches up in a
+    // burst after being starved on a loaded machine). The label and the measure are read together
+    // on the main thread, which the paint that writes both runs on.
     const int debit = Debit();
-    EXPECT_LE(3 * debit, ImagesRecues());
+    const MesureDebitApercu& mesure = MesureDebit();
+    const int64_t dureeMesuree = mesure.DureesFenetre[0] + mesure.DureesFenetre[1] + mesure.DureesFenetre[2];
+    ASSERT_GE(dureeMesuree, 1000) << "a rate is shown only once a sample of at least a second was taken";
+    EXPECT_LE(int64_t(debit) * dureeMesuree, int64_t(ImagesRecues()) * 1000 + dureeMesuree / 2)
+        << debit << " images/s over " << dureeMesuree << " ms";
     RecordProperty("debit", debit);
     // The camera had no thumbnail: the first picture gave it one.
     EXPECT_EQ(page->VignetteAbsente, 0);
