@@ -207,7 +207,7 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a
 // bounded wait; one that does not stop ends the process at once, without any destructor.
-int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
+int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options, int statut)
 {
     const bool tenu = EntreSectionCritique() == 0;
     FinApplication = 1;
@@ -218,7 +218,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
         EcritLog("Fin forcee : un thread ne s'est pas arrete", 0);
         bus.closeEndpoint();
         std::fflush(nullptr);
-        _exit(0);
+        _exit(statut);
     }
     p.ThreadParler.reset();
     p.ThreadJoystick.reset();
@@ -233,7 +233,7 @@ int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options)
     ArreteDispatcheur();
     bus.closeEndpoint();
     FermeSemaphores();
-    return 0;
+    return statut;
 }
 
 } // namespace
@@ -254,5 +254,5 @@ int WinMain(const std::vector<std::string>& arguments, const OptionsVisu& option
     } catch (...) {
         // An exception of the start skips the remaining steps and goes to the teardown.
     }
-    return Termine(programme, bus, options);
+    return Termine(programme, bus, options, Lecteur().FermetureApresPoussee ? StatutFinApresPoussee : 0);
 }

@@ -1,6 +1,7 @@
 // Time per picture of one detector channel at 352x288, 320x180, 640x360 and 1280x720, on a
 // test clip with moving parts and sensor noise made by ffmpeg; with OpenCV installed, the same
 // steps in OpenCV (one thread) in the same run, and the ratio of the two (goal: at most 1.0).
+// Without OpenCV the run says plainly that the baseline, and so the ratios, are missing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -82,6 +83,15 @@ public:
     std::map<std::string, double> temps;
 };
 
+#ifndef ZR8_BENCH_OPENCV
+// Said before and after the table, so that it is seen whichever end the reader looks at.
+constexpr const char* BaseAbsente =
+    "bench_motion: baseline missing: OpenCV's image processing was not found when the build was "
+    "configured, so the detector is timed alone and no ratio is printed. To get it: "
+    "bash bench/motion/install-opencv, then cmake -S . -B build and "
+    "cmake --build build --target bench_motion.\n";
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,8 +113,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("opencv/" + t.nom()).c_str(), OpenCv, t, &clips[t.nom()]);
 #endif
     }
+#ifndef ZR8_BENCH_OPENCV
+    std::printf("%s", BaseAbsente);
+#endif
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
+#ifndef ZR8_BENCH_OPENCV
+    std::printf("%s", BaseAbsente);
+#endif
     for (const Taille& t : tailles) {
         const auto d = rapport.temps.find("detecteur/" + t.nom());
         const auto o = rapport.temps.find("opencv/" + t.nom());

@@ -59,6 +59,9 @@ LOG_CASES = [
     ('a root of its own', {'a.log': 'root: ROOTS/demo-root\n', 'b.log': 'root: /tmp/zr8-autre\n'}, 1),
     ('a root that climbs out', {'a.log': 'root: ROOTS/../ailleurs\n'}, 1),
     ('no root named', {'a.log': 'wrote a.png\n'}, 1),
+    # A run of the shots that drive no program on the demo (ZR8_CAPTURE_ONLY=controls): no root to name.
+    ('only shots without a demo', {'demo-data.log': '', 'controls.log': 'wrote docs/controls/a.png\n'}, 0),
+    ('a demo shot that names no root', {'demo-data.log': '', 'live-16.log': 'wrote a.png\n'}, 1),
     ('the demo\'s ports', {'a.log': 'root: ROOTS/demo-root\nport recorder: 6000\nport reload: 8000\nport dispatcher: 6666\n'}, 0),
     ('a port of the run', {'a.log': 'root: ROOTS/demo-root\nport recorder: 41693\nport reload: 8000\n'}, 1),
     ('a port of each kind', {'a.log': 'root: ROOTS/demo-root\nport reload: 40001\n', 'b.log': 'port dispatcher: 6000\n'}, 2),

@@ -15,6 +15,7 @@ void EtatLecteur::Reinitialise()
     LiaisonLente = 0;
     DirectXH264Seul = 0;
     FermetureSansQuestion = 0;
+    FermetureApresPoussee = 0;
     ConfigurationAbsente = 0;
     DonneesTelechargees = 0;
     AdresseServeur.clear();

@@ -14,6 +14,9 @@
 
 inline constexpr std::size_t LargeurAdresseServeur = 40;
 inline constexpr int64_t LimiteJournalDefaut = 500000;
+// Exit status of a viewer that closed itself after a configuration push, so that whatever
+// started it (the demo) starts it again on the new configuration; any other end gives 0.
+inline constexpr int StatutFinApresPoussee = 3;
 
 struct EtatLecteur {
     std::unique_ptr<zr8::ChildProgram> ProcessusDispatcheur; // the started zr8_dis, or none
@@ -24,6 +27,7 @@ struct EtatLecteur {
     std::atomic<uint8_t> LiaisonLente{0};
     std::atomic<uint8_t> DirectXH264Seul{0};
     uint8_t FermetureSansQuestion = 0;
+    uint8_t FermetureApresPoussee = 0; // the window closes after a push: StatutFinApresPoussee
     uint8_t ConfigurationAbsente = 0;
     uint8_t DonneesTelechargees = 0;
 

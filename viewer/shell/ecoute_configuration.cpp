@@ -48,6 +48,7 @@ void EcouteConfiguration::TimerReloadTimer()
     if (!PousseConfiguration(p))
         return;
     Lecteur().FermetureSansQuestion = 1;
+    Lecteur().FermetureApresPoussee = 1;
     if (Fermeture)
         Fermeture();
 }

@@ -19,6 +19,7 @@
 #include "tests/support/attente.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/process/enfants.h"
+#include "tests/support/recorder/enregistreur_demo.h"
 #include "viewer/shell/enregistrements_visu.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
@@ -327,6 +328,41 @@ TEST_F(ProgrammeVisu, TheStopDatagramEndsTheViewerOnceItHasRunTenSeconds)
     EnvoieUdp(port, "ARRET_DEMANDE;");
     EXPECT_EQ(visu->waitExit(10000), 0);
     EXPECT_TRUE(Attend([&] { return Entrees(BusDossier()) == 1u; })) << "the dispatcher has ended too";
+}
+
+// On a client PC the settings program's "Reload" makes the viewer push the configuration to the
+// recorder and close itself with the status that asks for a restart: the demo's restart script
+// starts it again, on the same recorder stand-in, and the user's close of that viewer ends the
+// script as it ends the demo.
+TEST_F(ProgrammeVisu, AfterAPushTheViewerClosesWithTheRestartStatusAndTheDemoStartsItAgain)
+{
+    recorder_test::Enregistreur enregistreurDemo("127.0.0.2", 0, racine / "zr8_recorder.log");
+    ASSERT_TRUE(enregistreurDemo.pret());
+    const uint16_t portConfiguration = zr8::test::freeLoopbackUdpPort();
+    ParametresEnregistreur enregistreur{};
+    enregistreur.FixeAdresseServeur("127.0.0.2");
+    enregistreur.FixePortRedistributionVideo(enregistreurDemo.port());
+    enregistreur.FixeAccesAnonyme(1);
+    enregistreur.FixePortAlarmeConfiguration(portConfiguration);
+    EcritFichier(racine / "DONNEES" / "enregistreurs_v1.dat", std::vector<ParametresEnregistreur>{enregistreur});
+    ChildProcess relance(std::string(ZR8_SOURCE_DIR) + "/scripts/relance-visu", {Programme, "DIRECT"});
+    // The push sends sixteen files with its pauses (about 12 s), then each viewer starts: 90 s.
+    const auto attendLongtemps = [](auto condition) { return zr8::test::waitUntil(condition, 90000); };
+    std::vector<zr8::test::ProcessusEnfant> visus;
+    const auto visu = [&] { return (visus = zr8::test::enfantsNommes(relance.pid(), "Visualisateur")).size() == 1; };
+    ASSERT_TRUE(attendLongtemps(visu));
+    const pid_t premier = visus[0].pid;
+    ASSERT_TRUE(attendLongtemps([&] { return !zr8::test::udpPortFree(portConfiguration); })) << "the viewer listens";
+    EnvoieUdp(portConfiguration, "Reload");
+    EXPECT_TRUE(attendLongtemps([&] { return enregistreurDemo.compte("command FIN_TRF;RELOAD;") == 1; }))
+        << enregistreurDemo.journal();
+    ASSERT_TRUE(attendLongtemps([&] { return visu() && visus[0].pid != premier; })) << "the viewer is started again";
+    EXPECT_FALSE(zr8::test::processusVivant(premier));
+    const fs::path taches = "/proc/" + std::to_string(visus[0].pid) + "/task";
+    EXPECT_TRUE(attendLongtemps([&] { return Entrees(taches) >= ThreadsDuVisualisateur; })) << "the new viewer's threads";
+    ASSERT_EQ(::kill(visus[0].pid, SIGTERM), 0);
+    EXPECT_EQ(relance.waitExit(20000), 0) << "a user's close ends the demo";
+    EXPECT_EQ(enregistreurDemo.compte("command FIN_TRF;RELOAD;"), 1) << "one push: the new viewer was not told to push";
 }
 
 } // namespace

@@ -85,6 +85,7 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
     emetteur.writeDatagram("Reload", QHostAddress::LocalHost, quint16(Visu().PortConfiguration));
     ASSERT_TRUE(zr8::test::attend([&] { return FinApplication == 1; })) << "the viewer closed";
     EXPECT_EQ(Lecteur().FermetureSansQuestion, 1);
+    EXPECT_EQ(Lecteur().FermetureApresPoussee, 1) << "the process ends with the status that restarts it";
     ASSERT_TRUE(zr8::test::attend([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }));
     // The stand-in serves each connection on a thread of its own: its lines come in any order.
     for (const char* nom : FichiersPousses) {
