@@ -23,6 +23,7 @@
 #include "viewer/search/dialogues_magneto.h"
 #include "viewer/shell/liens_recherche.h"
 #include "viewer/shell/voies/souris_voies.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/donnees/diffusion_donnees.h"
@@ -206,7 +207,8 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
 }
 
 // No thread outlives what it uses: every stop byte is raised and every thread joined within a
-// bounded wait; one that does not stop ends the process at once, without any destructor.
+// bounded wait; one that does not stop ends the process at once, without any destructor. The
+// process's exit status is `statut` either way.
 int Termine(Programme& p, zr8::bus::Bus& bus, const OptionsVisu& options, int statut)
 {
     const bool tenu = EntreSectionCritique() == 0;
