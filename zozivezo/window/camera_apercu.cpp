@@ -9,6 +9,7 @@
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/vidage_analyse.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
@@ -82,7 +83,7 @@ void videTampons(TH_RecupVideo& objet)
 {
     VerrouCamera verrou(voieApercu());
     objet.LongueurEntree = 0;
-    objet.LongueurAnalyse = 0;
+    VideTamponAnalyseObjet(objet);
     if (TH_analyse* analyse = analyseApercu()) {
         analyse->ResultatMouvement.NbPoints = 0;
         analyse->TailleImageDirecte = 0;
