@@ -33,8 +33,16 @@ struct SocketIcmp {
     }
 };
 
-// The datagram socket where allowed, else the raw one; the reason when both are refused.
-bool ouvre(const PingeurIcmp::OuvreSocket& ouvreSocket, SocketIcmp& s, std::string& erreur)
+// The errors of socket(2) by which the system says it offers no such socket to this account.
+bool socketRefusee(int erreur)
+{
+    return erreur == EPERM || erreur == EACCES || erreur == EPROTONOSUPPORT || erreur == ESOCKTNOSUPPORT ||
+           erreur == EAFNOSUPPORT;
+}
+
+// The datagram socket where allowed, else the raw one; the reason when neither opened, and
+// whether both were refused (rather than failing for want of descriptors or memory).
+bool ouvre(const PingeurIcmp::OuvreSocket& ouvreSocket, SocketIcmp& s, ResultatPing& r)
 {
     s.fd = ouvreSocket(SOCK_DGRAM);
     if (s.fd >= 0)
@@ -45,8 +53,10 @@ bool ouvre(const PingeurIcmp::OuvreSocket& ouvreSocket, SocketIcmp& s, std::stri
         s.brut = true;
         return true;
     }
-    erreur = std::string("ICMP datagram socket refused (") + std::strerror(errDatagramme) +
-             "), raw ICMP socket refused (" + std::strerror(errno) + ")";
+    const int errBrut = errno;
+    r.Refuse = socketRefusee(errDatagramme) && socketRefusee(errBrut);
+    r.Erreur = std::string("ICMP datagram socket refused (") + std::strerror(errDatagramme) +
+               "), raw ICMP socket refused (" + std::strerror(errBrut) + ")";
     return false;
 }
 
@@ -138,7 +148,7 @@ ResultatPing PingeurIcmp::Ping(const std::string& adresse, int delaiMs)
         return r;
     }
     SocketIcmp s;
-    if (!ouvre(ouvre_, s, r.Erreur))
+    if (!ouvre(ouvre_, s, r))
         return r;
     const int ttl = Ttl;
     ::setsockopt(s.fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
@@ -148,6 +158,7 @@ ResultatPing PingeurIcmp::Ping(const std::string& adresse, int delaiMs)
     const auto paquet = requete(id, sequence);
     if (::sendto(s.fd, paquet.data(), paquet.size(), 0, reinterpret_cast<const sockaddr*>(&cible), sizeof cible) !=
         long(paquet.size())) {
+        // No route to the address (network or host unreachable, ...): no answer.
         r.Erreur = std::string("echo request not sent: ") + std::strerror(errno);
         return r;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // ICMP echo ("ping") to an IPv4 address: 56 data bytes, TTL 64. An ICMP datagram socket is
 // used where the system allows it to this user (net.ipv4.ping_group_range), else a raw ICMP
-// socket (root); when both are refused the ping fails and says why.
+// socket (root); when the system refuses both to this account no ping can be sent here, which
+// differs from a request that found no route to the address: that one simply gets no answer.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,7 +11,8 @@ namespace zr8 {
 
 struct ResultatPing {
     bool Repondu = false; // an echo reply came from the address within the time-out
-    std::string Erreur;   // why no ping could be sent; empty when one was sent
+    std::string Erreur;   // why no echo request went out; empty when one was sent
+    bool Refuse = false;  // the system refuses ICMP sockets to this account: no ping can be sent here
 };
 
 class Pingeur {

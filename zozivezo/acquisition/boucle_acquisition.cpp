@@ -10,6 +10,7 @@
 #include "zozivezo/acquisition/rapports_defaut.h"
 #include "zozivezo/acquisition/requete_camera.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/vidage_analyse.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
 
@@ -55,7 +56,7 @@ void metAuRepos(TH_RecupVideo& o)
     {
         VerrouCamera verrou(o.IndexCamera);
         o.LongueurEntree = 0;
-        o.LongueurAnalyse = 0;
+        VideTamponAnalyseObjet(o);
         o.NombreCopiesAnalyse = 0;
     }
     fixeInactif(o, 1);

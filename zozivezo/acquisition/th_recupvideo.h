@@ -201,6 +201,11 @@ public:
     // fan-out starts); announced capacity 4 x CapaciteTampon, bounded by its real size.
     TamponOctets TamponAnalyse;
     Entier LongueurAnalyse{0};
+    // The first bytes of TamponAnalyse the analysis reads outside the lock (0: none). Nobody else
+    // shortens the buffer below them: an emptying asked meanwhile waits in VidageAnalyseDiffere
+    // (the bytes then at the start, dropped when the analysis lets its input go).
+    Entier LongueurAnalyseTenue{0};
+    Entier VidageAnalyseDiffere{0};
     Entier NombreCopiesAnalyse{0};
     TamponOctets TamponEnregistrement;
     Entier LongueurEnregistrement{0};

@@ -80,7 +80,7 @@ bool BoucleAnalyse::tour()
         passes_.LignesPreparees = false;
         return true;
     }
-    PrendEntree(o_);
+    const EntreeTenue entree(o_);
     const int32_t famille = objet->FamilleFlux;
     if (!prepareEntree(famille))
         return true;

@@ -4,12 +4,13 @@
 
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/vidage_analyse.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/analysis/th_analyse.h"
 
 namespace {
 
-// Under the camera lock.
+// Under the camera lock. The bytes taken are held: nobody else shortens the buffer below them.
 void prendEntree(TH_analyse& o, TH_RecupVideo* objet)
 {
     const int32_t longueur = objet ? objet->LongueurAnalyse.load() : 0;
@@ -19,6 +20,8 @@ void prendEntree(TH_analyse& o, TH_RecupVideo* objet)
     } else {
         o.TailleEntree = 0;
     }
+    if (objet)
+        objet->LongueurAnalyseTenue = o.TailleEntree;
 }
 
 } // namespace
@@ -29,28 +32,33 @@ void PrendEntree(TH_analyse& o)
     prendEntree(o, ObjetDeVoie(o.IndexCamera));
 }
 
+void LacheEntree(TH_analyse& o)
+{
+    VerrouCamera verrou(o.IndexCamera);
+    o.TailleEntree = 0;
+    if (TH_RecupVideo* objet = ObjetDeVoie(o.IndexCamera)) {
+        RetireDebutAnalyse(*objet, objet->VidageAnalyseDiffere);
+        objet->LongueurAnalyseTenue = 0;
+    }
+}
+
 void RetireDebut(TH_analyse& o, int32_t n)
 {
     VerrouCamera verrou(o.IndexCamera);
     TH_RecupVideo* objet = ObjetDeVoie(o.IndexCamera);
-    if (objet && n > 0) {
-        const int32_t longueur = objet->LongueurAnalyse;
-        if (longueur <= n) {
-            objet->LongueurAnalyse = 0;
-        } else {
-            uint8_t* d = objet->TamponAnalyse.Donnees();
-            std::memmove(d, d + n, static_cast<std::size_t>(longueur - n));
-            objet->LongueurAnalyse = longueur - n;
-        }
-    }
+    if (objet)
+        RetireDebutAnalyse(*objet, n);
     prendEntree(o, objet);
 }
 
 void VideTamponAnalyse(TH_analyse& o)
 {
     VerrouCamera verrou(o.IndexCamera);
-    if (TH_RecupVideo* objet = ObjetDeVoie(o.IndexCamera))
+    if (TH_RecupVideo* objet = ObjetDeVoie(o.IndexCamera)) {
         objet->LongueurAnalyse = 0;
+        objet->VidageAnalyseDiffere = 0;
+        objet->LongueurAnalyseTenue = 0;
+    }
     o.TailleEntree = 0;
 }
 

@@ -221,7 +221,7 @@ int32_t debitFenetre(const MesureDebitApercu& m)
 
 } // namespace
 
-int DebitImagesParSeconde()
+std::optional<int> DebitImagesParSeconde()
 {
     MesureDebitApercu& m = MesureDebit();
     const int64_t maintenant = zr8::clock().nowMs();
@@ -232,7 +232,7 @@ int DebitImagesParSeconde()
         redemarreMesure(m, maintenant, compteur);
     const int64_t ecoule = maintenant - m.DebutMesureDebit;
     if (ecoule - m.DernierEchantillon < IntervalleEchantillonMs)
-        return m.DebitMoyen;
+        return m.DernierEchantillon > 0 ? std::optional<int>(m.DebitMoyen) : std::nullopt;
     m.FenetreDebit = {m.FenetreDebit[1], m.FenetreDebit[2], compteur - m.DernierCompteur};
     m.DureesFenetre = {m.DureesFenetre[1], m.DureesFenetre[2], ecoule - m.DernierEchantillon};
     m.DernierEchantillon = ecoule;

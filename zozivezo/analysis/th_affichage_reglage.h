@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/thread.h"
@@ -91,8 +92,9 @@ MesureDebitApercu& MesureDebit();
 // Seconds since the last live picture (starts the count when unset); 100 when the clock went back.
 int SecondesSansImage(TH_AffichageReglage* affichage);
 // Pictures per second of the preview camera: the pictures of the last three samples of the
-// present measure over the time they cover (rounded); 0 until the measure's first sample.
-int DebitImagesParSeconde();
+// present measure over the time they cover (rounded); nothing until the measure's first sample
+// (a new connection has no rate yet, which is no rate of 0).
+std::optional<int> DebitImagesParSeconde();
 // Zeroes the preview acquisition object's picture counter: the rate measure restarts at the
 // next rate call.
 void RazCompteurDebit(TH_AffichageReglage* affichage);

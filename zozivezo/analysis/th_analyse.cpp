@@ -53,6 +53,8 @@ TH_analyse::TH_analyse(bool modeReglage, int32_t idCamera, int32_t indexCamera, 
         VerrouCamera verrou(indexCamera);
         objet->TamponAnalyse.Alloue(modeReglage ? CapaciteAnalyseReglage : 4 * objet->CapaciteTampon.load());
         objet->LongueurAnalyse = 0;
+        objet->LongueurAnalyseTenue = 0;
+        objet->VidageAnalyseDiffere = 0;
         objet->NombreCopiesAnalyse = 0;
     }
     for (TamponOctets* image : {&ImageRetour, &ImageAvantDetection, &ImageDirecte, &ImageDecodee, &ImageAnalysee})

@@ -9,6 +9,7 @@
 #include "zozivezo/acquisition/modele_camera.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/vidage_analyse.h"
 #include "zozivezo/acquisition/verrou_camera.h"
 #include "zozivezo/acquisition/verrou_donnees.h"
 #include "zozivezo/analysis/pipeline_apercu.h"
@@ -82,7 +83,7 @@ void videTampons(TH_RecupVideo& objet)
 {
     VerrouCamera verrou(voieApercu());
     objet.LongueurEntree = 0;
-    objet.LongueurAnalyse = 0;
+    VideTamponAnalyseObjet(objet);
     if (TH_analyse* analyse = analyseApercu()) {
         analyse->ResultatMouvement.NbPoints = 0;
         analyse->TailleImageDirecte = 0;
@@ -182,9 +183,10 @@ bool ConnexionApercu::DeconnecteCamera(int32_t idCamera)
     return true;
 }
 
-// Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise. A ping that
-// cannot be sent at all (the system refuses ICMP to this account) is no answer to wait for:
-// the state ends 4 and the camera is connected, its connection then says whether it answers.
+// Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise (also when the
+// request found no route to the camera). Only a system that refuses ICMP sockets to this account
+// leaves no answer to wait for: the state ends 4 and the camera is connected, its connection then
+// says whether it answers.
 bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adresse)
 {
     ReglagesProgramme& r = Etat().Reglages;
@@ -192,11 +194,13 @@ bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adre
     try {
         const int32_t delai = r.DelaiPing >= 1000 && r.DelaiPing <= 20000 ? r.DelaiPing : DelaiPingDefautMs;
         const zr8::ResultatPing resultat = pingeur_.Ping(adresse, delai);
-        if (!resultat.Erreur.empty()) {
+        if (resultat.Refuse) {
             signalePingImpossible(libelle, adresse, resultat.Erreur);
             r.EtatPing = PingImpossible;
             return true;
         }
+        if (!resultat.Erreur.empty())
+            EcritJournal("Ping " + libelle + " (" + adresse + ") : " + resultat.Erreur);
         PingDeviceEchoReply(resultat.Repondu ? 1 : 0);
     } catch (const std::exception& e) {
         JournaliseMessage(std::string("Ping: ") + e.what(), "ConnecteCamera");

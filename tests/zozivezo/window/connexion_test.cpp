@@ -1,6 +1,9 @@
 // The preview connection over the pipeline's real objects (created suspended, their Inactif
 // byte played by the test), with the main thread's waits recorded.
 #include "banc_apercu.h"
+#include "sockets_ping.h"
+
+#include <unistd.h>
 
 #include "platform/cp1252.h"
 #include "libs/store/etat_programme.h"
@@ -192,7 +195,7 @@ TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
     AjouteCamera(5, "Parking", "127.0.0.5");
     const std::string raison = "ICMP datagram socket refused (Permission denied), raw ICMP socket refused "
                                "(Operation not permitted)";
-    pingeur.Resultat = {false, raison};
+    pingeur.Resultat = {false, raison, true};
     EXPECT_TRUE(connexion->ConnecteCamera(3));
     EXPECT_EQ(Etat().Reglages.EtatPing, PingImpossible);
     EXPECT_EQ(apercu->DemandeConnexion.load(), 1);
@@ -213,4 +216,35 @@ TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
     EXPECT_EQ(journal.find(dit), journal.rfind(dit)) << journal;
     EXPECT_NE(journal.find(dit), std::string::npos) << journal;
     EXPECT_EQ(pingeur.Adresses, (std::vector<std::string>{"127.0.0.3", "127.0.0.5"}));
+}
+
+// A camera the request cannot reach (no route to it) is a camera that does not answer: the ping
+// ends failed (the display then shows "Sans réponse") and the preview is not connected; nothing
+// says the system refuses to ping. Played with the system's ping on a socket that fails on the route where the account
+// may open one, else on one whose send fails.
+TEST_F(BancApercu, ACameraTheRequestCannotReachDoesNotAnswerAndIsNotConnected)
+{
+    std::vector<std::string> pane;
+    Etat().MemoMessagesCible = [&](const std::string& ligne) { pane.push_back(ligne); };
+    AjouteCamera(3, "Entree", zr8::test::AdresseSansRoute);
+    const int essai = zr8::test::SocketIcmpSansPasserelle(SOCK_RAW);
+    if (essai >= 0)
+        ::close(essai);
+    zr8::PingeurIcmp systeme{essai >= 0 ? zr8::PingeurIcmp::OuvreSocket(zr8::test::SocketIcmpSansPasserelle)
+                                        : zr8::PingeurIcmp::OuvreSocket(zr8::test::SocketDontLEnvoiEchoue)};
+    ConnexionApercu sansRoute(systeme, vue);
+    Etat().Reglages.DelaiPing = 1000;
+
+    EXPECT_FALSE(sansRoute.ConnecteCamera(3));
+    Etat().MemoMessagesCible = nullptr;
+    EXPECT_EQ(Etat().Reglages.EtatPing, PingEchoue);
+    EXPECT_EQ(apercu->DemandeConnexion.load(), 0);
+    EXPECT_EQ(edite->DemandeConnexion.load(), 0);
+    EXPECT_FALSE(vue.sablier);
+    EXPECT_TRUE(pane.empty()) << pane.front();
+    const std::string journal = Journal();
+    EXPECT_EQ(journal.find("Ping impossible"), std::string::npos) << journal;
+    EXPECT_NE(journal.find(std::string("Ping Entree (") + zr8::test::AdresseSansRoute + ") : echo request not sent"),
+              std::string::npos)
+        << journal;
 }

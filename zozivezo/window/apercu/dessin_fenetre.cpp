@@ -30,11 +30,10 @@ TFormCamera* pageCamera()
     return fiche.Ouverte ? dynamic_cast<TFormCamera*>(fiche.Page) : nullptr;
 }
 
-std::string texteDebit()
+std::string texteDebit(int debit)
 {
     char texte[160];
-    std::snprintf(texte, sizeof texte, "%3d %s", DebitImagesParSeconde(),
-                  Libelle(LibelleImagesParSeconde, "images/s").c_str());
+    std::snprintf(texte, sizeof texte, "%3d %s", debit, Libelle(LibelleImagesParSeconde, "images/s").c_str());
     return texte;
 }
 
@@ -46,7 +45,9 @@ void dessineCamera(TFormCamera& page, const ImagesApercu& images, const PausesDe
         return;
     page.Image->setPixmap(QPixmap::fromImage(image));
     zr8::clock().sleepMs(pauses.ApresImageMs);
-    page.LabelStatVitesse->setText(zr8::versQString(texteDebit()));
+    // Until the new connection's first sample the label keeps the last rate shown (or nothing).
+    if (const std::optional<int> debit = DebitImagesParSeconde())
+        page.LabelStatVitesse->setText(zr8::versQString(texteDebit(*debit)));
     if (page.DemandeVignette != 0 || page.VignetteAbsente != 0)
         CaptureVignette(page, pauses.AvantVignetteMs);
 }

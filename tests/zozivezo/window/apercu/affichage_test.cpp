@@ -1,5 +1,6 @@
 // The paint's hand-over of the pending pictures, the order of its early stops and status
 // screens, and the two counters it shows, on the preview slot with a recording drawing.
+#include <optional>
 #include <string>
 
 #include "banc_affichage.h"
@@ -186,7 +187,7 @@ TEST_F(Affichage, SecondsWithoutPicture)
 struct PasDebit {
     int64_t avanceMs;
     int32_t compteur;
-    int debit;
+    std::optional<int> debit; // nothing: no measure yet
 };
 
 class Debit : public BancAffichage {
@@ -204,8 +205,8 @@ protected:
 
 TEST_F(Debit, SamplesAreRatesOverTheTimeTheyCover)
 {
-    Joue({{0, 0, 0},          // measure starts
-          {999, 20, 0},       // under a second: no sample
+    Joue({{0, 0, {}},         // measure starts
+          {999, 20, {}},      // under a second: no sample
           {401, 28, 20},      // 28 pictures in 1.4 s
           {1000, 48, 20},     // 48 in 2.4 s
           {1000, 68, 20},     // 68 in 3.4 s
@@ -217,11 +218,11 @@ TEST_F(Debit, SamplesAreRatesOverTheTimeTheyCover)
 
 TEST_F(Debit, ResetCounterRestartsTheMeasureWithoutTheOldSamples)
 {
-    Joue({{0, 0, 0}, {1000, 30, 30}, {1000, 60, 30}, {1000, 90, 30}});
+    Joue({{0, 0, {}}, {1000, 30, 30}, {1000, 60, 30}, {1000, 90, 30}});
     RazCompteurDebit(affichage.get());
     EXPECT_EQ(apercu->NombreImages.load(), 0);
-    Joue({{500, 5, 0},      // pictures came before this call: the measure starts here, at 5
-          {999, 15, 0},     // under a second
+    Joue({{500, 5, {}},     // pictures came before this call: the measure starts here, at 5
+          {999, 15, {}},    // under a second: no rate yet, rather than a 0 the camera did not send
           {1, 16, 11},      // 11 pictures in 1 s, nothing of the former samples
           {1000, 26, 11},   // 21 in 2 s, rounded
           {1000, 36, 10}}); // 31 in 3 s
@@ -229,7 +230,7 @@ TEST_F(Debit, ResetCounterRestartsTheMeasureWithoutTheOldSamples)
 
 TEST_F(Debit, ACounterGoneBackRestartsTheMeasure)
 {
-    Joue({{0, 0, 0}, {1000, 90, 90}, {1000, 180, 90}, {1000, 40, 0}, {1000, 70, 30}});
+    Joue({{0, 0, {}}, {1000, 90, 90}, {1000, 180, 90}, {1000, 40, {}}, {1000, 70, 30}});
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(PageApercu, LivePictureLandsPixelForPixelAndTheRateFollows)
     for (int y = 0; y < Hauteur; ++y)
         for (int x = 0; x < Largeur; ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb((x + y + 3) & 0xFF, (y + 3) & 0xFF, (x + 3) & 0xFF)) << x << "," << y;
-    EXPECT_EQ(page->LabelStatVitesse->text().toStdString(), "  0 images/s");
+    EXPECT_TRUE(page->LabelStatVitesse->text().isEmpty()) << "no rate before the first sample";
     horloge.advance(1000);
     FixeCompteur(60);
     PeintImage();
@@ -106,6 +106,45 @@ TEST_F(PageApercu, LivePictureLandsPixelForPixelAndTheRateFollows)
     affichage->AffichageActif = 0;
     affichage->PeintApercu();
     EXPECT_TRUE(page->LabelStatVitesse->text().isEmpty());
+}
+
+// The page comes back to a camera: the preview connects again and its rate measure restarts.
+// Until the new measure's first sample the label keeps the last rate shown, or nothing when the
+// page was left; it never reads a 0 the camera did not send.
+TEST_F(PageApercu, TheRateKeepsTheLastMeasureUntilTheNewConnectionsFirstSample)
+{
+    OuvrePage();
+    FixeCompteur(0);
+    PeintImage();
+    horloge.advance(1000);
+    FixeCompteur(25);
+    PeintImage();
+    const QString mesure = page->LabelStatVitesse->text();
+    ASSERT_TRUE(mesure.endsWith(" images/s")) << mesure.toStdString();
+
+    for (const bool pageQuittee : {false, true}) {
+        SCOPED_TRACE(pageQuittee ? "the page was left" : "the connection restarted under the page");
+        if (pageQuittee) {
+            affichage->AffichageActif = 0; // the disconnect
+            affichage->PeintApercu();
+            affichage->AffichageActif = 1;
+        }
+        const QString avant = page->LabelStatVitesse->text();
+        RazCompteurDebit(affichage.get());
+        int32_t compteur = 0;
+        for (int i = 0; i < 9; ++i) { // pictures every 50 ms (and the paint's own waits) in the first second
+            FixeCompteur(compteur += 2);
+            PeintImage(i);
+            EXPECT_EQ(page->LabelStatVitesse->text(), avant) << "picture " << i;
+            horloge.advance(50);
+        }
+        horloge.advance(600);
+        FixeCompteur(compteur += 2);
+        PeintImage();
+        const QString nouvelle = page->LabelStatVitesse->text();
+        EXPECT_TRUE(nouvelle.endsWith(" images/s")) << nouvelle.toStdString();
+        EXPECT_GT(nouvelle.section(' ', 0, -2, QString::SectionSkipEmpty).toInt(), 0) << nouvelle.toStdString();
+    }
 }
 
 TEST_F(PageApercu, WithoutAThumbnailFileTheFirstPictureIsSavedWithoutMarkingThePage)

@@ -1,0 +1,123 @@
+// The analysis buffer shared by three threads, as in the program: the fan-out copies the
+// camera's pictures into it, the acquisition loop or the settings window empties it, and the
+// analysis decodes it outside the lock. No byte is written over a picture being decoded: every
+// decode succeeds and gives a picture the camera sent.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "banc_analyse.h"
+#include "zozivezo/acquisition/th_recupvideo.h"
+#include "zozivezo/acquisition/verrou_camera.h"
+#include "zozivezo/acquisition/vidage_analyse.h"
+#include "zozivezo/analysis/tampons_analyse.h"
+
+using namespace zr8::test;
+
+namespace {
+
+constexpr int NombreTours = 3000;
+
+// The decoded picture as the display receives it.
+std::string ImageRemise(TH_analyse& a)
+{
+    const uint8_t* d = a.ImageDirecte.Donnees();
+    return std::string(d, d + a.TailleImageDirecte.load());
+}
+
+// Copies of a picture past the 20,000 bytes a motion-JPEG buffer needs to be decoded.
+Octets EntreeDe(const Octets& jpeg)
+{
+    Octets octets;
+    while (octets.size() <= 20000 + 2 * jpeg.size())
+        octets.insert(octets.end(), jpeg.begin(), jpeg.end());
+    return octets;
+}
+
+} // namespace
+
+TEST(TamponAnalysePartage, AnEmptyingDuringADecodeNeverWritesOverThePictureBeingDecoded)
+{
+    const auto jpegs = JpegsDe(FluxTest::Mjpeg(320, 240));
+    ASSERT_GE(jpegs.size(), 4u);
+    BancAnalyse b(FamilleMjpeg);
+    TH_analyse& a = b.Analyse();
+    std::vector<Octets> entrees;
+    std::set<std::string> envoyees; // what each of the camera's pictures decodes to
+    for (const Octets& jpeg : jpegs) {
+        entrees.push_back(EntreeDe(jpeg));
+        a.IgnoreImageSuivante = 0;
+        b.Ajoute(entrees.back());
+        b.Boucle().Tour();
+        ASSERT_TRUE(a.ImageDirectePrete.exchange(0));
+        envoyees.insert(ImageRemise(a));
+    }
+    ASSERT_EQ(envoyees.size(), jpegs.size()) << "the camera's pictures differ";
+
+    // The fan-out copies whole inputs as fast as it can; the emptying comes every few tenths of
+    // a millisecond, about the time of one decode.
+    std::atomic<bool> fin{false};
+    std::thread distribution([&] {
+        for (size_t i = 0; !fin; i = (i + 1) % entrees.size()) {
+            b.Ajoute(entrees[i]);
+            std::this_thread::yield();
+        }
+    });
+    std::thread vidage([&] {
+        while (!fin) {
+            {
+                VerrouCamera verrou(0);
+                VideTamponAnalyseObjet(b.Objet());
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    int remises = 0, etrangeres = 0, echecs = 0;
+    for (int tour = 0; tour < NombreTours; ++tour) {
+        const int32_t echecsAvant = a.EchecsDecodage;
+        b.Boucle().Tour();
+        // Every input holds whole pictures only: a decode fails only on bytes changed under it.
+        echecs += a.EchecsDecodage != echecsAvant && a.EchecsDecodage != 0;
+        if (a.ImageDirectePrete.exchange(0)) {
+            ++remises;
+            etrangeres += envoyees.count(ImageRemise(a)) == 0;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100)); // the loop's pause between turns
+    }
+    fin = true;
+    distribution.join();
+    vidage.join();
+    EXPECT_GT(remises, NombreTours / 10);
+    EXPECT_EQ(echecs, 0) << "decodes failed, " << remises << " pictures handed over";
+    EXPECT_EQ(etrangeres, 0) << "of " << remises << " pictures handed over";
+}
+
+// An emptying asked while the analysis holds its input drops the bytes there at that moment,
+// and only those, once the analysis lets the input go; without a hold it empties at once.
+TEST(TamponAnalysePartage, AnEmptyingWaitsForTheHeldInputAndKeepsTheBytesCopiedAfter)
+{
+    BancAnalyse b(FamilleMjpeg);
+    TH_analyse& a = b.Analyse();
+    const Octets avant(3000, 0xAA), apres(500, 0xBB);
+    b.Ajoute(avant);
+    {
+        const EntreeTenue entree(a);
+        ASSERT_EQ(a.TailleEntree, 3000);
+        {
+            VerrouCamera verrou(0);
+            VideTamponAnalyseObjet(b.Objet());
+        }
+        b.Ajoute(apres);
+        EXPECT_EQ(b.Tampon().size(), 3500u) << "the held bytes stay in place";
+    }
+    EXPECT_EQ(b.Tampon(), apres);
+    {
+        VerrouCamera verrou(0);
+        VideTamponAnalyseObjet(b.Objet());
+    }
+    EXPECT_TRUE(b.Tampon().empty());
+}
