@@ -228,3 +228,71 @@ TEST(BackupDemo, ARestoreUndoesAFolderRenameSentAfterTheBackup)
         EXPECT_EQ(renommages(contenu, "\\entree_nord", "\\CAM2").size(), 1u) << contenu;
     }
 }
+
+// CAM2's thumbnail through the same steps: the page's Ok keeps it under CAM2 (nothing is sent
+// yet), the send gives it to ENTREE_NORD, and the restore of the backup of before gives it back
+// to CAM2.
+TEST(BackupDemo, AThumbnailFollowsItsCameraAtTheSendAndBackAtTheRestore)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const std::filesystem::path dossier = demo.Racine() / "sauvegardes";
+    const std::filesystem::path cam2 = demo.Donnees() / "CAM2.bmp", entree = demo.Donnees() / "ENTREE_NORD.bmp";
+    zr8::test::writeFile(cam2, "vignette de CAM2");
+    struct Etape {
+        bool cam2, entree;
+        std::string octets; // of the one that exists
+    };
+    const auto etape = [&] {
+        const bool a = std::filesystem::exists(cam2), b = std::filesystem::exists(entree);
+        return Etape{a, b, zr8::test::readFile(a ? cam2 : entree)};
+    };
+    Etape apresOk, apresEnvoi, apresRestauration;
+    bool renommee = false;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        Etat().Reglages.PingAvantConnexion = 0;
+        ActionsHoteFiches().EnvoieReload = [] {};
+        f.Arbre->SelectionneNoeud(noeud(f, "BACKUP"));
+        auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!page)
+            return;
+        const auto choix = [&](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
+        page->ChoixDossier = choix;
+        page->BtnSelRepClick();
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        page->ButtonOkClick();
+
+        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
+        auto* camera = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+        if (!camera || camera->EditLibelle->text() != "CAM2")
+            return;
+        camera->EditLibelle->setText("ENTREE_NORD");
+        demo.Boites.answers = {zr8::ReponseOui}; // the folder question
+        camera->ButtonOkClick();
+        renommee = !camera->DonneesModifiees;
+        apresOk = etape();
+        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
+        f.MenuFichierEnvoiClick();
+        apresEnvoi = etape();
+
+        f.Arbre->SelectionneNoeud(noeud(f, "RESTORE"));
+        auto* restauration = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!restauration)
+            return;
+        restauration->ChoixDossier = choix;
+        restauration->BtnSelRepClick();
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        restauration->ButtonOkClick();
+        apresRestauration = etape();
+    }));
+    ASSERT_TRUE(renommee);
+    EXPECT_TRUE(apresOk.cam2) << "kept until the send";
+    EXPECT_EQ(apresOk.octets, "vignette de CAM2");
+    // The page may have taken a new thumbnail of ENTREE_NORD from a live picture meanwhile: that
+    // one stays, else CAM2's is moved.
+    EXPECT_FALSE(apresEnvoi.cam2);
+    EXPECT_TRUE(apresEnvoi.entree);
+    EXPECT_TRUE(apresRestauration.cam2);
+    EXPECT_FALSE(apresRestauration.entree);
+    EXPECT_EQ(apresRestauration.octets, apresEnvoi.octets);
+}
