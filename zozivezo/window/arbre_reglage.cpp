@@ -81,10 +81,6 @@ QTreeWidgetItem* ArbreReglage::AjouteBranche(QTreeWidgetItem* parent, const std:
         n->setIcon(0, IconeArbre(icone));
         ListBoxTreeData.Lignes.push_back(noeud);
         noeuds_.push_back(n);
-        if (!NoeudMemorise.empty() && noeud == NoeudMemorise) {
-            arbre_->setCurrentItem(n);
-            NoeudMemorise.clear();
-        }
         return n;
     } catch (const std::exception& e) {
         JournaliseMessage(std::string("AjouteBranche : ") + e.what(), "AjouteBranche");
@@ -146,6 +142,9 @@ void ArbreReglage::RemplitArbre(int index)
         restaure(avant, deplies);
     }
     arbre_->setUpdatesEnabled(true);
+    // Without a selection to keep, the node last clicked is selected again and shows its page.
+    if (QTreeWidgetItem* memorise = noeudMemorise(); memorise && !arbre_->currentItem())
+        arbre_->setCurrentItem(memorise);
     if (index > 0)
         SelectionneNoeud(index);
     ArbrePret = true;
@@ -164,9 +163,21 @@ void ArbreReglage::restaure(const EtatArbre& avant, const std::vector<bool>& dep
         if (!selection && !avant.selection.empty() && cles[i] == avant.selection)
             selection = noeuds_[i];
     }
-    if (!arbre_->currentItem() && selection)
+    if (selection)
         arbre_->setCurrentItem(selection);
     ListBoxTreeData.ItemIndex = IndexNoeud(arbre_->currentItem());
+}
+
+QTreeWidgetItem* ArbreReglage::noeudMemorise()
+{
+    if (NoeudMemorise.empty())
+        return nullptr;
+    const auto& lignes = ListBoxTreeData.Lignes;
+    const auto trouve = std::find(lignes.begin(), lignes.end(), NoeudMemorise);
+    if (trouve == lignes.end())
+        return nullptr;
+    NoeudMemorise.clear();
+    return Noeud(int(trouve - lignes.begin()));
 }
 
 QTreeWidgetItem* ArbreReglage::Noeud(int index) const

@@ -24,7 +24,8 @@ public:
     ArbreReglage(QTreeWidget* arbre, QObject* parent);
 
     ListeNoeuds ListBoxTreeData;
-    std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild
+    std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild that
+                               // keeps no selection
     bool ArbrePret = false;    // false while the tree is being rebuilt
     QTimer* TimerArbre = nullptr; // reselects the shown page's node after a save (50 ms)
 
@@ -65,6 +66,8 @@ private:
     };
     EtatArbre etatArbre() const;
     void restaure(const EtatArbre& avant, const std::vector<bool>& deplies);
+    // The node of NoeudMemorise after a rebuild (the record is then forgotten); null when none.
+    QTreeWidgetItem* noeudMemorise();
     void TimerArbreTimer();
     bool autoriseDeplacement(const QModelIndex& index);
 

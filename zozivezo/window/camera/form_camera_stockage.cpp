@@ -19,8 +19,8 @@
 
 namespace {
 
-// A folder's text as the user knows it: the stored folder when it is the same folder (the
-// recorder's disks ignore case), else each existing part as named on disk.
+// A folder's text as the user knows it: the stored text when it names the stored folder (the
+// recorder's disks ignore case), else an existing folder's name on disk, else the text.
 std::string casseConnue(const std::string& dossier, const std::string& stocke)
 {
     return !stocke.empty() && zr8::equalsNoCase(dossier, stocke) ? stocke : TexteDossierSurDisque(dossier);
