@@ -1,5 +1,8 @@
 // The settings program on the demo: the tree keeps the branches the user opened, its selection
-// and the page shown through changes of language, a send and a restore, which rebuild it.
+// and the page shown through a saved label, changes of language, a send and a restore, which
+// rebuild it.
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <set>
@@ -8,6 +11,7 @@
 #include "tests/support/programme_demo.h"
 #include "zozivezo/pages/backup/form_backup.h"
 #include "zozivezo/pages/frame/actions_hote.h"
+#include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/logique/noeuds.h"
 
 namespace {
@@ -55,7 +59,7 @@ void PrintTo(const Vue& v, std::ostream* os)
 
 } // namespace
 
-TEST(ArbreDemo, BranchesSelectionAndPageStayThroughLanguagesASendAndARestore)
+TEST(ArbreDemo, BranchesSelectionAndPageStayThroughASavedLabelLanguagesASendAndARestore)
 {
     zr8::test::ProgrammeDemo demo;
     ASSERT_TRUE(demo.Ecrite());
@@ -88,6 +92,15 @@ TEST(ArbreDemo, BranchesSelectionAndPageStayThroughLanguagesASendAndARestore)
             QApplication::processEvents();
             etapes.push_back({nom, avant, vue(f)});
         };
+        fait("label saved", [&] {
+            auto* camera = dynamic_cast<TFormCamera*>(f.Hote->FicheCourante());
+            if (!camera)
+                return;
+            camera->EditLibelle->setText("CAM1B");
+            demo.Boites.answers = {zr8::ReponseOui}; // the folder question
+            camera->ButtonOkClick();
+            QTest::qWaitFor([&] { return !f.Arbre->TimerArbre->isActive(); }); // the tree's rebuild
+        });
         fait("German", [&] { f.MenuLangClick(3); });
         fait("French", [&] { f.MenuLangClick(1); });
         fait("send", [&] {
@@ -110,7 +123,7 @@ TEST(ArbreDemo, BranchesSelectionAndPageStayThroughLanguagesASendAndARestore)
             page->ButtonOkClick();
         });
     }));
-    ASSERT_EQ(etapes.size(), 4u);
+    ASSERT_EQ(etapes.size(), 5u);
     for (const Etape& e : etapes) {
         SCOPED_TRACE(e.nom);
         EXPECT_FALSE(e.avant.selection.empty());
