@@ -9,6 +9,7 @@
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "platform/recorder_path.h"
 #include "services/recorder/fixtures_minutes.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +240,20 @@ void camerasOperateur(TablesParametres& t, int32_t n)
     }
 }
 
+// The recorder's drives in the root ("drives", where the demo points the recorder's drives),
+// with each camera's storage folder, as the viewer's demo has them: the settings program's
+// folder pickers open there from the first start.
+bool creeDossiersStockage(const fs::path& racine, const TablesParametres& t)
+{
+    for (int32_t i = 0; i < t.NbCameras; ++i) {
+        const auto dossier = zr8::localPathOfRecorderPath(t.ParametresCameras[size_t(i)].DossierStockage(), racine / "drives");
+        std::error_code ec;
+        if (dossier && !fs::create_directories(*dossier, ec) && ec)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> PlacesCamerasDemo(const fs::path& racine)
@@ -283,5 +298,5 @@ bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
               SauveParametresTelecommandes(donnees);
     if (ok && o.Utilisateurs)
         ok = SauveParametresUtilisateurs(donnees);
-    return ok;
+    return ok && creeDossiersStockage(racine, t);
 }

@@ -59,5 +59,6 @@ std::string AideOptionsDemo();
 // demo MJPEG cameras serve; empty when the cameras file cannot be read.
 std::vector<std::string> PlacesCamerasDemo(const std::filesystem::path& racine);
 
-// Writes the parameter files into <racine>/DONNEES (created); false when one could not be written.
+// Writes the parameter files into <racine>/DONNEES (created) and the cameras' storage folders
+// under <racine>/drives; false when one could not be written.
 bool EcritConfigurationDemo(const std::filesystem::path& racine, const OptionsDemo& options);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "platform/casefold.h"
 #include "platform/recorder_path.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 
@@ -98,9 +97,19 @@ ChoixDossier ChoisitDossierEnregistreur(QWidget* proprietaire, const std::string
         const auto texte = zr8::recorderPathOfLocalPath(dialogue.Choix, racine);
         choix.Resultat = texte ? ResultatChoixDossier::Choisi : ResultatChoixDossier::Refuse;
         if (texte)
-            choix.Texte = zr8::foldCase(*texte);
+            choix.Texte = *texte;
     } catch (const std::exception&) {
         choix = {ResultatChoixDossier::Refuse, {}};
     }
     return choix;
+}
+
+std::string TexteDossierSurDisque(const std::string& texte)
+{
+    const auto local = zr8::localPathOfRecorderPath(texte);
+    std::error_code ec;
+    if (!local || !fs::is_directory(*local, ec))
+        return texte;
+    const auto surDisque = zr8::recorderPathOfLocalPath(*local);
+    return surDisque ? *surDisque : texte;
 }

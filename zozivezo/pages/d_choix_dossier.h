@@ -26,9 +26,13 @@ enum class ResultatChoixDossier {
 
 struct ChoixDossier {
     ResultatChoixDossier Resultat = ResultatChoixDossier::Annule;
-    std::string Texte; // Windows-1252, in lower case
+    std::string Texte; // Windows-1252, as the folders are named on disk
 };
 
 // Picks a folder for the recorder. The dialog opens on the folder that `texteActuel` (the
 // recorder's text) names when it exists under the drives root, else on the root itself.
 ChoixDossier ChoisitDossierEnregistreur(QWidget* proprietaire, const std::string& texteActuel);
+
+// The recorder's text of an existing folder under the drives root (found without regard to
+// case) as the folder is named on disk; any other text as given.
+std::string TexteDossierSurDisque(const std::string& texte);

@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -31,7 +32,7 @@ ArbreReglage::ArbreReglage(QTreeWidget* arbre, QObject* parent) : QObject(parent
     });
     // The tree widget only reports the current item of its own first selection model.
     connect(selection, &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& courant) {
-        if (TreeViewRecChange)
+        if (TreeViewRecChange && !silencieux_)
             TreeViewRecChange(arbre_->itemFromIndex(courant));
     });
 }
@@ -44,7 +45,7 @@ void ArbreReglage::FixePopup(QMenu* popup)
 
 bool ArbreReglage::autoriseDeplacement(const QModelIndex& index)
 {
-    if (!TreeViewRecChanging)
+    if (!TreeViewRecChanging || silencieux_)
         return true;
     QTreeWidgetItem* noeud = arbre_->itemFromIndex(index);
     const int i = IndexNoeud(noeud);
@@ -80,10 +81,6 @@ QTreeWidgetItem* ArbreReglage::AjouteBranche(QTreeWidgetItem* parent, const std:
         n->setIcon(0, IconeArbre(icone));
         ListBoxTreeData.Lignes.push_back(noeud);
         noeuds_.push_back(n);
-        if (!NoeudMemorise.empty() && noeud == NoeudMemorise) {
-            arbre_->setCurrentItem(n);
-            NoeudMemorise.clear();
-        }
         return n;
     } catch (const std::exception& e) {
         JournaliseMessage(std::string("AjouteBranche : ") + e.what(), "AjouteBranche");
@@ -91,26 +88,96 @@ QTreeWidgetItem* ArbreReglage::AjouteBranche(QTreeWidgetItem* parent, const std:
     }
 }
 
+namespace {
+
+// The keys of the nodes across rebuilds: a node's object, id and property, which neither a
+// language nor a label changes; a node without object (the root, the tools) its rank among those.
+std::vector<std::string> clesNoeuds(const std::vector<std::string>& lignes)
+{
+    std::vector<std::string> cles;
+    int sansObjet = 0;
+    for (const std::string& l : lignes) {
+        const std::string objet = LitColonneTreeView(l, 1);
+        cles.push_back(objet.empty() ? "#" + std::to_string(sansObjet++)
+                                     : objet + "\t" + LitColonneTreeView(l, 2) + "\t" + LitColonneTreeView(l, 3));
+    }
+    return cles;
+}
+
+} // namespace
+
+ArbreReglage::EtatArbre ArbreReglage::etatArbre() const
+{
+    EtatArbre etat;
+    const std::vector<std::string> cles = clesNoeuds(ListBoxTreeData.Lignes);
+    for (std::size_t i = 0; i < noeuds_.size() && i < cles.size(); ++i) {
+        (noeuds_[i]->isExpanded() ? etat.ouverts : etat.fermes).insert(cles[i]);
+        if (noeuds_[i] == arbre_->currentItem())
+            etat.selection = cles[i];
+    }
+    return etat;
+}
+
 void ArbreReglage::RemplitArbre(int index)
 {
     std::error_code ec;
     const bool varnok = std::filesystem::exists(Etat().Dossiers.RepProgramme / "varnok.ini", ec);
+    const EtatArbre avant = etatArbre();
     ArbrePret = false;
     ++reconstructions_;
     arbre_->setUpdatesEnabled(false);
-    VideArbre();
-    std::vector<QTreeWidgetItem*> ajoutes;
-    for (const BrancheArbre& b : ContenuArbre(Tables(), Etat().Reglages, varnok)) {
-        QTreeWidgetItem* parent = b.Parent >= 0 ? ajoutes[size_t(b.Parent)] : nullptr;
-        QTreeWidgetItem* n = AjouteBranche(parent, b.Noeud, b.Icone);
-        ajoutes.push_back(n);
-        if (n && b.Deplie)
-            n->setExpanded(true);
+    {
+        // The page shown stays while its node goes and comes back.
+        const QScopedValueRollback silence(silencieux_, true);
+        VideArbre();
+        std::vector<QTreeWidgetItem*> ajoutes;
+        std::vector<bool> deplies;
+        for (const BrancheArbre& b : ContenuArbre(Tables(), Etat().Reglages, varnok)) {
+            QTreeWidgetItem* parent = b.Parent >= 0 ? ajoutes[size_t(b.Parent)] : nullptr;
+            QTreeWidgetItem* n = AjouteBranche(parent, b.Noeud, b.Icone);
+            ajoutes.push_back(n);
+            if (n)
+                deplies.push_back(b.Deplie);
+        }
+        restaure(avant, deplies);
     }
     arbre_->setUpdatesEnabled(true);
+    // Without a selection to keep, the node last clicked is selected again and shows its page.
+    if (QTreeWidgetItem* memorise = noeudMemorise(); memorise && !arbre_->currentItem())
+        arbre_->setCurrentItem(memorise);
     if (index > 0)
         SelectionneNoeud(index);
     ArbrePret = true;
+}
+
+// Each branch as the user left it (a new one as the tree opens it), and the node that was
+// selected selected again, without showing its page.
+void ArbreReglage::restaure(const EtatArbre& avant, const std::vector<bool>& deplies)
+{
+    const std::vector<std::string> cles = clesNoeuds(ListBoxTreeData.Lignes);
+    QTreeWidgetItem* selection = nullptr;
+    for (std::size_t i = 0; i < noeuds_.size() && i < cles.size(); ++i) {
+        const bool deplie = i < deplies.size() && deplies[i];
+        if (avant.ouverts.count(cles[i]) != 0 || (deplie && avant.fermes.count(cles[i]) == 0))
+            noeuds_[i]->setExpanded(true);
+        if (!selection && !avant.selection.empty() && cles[i] == avant.selection)
+            selection = noeuds_[i];
+    }
+    if (selection)
+        arbre_->setCurrentItem(selection);
+    ListBoxTreeData.ItemIndex = IndexNoeud(arbre_->currentItem());
+}
+
+QTreeWidgetItem* ArbreReglage::noeudMemorise()
+{
+    if (NoeudMemorise.empty())
+        return nullptr;
+    const auto& lignes = ListBoxTreeData.Lignes;
+    const auto trouve = std::find(lignes.begin(), lignes.end(), NoeudMemorise);
+    if (trouve == lignes.end())
+        return nullptr;
+    NoeudMemorise.clear();
+    return Noeud(int(trouve - lignes.begin()));
 }
 
 QTreeWidgetItem* ArbreReglage::Noeud(int index) const
@@ -131,6 +198,12 @@ void ArbreReglage::SelectionneNoeud(int index)
     QTreeWidgetItem* n = Noeud(index) ? Noeud(index) : Noeud(0);
     if (!n)
         return;
+    if (n == arbre_->currentItem()) {
+        // The node a rebuild kept selected is shown again, as a newly selected one would be.
+        if (autoriseDeplacement(arbre_->indexFromItem(n)) && TreeViewRecChange)
+            TreeViewRecChange(n);
+        return;
+    }
     arbre_->setCurrentItem(n);
     // The move may have committed a page that rebuilt the tree: n may be gone.
     if (QTreeWidgetItem* courant = arbre_->currentItem())

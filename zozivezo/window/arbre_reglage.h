@@ -1,11 +1,13 @@
 #pragma once
 // The settings tree of the main window (TreeViewRec) with its hidden list of node records
-// (ListBoxTreeData): rebuilt whole from the configuration, searched by object, id and property,
+// (ListBoxTreeData): rebuilt whole from the configuration, keeping its open branches and its
+// selection (found by their object, id and property) and the page shown, searched by object, id and property,
 // and its link nodes run their action on a click without moving the selection. Every move of
 // the selection asks the page host first (TreeViewRecChanging) and then tells it
 // (TreeViewRecChange).
 #include <QObject>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ public:
     ArbreReglage(QTreeWidget* arbre, QObject* parent);
 
     ListeNoeuds ListBoxTreeData;
-    std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild
+    std::string NoeudMemorise; // record of the node last clicked, reselected by a rebuild that
+                               // keeps no selection
     bool ArbrePret = false;    // false while the tree is being rebuilt
     QTimer* TimerArbre = nullptr; // reselects the shown page's node after a save (50 ms)
 
@@ -57,6 +60,14 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    struct EtatArbre {
+        std::set<std::string> ouverts, fermes; // keys of the branches open and closed
+        std::string selection;                 // key of the selected node
+    };
+    EtatArbre etatArbre() const;
+    void restaure(const EtatArbre& avant, const std::vector<bool>& deplies);
+    // The node of NoeudMemorise after a rebuild (the record is then forgotten); null when none.
+    QTreeWidgetItem* noeudMemorise();
     void TimerArbreTimer();
     bool autoriseDeplacement(const QModelIndex& index);
 
@@ -64,4 +75,5 @@ private:
     QMenu* popup_ = nullptr;
     std::vector<QTreeWidgetItem*> noeuds_; // in the order of ListBoxTreeData
     int reconstructions_ = 0;               // rebuilds so far: a commit may rebuild the tree
+    bool silencieux_ = false;               // a rebuild: selection moves neither ask nor show
 };

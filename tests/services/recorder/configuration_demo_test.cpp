@@ -13,6 +13,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "platform/recorder_path.h"
 
 namespace fs = std::filesystem;
 
@@ -172,6 +173,22 @@ TEST_F(ConfigurationDemoTest, TheCamerasAreOnAPortAnyUserMayBind)
     ASSERT_TRUE(SauveParametresCameras(racine / "DONNEES"));
     EXPECT_EQ(PlacesCamerasDemo(racine.path()), (std::vector<std::string>{"127.0.0.1 46080", "127.0.0.2 46080"}));
     EXPECT_TRUE(PlacesCamerasDemo(racine / "absent").empty());
+}
+
+// A fresh demo root holds the recorder's drives with every camera's storage folder, which the
+// settings program's folder pickers open on, before any recording is made.
+TEST_F(ConfigurationDemoTest, TheRootHoldsTheRecordersDrivesWithEveryCamerasFolder)
+{
+    zr8::test::ScopedEnv drives{"ZR8_DRIVES", ""};
+    ecritPuisCharge({});
+    EXPECT_EQ(zr8::recorderDrivesRoot(), racine / "drives");
+    for (int i = 0; i < Tables().NbCameras; ++i) {
+        const std::string dossier = Tables().ParametresCameras[size_t(i)].DossierStockage();
+        const auto local = zr8::localPathOfRecorderPath(dossier);
+        ASSERT_TRUE(local) << dossier;
+        EXPECT_TRUE(fs::is_directory(*local)) << dossier;
+        EXPECT_EQ(zr8::recorderPathOfLocalPath(*local), dossier) << "named on disk as stored";
+    }
 }
 
 TEST(OptionsDemo, BadWordsAreRefused)

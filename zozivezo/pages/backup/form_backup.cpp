@@ -19,6 +19,8 @@
 #include "zozivezo/pages/backup/question_corrections.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
+#include "libs/store/tables/tables_parametres.h"
+#include "libs/store/vignettes_suivies.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -279,10 +281,13 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
                    zr8::BoiteOuiNon | zr8::BoiteIconeQuestion, MessageCorrections) != zr8::ReponseOui)
         return {Restauration::Refusee};
     const std::vector<std::string> laisses = FichiersLaissesTelsQuels(fichiers);
+    const LibellesCameras libelles = LibellesCamerasEnregistres(RepertoireParametres());
     if (!RestaureFichiers(fichiers, erreur)) {
         rapport(erreur, "Importation");
         return {};
     }
+    // The restored cameras take back their thumbnails, named after the labels they had.
+    SuitVignettes(RepertoireParametres(), libelles, LibellesCamerasEnregistres(RepertoireParametres()));
     // The program takes the restored files as its start takes them: the password table, the INI
     // and the look, the tables with their load checks and repairs, the values kept from them,
     // the deferred actions.

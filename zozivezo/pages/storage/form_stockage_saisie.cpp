@@ -73,7 +73,7 @@ void TFormStockage::choisitDossier(QLineEdit* edit)
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, zr8::depuisQString(edit->text()));
     // A folder the record cannot hold whole is refused, never cut.
     if (choix.Resultat == ResultatChoixDossier::Choisi && zr8::NomFichierAdmis(choix.Texte, LongueurDossier))
-        edit->setText(zr8::versQString(choix.Texte));
+        edit->setText(zr8::versQString(zr8::foldCase(choix.Texte))); // the record keeps its folders in lower case
     else if (choix.Resultat == ResultatChoixDossier::Refuse)
         JournaliseMessage("BtnSelRepClick", "");
     VerifieModifications();

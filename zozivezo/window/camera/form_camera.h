@@ -159,17 +159,15 @@ public:
     void BoutonRechercheCamerasClick();
     void BtnSelAlarmeClick();
 
-    // Text filters: the label and the address as they are typed and changed, the folders in
-    // lower case when left.
+    // Text filters: the label and the address as they are typed and changed.
     bool EditLibelleKeyPress(QKeyEvent& touche);
     void EditLibelleChange();
     bool EditAdresseIpKeyPress(const QKeyEvent& touche);
     void EditAdresseIpChange();
-    void EditCheminStockageExit();
-    void EditCheminStockageBisExit();
-    // Both storage folder texts in lower case, but a text that is the stored folder stays as
-    // stored: the page never changes a stored folder's letter case by itself.
-    void DossiersEnMinuscules();
+    // Both storage folder texts as the user knows them: a text that names the stored folder
+    // (the recorder's disks ignore case) is the stored text, one that names an existing folder
+    // is spelt as on disk.
+    void DossiersConnus();
     void BtnVignetteClick() { DemandeVignette = 1; }
 
     // Channel text and thumbnail.
@@ -212,9 +210,6 @@ private:
     // The deferred rename of a changed storage folder; false when it could not be noted, and
     // then nothing is saved. A rename the recorder must not make is only journalled.
     bool noteRenommageDossier(const std::string& ancien);
-    // RecalculeCheminStockage; `casseStockee`: a proposal equal to the stored folder but for
-    // letter case gives the stored folder (not after the user's own folder pick).
-    void recalculeChemin(bool casseStockee);
     void ecritImages(const std::string& libelle);
     void etapesArbre();
     void marqueDrapeaux();

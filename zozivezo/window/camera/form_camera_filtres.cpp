@@ -50,16 +50,6 @@ void TFormCamera::connecteFiltres()
     SonAvertissement = [] { QApplication::beep(); };
     new FiltreEvenements(EditLibelle, [this](QEvent& e) { return frappe(e) && EditLibelleKeyPress(*frappe(e)); });
     new FiltreEvenements(EditAdresseIp, [this](QEvent& e) { return frappe(e) && EditAdresseIpKeyPress(*frappe(e)); });
-    new FiltreEvenements(EditCheminStockage, [this](QEvent& e) {
-        if (e.type() == QEvent::FocusOut)
-            EditCheminStockageExit();
-        return false;
-    });
-    new FiltreEvenements(EditCheminStockageBis, [this](QEvent& e) {
-        if (e.type() == QEvent::FocusOut)
-            EditCheminStockageBisExit();
-        return false;
-    });
     connect(EditLibelle, &QLineEdit::textChanged, this, [this] { EditLibelleChange(); });
     connect(EditAdresseIp, &QLineEdit::textChanged, this, [this] { EditAdresseIpChange(); });
 }
@@ -110,7 +100,3 @@ void TFormCamera::EditAdresseIpChange()
     }
     VerifieModifications();
 }
-
-void TFormCamera::EditCheminStockageExit() { DossiersEnMinuscules(); }
-
-void TFormCamera::EditCheminStockageBisExit() { DossiersEnMinuscules(); }

@@ -45,10 +45,11 @@ bool TFormCamera::ValideDonnees(bool demande)
         return true;
     }
     // The folders as they will be stored, before the checks and the folder question see them.
-    DossiersEnMinuscules();
+    DossiersConnus();
     if (!VerifieCamera())
         return false;
-    if (cbStockageBis->isChecked() && EditCheminStockage->text() == EditCheminStockageBis->text()) {
+    // The recorder's disks ignore case: two names that differ in case alone are one folder.
+    if (cbStockageBis->isChecked() && zr8::equalsNoCase(texteDe(EditCheminStockage), texteDe(EditCheminStockageBis))) {
         BoiteErreur(-1, zr8::ansi("Les répertoires de stockage doivent être différents"));
         return false;
     }
@@ -127,18 +128,16 @@ bool TFormCamera::noteRenommageDossier(const std::string& ancien)
     return false;
 }
 
-// Pictures named after the label: the old thumbnail goes when the label changed (a thumbnail
-// captured under the new label stays), the reference picture follows the label.
+// Pictures named after the label: the thumbnail's file keeps the name of the sent label until
+// the send that commits the new one (SuitVignettes), so that a restore or a quit without saving
+// finds it; the reference picture follows the label.
 void TFormCamera::ecritImages(const std::string& libelle)
 {
     std::error_code ec;
     const auto nomVignette = zr8::fileNameFromLabel(libelle, ".bmp");
     CheminVignette = nomVignette ? Etat().Dossiers.RepDonnees / *nomVignette : fs::path();
-    if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string())) {
-        if (!cheminVignetteCharge_.empty())
-            fs::remove(cheminVignetteCharge_, ec);
+    if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string()))
         cheminVignetteCharge_ = CheminVignette;
-    }
     VignetteModifiee = 0;
     const auto nomReference = zr8::fileNameFromLabel(libelle, ".ref");
     if (cheminReference_.empty() || !nomReference)

@@ -19,6 +19,13 @@
 
 namespace {
 
+// A folder's text as the user knows it: the stored text when it names the stored folder (the
+// recorder's disks ignore case), else an existing folder's name on disk, else the text.
+std::string casseConnue(const std::string& dossier, const std::string& stocke)
+{
+    return !stocke.empty() && zr8::equalsNoCase(dossier, stocke) ? stocke : TexteDossierSurDisque(dossier);
+}
+
 // The channel picker's place beside the settings window.
 constexpr int DecalageGaucheVoies = 600;
 constexpr int DecalageHautVoies = 140;
@@ -43,32 +50,30 @@ std::string ligneVoie(int32_t idEnregistreur, int32_t voie, int32_t idCamera)
 
 } // namespace
 
-void TFormCamera::RecalculeCheminStockage() { recalculeChemin(true); }
-
-void TFormCamera::recalculeChemin(bool casseStockee)
+void TFormCamera::RecalculeCheminStockage()
 {
     if (IdEnregistreur == 0)
         IdEnregistreur = 1;
     IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
     const std::string dossier = texteDeStockage(EditCheminStockage);
-    std::string propose = CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
-                                               texteDeStockage(EditLibelle));
     const ParametresCamera* camera = cameraCourante();
-    if (casseStockee && camera && zr8::equalsNoCase(propose, camera->DossierStockage()))
-        propose = camera->DossierStockage();
-    if (zr8::foldCase(dossier) != zr8::foldCase(propose))
+    const std::string propose = casseConnue(CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier,
+                                                                 LibellePrecedent, texteDeStockage(EditLibelle)),
+                                            camera ? camera->DossierStockage() : std::string());
+    if (dossier != propose)
         EditCheminStockage->setText(zr8::versQString(propose));
 }
 
-void TFormCamera::DossiersEnMinuscules()
+void TFormCamera::DossiersConnus()
 {
     const ParametresCamera* camera = cameraCourante();
-    const auto enMinuscules = [](QLineEdit* edit, const std::string& stocke) {
-        if (zr8::depuisQString(edit->text()) != stocke)
-            edit->setText(edit->text().toLower());
+    const auto connu = [](QLineEdit* edit, const std::string& stocke) {
+        const std::string dossier = casseConnue(texteDeStockage(edit), stocke);
+        if (dossier != texteDeStockage(edit))
+            edit->setText(zr8::versQString(dossier));
     };
-    enMinuscules(EditCheminStockage, camera ? camera->DossierStockage() : std::string());
-    enMinuscules(EditCheminStockageBis, camera ? camera->DossierStockageBis() : std::string());
+    connu(EditCheminStockage, camera ? camera->DossierStockage() : std::string());
+    connu(EditCheminStockageBis, camera ? camera->DossierStockageBis() : std::string());
 }
 
 void TFormCamera::BtnSelRepClick()
@@ -76,7 +81,7 @@ void TFormCamera::BtnSelRepClick()
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDeStockage(EditCheminStockage));
     if (choix.Resultat == ResultatChoixDossier::Choisi) {
         EditCheminStockage->setText(zr8::versQString(choix.Texte));
-        recalculeChemin(false); // the chosen folder is the root: the label goes under it
+        RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         JournaliseMessage("BtnSelRepClick", "");
     }
@@ -91,7 +96,9 @@ void TFormCamera::QJBouton1Click()
         if (dossier.empty() || dossier.back() != '\\')
             dossier += '\\';
         dossier += zr8::foldCase(zr8::depuisQString(EditLibelle->text().trimmed()));
-        EditCheminStockageBis->setText(zr8::versQString(dossier));
+        const ParametresCamera* camera = cameraCourante();
+        EditCheminStockageBis->setText(
+            zr8::versQString(casseConnue(dossier, camera ? camera->DossierStockageBis() : std::string())));
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         JournaliseMessage("BtnSelRepClick", "");
     }

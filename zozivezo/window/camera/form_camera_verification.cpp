@@ -22,7 +22,7 @@ namespace {
 constexpr const char* QuestionDossier =
     "Le dossier des enregistrements de la caméra sera renommé au prochain « Envoyer la configuration ». Enregistrer la "
     "caméra ? Non : rien n'est enregistré et la page reste ouverte ; pour garder l'ancien dossier, cliquez sur "
-    "« Annuler » (le libellé d'origine revient).";
+    "« Annuler ».";
 constexpr const char* QuestionDossierRefuse =
     "L'enregistreur ne peut pas renommer ce dossier des enregistrements (chemin relatif, racine d'un disque ou d'un "
     "partage, ou « .. ») : les enregistrements déjà faits restent où ils sont. Enregistrer la caméra avec le nouveau "
@@ -85,16 +85,17 @@ bool TFormCamera::questionsEnregistrement()
 {
     const ParametresCamera* camera = cameraCourante();
     const std::string dossier = texteDeVerification(EditCheminStockage);
-    // A change of letter case alone is a rename too: the recorder's folder is another one here.
+    // A text that names the stored folder but for letter case is the stored text by now.
     const bool dossierChange = camera && dossier != camera->DossierStockage();
-    // A rename the recorder must not make is never handed to it: the user is told so instead.
-    if (dossierChange && !ActionDiffereeAdmise(LigneRenommageDossier(camera->DossierStockage(), dossier)))
-        return zr8::Boite(Message(109, zr8::ansi(QuestionDossierRefuse)) + "\r\n\r\n" + camera->DossierStockage() +
-                              " -> " + dossier,
-                          Libelle(54, "Stockage"), zr8::BoiteOuiNon, 109) == zr8::ReponseOui;
-    if (dossierChange)
-        return Boite(103, zr8::ansi(QuestionDossier), -1, Libelle(54, "Stockage"), zr8::BoiteOuiNon) ==
-               zr8::ReponseOui;
+    if (dossierChange) {
+        // The question names the change. A rename the recorder must not make is never handed to
+        // it: the user is told so instead.
+        const bool admis = ActionDiffereeAdmise(LigneRenommageDossier(camera->DossierStockage(), dossier));
+        const int numero = admis ? 103 : 109;
+        return zr8::Boite(Message(numero, zr8::ansi(admis ? QuestionDossier : QuestionDossierRefuse)) + "\r\n\r\n" +
+                              camera->DossierStockage() + " -> " + dossier,
+                          Libelle(54, "Stockage"), zr8::BoiteOuiNon, numero) == zr8::ReponseOui;
+    }
     if (ImageWarningCompression->isVisibleTo(this))
         return Boite(104, zr8::ansi(QuestionCompression), -1, Libelle(44, "Compression"),
                      zr8::BoiteOuiNon) == zr8::ReponseOui;

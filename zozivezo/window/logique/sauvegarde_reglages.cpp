@@ -9,6 +9,7 @@
 #include "libs/store/sauvegarde_configuration.h"
 #include "libs/store/sauvegarde_images.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/vignettes_suivies.h"
 #include "zozivezo/window/logique/envoi_reload.h"
 
 namespace {
@@ -50,8 +51,12 @@ bool EnvoieConfiguration(zr8::Clock& horloge)
         return false;
     if (!DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrer")))
         return false;
+    // The thumbnails are named after the labels of the camera file: they follow the labels it
+    // commits.
+    const LibellesCameras avant = LibellesCamerasEnregistres(RepertoireParametres());
     if (!SauveTousParametres())
         return false;
+    SuitVignettes(RepertoireParametres(), avant, LibellesCamerasEnregistres(RepertoireParametres()));
     SauveImagesCameras();
     ChargeActionsDifferees();
     horloge.sleepMs(AttenteAvantReloadMs);

@@ -162,6 +162,52 @@ std::vector<std::string> renommages(const std::string& contenu, const std::strin
 
 } // namespace
 
+namespace {
+
+// A user's steps on the demo: the backup into `dossier` from the tree's "BACKUP" row; CAM2
+// renamed ENTREE_NORD on its page and Ok; a send; the restore of the backup from the "RESTORE"
+// row. A step whose page did not open is false.
+struct Parcours {
+    zr8::test::ProgrammeDemo& demo;
+    TFormReglage& f;
+    std::filesystem::path dossier;
+
+    bool sauvegardeOuRestaure(const char* objet)
+    {
+        f.Arbre->SelectionneNoeud(noeud(f, objet));
+        auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
+        if (!page)
+            return false;
+        page->ChoixDossier = [this](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
+        page->BtnSelRepClick();
+        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        demo.Boites.shown.clear();
+        page->ButtonOkClick();
+        return true;
+    }
+    bool Sauvegarde() { return sauvegardeOuRestaure("BACKUP"); }
+    bool Restaure() { return sauvegardeOuRestaure("RESTORE"); }
+    // True when the page saved the new label.
+    bool RenommeCam2()
+    {
+        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
+        auto* camera = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+        if (!camera || camera->EditLibelle->text() != "CAM2")
+            return false;
+        camera->EditLibelle->setText("ENTREE_NORD");
+        demo.Boites.answers = {zr8::ReponseOui}; // the folder question
+        camera->ButtonOkClick();
+        return !camera->DonneesModifiees;
+    }
+    void Envoie()
+    {
+        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
+        f.MenuFichierEnvoiClick();
+    }
+};
+
+} // namespace
+
 // CAM2 renamed ENTREE_NORD on its page, Ok, sent; then the backup of before restored, and sent
 // again: the committed actions never again move CAM2's recordings to "entree_nord", and one
 // line brings back the folder the recorder already moved.
@@ -177,45 +223,23 @@ TEST(BackupDemo, ARestoreUndoesAFolderRenameSentAfterTheBackup)
     EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
         Etat().Reglages.PingAvantConnexion = 0; // the preview restarts without waiting for a ping
         ActionsHoteFiches().EnvoieReload = [] {}; // the restore's reload: no datagram to the recorder's port
-        f.Arbre->SelectionneNoeud(noeud(f, "BACKUP"));
-        auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
-        if (!page)
+        Parcours p{demo, f, dossier};
+        if (!p.Sauvegarde())
             return;
-        const auto choix = [&](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
-        page->ChoixDossier = choix;
-        page->BtnSelRepClick();
-        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
-        page->ButtonOkClick();
         camerasSauvees = zr8::test::readFile(demo.Donnees() / "cameras_v1.dat");
-
-        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "2", "SETUP"));
-        auto* camera = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
-        if (!camera || camera->EditLibelle->text() != "CAM2")
+        renommee = p.RenommeCam2();
+        if (!renommee)
             return;
-        camera->EditLibelle->setText("ENTREE_NORD");
-        demo.Boites.answers = {zr8::ReponseOui}; // the folder question
-        camera->ButtonOkClick();
-        renommee = !camera->DonneesModifiees;
-        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?"
-        f.MenuFichierEnvoiClick();
+        p.Envoie();
         apresEnvoi = zr8::test::readFile(valide);
-
-        f.Arbre->SelectionneNoeud(noeud(f, "RESTORE"));
-        auto* restauration = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
-        if (!restauration)
+        if (!p.Restaure())
             return;
-        restauration->ChoixDossier = choix; // a new page: the camera page took the backup page's place
-        restauration->BtnSelRepClick();
-        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
-        demo.Boites.shown.clear();
-        restauration->ButtonOkClick();
         boitesVues = demo.Boites.shown;
         restauree = zr8::test::readFile(demo.Donnees() / "cameras_v1.dat") == camerasSauvees;
         apresRestauration = zr8::test::readFile(valide);
         travail = zr8::test::readFile(demo.Donnees() / "~filemanager.txt");
         Tables().ConfigModifiee = 1; // an edit, then a send
-        demo.Boites.answers = {zr8::ReponseOui};
-        f.MenuFichierEnvoiClick();
+        p.Envoie();
         apresNouvelEnvoi = zr8::test::readFile(valide);
     }));
     ASSERT_TRUE(renommee);
@@ -227,4 +251,49 @@ TEST(BackupDemo, ARestoreUndoesAFolderRenameSentAfterTheBackup)
         EXPECT_EQ(renommages(contenu, "\\CAM2", "\\entree_nord"), std::vector<std::string>{}) << contenu;
         EXPECT_EQ(renommages(contenu, "\\entree_nord", "\\CAM2").size(), 1u) << contenu;
     }
+}
+
+// CAM2's thumbnail through the same steps: the page's Ok keeps it under CAM2 (nothing is sent
+// yet), the send gives it to ENTREE_NORD, and the restore of the backup of before gives it back
+// to CAM2.
+TEST(BackupDemo, AThumbnailFollowsItsCameraAtTheSendAndBackAtTheRestore)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const std::filesystem::path dossier = demo.Racine() / "sauvegardes";
+    const std::filesystem::path cam2 = demo.Donnees() / "CAM2.bmp", entree = demo.Donnees() / "ENTREE_NORD.bmp";
+    zr8::test::writeFile(cam2, "vignette de CAM2");
+    struct Etape {
+        bool cam2, entree;
+        std::string octets; // of the one that exists
+    };
+    const auto etape = [&] {
+        const bool a = std::filesystem::exists(cam2), b = std::filesystem::exists(entree);
+        return Etape{a, b, zr8::test::readFile(a ? cam2 : entree)};
+    };
+    Etape apresOk, apresEnvoi, apresRestauration;
+    bool renommee = false;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        Etat().Reglages.PingAvantConnexion = 0;
+        ActionsHoteFiches().EnvoieReload = [] {};
+        Parcours p{demo, f, dossier};
+        renommee = p.Sauvegarde() && p.RenommeCam2();
+        if (!renommee)
+            return;
+        apresOk = etape();
+        p.Envoie();
+        apresEnvoi = etape();
+        if (p.Restaure())
+            apresRestauration = etape();
+    }));
+    ASSERT_TRUE(renommee);
+    EXPECT_TRUE(apresOk.cam2) << "kept until the send";
+    EXPECT_EQ(apresOk.octets, "vignette de CAM2");
+    // The page may have taken a new thumbnail of ENTREE_NORD from a live picture meanwhile: that
+    // one stays, else CAM2's is moved.
+    EXPECT_FALSE(apresEnvoi.cam2);
+    EXPECT_TRUE(apresEnvoi.entree);
+    EXPECT_TRUE(apresRestauration.cam2);
+    EXPECT_FALSE(apresRestauration.entree);
+    EXPECT_EQ(apresRestauration.octets, apresEnvoi.octets);
 }

@@ -85,7 +85,7 @@ TEST_F(StockagePageCamera, ALongFolderShowsItsStart)
     fs::create_directories(disques / "e" / "Archives video du site principal");
     ChoisitDossier(disques / "e" / "Archives video du site principal");
     page->BtnSelRepClick();
-    ASSERT_EQ(Dossier(), "e:\\archives video du site principal\\cam_entree_nord");
+    ASSERT_EQ(Dossier(), "e:\\Archives video du site principal\\cam_entree_nord");
     EXPECT_TRUE(montreDebut(page->EditCheminStockage));
     page->EditCheminStockageBis->setText(QString::fromStdString(racine + "\\cam_entree_nord"));
     EXPECT_TRUE(montreDebut(page->EditCheminStockageBis));
@@ -101,12 +101,13 @@ TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
     TapeLibelle("CAM_1");
     EXPECT_FALSE(page->ImageWarningStockage->isHidden());
 
+    // Folders as named on disk: the label's folder that exists there too.
     const struct {
         fs::path choix;
         const char* dossier;
     } choix[] = {
-        {disques / "e" / "Video", "e:\\video\\cam_1"},
-        {disques / "e" / "Video" / "Cam_1", "e:\\video\\cam_1"}, // the label's own folder picked
+        {disques / "e" / "Video", "e:\\Video\\Cam_1"},
+        {disques / "e" / "Video" / "Cam_1", "e:\\Video\\Cam_1"}, // the label's own folder picked
         {disques / "e", "e:\\cam_1"},
     };
     for (const auto& c : choix) {
@@ -138,15 +139,13 @@ std::string DossierEnregistre(int32_t id)
 }
 
 // A folder stored in capitals (as the demo and older configurations write it) stays as stored
-// through the page's load, the field's exit, a label changed and back, and an Ok; the user's own
-// pick that changes its letter case alone is a rename, asked about and noted as one: on this
-// platform the two names are two folders.
-TEST_F(StockagePageCamera, TheStoredFolderKeepsItsCaseAndAChangeOfCaseAloneIsARename)
+// through the page's load, a label changed and back, and an Ok; a pick of that same folder in
+// another letter case changes nothing, as the recorder's disks ignore case.
+TEST_F(StockagePageCamera, TheStoredFolderKeepsItsCaseThroughALabelChangeAndAPickOfItsRoot)
 {
     Tables().ParametresCameras[std::size_t(ChercheCamera(5))].FixeDossierStockage("C:\\Stockage\\CAM1");
     ASSERT_TRUE(page->AfficheDonnees());
     EXPECT_EQ(Dossier(), "C:\\Stockage\\CAM1");
-    page->EditCheminStockageExit();
     TapeLibelle("CAM7");
     EXPECT_EQ(Dossier(), "C:\\Stockage\\cam7") << "the root as stored, the new label in lower case";
     TapeLibelle("CAM1");
@@ -159,18 +158,59 @@ TEST_F(StockagePageCamera, TheStoredFolderKeepsItsCaseAndAChangeOfCaseAloneIsARe
     EXPECT_EQ(DossierEnregistre(5), "C:\\Stockage\\CAM1");
     EXPECT_EQ(LignesDifferees(), "");
 
-    fs::create_directories(disques / "c" / "Stockage");
-    ChoisitDossier(disques / "c" / "Stockage");
+    for (const fs::path& choix : {disques / "c" / "stockage", disques / "c" / "stockage" / "Cam1"}) {
+        SCOPED_TRACE(choix);
+        fs::create_directories(choix);
+        ChoisitDossier(choix);
+        page->BtnSelRepClick();
+        EXPECT_EQ(Dossier(), "C:\\Stockage\\CAM1");
+        EXPECT_TRUE(page->ImageWarningStockage->isHidden());
+        EXPECT_FALSE(page->DonneesModifiees);
+    }
+    page->SpinDaysEnr->setValue(13);
+    page->ButtonOkClick();
+    EXPECT_TRUE(messages.shown.empty()) << "no folder question";
+    EXPECT_EQ(DossierEnregistre(5), "C:\\Stockage\\CAM1");
+    EXPECT_EQ(LignesDifferees(), "");
+}
+
+// A pick of another existing folder: the folder as named on disk, the warning, and question 103
+// naming the change before the one rename.
+TEST_F(StockagePageCamera, APickOfAnotherExistingFolderKeepsItsNameAndTheQuestionNamesTheChange)
+{
+    fs::create_directories(disques / "d" / "Archives" / "CAM1");
+    ChoisitDossier(disques / "d" / "Archives");
     page->BtnSelRepClick();
-    EXPECT_EQ(Dossier(), "c:\\stockage\\cam1");
+    EXPECT_EQ(Dossier(), "d:\\Archives\\CAM1");
     EXPECT_FALSE(page->ImageWarningStockage->isHidden());
-    EXPECT_TRUE(page->DonneesModifiees);
     messages.answers = {ReponseOui};
     page->ButtonOkClick();
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].numeroMessage, 103) << "the folder question";
-    EXPECT_EQ(DossierEnregistre(5), "c:\\stockage\\cam1");
-    EXPECT_EQ(LignesDifferees(), "RenameDir\tC:\\Stockage\\CAM1\tc:\\stockage\\cam1\r\n");
+    EXPECT_EQ(messages.shown[0].numeroMessage, 103);
+    const std::string& question = messages.shown[0].texte;
+    EXPECT_NE(question.find("\r\n\r\nc:\\stockage\\cam1 -> d:\\Archives\\CAM1"), std::string::npos) << question;
+    EXPECT_EQ(question.find(zr8::ansi("libellé")), std::string::npos) << "the label did not change: " << question;
+    EXPECT_EQ(DossierEnregistre(5), "d:\\Archives\\CAM1");
+    EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\td:\\Archives\\CAM1\r\n");
+}
+
+// The second folder picked under the root of the first one, in another letter case: one folder
+// for the recorder, refused as the same folder.
+TEST_F(StockagePageCamera, ASecondFolderThatDiffersInCaseAloneIsTheSameFolder)
+{
+    Tables().ParametresCameras[std::size_t(ChercheCamera(5))].FixeDossierStockage("C:\\Stockage\\CAM1");
+    ASSERT_TRUE(page->AfficheDonnees());
+    const std::string avant = camera_test::Octets(Camera(5));
+    fs::create_directories(disques / "c" / "stockage");
+    page->cbStockageBis->setChecked(true);
+    ChoisitDossier(disques / "c" / "stockage");
+    page->QJBouton1Click();
+    EXPECT_EQ(DossierBis(), "c:\\stockage\\cam1");
+    page->ButtonOkClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, zr8::ansi("Les répertoires de stockage doivent être différents"));
+    EXPECT_EQ(camera_test::Octets(Camera(5)), avant);
+    EXPECT_TRUE(page->DonneesModifiees);
 }
 
 TEST_F(StockagePageCamera, TheSecondFolderIsTheChoiceAndTheLabel)
@@ -178,7 +218,7 @@ TEST_F(StockagePageCamera, TheSecondFolderIsTheChoiceAndTheLabel)
     TapeLibelle("CAM_1");
     ChoisitDossier(disques / "e" / "Video");
     page->QJBouton1Click();
-    EXPECT_EQ(DossierBis(), "e:\\video\\cam_1");
+    EXPECT_EQ(DossierBis(), "e:\\Video\\Cam_1") << "the folder that exists, as named on disk";
     ChoisitDossier(disques / "e");
     page->QJBouton1Click();
     EXPECT_EQ(DossierBis(), "e:\\cam_1");
@@ -255,8 +295,9 @@ TEST_F(StockagePageCamera, TheChannelListShowsEveryChannelAndAPickMovesTheCamera
     EXPECT_FALSE(page->DonneesModifiees);
 }
 
-// The save's pictures with a label change: the old thumbnail goes, the reference picture follows.
-TEST_F(StockagePageCamera, ALabelChangeMovesTheReferenceDeletesTheOldThumbnailAndRenamesTheFolderOnce)
+// The save's pictures with a label change: the reference picture follows, the thumbnail keeps its
+// name until the send that commits the label.
+TEST_F(StockagePageCamera, ALabelChangeMovesTheReferenceKeepsTheThumbnailAndRenamesTheFolderOnce)
 {
     writeFile(Donnees("CAM1.ref"), "reference");
     writeFile(Donnees("CAM1.bmp"), "vignette");
@@ -268,7 +309,8 @@ TEST_F(StockagePageCamera, ALabelChangeMovesTheReferenceDeletesTheOldThumbnailAn
     EXPECT_EQ(Camera(5).Libelle(), "CAM9");
     EXPECT_EQ(Camera(5).DossierStockage(), "c:\\stockage\\cam9");
     EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tc:\\stockage\\cam9\r\n");
-    EXPECT_FALSE(fs::exists(Donnees("CAM1.bmp")));
+    EXPECT_EQ(readFile(Donnees("CAM1.bmp")), "vignette");
+    EXPECT_FALSE(fs::exists(Donnees("CAM9.bmp")));
     EXPECT_FALSE(fs::exists(Donnees("CAM1.ref")));
     EXPECT_EQ(readFile(Donnees("CAM9.ref")), "reference");
 }

@@ -81,7 +81,7 @@ TEST_F(PageCamera, GoldenSaveWritesExactlyTheChangedControls)
     PoseEntier(attendu, 134, 8080);
     PoseEntier(attendu, 138, 8554);
     PoseEntier(attendu, 152, 30);
-    PoseTexte(attendu, 156, "c:\\stockage\\autre");
+    PoseTexte(attendu, 156, "C:\\Stockage\\Autre"); // as picked: the folder keeps its name
     PoseOctet(attendu, 412, 1);
     PoseOctet(attendu, 413, 1);
     PoseTexte(attendu, 10672, "alarme.wav");
@@ -120,7 +120,7 @@ TEST_F(PageCamera, GoldenSaveWritesExactlyTheChangedControls)
     EXPECT_EQ(Tables().ParametresPeripheriques[0].AdresseIp(), adresse.substr(0, 39));
     EXPECT_EQ(Tables().ParametresPeripheriques[0].PortHttp(), 8080);
     EXPECT_EQ(Tables().ParametresPeripheriques[1].AdresseIp(), "10.0.0.6");
-    EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tc:\\stockage\\autre\r\n");
+    EXPECT_EQ(LignesDifferees(), "RenameDir\tc:\\stockage\\cam1\tC:\\Stockage\\Autre\r\n");
     EXPECT_EQ(ficheValidee, 1);
     EXPECT_EQ(timerArbre, 1); // label and PTZ changed: sorted, reloaded, tree rebuilt
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);

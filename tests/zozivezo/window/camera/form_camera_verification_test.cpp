@@ -182,7 +182,7 @@ TEST_F(ReglesPageCamera, TheLabelIsTypedInUpperCaseWithUnderscoresAndPastedForbi
     page->PanelFenetreSaisie->setEnabled(true);
 }
 
-TEST_F(ReglesPageCamera, TheAddressLosesItsColonsTheFoldersGoLowerCaseAndTheRemoteBoxFlipsThePing)
+TEST_F(ReglesPageCamera, TheAddressLosesItsColonsTheFoldersKeepTheirNameAndTheRemoteBoxFlipsThePing)
 {
     const QString avant = page->EditAdresseIp->text();
     QTest::keyClicks(page->EditAdresseIp, ":");
@@ -196,7 +196,7 @@ TEST_F(ReglesPageCamera, TheAddressLosesItsColonsTheFoldersGoLowerCaseAndTheRemo
     page->EditCheminStockage->setText("C:\\Stockage\\CAM1");
     QFocusEvent sortie(QEvent::FocusOut);
     QApplication::sendEvent(page->EditCheminStockage, &sortie);
-    EXPECT_EQ(page->EditCheminStockage->text(), "c:\\stockage\\cam1");
+    EXPECT_EQ(page->EditCheminStockage->text(), "C:\\Stockage\\CAM1") << "a folder is named as on the disk";
 
     Etat().Reglages.PingAvantConnexion = 1;
     page->cbDistante->setChecked(true);

@@ -1,0 +1,56 @@
+// Thumbnails following their cameras' labels between two camera files, on a temporary data
+// folder.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
+
+#include "libs/store/vignettes_suivies.h"
+#include "tests/support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using zr8::test::readFile;
+using zr8::test::writeFile;
+
+namespace {
+
+struct Cas {
+    const char* nom;
+    std::map<std::string, std::string> avant; // file -> bytes in the data folder
+    LibellesCameras libellesAvant, libellesApres;
+    std::map<std::string, std::string> apres; // the data folder afterwards, every file
+};
+
+std::map<std::string, std::string> contenu(const fs::path& dossier)
+{
+    std::map<std::string, std::string> fichiers;
+    for (const auto& e : fs::directory_iterator(dossier))
+        fichiers[e.path().filename().string()] = readFile(e.path());
+    return fichiers;
+}
+
+} // namespace
+
+TEST(VignettesSuivies, EachRenamedCameraTakesItsThumbnailOnce)
+{
+    const Cas cas[] = {
+        {"a renamed camera", {{"CAM1.bmp", "un"}, {"CAM2.bmp", "deux"}}, {{1, "CAM1"}, {2, "CAM2"}},
+         {{1, "ENTREE"}, {2, "CAM2"}}, {{"ENTREE.bmp", "un"}, {"CAM2.bmp", "deux"}}},
+        {"a thumbnail taken under the new label stays", {{"CAM1.bmp", "ancienne"}, {"ENTREE.bmp", "nouvelle"}},
+         {{1, "CAM1"}}, {{1, "ENTREE"}}, {{"ENTREE.bmp", "nouvelle"}}},
+        {"two cameras swap their labels", {{"CAM1.bmp", "un"}, {"CAM2.bmp", "deux"}}, {{1, "CAM1"}, {2, "CAM2"}},
+         {{1, "CAM2"}, {2, "CAM1"}}, {{"CAM2.bmp", "un"}, {"CAM1.bmp", "deux"}}},
+        {"a chain of renames", {{"A.bmp", "a"}, {"B.bmp", "b"}}, {{1, "A"}, {2, "B"}}, {{1, "B"}, {2, "C"}},
+         {{"B.bmp", "a"}, {"C.bmp", "b"}}},
+        {"a camera without thumbnail, one removed, one added", {{"CAM3.bmp", "trois"}, {"AUTRE.ref", "ref"}},
+         {{1, "CAM1"}, {3, "CAM3"}}, {{1, "ENTREE"}, {4, "CAM3B"}},
+         {{"CAM3.bmp", "trois"}, {"AUTRE.ref", "ref"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        zr8::test::TempFolder donnees;
+        for (const auto& [nom, octets] : c.avant)
+            writeFile(donnees / nom, octets);
+        SuitVignettes(donnees.path(), c.libellesAvant, c.libellesApres);
+        EXPECT_EQ(contenu(donnees.path()), c.apres);
+    }
+}
