@@ -589,9 +589,11 @@ bool ThMagnetoVoie::Pause(Passe& passe)
                 f.DemandeImagePrecedente = 0;
                 arriere = pause;
             }
-            // Paused, the progress counts the pictures, so that each step moves it by one.
+            // Paused, the progress counts the pictures up to the one shown, so that each step
+            // moves it by one.
             if (pause && !passe.pasAPas && passe.minute.NbImg != 0)
-                f.AvancementMinute = AvancementImages(passe);
+                f.AvancementMinute = AvancementImages(
+                    passe, ImagesPasseesSansVue(passe) ? passe.derniere : NumeroImage(passe));
             passe.pasAPas = pause;
         });
         if (pas && passe.pasAPas && ImagesPasseesSansVue(passe) && Recale(passe, passe.derniere + 1))
@@ -884,11 +886,11 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     return true;
 }
 
-// The progress through the minute by the pictures counted.
-double ThMagnetoVoie::AvancementImages(const Passe& passe)
+// The progress through the minute at the picture numbered `numero`.
+double ThMagnetoVoie::AvancementImages(const Passe& passe, uint32_t numero)
 {
     const MinuteLecture& m = passe.minute;
-    return (double(passe.montrees + passe.sautees) + m.imagesAvant) * 100.0 / m.NbImg;
+    return (double(numero) + m.imagesAvant) * 100.0 / m.NbImg;
 }
 
 // The progress through the minute, and the picture to the overlay (or the analysis) when it is
@@ -900,7 +902,7 @@ void ThMagnetoVoie::Remet(Passe& passe)
     double avancement = -1;
     if (m.NbImg != 0)
         avancement = passe.corps <= 0 || VitesseInstantane <= 1 || passe.pasAPas
-            ? AvancementImages(passe)
+            ? AvancementImages(passe, n)
             : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
     const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
     if (passe.montre) {

@@ -102,7 +102,7 @@ private:
     void VitesseCourante(Passe& passe);
     bool ApresImage(Passe& passe, int32_t consomme, bool cle);
     void Remet(Passe& passe);
-    static double AvancementImages(const Passe& passe);
+    static double AvancementImages(const Passe& passe, uint32_t numero);
     void ChoisitAffichage(Passe& passe);
     int64_t Cadence(const Passe& passe) const;
     bool ApresEchec(Passe& passe);

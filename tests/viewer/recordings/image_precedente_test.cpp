@@ -194,8 +194,9 @@ TEST_F(ImagePrecedente, AtAMinutesFirstPicturePreviousHolds)
 // at each of the channel's waits from the 59th picture shown on, so also after the minute's last
 // key picture (picture 1,476) while the rest of the minute is still due: Next then shows the
 // picture after the one on screen, and the next one again, never the next key picture nor the
-// next minute; after the last key picture the steps go through the rest of the minute. (A pause
-// once the minute's last picture was due finds the minute played: those cases are left out.)
+// next minute, and the progress moves by one picture a step; after the last key picture the steps
+// go through the rest of the minute. (A pause once the minute's last picture was due finds the
+// minute played: those cases are left out.)
 TEST_F(ImagePrecedente, AfterAPauseAtSpeedSixteenNextShowsEveryPictureOfTheMinute)
 {
     for (const Codec& c : Codecs()) {
@@ -224,8 +225,11 @@ TEST_F(ImagePrecedente, AfterAPauseAtSpeedSixteenNextShowsEveryPictureOfTheMinut
             // reordering decoder, belong to the minute's end).
             const bool fin = c.codec == 2 && vues >= 60;
             apresDerniereCle += fin && !jouee;
-            for (int n = 1; !jouee && n <= (fin ? 20 : 3); ++n)
+            const double avancement = Avancement();
+            for (int n = 1; !jouee && n <= (fin ? 20 : 3); ++n) {
                 ASSERT_EQ(Suivante(), (montree + n) % ImagesMedia) << "step " << n << " from " << montree;
+                EXPECT_NEAR(Avancement() - avancement, n * 100.0 / 1500, 1e-6) << "the progress by one picture a step";
+            }
             canaux.clear();
             horloges.clear();
         }
