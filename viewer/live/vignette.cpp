@@ -134,7 +134,7 @@ bool TVignette::eventFilter(QObject* objet, QEvent* evenement)
         SourisDeplace(global);
         return true;
     case QEvent::MouseButtonRelease:
-        SourisHaut();
+        SourisHaut(global);
         return true;
     default:
         return QWidget::eventFilter(objet, evenement);
@@ -157,14 +157,16 @@ void TVignette::SourisDeplace(QPoint global)
     depart_ = global;
 }
 
-void TVignette::SourisHaut()
+// The drop names the pointer's screen point at the release: the camera lands in the pane the
+// operator released it over, wherever in the thumbnail it was held.
+void TVignette::SourisHaut(QPoint global)
 {
+    GlisserVignette = 0;
     if (!Live().VignetteActive)
         return;
-    const QRect cadre = geometry();
     if (bus_)
-        bus_->post(Visu().Messages[MessageZr8::LACHE_VIGNETTE], static_cast<uint32_t>(cadre.left() + cadre.width() / 2),
-                   static_cast<uint32_t>(cadre.top() + cadre.height() / 2));
+        bus_->post(Visu().Messages[MessageZr8::LACHE_VIGNETTE], static_cast<uint32_t>(global.x()),
+                   static_cast<uint32_t>(global.y()));
     hide();
     Live().VignetteActive = 0;
 }

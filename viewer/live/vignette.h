@@ -44,7 +44,7 @@ protected:
 private:
     void SourisBas(QPoint global);
     void SourisDeplace(QPoint global);
-    void SourisHaut();
+    void SourisHaut(QPoint global);
 
     zr8::bus::Bus* bus_;
     zr8::Clock* horloge_;

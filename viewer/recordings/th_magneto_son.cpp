@@ -193,11 +193,14 @@ void ThMagnetoSon::Execute()
 ThMagnetoSon::Suite ThMagnetoSon::CycleInterieur(bool comparaison)
 {
     const Source source = LitSource(comparaison);
+    if (source.fichierChoisi)
+        return CycleFichier(comparaison, source);
     if (MemeMinute(source))
         return Suite::Continue;
     CleDate = source.date;
     CleHeure = source.heure;
     CleMinute = source.minute;
+    CleFichier.clear(); // the contents are the minute's from now on
     PremierMorceau = true;
     const std::string chemin = NomFichier(source, comparaison);
     if (comparaison && chemin.size() < 4) {
@@ -216,6 +219,35 @@ ThMagnetoSon::Suite ThMagnetoSon::CycleInterieur(bool comparaison)
     }
     const Suite suite = Remet(comparaison, source);
     Contenu.clear();
+    return suite;
+}
+
+// A comparison player's chosen file: its sound file is loaded (fetched from the recorder when
+// remote) once, and again only when the player is given another file. Missing, empty or shorter
+// than the film's position, it waits; played to its end, it starts again only when the film goes
+// back before the second it ended at.
+ThMagnetoSon::Suite ThMagnetoSon::CycleFichier(bool comparaison, const Source& source)
+{
+    CleDate.clear();
+    CleHeure = CleMinute = -1;
+    const std::string chemin = NomFichier(source, comparaison);
+    if (chemin.size() >= 4 && chemin != CleFichier) {
+        CleFichier = chemin;
+        SecondeFinFichier = -1;
+        Trace(chemin);
+        Charge(chemin);
+    }
+    const int64_t position = int64_t(source.seconde) * OctetsParSeconde;
+    const bool fini = SecondeFinFichier >= 0 && source.seconde >= SecondeFinFichier;
+    if (chemin.size() < 4 || fini || position < 0 || position >= static_cast<int64_t>(Contenu.size())) {
+        Attend(AttenteInactifMs);
+        return Suite::Continue;
+    }
+    Position = position;
+    PremierMorceau = true;
+    const Suite suite = Remet(comparaison, source);
+    if (Position >= static_cast<int64_t>(Contenu.size()))
+        SecondeFinFichier = LitSource(comparaison).seconde;
     return suite;
 }
 

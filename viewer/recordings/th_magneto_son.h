@@ -54,6 +54,7 @@ private:
     std::string NomFichier(const Source& s, bool comparaison) const;
     bool Charge(const std::string& chemin);
     Suite CycleInterieur(bool comparaison);
+    Suite CycleFichier(bool comparaison, const Source& source);
     Suite Remet(bool comparaison, const Source& source);
     void Trace(std::string_view texte) const;
 
@@ -61,6 +62,8 @@ private:
     ReglagesTransfert transfert_;
     std::string CleDate;
     int32_t CleHeure = -1, CleMinute = -1;
+    std::string CleFichier;          // the chosen file whose sound Contenu holds; empty none
+    int32_t SecondeFinFichier = -1;  // the film's second when its sound was handed to the end
     std::vector<uint8_t> Contenu;
     int64_t Position = 0;
     bool PremierMorceau = false;

@@ -570,16 +570,18 @@ void ThMagnetoVoie::VideDecodeur(Passe& passe)
 }
 
 // The pause of step 19.3, with the steps back; false when the thread ends meanwhile. The
-// pictures a back step decodes again go through without holding.
+// pictures a back step decodes again go through without holding. A step forward after pictures
+// passed over unseen (key pictures only, or decoded and not shown at speed) goes back for the
+// picture after the one shown, as a back step does: every picture of the minute is stepped on.
 bool ThMagnetoVoie::Pause(Passe& passe)
 {
     if (passe.rejoue != 0)
         return true;
     for (;;) {
         Etape(10);
-        bool arriere = false;
-        const bool enPause = SousVerrou(Voie, [&](FicheVoie& f) {
-            const bool pas = f.DemandePas != 0;
+        bool pas = false, arriere = false;
+        SousVerrou(Voie, [&](FicheVoie& f) {
+            pas = f.DemandePas != 0;
             f.DemandePas = 0;
             const bool pause = f.LecturePause != 0 && f.LectureActive != 0;
             // A step back waits behind a step forward asked at the same time.
@@ -587,10 +589,16 @@ bool ThMagnetoVoie::Pause(Passe& passe)
                 f.DemandeImagePrecedente = 0;
                 arriere = pause;
             }
-            // Paused, the progress counts the pictures, so that each step moves it by one.
+            // Paused, the progress counts the pictures up to the one shown, so that each step
+            // moves it by one.
             if (pause && !passe.pasAPas && passe.minute.NbImg != 0)
-                f.AvancementMinute = AvancementImages(passe);
+                f.AvancementMinute = AvancementImages(
+                    passe, ImagesPasseesSansVue(passe) ? passe.derniere : NumeroImage(passe));
             passe.pasAPas = pause;
+        });
+        if (pas && passe.pasAPas && ImagesPasseesSansVue(passe) && Recale(passe, passe.derniere + 1))
+            return true;
+        const bool enPause = SousVerrou(Voie, [&](FicheVoie& f) {
             return pause_.EnPause(pas, f.PasLecture, f.LecturePause != 0, f.LectureActive != 0, passe.intervalle);
         });
         if (!enPause || (arriere && RecalePrecedente(passe)))
@@ -599,6 +607,13 @@ bool ThMagnetoVoie::Pause(Passe& passe)
         if (!Attends(10))
             return false;
     }
+}
+
+// Pictures were counted after the last one shown: passed over to a key picture, or decoded and
+// not handed over. A JPEG picture is always shown, and its pass never passes over.
+bool ThMagnetoVoie::ImagesPasseesSansVue(const Passe& passe) const
+{
+    return passe.codec != CodecJpeg && passe.derniere != 0 && NumeroImage(passe) > passe.derniere;
 }
 
 // The first picture the pass decodes once synchronised: the back steps search the key pictures
@@ -618,8 +633,15 @@ void ThMagnetoVoie::NoteAncre(Passe& passe)
 // after a seek).
 bool ThMagnetoVoie::RecalePrecedente(Passe& passe)
 {
-    const uint32_t cible = passe.derniere - 1;
-    if (passe.derniere == 0 || passe.ancre < 0 || cible < passe.numeroAncre)
+    return passe.derniere != 0 && Recale(passe, passe.derniere - 1);
+}
+
+// The pass goes back to show the picture numbered `cible` next: from the key picture before it,
+// the pictures between decoded again without being shown (a JPEG picture: the one before the
+// position). False when the pass cannot reach it.
+bool ThMagnetoVoie::Recale(Passe& passe, uint32_t cible)
+{
+    if (passe.ancre < 0 || cible < passe.numeroAncre)
         return false;
     uint8_t* t = TamponLecture.get();
     std::optional<DepartArriere> depart;
@@ -643,7 +665,7 @@ bool ThMagnetoVoie::RecalePrecedente(Passe& passe)
     passe.depuisSynchro = true;
     passe.cleSeule = false;
     passe.rejoue = cible;
-    Trace(zr8::formatText("Image pr\xE9" "c\xE9" "dente %u depuis %u", cible, depart->numero));
+    Trace(zr8::formatText("Image %u depuis %u", cible, depart->numero));
     return true;
 }
 
@@ -705,8 +727,7 @@ ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
     if (!cle) {
         if (passe.fin < passe.longueur)
             return Saut::Aucun;
-        FinAHeure(passe);
-        return Saut::Fin;
+        return FinAHeure(passe) ? Saut::Fin : Saut::Saute;
     }
     passe.sautees += static_cast<uint32_t>(cle->passees);
     passe.p = cle->position;
@@ -717,14 +738,18 @@ ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
     return Saut::Saute;
 }
 
-// The minute's last picture is due at the pictures it counts from the pass start.
-void ThMagnetoVoie::FinAHeure(Passe& passe)
+// The minute's last picture is due at the pictures it counts from the pass start. Paused
+// meanwhile, the minute goes on (false): the steps show the pictures after the one shown.
+bool ThMagnetoVoie::FinAHeure(Passe& passe)
 {
     const MinuteLecture& m = passe.minute;
     const uint32_t reste = m.NbImg - std::min(m.imagesAvant, m.NbImg);
     const uint32_t derniere = std::max(NumeroImage(passe) + 1, reste) - 1;
+    const bool arret = !Attends(Echeance(passe, derniere) - horloge_.nowMs());
+    if (!arret && SousVerrou(Voie, [](FicheVoie& f) { return f.LecturePause != 0 && f.LectureActive != 0; }))
+        return false;
     passe.p = passe.longueur;
-    Attends(Echeance(passe, derniere) - horloge_.nowMs());
+    return true;
 }
 
 // The number in the pass of the last picture counted: decoded, or passed over by a search or
@@ -861,11 +886,11 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     return true;
 }
 
-// The progress through the minute by the pictures counted.
-double ThMagnetoVoie::AvancementImages(const Passe& passe)
+// The progress through the minute at the picture numbered `numero`.
+double ThMagnetoVoie::AvancementImages(const Passe& passe, uint32_t numero)
 {
     const MinuteLecture& m = passe.minute;
-    return (double(passe.montrees + passe.sautees) + m.imagesAvant) * 100.0 / m.NbImg;
+    return (double(numero) + m.imagesAvant) * 100.0 / m.NbImg;
 }
 
 // The progress through the minute, and the picture to the overlay (or the analysis) when it is
@@ -877,7 +902,7 @@ void ThMagnetoVoie::Remet(Passe& passe)
     double avancement = -1;
     if (m.NbImg != 0)
         avancement = passe.corps <= 0 || VitesseInstantane <= 1 || passe.pasAPas
-            ? AvancementImages(passe)
+            ? AvancementImages(passe, n)
             : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
     const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
     if (passe.montre) {

@@ -87,9 +87,11 @@ private:
     bool Pause(Passe& passe);
     void NoteAncre(Passe& passe);
     bool RecalePrecedente(Passe& passe);
+    bool Recale(Passe& passe, uint32_t cible);
+    bool ImagesPasseesSansVue(const Passe& passe) const;
     void Ancre(Passe& passe);
     Saut ImagesCles(Passe& passe);
-    void FinAHeure(Passe& passe);
+    bool FinAHeure(Passe& passe);
     uint32_t NumeroImage(const Passe& passe) const;
     int64_t Echeance(const Passe& passe, uint32_t n) const;
     int Decode(Passe& passe, int32_t* consomme, bool* image, uint8_t* cle);
@@ -100,7 +102,7 @@ private:
     void VitesseCourante(Passe& passe);
     bool ApresImage(Passe& passe, int32_t consomme, bool cle);
     void Remet(Passe& passe);
-    static double AvancementImages(const Passe& passe);
+    static double AvancementImages(const Passe& passe, uint32_t numero);
     void ChoisitAffichage(Passe& passe);
     int64_t Cadence(const Passe& passe) const;
     bool ApresEchec(Passe& passe);

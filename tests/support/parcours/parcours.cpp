@@ -322,6 +322,24 @@ QPoint CentrePoignee(QSlider& s, int valeur)
 
 } // namespace
 
+bool Parcours::GlisseDe(const std::string& nom, const std::function<QWidget*()>& trouve, QPoint depuis,
+                        const std::function<QPoint()>& vers)
+{
+    std::string obstacle = "the program has ended";
+    QPoint de, a;
+    SurProgramme([&] {
+        QWidget* controle = trouve();
+        if (!controle) {
+            obstacle = "it does not show";
+            return;
+        }
+        obstacle = Obstacle(*controle);
+        de = controle->mapToGlobal(depuis);
+        a = vers();
+    });
+    return Glisse(nom, obstacle, de, a);
+}
+
 bool Parcours::Glisse(const QString& voisin, int valeur)
 {
     const std::string nom = "the slider beside \"" + Texte(voisin) + "\"";
@@ -338,6 +356,11 @@ bool Parcours::Glisse(const QString& voisin, int valeur)
         depuis = curseur->mapToGlobal(CentrePoignee(*curseur, curseur->value()));
         vers = curseur->mapToGlobal(CentrePoignee(*curseur, valeur));
     });
+    return Glisse(nom, obstacle, depuis, vers);
+}
+
+bool Parcours::Glisse(const std::string& nom, const std::string& obstacle, QPoint depuis, QPoint vers)
+{
     if (!obstacle.empty()) {
         Echec("cannot drag " + nom + ": " + obstacle);
         return false;

@@ -104,6 +104,11 @@ public:
     bool CliqueMenu(const QString& legende);
     // The field found as Saisit finds it (program's thread).
     QWidget* TrouveChamp(const QString& libelle, const QString& dans = {}) const;
+    // Presses the button at `depuis` of the control `trouve` gives (asked on the program's thread),
+    // moves the pointer in steps to the screen point `vers` gives there and releases it; waits
+    // until the program has received the release. `nom` names the control in a failure.
+    bool GlisseDe(const std::string& nom, const std::function<QWidget*()>& trouve, QPoint depuis,
+                  const std::function<QPoint()>& vers);
     // Drags the handle of the slider beside the control read as `voisin` to `valeur`.
     bool Glisse(const QString& voisin, int valeur);
     // Clicks the close box of the visible top-level window titled `titre` (the window manager's
@@ -121,6 +126,8 @@ private:
     // With `marque`, the click goes to the mark left of the element that opens its branch.
     bool CliqueElementDe(const std::string& nom, const std::function<QWidget*()>& vue, const QString& texte, int bouton,
                          bool marque = false, int clics = 1);
+    // The pointer's drag from `depuis` to `vers` (screen points), unless `obstacle` says why not.
+    bool Glisse(const std::string& nom, const std::string& obstacle, QPoint depuis, QPoint vers);
     // Fails the test with `message` and the screen as it is, saved beside the test's files.
     void Echec(const std::string& message);
 

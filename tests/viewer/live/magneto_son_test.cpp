@@ -2,6 +2,8 @@
 // the pane's sound buffer from the position's second, following the position and the pause.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -202,3 +204,80 @@ TEST_F(MagnetoSon, FetchedFromTheRecorderOncePerMinuteIntoAWorkFileRemovedAfter)
     ASSERT_TRUE(fs::exists(travail)) << "the fetch made its work file there";
     EXPECT_TRUE(fs::is_empty(travail)) << "the fetched file is removed once read";
 }
+
+// A comparison player's chosen file, its sound fetched from a remote recorder: missing, shorter
+// than the film's position, or played to its end, it is fetched once, never again while the
+// film stays on it (many cycles of the thread later), and once more when the player is given
+// another file.
+TEST_F(MagnetoSon, AChosenFilesSoundIsFetchedOncePerFile)
+{
+    Visu().Mots.EnregistreurLocal = 0;
+    const std::string deuxSecondes(std::size_t(2 * Seconde), '\x11');
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> morceaux;
+        int32_t seconde;
+    };
+    const Cas cas[] = {
+        {"missing", {}, 0},
+        {"shorter than the position", {deuxSecondes}, 4},
+        {"played to its end", {deuxSecondes}, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        zr8::test::ScriptEnregistreur script;
+        script.longueurRequete = RequeteTransfert(TransfertSon, "c:\\films\\x.pcm", 0, {}, {}).size();
+        script.morceaux = c.morceaux;
+        script.morceaux.push_back(std::string(MarqueurFinTransfert));
+        script.garde = true;
+        zr8::test::EnregistreurScripte enregistreur(script);
+        Voie(0, [&](FicheVoie& v) {
+            v.TamponSonVoie = tampon.data();
+            v.LongueurSonVoie = 0;
+            std::snprintf(v.ImagePlan, sizeof v.ImagePlan, "c:\\films\\x.264");
+            std::snprintf(v.AdresseEnregistreur, sizeof v.AdresseEnregistreur, "127.0.0.1");
+            v.PortEnregistreur = enregistreur.port();
+            v.VoieComparaison = 1;
+            v.LectureActive = 1;
+            v.SonAutorise = 1;
+            v.SonActif = 1;
+        });
+        ModifieJoueurComparaison(0, [&c](JoueurComparaison& p) {
+            p.ModeFilm = 1;
+            p.PositionFilm = c.seconde;
+        });
+        std::atomic<int> attentes{0};
+        horloge.crochet([&](int64_t) { ++attentes; });
+        // The buffer is taken as soon as filled, as the pane's sound thread does.
+        std::atomic<bool> fin{false};
+        std::thread preneur([&] {
+            while (!fin) {
+                Voie(0, [](FicheVoie& v) { v.LongueurSonVoie = 0; });
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        ThMagnetoSon son(false, 0, horloge);
+        const auto cycles = [&](int n) {
+            const int depart = attentes;
+            return zr8::test::waitUntil([&] { return attentes - depart >= n; });
+        };
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return enregistreur.requetes().size() >= 1; }));
+        ASSERT_TRUE(cycles(300));
+        EXPECT_EQ(enregistreur.requetes().size(), 1u) << "fetched once";
+        Voie(0, [](FicheVoie& v) { std::snprintf(v.ImagePlan, sizeof v.ImagePlan, "c:\\films\\y.264"); });
+        ASSERT_TRUE(zr8::test::waitUntil([&] { return enregistreur.requetes().size() >= 2; }));
+        ASSERT_TRUE(cycles(300));
+        EXPECT_EQ(enregistreur.requetes().size(), 2u) << "another file fetched once";
+        EXPECT_EQ(enregistreur.requetes()[1], RequeteTransfert(TransfertSon, "c:\\films\\y.pcm", 0, {}, {}));
+        son.Terminate();
+        son.WaitFor(5000);
+        fin = true;
+        preneur.join();
+        horloge.crochet({});
+        Voie(0, [](FicheVoie& v) {
+            v.TamponSonVoie = nullptr;
+            v.VoieComparaison = 0;
+        });
+    }
+}
+

@@ -288,4 +288,11 @@ bool Coche(const char* objet)
     return c && c->isChecked();
 }
 
+std::string CameraVoie(int voie)
+{
+    std::string nom;
+    SousVerrouVoie(voie, [&](FicheVoie& v) { nom = v.NomCamera; });
+    return nom;
+}
+
 } // namespace parcours_visu

@@ -79,5 +79,7 @@ bool OuvrePanneau(zr8::test::Parcours& p, const char* legende);
 QString Texte(zr8::test::Parcours& p, const char* objet);
 // The main window's check box named `objet` is checked.
 bool Coche(const char* objet);
+// The camera name of pane record `voie`, read under its lock.
+std::string CameraVoie(int voie);
 
 } // namespace parcours_visu

@@ -11,12 +11,11 @@
 #include "controls/qj_calendar.h"
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/pilote_visu.h"
-#include "viewer/panes/table_voies.h"
-#include "viewer/panes/verrou_voie.h"
 #include "viewer/search/d_recherche_magneto.h"
 #include "viewer/shell/lecture/calendrier_magneto.h"
 #include "parcours_visu.h"
 
+using parcours_visu::CameraVoie;
 using parcours_visu::Visu;
 
 namespace {
@@ -38,13 +37,6 @@ QListWidget* Liste(zr8::test::Parcours& p, const char* groupe)
 {
     QWidget* g = DialogueRecherche() ? p.Trouve(QString::fromUtf8(groupe)) : nullptr;
     return g ? g->findChild<QListWidget*>() : nullptr;
-}
-
-std::string CameraVoie(int voie)
-{
-    std::string nom;
-    SousVerrouVoie(voie, [&](FicheVoie& v) { nom = v.NomCamera; });
-    return nom;
 }
 
 // The day's cell of the calendar showing this month, in the calendar's coordinates.

@@ -13,8 +13,11 @@
 #include "support/parcours/controles_lus.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
+#include "viewer/shell/arbre/arbre_lecteur.h"
+#include "viewer/shell/lecteur_principale.h"
 #include "parcours_visu.h"
 
+using parcours_visu::CameraVoie;
 using parcours_visu::Visu;
 using parcours_visu::OuvrePanneau;
 using parcours_visu::Ouvert;
@@ -59,6 +62,57 @@ TEST(ParcoursVisu, RollUpPanelsOpenAndTheFourPaneMosaicPlays)
         ASSERT_TRUE(p.Attend([] { return Visu::VoiesMosaique() == 4; }, "the 4-pane mosaic", 10000));
         ASSERT_TRUE(visu.VoiesAnimees(4, "pictures in the 4 panes"));
         EXPECT_TRUE(p.Attend([&] { return !Ouvert(Panneau(p, "Mosaïques")); }, "\"Mosaïques\" rolled up 10 s after the choice", 15000));
+    });
+}
+
+// The thumbnail of the visible top-level window captioned "Vignette"; none when it is hidden.
+QWidget* Vignette()
+{
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (f->isVisible() && f->windowTitle() == "Vignette")
+            return f;
+    return nullptr;
+}
+
+// Live, CAM5 clicked in the tree: its thumbnail shows; held by its lower right corner and dragged
+// with the pointer to just inside pane 3's upper left corner, it lands in pane 3 (its centre lies
+// over pane 2), and once the tree has picked CAM5 again no thumbnail is left on the screen.
+TEST(ParcoursVisu, AThumbnailDraggedLandsUnderThePointerAndLeavesNothing)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    visu.Lance([&] {
+        ASSERT_TRUE(p.Attend([] { return Visu::ModeLive() && Visu::VoiesMosaique() == 16; }, "16 live panes"));
+        ASSERT_TRUE(p.CliqueElement("Caméras > CAM5"));
+        ASSERT_TRUE(p.Attend([] { return Vignette() != nullptr; }, "CAM5's thumbnail", 10000));
+        std::string avant;
+        p.SurProgramme([&] { avant = CameraVoie(2); });
+        ASSERT_NE(avant, "CAM5");
+        ASSERT_TRUE(p.GlisseDe("the thumbnail", [] { return Vignette(); }, QPoint(112, 82), [&] {
+            for (QWidget* f : QApplication::topLevelWidgets())
+                if (auto* cible = f->findChild<QWidget*>("Panel3"); cible && cible->isVisible())
+                    return cible->mapToGlobal(QPoint(8, 8));
+            return QPoint();
+        }));
+        EXPECT_TRUE(p.Attend([] { return CameraVoie(2) == "CAM5"; }, "CAM5 in pane 3", 10000));
+        std::string ailleurs;
+        p.SurProgramme([&] {
+            for (int v : {0, 1, 3, 4, 5, 6})
+                if (CameraVoie(v) == "CAM5")
+                    ailleurs += " pane " + std::to_string(v + 1);
+        });
+        EXPECT_EQ(ailleurs, " pane 5") << "CAM5 only where it was and where it was dropped";
+        // The tree has picked CAM5 again and activated it: a thumbnail would have come by then.
+        EXPECT_TRUE(p.Attend([] {
+            auto* f = dynamic_cast<TLecteurPrincipale*>(FenetreVisible());
+            ArbreLecteur* a = f ? f->ArbreCameras : nullptr;
+            return a && a->Tree->currentItem() && a->Tree->currentItem()->text(0) == "CAM5"
+                && !a->TimerTree->isActive() && !a->TimerVignette->isActive();
+        }, "the tree on CAM5 again, its timers run", 10000));
+        bool vignette = true;
+        p.SurProgramme([&] { vignette = Vignette() != nullptr; });
+        EXPECT_FALSE(vignette) << "a thumbnail left on the screen";
     });
 }
 

@@ -56,19 +56,21 @@ class ImagePrecedente : public CanalMagnetoTest {
 protected:
     // Pane 0 plays the numbered minutes of the codec, paused from its start, and every picture it
     // shows is noted: a BMP handed to the overlay, or a JPEG picture decoded for the pane.
-    void Lance(const Codec& c, const std::string& minutes)
+    void Lance(const Codec& c, const std::string& minutes, double vitesse = 1.0, bool enPause = true,
+               std::function<void(int64_t)> crochet = {})
     {
-        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
+        FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = vitesse});
         Lit(0, [](FicheVoie& f) { return f.MinuteTerminee = 0; });
         static zr8::test::TempFolder medias;
         media = FaitMediaNumerote(medias.path() / (std::string("numeros_") + c.nom + c.extension),
                                   {LargeurNumeros, HauteurNumeros, 25, ImagesMedia}, c.ffmpeg, c.format);
         Minutes("CAM1", c.flux, minutes, media.flux);
         Voie(0, "CAM1", c.codec);
-        Lit(0, [](FicheVoie& f) {
-            f.LecturePause = 1;
+        Lit(0, [enPause](FicheVoie& f) {
+            f.LecturePause = enPause ? 1 : 0;
             return f.PasLecture = 40;
         });
+        Horloge(0).crochet_ = std::move(crochet);
         OutilsMagneto outils = Outils();
         const auto extrait = outils.Sorties.ExtraitImageMJPEG;
         outils.Sorties.ExtraitImageMJPEG = [this, extrait](AffichageMagneto& a, const uint8_t* d, int32_t n,
@@ -185,6 +187,54 @@ TEST_F(ImagePrecedente, AtAMinutesFirstPicturePreviousHolds)
         horloges.clear();
         std::lock_guard g(verrou);
         jpeg.clear();
+    }
+}
+
+// Playing at speed 16 (H.264: key pictures only, one in 25; MPEG-4: the pictures due) and paused
+// at each of the channel's waits from the 59th picture shown on, so also after the minute's last
+// key picture (picture 1,476) while the rest of the minute is still due: Next then shows the
+// picture after the one on screen, and the next one again, never the next key picture nor the
+// next minute, and the progress moves by one picture a step; after the last key picture the steps
+// go through the rest of the minute. (A pause once the minute's last picture was due finds the
+// minute played: those cases are left out.)
+TEST_F(ImagePrecedente, AfterAPauseAtSpeedSixteenNextShowsEveryPictureOfTheMinute)
+{
+    for (const Codec& c : Codecs()) {
+        if (c.codec == 1)
+            continue; // MJPEG has no key pictures: each picture is shown at every speed
+        SCOPED_TRACE(c.nom);
+        int apresDerniereCle = 0;
+        for (int attente = 0; attente < 24; ++attente) {
+            SCOPED_TRACE(attente);
+            std::atomic<int> attentes{0};
+            std::atomic<bool> enPause{false};
+            Lance(c, "F", 16.0, false, [&](int64_t) {
+                if (Horloge(0).NombreImages() >= 59 && !enPause && attentes++ == attente) {
+                    Lit(0, [](FicheVoie& f) { return f.LecturePause = 1; });
+                    enPause = true;
+                }
+            });
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return enPause.load(); }, AttentePasMs));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const bool jouee = Terminee(0);
+            const std::size_t vues = Vues();
+            const int montree = Derniere();
+            ASSERT_GE(montree, 0);
+            // H.264 after the minute's last key picture: 20 steps go on towards the minute's end (its
+            // last pictures, whole only once the next minute's bytes follow or held back by a
+            // reordering decoder, belong to the minute's end).
+            const bool fin = c.codec == 2 && vues >= 60;
+            apresDerniereCle += fin && !jouee;
+            const double avancement = Avancement();
+            for (int n = 1; !jouee && n <= (fin ? 20 : 3); ++n) {
+                ASSERT_EQ(Suivante(), (montree + n) % ImagesMedia) << "step " << n << " from " << montree;
+                EXPECT_NEAR(Avancement() - avancement, n * 100.0 / 1500, 1e-6) << "the progress by one picture a step";
+            }
+            canaux.clear();
+            horloges.clear();
+        }
+        if (c.codec == 2)
+            EXPECT_GE(apresDerniereCle, 1) << "a pause came after the minute's last key picture";
     }
 }
 

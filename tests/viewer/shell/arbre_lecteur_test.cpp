@@ -11,6 +11,7 @@
 #include "platform/bus/qt/bus_qt.h"
 #include "support/attente_qt.h"
 #include "support/fake_clock.h"
+#include "support/souris.h"
 #include "viewer/live/fichiers_bdd.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/liens_arbre.h"
@@ -132,6 +133,65 @@ TEST_F(ArbreLecteur_, AThumbnailDropSelectsTheCamerasNodeAgain)
     ASSERT_TRUE(attend([] { return std::string(TableVoies[0].NomCamera) == "C1"; })) << TableVoies[0].NomCamera;
     EXPECT_TRUE(attend([&] { return arbre->currentItem() == Noeud(1, 0); }));
     EXPECT_EQ(TableVoies[0].SonActif, TableVoies[0].SonAutorise);
+}
+
+// The operator's whole drag with the mouse: a button held on a camera node and carried over the
+// panes, released there; the thumbnail appears beside the tree, not under that pointer. Held by
+// its lower right corner, it is carried to just inside pane 4's upper left corner and released:
+// the camera lands in pane 4 (the thumbnail's centre lies over pane 1), and once the tree has
+// selected the camera again no thumbnail is left on screen.
+TEST_F(ArbreLecteur_, ADragLandsUnderThePointerAndLeavesNothingFloating)
+{
+    TLecteurPrincipale& f = Fenetre();
+    vignette = std::make_unique<TVignette>(bus.get(), &horloge);
+    zr8::bus::BusQt busQt(*bus);
+    f.ApplicationEvents1->Ecoute(busQt);
+    QObject::connect(&busQt, &zr8::bus::BusQt::messageRecu, vignette.get(),
+                     [v = vignette.get()](quint32 id, quint32 w, quint32 l) { v->ApplicationEvents1Message(id, w, l); });
+    vignette->FormCreate();
+    f.resize(1200, 760);
+    ASSERT_TRUE(montre(f));
+    Live().MosaiqueMemorisee = 2; // four panes, two by two
+    InitModeLive(f, 2, true);
+    ASSERT_EQ(NombreVoiesMosaique.load(), 4);
+    ASSERT_TRUE(attend([&] { return !vignette->isVisible(); }));
+    ArbreLecteur& a = *f.ArbreCameras;
+    QWidget* vue = a.Tree->viewport();
+    auto* panneau2 = f.findChild<QWidget*>("Panel2");
+    auto* panneau4 = f.findChild<QWidget*>("Panel4");
+    ASSERT_TRUE(panneau2 && panneau4);
+    const QPoint noeud = a.Tree->visualItemRect(Noeud(1, 0)).center();
+    appuie(*vue, noeud);
+    for (int pas = 1; pas <= 4; ++pas) // carried over pane 2, the button held
+        survole(*vue, vue->mapFromGlobal(panneau2->mapToGlobal(panneau2->rect().center())) * pas / 4 + noeud * (4 - pas) / 4);
+    relache(*vue, vue->mapFromGlobal(panneau2->mapToGlobal(panneau2->rect().center())));
+    ASSERT_TRUE(attend([&] { return vignette->isVisible(); }));
+    const QRect arbre(a.Tree->mapToGlobal(QPoint()), a.Tree->size());
+    EXPECT_TRUE(arbre.contains(vignette->pos()))
+        << "thumbnail at " << vignette->pos().x() << "," << vignette->pos().y();
+    for (int v = 0; v < 4; ++v)
+        EXPECT_STRNE(TableVoies[v].NomCamera, "C1") << "pane " << v + 1 << " before the drop";
+
+    QWidget& prise = *vignette->Image1;
+    const QPoint coin = prise.rect().bottomRight() - QPoint(2, 2);
+    appuie(prise, coin);
+    const QPoint cible = panneau4->mapToGlobal(QPoint(8, 8));
+    for (int pas = 1; pas <= 5; ++pas) {
+        const QPoint pointeur = prise.mapToGlobal(coin) + (cible - prise.mapToGlobal(coin)) / (6 - pas);
+        survole(prise, prise.mapFromGlobal(pointeur));
+    }
+    EXPECT_EQ(prise.mapToGlobal(coin), cible) << "the thumbnail follows the pointer";
+    relache(prise, prise.mapFromGlobal(cible));
+    EXPECT_FALSE(vignette->isVisible());
+    ASSERT_TRUE(attend([] { return std::string(TableVoies[3].NomCamera) == "C1"; })) << TableVoies[3].NomCamera;
+    for (int v = 0; v < 3; ++v)
+        EXPECT_STRNE(TableVoies[v].NomCamera, "C1") << "pane " << v + 1;
+    // The tree selects the camera again and activates it; no thumbnail comes back.
+    ASSERT_TRUE(attend([&] {
+        return a.Tree->currentItem() == Noeud(1, 0) && !a.TimerTree->isActive() && !a.TimerVignette->isActive();
+    }));
+    EXPECT_FALSE(vignette->isVisible());
+    EXPECT_EQ(Live().VignetteActive, 0);
 }
 
 TEST_F(ArbreLecteur_, ScreenPickedLoadsThePanesAndTheCycleSteps)

@@ -15,6 +15,7 @@
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/recordings/comparaison/d_comparer.h"
+#include "viewer/recordings/comparaison/joueur_comparaison.h"
 #include "viewer/shell/lecture/outils_lecture.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/signets.h"
@@ -144,13 +145,37 @@ TEST_F(OutilsLecture, ComparisonIsOpenExactlyWhileTheDialogShows)
 {
     EXPECT_EQ(ComparaisonOuverte, 0);
     int vu = -1;
-    BoutonComparerClick(f, [&vu](TDComparer&) { vu = ComparaisonOuverte; });
+    BoutonComparerClick(*f, [&vu](TDComparer&) { vu = ComparaisonOuverte; });
     EXPECT_EQ(vu, 1);
     EXPECT_EQ(ComparaisonOuverte, 0);
     ASSERT_TRUE(f->Horloge->Options.ComparaisonOuverte);
     ComparaisonOuverte = 1;
     EXPECT_TRUE(f->Horloge->Options.ComparaisonOuverte());
     ComparaisonOuverte = 0;
+}
+
+// The comparison's first player went to another day's 23:59: once closed, the date picker shows
+// that day, the hour bar its hour, and the next minute rolls over from that day.
+TEST_F(OutilsLecture, ClosingTheComparisonPutsThePickerAndTheHourBarOnItsMoment)
+{
+    using namespace std::chrono;
+    ControleMagneto& controle = f->Commandes->Controle();
+    controle.FixeJour(2026y / December / 16);
+    controle.ChoisitHeure(5, true, true);
+    BoutonComparerClick(*f, [](TDComparer&) {
+        ModifieJoueurComparaison(0, [](JoueurComparaison& j) {
+            j.DateTexte = "20-03-2025";
+            j.Heure = 23;
+            j.Minute = 59;
+            j.Seconde = 10;
+        });
+    });
+    EXPECT_EQ(f->Commandes->Date->date(), QDate(2025, 3, 20));
+    EXPECT_EQ(Moment(), "20-03-2025 23:59:10");
+    EXPECT_EQ(controle.Etat().HeureChoisie, 23);
+    controle.AvanceMinuteLecture();
+    EXPECT_EQ(Moment(), "21-03-2025 00:00:00");
+    EXPECT_EQ(f->Commandes->Date->date(), QDate(2025, 3, 21));
 }
 
 class AccesMagneto : public OutilsLecture {

@@ -142,8 +142,9 @@ TEST_F(Vignette_, EndMessageHidesTheWindow)
     EXPECT_EQ(Live().VignetteActive, 0);
 }
 
-// Dragged by 20, 30 from (100, 200): the drop names the window's centre, not the mouse.
-TEST_F(Vignette_, DropBroadcastsTheWindowCentre)
+// Held at (10, 10) and dragged by 20, 30 from (100, 200), then by 5, 5 more and released: the
+// drop names the pointer at the release, not the window's centre.
+TEST_F(Vignette_, DropBroadcastsThePointerAtTheRelease)
 {
     zr8::bus::Bus ecoute({}, options);
     const auto lache = ecoute.registerName("QuelvoZr8WM_LACHE_VIGNETTE");
@@ -157,16 +158,18 @@ TEST_F(Vignette_, DropBroadcastsTheWindowCentre)
     zr8::test::survole(*v.Image1, {30, 40});
     EXPECT_EQ(v.pos(), QPoint(120, 230));
     // The window followed the mouse: the pointer is over the point it was pressed on.
-    zr8::test::relache(*v.Image1, {10, 10});
+    const QPoint pointeur = v.Image1->mapToGlobal(QPoint(15, 15));
+    zr8::test::relache(*v.Image1, {15, 15});
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(Live().VignetteActive, 0);
+    EXPECT_EQ(v.GlisserVignette, 0);
     std::optional<zr8::bus::Message> recu;
     for (int i = 0; i < 1000 && !(recu = ecoute.take()); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(recu);
     EXPECT_EQ(recu->id, lache);
-    EXPECT_EQ(recu->wParam, 120u + 60u);
-    EXPECT_EQ(recu->lParam, 230u + 45u);
+    EXPECT_EQ(recu->wParam, static_cast<uint32_t>(pointeur.x()));
+    EXPECT_EQ(recu->lParam, static_cast<uint32_t>(pointeur.y()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <utility>
 
 #include "controls/minuterie.h"
 #include "platform/bus/bus.h"
@@ -170,6 +171,8 @@ void ArbreLecteur::TimerTreeTimer()
     TimerTree->stop();
     MemoriseNoeud(Tree->currentItem());
     ActivateTreeNode(NoeudCourant);
+    if (std::exchange(reselectionSansVignette_, false))
+        TimerVignette->stop();
 }
 
 void ArbreLecteur::MemoriseNoeud(QTreeWidgetItem* noeud)
@@ -198,8 +201,11 @@ QTreeWidgetItem* ArbreLecteur::Item(const std::optional<NoeudChoisi>& n) const
 
 void ArbreLecteur::ReselectionneNoeudMemorise()
 {
-    if (QTreeWidgetItem* noeud = noeudCamera_ ? Item(noeudCamera_) : Item(noeudEnregistreur_))
-        Tree->setCurrentItem(noeud);
+    QTreeWidgetItem* noeud = noeudCamera_ ? Item(noeudCamera_) : Item(noeudEnregistreur_);
+    if (!noeud || noeud == Tree->currentItem())
+        return;
+    reselectionSansVignette_ = true;
+    Tree->setCurrentItem(noeud);
 }
 
 void ArbreLecteur::TreeClick()
@@ -297,7 +303,11 @@ void ArbreLecteur::SelectionneRacineCameras()
 bool ArbreLecteur::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (evenement->type() == QEvent::MouseMove && objet == Tree->viewport()) {
+        // Only the pointer over the tree places the thumbnail: a button held on a node and
+        // moved over the panes would have it appear, and stay, over a pane.
         const QPoint souris = static_cast<QMouseEvent*>(evenement)->position().toPoint();
+        if (!Tree->viewport()->rect().contains(souris))
+            return QObject::eventFilter(objet, evenement);
         const QPoint point = Tree->viewport()->mapTo(&fenetre_, souris);
         Arbre().SourisArbreX = point.x();
         Arbre().SourisArbreY = point.y();

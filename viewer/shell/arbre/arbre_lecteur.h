@@ -49,7 +49,8 @@ public:
     // The sort boxes of the tree (cameras, recorders, zones), in multi-zone mode only.
     void FlagTriParCamClick(TriZones tri);
     // After a thumbnail drop: the camera node last activated selected again, else the recorder
-    // node last activated; nothing when neither is remembered.
+    // node last activated; nothing when neither is remembered. The node is activated again
+    // without showing the thumbnail: the camera was just placed, nothing is left floating.
     void ReselectionneNoeudMemorise();
 
     static NoeudChoisi Noeud(QTreeWidgetItem* noeud);
@@ -81,6 +82,8 @@ private:
 
     // The camera and recorder nodes last activated; none after the tree is filled again.
     std::optional<NoeudChoisi> noeudCamera_, noeudEnregistreur_;
+    // The next activation comes from ReselectionneNoeudMemorise: no thumbnail.
+    bool reselectionSansVignette_ = false;
     QMainWindow& fenetre_;
     ControlesLecteur& c_;
     zr8::bus::Bus* bus_;

@@ -17,6 +17,7 @@
 #include "viewer/recordings/controle_magneto.h"
 #include "viewer/recordings/comparaison/d_comparer.h"
 #include "viewer/shell/lecture/calendrier_magneto.h"
+#include "viewer/export/valeurs_film.h"
 #include "viewer/shell/lecture/photo_lecture.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/regles_outils_lecture.h"
@@ -105,12 +106,12 @@ void BoutonSignetMoinsClick(TLecteurPrincipale& f)
     ActiveBoutonsSignets(f, false);
 }
 
-void BoutonComparerClick(QWidget* owner, const std::function<void(TDComparer&)>& montre)
+void BoutonComparerClick(TLecteurPrincipale& f, const std::function<void(TDComparer&)>& montre)
 {
     ArreteLecture();
     ComparaisonOuverte = 1;
     {
-        TDComparer dialogue(owner);
+        TDComparer dialogue(&f);
         if (montre)
             montre(dialogue);
         else
@@ -118,6 +119,13 @@ void BoutonComparerClick(QWidget* owner, const std::function<void(TDComparer&)>&
     }
     ArreteLecture();
     ComparaisonOuverte = 0;
+    // The comparison wrote its first player's moment into the position: the picker shows its day
+    // (the 23:59 roll-over goes on from it) and the hour bar that day's hours.
+    if (const auto jour = DateDeTexte(PositionMagneto().DateMagneto); jour && f.Commandes) {
+        f.Commandes->Controle().FixeJour(*jour);
+        OublieJourneeChargee();
+        AfficheJourneeMagneto(false);
+    }
 }
 
 HeureLocale HeureLocaleCourante()
@@ -179,7 +187,7 @@ void LieOutilsLecture(TLecteurPrincipale& f)
     if (f.TitresCommandes)
         f.TitresCommandes->Options.SauvePhoto = [&f](const std::string& nom, bool) { SauvePhoto(f, nom, false); };
     if (f.BoutonComparer)
-        f.BoutonComparer->OnClick = [&f](QObject*) { BoutonComparerClick(&f); };
+        f.BoutonComparer->OnClick = [&f](QObject*) { BoutonComparerClick(f); };
     if (f.Souris)
         f.Souris->Options.AccesMagneto = [&f] { AccesMagnetoVoie(f); };
     if (f.Clavier)

@@ -16,9 +16,10 @@ void BoutonSignetPlusClick(TLecteurPrincipale& fenetre);
 void BoutonSignetSuivantClick(TLecteurPrincipale& fenetre);
 void BoutonSignetMoinsClick(TLecteurPrincipale& fenetre);
 
-// Stops playback, shows the comparison modally, stops playback again. `montre` shows the dialog
+// Stops playback, shows the comparison modally, stops playback again; the date picker and the
+// hour bar then follow the moment the comparison left in the position. `montre` shows the dialog
 // (exec() unless set; tests drive it).
-void BoutonComparerClick(QWidget* owner, const std::function<void(TDComparer&)>& montre = {});
+void BoutonComparerClick(TLecteurPrincipale& fenetre, const std::function<void(TDComparer&)>& montre = {});
 
 // Wall clock for "Accès magnéto": local hour and minute, and today's date (year, month, day).
 struct HeureLocale {
