@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "controls/qjv_bouton.h"
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "plates/apparence_plaques.h"
@@ -124,9 +125,10 @@ std::vector<int32_t> TRP_Detail::IdsCameras() const
 bool TRP_Detail::PlaqueSaisie()
 {
     Plaque->setText(Plaque->text().trimmed());
-    if (!Plaque->text().isEmpty())
+    if (!Plaque->text().isEmpty() && zr8::TexteEnregistrable(Plaque->text(), Label1->text()))
         return true;
-    BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
+    if (Plaque->text().isEmpty())
+        BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
     Plaque->setFocus();
     return false;
 }
