@@ -125,10 +125,12 @@ std::vector<int32_t> TRP_Detail::IdsCameras() const
 bool TRP_Detail::PlaqueSaisie()
 {
     Plaque->setText(Plaque->text().trimmed());
-    if (!Plaque->text().isEmpty() && zr8::TexteEnregistrable(Plaque->text(), Label1->text()))
-        return true;
     if (Plaque->text().isEmpty())
         BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
+    else if (const std::optional<char32_t> c = zr8::CaractereNonEnregistrable(Plaque->text()))
+        BoitePlaques(zr8::TexteCaractereRefuse(zr8::depuisQString(Label1->text()), *c));
+    else
+        return true;
     Plaque->setFocus();
     return false;
 }

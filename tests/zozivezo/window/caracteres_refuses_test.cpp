@@ -189,6 +189,9 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
                 Tables().ConfigModifiee = 0;
             }
         }
+        // The send writes every table back, whatever a page marked: a character that reached a
+        // table would reach its file.
+        Tables().ConfigModifiee = 1;
         f.MenuFichierEnvoiClick();
     }));
     EXPECT_GT(champsEssayes, 30u);
