@@ -15,7 +15,6 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <typeinfo>
 
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -74,6 +73,17 @@ std::vector<std::string> BoitesRefus(const zr8::test::ScriptedMessages& boites)
     return textes;
 }
 
+// "Fichier > Envoyer" of every table, whatever a page marked: what the tables hold reaches the
+// files (a table the load sorted or corrected is written so too).
+void EnvoieTout(zr8::test::ProgrammeDemo& demo, TFormReglage& f)
+{
+    Tables().ConfigModifiee = 1;
+    demo.Boites.answers = {zr8::ReponseOui};
+    f.MenuFichierEnvoiClick();
+    EXPECT_EQ(Tables().ConfigModifiee.load(), 0) << "the send ran";
+    demo.Boites.answers.clear();
+}
+
 struct Essai {
     bool modifiee = false; // the page counted the typed character as a change
     std::vector<std::string> boites;
@@ -110,6 +120,18 @@ CadreFiche* Ouvre(TFormReglage& f, const char* objet, const char* propriete)
     return nullptr;
 }
 
+// The first node of each object and property: the other cameras' nodes open the same pages.
+std::vector<int> PremiersNoeuds(const TFormReglage& f)
+{
+    std::vector<int> noeuds;
+    std::set<std::string> vus;
+    const std::vector<std::string>& lignes = f.Arbre->ListBoxTreeData.Lignes;
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        if (vus.insert(LitColonneTreeView(lignes[i], 1) + "/" + LitColonneTreeView(lignes[i], 3)).second)
+            noeuds.push_back(int(i));
+    return noeuds;
+}
+
 // Fields with the caption the page shows beside them.
 struct ChampNomme {
     const char *objet, *propriete, *champ, *legende;
@@ -137,10 +159,17 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
 {
     zr8::test::ProgrammeDemo demo;
     ASSERT_TRUE(demo.Ecrite());
-    const auto avant = ContenusDonnees(demo.Donnees());
+    std::map<std::string, std::string> avant, apres;
     std::vector<std::string> defauts;
     std::size_t champsEssayes = 0;
     EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        // Every page opened once first: a load may set a value of its own (a camera's H.264
+        // rate), which the baseline send writes.
+        const std::vector<int> noeuds = PremiersNoeuds(f);
+        for (int i : noeuds)
+            f.Arbre->SelectionneNoeud(i);
+        EnvoieTout(demo, f);
+        avant = ContenusDonnees(demo.Donnees());
         for (const ChampNomme& n : Champs) {
             CadreFiche* page = Ouvre(f, n.objet, n.propriete);
             ASSERT_NE(page, nullptr) << n.objet << " " << n.propriete;
@@ -159,8 +188,7 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
         // Every other editable text field of every page, one character each in turn.
         const ListeNoeuds& liste = f.Arbre->ListBoxTreeData;
         std::size_t tour = 0;
-        std::set<std::string> essayes;
-        for (int i = 0; i < int(liste.Lignes.size()); ++i) {
+        for (int i : noeuds) {
             const std::string noeud = zr8::cp1252ToUtf8(LitColonneTreeView(liste.Lignes[std::size_t(i)], 0));
             f.Arbre->SelectionneNoeud(i);
             auto* page = dynamic_cast<CadreFiche*>(f.Hote->FicheCourante());
@@ -168,8 +196,7 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
                 continue;
             Tables().ConfigModifiee = 0;
             for (QLineEdit* champ : page->findChildren<QLineEdit*>()) {
-                // The pages of the other cameras have the same fields.
-                if (!Editable(champ) || !essayes.insert(typeid(*page).name() + champ->objectName().toStdString()).second)
+                if (!Editable(champ))
                     continue;
                 const Caractere& c = Caracteres[tour++ % std::size(Caracteres)];
                 const Essai essai = EssaieCaractere(demo, *page, champ, c);
@@ -189,17 +216,14 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
                 Tables().ConfigModifiee = 0;
             }
         }
-        // The send writes every table back, whatever a page marked: a character that reached a
-        // table would reach its file.
-        Tables().ConfigModifiee = 1;
-        f.MenuFichierEnvoiClick();
+        EnvoieTout(demo, f);
+        apres = ContenusDonnees(demo.Donnees());
     }));
     EXPECT_GT(champsEssayes, 30u);
     std::string tout;
     for (const std::string& d : defauts)
         tout += d + "\n";
     EXPECT_TRUE(defauts.empty()) << defauts.size() << " faults:\n" << tout;
-    const auto apres = ContenusDonnees(demo.Donnees());
     for (const auto& [fichier, contenu] : avant)
         EXPECT_TRUE(apres.count(fichier) && apres.at(fichier) == contenu) << fichier << " changed";
 }
