@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "controls/qjv_bouton.h"
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "plates/apparence_plaques.h"
@@ -124,9 +125,12 @@ std::vector<int32_t> TRP_Detail::IdsCameras() const
 bool TRP_Detail::PlaqueSaisie()
 {
     Plaque->setText(Plaque->text().trimmed());
-    if (!Plaque->text().isEmpty())
+    if (Plaque->text().isEmpty())
+        BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
+    else if (const std::optional<char32_t> c = zr8::CaractereNonEnregistrable(Plaque->text()))
+        BoitePlaques(zr8::TexteCaractereRefuse(zr8::depuisQString(Label1->text()), *c));
+    else
         return true;
-    BoitePlaques(ansi("Veuillez saisir la plaque d'immatriculation"));
     Plaque->setFocus();
     return false;
 }

@@ -33,15 +33,17 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-char toByte(char32_t c)
+std::optional<char> byteOf(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
     for (int i = 0; i < 32; ++i)
         if (kHigh[i] == c)
             return char(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
+
+char toByte(char32_t c) { return byteOf(c).value_or('?'); }
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Returns U+FFFD for invalid input.
 char32_t decodeUtf8(std::string_view s, size_t& i)
@@ -77,6 +79,16 @@ std::string utf8ToCp1252(std::string_view utf8)
     for (size_t i = 0; i < utf8.size();)
         out += toByte(decodeUtf8(utf8, i));
     return out;
+}
+
+std::optional<char32_t> firstWithoutCp1252(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = decodeUtf8(utf8, i);
+        if (!byteOf(c))
+            return c;
+    }
+    return std::nullopt;
 }
 
 } // namespace zr8

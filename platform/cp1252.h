@@ -1,5 +1,6 @@
 #pragma once
 // Windows-1252 texts (records, files, datagrams) to and from UTF-8.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace zr8 {
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte become '?'; invalid UTF-8 bytes become '?'.
 std::string utf8ToCp1252(std::string_view utf8);
+// The first character of `utf8` that has no Windows-1252 byte (U+FFFD for an invalid sequence);
+// nothing when utf8ToCp1252 would keep every character.
+std::optional<char32_t> firstWithoutCp1252(std::string_view utf8);
 // A literal of the source (UTF-8) as the Windows-1252 text the programs keep: ansi("Début").
 inline std::string ansi(std::string_view utf8) { return utf8ToCp1252(utf8); }
 

@@ -12,6 +12,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "controls/tcolor.h"
+#include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/udp_socket.h"
 #include "plates/cameras_plaque.h"
@@ -217,6 +218,38 @@ TEST_F(FenetresPlaques, AnEmptyPlateIsRefusedAndTheEditorStaysOpen)
         dl.BoutonOKClick();
     });
     EXPECT_EQ(lignes(f.Liste), (std::vector<std::string>{"AB123", "ABCDEFGHIJKLMNOPQRST"}));
+}
+
+// A character the file cannot hold (a Polish letter, an ideogram, an emoji, a lone combining
+// accent) is refused with a box naming the field and the character, in both modes; the file keeps
+// its bytes.
+TEST_F(FenetresPlaques, ACharacterTheFileCannotHoldIsRefusedWithNothingWritten)
+{
+    d.EcritPlaques({RecordPlaque(1, "AB123", 1000)});
+    const std::string avant = d.Contenu();
+    TRP_Principale f(session);
+    selectionne(f, 1);
+    const std::function<void()> modes[] = {[&] { f.BoutonAjoutClick(); }, [&] { f.ModifiePlaqueSelectionnee(); }};
+    const std::pair<const char*, const char*> caracteres[] = {
+        {"Ł", "U+0141"}, {"東", "U+6771"}, {"😀", "U+1F600"}, {"\u0301", "U+0301"}};
+    for (const auto& ouvre : modes)
+        for (const auto& [caractere, code] : caracteres) {
+            boites.shown.clear();
+            bool resteOuvert = false;
+            dansEditeur(ouvre, [&](TRP_Detail& dl) {
+                dl.Plaque->setText(QString::fromUtf8(caractere) + "AB");
+                dl.BoutonOKClick();
+                resteOuvert = dl.isVisible();
+                dl.BoutonAnnulerClick();
+            });
+            EXPECT_TRUE(resteOuvert) << code;
+            ASSERT_EQ(boites.shown.size(), 1u) << code;
+            EXPECT_EQ(zr8::cp1252ToUtf8(derniereBoite()),
+                      std::string("« Plaque d'immatriculation » : le caractère ") + code +
+                          " ne peut pas être enregistré, les fichiers ne gardent que les caractères d'Europe de "
+                          "l'Ouest. Rien n'est enregistré.");
+            EXPECT_EQ(d.Contenu(), avant) << code;
+        }
 }
 
 TEST_F(FenetresPlaques, NewPlateIsRefusedOnceTheFileHoldsTheTableCapacityButAChangeIsNot)

@@ -27,6 +27,22 @@ TEST(Cp1252, EveryByteRoundTrips)
     EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
 }
 
+// The first character the converter would turn into "?": every byte's character passes, "?"
+// itself included; a letter, an ideogram, an emoji, a lone combining accent or a broken sequence
+// is found, after what passes.
+TEST(Cp1252, FirstCharacterWithoutAByte)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(firstWithoutCp1252(cp1252ToUtf8(all)), std::nullopt);
+    EXPECT_EQ(firstWithoutCp1252("Caméra ? € Œ"), std::nullopt);
+    const std::pair<const char*, char32_t> cas[] = {{"ÓŁódź", U'Ł'},  {"CAM 東京", U'東'}, {"ok😀", U'\U0001F600'},
+                                                    {"e\u0301", U'\u0301'}, {"ab\xC3", U'\uFFFD'}};
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(firstWithoutCp1252(texte), std::optional<char32_t>(attendu)) << texte;
+}
+
 TEST(CaseFold, FoldsWindows1252Capitals)
 {
     EXPECT_TRUE(equalsNoCase(ansi("ENTRÉE"), ansi("entrée")));

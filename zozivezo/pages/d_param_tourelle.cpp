@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "controls/shell/saisies_cp1252.h"
 #include "controls/bouton_dialogue.h"
 #include "controls/qjv_bouton.h"
 #include "controls/saisie_port.h"
@@ -75,6 +76,9 @@ void TDParamTourelle::FormCreate()
 
 void TDParamTourelle::ButtonOkClick()
 {
+    // The values reach the camera record at the page's save: what it could not hold is refused here.
+    if (!zr8::SaisiesEnregistrables(*this, windowTitle()))
+        return;
     parametres_.Modifie = 1;
     parametres_.Adresse = texte(EditAdresseIp, LongueurAdresse);
     parametres_.Login = texte(EditUser, LongueurTexte);

@@ -10,6 +10,7 @@
 
 #include "controls/defilement_prevu.h"
 #include "controls/qjv_bouton.h"
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/boite_message.h"
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "zozivezo/pages/frame/panneau_titre.h"
@@ -200,7 +201,7 @@ bool CadreFiche::ValideDonnees(bool demande)
 {
     if (!DonneesModifiees)
         return true;
-    if (!VerifieSaisie())
+    if (!zr8::SaisiesEnregistrables(*this, LabelForm->text()) || !VerifieSaisie())
         return false;
     if (demande && !DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrement"))) {
         DonneesModifiees = false;

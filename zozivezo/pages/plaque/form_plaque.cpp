@@ -1,6 +1,5 @@
 #include "zozivezo/pages/plaque/form_plaque.h"
 
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/boite_message.h"
@@ -82,28 +81,26 @@ void TFormPlaque::ChargePage(const uint8_t* enregistrement)
 {
     const ParametresPlaque& p = plaque(enregistrement);
     cameras_->PrepareGrilleCameras();
-    EditWiegand->setText(QString::number(p.NumeroWiegand()));
+    numeroPropose_ = p.NumeroWiegand() == 0 ? ProchainNumeroWiegand() : 0;
+    EditWiegand->setText(QString::number(numeroAttendu(p)));
     cameras_->Charge(p.ListeCameras());
 }
 
 bool TFormPlaque::PageModifiee(const uint8_t* enregistrement) const
 {
     const ParametresPlaque& p = plaque(enregistrement);
-    return numeroAffiche() != std::optional(p.NumeroWiegand()) || cameras_->Modifiee(p.ListeCameras());
+    return numeroAffiche() != std::optional(numeroAttendu(p)) || cameras_->Modifiee(p.ListeCameras());
+}
+
+uint32_t TFormPlaque::numeroAttendu(const ParametresPlaque& p) const
+{
+    return p.NumeroWiegand() != 0 ? p.NumeroWiegand() : numeroPropose_;
 }
 
 void TFormPlaque::EcritPage(uint8_t* enregistrement)
 {
     ParametresPlaque& p = plaque(enregistrement);
-    uint32_t numero = numeroAffiche().value_or(p.NumeroWiegand());
-    // A plate without a number (0) gets the next free one when it is saved, and shows it; the
-    // frame checks the page for changes once the whole record is written.
-    if (numero == 0) {
-        numero = ProchainNumeroWiegand();
-        const QSignalBlocker bloque(EditWiegand);
-        EditWiegand->setText(QString::number(numero));
-    }
-    p.FixeNumeroWiegand(numero);
+    p.FixeNumeroWiegand(numeroAffiche().value_or(numeroAttendu(p)));
     cameras_->Ecrit(p.ListeCameras());
 }
 

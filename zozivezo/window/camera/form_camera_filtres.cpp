@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "libs/store/etat_programme.h"
 #include "zozivezo/window/camera/filtres_camera.h"
@@ -71,6 +72,13 @@ bool TFormCamera::EditLibelleKeyPress(QKeyEvent& touche)
 
 void TFormCamera::EditLibelleChange()
 {
+    // A character the files cannot hold would become "?", then a blank: it is refused instead,
+    // and the label goes back to what it was.
+    if (PanelFenetreSaisie->isEnabledTo(this) && !zr8::TexteEnregistrable(EditLibelle->text(), LabelLibelle->text())) {
+        remplaceTexte(EditLibelle, zr8::versQString(LibellePrecedent));
+        VerifieModifications();
+        return;
+    }
     if (PanelFenetreSaisie->isEnabledTo(this)) {
         const LibelleFiltre filtre = FiltreLibelle(zr8::depuisQString(EditLibelle->text().toUpper()));
         if (filtre.caracteresRemplaces && SonAvertissement)

@@ -3,6 +3,7 @@
 // changed storage folder or compression.
 #include <cstdlib>
 
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
 #include "platform/boite_message.h"
@@ -104,6 +105,8 @@ bool TFormCamera::questionsEnregistrement()
 
 bool TFormCamera::VerifieCamera()
 {
+    if (!zr8::SaisiesEnregistrables(*this, LabelForm->text()))
+        return false;
     if (!zr8::PortsAdmis({zr8::portSaisi(SpinHttpPort, LabelHttpPort->text()),
                           zr8::portSaisi(SpinRtspPort, LabelRtspPort->text()),
                           zr8::portSaisi(SpinRtspPortUnicast, LabelRtspPortUnicast->text()),

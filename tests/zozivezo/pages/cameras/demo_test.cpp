@@ -1,5 +1,5 @@
 // The settings program on the demo configuration, as a new user would try it: the register's
-// label and cameras changed, Ok; a camera added to the demo plate, Ok, "Emettre"; then Fichier >
+// label and cameras changed, Ok; a camera added to the demo plate, "Emettre", Ok; then Fichier >
 // Envoyer. The register and plate files change by exactly those bytes, and the plate's Wiegand
 // number reaches a UDP socket on loopback from CAM1's target.
 #include <QTimer>
@@ -100,9 +100,9 @@ TEST(PagesCamerasDemo, RegisterAndPlateEditsReachTheFilesAndTheWiegandTarget)
         EXPECT_EQ(camera.AdresseWiegand(), "127.0.0.1");
         EXPECT_EQ(camera.PortWiegand(), PortWiegandDemo);
         camera.FixePortWiegand(cible.localPort()); // a free port here; only the cameras file shows it
-        // The plate gets its number at its first save, then sends it.
-        pagePlaque->ButtonOkClick();
+        // The plate shows its proposed number from its load: "Emettre" sends it, Ok stores it.
         pagePlaque->BoutonEmettreClick();
+        pagePlaque->ButtonOkClick();
         f->MenuFichierEnvoiClick();
         pages = true;
         f->close();
@@ -121,6 +121,6 @@ TEST(PagesCamerasDemo, RegisterAndPlateEditsReachTheFilesAndTheWiegandTarget)
     EXPECT_EQ(lit(caisses), caisse);
     PoseEntier(plaque, 29, 2);
     PoseEntier(plaque, 37, 4);
-    PoseEntier(plaque, 73, 1000); // the next free number, given at the save
+    PoseEntier(plaque, 73, 1000); // the number shown and sent, stored by the save
     EXPECT_EQ(lit(plaques), plaque);
 }

@@ -1,6 +1,7 @@
 // The known plate page over a few plates and cameras, offscreen, with scripted boxes and a
-// scripted camera picker: the proposed Wiegand number, the save check, the camera limit, the
-// re-sort after a rename, a golden round trip, and "Emettre" to a real UDP socket on loopback.
+// scripted camera picker: the proposed Wiegand number, shown and sent before the first save, the
+// save check, the camera limit, the re-sort after a rename, a golden round trip, and "Emettre" to
+// a real UDP socket on loopback.
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -57,17 +58,20 @@ protected:
     TFormPlaque* page = nullptr;
 };
 
-TEST_F(PagePlaque, APlateWithoutNumberShowsItUnchangedAndGetsTheNextFreeOneWhenSaved)
+TEST_F(PagePlaque, APlateWithoutNumberShowsTheProposedOneFromItsLoadAndSavesIt)
 {
     Ouvre(3);
-    EXPECT_EQ(page->EditWiegand->text(), "0") << "the page shows what the record holds";
+    EXPECT_EQ(page->EditWiegand->text(), "66537") << "66536 would send the code of 1000";
     EXPECT_TRUE(page->EditWiegand->isReadOnly());
-    EXPECT_FALSE(page->DonneesModifiees);
+    EXPECT_FALSE(page->DonneesModifiees) << "opening the plate changes nothing";
     EXPECT_FALSE(page->ButtonOk->isVisible());
+    EXPECT_TRUE(page->ValideDonnees(true));
+    EXPECT_TRUE(messages.shown.empty()) << "leaving it untouched asks nothing";
+    EXPECT_EQ(P(3).NumeroWiegand(), 0u) << "and stores nothing";
     page->EditLibelle->setText("CC-301-CC");
     page->ButtonOkClick();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(P(3).NumeroWiegand(), 66537u) << "66536 would send the code of 1000";
+    EXPECT_EQ(P(3).NumeroWiegand(), 66537u) << "the number shown is the one saved";
     EXPECT_EQ(page->EditWiegand->text(), "66537");
     EXPECT_FALSE(page->DonneesModifiees);
 
@@ -75,9 +79,32 @@ TEST_F(PagePlaque, APlateWithoutNumberShowsItUnchangedAndGetsTheNextFreeOneWhenS
         P(id).FixeNumeroWiegand(id == 1 ? 0 : 999);
     PosePlaque(2, 3, "CC-300-CC", 0, {});
     Ouvre(3);
+    EXPECT_EQ(page->EditWiegand->text(), "1000");
     page->EditLibelle->setText("CC-302-CC");
     page->ButtonOkClick();
     EXPECT_EQ(P(3).NumeroWiegand(), 1000u);
+}
+
+TEST_F(PagePlaque, EmettreBeforeTheFirstSaveSendsTheNumberShown)
+{
+    UdpSocket recepteur;
+    ASSERT_TRUE(recepteur.open());
+    ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    Tables().ParametresCameras[0].FixeAdresseWiegand("127.0.0.1");
+    Tables().ParametresCameras[0].FixePortWiegand(recepteur.localPort());
+    FixeCameras(P(3), {10});
+    Ouvre(3);
+    ASSERT_EQ(page->EditWiegand->text(), "66537");
+    page->BoutonEmettreClick();
+    uint8_t recu[16] = {};
+    ASSERT_EQ(recepteur.receive(recu, sizeof recu, 5000), 5);
+    // 66537 travels as its low 16 bits, 1001: never the 0 the record still holds.
+    EXPECT_EQ(std::vector<uint8_t>(recu, recu + 5), (std::vector<uint8_t>{0x23, 0x08, 0x03, 0xE9, 0x24}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Texte(0), "CAM1: émis");
+    page->EditLibelle->setText("CC-303-CC");
+    page->ButtonOkClick();
+    EXPECT_EQ(P(3).NumeroWiegand(), 66537u) << "the number sent is the one the save stores";
 }
 
 TEST_F(PagePlaque, StoredNumbersShowAsUnsignedAndLeaveThePageUnchanged)

@@ -133,14 +133,22 @@ TEST_F(CadreFicheTest, OkWritesTheBoundFieldsOnlyAndRunsTheHostHook)
     page->EditLibelle->setText("Entr\u00e9e \u0105"); // "é" is in Windows-1252, "ą" is not
     page->CheckOuverture->setChecked(false);
     page->ButtonOkClick();
+    ASSERT_EQ(messages.shown.size(), 1u) << "a character the record cannot hold is refused";
+    EXPECT_EQ(messages.shown[0].numeroMessage, 115);
+    EXPECT_NE(messages.shown[0].texte.find(" U+0105 "), std::string::npos) << messages.shown[0].texte;
+    EXPECT_EQ(Octets(Tables().ParametresCaisses[0]), avant);
+    EXPECT_EQ(Tables().ConfigModifiee, 0);
+    EXPECT_EQ(ficheValidee, 0);
 
+    page->EditLibelle->setText("Entr\u00e9e");
+    page->ButtonOkClick();
     const ParametresCaisse& c = Tables().ParametresCaisses[0];
-    EXPECT_EQ(c.Libelle(), "Entr\xE9" "e ?");
+    EXPECT_EQ(c.Libelle(), "Entr\xE9" "e");
     EXPECT_EQ(c.OuvertureAuto(), 0);
     EXPECT_EQ(Tables().ConfigModifiee, 1);
     EXPECT_EQ(ficheValidee, 1);
     EXPECT_EQ(timerArbre, 0) << "the register code did not change";
-    EXPECT_TRUE(BoutonsCaches()) << "the written text now equals the control's, the ? aside";
+    EXPECT_TRUE(BoutonsCaches()) << "the written text now equals the control's";
     const std::string apres = Octets(c);
     for (std::size_t i = 0; i < apres.size(); ++i)
         if ((i < 8 || i >= 8 + 10) && i != 121) {

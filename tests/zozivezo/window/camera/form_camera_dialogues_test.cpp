@@ -162,6 +162,21 @@ TEST(DialogueTourelle, AFortyCharacterAddressIsKeptWholeAndA41stIsCut)
     EXPECT_EQ(bloc.Modifie, 1);
 }
 
+TEST(DialogueTourelle, ACharacterTheRecordCannotHoldIsRefusedAndTheDialogStaysOpen)
+{
+    guiApp();
+    ScriptedMessages boites;
+    ParametresTourelleCamera bloc{"", 0, "", "", 1};
+    TDParamTourelle dialogue(nullptr, bloc);
+    dialogue.EditUser->setText(QString::fromUtf8("Łukasz"));
+    dialogue.ButtonOkClick();
+    EXPECT_EQ(bloc.Modifie, 0) << "nothing reaches the page";
+    EXPECT_EQ(bloc.Login, "");
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].numeroMessage, 115);
+    EXPECT_EQ(boites.shown[0].texte.rfind(ansi("« Login » : le caractère U+0141 "), 0), 0u) << boites.shown[0].texte;
+}
+
 TEST_F(DialoguesPageCamera, TheAudioMessagePickerListsTheSoundsBesideTheWindowAndFillsTheEdit)
 {
     const fs::path sons = Etat().Dossiers.RepMessages;
