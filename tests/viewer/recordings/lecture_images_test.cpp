@@ -30,7 +30,7 @@ public:
     PanneauHorodate(TQJDirectX2& panneau, zr8::Clock& horloge) : panneau_(panneau), horloge_(horloge) {}
     bool SurPanneau() override { return devant.load(); }
     void Montre(bool panneau) override { devant = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override
     {
         {
             std::lock_guard garde(verrou);
