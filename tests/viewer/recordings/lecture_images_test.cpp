@@ -4,6 +4,8 @@
 // panel, key pictures only from speed 2, every picture pushed on the minute's schedule.
 #include <QApplication>
 #include <QScrollArea>
+#include <atomic>
+#include <cstdio>
 
 #include "canal_magneto_fixture.h"
 #include "media_numerote.h"
@@ -15,6 +17,7 @@
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
 #include "viewer/recordings/canal/envoi_panneau_magneto.h"
+#include "viewer/recordings/canal/image_jpeg_magneto.h"
 #include "viewer/recordings/canal/remise_image_magneto.h"
 #include "viewer/recordings/canal/synchro_magneto.h"
 #include "viewer/shell/voies/afficheur_groupes.h"
@@ -204,6 +207,33 @@ TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKe
     EXPECT_EQ(QSize(l, h), QSize(recorder_test::Largeur, recorder_test::Hauteur)) << "the panel decodes them";
     canaux.clear();
     EXPECT_NE(Trace(1).find("DX : Connexion => 1"), std::string::npos);
+}
+
+// A pane whose camera changes while its channel still plays the camera before's minute (as when
+// an assignment comes before the channel ends its turn): the channel goes on handing that
+// minute's pictures over, and none is painted under the new camera.
+TEST_F(LectureImages, AfterACameraChangeNoPictureOfTheMinuteBeforeIsPainted)
+{
+    MinutesMjpeg("CAM2");
+    Voie(0, "CAM2", 1);
+    OutilsMagneto outils = Outils();
+    std::atomic<int> remises{0};
+    outils.Sorties.ExtraitImageMJPEG = [&remises](AffichageMagneto& a, const uint8_t* d, int32_t n, int32_t* c,
+                                                  int32_t* h, int32_t* l, bool u) {
+        const int r = ExtraitImageMJPEG(a, d, n, c, h, l, u);
+        remises += r == 0;
+        return r;
+    };
+    const int avant = PeinturesRemises();
+    Demarre(0, std::move(outils));
+    ASSERT_TRUE(Attends([&] { return PeinturesRemises() >= avant + 3; }));
+    Lit(0, [](FicheVoie& f) { return std::snprintf(f.NomCamera, sizeof f.NomCamera, "CAM9"); });
+    const int peintes = PeinturesRemises();
+    const int remisesAvant = remises.load();
+    ASSERT_TRUE(Attends([&] { return remises.load() >= remisesAvant + 10; }))
+        << "the channel still hands the minute's pictures over";
+    QApplication::processEvents();
+    EXPECT_EQ(PeinturesRemises(), peintes) << "pictures of the camera before painted under the new one";
 }
 
 // A whole minute of 1,500 pictures (a key picture every 25) on the panel: every picture at
