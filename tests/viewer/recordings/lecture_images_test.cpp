@@ -16,6 +16,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/recordings/canal/envoi_panneau_magneto.h"
 #include "viewer/recordings/canal/image_jpeg_magneto.h"
 #include "viewer/recordings/canal/remise_image_magneto.h"
@@ -234,6 +235,29 @@ TEST_F(LectureImages, AfterACameraChangeNoPictureOfTheMinuteBeforeIsPainted)
         << "the channel still hands the minute's pictures over";
     QApplication::processEvents();
     EXPECT_EQ(PeinturesRemises(), peintes) << "pictures of the camera before painted under the new one";
+}
+
+// On the H.264 picture route each picture handed to the overlay carries the camera of the minute
+// it comes from, which the paint compares with the pane's camera: after a change of camera the
+// minute's pictures still carry the camera before, never the pane's new one.
+TEST_F(LectureImages, PicturesHandedToTheOverlayCarryTheCameraOfTheirMinute)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 0;
+    Voie(0, "CAM1", 2);
+    const uint64_t cam1 = Lit(0, [](FicheVoie& f) { return SourceVoie(f); });
+    Demarre(0);
+    ASSERT_TRUE(Attends([&] { return Horloge(0).NombreImages() >= 3; }));
+    const uint64_t cam9 = Lit(0, [](FicheVoie& f) {
+        std::snprintf(f.NomCamera, sizeof f.NomCamera, "CAM9");
+        return SourceVoie(f);
+    });
+    const std::size_t n = Horloge(0).NombreImages();
+    ASSERT_TRUE(Attends([&] { return Horloge(0).NombreImages() >= n + 5; }));
+    canaux.clear();
+    ASSERT_NE(cam1, cam9);
+    for (const ImageVue& vue : Horloge(0).Images())
+        EXPECT_EQ(vue.source, cam1) << "picture " << vue.numero;
 }
 
 // A whole minute of 1,500 pictures (a key picture every 25) on the panel: every picture at
