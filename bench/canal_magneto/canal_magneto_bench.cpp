@@ -124,7 +124,7 @@ public:
     }
     bool SurPanneau() override { return devant_.load(); }
     void Montre(bool panneau) override { devant_ = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override
     {
         panneau_.SetPointeur(image, &taille);
         horloge_.Poussee();

@@ -66,6 +66,9 @@ void AfficheLogoVoie(int voie)
         return;
     surfaces->MontrePanneau(s, false);
     surfaces->MontreImage(s, true);
+    // The panel is no longer the pane's surface: a decode or playback channel that draws on it
+    // switches the pane back to it (a new graph, showing nothing of the camera before).
+    surfaces->PoseTag(s, 0);
     surfaces->CacheFenetresVoie(voie);
     const EtatVisualisateur& etat = Visu();
     const std::filesystem::path logo =

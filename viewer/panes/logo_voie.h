@@ -22,8 +22,8 @@ std::vector<uint8_t> ImageNoire();
 // The pane draws on its video panel: H.264 not sent as JPEG pictures, with the DirectX option.
 bool VoieSurPanneau(const FicheVoie& voie, bool modeDirectX);
 
-// Pane `voie` 0..15 back on its picture, its event windows hidden, the logo on it; a pane that
-// draws on its panel keeps it when there is no logo file.
+// Pane `voie` 0..15 back on its picture (the panel hidden, its tag 0), its event windows hidden,
+// the logo on it; a pane that draws on its panel keeps it when there is no logo file.
 void AfficheLogoVoie(int voie);
 // On a slow link in live mode: an earlier pane shows the same camera of the same recorder.
 bool CameraDejaAffichee(int voie);

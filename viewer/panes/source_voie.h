@@ -11,3 +11,11 @@ struct FicheVoie;
 
 // Never 0. The caller holds the pane's lock (or the pane is idle).
 uint64_t SourceVoie(const FicheVoie& v);
+
+// A picture of camera `source`, taken for pane record `voie` 0..15, may be shown on display slot
+// `emplacement`: the pane still shows that camera on that slot. A picture of no camera (source
+// 0) always may. False when the pane's lock cannot be had. Any thread; takes the pane's lock.
+bool ImageDeLaVoie(int voie, int emplacement, uint64_t source);
+// The same for a picture on display slot `emplacement` whose pane is not known: some pane record
+// 0..15 shows camera `source` on that slot.
+bool ImageDeLEmplacement(int emplacement, uint64_t source);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "viewer/panes/panneau/surfaces_voies.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_ecran.h"
@@ -114,9 +115,12 @@ void AfficheIconesTitres()
             libelle = LibelleSourceVoie(v, types);
             lienAuto = LienOuvertureAuto(v, types);
         });
+        const int s = i + 1;
+        // The titles name the cameras now shown: no picture of a camera before stays under them.
+        if (SurfacesVoies* surfaces = Surfaces())
+            surfaces->OublieImagesPerimees(s);
         if (!surface)
             continue;
-        const int s = i + 1;
         surface->MontreControle(s, "Rec", false);
         surface->MontreControle(s, "NoRec", live);
         surface->MontreControle(s, "Photo", true);

@@ -12,6 +12,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/graphes_directx.h"
 #include "viewer/panes/logo_voie.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/recordings/canal/envoi_panneau_magneto.h"
@@ -139,6 +140,7 @@ void TH_MagnetoADSLReduit::JoueMinute()
     int32_t port = 0;
     SousVerrouReduit(Voie, [&](FicheVoie& f) {
         camera = f.NomCamera;
+        affichage_.Source = SourceVoie(f);
         if (Visu().Mots.ModeMultiSites != 0) {
             adresse = f.AdresseEnregistreur;
             port = f.PortEnregistreur;
@@ -284,7 +286,7 @@ void TH_MagnetoADSLReduit::MontreImageVoie(int32_t debut, int32_t fin)
     }
     affichage_.ImageJpeg = std::move(*image);
     if (LieAffichage(affichage_, outils_.Fenetres) == 0) {
-        affichage_.OrigineJpeg = OrigineImage::DepuisJpeg(Flux.get() + debut, fin - debut);
+        affichage_.OrigineJpeg = OrigineImage::DepuisJpeg(Flux.get() + debut, fin - debut, affichage_.Source);
         AfficheImageGDI(affichage_);
     }
 }

@@ -14,6 +14,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/graphes_directx.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/panes/voies_mosaique.h"
@@ -309,6 +310,7 @@ ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
         camera.adresse = f.AdresseEnregistreur;
         camera.port = f.PortEnregistreur;
         passe.sequenceSeule = f.EnregistreEnMpeg4 != 0;
+        affichage_.Source = SourceVoie(f);
     });
     passe.codec = camera.codec;
     passe.routeImage = RouteImage(camera.codec);
@@ -928,7 +930,7 @@ void ThMagnetoVoie::Remet(Passe& passe)
 OrigineImage ThMagnetoVoie::OrigineDecodeur(int32_t codec) const
 {
     const auto genre = codec == CodecMpeg4 ? OrigineImage::Genre::Mpeg4 : OrigineImage::Genre::H264;
-    return OrigineImage::DepuisDecodeur(genre, NumeroDecodeurMagneto(Voie));
+    return OrigineImage::DepuisDecodeur(genre, NumeroDecodeurMagneto(Voie), affichage_.Source);
 }
 
 // Whether the picture about to be decoded is handed to the pane: always for a single picture,

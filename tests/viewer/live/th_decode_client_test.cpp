@@ -578,7 +578,7 @@ class PanneauEnregistre final : public SortiePanneau {
 public:
     bool SurPanneau() override { return tag.load(); }
     void Montre(bool) override {}
-    void Pousse(const uint8_t*, int32_t taille) override
+    void Pousse(const uint8_t*, int32_t taille, uint64_t) override
     {
         std::lock_guard<std::mutex> g(verrou);
         tailles.push_back(taille);

@@ -34,10 +34,10 @@ Images Decoupe(const std::filesystem::path& flux)
     return images;
 }
 
-void Pousse(TQJDirectX2& panneau, const Octets& image)
+void Pousse(TQJDirectX2& panneau, const Octets& image, uint64_t source = 0)
 {
     const auto longueur = static_cast<int32_t>(image.size());
-    panneau.SetPointeur(image.data(), &longueur);
+    panneau.SetPointeur(image.data(), &longueur, source);
 }
 
 QImage Ecran(TQJDirectX2& panneau)
@@ -173,6 +173,39 @@ TEST_F(PanneauVideo, PushedStreamsEndOnScreenAsFfmpegDecodesThem)
         ASSERT_EQ(trames.size(), 12 * trame);
         EXPECT_GT(PsnrEcran(Ecran(panneau), trames.data() + 11 * trame), 35.0);
     }
+}
+
+// Each picture keeps the camera it was pushed for: once the window shows another camera on the
+// panel, the picture is no longer painted, and after Revalide it is gone for good; a graph built
+// again shows nothing of the pictures before its own; a blank picture (no camera) always shows.
+TEST_F(PanneauVideo, APictureOfACameraNoLongerShownIsNeverPaintedAgain)
+{
+    const Images images = Decoupe(Chemin(FluxMJPG.nom));
+    ASSERT_GE(images.size(), 2u);
+    uint64_t montree = 7;
+    panneau.SourceValide = [&montree](uint64_t source) { return source == montree; };
+    Demarre(ModeMJPG);
+    Pousse(panneau, images[0], 7);
+    EXPECT_FALSE(EstNoir(Ecran(panneau))) << "the camera shown";
+    montree = 8;
+    EXPECT_TRUE(EstNoir(Ecran(panneau))) << "the pane changed camera";
+    montree = 7;
+    EXPECT_FALSE(EstNoir(Ecran(panneau))) << "nothing dropped without Revalide";
+    montree = 8;
+    panneau.Revalide();
+    montree = 7;
+    EXPECT_TRUE(EstNoir(Ecran(panneau))) << "dropped by Revalide";
+
+    Pousse(panneau, images[1], 7);
+    EXPECT_FALSE(EstNoir(Ecran(panneau)));
+    panneau.Stop();
+    ASSERT_TRUE(panneau.ConstruitGraph(ModeMJPG));
+    panneau.Play();
+    EXPECT_TRUE(EstNoir(Ecran(panneau))) << "a new graph before its first picture";
+
+    montree = 8;
+    Pousse(panneau, images[1], 0);
+    EXPECT_FALSE(EstNoir(Ecran(panneau))) << "a picture of no camera";
 }
 
 // An odd width is converted one pixel narrower (the fast conversion path): the picture is the

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "controls/qj_panel.h"
@@ -21,6 +22,7 @@
 #include "viewer/base/droits_visu.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/entree_visu.h"
+#include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_mosaique.h"
@@ -133,6 +135,12 @@ void Visu::AvecDispatcheur()
     fs::create_symlink(fs::path(ZR8_TEST_BIN_DIR) / "zr8_dis", p_.Racine() / "zr8_dis");
 }
 
+void Visu::AvecDirectX()
+{
+    std::ofstream option(p_.Racine() / "zr8_directx.ini", std::ios::binary);
+    option << "1\r\n";
+}
+
 int Visu::Lance(const std::function<void()>& journee)
 {
     int argc = 1;
@@ -234,6 +242,52 @@ bool Visu::LectureQuatreVoies()
 bool Visu::ModeLive() { return Lecteur().ModeLive != 0; }
 
 int Visu::VoiesMosaique() { return NombreVoiesMosaique.load(); }
+
+namespace {
+
+TQJDirectX2* PanneauVideo(int s)
+{
+    QWidget* f = FenetreVisible();
+    return f ? f->findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(s)) : nullptr;
+}
+
+// A few pixels of a painted picture: recorded pictures that all differ give different values.
+QString Empreinte(const QImage& image)
+{
+    QString e;
+    for (int k = 1; k <= 7; ++k)
+        e += QString::number(image.pixel(image.width() * k / 8, image.height() * k / 8), 16);
+    return e;
+}
+
+} // namespace
+
+PeinturesPanneau::PeinturesPanneau(zr8::test::Parcours& p) : p_(p)
+{
+    p_.SurProgramme([this] {
+        if (TQJDirectX2* panneau = PanneauVideo(1))
+            panneau->Peinte = [this](const QImage& image) { empreintes_.insert(Empreinte(image)); };
+    });
+}
+
+PeinturesPanneau::~PeinturesPanneau()
+{
+    p_.SurProgramme([] {
+        if (TQJDirectX2* panneau = PanneauVideo(1))
+            panneau->Peinte = nullptr;
+    });
+}
+
+bool PeinturesPanneau::Montre(int nombre, const std::string& quoi)
+{
+    p_.SurProgramme([this] { empreintes_.clear(); });
+    return p_.Attend(
+        [this, nombre] {
+            TQJDirectX2* panneau = PanneauVideo(1);
+            return panneau && panneau->isVisible() && static_cast<int>(empreintes_.size()) >= nombre;
+        },
+        quoi, 30000);
+}
 
 TQJPanel* Panneau(zr8::test::Parcours& p, const char* legende)
 {

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     // The viewer finds the dispatcher beside it and starts it, as when installed.
     void AvecDispatcheur();
+    // The viewer's DirectX option on, as the demo's ZR8_DEMO_DIRECTX=1 sets it.
+    void AvecDirectX();
     // Runs the viewer; `journee` gets it once its main window shows and its start has ended. At the
     // journey's end the window closes without a question, unless the journey ended the viewer.
     int Lance(const std::function<void()>& journee);
@@ -64,6 +67,21 @@ private:
     zr8::test::Parcours p_;
     QSize cameras_;
     bool pret_ = false;
+};
+
+// What pane 1's video panel paints (the DirectX option), collected on the viewer's thread while
+// this lives.
+class PeinturesPanneau {
+public:
+    explicit PeinturesPanneau(zr8::test::Parcours& p);
+    ~PeinturesPanneau();
+    // Within the wait, the panel shown over the pane and `nombre` different pictures painted on
+    // it since the call (from the journey).
+    bool Montre(int nombre, const std::string& quoi);
+
+private:
+    zr8::test::Parcours& p_;
+    std::set<QString> empreintes_; // the viewer's thread
 };
 
 // --- What the user sees of the controls (asked on the viewer's thread unless told) ---

@@ -53,12 +53,24 @@ QPoint CaseDuJour(QWidget& w, int jour)
 // Playback, "Recherche", the motion of the four recorded cameras searched today, a hit opened
 // with a double click: the pane plays its camera at its time. The dialog closed, "Calendrier",
 // today picked for the first camera: the pane shows it on that day. "Monitoring": live again.
-TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
+// With the DirectX option the pane's video panel shows the recorded pictures each time.
+class ParcoursRecherche : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ParcoursRecherche, SearchHitThenCalendarDayThenLive)
 {
     Visu visu;
     ASSERT_TRUE(visu.Pret());
+    const bool directX = GetParam();
+    if (directX)
+        visu.AvecDirectX();
     zr8::test::Parcours& p = visu.P();
+    // The pictures the pane's video panel paints, with the DirectX option.
+    const auto images = [&](parcours_visu::PeinturesPanneau& peintures, const std::string& quoi) {
+        if (directX)
+            EXPECT_TRUE(peintures.Montre(3, quoi + " on the pane's video panel"));
+    };
     visu.Lance([&] {
+        parcours_visu::PeinturesPanneau peintures(p);
         ASSERT_TRUE(p.Clique("Magnéto"));
         ASSERT_TRUE(p.Attend([] { return !Visu::ModeLive(); }, "playback mode"));
         ASSERT_TRUE(p.Clique("Recherche"));
@@ -91,6 +103,7 @@ TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
         EXPECT_TRUE(p.Attend([&] { return parcours_visu::Texte(p, "LabelHeure").startsWith(heure); },
                              "the hit's time under \"Date / heure\"", 10000));
         ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "the hit playing"));
+        images(peintures, "the hit's recorded pictures");
         if (DialogueRecherche()) {
             ASSERT_TRUE(p.FermeFenetre(QString::fromUtf8(Recherche)));
             ASSERT_TRUE(p.Attend([] { return DialogueRecherche() == nullptr; }, "the search dialog closed", 10000));
@@ -117,11 +130,15 @@ TEST(ParcoursVisu, SearchHitThenCalendarDayThenLive)
         ASSERT_TRUE(p.Attend([&] { return CameraVoie(0) == choisie.toStdString(); }, "the chosen camera in the first pane", 10000));
         ASSERT_TRUE(p.Clique("Lecture"));
         ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "the chosen day playing"));
+        images(peintures, "the chosen day's recorded pictures");
 
         ASSERT_TRUE(p.Clique("Monitoring"));
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive(); }, "live mode"));
         ASSERT_TRUE(visu.VoiesAnimees(Visu::VoiesMosaique(), "pictures in the live panes"));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(ParcoursVisu, ParcoursRecherche, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DirectX" : "Picture"; });
 
 } // namespace

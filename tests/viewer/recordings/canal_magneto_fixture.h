@@ -49,6 +49,7 @@ struct ImageVue {
     double avancement = 0;
     std::string octets;
     int minute = 0;
+    uint64_t source = 0; // the camera the picture carries (source_voie.h)
 };
 
 class HorlogeCanal final : public zr8::Clock {
@@ -104,6 +105,7 @@ private:
                 premiereFin_ = now_.load();
             if (const auto image = f.Remise.Tient(); image.Octets != nullptr) {
                 prise = true;
+                vue.source = image.Origine.Source;
                 vue.ms = now_.load();
                 vue.avancement = f.AvancementMinute;
                 if (const auto* n = numeros_.load())

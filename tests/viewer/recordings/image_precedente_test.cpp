@@ -247,7 +247,7 @@ public:
     explicit PanneauPousse(int32_t codec) : codec_(static_cast<CodecEnregistre>(codec)) {}
     bool SurPanneau() override { return true; }
     void Montre(bool) override {}
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override
     {
         if (!PaquetAvecImage(image, taille, codec_))
             return;

@@ -4,6 +4,8 @@
 // panel, key pictures only from speed 2, every picture pushed on the minute's schedule.
 #include <QApplication>
 #include <QScrollArea>
+#include <atomic>
+#include <cstdio>
 
 #include "canal_magneto_fixture.h"
 #include "media_numerote.h"
@@ -14,7 +16,9 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/recordings/canal/envoi_panneau_magneto.h"
+#include "viewer/recordings/canal/image_jpeg_magneto.h"
 #include "viewer/recordings/canal/remise_image_magneto.h"
 #include "viewer/recordings/canal/synchro_magneto.h"
 #include "viewer/shell/voies/afficheur_groupes.h"
@@ -30,7 +34,7 @@ public:
     PanneauHorodate(TQJDirectX2& panneau, zr8::Clock& horloge) : panneau_(panneau), horloge_(horloge) {}
     bool SurPanneau() override { return devant.load(); }
     void Montre(bool panneau) override { devant = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override
     {
         {
             std::lock_guard garde(verrou);
@@ -204,6 +208,56 @@ TEST_F(LectureImages, AnMjpegCameraPlaysOnItsPicturesAndAnH264CameraOnItsPanelKe
     EXPECT_EQ(QSize(l, h), QSize(recorder_test::Largeur, recorder_test::Hauteur)) << "the panel decodes them";
     canaux.clear();
     EXPECT_NE(Trace(1).find("DX : Connexion => 1"), std::string::npos);
+}
+
+// A pane whose camera changes while its channel still plays the camera before's minute (as when
+// an assignment comes before the channel ends its turn): the channel goes on handing that
+// minute's pictures over, and none is painted under the new camera.
+TEST_F(LectureImages, AfterACameraChangeNoPictureOfTheMinuteBeforeIsPainted)
+{
+    MinutesMjpeg("CAM2");
+    Voie(0, "CAM2", 1);
+    OutilsMagneto outils = Outils();
+    std::atomic<int> remises{0};
+    outils.Sorties.ExtraitImageMJPEG = [&remises](AffichageMagneto& a, const uint8_t* d, int32_t n, int32_t* c,
+                                                  int32_t* h, int32_t* l, bool u) {
+        const int r = ExtraitImageMJPEG(a, d, n, c, h, l, u);
+        remises += r == 0;
+        return r;
+    };
+    const int avant = PeinturesRemises();
+    Demarre(0, std::move(outils));
+    ASSERT_TRUE(Attends([&] { return PeinturesRemises() >= avant + 3; }));
+    Lit(0, [](FicheVoie& f) { return std::snprintf(f.NomCamera, sizeof f.NomCamera, "CAM9"); });
+    const int peintes = PeinturesRemises();
+    const int remisesAvant = remises.load();
+    ASSERT_TRUE(Attends([&] { return remises.load() >= remisesAvant + 10; }))
+        << "the channel still hands the minute's pictures over";
+    QApplication::processEvents();
+    EXPECT_EQ(PeinturesRemises(), peintes) << "pictures of the camera before painted under the new one";
+}
+
+// On the H.264 picture route each picture handed to the overlay carries the camera of the minute
+// it comes from, which the paint compares with the pane's camera: after a change of camera the
+// minute's pictures still carry the camera before, never the pane's new one.
+TEST_F(LectureImages, PicturesHandedToTheOverlayCarryTheCameraOfTheirMinute)
+{
+    Minutes("CAM1", CodecFlux::H264, "F");
+    Visu().Mots.ModeDirectX = 0;
+    Voie(0, "CAM1", 2);
+    const uint64_t cam1 = Lit(0, [](FicheVoie& f) { return SourceVoie(f); });
+    Demarre(0);
+    ASSERT_TRUE(Attends([&] { return Horloge(0).NombreImages() >= 3; }));
+    const uint64_t cam9 = Lit(0, [](FicheVoie& f) {
+        std::snprintf(f.NomCamera, sizeof f.NomCamera, "CAM9");
+        return SourceVoie(f);
+    });
+    const std::size_t n = Horloge(0).NombreImages();
+    ASSERT_TRUE(Attends([&] { return Horloge(0).NombreImages() >= n + 5; }));
+    canaux.clear();
+    ASSERT_NE(cam1, cam9);
+    for (const ImageVue& vue : Horloge(0).Images())
+        EXPECT_EQ(vue.source, cam1) << "picture " << vue.numero;
 }
 
 // A whole minute of 1,500 pictures (a key picture every 25) on the panel: every picture at

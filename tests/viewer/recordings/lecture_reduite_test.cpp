@@ -54,7 +54,7 @@ public:
     explicit PanneauReel(TQJDirectX2& panneau) : panneau_(panneau) {}
     bool SurPanneau() override { return devant.load(); }
     void Montre(bool panneau) override { devant = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override { panneau_.SetPointeur(image, &taille); }
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override { panneau_.SetPointeur(image, &taille); }
     void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
     void BasculePanneau(int32_t) override
     {

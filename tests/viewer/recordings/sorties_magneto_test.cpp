@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/panneau/qj_directx2.h"
 #include "viewer/panes/panneau/sortie_panneau.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/charge/th_cpu_visu.h"
 #include "viewer/panes/voies_mosaique.h"
@@ -82,10 +84,10 @@ public:
     explicit PanneauReel(TQJDirectX2& panneau) : panneau_(panneau) {}
     bool SurPanneau() override { return devant; }
     void Montre(bool panneau) override { devant = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t source) override
     {
         poussees.emplace_back(image, image + taille);
-        panneau_.SetPointeur(image, &taille);
+        panneau_.SetPointeur(image, &taille, source);
     }
     void Zoom(int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur) override
     {
@@ -368,6 +370,48 @@ TEST_F(SortiesMagneto, APictureLargerThanThePanelBufferIsNeverCopied)
     EXPECT_EQ(EnvoieImageDX(a, grande.data() + 41, static_cast<int32_t>(grande.size()) - 41, &consomme, ImageDXH264),
               0);
     EXPECT_EQ(sortie.poussees.size(), 1u);
+}
+
+// The channel's pictures carry the camera of the minute it plays: a JPEG picture still waiting for
+// the main thread when the pane changes camera is not painted, nor is a picture the panel holds;
+// the next picture of the camera shown is.
+TEST_F(SortiesMagneto, APictureOfTheCameraBeforeAChangeIsNeverPainted)
+{
+    const auto camera = [](const char* nom) {
+        std::snprintf(TableVoies[0].NomCamera, sizeof TableVoies[0].NomCamera, "%s", nom);
+        return SourceVoie(TableVoies[0]);
+    };
+    const auto peint = [](int avant) {
+        return zr8::test::waitUntil([&] {
+            QApplication::processEvents();
+            return PeinturesRemises() > avant;
+        }, 500);
+    };
+    a.Source = camera("CAM4");
+    Image(1)->SetPicture(QImage());
+    int avant = PeinturesRemises();
+    int32_t consomme = 0;
+    ASSERT_EQ(Extrait(Mjpeg8(), &consomme), 0);
+    const uint64_t cam5 = camera("CAM5"); // before the main thread runs the hand-off
+    EXPECT_FALSE(peint(avant)) << "CAM4's picture painted under CAM5";
+    EXPECT_TRUE(Image(1)->Picture().isNull());
+    a.Source = cam5;
+    ASSERT_EQ(Extrait(Mjpeg8(), &consomme), 0);
+    EXPECT_TRUE(peint(avant));
+    EXPECT_EQ(Image(1)->SourcePicture(), cam5);
+
+    panneau.resize(320, 240);
+    panneau.SourceValide = [](uint64_t source) { return ImageDeLEmplacement(0, source); };
+    Graphe(ModeH264);
+    EnvoieTout(H264(), ImageDXH264);
+    const auto peinte = [&] {
+        const uint64_t avantPanneau = panneau.ImagesPeintes();
+        panneau.grab();
+        return panneau.ImagesPeintes() > avantPanneau;
+    };
+    EXPECT_TRUE(peinte()) << "CAM5's pictures on the panel";
+    camera("CAM4");
+    EXPECT_FALSE(peinte()) << "the panel paints CAM5's picture under CAM4";
 }
 
 TEST_F(SortiesMagneto, ThePanelRouteRefusesWhenNotBoundNotInFrontOrWithoutItsBuffer)

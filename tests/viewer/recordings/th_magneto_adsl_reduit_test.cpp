@@ -43,7 +43,7 @@ class PanneauTemoin final : public SortiePanneau {
 public:
     bool SurPanneau() override { return sur_.load(); }
     void Montre(bool panneau) override { sur_ = panneau; }
-    void Pousse(const uint8_t* image, int32_t taille) override
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t) override
     {
         std::lock_guard<std::mutex> g(verrou_);
         poussees_.emplace_back(reinterpret_cast<const char*>(image), std::size_t(taille));

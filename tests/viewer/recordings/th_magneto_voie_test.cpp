@@ -393,7 +393,7 @@ class PanneauEnregistre final : public SortiePanneau {
 public:
     bool SurPanneau() override { return devant.load(); }
     void Montre(bool panneau) override { devant = panneau; }
-    void Pousse(const uint8_t*, int32_t) override {}
+    void Pousse(const uint8_t*, int32_t, uint64_t) override {}
     void Zoom(int32_t, int32_t, int32_t, int32_t) override {}
     void BasculePanneau(int32_t codec) override
     {

@@ -124,7 +124,7 @@ bool TH_DecodeClient::PousseImage(SortiePanneau& sortie, int32_t debut, int32_t 
     }
     if (zoom)
         sortie.Zoom(zoom->gauche, zoom->haut, zoom->largeur, zoom->hauteur);
-    sortie.Pousse(TamponImage2.get(), taille);
+    sortie.Pousse(TamponImage2.get(), taille, SourceTravail);
     {
         GardeSectionUnitaire garde(Voie);
         ++TableVoies[Voie].CompteurImages;

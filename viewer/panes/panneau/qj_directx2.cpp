@@ -81,6 +81,8 @@ bool TQJDirectX2::ConstruitGraph(int32_t mode)
         largeurVideo_ = 0;
         hauteurVideo_ = 0;
     }
+    // A new graph shows nothing until its first picture: never the last one of a camera before.
+    OublieCadre();
     FenetreAttachee = true;
     ChangeTaille();
     return true;
@@ -106,6 +108,8 @@ void TQJDirectX2::Stop()
     FenetreAttachee = false;
     decodeur_.reset();
     decodeurJpeg_.reset();
+    verrou.unlock();
+    OublieCadre();
 }
 
 void TQJDirectX2::Pause()
@@ -138,18 +142,18 @@ DecodeurVideo* TQJDirectX2::DecodeurPour(const uint8_t* tampon, std::size_t long
     return decodeurJpeg_->Ouvert() ? decodeurJpeg_.get() : nullptr;
 }
 
-void TQJDirectX2::SetPointeur(const uint8_t* tampon, const int32_t* longueur) noexcept
+void TQJDirectX2::SetPointeur(const uint8_t* tampon, const int32_t* longueur, uint64_t source) noexcept
 {
     if (!EnLecture || !tampon || !longueur || *longueur <= 0)
         return;
     try {
-        Pousse(tampon, static_cast<std::size_t>(*longueur));
+        Pousse(tampon, static_cast<std::size_t>(*longueur), source);
     } catch (...) {
         // A picture that cannot be shown (no memory for it) is dropped like one that does not decode.
     }
 }
 
-void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
+void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur, uint64_t camera)
 {
     std::lock_guard verrou(decodeurVerrou_);
     if (!EnLecture || !decodeur_)
@@ -186,8 +190,43 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur)
         cadre_.panneau = panneau;
         cadre_.position = QPoint(place.gauche, place.haut);
         cadre_.visible = QRect(QPoint(0, 0), converti);
+        cadre_.source = camera;
     }
     MetAJourCadre();
+}
+
+// The picture shown goes (a worker thread or the main thread); the panel paints black.
+void TQJDirectX2::OublieCadre()
+{
+    {
+        std::lock_guard verrouCadre(cadreVerrou_);
+        cadre_.image = QImage();
+        cadre_.source = 0;
+    }
+    MetAJourCadre();
+}
+
+// A picture of a camera the window no longer shows on this panel. Main thread.
+bool TQJDirectX2::CadrePerime(uint64_t source) const
+{
+    return source != 0 && SourceValide && !SourceValide(source);
+}
+
+void TQJDirectX2::Revalide()
+{
+    uint64_t source = 0;
+    {
+        std::lock_guard verrouCadre(cadreVerrou_);
+        if (cadre_.image.isNull())
+            return;
+        source = cadre_.source;
+    }
+    if (!CadrePerime(source))
+        return;
+    std::lock_guard verrouCadre(cadreVerrou_);
+    if (cadre_.source == source)
+        cadre_.image = QImage();
+    update();
 }
 
 // Asks the main thread once to paint the newest picture.
@@ -325,7 +364,20 @@ void TQJDirectX2::paintEvent(QPaintEvent*)
     miseAJourDemandee_ = false;
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::black);
+    uint64_t source = 0;
+    {
+        std::lock_guard verrou(cadreVerrou_);
+        source = cadre_.source;
+    }
+    // Asked without the picture's lock: the window's answer takes the pane's lock.
+    if (CadrePerime(source))
+        return;
     std::lock_guard verrou(cadreVerrou_);
-    if (cadre_.panneau == size() && !cadre_.image.isNull())
-        peintre.drawImage(cadre_.position, cadre_.image, cadre_.visible);
+    // A newer picture came meanwhile: its own repaint is asked for.
+    if (cadre_.source != source || cadre_.panneau != size() || cadre_.image.isNull())
+        return;
+    peintre.drawImage(cadre_.position, cadre_.image, cadre_.visible);
+    ++peintes_;
+    if (Peinte)
+        Peinte(cadre_.image.copy(cadre_.visible));
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,8 @@ public:
     void RemoveAllFilters();
     // Decodes one pushed picture while running (H.264 also headers alone or a picture's slices
     // one by one: a picture shows once whole); dropped otherwise, and when it does not decode.
-    void SetPointeur(const uint8_t* tampon, const int32_t* longueur) noexcept;
+    // `source`: the camera the picture comes from, 0 none (a blank picture).
+    void SetPointeur(const uint8_t* tampon, const int32_t* longueur, uint64_t source = 0) noexcept;
     // Percent of the video; w or h 0 gives the whole picture.
     void SetZoom(int32_t x, int32_t y, int32_t w, int32_t h);
     // Stretched to the panel, or letter-boxed (while running).
@@ -59,6 +61,17 @@ public:
 
     // Pictures handed to the decoder since the panel was made.
     uint64_t ImagesPoussees() const { return poussees_; }
+    // Pictures painted since the panel was made (main thread).
+    uint64_t ImagesPeintes() const { return peintes_; }
+    // Told each picture the panel paints, as painted (its part shown), while set. Main thread.
+    std::function<void(const QImage& image)> Peinte;
+
+    // Main thread: whether a picture of camera `source` (never 0) may still be painted on the
+    // panel, as the window sees the pane now; without it every picture is painted.
+    std::function<bool(uint64_t source)> SourceValide;
+    // Main thread, after a pane's camera changed: a picture of another camera than the pane's is
+    // dropped and the panel repainted, in the same pass as the new title.
+    void Revalide();
 
     std::atomic<int32_t> ModeCodec{ModeH264};
     std::atomic<bool> EnLecture{false};
@@ -75,7 +88,9 @@ protected:
     void resizeEvent(QResizeEvent* evenement) override;
 
 private:
-    void Pousse(const uint8_t* tampon, std::size_t longueur);
+    void Pousse(const uint8_t* tampon, std::size_t longueur, uint64_t source);
+    void OublieCadre();
+    bool CadrePerime(uint64_t source) const;
     void ClearH264();
     void PousseEffacement();
     QImage DerniereImage(); // the decoder's last picture at its own size; null without one
@@ -87,6 +102,7 @@ private:
         QSize panneau;                // the panel size it was made for
         QPoint position;
         QRect visible;                // its part painted (its rows are padded)
+        uint64_t source = 0;          // the camera it was pushed for
     };
 
     bool graphe_ = false;
@@ -109,4 +125,5 @@ private:
     std::mutex cadreVerrou_;
     Cadre cadre_;
     std::atomic<bool> miseAJourDemandee_{false};
+    uint64_t peintes_ = 0; // main thread
 };

@@ -12,8 +12,8 @@ public:
     // Queued: the panel shown and the image hidden, or the panel cleared and hidden and the
     // image shown (it then carries the placeholder).
     virtual void Montre(bool panneau) = 0;
-    // A whole compressed picture for the panel.
-    virtual void Pousse(const uint8_t* image, int32_t taille) = 0;
+    // A whole compressed picture for the panel, of camera `source` (source_voie.h; 0 none).
+    virtual void Pousse(const uint8_t* image, int32_t taille, uint64_t source) = 0;
     // The part of the picture shown, in percent.
     virtual void Zoom(int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur) = 0;
     // The pane switch of the main window, run on the main thread and waited for: to the panel,

@@ -37,6 +37,9 @@ public:
     virtual bool AjusterCoche() = 0;
     // Sizes pane `voie` 0..15 inside its group (the mosaic layout).
     virtual void AjusteTaille(int voie) = 0;
+    // After a change of the cameras shown: the picture and the panel of slot s drop a picture of
+    // a camera that no pane shows there any more (they show nothing until the next one).
+    virtual void OublieImagesPerimees(int s) = 0;
     // Hides the event windows that sit over pane `voie`: its two ticket windows where the site
     // has POS registers, the face window for pane 0 where it has face recognition.
     virtual void CacheFenetresVoie(int voie) = 0;

@@ -89,7 +89,7 @@ int EnvoieImageDX(AffichageMagneto& a, const uint8_t* donnees, int32_t longueur,
     if (zoom)
         a.PanneauCible->Zoom(zoom->gauche, zoom->haut, zoom->largeur, zoom->hauteur);
     std::memcpy(a.TamponDX, donnees + image.debut, static_cast<std::size_t>(taille));
-    a.PanneauCible->Pousse(a.TamponDX, taille);
+    a.PanneauCible->Pousse(a.TamponDX, taille, a.Source);
     AttendCharge(a);
     *consomme = image.fin;
     {

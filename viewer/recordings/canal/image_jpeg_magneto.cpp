@@ -96,7 +96,7 @@ int ExtraitImageMJPEG(AffichageMagneto& a, const uint8_t* donnees, int32_t longu
     }
     a.ImageJpeg = std::move(*image);
     if (a.Fenetres != nullptr && LieAffichage(a, *a.Fenetres) == 0) {
-        a.OrigineJpeg = OrigineImage::DepuisJpeg(donnees + b.debut, b.fin + 2 - b.debut);
+        a.OrigineJpeg = OrigineImage::DepuisJpeg(donnees + b.debut, b.fin + 2 - b.debut, a.Source);
         AfficheImageGDI(a);
         a.CompteurMJPEG = 0;
         const VoieJpeg apprise = LitVoie(a.Voie);
@@ -141,5 +141,5 @@ void AfficheImageGDI(AffichageMagneto& a)
         return;
     }
     image.Origine = a.OrigineJpeg;
-    RemetImageEmplacement(emplacement, std::move(image));
+    RemetImageEmplacement(a.Voie, emplacement, std::move(image));
 }

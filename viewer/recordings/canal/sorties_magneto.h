@@ -22,6 +22,9 @@ struct AffichageMagneto {
     int32_t CompteurMJPEG = 0;           // JPEG pictures seen since the last one shown
     uint8_t* TamponDX = nullptr;         // 1,048,576 bytes while a turn runs
     double Vitesse = 1.0;                // the speed of the turn's pictures
+    // The camera of the minute being played (source_voie.h), set by the channel at each pass: its
+    // pictures carry it, and the window paints none once the pane shows another camera.
+    uint64_t Source = 0;
     ImageRvb ImageJpeg;                  // the last JPEG picture decoded
     OrigineImage OrigineJpeg;            // its compressed bytes, for a photo at its own size
     // Set by the channel: its windows, its wait (false, early, once a stop byte is set) and its

@@ -26,6 +26,8 @@ public:
     void SetPicture(const QImage& image);
     void SetPicture(const QImage& montree, QSize propre, OrigineImage origine = {});
     const QImage& Picture() const { return picture_; }
+    // The camera the picture shown came from (source_voie.h); 0 for a logo or placeholder.
+    uint64_t SourcePicture() const { return origine_.Source; }
     // The picture as the control shows it: stretched to the control's size with Stretch (the
     // stored picture may have been scaled for an earlier size of the control), else as stored.
     QImage ImageAffichee() const;

@@ -64,10 +64,10 @@ void SortiePanneauVoie::Montre(bool panneau)
         Qt::QueuedConnection);
 }
 
-void SortiePanneauVoie::Pousse(const uint8_t* image, int32_t taille)
+void SortiePanneauVoie::Pousse(const uint8_t* image, int32_t taille, uint64_t source)
 {
     if (TQJDirectX2* panneau = PanneauCourant())
-        panneau->SetPointeur(image, &taille);
+        panneau->SetPointeur(image, &taille, source);
 }
 
 void SortiePanneauVoie::Zoom(int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur)

@@ -18,7 +18,7 @@ public:
 
     bool SurPanneau() override;
     void Montre(bool panneau) override;
-    void Pousse(const uint8_t* image, int32_t taille) override;
+    void Pousse(const uint8_t* image, int32_t taille, uint64_t source) override;
     void Zoom(int32_t gauche, int32_t haut, int32_t largeur, int32_t hauteur) override;
     void BasculePanneau(int32_t codec) override;
     void RetourImage(int32_t codec) override;

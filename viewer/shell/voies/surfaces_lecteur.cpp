@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/modes_lecteur.h"
@@ -21,6 +22,9 @@ SurfacesLecteur::SurfacesLecteur(QWidget& fenetre, const FormesMode& formes) : f
     for (int s = 1; s <= NombreSurfaces; ++s) {
         images_[s - 1] = fenetre.findChild<TImageVoie*>(QString("Image%1").arg(s));
         panneaux_[s - 1] = fenetre.findChild<TQJDirectX2*>(QString("QJDirectXH264_%1").arg(s));
+        // The panel paints a picture only while a pane shows its camera on that slot.
+        if (panneaux_[s - 1])
+            panneaux_[s - 1]->SourceValide = [s](uint64_t source) { return ImageDeLEmplacement(s - 1, source); };
     }
     for (int voie = 0; voie < NombreSurfaces; ++voie)
         sorties_[voie] = std::make_unique<SortiePanneauVoie>(voie, *this);
@@ -164,4 +168,13 @@ void SurfacesLecteur::CacheFenetresVoie(int voie)
     }
     if (voie == 0 && familles.RecoFacePresente && donnees->FenetreRecoFace)
         donnees->FenetreRecoFace->hide();
+}
+
+void SurfacesLecteur::OublieImagesPerimees(int s)
+{
+    if (TQJDirectX2* panneau = Panneau(s))
+        panneau->Revalide();
+    TImageVoie* image = Image(s);
+    if (image && !ImageDeLEmplacement(s - 1, image->SourcePicture()))
+        image->SetPicture(QImage());
 }

@@ -49,6 +49,7 @@ public:
     bool AjusterCoche() override;
     void AjusteTaille(int voie) override;
     void CacheFenetresVoie(int voie) override;
+    void OublieImagesPerimees(int s) override;
 
 private:
     static constexpr int NombreSurfaces = 16;
