@@ -28,6 +28,7 @@
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/alarmes/liste_alarmes.h"
 #include "viewer/shell/etats/listes_etats.h"
+#include "viewer/shell/voies/vue_voies.h"
 #include "libs/store/historique.h"
 #include "controls/tcolor.h"
 
@@ -181,7 +182,10 @@ void ReactionsAlarmes::BoutonAcquitterClick()
     fenetre_.BoutonAcquitter->hide();
 }
 
-// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone.
+// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone. The
+// alarm always ends with that camera enlarged, whatever was on screen: toggling the enlarged view
+// as a double-click does would hide it whenever a pane was already enlarged. Plans stay in their
+// panes.
 void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
 {
     if (fenetre_.isMinimized())
@@ -194,8 +198,9 @@ void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
     if (const auto camera = CameraDeCle(lParam, multiSites, site)) {
         const int voie = VoiePourCamera(*camera, multiSites, NombreVoiesDisposition());
         SousVerrouVoie(voie, [&](FicheVoie& v) { CopieCameraVoie(TableCameras[*camera], v); });
-        RelanceVoies(0);
-        BasculeVueUnique(voie, options_.Secondes());
+        RelanceVoies(1);
+        if (fenetre_.Vue)
+            fenetre_.Vue->MontreVoieAgrandie(voie);
     }
     fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
 }

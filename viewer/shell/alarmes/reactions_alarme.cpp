@@ -77,7 +77,7 @@ int VoiePourCamera(int camera, bool multiSites, int nombreVoies)
     } else {
         voie = premiere(memeNom);
     }
-    return voie < 0 ? 0 : voie;
+    return voie < 0 ? std::max(premiere([](const FicheVoie& v) { return v.AffichePlan == 0; }), 0) : voie;
 }
 
 // In multi-site mode the dispatcher numbers the plans of the last site of the list; the viewer

@@ -102,13 +102,9 @@ VueVoies::VueVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, OptionsVueVo
     connect(form_.CaseAjuster, &QCheckBox::clicked, this, [this] { CaseAjusterClick(); });
     form_.installEventFilter(this);
     form_.ZoneVoies->installEventFilter(this);
-    BasculeVueUniqueFenetre() = [this](int voie) { BasculeVueUnique(voie); };
 }
 
-VueVoies::~VueVoies()
-{
-    BasculeVueUniqueFenetre() = nullptr;
-}
+VueVoies::~VueVoies() = default;
 
 zr8::Clock& VueVoies::Horloge() const
 {
@@ -199,11 +195,33 @@ void VueVoies::BasculeVueUnique(int voie)
         VueParEcran(voie);
 }
 
-void VueVoies::VueEnPlace(int voie)
+// Pane `voie` shown enlarged whatever the view was, as a screen alarm ends: a pane already
+// enlarged stays so, another enlarged pane gives way to it. A double-click's toggle would hide
+// the alarm's camera again whenever a pane was already enlarged.
+void VueVoies::MontreVoieAgrandie(int voie)
+{
+    if (!VoieAffichee(voie) || TableVoies[static_cast<std::size_t>(voie)].AffichePlan)
+        return;
+    if (ZoomActifVoie(voie))
+        RetourVueComplete(voie);
+    if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic()) {
+        QuitteTailleReelle();
+        AgranditEnPlace(voie);
+    } else if (!Mosaique().VueUniqueParEcran) {
+        AgranditParEcran(voie);
+    }
+}
+
+void VueVoies::QuitteTailleReelle()
 {
     form_.CaseTailleReelle->setChecked(false);
     Live().TailleReelle = 0;
     etat_.AnnuleCadreZone = 1;
+}
+
+void VueVoies::VueEnPlace(int voie)
+{
+    QuitteTailleReelle();
     if (!Live().VueAgrandie)
         AgranditEnPlace(voie);
     else
