@@ -17,7 +17,9 @@
 #include "viewer/panes/mosaiques.h"
 #include "viewer/panes/table_plans.h"
 #include "viewer/panes/voies_mosaique.h"
+#include "services/recorder/configuration_demo.h"
 #include "viewer/shell/alarmes/crochet_messages.h"
+#include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/voies/plans_voies.h"
 
 namespace {
@@ -37,6 +39,8 @@ protected:
         f = &FenetreNeufVoies(true, options);
         f->TimerNettoie->stop(); // the idle-pane clean-up would empty the plan pane mid-test
         f->TimerHorloge->stop();
+        // No pane thread: nothing asks a recorder, the test watches the panes' records.
+        f->Jeux().ThreadsLiveActifs = f->Jeux().ThreadsMagnetoActifs = 1;
     }
     ~AlarmeEcran_() override
     {
@@ -78,14 +82,16 @@ protected:
             return;
         }
     }
-    // The dispatcher's screen alarm for CAMk, as its notification reaches the window.
-    void Alarme(int k)
+    // The dispatcher's screen alarm for the camera of key `cle`, as its notification reaches the
+    // window.
+    void AlarmeCle(int32_t cle)
     {
         secondes += 6;
         horloge.advance(6000);
         f->ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::DISPATCH_AL], 11,
-                                                         static_cast<uint32_t>(100 + k));
+                                                         static_cast<uint32_t>(cle));
     }
+    void Alarme(int k) { AlarmeCle(100 + k); }
     // The camera names of the panes of the layout.
     static std::vector<std::string> Voies()
     {
@@ -187,6 +193,31 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
             if (Mosaique().PleinEcran)
                 f->Vue->QuittePleinEcran();
         }
+}
+
+// From playback the alarm comes back to live, as the "Live" button does, and shows its camera
+// enlarged; a viewer started for playback alone stays in playback.
+TEST_F(AlarmeEcran_, FromPlaybackTheAlarmComesBackToLiveWithItsCameraEnlarged)
+{
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {})); // the camera table the live start reads
+    InitModeLive(*f, 1, true);
+    int32_t cle = -1;
+    for (int i = 0; i < NombreCameras; ++i)
+        if (std::string(TableCameras[static_cast<std::size_t>(i)].NomCamera) == "CAM7")
+            cle = TableCameras[static_cast<std::size_t>(i)].CleCamera;
+    ASSERT_GT(cle, 0);
+    InitModeMagneto(*f);
+    f->Jeux().ThreadsLiveActifs = 1;
+    ASSERT_EQ(Lecteur().ModeLive, 0);
+
+    Visu().Mots.DemarrageMagneto = 1;
+    AlarmeCle(cle);
+    EXPECT_EQ(Lecteur().ModeLive, 0) << "started for playback alone";
+    Visu().Mots.DemarrageMagneto = 0;
+    AlarmeCle(cle);
+    EXPECT_EQ(Lecteur().ModeLive, 1);
+    EXPECT_EQ(Enlarged(), "CAM7");
+    EXPECT_EQ(Titre(VoieEnlarged()).toStdString(), "CAM7");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/annexes/formes_annexes.h"
+#include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/alarmes/liste_alarmes.h"
 #include "viewer/shell/etats/listes_etats.h"
@@ -138,6 +139,10 @@ void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
 
 void ReactionsAlarmes::ReactToAlarm(int genre, uint32_t lParam, const std::string& site)
 {
+    // A screen alarm brings playback back to live first, as the "Live" button does, so that the
+    // camera it names is on screen; a viewer started for playback alone stays there.
+    if (genre == AlarmeEcran && !Lecteur().ModeLive && !Visu().Mots.DemarrageMagneto && AlarmesPermises())
+        RetourLive(fenetre_);
     if (!AlarmesMontrees())
         return;
     switch (genre) {

@@ -36,10 +36,15 @@ std::optional<std::filesystem::path> FichierExistant(std::optional<std::filesyst
 
 } // namespace
 
-bool AlarmesMontrees()
+bool AlarmesPermises()
 {
     const DroitsVisu& d = Droits();
-    return Lecteur().ModeLive && DansPlageHoraire() && (d.AccesLibre || d.FicheUtilisateur.MontrerAlarmes());
+    return DansPlageHoraire() && (d.AccesLibre || d.FicheUtilisateur.MontrerAlarmes());
+}
+
+bool AlarmesMontrees()
+{
+    return Lecteur().ModeLive && AlarmesPermises();
 }
 
 bool BipReserveAuMonitoringLocal()

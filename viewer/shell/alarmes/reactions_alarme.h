@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-// Live mode, within the user's schedule, and open access or the right "Montrer les alarmes".
+// Within the user's schedule, and open access or the right "Montrer les alarmes".
+bool AlarmesPermises();
+// Live mode and AlarmesPermises.
 bool AlarmesMontrees();
 // "Bip sonore local uniquement" and not the recorder's own monitor: the beep is not sounded.
 bool BipReserveAuMonitoringLocal();
