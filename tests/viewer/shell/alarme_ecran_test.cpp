@@ -24,7 +24,7 @@
 
 namespace {
 
-enum class Depart { Mosaique, VoieAgrandie, Plan, PleinEcran };
+enum class Depart { Mosaique, VoieAgrandie, Plan, PleinEcran, Cycle };
 
 class AlarmeEcran_ : public FenetreVoiesTest {
 protected:
@@ -79,6 +79,9 @@ protected:
         case Depart::PleinEcran:
             f->Vue->OuvrePleinEcran();
             ASSERT_EQ(Mosaique().PleinEcran, 1);
+            return;
+        case Depart::Cycle:
+            f->FlagCycle->setChecked(true); // "Permuter tt": a double-click does nothing then
             return;
         }
     }
@@ -141,6 +144,7 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
         {"from a plan", Depart::Plan, {2, 7}},
         {"from a plan, a camera on no pane", Depart::Plan, {9, 9}},
         {"full screen", Depart::PleinEcran, {4, 6}},
+        {"the screens cycling", Depart::Cycle, {6}},
     };
     for (const bool parEcran : {false, true})
         for (const Cas& c : cas) {
@@ -167,6 +171,7 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
                 EXPECT_EQ(TableVoies[static_cast<std::size_t>(voie)].AffichePlan, 0);
                 EXPECT_EQ(Titre(voie).toStdString(), nom);
                 EXPECT_TRUE(f->FlagAutoRemplissage->isChecked()) << "restored";
+                EXPECT_FALSE(f->FlagCycle->isChecked()) << "the cycle would hide the camera";
                 if (parEcran) {
                     EXPECT_EQ(Voies(), std::vector<std::string>{nom}) << "the one-pane mosaic";
                     continue;

@@ -204,12 +204,20 @@ void VueVoies::MontreVoieAgrandie(int voie)
         return;
     if (ZoomActifVoie(voie))
         RetourVueComplete(voie);
+    ArreteCycle(); // the next screen of the cycle would hide the camera
     if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic()) {
         QuitteTailleReelle();
         AgranditEnPlace(voie);
     } else if (!Mosaique().VueUniqueParEcran) {
         AgranditParEcran(voie);
     }
+}
+
+void VueVoies::ArreteCycle()
+{
+    form_.FlagCycle->setChecked(false);
+    if (form_.ArbreCameras && form_.ArbreCameras->Cycle)
+        form_.ArbreCameras->Cycle->FlagCycleClick(false, "");
 }
 
 void VueVoies::QuitteTailleReelle()
@@ -235,9 +243,7 @@ void VueVoies::AgranditEnPlace(int voie)
     Live().VoieAgrandie = voie;
     DemarreSon();
     form_.CaseTailleReelle->show();
-    form_.FlagCycle->setChecked(false);
-    if (form_.ArbreCameras && form_.ArbreCameras->Cycle)
-        form_.ArbreCameras->Cycle->FlagCycleClick(false, "");
+    ArreteCycle();
     for (int i = 0; i < NombreVoiesMosaique.load() && i < NombreVoies; ++i)
         SousVerrouVoie(i, [i](FicheVoie& v) { v.EmplacementAffichage = i; });
     PlaceAgrandie();
