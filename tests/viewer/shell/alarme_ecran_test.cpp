@@ -122,7 +122,7 @@ protected:
         return titre ? titre->text() : QString();
     }
 
-    FakeClock horloge;
+    zr8::test::FakeClock horloge;
     int64_t secondes = 1700000000;
     TLecteurPrincipale* f = nullptr;
 };

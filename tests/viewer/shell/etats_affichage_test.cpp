@@ -86,7 +86,7 @@ protected:
                f->ListeAlarmes->isHidden();
     }
 
-    FakeClock horloge;
+    zr8::test::FakeClock horloge;
     TLecteurPrincipale* f = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
-#include "viewer/live/voies_alarmes.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/shell/alarmes/alarmes_peripheriques.h"
 #include "viewer/shell/alarmes/alarmes_voies.h"

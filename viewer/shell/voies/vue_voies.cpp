@@ -13,7 +13,6 @@
 #include "viewer/live/regles_souris.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/verrou_voie.h"
-#include "viewer/live/voies_alarmes.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
