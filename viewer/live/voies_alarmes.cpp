@@ -7,12 +7,6 @@
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_mosaique.h"
 
-VueUnique& VueUniqueVisu()
-{
-    static VueUnique vue;
-    return vue;
-}
-
 PointDepose& DernierDepot()
 {
     static PointDepose point;
@@ -32,26 +26,6 @@ void DemandeZoomNumerique(uint32_t wParam, uint32_t lParam, int64_t maintenant)
             f.ZoomActif = 1;
             f.ZoomApplique = 0;
         });
-}
-
-std::function<void(int voie)>& BasculeVueUniqueFenetre()
-{
-    static std::function<void(int)> bascule;
-    return bascule;
-}
-
-void BasculeVueUnique(int voie, int64_t maintenant)
-{
-    if (BasculeVueUniqueFenetre()) {
-        BasculeVueUniqueFenetre()(voie);
-        return;
-    }
-    VueUnique& vue = VueUniqueVisu();
-    if (voie < 0 || voie >= NombreVoies || maintenant == vue.DerniereBascule)
-        return;
-    vue.DerniereBascule = maintenant;
-    vue.Active = !vue.Active;
-    vue.Voie = vue.Active ? voie : -1;
 }
 
 void DeposeSurVoie(uint32_t x, uint32_t y)

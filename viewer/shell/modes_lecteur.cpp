@@ -22,6 +22,7 @@
 #include "viewer/base/droits_visu.h"
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
+#include "viewer/shell/etats/listes_etats.h"
 #include "viewer/shell/fenetres_donnees.h"
 #include "viewer/shell/arbre/arbre_lecteur.h"
 #include "viewer/base/langues.h"
@@ -75,7 +76,9 @@ void VideVoieLive(FicheVoie& v)
     v.MarqueAlarme = v.CameraEnDefaut = v.FluxInterrompu = 0;
     v.EnregistrementEnCours = v.NouvelleDetectionAnalyse = 0;
     v.LiensCaisses.NombreCaisses = 0;
-    v.CompteurImages = v.DebutComptage = 0;
+    // The displayed-rate list counts from the live start: a start at 0 would read about 0.
+    v.CompteurImages = 0;
+    v.DebutComptage = HorlogeComptageMs();
 }
 
 FamillesDonnees FamillesModesLecteur(const TLecteurPrincipale& form)
@@ -172,9 +175,11 @@ void ControlesLive(TLecteurPrincipale& form)
     form.BoutonLive->hide();
     form.GroupeCmdMagneto->hide();
     form.PanelDetection->show();
-    form.ListeAlarmes->show();
+    // The band keeps the tab chosen: a layout given back goes through here too.
+    const bool etats = ListesEtats().ListeEtatsVisible;
+    form.ListeAlarmes->setVisible(!etats);
     form.GroupeBoutons->show();
-    form.ListeEtats->hide();
+    form.ListeEtats->setVisible(etats);
     form.GroupeAlarmes->setFixedHeight(HauteurAlarmesLive);
     Lecteur().ModeLive = 1;
 }

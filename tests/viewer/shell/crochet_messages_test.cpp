@@ -172,11 +172,10 @@ TEST_F(Crochet, TheCameraOfAnAlarmNoPaneShowsReplacesPaneZeroEnlarged)
     AjouteCamera(2, "Quai");
     AjouteCamera(9, "Toit");
     fenetre->FlagAutoRemplissage->setChecked(true);
-    const uint8_t avant = Live().VueAgrandie;
     Notifie(11, 9);
     EXPECT_STREQ(TableVoies[0].NomCamera, "Toit");
     EXPECT_EQ(TableVoies[0].CleCamera, 9);
-    EXPECT_EQ(Live().VueAgrandie, !avant) << "the window's single-pane switch";
+    EXPECT_EQ(Live().VueAgrandie, 1) << "the window's enlarged view";
     EXPECT_EQ(Live().VoieAgrandie, 0);
     EXPECT_TRUE(fenetre->FlagAutoRemplissage->isChecked()) << "restored";
     secondes += 6;

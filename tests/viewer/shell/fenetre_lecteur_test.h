@@ -59,9 +59,8 @@ protected:
         Droits() = DroitsVisu{};
     }
 
-    TLecteurPrincipale& Fenetre()
+    TLecteurPrincipale& Fenetre(OptionsLecteur options = {})
     {
-        OptionsLecteur options;
         options.Bus = bus.get();
         fenetre = std::make_unique<TLecteurPrincipale>(options);
         return *fenetre;

@@ -41,11 +41,11 @@ protected:
         Cameras(nombre);
     }
 
-    // The window at 780 x 760, auto-filled from camera 1; with `montree`, shown, on the nine-pane
-    // mosaic (CAM1..CAM9) with its new size handled.
-    TLecteurPrincipale& FenetreNeufVoies(bool montree = true)
+    // The window at 780 x 760 (made with `options`), auto-filled from camera 1; with `montree`,
+    // shown, on the nine-pane mosaic (CAM1..CAM9) with its new size handled.
+    TLecteurPrincipale& FenetreNeufVoies(bool montree = true, OptionsLecteur options = {})
     {
-        TLecteurPrincipale& f = Fenetre();
+        TLecteurPrincipale& f = Fenetre(std::move(options));
         f.resize(780, 760);
         if (montree) {
             EXPECT_TRUE(zr8::test::montre(*f.ZoneVoies));

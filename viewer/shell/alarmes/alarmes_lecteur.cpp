@@ -15,7 +15,6 @@
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
-#include "viewer/live/voies_alarmes.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/shell/alarmes/alarmes_peripheriques.h"
 #include "viewer/shell/alarmes/alarmes_voies.h"
@@ -25,9 +24,11 @@
 #include "viewer/base/etat_lecteur.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/annexes/formes_annexes.h"
+#include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/alarmes/liste_alarmes.h"
 #include "viewer/shell/etats/listes_etats.h"
+#include "viewer/shell/voies/vue_voies.h"
 #include "libs/store/historique.h"
 #include "controls/tcolor.h"
 
@@ -137,6 +138,10 @@ void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
 
 void ReactionsAlarmes::ReactToAlarm(int genre, uint32_t lParam, const std::string& site)
 {
+    // A screen alarm brings playback back to live first, as the "Live" button does, so that the
+    // camera it names is on screen; a viewer started for playback alone stays there.
+    if (genre == AlarmeEcran && !Lecteur().ModeLive && !Visu().Mots.DemarrageMagneto && AlarmesPermises())
+        RetourLive(fenetre_);
     if (!AlarmesMontrees())
         return;
     switch (genre) {
@@ -181,7 +186,10 @@ void ReactionsAlarmes::BoutonAcquitterClick()
     fenetre_.BoutonAcquitter->hide();
 }
 
-// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone.
+// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone. The
+// alarm always ends with that camera enlarged, whatever was on screen: toggling the enlarged view
+// as a double-click does would hide it whenever a pane was already enlarged. Plans stay in their
+// panes.
 void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
 {
     if (fenetre_.isMinimized())
@@ -194,8 +202,9 @@ void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
     if (const auto camera = CameraDeCle(lParam, multiSites, site)) {
         const int voie = VoiePourCamera(*camera, multiSites, NombreVoiesDisposition());
         SousVerrouVoie(voie, [&](FicheVoie& v) { CopieCameraVoie(TableCameras[*camera], v); });
-        RelanceVoies(0);
-        BasculeVueUnique(voie, options_.Secondes());
+        RelanceVoies(1);
+        if (fenetre_.Vue)
+            fenetre_.Vue->MontreVoieAgrandie(voie);
     }
     fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
 }

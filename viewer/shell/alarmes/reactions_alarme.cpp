@@ -36,10 +36,15 @@ std::optional<std::filesystem::path> FichierExistant(std::optional<std::filesyst
 
 } // namespace
 
-bool AlarmesMontrees()
+bool AlarmesPermises()
 {
     const DroitsVisu& d = Droits();
-    return Lecteur().ModeLive && DansPlageHoraire() && (d.AccesLibre || d.FicheUtilisateur.MontrerAlarmes());
+    return DansPlageHoraire() && (d.AccesLibre || d.FicheUtilisateur.MontrerAlarmes());
+}
+
+bool AlarmesMontrees()
+{
+    return Lecteur().ModeLive && AlarmesPermises();
 }
 
 bool BipReserveAuMonitoringLocal()
@@ -77,7 +82,7 @@ int VoiePourCamera(int camera, bool multiSites, int nombreVoies)
     } else {
         voie = premiere(memeNom);
     }
-    return voie < 0 ? 0 : voie;
+    return voie < 0 ? std::max(premiere([](const FicheVoie& v) { return v.AffichePlan == 0; }), 0) : voie;
 }
 
 // In multi-site mode the dispatcher numbers the plans of the last site of the list; the viewer

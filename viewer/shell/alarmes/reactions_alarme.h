@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
-// Live mode, within the user's schedule, and open access or the right "Montrer les alarmes".
+// Within the user's schedule, and open access or the right "Montrer les alarmes".
+bool AlarmesPermises();
+// Live mode and AlarmesPermises.
 bool AlarmesMontrees();
 // "Bip sonore local uniquement" and not the recorder's own monitor: the beep is not sounded.
 bool BipReserveAuMonitoringLocal();
@@ -33,7 +35,8 @@ struct BipsAlarme {
 // The camera table entry with the key (and the site's recorder address in multi-site mode).
 std::optional<int> CameraDeCle(uint32_t cle, bool multiSites, const std::string& site);
 // The pane that shows the camera: multi-site the first with its recorder and name, else the
-// first with its recorder; single-site the first with its name; else pane 0.
+// first with its recorder; single-site the first with its name; else the first pane without a
+// plan (pane 0 when every pane shows one).
 int VoiePourCamera(int camera, bool multiSites, int nombreVoies);
 // The name (20 characters) of plan `numero` 1-based; none outside 1 .. plan count. In
 // multi-site mode `numero` is the dispatcher's number among the last site's plans: the name is

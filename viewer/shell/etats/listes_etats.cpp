@@ -1,7 +1,9 @@
 #include "viewer/shell/etats/listes_etats.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <deque>
 
 #include "platform/clock.h"
 #include "viewer/panes/table_cameras.h"
@@ -9,6 +11,51 @@
 #include "viewer/base/sections_critiques.h"
 
 namespace {
+
+// A pane's rate is read over this much of its recent past at least, so that the bursts in which
+// pictures arrive (and refreshes of the list that come close together) do not show.
+constexpr int64_t FenetreDebitMs = 5000;
+// Samples of a pane's count are kept this far apart at least: the history stays short however
+// often the list is rebuilt.
+constexpr int64_t EcartEchantillonsMs = 250;
+
+struct Echantillon {
+    int64_t Ms = 0;
+    uint32_t Images = 0;
+};
+
+// The counts a pane showed at the past refreshes of the list, for one camera and one counting
+// start; main thread only.
+struct HistoriqueDebit {
+    int32_t Cle = -1;
+    int64_t Debut = 0;
+    std::deque<Echantillon> Echantillons;
+};
+
+std::array<HistoriqueDebit, NombreVoies>& Historiques()
+{
+    static std::array<HistoriqueDebit, NombreVoies> historiques;
+    return historiques;
+}
+
+// The pane's rate from the newest sample at least FenetreDebitMs old (else the oldest kept, else
+// the counting start) to now; the count now joins the history.
+uint32_t DebitGlissant(HistoriqueDebit& h, const FicheVoie& v, int64_t maintenantMs)
+{
+    const auto images = static_cast<uint32_t>(v.CompteurImages);
+    if (h.Cle != v.CleCamera || h.Debut != v.DebutComptage ||
+        (!h.Echantillons.empty() && images < h.Echantillons.back().Images))
+        h = HistoriqueDebit{v.CleCamera, v.DebutComptage, {}};
+    auto& e = h.Echantillons;
+    while (e.size() >= 2 && e[1].Ms <= maintenantMs - FenetreDebitMs)
+        e.pop_front();
+    Echantillon depart{v.DebutComptage, 0};
+    if (!e.empty() && e.front().Ms < maintenantMs)
+        depart = e.front();
+    if (e.empty() || e.back().Ms <= maintenantMs - EcartEchantillonsMs)
+        e.push_back({maintenantMs, images});
+    return DebitAffiche(images - depart.Images, depart.Ms, maintenantMs);
+}
 
 std::string LigneTotal(int64_t total)
 {
@@ -68,11 +115,8 @@ std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenan
             FicheVoie& v = TableVoies[voie];
             if (v.NomCamera[0] == '\0' || v.DebutComptage >= maintenantMs)
                 continue;
-            debit = DebitAffiche(static_cast<uint32_t>(v.CompteurImages), v.DebutComptage, maintenantMs);
+            debit = DebitGlissant(Historiques()[static_cast<std::size_t>(voie)], v, maintenantMs);
             v.ImagesParSeconde = static_cast<int32_t>(debit);
-            // The next rate counts from here: each refresh shows the pictures of its own interval.
-            v.DebutComptage = maintenantMs;
-            v.CompteurImages = 0;
             std::snprintf(nom, sizeof nom, "%.20s", v.NomCamera);
         }
         total += static_cast<int32_t>(debit);

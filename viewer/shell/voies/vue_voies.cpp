@@ -13,7 +13,6 @@
 #include "viewer/live/regles_souris.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/verrou_voie.h"
-#include "viewer/live/voies_alarmes.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/recordings/position_magneto.h"
@@ -102,13 +101,9 @@ VueVoies::VueVoies(TLecteurPrincipale& form, EtatSourisVoies& etat, OptionsVueVo
     connect(form_.CaseAjuster, &QCheckBox::clicked, this, [this] { CaseAjusterClick(); });
     form_.installEventFilter(this);
     form_.ZoneVoies->installEventFilter(this);
-    BasculeVueUniqueFenetre() = [this](int voie) { BasculeVueUnique(voie); };
 }
 
-VueVoies::~VueVoies()
-{
-    BasculeVueUniqueFenetre() = nullptr;
-}
+VueVoies::~VueVoies() = default;
 
 zr8::Clock& VueVoies::Horloge() const
 {
@@ -199,11 +194,41 @@ void VueVoies::BasculeVueUnique(int voie)
         VueParEcran(voie);
 }
 
-void VueVoies::VueEnPlace(int voie)
+// Pane `voie` shown enlarged whatever the view was, as a screen alarm ends: a pane already
+// enlarged stays so, another enlarged pane gives way to it. A double-click's toggle would hide
+// the alarm's camera again whenever a pane was already enlarged.
+void VueVoies::MontreVoieAgrandie(int voie)
+{
+    if (!VoieAffichee(voie) || TableVoies[static_cast<std::size_t>(voie)].AffichePlan)
+        return;
+    if (ZoomActifVoie(voie))
+        RetourVueComplete(voie);
+    ArreteCycle(); // the next screen of the cycle would hide the camera
+    if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic()) {
+        QuitteTailleReelle();
+        AgranditEnPlace(voie);
+    } else if (!Mosaique().VueUniqueParEcran) {
+        AgranditParEcran(voie);
+    }
+}
+
+void VueVoies::ArreteCycle()
+{
+    form_.FlagCycle->setChecked(false);
+    if (form_.ArbreCameras && form_.ArbreCameras->Cycle)
+        form_.ArbreCameras->Cycle->FlagCycleClick(false, "");
+}
+
+void VueVoies::QuitteTailleReelle()
 {
     form_.CaseTailleReelle->setChecked(false);
     Live().TailleReelle = 0;
     etat_.AnnuleCadreZone = 1;
+}
+
+void VueVoies::VueEnPlace(int voie)
+{
+    QuitteTailleReelle();
     if (!Live().VueAgrandie)
         AgranditEnPlace(voie);
     else
@@ -217,9 +242,7 @@ void VueVoies::AgranditEnPlace(int voie)
     Live().VoieAgrandie = voie;
     DemarreSon();
     form_.CaseTailleReelle->show();
-    form_.FlagCycle->setChecked(false);
-    if (form_.ArbreCameras && form_.ArbreCameras->Cycle)
-        form_.ArbreCameras->Cycle->FlagCycleClick(false, "");
+    ArreteCycle();
     for (int i = 0; i < NombreVoiesMosaique.load() && i < NombreVoies; ++i)
         SousVerrouVoie(i, [i](FicheVoie& v) { v.EmplacementAffichage = i; });
     PlaceAgrandie();

@@ -26,6 +26,9 @@ public:
 
     void ClicVoie(int voie);
     void BasculeVueUnique(int voie);
+    // Pane `voie` enlarged, never toggled back: in place, or alone through the one-pane mosaic
+    // when the recorder asks for it (a one-pane mosaic already on stays); the screen cycle stops.
+    void MontreVoieAgrandie(int voie);
     void DoubleClicPanneau(int voie);
     void OuvrePleinEcran();
     void QuittePleinEcran();
@@ -55,6 +58,8 @@ protected:
 private:
     void DemarreSon();
     void VueEnPlace(int voie);
+    void QuitteTailleReelle();
+    void ArreteCycle(); // "Permuter tt" unticked and the screen cycle stopped
     void AgranditEnPlace(int voie);
     void RendMosaique(int voie);
     void AligneAucun();
