@@ -9,7 +9,6 @@
 #include "objet_test.h"
 #include "platform/tcp_client.h"
 #include "serveur_tcp.h"
-#include "tests/support/horloge_sautee.h"
 #include "zozivezo/acquisition/lecture_liveimg.h"
 
 using namespace zr8::test;
@@ -78,30 +77,44 @@ TEST_F(LectureLiveImgTest, FiveSecondsWithoutACompletePictureEndIt)
     EXPECT_GT(horloge.nowMs() - debut, 5000);
 }
 
+// The real clock, six seconds ahead from the moment the reader holds its first bytes: the jump
+// shows at one point of the reader's own sequence (after it took the picture's start, before its
+// next wait for data), so no wait of the reader is cut short by a jump landing inside it.
+class HorlogeApresPremiersOctets final : public zr8::Clock {
+public:
+    int64_t nowMs() override
+    {
+        const TH_RecupVideo* o = lecteur.load();
+        return reelle_.nowMs() + (o && o->LongueurEntree.load() > 0 ? 6000 : 0);
+    }
+    void sleepMs(int64_t ms) override { reelle_.sleepMs(ms); }
+    std::atomic<TH_RecupVideo*> lecteur{nullptr};
+
+private:
+    zr8::SystemClock reelle_;
+};
+
 TEST_F(LectureLiveImgTest, PictureStillArrivingIsReadToItsEndAfterFiveSeconds)
 {
     // The picture's bytes keep coming while more than 5 s pass since the polling began: the
     // answer is read to its end, the picture counts, and the polling goes on (the next
-    // connection is refused: result 0).
-    // The clock jumps once the reader holds the picture's first bytes, and the rest follows at
-    // once: no pause that a loaded machine could stretch past the reader's wait for more data.
-    HorlogeSautee horloge;
+    // connection is refused: result 0). The rest of the picture follows as soon as the reader
+    // holds its first bytes.
+    HorlogeApresPremiersOctets horloge;
     HorlogeInstallee installee(horloge);
-    std::atomic<TH_RecupVideo*> lecteur{nullptr};
     ServeurTcp serveur(
-        [&horloge, &lecteur](ServeurTcp& s, int fd, const std::string& requete) {
+        [&horloge](ServeurTcp& s, int fd, const std::string& requete) {
             if (requete.find("liveimg") == std::string::npos)
                 return;
             ServeurTcp::ecrit(fd, "HTTP/1.1 200 OK\r\n\r\n" + Image.substr(0, 100));
-            for (int i = 0; i < 10000 && lecteur.load()->LongueurEntree.load() == 0; ++i)
+            for (int i = 0; i < 10000 && horloge.lecteur.load()->LongueurEntree.load() == 0; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            horloge.saute(6000);
             ServeurTcp::ecrit(fd, Image.substr(100));
             s.attendFermeture(fd);
         },
         2);
     auto o = connecte(serveur.port());
-    lecteur = o.get();
+    horloge.lecteur = o.get();
     EXPECT_EQ(LectureLiveImg(o.get(), socket, "user:pass"), 0);
     EXPECT_EQ(o->NombreImages, 1);
     const std::string recu(reinterpret_cast<const char*>(o->TamponEntree.Donnees()), std::size_t(o->LongueurEntree.load()));
