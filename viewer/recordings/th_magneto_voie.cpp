@@ -272,11 +272,14 @@ bool ThMagnetoVoie::PrendDecodeur()
     return true;
 }
 
-// Steps 9 to 20: minute passes until one reaches its end or the turn ends.
+// Steps 9 to 20: minute passes until one reaches its end or the turn ends. A single picture
+// makes one pass: when its minute is missing or unreadable the turn ends there (the pane shows
+// its logo), so that the channel takes up the next picture request instead of retrying a minute
+// nobody asks for any more and following the position through the main thread's changes.
 void ThMagnetoVoie::Tour(bool unique)
 {
-    Issue issue = Issue::Rejoue;
-    while (issue == Issue::Rejoue)
+    Issue issue = PasseMinute(unique);
+    while (issue == Issue::Rejoue && !unique)
         issue = PasseMinute(unique);
     if (issue == Issue::FinThread)
         return;

@@ -1,5 +1,6 @@
 // Playback's search and calendar done with the mouse on the real window (parcours_visu.h): a hit
-// of the event search opened in the panes, a day picked in the calendar, then back to live.
+// of the event search opened in the panes, a day picked in the calendar, then back to live; the
+// motion re-analysis tab showing the picked camera's picture at the start typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "platform/qt/texte_qt.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/search/d_recherche_magneto.h"
+#include "viewer/search/onglets/image_analyse.h"
 #include "viewer/shell/lecture/calendrier_magneto.h"
 #include "parcours_visu.h"
 
@@ -140,5 +142,60 @@ TEST_P(ParcoursRecherche, SearchHitThenCalendarDayThenLive)
 
 INSTANTIATE_TEST_SUITE_P(ParcoursVisu, ParcoursRecherche, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "DirectX" : "Picture"; });
+
+// The picture of the "Mouvements" tab (viewer's thread).
+ImageAnalyse* ImageMouvements()
+{
+    TDRechercheMagneto* d = DialogueRecherche();
+    return d ? d->findChild<ImageAnalyse*>("ImageD") : nullptr;
+}
+
+// The tab shows a picture that is not all black.
+bool ImageMouvementsMontree()
+{
+    ImageAnalyse* image = ImageMouvements();
+    if (!image || image->Image().isNull())
+        return false;
+    const QImage i = image->Image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (qGray(i.pixel(x, y)) > 32)
+                return true;
+    return false;
+}
+
+// Playback, "Recherche", the "Mouvements" tab, before any search: a start with no recording
+// (10:00) typed and CAM2 (MJPEG) picked puts CAM2 in the first pane, stopped; each recorded start
+// typed then (the minute, then a click in the hour field) shows CAM2's picture at that start in
+// the tab. The tab's picture is wiped before each change so that only a new picture passes.
+TEST(ParcoursVisuMouvements, PickedCameraShowsItsPictureAtEachStartTyped)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    zr8::test::Parcours& p = visu.P();
+    const auto deux = [](int n) { return QString("%1").arg(n, 2, 10, QChar('0')); };
+    visu.Lance([&] {
+        ASSERT_TRUE(p.Clique("Magnéto"));
+        ASSERT_TRUE(p.Attend([] { return !Visu::ModeLive(); }, "playback mode"));
+        ASSERT_TRUE(p.Clique("Recherche"));
+        ASSERT_TRUE(p.Attend([] { return DialogueRecherche() != nullptr; }, "the search dialog", 10000));
+        ASSERT_TRUE(p.CliqueOnglet("Mouvements"));
+        const QString heure = deux(parcours_visu::HeureEnregistree);
+        ASSERT_TRUE(p.Saisit("à", heure));
+        ASSERT_TRUE(p.Saisit("H", "00"));
+        ASSERT_TRUE(p.Choisit("Caméra", "CAM2"));
+        ASSERT_TRUE(p.Attend([] { return CameraVoie(0) == "CAM2"; }, "CAM2 in the first pane", 10000));
+        EXPECT_EQ(parcours_visu::Texte(p, "LabelEtatPlay"), "STOP") << "picking the camera starts no playback";
+
+        const int derniere = parcours_visu::PremiereMinute + parcours_visu::MinutesEnregistrees - 1;
+        for (int minute = parcours_visu::PremiereMinute; minute <= derniere; ++minute) {
+            p.SurProgramme([] { ImageMouvements()->RemetImage(QImage()); });
+            ASSERT_TRUE(p.Saisit("H", deux(minute)));
+            ASSERT_TRUE(p.Saisit("à", heure));
+            EXPECT_TRUE(p.Attend([] { return ImageMouvementsMontree(); },
+                                 "CAM2's picture at " + heure.toStdString() + ":" + deux(minute).toStdString() + " in the tab", 15000));
+        }
+    });
+}
 
 } // namespace

@@ -344,6 +344,43 @@ TEST_F(CanalMagnetoTest, ThePictureAtThePositionOnce)
     }
 }
 
+// A picture asked at a minute that is not recorded ends its turn on the pane's logo: the channel
+// takes up the next request at once (it does not keep retrying the minute, following whatever
+// position the main thread passes through), lets the playback decoder go meanwhile, and shows
+// the picture of a recorded minute asked next.
+TEST_F(CanalMagnetoTest, APictureAskedAtAMissingMinuteEndsItsTurnAndTheNextRequestIsTakenUp)
+{
+    Minutes("CAM1", CodecFlux::Mpeg4, "-,F");
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 0, .Seconde = 0, .VitesseLecture = 1.0});
+    Voie(0, "CAM1", 0);
+    const auto demande = [] {
+        Lit(0, [](FicheVoie& f) {
+            f.LectureActive = 0;
+            return f.DemandeImagePosition = 1;
+        });
+    };
+    const auto prise = [] {
+        return zr8::test::waitUntil(
+            [] { return Lit(0, [](FicheVoie& f) { return f.DemandeImagePosition == 0; }); }, AttenteMs);
+    };
+    demande();
+    HorlogeCanal& h = Horloge(0);
+    ThMagnetoVoie& canal = Demarre(0);
+    ASSERT_TRUE(prise());
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return logos[0] > 0; }, AttenteMs)) << "the logo of the missing minute";
+    demande();
+    ASSERT_TRUE(prise()) << "the request after a missing minute is taken up";
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return !canal.DecodeurPris && TableVoies[0].DecodeurLectureOuvert == 0; },
+                                     AttenteMs));
+    EXPECT_EQ(h.NombreImages(), 0u);
+
+    FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 1, .Seconde = 0, .VitesseLecture = 1.0});
+    demande();
+    ASSERT_TRUE(prise());
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() == 1; }, AttenteMs));
+    canaux.clear();
+}
+
 TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndReleasedAtTheEnd)
 {
     Minutes("CAM1", CodecFlux::H264, "F");
