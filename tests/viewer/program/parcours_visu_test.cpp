@@ -85,7 +85,9 @@ TEST(ParcoursVisu, AThumbnailDraggedLandsUnderThePointerAndLeavesNothing)
     visu.Lance([&] {
         ASSERT_TRUE(p.Attend([] { return Visu::ModeLive() && Visu::VoiesMosaique() == 16; }, "16 live panes"));
         ASSERT_TRUE(p.CliqueElement("Caméras > CAM5"));
-        ASSERT_TRUE(p.Attend([] { return Vignette() != nullptr; }, "CAM5's thumbnail", 10000));
+        // Shown by Qt is not yet on the screen: the drag waits for the window manager to map it.
+        ASSERT_TRUE(p.Attend([] { return Vignette() && zr8::test::Parcours::Obstacle(*Vignette()).empty(); },
+                             "CAM5's thumbnail on the screen", 10000));
         std::string avant;
         p.SurProgramme([&] { avant = CameraVoie(2); });
         ASSERT_NE(avant, "CAM5");

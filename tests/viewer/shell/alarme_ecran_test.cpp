@@ -18,6 +18,7 @@
 #include "viewer/panes/table_plans.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "services/recorder/configuration_demo.h"
+#include "support/ports_de_test.h"
 #include "viewer/shell/alarmes/crochet_messages.h"
 #include "viewer/shell/modes_lecteur.h"
 #include "viewer/shell/voies/plans_voies.h"
@@ -204,7 +205,8 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
 // enlarged; a viewer started for playback alone stays in playback.
 TEST_F(AlarmeEcran_, FromPlaybackTheAlarmComesBackToLiveWithItsCameraEnlarged)
 {
-    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {})); // the camera table the live start reads
+    // The camera table the live start reads, its recorder on a port of the test's own.
+    ASSERT_TRUE(zr8::test::EcritDemoDeTest(racine.path()));
     InitModeLive(*f, 1, true);
     int32_t cle = -1;
     for (int i = 0; i < NombreCameras; ++i)
