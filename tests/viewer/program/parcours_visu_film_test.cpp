@@ -25,8 +25,10 @@ namespace fs = std::filesystem;
 // A key picture every 25 recorded pictures (5 s at 5 a second).
 constexpr int ImagesParCle = 25;
 constexpr int IntervalleCles = ImagesParCle / parcours_visu::ImagesSeconde;
-// How far the film's length as its file gives it may stray from its pictures' count (one picture).
-constexpr double ToleranceDuree = 1.0 / parcours_visu::ImagesSeconde;
+// How far the film's length as its file gives it may stray from its pictures' count: one picture,
+// plus what the film's rate loses by being cut down to a thousandth of a picture a second (a
+// rate of 4.918 for 4.9185 lengthens a 12 s film by about 1 ms).
+constexpr double ToleranceDuree = 1.0 / parcours_visu::ImagesSeconde + 0.005;
 
 // "hh:mm:ss" as seconds of the day; -1 when it reads otherwise.
 int Secondes(const QString& heure)
