@@ -374,10 +374,14 @@ TEST_F(CanalMagnetoTest, APictureAskedAtAMissingMinuteEndsItsTurnAndTheNextReque
                                      AttenteMs));
     EXPECT_EQ(h.NombreImages(), 0u);
 
+    // The second turn may still be on its way when the position moves (its request is taken up
+    // before it reads the position): it may show the recorded minute's picture too, just before
+    // the third turn does, so the count may pass 1 between two looks.
     FixePositionMagneto({.DateMagneto = Date, .Heure = Heure, .Minute = 1, .Seconde = 0, .VitesseLecture = 1.0});
     demande();
     ASSERT_TRUE(prise());
-    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() == 1; }, AttenteMs));
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return h.NombreImages() >= 1; }, AttenteMs))
+        << "the recorded minute's picture";
     canaux.clear();
 }
 
