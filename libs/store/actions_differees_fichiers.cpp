@@ -4,7 +4,7 @@
 
 #include "platform/fichier_octets.h"
 #include "libs/store/actions_differees.h"
-#include "libs/store/fichier_atomique.h"
+#include "libs/store/ensemble_fichiers.h"
 
 namespace fs = std::filesystem;
 
@@ -22,7 +22,7 @@ bool copieFiltree(const fs::path& source, const char* messageSource, const fs::p
         std::fputs(messageSource, stderr);
         return false;
     }
-    if (!RemplaceFichier(destination, FiltreActionsDifferees(*contenu, dossiersCameras))) {
+    if (!EcritFichierEnsemble(destination, FiltreActionsDifferees(*contenu, dossiersCameras))) {
         std::fputs(messageDestination, stderr);
         return false;
     }

@@ -1,11 +1,13 @@
 #include "libs/store/fichier_general.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <optional>
 
 #include "platform/cp1252.h"
 #include "platform/lines.h"
+#include "platform/message_service.h"
 #include "platform/recorder_path.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -18,6 +20,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// How long a save waits for another recorder's save of the general file.
+constexpr std::chrono::milliseconds AttenteVerrouGeneral{5000};
 
 // The other recorders' lines of the old file, each with CR LF, and whether the file held any
 // line at all; nothing when the file exists but cannot be read whole.
@@ -71,6 +76,17 @@ bool echec(const std::string& chemin)
     return false;
 }
 
+// Another recorder's save holds the file longer than the window may wait: the user is told, the
+// file is left as it is.
+bool occupe(const std::string& chemin)
+{
+    AfficheMessage(zr8::ansi("Le fichier général multi-quelvo est occupé par un autre programme depuis ") +
+                       std::to_string(AttenteVerrouGeneral.count() / 1000) +
+                       zr8::ansi(" secondes : il n'est pas mis à jour.\r\n") + chemin,
+                   zr8::ansi("Fichier général multi-quelvo"), zr8::BoiteOk, true);
+    return echec(chemin);
+}
+
 } // namespace
 
 bool ReconstruitFichierGeneral(const fs::path& repDonnees, const Renommage& renomme)
@@ -80,9 +96,10 @@ bool ReconstruitFichierGeneral(const fs::path& repDonnees, const Renommage& reno
     const auto fichier = zr8::localPathOfRecorderPath(t.CheminFichierGeneralCsv);
     if (!fichier)
         return echec(t.CheminFichierGeneralCsv);
-    const VerrouFichier verrou(*fichier);
+    errno = 0;
+    const VerrouFichier verrou(*fichier, AttenteVerrou{.limite = AttenteVerrouGeneral});
     if (!verrou.tenu())
-        return echec(t.CheminFichierGeneralCsv);
+        return errno == EWOULDBLOCK ? occupe(t.CheminFichierGeneralCsv) : echec(t.CheminFichierGeneralCsv);
     const auto conservees = lignesConservees(*fichier, t.AdresseEnregistreurCsv);
     if (!conservees)
         return echec(t.CheminFichierGeneralCsv);

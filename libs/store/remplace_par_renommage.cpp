@@ -76,3 +76,24 @@ bool RemplaceParRenommage(const fs::path& cible, std::string_view octets, const 
     }
     return true;
 }
+
+std::optional<std::string> EcritTemporaire(const fs::path& cible, std::string_view octets)
+{
+    std::string temporaire;
+    const bool ok = RemplaceParRenommage(cible, octets, [&temporaire](const char* de, const char*) {
+        temporaire = de;
+        return 0;
+    });
+    if (!ok)
+        return std::nullopt;
+    return temporaire;
+}
+
+bool SynchroniseDossier(const fs::path& dossier)
+{
+    const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}

@@ -5,6 +5,8 @@
 // the old or the new content, and a failed rename leaves the old file whole.
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The rename step (std::rename when empty); tests give one that fails.
@@ -15,3 +17,10 @@ using Renommage = std::function<int(const char* de, const char* vers)>;
 // with errno set; the old file is then untouched and no temporary file remains.
 bool RemplaceParRenommage(const std::filesystem::path& cible, std::string_view octets,
                           const Renommage& renomme = {});
+
+// Writes `octets` into a new temporary file beside `cible` (flushed, with the mode the target
+// would get) without putting it in place; its path, or nothing (errno set).
+std::optional<std::string> EcritTemporaire(const std::filesystem::path& cible, std::string_view octets);
+
+// Flushes a folder's entries (the renames and removals made in it) to disk; false on failure.
+bool SynchroniseDossier(const std::filesystem::path& dossier);

@@ -20,20 +20,6 @@ struct Remplacement {
     bool garde = false;  // the old content could not be put back: its copy stays, never deleted
 };
 
-// Writes the bytes into a temporary file beside the target, with the target's mode, without
-// putting it in place; its name, or nothing.
-std::optional<std::string> prepare(const fs::path& cible, std::string_view octets)
-{
-    std::string temporaire;
-    const bool ok = RemplaceParRenommage(cible, octets, [&temporaire](const char* de, const char*) {
-        temporaire = de;
-        return 0;
-    });
-    if (!ok)
-        return std::nullopt;
-    return temporaire;
-}
-
 // The copy of the target's present content; "" when the target does not exist; nothing when it
 // exists but cannot be copied (a folder, an unreadable file).
 std::optional<std::string> gardeAncien(const fs::path& cible)
@@ -48,7 +34,7 @@ std::optional<std::string> gardeAncien(const fs::path& cible)
             errno = S_ISDIR(st.st_mode) ? EISDIR : EIO;
         return std::nullopt;
     }
-    return prepare(cible, *octets);
+    return EcritTemporaire(cible, *octets);
 }
 
 void retire(const std::string& temporaire)
@@ -95,7 +81,7 @@ bool prepareTout(const std::vector<RemplacementFichier>& fichiers, std::vector<R
 {
     for (const RemplacementFichier& f : fichiers) {
         const std::optional<std::string> ancien = gardeAncien(f.cible);
-        const std::optional<std::string> nouveau = ancien ? prepare(f.cible, f.octets) : std::nullopt;
+        const std::optional<std::string> nouveau = ancien ? EcritTemporaire(f.cible, f.octets) : std::nullopt;
         if (!nouveau) {
             if (ancien && !ancien->empty())
                 retire(*ancien);

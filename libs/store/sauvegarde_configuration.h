@@ -4,4 +4,10 @@
 // Nothing is written while no user is logged on (true). Every saver runs whatever the others
 // gave; the failures are listed in one box titled "Initialisation" and give false. A general
 // file that cannot be rebuilt is listed too but alone never makes the save fail nor shows a box.
-bool SauveTousParametres();
+// The files of the data folder are replaced as one set (ensemble_fichiers.h): a stop during the
+// save leaves the previous set or, once the next load completes it, the new one. The known
+// plates, which other programs write under their own lock, are written once the set is in place.
+// `renomme` is the set's rename step (std::rename when empty; tests stop in it).
+#include "libs/store/remplace_par_renommage.h"
+
+bool SauveTousParametres(const Renommage& renomme = {});

@@ -9,6 +9,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/clock.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -74,6 +76,21 @@ int verrouilleEnSignalant(int fd, const AttenteVerrou& attente)
     }
 }
 
+// Tries the lock until it is held or `limite` has passed on the process clock.
+int verrouilleBorne(int fd, std::chrono::milliseconds limite)
+{
+    constexpr int64_t EssaiMs = 20;
+    zr8::Clock& horloge = zr8::clock();
+    const int64_t debut = horloge.nowMs();
+    for (;;) {
+        if (verrouille(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK || horloge.nowMs() - debut >= limite.count())
+            return -1;
+        horloge.sleepMs(EssaiMs);
+    }
+}
+
 } // namespace
 
 fs::path VerrouFichier::fichierVerrou(const fs::path& fichier)
@@ -91,9 +108,13 @@ VerrouFichier::VerrouFichier(const fs::path& fichier, const AttenteVerrou& atten
         fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    const int r = attente.depassement ? verrouilleEnSignalant(fd, attente) : verrouille(fd, LOCK_EX);
+    const int r = attente.limite.count() > 0 ? verrouilleBorne(fd, attente.limite)
+                  : attente.depassement        ? verrouilleEnSignalant(fd, attente)
+                                               : verrouille(fd, LOCK_EX);
     if (r != 0) {
+        const int erreur = errno;
         ::close(fd);
+        errno = erreur;
         return;
     }
     fd_ = fd;

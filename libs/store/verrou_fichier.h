@@ -7,10 +7,13 @@
 
 // A wait that reports itself: while the lock is not held, `depassement` is called at the end of
 // each `tranche` (from a thread of its own) and the wait goes on. Without `depassement` the
-// wait is a plain one.
+// wait is a plain one. A `limite` above 0 bounds the wait instead: the lock is tried again every
+// few milliseconds of the process clock (zr8::clock()) and given up, errno EWOULDBLOCK, once
+// that time has passed.
 struct AttenteVerrou {
     std::chrono::milliseconds tranche{2500};
     std::function<void()> depassement;
+    std::chrono::milliseconds limite{0};
 };
 
 class VerrouFichier {

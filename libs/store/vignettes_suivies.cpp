@@ -1,5 +1,6 @@
 #include "libs/store/vignettes_suivies.h"
 
+#include <optional>
 #include <vector>
 
 #include "libs/store/enregistrements/lecture_enregistrements.h"
@@ -13,27 +14,47 @@ namespace {
 
 constexpr char ExtensionVignette[] = ".bmp";
 
-struct Deplacement {
-    fs::path source;
-    fs::path attente; // the source moved aside, so that no other move overwrites it
+// The thumbnail file name of a label: the one place where a label becomes a thumbnail's name.
+std::optional<std::string> nomVignette(const std::string& libelle)
+{
+    return zr8::fileNameFromLabel(libelle, ExtensionVignette);
+}
+
+// A camera of the new list whose label changed (or that is new), and what it takes along.
+struct Suivi {
+    int32_t id = 0;
     fs::path cible;
+    fs::path source;  // its own former thumbnail, when it had one
+    fs::path attente; // that thumbnail moved aside, so that no other move overwrites it
 };
 
-std::vector<Deplacement> deplacements(const fs::path& rep, const LibellesCameras& avant, const LibellesCameras& apres)
+std::vector<Suivi> suivis(const fs::path& rep, const LibellesCameras& avant, const LibellesCameras& apres)
 {
-    std::vector<Deplacement> liste;
+    std::vector<Suivi> liste;
     for (const auto& [id, libelle] : apres) {
+        const auto cible = nomVignette(libelle);
         const auto ancien = avant.find(id);
-        if (ancien == avant.end())
+        const auto source = ancien == avant.end() ? std::nullopt : nomVignette(ancien->second);
+        if (!cible || (source && *source == *cible))
             continue;
-        const auto source = zr8::fileNameFromLabel(ancien->second, ExtensionVignette);
-        const auto cible = zr8::fileNameFromLabel(libelle, ExtensionVignette);
+        Suivi s{id, rep / *cible, {}, {}};
         std::error_code ec;
-        if (!source || !cible || *source == *cible || !fs::is_regular_file(rep / *source, ec))
-            continue;
-        liste.push_back({rep / *source, rep / (*source + ".suivi-" + std::to_string(id)), rep / *cible});
+        if (source && fs::is_regular_file(rep / *source, ec)) {
+            s.source = rep / *source;
+            s.attente = rep / (*source + ".suivi-" + std::to_string(id));
+        }
+        liste.push_back(s);
     }
     return liste;
+}
+
+// The camera of the former list whose thumbnail has this path; 0 when none.
+int32_t proprietaire(const fs::path& rep, const LibellesCameras& avant, const fs::path& fichier)
+{
+    for (const auto& [id, libelle] : avant)
+        if (const auto nom = nomVignette(libelle); nom && rep / *nom == fichier)
+            return id;
+    return 0;
 }
 
 } // namespace
@@ -48,27 +69,40 @@ LibellesCameras LibellesCamerasEnregistres(const fs::path& repDonnees)
     return libelles;
 }
 
-void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, const LibellesCameras& apres)
+void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, const LibellesCameras& apres,
+                   SuiviVignettes suivi)
 {
-    std::vector<Deplacement> liste = deplacements(repDonnees, avant, apres);
-    // Every former thumbnail moves aside first: a target that still exists then is a thumbnail
-    // taken under the new label.
-    for (Deplacement& d : liste) {
+    std::vector<Suivi> liste = suivis(repDonnees, avant, apres);
+    // Every former thumbnail moves aside first: a target that still exists then is either a
+    // thumbnail taken under the new label or the picture of a camera that is gone.
+    for (Suivi& s : liste) {
         std::error_code ec;
-        fs::rename(d.source, d.attente, ec);
+        if (!s.attente.empty())
+            fs::rename(s.source, s.attente, ec);
         if (ec)
-            d.attente.clear();
+            s.attente.clear();
     }
-    for (const Deplacement& d : liste) {
-        if (d.attente.empty())
-            continue;
+    for (const Suivi& s : liste) {
         std::error_code ec;
-        if (fs::exists(d.cible, ec)) {
-            fs::remove(d.attente, ec);
+        const int32_t autre = fs::exists(s.cible, ec) ? proprietaire(repDonnees, avant, s.cible) : 0;
+        if (autre != 0 && autre != s.id && apres.contains(autre)) {
+            // The other camera's own thumbnail could not move: both stay where they are.
+            if (!s.attente.empty())
+                fs::rename(s.attente, s.source, ec);
             continue;
         }
-        fs::rename(d.attente, d.cible, ec);
+        const bool capture = fs::exists(s.cible, ec) && autre == 0 && suivi == SuiviVignettes::Envoi;
+        if (s.attente.empty()) {
+            if (autre != 0 && autre != s.id)
+                fs::remove(s.cible, ec); // the picture of a camera that is gone is not this one's
+            continue;
+        }
+        if (capture) {
+            fs::remove(s.attente, ec);
+            continue;
+        }
+        fs::rename(s.attente, s.cible, ec);
         if (ec)
-            fs::rename(d.attente, d.source, ec); // what cannot be moved stays where it was
+            fs::rename(s.attente, s.source, ec); // what cannot be moved stays where it was
     }
 }

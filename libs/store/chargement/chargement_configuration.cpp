@@ -9,8 +9,10 @@
 #include "libs/store/chargement/etat_chargement.h"
 #include "libs/store/chargement/integrite.h"
 #include "libs/store/dossiers.h"
+#include "libs/store/ensemble_fichiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/historique.h"
+#include "libs/store/journal_programme.h"
 #include "libs/store/messages.h"
 #include "libs/store/sauvegarde_images.h"
 #include "libs/store/skin.h"
@@ -96,6 +98,10 @@ void prendValeursFichiers()
 
 bool ChargeTousParametres()
 {
+    // A save stopped while it put its files in place is completed first: the tables then load
+    // one whole set, and the repairs find every camera on its channel.
+    if (TermineEnsembleInterrompu(RepertoireParametres()))
+        EcritJournal(zr8::ansi("Sauvegarde interrompue de la configuration terminée"));
     std::string rapport = chargeFichiers(RepertoireParametres());
     // The picture backup comes after the cameras, whose labels it uses.
     if (!SauveImagesCameras())

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "libs/store/messages.h"
-#include "libs/store/remplace_par_renommage.h"
+#include "libs/store/ensemble_fichiers.h"
 #include "libs/store/tables/lecture_table.h"
 
 namespace zr8 {
@@ -11,7 +11,7 @@ bool ecritTable(const TextesFichier& t, const std::filesystem::path& fichier, co
                 std::size_t taille)
 {
     errno = 0;
-    if (RemplaceParRenommage(fichier, std::string_view(reinterpret_cast<const char*>(octets), taille)))
+    if (EcritFichierEnsemble(fichier, std::string_view(reinterpret_cast<const char*>(octets), taille)))
         return true;
     journaliseEchecEcriture(t, errno);
     return false;

@@ -1,6 +1,7 @@
 #include "libs/store/tables/sauveurs.h"
 
 #include <cerrno>
+#include <optional>
 #include <span>
 
 #include "libs/store/fichier_plaques.h"
@@ -36,10 +37,14 @@ bool SauveParametresEnregistreurs(const fs::path& rep)
     TablesParametres& t = Tables();
     if (!sauve(t.ParametresEnregistreurs, t.NbEnregistreurs, FichierParametres::Enregistreurs, rep))
         return false;
-    if (zr8::nbUtilises(t.NbEnregistreurs, CapaciteEnregistreurs) > 0)
+    // The event journal's cap follows the journal size of the recorder record just written (the
+    // file itself may still wait in the save's set).
+    std::optional<int32_t> tailleJournal;
+    if (zr8::nbUtilises(t.NbEnregistreurs, CapaciteEnregistreurs) > 0) {
         copieValeursCsv(t.ParametresEnregistreurs[0]);
-    // The event journal's cap follows the journal size of the recorder file just written.
-    ChoisitLimiteHistorique(LimiteHistorique(TailleJournalEnregistreur(rep)));
+        tailleJournal = t.ParametresEnregistreurs[0].TailleMaxJournalKo();
+    }
+    ChoisitLimiteHistorique(LimiteHistorique(tailleJournal));
     return true;
 }
 

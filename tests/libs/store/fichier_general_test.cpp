@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/libs/store/dossier_sauvegarde.h"
+#include "tests/support/fake_clock.h"
 #include "libs/store/fichier_general.h"
 #include "libs/store/lignes_fichier_general.h"
 #include "libs/store/sauvegarde_configuration.h"
@@ -140,6 +141,29 @@ TEST_F(FichierGeneral, RebuildWaitsForTheLockOfAnotherWriter)
     }
     sauvegarde.join();
     EXPECT_EQ(general().substr(0, Entete.size()), Entete);
+}
+
+// Another writer that keeps the lock: the save waits 5 s of its clock, tells the user in a box
+// and goes on, leaving the file as it is.
+TEST_F(FichierGeneral, ALockHeldPastTheBoundIsToldAndTheSaveGoesOn)
+{
+    camera(1, "CAM1", 1);
+    ecritGeneral("Site B;10.0.0.2;8000;\r\n");
+    zr8::test::FakeClock horloge;
+    zr8::setClock(&horloge);
+    const int64_t debut = horloge.nowMs();
+    {
+        const VerrouFichier autreEnregistreur(fichierGeneral);
+        ASSERT_TRUE(autreEnregistreur.tenu());
+        EXPECT_TRUE(SauveTousParametres()); // the general file alone makes no failure
+    }
+    zr8::setClock(nullptr);
+    EXPECT_GE(horloge.nowMs() - debut, 5000);
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].titre, zr8::ansi("Fichier général multi-quelvo"));
+    EXPECT_EQ(boites.shown[0].texte, zr8::ansi("Le fichier général multi-quelvo est occupé par un autre programme depuis "
+                                               "5 secondes : il n'est pas mis à jour.\r\nc:\\zr8\\general.csv"));
+    EXPECT_EQ(general(), "Site B;10.0.0.2;8000;\r\n");
 }
 
 TEST_F(FichierGeneral, UnreadableOldFileIsLeftAsItIs)

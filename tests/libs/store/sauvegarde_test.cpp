@@ -1,7 +1,13 @@
 // The whole save: nothing without a logged-on user, every saver run, the failure box, the
 // journal line and the commit of the deferred folder actions.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/libs/store/dossier_sauvegarde.h"
 #include "libs/store/actions_differees.h"
+#include "libs/store/chargement/chargement_configuration.h"
+#include "libs/store/dossiers.h"
+#include "libs/store/ensemble_fichiers.h"
 #include "libs/store/sauvegarde_configuration.h"
 
 namespace {
@@ -98,6 +104,45 @@ TEST_F(Sauvegarde, FailedDeferredActionsAreListed)
     EXPECT_FALSE(SauveTousParametres());
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].texte, zr8::ansi("sauvegarde actions différées: erreur\r\n"));
+}
+
+// A save that stops (the process ends) after its first rename: the next load completes the set,
+// so that the camera added with its channel is found in both files and stays on its channel.
+TEST_F(Sauvegarde, AStopBetweenTwoRenamesLoadsTheWholeNewSet)
+{
+    Etat().Dossiers = DossiersDe(racine.path());
+    const fs::path donnees = racine / "DONNEES";
+    camera(1, "CAM1", 1);
+    ASSERT_TRUE(SauveTousParametres());
+    camera(2, "CAM2", 2);
+    ASSERT_TRUE(AjouteActionDifferee("RemoveDir\td:\\stock\\vieille"));
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+        int renommes = 0;
+        SauveTousParametres([&renommes](const char* de, const char* vers) {
+            if (renommes++ == 1)
+                ::_exit(0); // the program stops between the first and the second rename
+            return std::rename(de, vers);
+        });
+        ::_exit(1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    ASSERT_TRUE(fs::exists(MarqueurEnsemble(donnees)));
+
+    VideTables();
+    ASSERT_TRUE(ChargeEtVerifieParametres());
+    EXPECT_TRUE(boites.shown.empty()); // no repair was needed
+    ASSERT_EQ(t.NbCameras, 2);
+    EXPECT_EQ(t.ParametresCameras[1].Libelle(), "CAM2");
+    EXPECT_EQ(t.ParametresEnregistreurs[0].CamerasVoies(0), 1);
+    EXPECT_EQ(t.ParametresEnregistreurs[0].CamerasVoies(1), 2);
+    EXPECT_EQ(zr8::test::readFile(donnees / "filemanager.txt"), "RemoveDir\td:\\stock\\vieille\r\n");
+    EXPECT_FALSE(fs::exists(MarqueurEnsemble(donnees)));
+    for (const auto& e : fs::directory_iterator(donnees)) // no temporary file is left
+        EXPECT_EQ(e.path().filename().string().find(".dat."), std::string::npos) << e.path();
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct Cas {
     std::map<std::string, std::string> avant; // file -> bytes in the data folder
     LibellesCameras libellesAvant, libellesApres;
     std::map<std::string, std::string> apres; // the data folder afterwards, every file
+    SuiviVignettes suivi = SuiviVignettes::Envoi;
 };
 
 std::map<std::string, std::string> contenu(const fs::path& dossier)
@@ -26,6 +27,19 @@ std::map<std::string, std::string> contenu(const fs::path& dossier)
     for (const auto& e : fs::directory_iterator(dossier))
         fichiers[e.path().filename().string()] = readFile(e.path());
     return fichiers;
+}
+
+template <std::size_t N>
+void verifie(const Cas (&cas)[N])
+{
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        zr8::test::TempFolder donnees;
+        for (const auto& [nom, octets] : c.avant)
+            writeFile(donnees / nom, octets);
+        SuitVignettes(donnees.path(), c.libellesAvant, c.libellesApres, c.suivi);
+        EXPECT_EQ(contenu(donnees.path()), c.apres);
+    }
 }
 
 } // namespace
@@ -45,12 +59,30 @@ TEST(VignettesSuivies, EachRenamedCameraTakesItsThumbnailOnce)
          {{1, "CAM1"}, {3, "CAM3"}}, {{1, "ENTREE"}, {4, "CAM3B"}},
          {{"CAM3.bmp", "trois"}, {"AUTRE.ref", "ref"}}},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        zr8::test::TempFolder donnees;
-        for (const auto& [nom, octets] : c.avant)
-            writeFile(donnees / nom, octets);
-        SuitVignettes(donnees.path(), c.libellesAvant, c.libellesApres);
-        EXPECT_EQ(contenu(donnees.path()), c.apres);
-    }
+    verifie(cas);
+}
+
+// Camera 2 labelled A is gone from the new list (a backup taken before it existed, or deleted
+// in the same send) while camera 1 takes the label A back: camera 1 keeps its own picture, and
+// never shows camera 2's.
+TEST(VignettesSuivies, ACameraThatTakesTheLabelOfOneThatIsGoneKeepsItsOwnPicture)
+{
+    using enum SuiviVignettes;
+    const Cas cas[] = {
+        {"restore: camera 1 takes A back", {{"C.bmp", "un"}, {"A.bmp", "deux"}}, {{1, "C"}, {2, "A"}}, {{1, "A"}},
+         {{"A.bmp", "un"}}, Restauration},
+        {"send: camera 2 deleted, camera 1 renamed A", {{"C.bmp", "un"}, {"A.bmp", "deux"}}, {{1, "C"}, {2, "A"}},
+         {{1, "A"}}, {{"A.bmp", "un"}}, Envoi},
+        {"restore: camera 1 without picture", {{"A.bmp", "deux"}}, {{1, "C"}, {2, "A"}}, {{1, "A"}}, {}, Restauration},
+        {"restore: a camera of the backup only", {{"A.bmp", "deux"}}, {{2, "A"}}, {{1, "A"}}, {}, Restauration},
+        {"send: a new camera under a deleted one's label", {{"A.bmp", "deux"}}, {{2, "A"}}, {{3, "A"}}, {}, Envoi},
+        {"restore: a swap, the third camera lacking", {{"A.bmp", "un"}, {"B.bmp", "deux"}, {"C.bmp", "trois"}},
+         {{1, "A"}, {2, "B"}, {3, "C"}}, {{1, "B"}, {2, "A"}}, {{"B.bmp", "un"}, {"A.bmp", "deux"}, {"C.bmp", "trois"}},
+         Restauration},
+        {"restore: a chain ending on the lacking camera's label", {{"A.bmp", "un"}, {"B.bmp", "deux"}},
+         {{1, "A"}, {2, "B"}}, {{1, "B"}}, {{"B.bmp", "un"}}, Restauration},
+        {"restore: a file no camera named is replaced", {{"C.bmp", "un"}, {"A.bmp", "ancienne"}}, {{1, "C"}},
+         {{1, "A"}}, {{"A.bmp", "un"}}, Restauration},
+    };
+    verifie(cas);
 }

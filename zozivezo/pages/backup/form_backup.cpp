@@ -287,7 +287,8 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
         return {};
     }
     // The restored cameras take back their thumbnails, named after the labels they had.
-    SuitVignettes(RepertoireParametres(), libelles, LibellesCamerasEnregistres(RepertoireParametres()));
+    SuitVignettes(RepertoireParametres(), libelles, LibellesCamerasEnregistres(RepertoireParametres()),
+                  SuiviVignettes::Restauration);
     // The program takes the restored files as its start takes them: the password table, the INI
     // and the look, the tables with their load checks and repairs, the values kept from them,
     // the deferred actions.

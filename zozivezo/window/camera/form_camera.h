@@ -178,6 +178,11 @@ public:
     // folder picks; the thumbnail path follows the label.
     // A proposal that is the stored folder but for letter case gives the stored folder.
     void RecalculeCheminStockage();
+    // The storage folder proposed for `dossier` taken as the current folder (or a picked root).
+    std::string dossierPropose(const std::string& dossier);
+    // Puts a folder text into its edit; one longer than the edit's field is refused with a box
+    // naming the field (`champ`), and the edit keeps its text. False when refused.
+    bool poseDossier(QLineEdit* edit, const QString& champ, const std::string& dossier);
     void RecalculeCheminVignette();
     void BtnSelRepClick();
     void QJBouton1Click();
@@ -238,13 +243,21 @@ private:
     void AppliqueCapacitesModele();
     void appliqueDoubleFluxModele();
     void appliqueChoixCamera(const std::vector<std::string>& champs);
-    // The label typed names another camera of the table (ignoring case).
+    // The label names another camera (ignoring case): in the table, or in the camera file of
+    // the last send, whose labels the thumbnails keep until the next one.
     bool libelleAutreCamera(const std::string& libelle) const;
+    // The file of the data folder named after a label: "<label><extension>"; none for a label
+    // that makes no file name.
+    static std::filesystem::path fichierDonnees(const std::string& libelle, std::string_view extension);
+    // The thumbnail path of a label; none when a capture under it could overwrite another
+    // camera's thumbnail.
+    std::filesystem::path cheminVignettePropre(const std::string& libelle) const;
 
     std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
     std::size_t liaisonPtz_ = 0;
     std::filesystem::path cheminVignetteCharge_;
     std::filesystem::path cheminSauvegardeVignette_;
+    std::filesystem::path captureHorsChargement_; // a capture under a typed label, until Ok or Annuler
     std::filesystem::path cheminReference_;
 };
 

@@ -25,13 +25,13 @@ namespace {
 constexpr int32_t CadenceH264Defaut = 20;
 constexpr int LargeurVignetteChargement = 120, HauteurVignetteChargement = 90;
 
-fs::path fichierDonnees(const std::string& libelle, std::string_view extension)
+} // namespace
+
+fs::path TFormCamera::fichierDonnees(const std::string& libelle, std::string_view extension)
 {
     const auto nom = zr8::fileNameFromLabel(libelle, extension);
     return nom ? Etat().Dossiers.RepDonnees / *nom : fs::path();
 }
-
-} // namespace
 
 void TFormCamera::SuspendAnalyseApercu()
 {
@@ -150,9 +150,12 @@ bool TFormCamera::ChargeVignette()
 
 void TFormCamera::chargeImages(const std::string& libelle)
 {
-    CheminVignette = fichierDonnees(libelle, ".bmp");
+    // A label that another camera had at the last send names that camera's thumbnail until the
+    // next one: this page neither shows it nor keeps a copy of it.
+    CheminVignette = cheminVignettePropre(libelle);
     cheminVignetteCharge_ = CheminVignette;
-    cheminSauvegardeVignette_ = fichierDonnees(libelle, ".bak");
+    captureHorsChargement_.clear();
+    cheminSauvegardeVignette_ = CheminVignette.empty() ? fs::path() : fichierDonnees(libelle, ".bak");
     VignetteModifiee = 0;
     VignetteAbsente = ChargeVignette() ? 0 : 1;
     std::error_code ec;

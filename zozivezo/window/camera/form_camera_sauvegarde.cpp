@@ -134,15 +134,14 @@ bool TFormCamera::noteRenommageDossier(const std::string& ancien)
 void TFormCamera::ecritImages(const std::string& libelle)
 {
     std::error_code ec;
-    const auto nomVignette = zr8::fileNameFromLabel(libelle, ".bmp");
-    CheminVignette = nomVignette ? Etat().Dossiers.RepDonnees / *nomVignette : fs::path();
+    CheminVignette = cheminVignettePropre(libelle);
     if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string()))
         cheminVignetteCharge_ = CheminVignette;
+    captureHorsChargement_.clear();
     VignetteModifiee = 0;
-    const auto nomReference = zr8::fileNameFromLabel(libelle, ".ref");
-    if (cheminReference_.empty() || !nomReference)
+    const fs::path nouvelle = fichierDonnees(libelle, ".ref");
+    if (cheminReference_.empty() || nouvelle.empty())
         return;
-    const fs::path nouvelle = Etat().Dossiers.RepDonnees / *nomReference;
     if (zr8::equalsNoCase(nouvelle.string(), cheminReference_.string()) || !fs::exists(cheminReference_, ec))
         return;
     fs::remove(nouvelle, ec);
@@ -184,6 +183,9 @@ void TFormCamera::ButtonCancelClick()
     if (Boite(30, "Annuler les modifications ?", 8, "Confirmation", zr8::BoiteOuiNon) != zr8::ReponseOui)
         return;
     std::error_code ec;
+    // A capture under a typed label belongs to no camera once the label is given up.
+    if (!captureHorsChargement_.empty())
+        fs::remove(captureHorsChargement_, ec);
     if (!cheminSauvegardeVignette_.empty() && fs::is_regular_file(cheminSauvegardeVignette_, ec)) {
         fs::copy_file(cheminSauvegardeVignette_, cheminVignetteCharge_, fs::copy_options::overwrite_existing, ec);
         fs::remove(cheminSauvegardeVignette_, ec);

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/casefold.h"
+#include "platform/cp1252.h"
+#include "platform/message_service.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/d_choix_dossier.h"
 #include "zozivezo/pages/form_liste.h"
@@ -50,18 +52,35 @@ std::string ligneVoie(int32_t idEnregistreur, int32_t voie, int32_t idCamera)
 
 } // namespace
 
-void TFormCamera::RecalculeCheminStockage()
+std::string TFormCamera::dossierPropose(const std::string& dossier)
 {
     if (IdEnregistreur == 0)
         IdEnregistreur = 1;
     IndexEnregistreur = ChercheEnregistreur(IdEnregistreur);
-    const std::string dossier = texteDeStockage(EditCheminStockage);
     const ParametresCamera* camera = cameraCourante();
-    const std::string propose = casseConnue(CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier,
-                                                                 LibellePrecedent, texteDeStockage(EditLibelle)),
-                                            camera ? camera->DossierStockage() : std::string());
+    return casseConnue(CheminStockageCamera(IndexEnregistreur, VoieEnregistreur, dossier, LibellePrecedent,
+                                            texteDeStockage(EditLibelle)),
+                       camera ? camera->DossierStockage() : std::string());
+}
+
+bool TFormCamera::poseDossier(QLineEdit* edit, const QString& champ, const std::string& dossier)
+{
+    if (dossier.size() <= std::size_t(edit->maxLength())) {
+        edit->setText(zr8::versQString(dossier));
+        return true;
+    }
+    Boite(0, zr8::depuisQString(champ) + zr8::ansi(" : le dossier dépasse ") + std::to_string(edit->maxLength()) +
+                 zr8::ansi(" caractères, il n'est pas changé.\r\n") + dossier,
+          18, "Erreur", zr8::BoiteOk);
+    return false;
+}
+
+void TFormCamera::RecalculeCheminStockage()
+{
+    const std::string dossier = texteDeStockage(EditCheminStockage);
+    const std::string propose = dossierPropose(dossier);
     if (dossier != propose)
-        EditCheminStockage->setText(zr8::versQString(propose));
+        poseDossier(EditCheminStockage, LabelCheminStockage->text(), propose);
 }
 
 void TFormCamera::DossiersConnus()
@@ -80,8 +99,8 @@ void TFormCamera::BtnSelRepClick()
 {
     const ChoixDossier choix = ChoisitDossierEnregistreur(this, texteDeStockage(EditCheminStockage));
     if (choix.Resultat == ResultatChoixDossier::Choisi) {
-        EditCheminStockage->setText(zr8::versQString(choix.Texte));
-        RecalculeCheminStockage(); // the chosen folder is the root: the label goes under it
+        // The chosen folder is the root: the label goes under it.
+        poseDossier(EditCheminStockage, LabelCheminStockage->text(), dossierPropose(choix.Texte));
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         JournaliseMessage("BtnSelRepClick", "");
     }
@@ -97,8 +116,8 @@ void TFormCamera::QJBouton1Click()
             dossier += '\\';
         dossier += zr8::foldCase(zr8::depuisQString(EditLibelle->text().trimmed()));
         const ParametresCamera* camera = cameraCourante();
-        EditCheminStockageBis->setText(
-            zr8::versQString(casseConnue(dossier, camera ? camera->DossierStockageBis() : std::string())));
+        poseDossier(EditCheminStockageBis, cbStockageBis->text(),
+                    casseConnue(dossier, camera ? camera->DossierStockageBis() : std::string()));
     } else if (choix.Resultat == ResultatChoixDossier::Refuse) {
         JournaliseMessage("BtnSelRepClick", "");
     }

@@ -11,6 +11,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/fichier_atomique.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/vignettes_suivies.h"
 #include "zozivezo/window/camera/form_camera.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +38,22 @@ bool TFormCamera::libelleAutreCamera(const std::string& libelle) const
     for (int32_t i = 0; i < t.NbCameras && i < CapaciteCameras; ++i)
         if (i != IndexDonnees && zr8::equalsNoCase(t.ParametresCameras[std::size_t(i)].Libelle(), libelle))
             return true;
+    for (const auto& [id, envoye] : LibellesCamerasEnregistres(Etat().Dossiers.RepDonnees))
+        if (id != IdDonnees && zr8::equalsNoCase(envoye, libelle))
+            return true;
     return false;
 }
 
 // A label that names another camera gets no thumbnail path: a capture would overwrite that
 // camera's thumbnail. The capture waits until the label is the page's own or a new one.
-void TFormCamera::RecalculeCheminVignette()
+fs::path TFormCamera::cheminVignettePropre(const std::string& libelle) const
 {
-    const std::string libelle = zr8::depuisQString(EditLibelle->text());
-    const auto nom = zr8::fileNameFromLabel(libelle, ".bmp");
-    const bool propre = nom && zr8::isPlainFileName(libelle) && !libelleAutreCamera(libelle);
-    CheminVignette = propre ? Etat().Dossiers.RepDonnees / *nom : fs::path();
+    const fs::path chemin = fichierDonnees(libelle, ".bmp");
+    const bool propre = !chemin.empty() && zr8::isPlainFileName(libelle) && !libelleAutreCamera(libelle);
+    return propre ? chemin : fs::path();
 }
+
+void TFormCamera::RecalculeCheminVignette() { CheminVignette = cheminVignettePropre(zr8::depuisQString(EditLibelle->text())); }
 
 bool TFormCamera::CaptureVignette(const QImage& image)
 {
@@ -66,6 +71,8 @@ bool TFormCamera::CaptureVignette(const QImage& image)
         VerifieModifications();
     }
     RemplaceFichier(CheminVignette, bitmap24(vignette)); // a file that cannot be written stays as it was
+    if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string()))
+        captureHorsChargement_ = CheminVignette;
     VignetteAbsente = 0;
     DemandeVignette = 0;
     return true;

@@ -56,7 +56,7 @@ bool EnvoieConfiguration(zr8::Clock& horloge)
     const LibellesCameras avant = LibellesCamerasEnregistres(RepertoireParametres());
     if (!SauveTousParametres())
         return false;
-    SuitVignettes(RepertoireParametres(), avant, LibellesCamerasEnregistres(RepertoireParametres()));
+    SuitVignettes(RepertoireParametres(), avant, LibellesCamerasEnregistres(RepertoireParametres()), SuiviVignettes::Envoi);
     SauveImagesCameras();
     ChargeActionsDifferees();
     horloge.sleepMs(AttenteAvantReloadMs);

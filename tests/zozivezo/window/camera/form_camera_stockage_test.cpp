@@ -91,6 +91,35 @@ TEST_F(StockagePageCamera, ALongFolderShowsItsStart)
     EXPECT_TRUE(montreDebut(page->EditCheminStockageBis));
 }
 
+// A folder that would not fit its field of 255 characters is refused with a box naming the
+// field, whether a pick or a label change makes it: the edit would cut it.
+TEST_F(StockagePageCamera, AFolderLongerThanItsFieldIsRefusedNotCut)
+{
+    const fs::path long252 = disques / "e" / std::string(120, 'a') / std::string(128, 'b'); // "e:\..." 252 long
+    fs::create_directories(long252);
+    const std::string avant = Dossier();
+    ChoisitDossier(long252);
+    page->BtnSelRepClick();
+    EXPECT_EQ(Dossier(), avant);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte.rfind(zr8::ansi("Répertoire de stockage : le dossier dépasse 255 caractères"), 0),
+              0u)
+        << messages.shown[0].texte;
+    EXPECT_NE(messages.shown[0].texte.find("\\" + std::string(128, 'b') + "\\cam1"), std::string::npos);
+
+    const std::string dossier250 = "e:\\" + std::string(120, 'a') + "\\" + std::string(121, 'c') + "\\cam1";
+    page->EditCheminStockage->setText(QString::fromStdString(dossier250));
+    TapeLibelle("CAM_ENTREE"); // the folder would take 6 more characters
+    EXPECT_EQ(Dossier(), dossier250);
+    EXPECT_EQ(messages.shown.size(), 2u);
+
+    ChoisitDossier(long252);
+    page->QJBouton1Click();
+    EXPECT_EQ(DossierBis(), "d:\\bis\\cam1");
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].texte.rfind("Double stockage : ", 0), 0u);
+}
+
 TEST_F(StockagePageCamera, TheFolderFollowsTheLabelAndEveryPick)
 {
     TapeLibelle("CAM_1");
@@ -399,6 +428,43 @@ TEST_F(StockagePageCamera, WithoutAPictureOrWhileTheLabelIsAnotherCamerasTheRequ
     EXPECT_EQ(page->CheminVignette, Donnees("CAM1.bmp"));
     TapeLibelle("");
     EXPECT_TRUE(page->CheminVignette.empty());
+}
+
+// Camera 6 was sent as CAM2 and renamed CAM9 since: its thumbnail keeps the name CAM2.bmp until
+// the next send. Camera 5 given the label CAM2 neither overwrites nor shows that picture, before
+// or after its Ok; a capture under a label typed and then cancelled goes with the cancel.
+TEST_F(StockagePageCamera, ALabelAnotherCameraHadAtTheLastSendTakesNoCapture)
+{
+    ASSERT_TRUE(SauveParametresCameras(Etat().Dossiers.RepDonnees));
+    Tables().ParametresCameras[1].FixeLibelle("CAM9");
+    Tables().ParametresCameras[1].FixeDossierStockage("c:\\stockage\\cam9");
+    writeFile(Donnees("CAM2.bmp"), "vignette de CAM2");
+    ASSERT_TRUE(ImageUnie(Qt::white).save(QString::fromStdString(Donnees("CAM1.bmp").string()), "BMP"));
+    const std::string vignetteCam1 = readFile(Donnees("CAM1.bmp"));
+    ASSERT_TRUE(page->AfficheDonnees());
+
+    TapeLibelle("CAM7");
+    page->BtnVignetteClick();
+    ASSERT_TRUE(page->CaptureVignette(ImageUnie(Qt::red)));
+    ASSERT_TRUE(fs::is_regular_file(Donnees("CAM7.bmp")));
+    messages.answers = {ReponseOui};
+    page->ButtonCancelClick();
+    EXPECT_FALSE(fs::exists(Donnees("CAM7.bmp")));
+    EXPECT_EQ(readFile(Donnees("CAM1.bmp")), vignetteCam1);
+
+    TapeLibelle("CAM2");
+    EXPECT_TRUE(page->CheminVignette.empty());
+    page->BtnVignetteClick();
+    EXPECT_FALSE(page->CaptureVignette(ImageUnie(Qt::red)));
+    messages.answers = {ReponseOui}; // the folder question
+    page->ButtonOkClick();
+    ASSERT_EQ(Camera(5).Libelle(), "CAM2");
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_TRUE(page->CheminVignette.empty());
+    EXPECT_EQ(page->VignetteAbsente, 1); // camera 6's picture is not shown as this camera's
+    EXPECT_FALSE(page->CaptureVignette(ImageUnie(Qt::red)));
+    EXPECT_EQ(readFile(Donnees("CAM2.bmp")), "vignette de CAM2");
+    EXPECT_EQ(readFile(Donnees("CAM1.bmp")), vignetteCam1);
 }
 
 } // namespace
