@@ -45,9 +45,11 @@ bool connecte(Th_ana_simplifiee& ana)
 }
 
 // Reads until the reply's last TAB within the reply time-out. When the time runs out with more
-// than 256 bytes come, what came is parsed; fewer, or a closed connection, is a failure.
-bool litReponse(Th_ana_simplifiee& ana)
+// than 256 bytes come, what came is parsed (`coupee` set); fewer, or a closed connection, is a
+// failure.
+bool litReponse(Th_ana_simplifiee& ana, bool& coupee)
 {
+    coupee = false;
     const int64_t t0 = zr8::clock().nowMs();
     while (!ana.Terminated()) {
         const int pret = zr8::waitReadable(ana.SocketMV, int(ana.Delais.AttenteDonnees));
@@ -70,7 +72,7 @@ bool litReponse(Th_ana_simplifiee& ana)
         }
         if (zr8::clock().nowMs() - t0 > ana.Delais.Reponse) {
             if (ana.TailleReponse > NbChampsReponseMV - 1)
-                return true;
+                return coupee = true;
             TraceAnaSimplifiee(&ana, "Pas de réponse-2");
             return false;
         }
@@ -92,7 +94,8 @@ int32_t EchangeVecteursMouvement(Th_ana_simplifiee* ana, const uint8_t* unite, i
         TraceAnaSimplifiee(ana, "Echec Write");
         return -1;
     }
-    if (!litReponse(*ana))
+    bool coupee = false;
+    if (!litReponse(*ana, coupee))
         return -1;
     switch (LitReponseMV(ana->TamponReponse.get(), std::size_t(ana->TailleReponse), *valeurGlobale,
                          ana->Grilles.ValeursGrille)) {
@@ -104,6 +107,12 @@ int32_t EchangeVecteursMouvement(Th_ana_simplifiee* ana, const uint8_t* unite, i
         break;
     case EtatReponseMV::Complete:
         break;
+    }
+    // The rest of a reply cut by the time-out may still come: on this connection it would be
+    // read as the start of the next reply. The next exchange connects again.
+    if (coupee) {
+        TraceAnaSimplifiee(ana, "Réponse coupée");
+        FermeConnexionMV(ana);
     }
     return 0;
 }

@@ -70,18 +70,20 @@ TEST_F(EchangeMV, AReplyInOneWriteOrInThreeGivesTheWholeGridAndLeavesTheNextOneW
     EXPECT_EQ(pair.recu(), "unite-1unite-2unite-3") << "the unit's bytes, nothing added";
 }
 
-TEST_F(EchangeMV, AReplyWithoutItsLastTabIsParsedAsFarAsItGoesAndTheConnectionStays)
+// Nothing tells such a reply from one the time-out cut: its connection is closed all the same.
+TEST_F(EchangeMV, AReplyWithoutItsLastTabIsParsedAsFarAsItGoes)
 {
     std::string r = ReponseNumerotee(1);
     r.pop_back();
     pair.ajouteReponse({r});
+    pair.ajouteReponse({}); // the close frame gets no reply
     pair.ajouteReponse({ReponseNumerotee(40)});
     ASSERT_EQ(echange("a"), 0);
     EXPECT_EQ(ana->Grilles.ValeursGrille[15][14], 256u);
     EXPECT_EQ(ana->Grilles.ValeursGrille[15][15], 0u);
     ASSERT_EQ(echange("b"), 0);
     EXPECT_EQ(globale, 40);
-    EXPECT_EQ(pair.connexions(), 1);
+    EXPECT_EQ(pair.connexions(), 2);
 }
 
 TEST_F(EchangeMV, ASilentPeerFailsTheExchangeAndTheCloseFrameReachesIt)
@@ -99,6 +101,26 @@ TEST_F(EchangeMV, AShortReplyWhenTheTimeRunsOutIsAFailure)
 {
     pair.ajouteReponse({"12\t13\t"});
     EXPECT_EQ(echange("unite"), -1);
+}
+
+// A slow program: 300 bytes of the first reply, then nothing until it is sent something again.
+// The cut reply is parsed as far as it goes and its connection closed with the close frame, so
+// that its late rest is never read as the start of the next reply.
+TEST_F(EchangeMV, AReplyCutByTheTimeOutClosesItsConnectionAndItsRestNeverStartsTheNextOne)
+{
+    const std::string r1 = ReponseNumerotee(100);
+    pair.ajouteReponse({r1.substr(0, 300), PairScripte::AttendRequete, r1.substr(300)});
+    pair.ajouteReponse({}); // the close frame gets no reply
+    pair.ajouteReponse({ReponseNumerotee(7)});
+    ASSERT_EQ(echange("unite-1"), 0);
+    EXPECT_EQ(globale, 100);
+    EXPECT_EQ(ana->Grilles.ValeursGrille[0][0], 101u);
+    EXPECT_EQ(ana->Grilles.ValeursGrille[15][15], 0u);
+    ASSERT_EQ(echange("unite-2"), 0);
+    EXPECT_EQ(globale, 7);
+    EXPECT_EQ(ana->Grilles.ValeursGrille[0][0], 8u);
+    EXPECT_EQ(ana->Grilles.ValeursGrille[15][15], 263u);
+    EXPECT_EQ(pair.connexions(), 2);
 }
 
 TEST(EchangeMVSansPair, NoProgramAndNoListenerFailsAtOnce)

@@ -54,7 +54,7 @@ bool PairScripte::litRequete(int fd, std::string& requete)
         char bloc[65536];
         const ssize_t n = recv(fd, bloc, sizeof bloc, 0);
         if (n <= 0)
-            return false;
+            return !requete.empty(); // a request the client sent just before closing still counts
         requete.append(bloc, std::size_t(n));
         std::lock_guard<std::mutex> l(mutex_);
         recu_.append(bloc, std::size_t(n));
@@ -71,7 +71,9 @@ void PairScripte::sert()
         const int fd = accept(ecoute_, nullptr, nullptr);
         ++connexions_;
         std::string requete;
-        while (litRequete(fd, requete)) {
+        bool dejaLue = false; // a request came while a reply waited for it
+        while (dejaLue || litRequete(fd, requete)) {
+            dejaLue = false;
             std::vector<std::string> morceaux;
             {
                 std::lock_guard<std::mutex> l(mutex_);
@@ -81,6 +83,12 @@ void PairScripte::sert()
                 }
             }
             for (const std::string& m : morceaux) {
+                if (m == AttendRequete) {
+                    dejaLue = litRequete(fd, requete);
+                    if (!dejaLue)
+                        break;
+                    continue;
+                }
                 send(fd, m.data(), m.size(), MSG_NOSIGNAL);
                 std::this_thread::sleep_for(std::chrono::milliseconds(15));
             }

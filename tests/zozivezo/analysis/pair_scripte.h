@@ -1,7 +1,10 @@
 #pragma once
 // A scripted motion-vector peer on the loopback address: it accepts connections one at a time,
 // reads each request up to a short pause and answers with the next scripted reply, written
-// in the given pieces; a reply with no piece is silence. Everything received is kept.
+// in the given pieces; a reply with no piece is silence. A piece AttendRequete holds the pieces
+// after it back until the client sends again (a slow program whose reply ends late); what it
+// sends then is the request the next reply answers; so is a request the client sent just before
+// closing (the close frame). Everything received is kept.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -16,6 +19,7 @@ public:
     ~PairScripte();
 
     uint16_t port() const { return port_; }
+    static constexpr const char* AttendRequete = "<attend la requete suivante>";
     void ajouteReponse(std::vector<std::string> morceaux);
     // Bytes received over every connection, and how many connections were accepted.
     std::string recu();
