@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,5 +116,10 @@ bool RemplaceTousParRenommage(const std::vector<RemplacementFichier>& fichiers, 
         }
     }
     retireTemporaires(etapes, etapes.size());
+    std::set<fs::path> dossiers;
+    for (const Remplacement& e : etapes)
+        dossiers.insert(e.cible.parent_path());
+    for (const fs::path& dossier : dossiers) // the renames reach the disk
+        SynchroniseDossier(dossier);
     return true;
 }

@@ -2,9 +2,9 @@
 // Replacing several files as one step: every file gets its new content, or none changes. Each
 // new content and each old file's copy go to temporary files beside their target first; only
 // then are the new files renamed into place, in order. When a rename fails, the files already
-// replaced get their old content back (a target that did not exist is removed again), and the
-// copies are deleted once every rename succeeded. A target whose old content cannot be put back
-// is named in the failure, and the copy of its old content stays beside it.
+// replaced get their old content back (a target that did not exist is removed again); once every
+// rename succeeded the copies are deleted and the folders synced. A target whose old content
+// cannot be put back is named in the failure, and the copy of its old content stays beside it.
 #include <filesystem>
 #include <string>
 #include <vector>
