@@ -110,6 +110,18 @@ bool refuse(QWidget* champ, const QString& nom, const QString& nomDefaut, char32
     return false;
 }
 
+// A grid column's name: its header, else the text of its first row when that row is fixed (a
+// grid that holds its captions in its first row), else the grid's own caption.
+QString nomColonne(QTableWidget* grille, int colonne)
+{
+    if (const QTableWidgetItem* entete = grille->horizontalHeaderItem(colonne); entete && !entete->text().isEmpty())
+        return entete->text();
+    const QTableWidgetItem* titre = grille->item(0, colonne);
+    if (titre && !(titre->flags() & Qt::ItemIsEditable) && !titre->text().isEmpty())
+        return titre->text();
+    return LegendeChamp(grille);
+}
+
 bool grilleEnregistrable(QTableWidget* grille, const QString& nomDefaut)
 {
     for (int ligne = 0; ligne < grille->rowCount(); ++ligne)
@@ -118,10 +130,8 @@ bool grilleEnregistrable(QTableWidget* grille, const QString& nomDefaut)
             const std::optional<char32_t> c = item ? CaractereNonEnregistrable(item->text()) : std::nullopt;
             if (!c)
                 continue;
-            const QTableWidgetItem* entete = grille->horizontalHeaderItem(colonne);
-            const QString nom = entete && !entete->text().isEmpty() ? entete->text() : LegendeChamp(grille);
             grille->setCurrentCell(ligne, colonne);
-            return refuse(grille, nom, nomDefaut, *c);
+            return refuse(grille, nomColonne(grille, colonne), nomDefaut, *c);
         }
     return true;
 }
