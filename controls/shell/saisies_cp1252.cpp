@@ -1,5 +1,6 @@
 #include "controls/shell/saisies_cp1252.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -122,6 +123,15 @@ QString nomColonne(QTableWidget* grille, int colonne)
     return LegendeChamp(grille);
 }
 
+// A cell's editor of a list or grid: the cell itself is checked with its grid.
+bool editeurDeCellule(const QWidget* champ)
+{
+    for (const QWidget* w = champ->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
 bool grilleEnregistrable(QTableWidget* grille, const QString& nomDefaut)
 {
     for (int ligne = 0; ligne < grille->rowCount(); ++ligne)
@@ -178,7 +188,7 @@ QString LegendeChamp(QWidget* champ)
 bool SaisiesEnregistrables(QWidget& racine, const QString& nomDefaut)
 {
     for (QLineEdit* e : racine.findChildren<QLineEdit*>())
-        if (const std::optional<char32_t> c = CaractereNonEnregistrable(e->text()))
+        if (const std::optional<char32_t> c = editeurDeCellule(e) ? std::nullopt : CaractereNonEnregistrable(e->text()))
             return refuse(e, LegendeChamp(e), nomDefaut, *c);
     for (QPlainTextEdit* e : racine.findChildren<QPlainTextEdit*>())
         if (const std::optional<char32_t> c = CaractereNonEnregistrable(e->toPlainText()))

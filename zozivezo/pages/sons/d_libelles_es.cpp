@@ -94,6 +94,8 @@ void TD_LibellesES::FormCreate()
 
 void TD_LibellesES::ButtonOkClick()
 {
+    // The focus leaves a cell still being typed in, which puts its text into the grid.
+    setFocus();
     // A name the file's Windows-1252 cannot hold is refused, not written as "?".
     if (!zr8::SaisiesEnregistrables(*this, windowTitle()))
         return;
