@@ -6,12 +6,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 #include "parcours_reglages.h"
 #include "support/parcours/controles_lus.h"
+#include "support/temp_folder.h"
 #include "zozivezo/pages/sons/d_libelles_es.h"
 
 using parcours_reglages::Reglages;
@@ -19,12 +18,6 @@ using parcours_reglages::Reglages;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contenu(const fs::path& fichier)
-{
-    std::ifstream f(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 TD_LibellesES* Dialogue()
 {
@@ -70,7 +63,7 @@ TEST(ParcoursReglages, ALabelTheFileCannotHoldIsRefusedAndAWesternOneIsKept)
     ASSERT_TRUE(r.Pret());
     zr8::test::Parcours& p = r.P();
     const fs::path fichier = p.Racine() / "DONNEES" / "PERIPH 1.csv";
-    const std::string avant = Contenu(fichier);
+    const std::string avant = zr8::test::readFile(fichier);
     r.Lance([&] {
         ASSERT_NO_FATAL_FAILURE(OuvreLibelles(r));
         ASSERT_NO_FATAL_FAILURE(SaisitEntree1(r, QString::fromUtf8("Łódź")));
@@ -78,12 +71,12 @@ TEST(ParcoursReglages, ALabelTheFileCannotHoldIsRefusedAndAWesternOneIsKept)
         ASSERT_TRUE(r.Repond(QString::fromUtf8("« Entrées » : le caractère U+0141 ne peut pas être enregistré"), "OK"));
         ASSERT_TRUE(p.Attend([] { return Dialogue() && zr8::test::BoiteOuverte() == Dialogue(); },
                              "the box gone, the dialog still open", 10000));
-        EXPECT_EQ(Contenu(fichier), avant) << "nothing written";
+        EXPECT_EQ(zr8::test::readFile(fichier), avant) << "nothing written";
 
         ASSERT_NO_FATAL_FAILURE(SaisitEntree1(r, QString::fromUtf8("Zürich")));
         ASSERT_TRUE(p.Clique("Ok"));
         ASSERT_TRUE(p.Attend([] { return !Dialogue(); }, "the dialog closed by its Ok", 10000));
-        EXPECT_TRUE(Contenu(fichier).starts_with("Z\xFCrich\t")) << "kept in Windows-1252";
+        EXPECT_TRUE(zr8::test::readFile(fichier).starts_with("Z\xFCrich\t")) << "kept in Windows-1252";
         ASSERT_NO_FATAL_FAILURE(OuvreLibelles(r));
         EXPECT_TRUE(p.Attend([] { return Dialogue()->Cellule(1, 1) == QString::fromUtf8("Zürich"); },
                              "the name shown again", 10000));
