@@ -27,7 +27,8 @@ std::optional<ImageRapatriee> RapatrieImage(const QString& choisi, const std::fi
     if (!zr8::TexteEnregistrable(nom, champ))
         return std::nullopt;
     const fs::path source = fs::path(choisi.toStdString());
-    const std::optional<plans::PlaceImage> place = plans::PlaceImageChoisie(source, zr8::depuisQString(nom), dossier, longueurMax);
+    const std::optional<plans::PlaceImage> place =
+        plans::PlaceImageChoisie(source, zr8::depuisQString(nom), dossier, longueurMax);
     if (!place)
         return std::nullopt;
     std::error_code e;
