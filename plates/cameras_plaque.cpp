@@ -4,7 +4,8 @@
 
 #include "platform/numbers.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
-#include "libs/store/wiegand.h"
+#include "libs/plates/emission_wiegand.h"
+#include "platform/cp1252.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +37,19 @@ std::optional<ParametresCamera> ChercheCameraPlaque(const std::vector<Parametres
     return *it;
 }
 
-void EmetWiegandCameras(const fs::path& repDonnees, const std::vector<int32_t>& ids, uint32_t numero)
+std::string EmetWiegandCameras(const fs::path& repDonnees, const std::vector<int32_t>& ids, uint32_t numero)
 {
+    if (ids.empty())
+        return TexteAucuneCameraWiegand();
     const std::vector<ParametresCamera> cameras = LitCamerasPlaque(repDonnees);
-    for (int32_t id : ids)
+    std::string lignes;
+    for (int32_t id : ids) {
+        if (!lignes.empty())
+            lignes += "\r\n";
         if (const auto camera = ChercheCameraPlaque(cameras, id))
-            EmetWiegand(camera->AdresseWiegand(), camera->PortWiegand(), numero);
+            lignes += EmetWiegandCamera(*camera, numero);
+        else
+            lignes += zr8::ansi("caméra n° ") + std::to_string(id) + zr8::ansi(": non émis, absente de cameras_v1.dat");
+    }
+    return lignes;
 }

@@ -25,5 +25,7 @@ std::vector<ParametresCamera> LitCamerasPlaque(const std::filesystem::path& repD
 std::optional<ParametresCamera> ChercheCameraPlaque(const std::vector<ParametresCamera>& cameras, int32_t id);
 
 // Sends `numero` to the Wiegand target of each camera of `ids` found in the file, in order; a
-// camera that is missing or has no valid target gets nothing.
-void EmetWiegandCameras(const std::filesystem::path& repDonnees, const std::vector<int32_t>& ids, uint32_t numero);
+// camera that is missing or has no valid target gets nothing. Gives what the user is told: one
+// line for each camera (what was sent and where, or why nothing), joined by CR LF.
+std::string EmetWiegandCameras(const std::filesystem::path& repDonnees, const std::vector<int32_t>& ids,
+                               uint32_t numero);

@@ -229,5 +229,5 @@ void TRP_Detail::BoutonSupprClick()
 void TRP_Detail::BoutonemettreClick()
 {
     if (const std::optional<uint32_t> numero = NumeroSaisi())
-        EmetWiegandCameras(session_.RepDonnees, IdsCameras(), *numero);
+        BoitePlaques(EmetWiegandCameras(session_.RepDonnees, IdsCameras(), *numero));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TRP_Detail: the modal editor of one known plate (text, Wiegand number, at most 10 cameras),
 // in add mode or in modify mode on the session's PlaqueCourante. "OK" writes the plate into
-// plaques_v1.dat at once; "Emettre" sends the number to the cameras' Wiegand targets.
+// plaques_v1.dat at once; "Emettre" sends the number to the cameras' Wiegand targets and says
+// what it sent and where, or why not.
 #include <QDialog>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "controls/shell/saisies_cp1252.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -110,6 +111,27 @@ bool refuse(QWidget* champ, const QString& nom, const QString& nomDefaut, char32
     return false;
 }
 
+// A grid column's name: its header, else the text of its first row when that row is fixed (a
+// grid that holds its captions in its first row), else the grid's own caption.
+QString nomColonne(QTableWidget* grille, int colonne)
+{
+    if (const QTableWidgetItem* entete = grille->horizontalHeaderItem(colonne); entete && !entete->text().isEmpty())
+        return entete->text();
+    const QTableWidgetItem* titre = grille->item(0, colonne);
+    if (titre && !(titre->flags() & Qt::ItemIsEditable) && !titre->text().isEmpty())
+        return titre->text();
+    return LegendeChamp(grille);
+}
+
+// A cell's editor of a list or grid: the cell itself is checked with its grid.
+bool editeurDeCellule(const QWidget* champ)
+{
+    for (const QWidget* w = champ->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    return false;
+}
+
 bool grilleEnregistrable(QTableWidget* grille, const QString& nomDefaut)
 {
     for (int ligne = 0; ligne < grille->rowCount(); ++ligne)
@@ -118,10 +140,8 @@ bool grilleEnregistrable(QTableWidget* grille, const QString& nomDefaut)
             const std::optional<char32_t> c = item ? CaractereNonEnregistrable(item->text()) : std::nullopt;
             if (!c)
                 continue;
-            const QTableWidgetItem* entete = grille->horizontalHeaderItem(colonne);
-            const QString nom = entete && !entete->text().isEmpty() ? entete->text() : LegendeChamp(grille);
             grille->setCurrentCell(ligne, colonne);
-            return refuse(grille, nom, nomDefaut, *c);
+            return refuse(grille, nomColonne(grille, colonne), nomDefaut, *c);
         }
     return true;
 }
@@ -168,7 +188,7 @@ QString LegendeChamp(QWidget* champ)
 bool SaisiesEnregistrables(QWidget& racine, const QString& nomDefaut)
 {
     for (QLineEdit* e : racine.findChildren<QLineEdit*>())
-        if (const std::optional<char32_t> c = CaractereNonEnregistrable(e->text()))
+        if (const std::optional<char32_t> c = editeurDeCellule(e) ? std::nullopt : CaractereNonEnregistrable(e->text()))
             return refuse(e, LegendeChamp(e), nomDefaut, *c);
     for (QPlainTextEdit* e : racine.findChildren<QPlainTextEdit*>())
         if (const std::optional<char32_t> c = CaractereNonEnregistrable(e->toPlainText()))

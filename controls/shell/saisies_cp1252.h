@@ -21,8 +21,8 @@ bool TexteEnregistrable(const QString& texte, const QString& champ);
 // above it, in a grid) in its layout, else the label on its left in its parent; empty when none.
 QString LegendeChamp(QWidget* champ);
 // Every text field under `racine` (line edits, text areas, grid cells): the first one holding a
-// character the files cannot hold gets the box, named by its caption (else `nomDefaut`), and the
-// focus; false then.
+// character the files cannot hold gets the box, named by its caption (a cell by its column's
+// header or fixed first row; else `nomDefaut`), and the focus; false then.
 bool SaisiesEnregistrables(QWidget& racine, const QString& nomDefaut);
 
 } // namespace zr8

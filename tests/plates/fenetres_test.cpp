@@ -380,16 +380,22 @@ TEST_F(CamerasPlaque, PickerIsAsWideAsItsTitleWithTheProgramsName)
     QApplication::setApplicationDisplayName(nomAvant);
 }
 
-TEST_F(FenetresPlaques, EmitWithAnEmptyNumberSendsZero)
+// "Emettre" with an empty number sends 0, and one box says for each camera what was sent and
+// where, or why nothing: an invalid target, a camera gone from the cameras file since the editor
+// opened; a plate without cameras says that nothing is sent.
+TEST_F(FenetresPlaques, EmitSaysWhatItSentAndWhereOrWhyNothing)
 {
     zr8::UdpSocket recepteur;
     ASSERT_TRUE(recepteur.open());
     ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
-    d.EcritCameras({RecordCamera(101, "CAM1", "127.0.0.1", recepteur.localPort()), RecordCamera(102, "CAM2", "nowhere", 9)});
-    d.EcritPlaques({RecordPlaque(1, "P", 1234, {102, 101})});
+    const std::string port = std::to_string(recepteur.localPort());
+    const std::string cam1 = RecordCamera(101, "CAM1", "127.0.0.1", recepteur.localPort());
+    d.EcritCameras({cam1, RecordCamera(102, "CAM2", "nowhere", 9), RecordCamera(103, "CAM3", "127.0.0.1", 9)});
+    d.EcritPlaques({RecordPlaque(1, "P", 1234, {102, 101, 103}), RecordPlaque(2, "Q", 1235, {})});
     TRP_Principale f(session);
     selectionne(f, 1);
-    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [&](TRP_Detail& dl) {
+        d.EcritCameras({cam1, RecordCamera(102, "CAM2", "nowhere", 9)}); // CAM3 deleted meanwhile
         dl.Numero->clear();
         dl.BoutonemettreClick();
         dl.BoutonAnnulerClick();
@@ -398,7 +404,21 @@ TEST_F(FenetresPlaques, EmitWithAnEmptyNumberSendsZero)
     ASSERT_EQ(recepteur.receive(trame, sizeof trame, 2000), 5);
     EXPECT_EQ(std::vector<uint8_t>(trame, trame + 5), (std::vector<uint8_t>{0x23, 0x08, 0x00, 0x00, 0x24}));
     EXPECT_EQ(recepteur.receive(trame, sizeof trame, 50), 0);
-    EXPECT_TRUE(boites.shown.empty());
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(zr8::cp1252ToUtf8(derniereBoite()),
+              "CAM2: non émis, adresse Wiegand « nowhere » invalide (page « Lecture de Plaque » de la caméra)\r\n"
+              "CAM1: émis, numéro 0 vers 127.0.0.1:" + port + " (UDP) ; case « Wiegand » décochée : ses plaques lues "
+              "ne sont pas émises\r\n"
+              "caméra n° 103: non émis, absente de cameras_v1.dat");
+
+    boites.shown.clear();
+    selectionne(f, 2);
+    dansEditeur([&] { f.ModifiePlaqueSelectionnee(); }, [](TRP_Detail& dl) {
+        dl.BoutonemettreClick();
+        dl.BoutonAnnulerClick();
+    });
+    EXPECT_EQ(zr8::cp1252ToUtf8(derniereBoite()), "Aucune caméra dans la liste : rien n'est émis");
+    EXPECT_EQ(recepteur.receive(trame, sizeof trame, 50), 0);
 }
 
 TEST_F(FenetresPlaques, ANumberThatIsNoNumberInRangeIsRefusedNeitherSavedNorSent)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <cstring>
 #include <memory>
 
 #include "controls/shell/langue_qt.h"
@@ -17,6 +18,9 @@
 #include "support/parcours/parcours.h"
 #include "support/ports_de_test.h"
 #include "support/racine_demo.h"
+#include "support/temp_folder.h"
+#include "libs/store/enregistrements/parametres_camera.h"
+#include "platform/udp_socket.h"
 
 namespace {
 
@@ -144,6 +148,42 @@ TEST(ParcoursPlaques, APlateAddedWithItsWiegandNumberAndACameraIsThereAtTheNextS
         EXPECT_EQ(cameras, QStringList{camera});
         ASSERT_TRUE(p.Clique("Annuler"));
     });
+}
+
+// The demo's plate sent with "Emettre" to CAM1's Wiegand target, moved to a port of the test's
+// own: the frame arrives, and a box says what was sent and where, and that CAM1's "Wiegand" box
+// is unticked.
+TEST(ParcoursPlaques, EmettreSaysWhatItSentAndWhere)
+{
+    Plaques e;
+    ASSERT_TRUE(e.Pret());
+    Parcours& p = e.P();
+    zr8::UdpSocket cible;
+    ASSERT_TRUE(cible.open());
+    ASSERT_TRUE(cible.bind("127.0.0.1", 0));
+    const std::filesystem::path fichier = p.Racine() / "DONNEES" / "cameras_v1.dat";
+    std::string cameras = zr8::test::readFile(fichier);
+    ASSERT_GE(cameras.size(), ParametresCamera::Taille);
+    const int32_t port = cible.localPort(); // CAM1, the demo's first camera record
+    std::memcpy(&cameras[ParametresCamera::Taille * 0 + 11679], &port, sizeof port);
+    ASSERT_EQ(cameras.substr(8, 5), std::string("CAM1\0", 5));
+    zr8::test::writeFile(fichier, cameras);
+    const QString dit = QString::fromUtf8("CAM1: émis, numéro 1000 vers 127.0.0.1:%1 (UDP) ; case « Wiegand » décochée")
+                            .arg(port);
+    e.Lance([&] {
+        ASSERT_TRUE(p.CliqueElement("BDD_PLAQUE 1"));
+        ASSERT_TRUE(p.Clique("Modifier"));
+        ASSERT_TRUE(p.Attend([] { return Plaques::Detail() != nullptr; }, "the plate's dialog", 10000));
+        ASSERT_TRUE(p.Saisit(QString::fromUtf8("Numéro Wiegand"), "1000"));
+        ASSERT_TRUE(p.Clique("Emettre"));
+        ASSERT_TRUE(p.Attend([&] { return Plaques::Boite(dit); }, "the box saying what was sent", 10000));
+        ASSERT_TRUE(p.Clique("OK"));
+        ASSERT_TRUE(p.Attend([] { return Plaques::Detail() != nullptr && !Plaques::Boite(""); }, "the plate's dialog again", 10000));
+        ASSERT_TRUE(p.Clique("Annuler"));
+    });
+    uint8_t trame[16] = {};
+    ASSERT_EQ(cible.receive(trame, sizeof trame, 5000), 5);
+    EXPECT_EQ(std::vector<uint8_t>(trame, trame + 5), (std::vector<uint8_t>{0x23, 0x08, 0x03, 0xE8, 0x24}));
 }
 
 } // namespace

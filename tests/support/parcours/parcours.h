@@ -86,6 +86,9 @@ public:
     // it) or its hint: a click in it, its text selected (Ctrl+A), then the keys. False, with a
     // failure, unless the field then reads `texte`.
     bool Saisit(const QString& libelle, const QString& texte, const QString& dans = {});
+    // Types `texte` on the keyboard, to the control that has the focus (a grid's cell once
+    // clicked). False, with a failure, when the X server refused the keys.
+    bool Tape(const QString& texte);
     // Picks `element` in the drop-down list found as Saisit finds its field: a click opens it,
     // the wheel brings the element into sight, a click takes it; checks the list then shows it.
     bool Choisit(const QString& libelle, const QString& element, const QString& dans = {});

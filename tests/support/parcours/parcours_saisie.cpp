@@ -75,6 +75,14 @@ bool Parcours::Saisit(const QString& libelle, const QString& texte, const QStrin
     }, nom + " reading \"" + Texte(texte) + "\"", 10000);
 }
 
+bool Parcours::Tape(const QString& texte)
+{
+    if (utilisateur_->Tape(texte.toStdU32String()))
+        return true;
+    Echec("cannot type \"" + Texte(texte) + "\": the X server refused the keys");
+    return false;
+}
+
 bool Parcours::Choisit(const QString& libelle, const QString& element, const QString& dans)
 {
     const std::string nom = "the list " + Guillemets(libelle, dans);

@@ -3,10 +3,11 @@
 // it as it is typed, its filter would turn it into "_") with one box naming the field and the
 // character; nothing is written, and after "Fichier > Envoyer" every data file is byte for byte
 // what it was. Named fields with each character first, then every editable text field of every
-// page of the tree.
+// page of the tree; then the dialogs that write what is typed or picked.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <filesystem>
@@ -19,7 +20,16 @@
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
 #include "tests/support/programme_demo.h"
+#include "tests/support/selections_scriptees.h"
+#include "tests/support/temp_folder.h"
+#include "zozivezo/pages/devices/form_periph_io.h"
+#include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/cadre_fiche.h"
+#include "zozivezo/pages/plans/d_dlg_cams.h"
+#include "zozivezo/pages/plans/dlg_icone_plan.h"
+#include "zozivezo/pages/plans/form_plan.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
+#include "zozivezo/pages/sons/form_msg_audio.h"
 #include "zozivezo/window/arbre_reglage.h"
 #include "zozivezo/window/form_reglage.h"
 #include "zozivezo/window/logique/noeuds.h"
@@ -224,6 +234,117 @@ TEST(CaracteresRefusesDemo, EveryTextFieldRefusesWhatTheFilesCannotHoldAndNothin
     for (const std::string& d : defauts)
         tout += d + "\n";
     EXPECT_TRUE(defauts.empty()) << defauts.size() << " faults:\n" << tout;
+    for (const auto& [fichier, contenu] : avant)
+        EXPECT_TRUE(apres.count(fichier) && apres.at(fichier) == contenu) << fichier << " changed";
+}
+
+namespace {
+
+// What a dialog said when the character was tried: the texts of the boxes shown meanwhile.
+using Refus = std::vector<std::string>;
+
+// A picture with that name in a folder outside the installation, as a user would pick it.
+QString ImageAilleurs(const fs::path& dossier, const char* nom)
+{
+    fs::create_directories(dossier);
+    const fs::path fichier = dossier / nom;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.save(QString::fromStdString(fichier.string()), "BMP");
+    return QString::fromStdString(fichier.string());
+}
+
+} // namespace
+
+// The dialogs that write what is typed or picked: the input/output labels grid, the sound
+// message's name, the pictures picked for a plan, a plan's camera icon and a plan button.
+// Each refuses the character with one box naming its field, and nothing reaches the data
+// folder: after "Fichier > Envoyer" every file under it (labels files, pictures, sound messages
+// included) is byte for byte what it was, and no file was added.
+TEST(CaracteresRefusesDemo, EveryDialogRefusesWhatTheFilesCannotHoldAndNothingIsSaved)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    zr8::test::TempFolder ailleurs;
+    std::map<std::string, std::string> avant, apres;
+    std::vector<std::string> defauts;
+    std::size_t essais = 0;
+    // One try: `essaie` puts the character into the dialog and presses its "Ok" (or picks the
+    // picture); the boxes shown must be the one refusal naming `champ`.
+    const auto verifie = [&](const std::string& quoi, const std::string& champ, const Caractere& c,
+                             const std::function<void()>& essaie) {
+        demo.Boites.shown.clear();
+        essaie();
+        ++essais;
+        const Refus boites = BoitesRefus(demo.Boites);
+        if (boites != Refus{Attendu(champ, c.code)})
+            defauts.push_back(quoi + " " + c.code + ": " + (boites.empty() ? "no box" : boites[0]));
+    };
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        for (int i : PremiersNoeuds(f))
+            f.Arbre->SelectionneNoeud(i);
+        EnvoieTout(demo, f);
+        avant = ContenusDonnees(demo.Donnees());
+        zr8::test::SelectionsScriptees dialogues;
+
+        auto* periph = dynamic_cast<TFormPeriphIO*>(Ouvre(f, "PERIPHERIQUE", "SETUP"));
+        ASSERT_NE(periph, nullptr);
+        for (const Caractere& c : Caracteres)
+            for (int colonne : {1, 2}) {
+                dialogues.etapes.push_back([&](QDialog& d) {
+                    auto& grille = dynamic_cast<TD_LibellesES&>(d);
+                    verifie("labels grid", colonne == 1 ? "Entrées" : "Sorties", c, [&] {
+                        grille.FixeCellule(colonne, 3, QString::fromUtf8("Porte ") + QString::fromUtf8(c.utf8));
+                        grille.ButtonOkClick();
+                    });
+                    return int(QDialog::Rejected);
+                });
+                periph->BoutonLibESClick();
+            }
+        // The template a new sound message starts from, as an installation has it.
+        zr8::test::writeFile(Etat().Dossiers.RepProgramme / "system.wav", "RIFF");
+        for (const Caractere& c : Caracteres) {
+            dialogues.etapes.push_back([&](QDialog& liste) {
+                dialogues.etapes.push_front([&](QDialog& d) {
+                    auto& son = dynamic_cast<TFormMsgAudio&>(d);
+                    verifie("sound message", "Fichier", c, [&] {
+                        son.EditNomFichier->setText(QString::fromUtf8("accueil") + QString::fromUtf8(c.utf8));
+                        son.ButtonOkClick();
+                    });
+                    return int(QDialog::Rejected);
+                });
+                dynamic_cast<TFormListeFic&>(liste).BtnAjoutClick();
+                return int(QDialog::Rejected);
+            });
+            periph->BtnMsgEntreeClick(0);
+        }
+
+        auto* plan = dynamic_cast<TFormPlan*>(Ouvre(f, "PLAN", "SETUP"));
+        ASSERT_NE(plan, nullptr);
+        for (const Caractere& c : Caracteres) {
+            const QString image = ImageAilleurs(ailleurs.path(), (std::string("plan") + c.utf8 + ".bmp").c_str());
+            const auto choix = [image](QWidget*, const QString&, const QString&) { return image; };
+            plan->ChoixFichier = choix;
+            verifie("plan picture", "Image du plan", c, [&] { plan->ChoisitImagePlan(); });
+            plan->ExecuteDialogue = [&](QDialog& d) {
+                auto& icone = dynamic_cast<DlgIconePlan&>(d);
+                icone.ChoixFichier = choix;
+                verifie(dynamic_cast<TFormDlgCams*>(&d) ? "camera icon" : "plan button", "Image", c,
+                        [&] { icone.BtnSelRepClick(); });
+                return int(QDialog::Rejected);
+            };
+            plan->AjouteCamera();
+            plan->AjouteBouton();
+        }
+        EnvoieTout(demo, f);
+        apres = ContenusDonnees(demo.Donnees());
+    }));
+    EXPECT_EQ(essais, std::size(Caracteres) * 6);
+    std::string tout;
+    for (const std::string& d : defauts)
+        tout += d + "\n";
+    EXPECT_TRUE(defauts.empty()) << defauts.size() << " faults:\n" << tout;
+    EXPECT_EQ(apres.size(), avant.size()) << "no file added";
     for (const auto& [fichier, contenu] : avant)
         EXPECT_TRUE(apres.count(fichier) && apres.at(fichier) == contenu) << fichier << " changed";
 }

@@ -299,7 +299,11 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
 bool TFormBackup::RestaureConfiguration()
 {
     XmlScanner.NombreContenus = 0;
-    if (zr8::Boite(message(MessageRemplacer, "Remplacer la configuration par celle du fichier ?"),
+    // The plates that the plates editor and the viewer add straight to their file are part of
+    // the configuration: the question says they go back to the backup's too.
+    if (zr8::Boite(message(MessageRemplacer, "Remplacer la configuration par celle du fichier ? Les plaques "
+                                             "d'immatriculation connues sont remplacées aussi : celles ajoutées "
+                                             "depuis la sauvegarde sont perdues."),
               message(MessageConfirmation, "Confirmation"), zr8::BoiteOuiNon, MessageRemplacer)
         != zr8::ReponseOui)
         return false;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -17,7 +19,13 @@ QString ChoixFichierSysteme(QWidget* parent, const QString& dossier, const QStri
 // The picture picked with `choix` in `dossier`, made first when missing; empty when none.
 QString ChoisitImage(const ChoixFichierPlan& choix, QWidget* parent, const std::filesystem::path& dossier);
 
-// The picked `source` brought into `dossier` as `destination` (copied, replacing, unless it is
-// there already) and loaded; a null picture when the copy or the load fails.
-QPixmap ImageRapatriee(const std::filesystem::path& source, const std::filesystem::path& dossier,
-                       const std::filesystem::path& destination);
+// The picture `choisi` (the picker's answer) brought into `dossier` as plans::PlaceImageChoisie
+// says and loaded. Nothing, and nothing left behind, when its name holds a character the records
+// cannot hold (the box naming `champ` then), when no name is free, or when the copy or the load
+// fails.
+struct ImageRapatriee {
+    std::string nom; // the name the record keeps (Windows-1252)
+    QPixmap image;
+};
+std::optional<ImageRapatriee> RapatrieImage(const QString& choisi, const std::filesystem::path& dossier,
+                                            std::size_t longueurMax, const QString& champ);

@@ -1,6 +1,5 @@
 #include "zozivezo/pages/plans/dlg_icone_plan.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QScreen>
@@ -8,7 +7,6 @@
 #include <filesystem>
 
 #include "platform/boite_message.h"
-#include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plans/choix_image.h"
 #include "zozivezo/pages/plans/regles_plan.h"
@@ -110,16 +108,11 @@ void DlgIconePlan::BtnSelRepClick()
     const QString choisi = ChoisitImage(ChoixFichier, this, rep);
     if (choisi.isEmpty())
         return;
-    const std::string nom = plans::NomFichierLibre(zr8::depuisQString(QFileInfo(choisi).fileName()), rep, longueurMax_);
-    if (!zr8::isPlainFileName(nom))
+    const std::optional<ImageRapatriee> image = RapatrieImage(choisi, rep, longueurMax_, LabelImage->text());
+    if (!image)
         return;
-    const fs::path source = fs::path(choisi.toStdString());
-    const fs::path destination = rep / zr8::versQString(nom).toStdString();
-    const QPixmap image = ImageRapatriee(source, rep, destination);
-    if (image.isNull())
-        return;
-    ImageBouton->setPixmap(image);
-    EditCheminIcone->setText(zr8::versQString(nom));
+    ImageBouton->setPixmap(image->image);
+    EditCheminIcone->setText(zr8::versQString(image->nom));
 }
 
 void DlgIconePlan::ButtonOkClick()

@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "platform/boite_message.h"
-#include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
 #include "libs/store/etat_programme.h"
@@ -196,19 +195,13 @@ void TFormPlan::ChoisitImagePlan()
 {
     const fs::path rep = Etat().Dossiers.RepPlans;
     const QString choisi = ChoisitImage(ChoixFichier, this, rep);
-    if (choisi.isEmpty())
+    if (choisi.isEmpty() || !zr8::NomFichierAdmis(zr8::depuisQString(QFileInfo(choisi).fileName()), LongueurImage))
         return;
-    const fs::path source = fs::path(choisi.toStdString());
-    const QString nom = QFileInfo(choisi).fileName();
-    const std::string nomStocke = zr8::depuisQString(nom);
-    if (!zr8::isPlainFileName(nomStocke) || !zr8::NomFichierAdmis(nomStocke, LongueurImage))
+    const std::optional<ImageRapatriee> image = RapatrieImage(choisi, rep, LongueurImage, LabelCheminImage->text());
+    if (!image)
         return;
-    const fs::path destination = rep / source.filename();
-    const QPixmap image = ImageRapatriee(source, rep, destination);
-    if (image.isNull())
-        return;
-    ImagePlan->setPixmap(image);
-    EditCheminImage->setText(nom);
+    ImagePlan->setPixmap(image->image);
+    EditCheminImage->setText(zr8::versQString(image->nom));
 }
 
 void EnregistrePagePlan(RegistreFiches& hote)

@@ -67,6 +67,13 @@ void efface(zr8::ListeEnregistrement v, GenreIcone genre, std::size_t i)
     }
 }
 
+// A file of the folder has that name, case ignored.
+bool nomPris(const std::filesystem::path& dossier, std::string_view nom)
+{
+    std::error_code e;
+    return std::filesystem::exists(std::filesystem::symlink_status(zr8::entryNoCase(dossier, nom), e));
+}
+
 } // namespace
 
 zr8::Liste ListeDe(GenreIcone genre)
@@ -207,9 +214,10 @@ std::optional<SourceImagePlan> SourceImage(std::string_view nom, const std::file
     return s;
 }
 
-std::string NomFichierLibre(const std::string& nom, const std::filesystem::path& repBoutons, std::size_t longueurMax)
+std::optional<std::string> NomFichierLibre(const std::string& nom, const std::filesystem::path& dossier,
+                                           std::size_t longueurMax)
 {
-    if (nom.size() <= longueurMax)
+    if (nom.size() <= longueurMax && !nomPris(dossier, nom))
         return nom;
     const std::size_t point = nom.rfind('.');
     const std::string extension = point == std::string::npos ? std::string() : nom.substr(point);
@@ -219,11 +227,25 @@ std::string NomFichierLibre(const std::string& nom, const std::filesystem::path&
         char numero[4];
         std::snprintf(numero, sizeof numero, "%03d", n);
         const std::string candidat = radical.substr(0, garde) + numero + extension;
-        std::error_code e;
-        if (!std::filesystem::exists(repBoutons / candidat, e))
+        if (!nomPris(dossier, candidat))
             return candidat;
     }
-    return nom;
+    return std::nullopt;
+}
+
+std::optional<PlaceImage> PlaceImageChoisie(const std::filesystem::path& source, const std::string& nom,
+                                            const std::filesystem::path& dossier, std::size_t longueurMax)
+{
+    if (!zr8::isPlainFileName(nom))
+        return std::nullopt;
+    std::error_code e;
+    if (nom.size() <= longueurMax && std::filesystem::equivalent(source.parent_path(), dossier, e))
+        return PlaceImage{nom, source, false};
+    const std::optional<std::string> libre = NomFichierLibre(nom, dossier, longueurMax);
+    const auto fichier = libre ? FichierIcone(dossier, *libre) : std::nullopt;
+    if (!fichier)
+        return std::nullopt;
+    return PlaceImage{*libre, *fichier, true};
 }
 
 int GaucheDialogue(int gauche, int largeur, int largeurBureau)

@@ -71,11 +71,25 @@ struct SourceImagePlan {
 std::optional<SourceImagePlan> SourceImage(std::string_view nom, const std::filesystem::path& repPlans,
                                            const std::filesystem::path& racineDisques);
 
-// The name a picture chosen for a button (longueurMax 20) or a camera icon (19) gets in the
-// buttons folder: a name of at most longueurMax characters as it is; a longer one keeps the first
-// longueurMax - 3 - (extension with its dot) characters of its stem followed by the first number
-// 001 to 998 whose file does not exist, and the extension; the name as it is when all exist.
-std::string NomFichierLibre(const std::string& nom, const std::filesystem::path& repBoutons, std::size_t longueurMax);
+// A name that no file of `dossier` has, case ignored, for a picture named `nom` that may keep at
+// most longueurMax characters (20 for a button, 19 for a camera icon): the name as it is when it
+// fits and is free; otherwise the first longueurMax - 3 - (extension with its dot) characters of
+// its stem followed by the first number 001 to 998 whose name is free, and the extension.
+// Nothing when every number is taken.
+std::optional<std::string> NomFichierLibre(const std::string& nom, const std::filesystem::path& dossier,
+                                           std::size_t longueurMax);
+
+// Where a picture picked at `source`, whose file name is `nom` (Windows-1252), is kept in
+// `dossier`: a picture of that folder whose name fits stays where it is; any other is copied
+// under NomFichierLibre's name, so that it never replaces another picture. Nothing for a name
+// that is not plain or when no name is free.
+struct PlaceImage {
+    std::string nom;               // what the record keeps
+    std::filesystem::path fichier; // the file that name opens
+    bool copie = false;            // the picture is to be copied there
+};
+std::optional<PlaceImage> PlaceImageChoisie(const std::filesystem::path& source, const std::string& nom,
+                                            const std::filesystem::path& dossier, std::size_t longueurMax);
 
 // A dialog's left edge: lowered so that it ends on the desktop, never below 0.
 int GaucheDialogue(int gauche, int largeur, int largeurBureau);

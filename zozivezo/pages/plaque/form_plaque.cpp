@@ -11,7 +11,7 @@
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/tris.h"
-#include "libs/store/wiegand.h"
+#include "libs/plates/emission_wiegand.h"
 #include "zozivezo/pages/frame/registre_fiches.h"
 
 using namespace zr8;
@@ -137,15 +137,17 @@ void TFormPlaque::BoutonEmettreClick()
     if (refuseNumero())
         return;
     const uint32_t numero = *numeroAffiche();
+    bool camera = false;
     for (int ligne = 1; ligne < GridCams->rowCount() && ligne <= int(NbCamerasListe); ++ligne) {
         const int32_t id = cameras_->Travail[std::size_t(ligne - 1)];
         const int32_t index = id > 0 ? ChercheCamera(id) : -1;
         if (index < 0)
             continue;
-        const ParametresCamera& camera = Tables().ParametresCameras[std::size_t(index)];
-        const bool emis = EmetWiegand(camera.AdresseWiegand(), camera.PortWiegand(), numero);
-        boite(-1, camera.Libelle().substr(0, 20) + ansi(emis ? ": émis" : ": non émis"), ansi("Numéro Wiegand"));
+        camera = true;
+        boite(-1, EmetWiegandCamera(Tables().ParametresCameras[std::size_t(index)], numero), ansi("Numéro Wiegand"));
     }
+    if (!camera)
+        boite(-1, TexteAucuneCameraWiegand(), ansi("Numéro Wiegand"));
 }
 
 void EnregistrePagePlaque(RegistreFiches& hote)

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/shell/listes.h"
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -93,6 +94,11 @@ void TD_LibellesES::FormCreate()
 
 void TD_LibellesES::ButtonOkClick()
 {
+    // The focus leaves a cell still being typed in, which puts its text into the grid.
+    setFocus();
+    // A name the file's Windows-1252 cannot hold is refused, not written as "?".
+    if (!zr8::SaisiesEnregistrables(*this, windowTitle()))
+        return;
     LibellesES noms;
     for (int n = 1; n <= NbLibellesES; ++n)
         noms[std::size_t(n - 1)] = {zr8::depuisQString(Cellule(1, n)), zr8::depuisQString(Cellule(2, n))};

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "controls/bureau.h"
+#include "controls/shell/saisies_cp1252.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
 #include "platform/qt/texte_qt.h"
@@ -133,6 +134,11 @@ void TFormMsgAudio::ButtonOkClick()
         return;
     }
     QString nom = nomSansDossier(EditNomFichier->text());
+    // The name goes into the records, which keep Windows-1252: never stored as "?".
+    if (!zr8::TexteEnregistrable(nom, LabelFichier->text())) {
+        EditNomFichier->setFocus();
+        return;
+    }
     if (nom.size() < LongueurNomMin || nom.size() > LongueurNomMax) {
         boite("Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)",
               zr8::ansi("Saisie erronnée"), zr8::BoiteOk);

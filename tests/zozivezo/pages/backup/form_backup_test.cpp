@@ -16,6 +16,7 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/enregistrements/parametres_plaque.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/ini/fichier_ini.h"
 #include "libs/store/mots_de_passe.h"
@@ -260,7 +261,9 @@ TEST_F(PageBackup, RestoreAnsweredNoScansNothingAndLeavesTheTree)
     EXPECT_EQ(chemins, 0);
     EXPECT_TRUE(reconstructions.empty());
     ASSERT_EQ(boites.shown.size(), 1u);
-    EXPECT_EQ(boites.shown[0].texte, ansi("Remplacer la configuration par celle du fichier ?"));
+    EXPECT_EQ(boites.shown[0].texte, ansi("Remplacer la configuration par celle du fichier ? Les plaques "
+                                          "d'immatriculation connues sont remplacées aussi : celles ajoutées depuis "
+                                          "la sauvegarde sont perdues."));
     EXPECT_EQ(boites.shown[0].titre, "Confirmation");
     EXPECT_EQ(boites.shown[0].style, zr8::BoiteOuiNon);
 }
@@ -287,6 +290,45 @@ TEST_F(PageBackup, RestoreOfTheBackupsOwnFileRebuildsTheTreeAndSaysDone)
     EXPECT_EQ(boites.shown[1].titre, "Restauration de la configuration");
     EXPECT_EQ(boites.shown[1].style, zr8::BoiteOk);
     EXPECT_TRUE(rapports.empty());
+}
+
+// A plate added since the backup (the plates editor writes straight into its file) goes with
+// the restore: the question says so before anything changes, in each language of the program.
+TEST_F(PageBackup, TheRestoreQuestionSaysTheKnownPlatesAreReplacedToo)
+{
+    boites.answers = {zr8::ReponseOui};
+    ASSERT_TRUE(page->SauveConfiguration());
+    const fs::path plaques = racine / "DONNEES" / "plaques_v1.dat";
+    const std::string sauvegardees = readFile(plaques);
+    ParametresPlaque ajoutee;
+    ajoutee.FixeId(99);
+    ajoutee.FixePlaque("AJ-999-AJ");
+    ajoutee.FixeNumeroWiegand(5000);
+    writeFile(plaques, sauvegardees + std::string(reinterpret_cast<const char*>(ajoutee.octets()), ParametresPlaque::Taille));
+    const std::string avecAjout = readFile(plaques);
+    mode(2);
+    const struct {
+        const char *langue, *phrase;
+    } langues[] = {{"Francais", "Les plaques d'immatriculation connues sont remplacées aussi : celles ajoutées depuis la "
+                                "sauvegarde sont perdues."},
+                   {"English", "The known number plates are replaced too: plates added since the backup are lost."},
+                   {"Deutsch", "Die bekannten Kennzeichen werden ebenfalls ersetzt"}};
+    for (const auto& [langue, phrase] : langues) {
+        Etat().Reglages.LangueInterface = langue;
+        ASSERT_TRUE(ChargeMultilingue(racine.path()));
+        boites.shown.clear();
+        boites.answers = {zr8::ReponseNon};
+        EXPECT_FALSE(page->RestaureConfiguration());
+        ASSERT_EQ(boites.shown.size(), 1u) << langue;
+        EXPECT_NE(boites.shown[0].texte.find(ansi(phrase)), std::string::npos) << boites.shown[0].texte;
+    }
+    Etat().Reglages.LangueInterface = "Francais";
+    ASSERT_TRUE(ChargeMultilingue(racine.path()));
+    EXPECT_EQ(readFile(plaques), avecAjout) << "\"Non\" changes nothing";
+    boites.shown.clear();
+    boites.answers = {zr8::ReponseOui};
+    EXPECT_TRUE(page->RestaureConfiguration());
+    EXPECT_EQ(readFile(plaques), sauvegardees) << "the plate added since the backup is gone, as the question said";
 }
 
 TEST_F(PageBackup, ADeclarationOnlyFileRestoresNothingAndSaysSo)

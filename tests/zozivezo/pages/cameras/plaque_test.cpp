@@ -92,6 +92,7 @@ TEST_F(PagePlaque, EmettreBeforeTheFirstSaveSendsTheNumberShown)
     ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
     Tables().ParametresCameras[0].FixeAdresseWiegand("127.0.0.1");
     Tables().ParametresCameras[0].FixePortWiegand(recepteur.localPort());
+    Tables().ParametresCameras[0].FixeWiegandPlaques(1);
     FixeCameras(P(3), {10});
     Ouvre(3);
     ASSERT_EQ(page->EditWiegand->text(), "66537");
@@ -101,7 +102,8 @@ TEST_F(PagePlaque, EmettreBeforeTheFirstSaveSendsTheNumberShown)
     // 66537 travels as its low 16 bits, 1001: never the 0 the record still holds.
     EXPECT_EQ(std::vector<uint8_t>(recu, recu + 5), (std::vector<uint8_t>{0x23, 0x08, 0x03, 0xE9, 0x24}));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(Texte(0), "CAM1: émis");
+    EXPECT_EQ(Texte(0), "CAM1: émis, numéro 66537 (1001 sur 16 bits) vers 127.0.0.1:" +
+                            std::to_string(recepteur.localPort()) + " (UDP)");
     page->EditLibelle->setText("CC-303-CC");
     page->ButtonOkClick();
     EXPECT_EQ(P(3).NumeroWiegand(), 66537u) << "the number sent is the one the save stores";
@@ -223,37 +225,62 @@ TEST_F(PagePlaque, RoundTripKeepsTheOtherBytes)
     EXPECT_EQ(OctetsDe(P(1)), octets);
 }
 
-TEST_F(PagePlaque, EmettreSendsTheFrameToEachCameraTargetAndSaysWhichGotIt)
+// Each camera's box says what was sent and where, or why nothing left; a camera whose "Wiegand"
+// box is unticked still gets the frame, and its box says that its plate reading sends none.
+TEST_F(PagePlaque, EmettreSaysForEachCameraWhatItSentAndWhereOrWhyNothing)
 {
     FakeClock horloge;
     setClock(&horloge);
     UdpSocket recepteur;
     ASSERT_TRUE(recepteur.open());
     ASSERT_TRUE(recepteur.bind("127.0.0.1", 0));
+    const std::string port = std::to_string(recepteur.localPort());
+    const std::string ou = " (page « Lecture de Plaque » de la caméra)";
     const struct {
-        int index;
         const char* adresse;
         int32_t port;
+        uint8_t caseWiegand;
+        std::string dit;
     } cibles[] = {
-        {0, "127.0.0.1", recepteur.localPort()}, {1, "300.1.1.1", recepteur.localPort()}, {2, "127.0.0.1", 0}};
-    for (const auto& c : cibles) {
-        Tables().ParametresCameras[std::size_t(c.index)].FixeAdresseWiegand(c.adresse);
-        Tables().ParametresCameras[std::size_t(c.index)].FixePortWiegand(c.port);
+        {"127.0.0.1", recepteur.localPort(), 1, "CAM1: émis, numéro 70000 (4464 sur 16 bits) vers 127.0.0.1:" + port + " (UDP)"},
+        {"300.1.1.1", recepteur.localPort(), 1, "CAM2: non émis, adresse Wiegand « 300.1.1.1 » invalide" + ou},
+        {"127.0.0.1", 0, 1, "CAM3: non émis, port Wiegand 0 hors de 1 à 65535" + ou},
+        {"", recepteur.localPort(), 1, "CAM4: non émis, adresse Wiegand vide" + ou},
+        {" 127.000.0.1 ", recepteur.localPort(), 0,
+         "CAM5: émis, numéro 70000 (4464 sur 16 bits) vers 127.0.0.1:" + port +
+             " (UDP) ; case « Wiegand » décochée : ses plaques lues ne sont pas émises"},
+    };
+    for (std::size_t i = 0; i < std::size(cibles); ++i) {
+        ParametresCamera& camera = Tables().ParametresCameras[i];
+        camera.FixeAdresseWiegand(cibles[i].adresse);
+        camera.FixePortWiegand(cibles[i].port);
+        camera.FixeWiegandPlaques(cibles[i].caseWiegand);
     }
-    FixeCameras(P(1), {10, 11, 12});
+    FixeCameras(P(1), {10, 11, 12, 13, 14});
     P(1).FixeNumeroWiegand(70000);
     Ouvre(1);
     page->BoutonEmettreClick();
-    uint8_t recu[16] = {};
-    ASSERT_EQ(recepteur.receive(recu, sizeof recu, 1000), 5);
-    EXPECT_EQ(std::vector<uint8_t>(recu, recu + 5), (std::vector<uint8_t>{0x23, 0x08, 0x11, 0x70, 0x24}));
-    EXPECT_EQ(recepteur.receive(recu, sizeof recu, 50), 0) << "the bad targets got nothing";
-    ASSERT_EQ(messages.shown.size(), 3u);
-    EXPECT_EQ(Texte(0), "CAM1: émis");
-    EXPECT_EQ(Texte(1), "CAM2: non émis");
-    EXPECT_EQ(Texte(2), "CAM3: non émis");
-    EXPECT_EQ(Titre(0), "Numéro Wiegand");
+    for (int trame = 0; trame < 2; ++trame) {
+        uint8_t recu[16] = {};
+        ASSERT_EQ(recepteur.receive(recu, sizeof recu, 1000), 5);
+        EXPECT_EQ(std::vector<uint8_t>(recu, recu + 5), (std::vector<uint8_t>{0x23, 0x08, 0x11, 0x70, 0x24}));
+    }
+    uint8_t reste[16] = {};
+    EXPECT_EQ(recepteur.receive(reste, sizeof reste, 50), 0) << "the bad targets got nothing";
+    ASSERT_EQ(messages.shown.size(), std::size(cibles));
+    for (std::size_t i = 0; i < std::size(cibles); ++i) {
+        EXPECT_EQ(Texte(i), cibles[i].dit);
+        EXPECT_EQ(Titre(i), "Numéro Wiegand");
+    }
     EXPECT_FALSE(page->DonneesModifiees) << "sending saves nothing";
+
+    // A plate without cameras sends nothing and says so.
+    messages.shown.clear();
+    Ouvre(2);
+    page->BoutonEmettreClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Texte(0), "Aucune caméra dans la liste : rien n'est émis");
+    EXPECT_EQ(recepteur.receive(reste, sizeof reste, 50), 0);
     setClock(nullptr);
 }
 

@@ -54,6 +54,56 @@ TEST_F(DialoguesPlan, ALongPictureNameIsNumberedInTheButtonsFolder)
     EXPECT_EQ(camera.EditCheminIcone->text(), "vingt-caract001.bmp");
 }
 
+// A picked picture never replaces another: a name the buttons folder has is numbered, a picture
+// of the folder itself is kept, or copied when its name does not fit, so that the record always
+// names a file that exists. A name with a character the records cannot hold is refused with the
+// box that names the field, and nothing is copied.
+TEST_F(DialoguesPlan, APickedPictureNeverReplacesAnotherAndItsNameNamesAFile)
+{
+    const fs::path rep = Etat().Dossiers.RepBoutons;
+    image(rep / "porte.bmp", 8, 8, "BMP");
+    const std::string porte = readFile(rep / "porte.bmp");
+    image(rep / "camera-hall-accueil-est.bmp", 8, 8, "BMP");
+    Etat().ChoixBoutonPlan = {0, 1, 0, {}};
+    TFormDlgBouton bouton(nullptr);
+    const auto dossierBoutons = [&bouton](const fs::path& f) {
+        bouton.ChoixFichier = [f](QWidget*, const QString&, const QString&) { return QString::fromStdString(f.string()); };
+        bouton.BtnSelRepClick();
+    };
+    choisit(bouton, "porte.bmp");
+    EXPECT_EQ(bouton.EditCheminIcone->text(), "porte001.bmp");
+    EXPECT_EQ(readFile(rep / "porte.bmp"), porte) << "the picture of that name is left as it was";
+    dossierBoutons(rep / "camera-hall-accueil-est.bmp");
+    EXPECT_EQ(bouton.EditCheminIcone->text(), "camera-hall-a001.bmp");
+    EXPECT_TRUE(fs::exists(rep / "camera-hall-a001.bmp"));
+    dossierBoutons(rep / "porte.bmp");
+    EXPECT_EQ(bouton.EditCheminIcone->text(), "porte.bmp");
+    const std::size_t fichiers = std::distance(fs::directory_iterator(rep), fs::directory_iterator());
+    EXPECT_TRUE(boites.shown.empty());
+
+    Etat().ChoixCameraPlan = {};
+    TFormDlgCams camera(nullptr);
+    for (const char* nom : {"Łódź.bmp", "東京.bmp"}) {
+        SCOPED_TRACE(nom);
+        boites.shown.clear();
+        choisit(bouton, nom);
+        choisit(camera, nom);
+        ASSERT_EQ(boites.shown.size(), 2u);
+        for (const DemandeMessage& b : boites.shown) {
+            EXPECT_EQ(b.numeroMessage, 115);
+            EXPECT_EQ(b.texte.rfind("\xAB Image \xBB : le caract\xE8re U+", 0), 0u) << b.texte;
+        }
+    }
+    EXPECT_EQ(bouton.EditCheminIcone->text(), "porte.bmp");
+    EXPECT_EQ(camera.EditCheminIcone->text(), "");
+    EXPECT_EQ(std::size_t(std::distance(fs::directory_iterator(rep), fs::directory_iterator())), fichiers)
+        << "nothing copied";
+    bouton.LstObjets->setCurrentIndex(0);
+    bouton.LstObjetsChange();
+    bouton.ButtonOkClick();
+    EXPECT_EQ(Etat().ChoixBoutonPlan.Image, "porte.bmp");
+}
+
 TEST_F(DialoguesPlan, PresetCallsListThePtzCamerasAndTheirPresetNames)
 {
     Etat().ChoixBoutonPlan = {0, 1, 0, {}};

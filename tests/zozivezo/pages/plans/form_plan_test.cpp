@@ -90,7 +90,8 @@ TEST_F(PagePlan, DecliningTheSaveQuestionWritesNothing)
     EXPECT_FALSE(page->DonneesModifiees);
 }
 
-TEST_F(PagePlan, APictureChosenElsewhereIsCopiedIntoThePlansFolderAndOnlyItsNameStored)
+// The plans folder's "rdc.bmp" may be another plan's picture: the copy takes a free name.
+TEST_F(PagePlan, APictureChosenElsewhereIsCopiedUnderAFreeNameAndOnlyItsNameStored)
 {
     const fs::path ailleurs = dossier / "ailleurs";
     fs::create_directories(ailleurs);
@@ -105,17 +106,25 @@ TEST_F(PagePlan, APictureChosenElsewhereIsCopiedIntoThePlansFolderAndOnlyItsName
     };
     page->ChoisitImagePlan();
     EXPECT_EQ(depart.toStdString(), Etat().Dossiers.RepPlans.string());
-    EXPECT_EQ(readFile(Etat().Dossiers.RepPlans / "rdc.bmp"), readFile(ailleurs / "rdc.bmp"));
-    EXPECT_EQ(page->EditCheminImage->text(), "rdc.bmp");
+    EXPECT_EQ(readFile(Etat().Dossiers.RepPlans / "rdc.bmp"), "old");
+    EXPECT_EQ(readFile(Etat().Dossiers.RepPlans / "rdc001.bmp"), readFile(ailleurs / "rdc.bmp"));
+    EXPECT_EQ(page->EditCheminImage->text(), "rdc001.bmp");
     EXPECT_FALSE(page->ImagePlan->pixmap().isNull());
     EXPECT_TRUE(modifiee());
     ASSERT_TRUE(page->ValideDonnees(false));
-    EXPECT_EQ(plan(0).ImagePlan(), "rdc.bmp");
+    EXPECT_EQ(plan(0).ImagePlan(), "rdc001.bmp");
 
-    // A failing choice keeps the previous name.
+    // A failing choice keeps the previous name; a file that is no picture leaves no copy.
     page->ChoixFichier = [&](QWidget*, const QString&, const QString&) { return QString("/nulle/part.bmp"); };
     page->ChoisitImagePlan();
-    EXPECT_EQ(page->EditCheminImage->text(), "rdc.bmp");
+    writeFile(ailleurs / "faux.bmp", "pas une image");
+    page->ChoixFichier = [&](QWidget*, const QString&, const QString&) {
+        return QString::fromStdString((ailleurs / "faux.bmp").string());
+    };
+    page->ChoisitImagePlan();
+    EXPECT_EQ(page->EditCheminImage->text(), "rdc001.bmp");
+    EXPECT_FALSE(fs::exists(Etat().Dossiers.RepPlans / "faux.bmp"));
+    EXPECT_TRUE(boites.shown.empty());
 }
 
 TEST_F(PagePlan, AStoredRecorderPathIsCopiedAtEachLoadAndItsNameKept)

@@ -212,7 +212,56 @@ TEST(ReglesPlan, LongPictureNamesAreNumberedInTheButtonsFolder)
         std::snprintf(nom, sizeof nom, "abcdefghijkl%03d.jpg", n);
         zr8::test::writeFile(rep / nom, "");
     }
-    EXPECT_EQ(NomFichierLibre("abcdefghijklmnopqrstu.jpg", rep.path(), 19), "abcdefghijklmnopqrstu.jpg");
+    EXPECT_EQ(NomFichierLibre("abcdefghijklmnopqrstu.jpg", rep.path(), 19), std::nullopt) << "never an existing name";
+}
+
+// A name that fits but that a picture of the folder has already, case ignored and as the disk
+// spells it (UTF-8), is numbered too: a picked picture never replaces another.
+TEST(ReglesPlan, ATakenShortNameIsNumberedCaseIgnored)
+{
+    zr8::test::TempFolder rep;
+    using plans::NomFichierLibre;
+    zr8::test::writeFile(rep / "PORTE.bmp", "autre");
+    zr8::test::writeFile(rep / "café.bmp", "autre");
+    EXPECT_EQ(NomFichierLibre("porte.bmp", rep.path(), 20), "porte001.bmp");
+    EXPECT_EQ(NomFichierLibre("CAF\xC9.bmp", rep.path(), 20), "CAF\xC9" "001.bmp");
+    zr8::test::writeFile(rep / "porte001.bmp", "autre");
+    EXPECT_EQ(NomFichierLibre("Porte.bmp", rep.path(), 20), "Porte002.bmp");
+    EXPECT_EQ(NomFichierLibre("quai.bmp", rep.path(), 20), "quai.bmp");
+}
+
+// Where a picked picture goes: a picture of the folder whose name fits stays where it is; one
+// whose name does not fit is copied under a numbered name (the record names a file that
+// exists); a picture from elsewhere is copied under a free name.
+TEST(ReglesPlan, APickedPictureIsKeptOrCopiedUnderAFreeName)
+{
+    zr8::test::TempFolder racine;
+    const fs::path rep = racine / "Boutons";
+    fs::create_directories(rep);
+    fs::create_directories(racine / "ailleurs");
+    const struct {
+        fs::path source;
+        const char* nom;
+        const char* attendu;
+        bool copie;
+    } cas[] = {
+        {rep / "porte.bmp", "porte.bmp", "porte.bmp", false},
+        {rep / "camera-hall-accueil-est.bmp", "camera-hall-accueil-est.bmp", "camera-hall-a001.bmp", true},
+        {racine / "ailleurs" / "porte.bmp", "porte.bmp", "porte001.bmp", true},
+        {racine / "ailleurs" / "quai.bmp", "quai.bmp", "quai.bmp", true},
+    };
+    zr8::test::writeFile(rep / "porte.bmp", "x");
+    zr8::test::writeFile(rep / "camera-hall-accueil-est.bmp", "x");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.source.string());
+        const std::optional<PlaceImage> place = PlaceImageChoisie(c.source, c.nom, rep, 20);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->nom, c.attendu);
+        EXPECT_EQ(place->copie, c.copie);
+        EXPECT_EQ(place->fichier, c.copie ? rep / c.attendu : c.source);
+    }
+    EXPECT_EQ(PlaceImageChoisie(racine / "ailleurs" / "a\\b.bmp", "a\\b.bmp", rep, 20), std::nullopt)
+        << "a name that would leave the folder";
 }
 
 TEST(ReglesPlan, ADialogStaysOnTheDesktop)

@@ -64,6 +64,35 @@ TEST_F(LibellesESTest, TypedNamesAreStoredCutWithSeparatorsBlanked)
     EXPECT_EQ(LitLibellesES(donnees() / "Sas.csv")[2].Entree, "");
 }
 
+// A name the file's Windows-1252 cannot hold is refused with the box naming its column and the
+// character, the cell made current; the file keeps what it held and the dialog stays open.
+TEST_F(LibellesESTest, ANameTheFileCannotHoldIsRefusedAndTheFileKept)
+{
+    writeFile(donnees() / "Sas.csv", "porte\tsirene\t\r\n");
+    const struct {
+        int colonne, ligne;
+        const char* nom;
+        const char* attendu;
+    } cas[] = {{1, 1, "Łódź", "\xAB Entr\xE9""es \xBB : le caract\xE8re U+0141 "},
+               {2, 136, "東京", "\xAB Sorties \xBB : le caract\xE8re U+6771 "}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto d = ouvre("Sas");
+        boites.shown.clear();
+        d->FixeCellule(1, 2, QString::fromUtf8("Zürich"));
+        d->FixeCellule(c.colonne, c.ligne, QString::fromUtf8(c.nom));
+        d->ButtonOkClick();
+        ASSERT_EQ(boites.shown.size(), 1u);
+        EXPECT_EQ(boites.shown[0].numeroMessage, 115);
+        EXPECT_EQ(boites.shown[0].texte.rfind(c.attendu, 0), 0u) << boites.shown[0].texte;
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->Grille->currentRow(), c.ligne);
+        EXPECT_EQ(d->Grille->currentColumn(), c.colonne);
+        EXPECT_EQ(readFile(donnees() / "Sas.csv"), "porte\tsirene\t\r\n");
+    }
+}
+
 TEST_F(LibellesESTest, ALabelWithASeparatorStaysInsideTheDataFolder)
 {
     auto d = ouvre("a/b");

@@ -48,7 +48,10 @@ TEST_F(MsgAudioTest, RefusedNamesKeepTheDialogOpenWithABox)
     };
     for (const Cas& c : {Cas{" a ", "Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)"},
                          Cas{"", "Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)"},
-                         Cas{"dossier/x", "Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)"}}) {
+                         Cas{"dossier/x", "Le nom de fichier doit comporter entre 2 et 26 caract\xE8res (hors extension)"},
+                         Cas{"Łódź", "\xAB Fichier \xBB : le caract\xE8re U+0141 ne peut pas \xEAtre enregistr\xE9, les "
+                                     "fichiers ne gardent que les caract\xE8res d'Europe de l'Ouest. Rien n'est "
+                                     "enregistr\xE9."}}) {
         SCOPED_TRACE(c.nom);
         boites.shown.clear();
         dialogue.EditNomFichier->setText(c.nom);
