@@ -237,6 +237,28 @@ TEST_F(PageCirculation, TheSaveSendsItsDoorsToTheAnalysisAndTheOneSidedOptionIsN
     EXPECT_EQ(Analyse().RechargeLignes.load(), 1);
 }
 
+// The preview analyses the camera the page shows: loading another camera's doors asks the
+// analysis to work their lines out again, with no save in between.
+TEST_F(PageCirculation, LoadingAnotherCameraAsksForItsDoorLines)
+{
+    ParametresCamera& autre = Cam(1);
+    autre.FixePortesActives(1);
+    autre.FixeModeSensInterdit(0);
+    autre.FixePorteUtilisee(0, 1);
+    autre.FixeNbPointsPorte(0, 3);
+    autre.FixePointPorte(0, 0, 50, 10);
+    autre.FixePointPorte(0, 1, 50, 90);
+    autre.FixePointPorte(0, 2, 80, 50);
+    Ouvre();
+    Analyse().RechargeLignes = 0;
+    page->IdDonnees = IdPtz;
+    page->AfficheDonnees();
+    EXPECT_EQ(Analyse().RechargeLignes.load(), 1);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.SensInterditActif, 0);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].x1, 50);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].y2, 90);
+}
+
 TEST_F(PageCirculation, WitnessesTakeTheThresholdSizeSideBySideOnceTheAnalysedSizeIsKnown)
 {
     Ouvre();
