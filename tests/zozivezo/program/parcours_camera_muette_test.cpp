@@ -91,11 +91,7 @@ TEST(ParcoursReglages, ACameraThatDoesNotAnswerIsSaidSoOnThePreviewAndInTheMessa
     parcours_reglages::ReseauPrive reseau{CasCameraMuette, VariableCameraMuette, issue.string()};
     reseau.versBoucle = {{ReseauMuet, 24}};
     reseau.environnement = {"TMPDIR=" + d, "XDG_RUNTIME_DIR=" + d};
-    const parcours_reglages::IssueReseauPrive fin = parcours_reglages::LanceDansReseauPrive(reseau);
-    if (!fin.raison.empty())
-        GTEST_SKIP() << fin.raison;
-    EXPECT_EQ(fin.code, 0) << "the run inside failed (its output is above)";
-    EXPECT_EQ(zr8::test::readFile(issue), "ok") << "the run inside did not end its journey";
+    parcours_reglages::ParcoursDansReseauPrive(reseau);
 }
 
 } // namespace

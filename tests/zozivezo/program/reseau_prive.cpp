@@ -15,7 +15,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "platform/process.h"
+#include "support/temp_folder.h"
 
 namespace parcours_reglages {
 
@@ -102,7 +105,7 @@ struct Preparation {
 
 } // namespace
 
-IssueReseauPrive LanceDansReseauPrive(const ReseauPrive& r)
+void ParcoursDansReseauPrive(const ReseauPrive& r)
 {
     std::vector<Route> routes;
     for (const auto& [adresse, longueur] : r.versBoucle) {
@@ -119,20 +122,17 @@ IssueReseauPrive LanceDansReseauPrive(const ReseauPrive& r)
     std::vector<char*> argv = zr8::argvPointers(arguments), envp = zr8::argvPointers(env);
     const Preparation p{r, routes, programme.c_str(), argv.data(), envp.data()};
 
-    IssueReseauPrive issue;
     const pid_t pid = ::fork();
-    if (pid < 0) {
-        issue.raison = "fork failed";
-        return issue;
-    }
+    ASSERT_GE(pid, 0);
     if (pid == 0)
         enfant(p);
     int statut = 0;
-    if (::waitpid(pid, &statut, 0) != pid || !WIFEXITED(statut))
-        return issue;
-    issue.raison = raisonEnfant(WEXITSTATUS(statut));
-    issue.code = WEXITSTATUS(statut);
-    return issue;
+    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut)) << "the run inside ended by signal " << WTERMSIG(statut);
+    if (const std::string raison = raisonEnfant(WEXITSTATUS(statut)); !raison.empty())
+        GTEST_SKIP() << raison;
+    EXPECT_EQ(WEXITSTATUS(statut), 0) << "the run inside failed (its output is above)";
+    EXPECT_EQ(zr8::test::readFile(r.resultat), "ok") << "the run inside did not end its journey";
 }
 
 } // namespace parcours_reglages

@@ -25,11 +25,8 @@ struct ReseauPrive {
     std::vector<std::string> environnement;
 };
 
-struct IssueReseauPrive {
-    std::string raison; // why the run inside could not start (the test is skipped); empty when it ran
-    int code = -1;      // its exit code when it ran; -1 when a signal ended it
-};
-
-IssueReseauPrive LanceDansReseauPrive(const ReseauPrive& r);
+// Runs the case inside and checks that it ran to its end ("ok" in the result file); the test is
+// skipped, saying why, when the run inside cannot start here.
+void ParcoursDansReseauPrive(const ReseauPrive& r);
 
 } // namespace parcours_reglages

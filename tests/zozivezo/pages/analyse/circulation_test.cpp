@@ -22,11 +22,7 @@ protected:
         c.FixeModeSensInterdit(1);
         c.FixeSensibiliteComptage(50);
         c.FixeSeuilComptage(100);
-        c.FixePorteUtilisee(0, 1);
-        c.FixeNbPointsPorte(0, 3);
-        c.FixePointPorte(0, 0, 10, 10);
-        c.FixePointPorte(0, 1, 90, 10);
-        c.FixePointPorte(0, 2, 50, 60);
+        PorteUne(c, {10, 10}, {90, 10}, {50, 60});
         TH_analyse& a = Analyse();
         a.LargeurDetecteur = 0;
         a.HauteurDetecteur = 0;
@@ -49,6 +45,15 @@ protected:
         page->show();
         QApplication::processEvents();
         return *page;
+    }
+    // Door 1 of the camera, used, through the three points.
+    static void PorteUne(ParametresCamera& c, PointZone a, PointZone b, PointZone sens)
+    {
+        c.FixePorteUtilisee(0, 1);
+        c.FixeNbPointsPorte(0, 3);
+        c.FixePointPorte(0, 0, a.x, a.y);
+        c.FixePointPorte(0, 1, b.x, b.y);
+        c.FixePointPorte(0, 2, sens.x, sens.y);
     }
     static TH_analyse& Analyse() { return *ThreadsAnalyse().ThreadsAnalyse[0].load(); }
     QLabel& Image() { return *page->Image; }
@@ -244,11 +249,7 @@ TEST_F(PageCirculation, LoadingAnotherCameraAsksForItsDoorLines)
     ParametresCamera& autre = Cam(1);
     autre.FixePortesActives(1);
     autre.FixeModeSensInterdit(0);
-    autre.FixePorteUtilisee(0, 1);
-    autre.FixeNbPointsPorte(0, 3);
-    autre.FixePointPorte(0, 0, 50, 10);
-    autre.FixePointPorte(0, 1, 50, 90);
-    autre.FixePointPorte(0, 2, 80, 50);
+    PorteUne(autre, {50, 10}, {50, 90}, {80, 50});
     Ouvre();
     Analyse().RechargeLignes = 0;
     page->IdDonnees = IdPtz;
