@@ -2,8 +2,9 @@
 // the kernel's default ping_group_range "1 0" does: the test, run as root, starts itself again in
 // a private network namespace of its own (its own loopback; the range set there only) as the
 // unprivileged account "nobody", which then opens CAM1's page with the mouse and sees the demo
-// camera's moving picture, and the messages pane saying once why CAM1 was not pinged. No account
-// is made; the namespace ends with the run. Elsewhere the test says why it cannot run.
+// camera's moving picture, and the messages pane saying once why CAM1 was not pinged; CAM1 given
+// an address the namespace has no route to then shows "Pas d'image", and the pane says so. No
+// account is made; the namespace ends with the run. Elsewhere the test says why it cannot run.
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/placeholders_apercu.h"
 
 using parcours_reglages::Reglages;
 namespace fs = std::filesystem;
@@ -68,8 +70,16 @@ void journeeSansPing(const fs::path& issue)
         ASSERT_TRUE(p.Attend([&] { return !(premiere = imageCam1()).isNull(); }, "a picture on CAM1's page", 30000));
         EXPECT_TRUE(p.Attend([&] { const QImage i = imageCam1(); return !i.isNull() && i != premiere; },
                              "CAM1's picture moving", 30000));
-        p.SurProgramme([&] { messages = Reglages::Fenetre()->MemoMessages->toPlainText().split('\n'); });
+        // An address this namespace has no route to: connected without a ping, it sends nothing.
+        ASSERT_TRUE(p.Saisit("Adresse IP", "10.255.255.1"));
+        ASSERT_TRUE(p.Clique("Ok"));
+        const auto lit = [&] { messages = Reglages::Fenetre()->MemoMessages->toPlainText().split('\n'); };
+        EXPECT_TRUE(p.Attend([&] { return MessageApercuAffiche() == 66; }, "\"Pas d'image\" on the preview", 60000));
+        EXPECT_TRUE(p.Attend([&] { return lit(), !messages.filter("Pas d'image : CAM1").isEmpty(); },
+                             "the silence said in the messages pane", 60000));
+        p.SurProgramme(lit);
     });
+    EXPECT_TRUE(messages.filter(QString::fromUtf8("La caméra ne répond pas")).isEmpty()) << messages.join(" | ").toStdString();
     const QStringList ping = messages.filter("Ping impossible");
     ASSERT_EQ(ping.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_TRUE(ping[0].contains("CAM1 (127.0.0.1)")) << ping[0].toStdString();
