@@ -5,7 +5,6 @@
 #include "zozivezo/pages/form_liste.h"
 #include "zozivezo/pages/form_liste_cams.h"
 #include "zozivezo/pages/form_liste_plans.h"
-#include "zozivezo/pages/sons/d_libelles_es.h"
 
 namespace {
 
@@ -28,18 +27,6 @@ void SaisieListePlans(QDialog& dialogue)
 {
     if (auto* f = dynamic_cast<TFormListePlans*>(&dialogue))
         choisit(*f->ListBoxPlans, 0);
-}
-
-void SaisieLibellesES(QDialog& dialogue)
-{
-    auto* f = dynamic_cast<TD_LibellesES*>(&dialogue);
-    if (!f)
-        return;
-    const char* noms[][2] = {{"Porte principale", "Sirène"}, {"Issue de secours", "Flash"}, {"Radar parking", "Gâche"}};
-    for (int n = 1; n <= 3; ++n) {
-        f->FixeCellule(1, n, QString::fromUtf8(noms[n - 1][0]));
-        f->FixeCellule(2, n, QString::fromUtf8(noms[n - 1][1]));
-    }
 }
 
 void SaisieListe(QDialog& dialogue)

@@ -7,7 +7,5 @@ class QDialog;
 void SaisieListeCams(QDialog& dialogue);
 // What a user chooses in TFormListePlans: the first plan.
 void SaisieListePlans(QDialog& dialogue);
-// What a user types in TD_LibellesES: a few inputs and outputs named.
-void SaisieLibellesES(QDialog& dialogue);
 // What a user does in TFormListe: two lines chosen.
 void SaisieListe(QDialog& dialogue);

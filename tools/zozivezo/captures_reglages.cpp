@@ -317,11 +317,11 @@ bool PrendListe(TFormReglage& fenetre, const fs::path& dossier)
     return page && PrendDialogueOuvert(dossier / "liste.png", [page] { page->BtnCamAjtClick(); }, SaisieListe);
 }
 
-// The labels dialog of the demo's device, from its page, a few labels typed.
+// The labels dialog of the demo's device, from its page, with the labels the demo gives it.
 bool PrendLibellesES(TFormReglage& fenetre, const fs::path& dossier)
 {
     auto* page = OuvrePage<TFormPeriphIO>(fenetre, "PERIPHERIQUE", Tables().ParametresPeripheriques[0].Id(), "SETUP");
-    return page && PrendDialogueOuvert(dossier / "libelles_es.png", [page] { page->BoutonLibESClick(); }, SaisieLibellesES);
+    return page && PrendDialogueOuvert(dossier / "libelles_es.png", [page] { page->BoutonLibESClick(); });
 }
 
 bool PrendRecherche(TFormReglage& fenetre, const fs::path& dossier) { return PrendRechercheCameras(fenetre, dossier); }

@@ -69,9 +69,13 @@ void PassesDetection::etapeAvancee(const ReglagesImage& r, TH_RecupVideo& objet,
 {
     if (o_.RechargeLignes.exchange(0))
         LignesPreparees = false;
-    if (!LignesPreparees && h > 0 && w > 0) {
+    // Lines worked out for another picture size (another camera's) are worked out again.
+    const bool autreTaille = h != hLignes_ || w != wLignes_;
+    if ((!LignesPreparees || autreTaille) && h > 0 && w > 0) {
         PrepareLignesPortes(r, h, w, objet.Lignes);
         LignesPreparees = true;
+        hLignes_ = h;
+        wLignes_ = w;
     }
     bilan_.Franchies.fill(false);
     resultats_.NbPoints = t.n;

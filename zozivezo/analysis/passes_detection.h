@@ -37,8 +37,8 @@ public:
     // wDecodee; it is the motion snapshot.
     void Passe(TH_RecupVideo& objet, int32_t hDecodee, int32_t wDecodee, int32_t h, int32_t w);
 
-    // The door lines are worked out for the current picture size and settings (cleared by the
-    // loop when its slot loses its object, and by RechargeLignes).
+    // The door lines are worked out for the current settings (cleared by the loop when its slot
+    // loses its object, and by RechargeLignes), at the picture size below.
     bool LignesPreparees = false;
 
 private:
@@ -66,6 +66,8 @@ private:
     TH_analyse& o_;
     ResultatsPassage resultats_;
     BilanPassage bilan_;
+    int32_t hLignes_ = 0; // the picture size the door lines were worked out at
+    int32_t wLignes_ = 0;
     int64_t dernierEtatMs_ = 0;
     bool etatSignale_ = false;
 };

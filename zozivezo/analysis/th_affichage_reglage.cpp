@@ -40,6 +40,7 @@ std::vector<uint8_t> copie(const TamponOctets& tampon, int32_t longueur)
 struct EtatAcquisition {
     bool Inactif = false;
     bool EnDefaut = false;
+    std::string Libelle;
 };
 
 // Takes the pending pictures over under the camera lock; both ready bytes end 0.
@@ -50,6 +51,7 @@ EtatAcquisition prendImages(int voie, ImagesApercu& images)
     if (TH_RecupVideo* objet = ObjetDeVoie(voie)) {
         etat.Inactif = objet->Inactif != 0;
         etat.EnDefaut = objet->EnDefaut != 0;
+        etat.Libelle = objet->LibelleCamera.str();
     }
     TH_analyse* analyse = analyseApercu(voie);
     if (!analyse)
@@ -135,13 +137,17 @@ void TH_AffichageReglage::PeintApercu()
         VerrouCamera verrou(voie);
         actif = AffichageActif != 0;
     }
+    const ReglagesProgramme& reglages = Etat().Reglages;
     if (!actif) {
-        EcranSansImage = false;
-        if (dessin)
-            dessin->SansAffichage();
+        EcranSansImage = SilenceAnnoncee = false;
+        if (!dessin)
+            return;
+        dessin->SansAffichage();
+        // A camera whose ping got no answer was not connected: the preview says so.
+        if (reglages.PingAvantConnexion != 0 && reglages.EtatPing == PingEchoue)
+            dessin->SansReponse();
         return;
     }
-    const ReglagesProgramme& reglages = Etat().Reglages;
     // A camera that could not be pinged was connected all the same: its pictures show.
     if (reglages.PingAvantConnexion != 0 && reglages.EtatPing != PingRepondu && reglages.EtatPing != PingImpossible) {
         if (dessin)
@@ -152,10 +158,10 @@ void TH_AffichageReglage::PeintApercu()
     ImagesApercu images;
     const EtatAcquisition etat = prendImages(voie, images);
     if (!images.DirecteNouvelle && !images.RetourNouvelle)
-        return signaleSilence(dessin, ecart, etat.Inactif, etat.EnDefaut);
+        return signaleSilence(dessin, ecart, etat.Inactif, etat.EnDefaut, etat.Libelle);
     if (images.DirecteNouvelle) {
         HeureDerniereImage = zr8::clock().nowMs();
-        EcranSansImage = false;
+        EcranSansImage = SilenceAnnoncee = false;
     }
     if (!dessin)
         return;
@@ -171,13 +177,19 @@ void TH_AffichageReglage::PeintApercu()
 
 // A camera that sends nothing, or garbage the acquisition cannot make a picture of, would
 // otherwise leave its last picture on screen for good.
-void TH_AffichageReglage::signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut)
+void TH_AffichageReglage::signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut,
+                                         const std::string& libelle)
 {
-    if (!dessin || EcranSansImage || inactif)
+    if (!dessin || inactif)
         return;
-    if (ecart > SecondesAvantEcranSansImage || enDefaut) {
+    if (!EcranSansImage && (ecart > SecondesAvantEcranSansImage || enDefaut)) {
         dessin->SansImage();
         EcranSansImage = true;
+    }
+    // A fault alone is how every connection starts: only a silence is said.
+    if (!SilenceAnnoncee && ecart > SecondesAvantEcranSansImage) {
+        dessin->AnnonceSansImage(libelle);
+        SilenceAnnoncee = true;
     }
 }
 
@@ -257,6 +269,6 @@ void RazChronoAffichage(TH_AffichageReglage* affichage)
 {
     if (affichage) {
         affichage->HeureDerniereImage = 0;
-        affichage->EcranSansImage = false;
+        affichage->EcranSansImage = affichage->SilenceAnnoncee = false;
     }
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/thread.h"
@@ -41,6 +42,8 @@ public:
     // The status screens: the acquisition is idle / no picture for a while or in fault.
     virtual void Efface() = 0;
     virtual void SansImage() = 0;
+    // A connected camera fell silent (once per silence): the messages pane says so.
+    virtual void AnnonceSansImage(const std::string& libelle) = 0;
     // The pages draw the pictures and results taken over.
     virtual void Dessine(ImagesApercu& images) = 0;
 };
@@ -60,6 +63,8 @@ public:
     int64_t HeureDerniereImage = 0;
     // The no-picture screen is shown for the present silence (main thread).
     bool EcranSansImage = false;
+    // The present silence was said in the messages pane (main thread).
+    bool SilenceAnnoncee = false;
     // 1 while the settings window has a camera connected for preview (under the camera lock).
     std::atomic<uint8_t> AffichageActif{0};
 
@@ -71,7 +76,7 @@ protected:
 
 private:
     // A silent or faulty camera: the no-picture screen, drawn once until a picture comes.
-    void signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut);
+    void signaleSilence(DessinApercu* dessin, int ecart, bool inactif, bool enDefaut, const std::string& libelle);
 
     std::atomic<bool> circulationOuverte_{false}; // noted by the paint, read by the loop
 };

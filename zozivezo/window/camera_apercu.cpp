@@ -22,6 +22,7 @@
 #include "libs/store/reseau.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "zozivezo/window/placeholders_apercu.h"
 #include "zozivezo/window/verification_camera.h"
 
 namespace {
@@ -202,6 +203,8 @@ bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adre
         if (!resultat.Erreur.empty())
             EcritJournal("Ping " + libelle + " (" + adresse + ") : " + resultat.Erreur);
         PingDeviceEchoReply(resultat.Repondu ? 1 : 0);
+        if (!resultat.Repondu)
+            AfficheMessage(MessageSansReponse() + " : " + libelle + " (" + adresse + ")", "ConnecteCamera", 0, false);
     } catch (const std::exception& e) {
         JournaliseMessage(std::string("Ping: ") + e.what(), "ConnecteCamera");
         r.EtatPing = PingEchoue;
@@ -231,6 +234,8 @@ void ConnexionApercu::PingDeviceEchoReply(int statut)
 bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
 {
     fixeAffichageActif(false);
+    // The preview says "no answer" for this camera's own ping only.
+    Etat().Reglages.EtatPing = PingAucun;
     if (idCamera <= 0)
         return false;
     const ParametresCamera* c = camera(idCamera);

@@ -19,6 +19,11 @@ constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::T
                                        ClasseFiche::TFormPlaques, ClasseFiche::TFormTracking};
 
 const QColor Gris(128, 128, 128);
+constexpr int NumeroSansReponse = 35;
+constexpr int NumeroSansImage = 66;
+const char* const DefautSansImage = "Pas d'image";
+
+std::string defautSansReponse() { return zr8::ansi("La caméra ne répond pas"); }
 
 // The first open camera page.
 QWidget* pageApercuCible()
@@ -97,14 +102,24 @@ QLabel* ImageApercuCible()
 
 void EffaceApercu() { dessinePlaceholdersApercu(); }
 
-void AfficheApercuSansReponse() { dessinePlaceholdersApercu(35, zr8::ansi("La caméra ne répond pas")); }
+std::string MessageSansReponse() { return Message(NumeroSansReponse, defautSansReponse()); }
 
-void AfficheApercuSansImage() { dessinePlaceholdersApercu(66, "Pas d'image"); }
+std::string MessageSansImage() { return Message(NumeroSansImage, DefautSansImage); }
+
+void AfficheApercuSansReponse() { dessinePlaceholdersApercu(NumeroSansReponse, defautSansReponse()); }
+
+void AfficheApercuSansImage() { dessinePlaceholdersApercu(NumeroSansImage, DefautSansImage); }
+
+int MessageApercuAffiche()
+{
+    const QLabel* image = ImageApercuCible();
+    const Placeholder& dernier = dernierPlaceholder();
+    return image && image->pixmap().cacheKey() == dernier.image ? dernier.message : 0;
+}
 
 void TraduitApercu()
 {
-    const QLabel* image = ImageApercuCible();
     const Placeholder dernier = dernierPlaceholder();
-    if (image && dernier.message != 0 && image->pixmap().cacheKey() == dernier.image)
+    if (dernier.message != 0 && MessageApercuAffiche() == dernier.message)
         dessinePlaceholdersApercu(dernier.message, dernier.defaut);
 }

@@ -15,16 +15,16 @@ namespace {
 constexpr std::size_t Bourrage = 20001;
 } // namespace
 
-const std::vector<Octets>& Clip(const std::string& dessin, int images)
+const std::vector<Octets>& Clip(const std::string& dessin, int images, const std::string& taille)
 {
     static TempFolder dossier;
     static std::mutex verrou;
     static std::map<std::string, std::vector<Octets>> clips;
     std::lock_guard garde(verrou);
-    auto& jpegs = clips[dessin];
+    auto& jpegs = clips[taille + " " + dessin];
     if (jpegs.empty()) {
         const auto fichier = dossier / ("clip" + std::to_string(clips.size()) + ".mjpeg");
-        if (codec_test::Ffmpeg({"-f", "lavfi", "-i", "color=c=0x404040:s=320x240:r=5", "-f", "lavfi", "-i",
+        if (codec_test::Ffmpeg({"-f", "lavfi", "-i", "color=c=0x404040:s=" + taille + ":r=5", "-f", "lavfi", "-i",
                                 "color=c=white:s=30x30:r=5", "-filter_complex", "[0][1]overlay=" + dessin + ":shortest=1",
                                 "-frames:v", std::to_string(images), "-c:v", "mjpeg", "-q:v", "2", "-f", "mjpeg",
                                 fichier.string()}))

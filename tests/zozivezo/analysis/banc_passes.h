@@ -15,8 +15,8 @@
 namespace zr8::test {
 
 // The JPEG pictures of a clip made once per test program: `dessin` is ffmpeg's overlay options
-// placing the 30 x 30 box.
-const std::vector<Octets>& Clip(const std::string& dessin, int images);
+// placing the 30 x 30 box on a background of `taille` (ffmpeg's "WxH").
+const std::vector<Octets>& Clip(const std::string& dessin, int images, const std::string& taille = "320x240");
 // The box moving right along y = 100, its left edge at 10 + 30 n: the blob between pictures
 // n - 1 and n is centred at (10 + 30 n, 115).
 const std::vector<Octets>& BoiteMobile();

@@ -87,4 +87,24 @@ TEST(PassesLignes, AWrongWayDoorDetectsOneDirectionOnly)
     EXPECT_EQ(detecte(images), 0) << "right to left";
 }
 
+// The preview turned to another camera whose pictures are larger: the line at half the width
+// is worked out again for them, so the box crossing the middle of the larger picture counts (the
+// lines of the smaller one would stand at a quarter of it, which the box never reaches).
+TEST(PassesLignes, LinesFollowThePictureSizeOfTheCameraAnalysed)
+{
+    const auto& petites = BoitePosee();
+    const auto& grandes = Clip("x=30*n+200:y=200", 10, "640x480");
+    ASSERT_GE(grandes.size(), 10u) << "ffmpeg is a declared test dependency";
+    BancPasses b;
+    RegleLigne(b, false);
+    b.Tours(petites);
+    int passages = 0;
+    for (const Octets& image : grandes) {
+        b.Tour(image);
+        VerrouCamera verrou(0);
+        passages += b.Analyse().NbPassages;
+    }
+    EXPECT_EQ(passages, 1) << "the box crosses x = 320 once";
+}
+
 } // namespace

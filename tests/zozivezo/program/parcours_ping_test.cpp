@@ -2,39 +2,31 @@
 // the kernel's default ping_group_range "1 0" does: the test, run as root, starts itself again in
 // a private network namespace of its own (its own loopback; the range set there only) as the
 // unprivileged account "nobody", which then opens CAM1's page with the mouse and sees the demo
-// camera's moving picture, and the messages pane saying once why CAM1 was not pinged. No account
-// is made; the namespace ends with the run. Elsewhere the test says why it cannot run.
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <grp.h>
-#include <net/if.h>
+// camera's moving picture, and the messages pane saying once why CAM1 was not pinged; CAM1 given
+// an address the namespace has no route to then shows "Pas d'image", and the pane says so. No
+// account is made; the namespace ends with the run. Elsewhere the test says why it cannot run.
 #include <pwd.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
 #include "parcours_reglages.h"
+#include "reseau_prive.h"
 #include "platform/ping.h"
-#include "platform/process.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/temp_folder.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "zozivezo/window/camera/form_camera.h"
 #include "zozivezo/window/form_reglage.h"
+#include "zozivezo/window/placeholders_apercu.h"
 
 using parcours_reglages::Reglages;
 namespace fs = std::filesystem;
@@ -44,21 +36,6 @@ namespace {
 // Set in the run inside the namespace: the file where that run writes how it ended.
 constexpr const char* VariableDedans = "ZR8_PARCOURS_PING_REFUSE";
 constexpr const char* Cas = "ParcoursReglages.AnOrdinaryAccountThatMayNotPingSeesCam1";
-
-// Why the run inside could not start, by the exit code of the child before it runs the test.
-enum CodeEnfant : int { EchecNamespace = 90, EchecPlage, EchecBoucle, EchecCompte, EchecProgramme };
-
-std::string raisonEnfant(int code)
-{
-    switch (code) {
-    case EchecNamespace: return "no private network namespace can be made here (unshare)";
-    case EchecPlage: return "net.ipv4.ping_group_range cannot be set in the private namespace";
-    case EchecBoucle: return "the private namespace's loopback cannot be brought up";
-    case EchecCompte: return "the run cannot switch to the ordinary account \"nobody\"";
-    case EchecProgramme: return "the ordinary account cannot run the test program (the build folder is not open to it)";
-    default: return {};
-    }
-}
 
 // --- The run inside, as "nobody" ---
 
@@ -93,48 +70,22 @@ void journeeSansPing(const fs::path& issue)
         ASSERT_TRUE(p.Attend([&] { return !(premiere = imageCam1()).isNull(); }, "a picture on CAM1's page", 30000));
         EXPECT_TRUE(p.Attend([&] { const QImage i = imageCam1(); return !i.isNull() && i != premiere; },
                              "CAM1's picture moving", 30000));
-        p.SurProgramme([&] { messages = Reglages::Fenetre()->MemoMessages->toPlainText().split('\n'); });
+        // An address this namespace has no route to: connected without a ping, it sends nothing.
+        ASSERT_TRUE(p.Saisit("Adresse IP", "10.255.255.1"));
+        ASSERT_TRUE(p.Clique("Ok"));
+        const auto lit = [&] { messages = Reglages::Fenetre()->MemoMessages->toPlainText().split('\n'); };
+        EXPECT_TRUE(p.Attend([&] { return MessageApercuAffiche() == 66; }, "\"Pas d'image\" on the preview", 60000));
+        EXPECT_TRUE(p.Attend([&] { return lit(), !messages.filter("Pas d'image : CAM1").isEmpty(); },
+                             "the silence said in the messages pane", 60000));
+        p.SurProgramme(lit);
     });
+    EXPECT_TRUE(messages.filter(QString::fromUtf8("La caméra ne répond pas")).isEmpty()) << messages.join(" | ").toStdString();
     const QStringList ping = messages.filter("Ping impossible");
     ASSERT_EQ(ping.size(), 1) << messages.join(" | ").toStdString();
     EXPECT_TRUE(ping[0].contains("CAM1 (127.0.0.1)")) << ping[0].toStdString();
     EXPECT_TRUE(ping[0].contains(QString::fromStdString(essai.Erreur))) << ping[0].toStdString();
     if (!::testing::Test::HasFailure())
         std::ofstream(issue) << "ok";
-}
-
-// --- The run outside, as root ---
-
-// The loopback of the (new) namespace up, as `ip link set lo up` does.
-bool boucleActive()
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (s < 0)
-        return false;
-    ifreq ifr{};
-    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-    bool ok = ::ioctl(s, SIOCGIFFLAGS, &ifr) == 0;
-    ifr.ifr_flags = short(ifr.ifr_flags | IFF_UP);
-    ok = ok && ::ioctl(s, SIOCSIFFLAGS, &ifr) == 0;
-    ::close(s);
-    return ok;
-}
-
-// The child, between fork and exec: only calls that are safe there.
-[[noreturn]] void enfant(uid_t uid, gid_t gid, const char* programme, char* const argv[], char* const envp[])
-{
-    if (::unshare(CLONE_NEWNET) != 0)
-        ::_exit(EchecNamespace);
-    const int plage = ::open("/proc/sys/net/ipv4/ping_group_range", O_WRONLY | O_CLOEXEC);
-    if (plage < 0 || ::write(plage, "1 0\n", 4) != 4)
-        ::_exit(EchecPlage);
-    ::close(plage);
-    if (!boucleActive())
-        ::_exit(EchecBoucle);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-        ::_exit(EchecCompte);
-    ::execve(programme, argv, envp);
-    ::_exit(EchecProgramme);
 }
 
 TEST(ParcoursReglages, AnOrdinaryAccountThatMayNotPingSeesCam1)
@@ -152,25 +103,14 @@ TEST(ParcoursReglages, AnOrdinaryAccountThatMayNotPingSeesCam1)
     ASSERT_EQ(::chown(dossier.path().c_str(), compte->pw_uid, compte->pw_gid), 0);
     ::chmod(dossier.path().c_str(), 0700);
     const fs::path issue = dossier / "issue";
-    std::string programme = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> arguments{programme, std::string("--gtest_filter=") + Cas};
-    // The account's home, runtime and temporary folders in `dossier`; the result file named.
+    // The account's home, runtime and temporary folders in `dossier`.
     const std::string d = dossier.path().string();
-    std::vector<std::string> env = zr8::environmentWith(
-        {"HOME=" + d, "TMPDIR=" + d, "XDG_RUNTIME_DIR=" + d, std::string(VariableDedans) + "=" + issue.string()});
-    std::vector<char*> argv = zr8::argvPointers(arguments), envp = zr8::argvPointers(env);
-
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0)
-        enfant(compte->pw_uid, compte->pw_gid, programme.c_str(), argv.data(), envp.data());
-    int statut = 0;
-    ASSERT_EQ(::waitpid(pid, &statut, 0), pid);
-    ASSERT_TRUE(WIFEXITED(statut)) << "the run inside ended by signal " << WTERMSIG(statut);
-    if (const std::string raison = raisonEnfant(WEXITSTATUS(statut)); !raison.empty())
-        GTEST_SKIP() << raison;
-    EXPECT_EQ(WEXITSTATUS(statut), 0) << "the run inside failed (its output is above)";
-    EXPECT_EQ(zr8::test::readFile(issue), "ok") << "the run inside did not end its journey";
+    parcours_reglages::ReseauPrive reseau{Cas, VariableDedans, issue.string()};
+    reseau.pingFerme = true;
+    reseau.uid = compte->pw_uid;
+    reseau.gid = compte->pw_gid;
+    reseau.environnement = {"HOME=" + d, "TMPDIR=" + d, "XDG_RUNTIME_DIR=" + d};
+    parcours_reglages::ParcoursDansReseauPrive(reseau);
 }
 
 } // namespace

@@ -167,12 +167,17 @@ TEST_F(BancApercu, NameThatDoesNotResolveIsRefusedAndNothingIsRetargeted)
     EXPECT_NE(Journal().find("camera-inexistante.invalid"), std::string::npos);
 }
 
+// The messages pane says which camera does not answer, in the preview's words.
 TEST_F(BancApercu, SilentCameraEndsThePingFailedAndConnectsNothing)
 {
+    std::vector<std::string> pane;
+    Etat().MemoMessagesCible = [&](const std::string& ligne) { pane.push_back(ligne); };
     AjouteCamera(3, "Entree", "127.0.0.3");
     pingeur.Resultat = {false, {}};
     Etat().Reglages.DelaiPing = 1500;
     EXPECT_FALSE(connexion->ConnecteCamera(3));
+    Etat().MemoMessagesCible = nullptr;
+    EXPECT_EQ(pane, std::vector<std::string>{zr8::ansi("La caméra ne répond pas : Entree (127.0.0.3)")});
     EXPECT_EQ(Etat().Reglages.EtatPing, 3);
     EXPECT_EQ(pingeur.DernierDelai, 1500);
     EXPECT_EQ(apercu->DemandeConnexion.load(), 0);
@@ -219,8 +224,8 @@ TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
 }
 
 // A camera the request cannot reach (no route to it) is a camera that does not answer: the ping
-// ends failed (the display then shows "Sans réponse") and the preview is not connected; nothing
-// says the system refuses to ping. Played with the system's ping on a socket that fails on the route where the account
+// ends failed (the display then shows "La caméra ne répond pas", and so does the pane) and the
+// preview is not connected; nothing says the system refuses to ping. Played with the system's ping on a socket that fails on the route where the account
 // may open one, else on one whose send fails.
 TEST_F(BancApercu, ACameraTheRequestCannotReachDoesNotAnswerAndIsNotConnected)
 {
@@ -241,7 +246,8 @@ TEST_F(BancApercu, ACameraTheRequestCannotReachDoesNotAnswerAndIsNotConnected)
     EXPECT_EQ(apercu->DemandeConnexion.load(), 0);
     EXPECT_EQ(edite->DemandeConnexion.load(), 0);
     EXPECT_FALSE(vue.sablier);
-    EXPECT_TRUE(pane.empty()) << pane.front();
+    EXPECT_EQ(pane, std::vector<std::string>{zr8::ansi("La caméra ne répond pas : Entree (") +
+                                             zr8::test::AdresseSansRoute + ")"});
     const std::string journal = Journal();
     EXPECT_EQ(journal.find("Ping impossible"), std::string::npos) << journal;
     EXPECT_NE(journal.find(std::string("Ping Entree (") + zr8::test::AdresseSansRoute + ") : echo request not sent"),

@@ -167,10 +167,14 @@ void TFormCirculation::PousseParametresApercu()
     for (int k = 0; k < NombrePortes; ++k)
         if (auto* c = findChild<QCheckBox*>(QString("cbRegion%1").arg(k + 1)))
             cases[std::size_t(k)] = c->isChecked();
-    v.Complement = [this, cases](TH_RecupVideo& objet, int) {
+    // The doors shown (another camera's after a load) replace the analysed ones: the analysis
+    // works their lines out again before its next picture.
+    v.Complement = [this, cases](TH_RecupVideo& objet, int voie) {
         for (int k = 0; k < NombrePortes; ++k)
             if (cases[std::size_t(k)])
                 CopiePorte(objet.ZozivezoAnalyse, k, *cases[std::size_t(k)], *this, false);
+        if (TH_analyse* analyse = AnalyseDeVoie(voie))
+            analyse->RechargeLignes = 1;
     };
     PousseReglagesApercu(PageAnalyse::Circulation, v);
 }

@@ -9,6 +9,7 @@
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
 #include "libs/store/langue.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/messages.h"
 #include "zozivezo/window/apercu/controles_pages.h"
 #include "zozivezo/window/apercu/dessin_circulation.h"
 #include "zozivezo/window/apercu/dessin_mouvement.h"
@@ -90,6 +91,11 @@ void DessinFenetre::SansAffichage()
 void DessinFenetre::SansReponse() { garde(AfficheApercuSansReponse); }
 void DessinFenetre::Efface() { garde(EffaceApercu); }
 void DessinFenetre::SansImage() { garde(AfficheApercuSansImage); }
+
+void DessinFenetre::AnnonceSansImage(const std::string& libelle)
+{
+    AfficheMessage(MessageSansImage() + " : " + libelle, "Apercu", 0, false);
+}
 
 void DessinFenetre::Dessine(ImagesApercu& images)
 {

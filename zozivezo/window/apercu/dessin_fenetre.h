@@ -25,6 +25,7 @@ public:
     void SansReponse() override;
     void Efface() override;
     void SansImage() override;
+    void AnnonceSansImage(const std::string& libelle) override;
     void Dessine(ImagesApercu& images) override;
 
 private:

@@ -22,11 +22,7 @@ protected:
         c.FixeModeSensInterdit(1);
         c.FixeSensibiliteComptage(50);
         c.FixeSeuilComptage(100);
-        c.FixePorteUtilisee(0, 1);
-        c.FixeNbPointsPorte(0, 3);
-        c.FixePointPorte(0, 0, 10, 10);
-        c.FixePointPorte(0, 1, 90, 10);
-        c.FixePointPorte(0, 2, 50, 60);
+        PorteUne(c, {10, 10}, {90, 10}, {50, 60});
         TH_analyse& a = Analyse();
         a.LargeurDetecteur = 0;
         a.HauteurDetecteur = 0;
@@ -49,6 +45,15 @@ protected:
         page->show();
         QApplication::processEvents();
         return *page;
+    }
+    // Door 1 of the camera, used, through the three points.
+    static void PorteUne(ParametresCamera& c, PointZone a, PointZone b, PointZone sens)
+    {
+        c.FixePorteUtilisee(0, 1);
+        c.FixeNbPointsPorte(0, 3);
+        c.FixePointPorte(0, 0, a.x, a.y);
+        c.FixePointPorte(0, 1, b.x, b.y);
+        c.FixePointPorte(0, 2, sens.x, sens.y);
     }
     static TH_analyse& Analyse() { return *ThreadsAnalyse().ThreadsAnalyse[0].load(); }
     QLabel& Image() { return *page->Image; }
@@ -235,6 +240,24 @@ TEST_F(PageCirculation, TheSaveSendsItsDoorsToTheAnalysisAndTheOneSidedOptionIsN
     EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].y1, 30);
     EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].xr, 50);
     EXPECT_EQ(Analyse().RechargeLignes.load(), 1);
+}
+
+// The preview analyses the camera the page shows: loading another camera's doors asks the
+// analysis to work their lines out again, with no save in between.
+TEST_F(PageCirculation, LoadingAnotherCameraAsksForItsDoorLines)
+{
+    ParametresCamera& autre = Cam(1);
+    autre.FixePortesActives(1);
+    autre.FixeModeSensInterdit(0);
+    PorteUne(autre, {50, 10}, {50, 90}, {80, 50});
+    Ouvre();
+    Analyse().RechargeLignes = 0;
+    page->IdDonnees = IdPtz;
+    page->AfficheDonnees();
+    EXPECT_EQ(Analyse().RechargeLignes.load(), 1);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.SensInterditActif, 0);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].x1, 50);
+    EXPECT_EQ(Objet().ZozivezoAnalyse.LignesPortes[0].y2, 90);
 }
 
 TEST_F(PageCirculation, WitnessesTakeTheThresholdSizeSideBySideOnceTheAnalysedSizeIsKnown)

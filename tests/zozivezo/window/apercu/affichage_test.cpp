@@ -16,6 +16,7 @@ public:
     void SansReponse() override { appels += "sans-reponse;"; }
     void Efface() override { appels += "efface;"; }
     void SansImage() override { appels += "sans-image;"; }
+    void AnnonceSansImage(const std::string& libelle) override { appels += "annonce " + libelle + ";"; }
     void Dessine(ImagesApercu& i) override
     {
         appels += "dessine;";
@@ -62,14 +63,17 @@ TEST_F(Affichage, BothPendingPicturesAreTakenOverWholeAndTheirBytesCleared)
     EXPECT_EQ(affichage->HeureDerniereImage, horloge.nowMs());
 }
 
-// With nothing pending, a silent or faulty camera shows the no-picture screen once per silence;
-// a streaming or idle one keeps its screen.
+// With nothing pending, a silent or faulty camera shows the no-picture screen once per silence,
+// and a silence (not a fault alone, as every connection starts) is said once with the camera's
+// label; a streaming or idle one keeps its screen.
 TEST_F(Affichage, NothingPendingShowsTheNoPictureScreenOncePerSilence)
 {
+    apercu->LibelleCamera = "CAM1";
     for (const CasEcran& c : {CasEcran{"streaming", 0, 0, 40, ""},
                               CasEcran{"5 s without picture", 0, 0, 5000, ""},
-                              CasEcran{"6 s without picture", 0, 0, 6000, "sans-image;"},
+                              CasEcran{"6 s without picture", 0, 0, 6000, "sans-image;annonce CAM1;"},
                               CasEcran{"in fault", 0, 1, 0, "sans-image;"},
+                              CasEcran{"in fault for 6 s", 0, 1, 6000, "sans-image;annonce CAM1;"},
                               CasEcran{"idle", 1, 1, 60000, ""}}) {
         SCOPED_TRACE(c.nom);
         dessin.appels.clear();
@@ -90,7 +94,7 @@ TEST_F(Affichage, NothingPendingShowsTheNoPictureScreenOncePerSilence)
     horloge.advance(6000);
     dessin.appels.clear();
     affichage->PeintApercu();
-    EXPECT_EQ(dessin.appels, "sans-image;");
+    EXPECT_EQ(dessin.appels, "sans-image;annonce CAM1;");
 }
 
 TEST_F(Affichage, OnlyTheDetectionPictureKeepsTheTimeOfTheLastLivePicture)
@@ -127,6 +131,10 @@ TEST_F(Affichage, EarlyStopsTakeNothing)
     };
     for (const Cas& c : {Cas{"no preview slot", -1, 1, 0, 0, ""},
                          Cas{"no camera connected", 0, 0, 0, 0, "vide;"},
+                         // The camera whose ping got no answer was not connected.
+                         Cas{"not connected, ping not answered", 0, 0, 1, 3, "vide;sans-reponse;"},
+                         Cas{"not connected, ping not wanted", 0, 0, 0, 3, "vide;"},
+                         Cas{"not connected, no ping made", 0, 0, 1, 0, "vide;"},
                          Cas{"ping wanted, not answered", 0, 1, 1, 3, "sans-reponse;"},
                          Cas{"ping wanted, under way", 0, 1, 1, 1, "sans-reponse;"}}) {
         SCOPED_TRACE(c.nom);

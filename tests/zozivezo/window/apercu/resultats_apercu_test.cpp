@@ -13,6 +13,7 @@ public:
     bool CirculationOuverte() override { return false; }
     void SansAffichage() override {}
     void SansReponse() override {}
+    void AnnonceSansImage(const std::string&) override {}
     void Efface() override {}
     void SansImage() override {}
     void Dessine(ImagesApercu& i) override

@@ -2,8 +2,13 @@
 // Supprimer on a demo camera asks twice and removes it; after Fichier > Envoyer it is in neither
 // the camera file nor the recorder's channel table, and the deferred actions hold the removal of
 // its folder. Then Fichier > Caméras > Ajouter shows the new camera's page, its node selected.
+// The guide names the users' add item as the window shows it.
+#include <QAction>
 #include <QTreeWidget>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
 
 #include "platform/qt/texte_qt.h"
 #include "tests/support/octets_enregistrement.h"
@@ -23,6 +28,30 @@ std::string colonne(TFormReglage& f, int c)
 {
     const int i = f.Arbre->IndexNoeud(f.TreeViewRec->currentItem());
     return i < 0 ? std::string() : LitColonneTreeView(f.Arbre->ListBoxTreeData.Lignes[size_t(i)], c);
+}
+
+// The settings guide names the users' add item as the demo's window shows it, in the tree's
+// pop-up and in Fichier > Utilisateurs (the language table's caption, not the designed one).
+TEST(DemoCommandes, TheGuideNamesTheUsersAddItemAsTheWindowShowsIt)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    QString popup, menu;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        if (auto* a = f.findChild<QAction*>("MenuUtilisateursAjouter"))
+            popup = a->text().remove('&');
+        if (auto* a = f.findChild<QAction*>("MenuUtilAjout"))
+            menu = a->text().remove('&');
+    }));
+    EXPECT_EQ(popup, "Ajouter");
+    EXPECT_EQ(menu, "Ajouter");
+    std::ifstream fichier(std::string(ZR8_SOURCE_DIR) + "/docs/settings/README.md", std::ios::binary);
+    const std::string guide =
+        std::regex_replace(std::string{std::istreambuf_iterator<char>(fichier), {}}, std::regex("\\s+"), " ");
+    const std::string item = "\"" + popup.toStdString() + "\"";
+    EXPECT_NE(guide.find("\"Utilisateurs\" > " + item), std::string::npos);
+    EXPECT_NE(guide.find("\"Fichier\" > \"Utilisateurs\" > " + item), std::string::npos);
+    EXPECT_EQ(guide.find("Ajouter utilisateur"), std::string::npos);
 }
 
 TEST(DemoCommandes, ACameraAddedShowsItsPageADemoCameraDeletedLeavesTheFiles)
