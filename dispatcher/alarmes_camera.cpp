@@ -4,6 +4,7 @@
 #include "dispatcher/notification.h"
 #include "dispatcher/traitements.h"
 #include "libs/store/fichier_atomique.h"
+#include "libs/store/texte_visible.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void TraiteCameraEtEtat(ContexteDispatch& contexte, const Datagramme& datagramme
 }
 
 // Camera (20) and count (20). Single-site: the packed pair, after writing the text from the
-// count on into the visu file named by it. Multi-site: the camera alone, when relayed at all.
+// count on, its control bytes shown, into the visu file named by it. Multi-site: the camera alone, when relayed at all.
 void TraiteCameraEtCompte(ContexteDispatch& contexte, const Datagramme& datagramme,
                           std::string_view motCle, GenreNotification genre, bool relaieEnMultiSites)
 {
@@ -45,7 +46,7 @@ void TraiteCameraEtCompte(ContexteDispatch& contexte, const Datagramme& datagram
         return;
     }
     uint32_t lParam = PaireCompacte(*camera, *compte);
-    RemplaceFichier(FichierVisu(contexte, static_cast<int32_t>(lParam)), std::string(depuisCompte));
+    RemplaceFichier(FichierVisu(contexte, static_cast<int32_t>(lParam)), TexteVisible(depuisCompte));
     DiffuseNotification(contexte, genre, lParam);
 }
 
@@ -65,7 +66,7 @@ void TraiteObj(ContexteDispatch& contexte, const Datagramme& datagramme)
     if (!camera)
         return;
     if (!contexte.etat.ModeMultiSites)
-        RemplaceFichier(FichierVisu(contexte, *camera), std::string(champs.Reste()));
+        RemplaceFichier(FichierVisu(contexte, *camera), TexteVisible(champs.Reste()));
     DiffuseNotificationSite(contexte, datagramme, GenreObjet, static_cast<uint32_t>(*camera));
 }
 

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view MotCleAlarme = "ALARME;";
+// The characters of an alarm's name that are looked up (and journalled).
+constexpr std::size_t LargeurNom = 30;
 // The words of the alarms that name a camera or an input; each is a keyword followed by ";".
 constexpr std::array<std::string_view, 3> MotsAlarme{"ECRAN", "PLANio", "PLAN"};
 
@@ -40,6 +42,7 @@ bool ContientUnMotCle(std::string_view texte)
 // is "ALARME;<mot>;<nom>;", the order other senders use, and that word alone is the alarm's. A
 // keyword inside the name is part of it ("ECRAN;ALARME;XPLAN;"), and a camera named like a word
 // is still found ("PLAN;ALARME;PLAN;", "ALARME;ECRAN;PLAN;").
+// The name comes whole: the lookup reads its first LargeurNom characters.
 std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mot)
 {
     const std::size_t alarme = texte.find(MotCleAlarme);
@@ -47,13 +50,13 @@ std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mo
         return std::nullopt;
     const std::string_view avantNom = texte.substr(0, alarme + MotCleAlarme.size());
     LecteurChamps champs(texte, avantNom.size());
-    auto premier = champs.Champ(30);
+    auto premier = champs.Champ(std::string::npos);
     if (!premier)
         return std::nullopt;
     const std::string_view apresNom = champs.Reste();
     if (!ContientUnMotCle(avantNom)) {
         auto motEnTete = MotAlarme(*premier);
-        if (auto nom = champs.Champ(30); motEnTete && nom)
+        if (auto nom = champs.Champ(std::string::npos); motEnTete && nom)
             return *motEnTete == mot ? nom : std::nullopt;
     }
     if (ContientMotCle(avantNom, mot) || ContientMotCle(apresNom, mot))
@@ -61,18 +64,34 @@ std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mo
     return std::nullopt;
 }
 
+// The journal's note of a name no lookup knows: the name as the lookup read it, and, when it
+// was longer, a mark and its whole length.
+void NoteIntrouvable(ContexteDispatch& contexte, std::string_view mot, std::string_view quoi, const std::string& nom)
+{
+    std::string note = std::string(mot) + " : " + std::string(quoi) + " \"" + nom.substr(0, LargeurNom);
+    if (nom.size() <= LargeurNom)
+        note += "\" introuvable";
+    else
+        note += "...\" (" + std::to_string(nom.size()) + " caract\xE8res) introuvable";
+    contexte.NoteJournal(note);
+}
+
 // What the alarm's name gives through the lookup, when the datagram's alarm is the handler's
-// word. A name the lookup does not know relays nothing and is journalled.
+// word. A name the lookup does not know relays nothing and is journalled; so is a name that holds
+// a NUL, which ends the text before the name's ";" and is no camera's.
 template <class Recherche>
 auto ChercheNomAlarme(ContexteDispatch& contexte, const Datagramme& datagramme, std::string_view mot,
                       std::string_view quoi, Recherche recherche) -> decltype(recherche(std::string_view{}))
 {
     auto nom = NomAlarme(datagramme.texte, mot);
-    if (!nom)
+    if (!nom) {
+        if (auto entier = NomAlarme(datagramme.recu, mot); entier && entier->find('\0') != std::string::npos)
+            NoteIntrouvable(contexte, mot, quoi, *entier);
         return {};
-    auto trouve = recherche(*nom);
+    }
+    auto trouve = recherche(std::string_view(*nom).substr(0, LargeurNom));
     if (!trouve)
-        contexte.NoteJournal(std::string(mot) + " : " + std::string(quoi) + " \"" + *nom + "\" introuvable");
+        NoteIntrouvable(contexte, mot, quoi, *nom);
     return trouve;
 }
 

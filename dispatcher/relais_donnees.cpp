@@ -33,7 +33,8 @@ void RelaieDatagrammeEntier(ContexteDispatch& contexte, const Datagramme& datagr
 }
 
 // A till line appended to "caisse<till>_<r>.tmp", r drawn anew; the viewer's window of that
-// till reads the file named by the r it receives.
+// till reads the file named by the r it receives. The line comes with its control bytes shown,
+// so that it forges neither a line end nor the 0x02 that ends a "CAISSE;" line.
 void RelaieLigneCaisse(ContexteDispatch& contexte, int32_t caisse, const std::string& contenu)
 {
     int32_t tirage = contexte.NombreAleatoire(BorneAleatoireCaisse);
@@ -68,7 +69,7 @@ void TraiteCaisse(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     std::string_view suite = LecteurChamps::ApresMotCle(datagramme.texte, "CAISSE;").Reste();
     int32_t caisse = zr8::atol32(suite.substr(0, 6));
-    std::string contenu(suite);
+    std::string contenu = TexteVisible(suite);
     contenu += '\x02';
     RelaieLigneCaisse(contexte, caisse, contenu);
 }
@@ -78,7 +79,7 @@ void TraiteStrator(ContexteDispatch& contexte, const Datagramme& datagramme)
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "STRATOR;");
     auto caisse = champs.Nombre(6);
     if (caisse)
-        RelaieLigneCaisse(contexte, *caisse, std::string(champs.Reste()));
+        RelaieLigneCaisse(contexte, *caisse, TexteVisible(champs.Reste()));
 }
 
 void TraiteOmc(ContexteDispatch& contexte, const Datagramme& datagramme)

@@ -36,6 +36,9 @@ struct DemandeMessage {
     int numeroMessage = -1;           // message number in the language table, -1 when none
     std::vector<std::string> legendes; // captions of the buttons, when the caller names them
     bool sansProprietaire = false;    // a system box without owner window
+    // In front of every window, other programs' included (a box that another program's order
+    // opens while that program has the focus).
+    bool auPremierPlan = false;
 };
 
 class MessageService {

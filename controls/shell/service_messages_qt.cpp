@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include "controls/fenetres_ecran.h"
 #include "platform/qt/texte_qt.h"
@@ -46,6 +47,18 @@ void largeurPourTitre(QMessageBox& boite)
                     grille->columnCount());
 }
 
+// The box in the layer above every ordinary window, whichever program has the focus (a window
+// manager keeps a window that does not take the focus below the one that has it), and asked for
+// the focus once shown.
+void auPremierPlan(QMessageBox& boite)
+{
+    boite.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QTimer::singleShot(0, &boite, [&boite] {
+        boite.raise();
+        boite.activateWindow();
+    });
+}
+
 // A box closed by its close button, Escape or a stop request.
 int fermeeSansChoix(int style)
 {
@@ -67,6 +80,8 @@ int ServiceMessagesQt::affiche(const zr8::DemandeMessage& d)
         reponses.emplace_back(boite.addButton(legende, QMessageBox::AcceptRole), liste[i].first);
     }
     largeurPourTitre(boite);
+    if (d.auPremierPlan)
+        auPremierPlan(boite);
     boite.exec();
     for (auto& [bouton, reponse] : reponses)
         if (boite.clickedButton() == bouton && !zr8::boitesArretees())

@@ -9,6 +9,7 @@ constexpr const char* TitreBoitesVisualisateur = "quelvoZR8";
 
 // Shows text `numero` in a box of `style` (Windows style bits) through the message service and
 // answers the button pressed; ReponseAucune, without a box, when the text is missing.
-int MessageLangue(int numero, int style = zr8::BoiteOk);
+// `auPremierPlan`: the box comes in front of every window.
+int MessageLangue(int numero, int style = zr8::BoiteOk, bool auPremierPlan = false);
 // Shows a Windows-1252 text in a box of `style` and answers the button pressed.
 int BoiteVisualisateur(const std::string& texte, int style = zr8::BoiteOk);

@@ -29,14 +29,17 @@ void EcouteConfiguration::UDPConfigDataAvailable()
         const qint64 lus = socket_.readDatagram(octets, sizeof octets);
         if (lus < 1)
             continue;
-        if (!Visu().Mots.ModeMultiSites && EstOrdreRechargement(std::string_view(octets, std::size_t(lus))))
+        if (Visu().Mots.ModeMultiSites || !EstOrdreRechargement(std::string_view(octets, std::size_t(lus))))
+            continue;
+        if (pousseeEnCours_)
+            ordreRecuPendantPoussee_ = true;
+        else
             TimerReload->start();
     }
 }
 
-void EcouteConfiguration::TimerReloadTimer()
+PousseeConfiguration EcouteConfiguration::ReglagesPoussee() const
 {
-    TimerReload->stop();
     PousseeConfiguration p = Reglages;
     p.DossierDonnees = Visu().Dossiers.DossierDonnees;
     p.AdresseServeur = Lecteur().AdresseServeur;
@@ -45,8 +48,28 @@ void EcouteConfiguration::TimerReloadTimer()
         p.Sablier = [] { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); };
     if (!p.RemetCurseur)
         p.RemetCurseur = [] { QGuiApplication::restoreOverrideCursor(); };
-    if (!PousseConfiguration(p))
+    return p;
+}
+
+void EcouteConfiguration::TimerReloadTimer()
+{
+    TimerReload->stop();
+    if (pousseeEnCours_)
         return;
+    pousseeEnCours_ = true;
+    const PousseeConfiguration p = ReglagesPoussee();
+    ContenusPousses envoyes;
+    // The orders that come during a round (its sends, its box) make one more round, which sends
+    // only what changed since.
+    IssuePoussee issue = IssuePoussee::Envoyee;
+    do {
+        ordreRecuPendantPoussee_ = false;
+        issue = PousseConfiguration(p, envoyes);
+    } while (issue != IssuePoussee::Echec && ordreRecuPendantPoussee_);
+    if (issue == IssuePoussee::Echec) {
+        pousseeEnCours_ = false;
+        return;
+    }
     Lecteur().FermetureSansQuestion = 1;
     Lecteur().FermetureApresPoussee = 1;
     if (Fermeture)

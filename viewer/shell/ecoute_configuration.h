@@ -18,11 +18,13 @@ public:
     QUdpSocket& Socket() { return socket_; }
 
     // Reads one datagram of at most 300 bytes; "RELOAD" in any case starts TimerReload,
-    // outside multi-site mode.
+    // outside multi-site mode. One push at a time: an order that comes while a push or its box
+    // is under way is taken into that push.
     void UDPConfigDataAvailable();
     // The push to the recorder of the main window (AdresseServeur, PortServeur, DossierDonnees
-    // taken now, the waits, clock and cursor from Reglages: Qt's hourglass unless set); then
-    // Fermeture when it ended.
+    // taken now, the waits, clock and cursor from Reglages: Qt's hourglass unless set). An order
+    // taken in meanwhile pushes again the files changed since they were sent. Then Fermeture,
+    // once, when the push ended.
     void TimerReloadTimer();
 
     QTimer* TimerReload; // one shot, 10 ms
@@ -31,5 +33,10 @@ public:
     std::function<void()> Fermeture;
 
 private:
+    PousseeConfiguration ReglagesPoussee() const;
+
     QUdpSocket socket_;
+    // From the start of a push to its end; for good once it ended, since the viewer closes.
+    bool pousseeEnCours_ = false;
+    bool ordreRecuPendantPoussee_ = false;
 };

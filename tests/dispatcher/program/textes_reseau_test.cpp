@@ -28,8 +28,11 @@ TEST_F(TextesReseau, AnUnknownNameAddsOneJournalLineWithItsControlCharactersShow
         {"PLAN;ALARME;Tab\tNom\r;", 1, "\"Tab\\tNom\\r\" introuvable"},
         // Two alarms that both miss the name still make one line.
         {"ECRAN;PLAN;ALARME;Deux\nfois;", 1, "\"Deux\\nfois\" introuvable ; PLAN"},
-        // A NUL ends the text: the name has no ";" behind it and nothing is looked up.
-        {"ECRAN;ALARME;Nul\0le;"s, 0, ""},
+        // A name that holds a NUL is no camera's: journalled with the NUL shown.
+        {"ECRAN;ALARME;Nul\0le;"s, 1, "\"Nul\\0le\" introuvable"},
+        {"PLAN;ALARME;\0;X\0Y;"s, 1, "PLAN : cam\xE9ra d'un plan \"\\0\" introuvable"},
+        // A name longer than the journal keeps shows that it was cut, and its length.
+        {"ECRAN;ALARME;" + std::string(300, 'N') + ";", 1, "\"" + std::string(30, 'N') + "...\" (300 caract\xE8res) introuvable"},
     };
     for (const auto& c : cas) {
         const std::size_t avant = Lignes(Journal());
@@ -51,6 +54,27 @@ TEST_F(TextesReseau, NamesInHandOffFilesShowTheirControlCharacters)
     Route("ZR8_MESURES;4;1\n2;");
     EXPECT_EQ(LitDonnees("clavier.tmp"), "CLAVIER;1;\\r\\nCLAVIER;2;\t\0x\r\n"s);
     EXPECT_EQ(LitDonnees("mesures_4.tmp"), "ZR8_MESURES;4;1\\n2;\r\n");
+}
+
+TEST_F(TextesReseau, TheViewersEventAndTillFilesHoldOnlyVisibleText)
+{
+    Route("OBJ;4;1;\r\n5;\x01;\x7F;");
+    EXPECT_EQ(LitDonnees("visu4.tmp"), "1;\\r\\n5;\\x01;\\x7F;");
+    Route("SNS;7;2;\t10;\n20;");
+    EXPECT_EQ(LitDonnees("visu131079.tmp"), "2;\\t10;\\n20;");
+    // A till line cannot forge the separator of the lines after it, nor a line end.
+    struct Cas {
+        std::string datagramme, prefixe, contenu;
+    };
+    const Cas cas[] = {
+        {"CAISSE;12;PAIN\x02VIN;\r\n", "caisse12_", "12;PAIN\\x02VIN;\\r\\n\x02"},
+        {"STRATOR;15;ligne\x02\nde ticket", "caisse15_", "ligne\\x02\\nde ticket"},
+    };
+    for (const auto& c : cas) {
+        auto recus = Route(c.datagramme);
+        ASSERT_EQ(recus.size(), 1u) << c.datagramme;
+        EXPECT_EQ(LitDonnees(c.prefixe + std::to_string(recus[0].wParam) + ".tmp"), c.contenu) << c.datagramme;
+    }
 }
 
 } // namespace

@@ -181,6 +181,7 @@ protected:
     zr8::test::ScriptedMessages boites;
     std::map<std::string, std::string> contenus;
     PousseeConfiguration p;
+    ContenusPousses envoyes;
     int sabliers = 0, curseursRemis = 0;
 };
 
@@ -189,7 +190,7 @@ TEST_F(PousseeTest, TheSixteenFilesGoInOrderByteForByteThenTheEndMessage)
     RecepteurSequentiel recepteur(17);
     p.PortServeur = recepteur.Port();
     const int64_t debut = horloge.nowMs();
-    ASSERT_TRUE(PousseConfiguration(p));
+    ASSERT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Envoyee);
     const auto& recus = recepteur.Termine();
     ASSERT_EQ(recus.size(), 17u);
     for (std::size_t i = 0; i < FichiersPousses.size(); ++i)
@@ -199,6 +200,7 @@ TEST_F(PousseeTest, TheSixteenFilesGoInOrderByteForByteThenTheEndMessage)
     EXPECT_EQ(recus[16], "FIN_TRF;RELOAD;");
     EXPECT_FALSE(fs::exists(donnees / "filemanager.txt"));
     EXPECT_EQ(Boites(), std::vector<int>{TexteTransfertTermine});
+    EXPECT_TRUE(boites.shown[0].auPremierPlan) << "the settings program has the focus: the box comes in front";
     EXPECT_EQ(sabliers, 1);
     EXPECT_EQ(curseursRemis, 1);
     EXPECT_GE(horloge.nowMs() - debut, 16 * 500 + 500 + 2500) << "every wait went through the clock";
@@ -210,12 +212,38 @@ TEST_F(PousseeTest, TheSixteenFilesGoInOrderByteForByteThenTheEndMessage)
     EXPECT_EQ(Journal().find("mot-de-passe"), std::string::npos) << "no file content in the journal";
 }
 
+// A push ordered again once the first ended sends only the files changed since they were sent,
+// then the end message; with none changed, nothing at all and no box.
+TEST_F(PousseeTest, APushOrderedAgainSendsOnlyTheFilesChangedSince)
+{
+    {
+        RecepteurSequentiel recepteur(17);
+        p.PortServeur = recepteur.Port();
+        ASSERT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Envoyee);
+        ASSERT_EQ(recepteur.Termine().size(), 17u);
+    }
+    RecepteurSequentiel recepteur(3);
+    p.PortServeur = recepteur.Port();
+    EXPECT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::SansChangement);
+    EXPECT_EQ(Boites(), std::vector<int>{TexteTransfertTermine});
+
+    contenus["cameras_v1.dat"] = "CAM1 renamed";
+    contenus["filemanager.txt"] = "new folder action";
+    writeFile(donnees / "cameras_v1.dat", contenus["cameras_v1.dat"]);
+    writeFile(donnees / "filemanager.txt", contenus["filemanager.txt"]);
+    EXPECT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Envoyee);
+    EXPECT_EQ(recepteur.Termine(),
+              (std::vector<std::string>{Attendu("cameras_v1.dat"), Attendu("filemanager.txt"), "FIN_TRF;RELOAD;"}));
+    EXPECT_FALSE(fs::exists(donnees / "filemanager.txt"));
+    EXPECT_EQ(Boites(), (std::vector<int>{TexteTransfertTermine, TexteTransfertTermine}));
+}
+
 TEST_F(PousseeTest, ARefusedSeventhConnectionStopsThePushAtItsStep)
 {
     RecepteurSequentiel recepteur(6);
     horloge.recepteur = &recepteur;
     p.PortServeur = recepteur.Port();
-    EXPECT_FALSE(PousseConfiguration(p));
+    EXPECT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Echec);
     EXPECT_EQ(recepteur.Termine().size(), 6u);
     const std::vector<Ligne> lignes = Lignes();
     ASSERT_EQ(lignes.size(), 6u * 5 + 4);
@@ -234,7 +262,7 @@ TEST_F(PousseeTest, AFailedEndMessageKeepsTheFileManagerList)
     RecepteurSequentiel recepteur(16);
     horloge.recepteur = &recepteur;
     p.PortServeur = recepteur.Port();
-    EXPECT_FALSE(PousseConfiguration(p));
+    EXPECT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Echec);
     EXPECT_EQ(recepteur.Termine().size(), 16u);
     ASSERT_FALSE(Lignes().empty());
     EXPECT_EQ(Lignes().back(), (Ligne{"Erreur 17", ""}));
@@ -251,7 +279,7 @@ TEST_F(PousseeTest, AFileThatExistsButCannotBeReadFailsItsStep)
     fs::create_directory(donnees / "cameras_v1.dat");
     RecepteurSequentiel recepteur(17);
     p.PortServeur = recepteur.Port();
-    EXPECT_FALSE(PousseConfiguration(p));
+    EXPECT_EQ(PousseConfiguration(p, envoyes), IssuePoussee::Echec);
     EXPECT_EQ(recepteur.Termine().size(), 1u) << "only the recorder file went";
     const std::vector<Ligne> lignes = Lignes();
     ASSERT_GE(lignes.size(), 3u);

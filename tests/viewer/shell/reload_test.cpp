@@ -6,6 +6,7 @@
 
 #include <QNetworkDatagram>
 #include <QUdpSocket>
+#include <functional>
 
 #include "fenetre_etats_test.h"
 #include "platform/fichier_octets.h"
@@ -97,6 +98,68 @@ TEST_F(ReloadTest, ReloadPushesTheSixteenFilesToTheStandInAndTheViewerCloses)
     EXPECT_FALSE(fs::exists(donnees / "filemanager.txt"));
     EXPECT_FALSE(fs::exists(racine / "recorder" / "RECEPTION" / "telecommandes_v1.dat"));
     EXPECT_EQ(Boites(), std::vector<int>{TexteTransfertTermine});
+}
+
+// The box of a push, as the screen's box runs: while it is open the event loop goes on, and the
+// settings program's quit sends "Reload" once more after a send that renamed a camera.
+class BoiteDuranteOrdre final : public zr8::MessageService {
+public:
+    int affiche(const zr8::DemandeMessage& d) override
+    {
+        boites.push_back(d.numeroMessage);
+        if (++ouvertes > 1)
+            imbriquees = true;
+        if (boites.size() == 1 && pendantLaBoite)
+            pendantLaBoite();
+        --ouvertes;
+        return zr8::ReponseOk;
+    }
+    std::function<void()> pendantLaBoite;
+    std::vector<int> boites;
+    int ouvertes = 0;
+    bool imbriquees = false;
+};
+
+TEST_F(ReloadTest, AReloadWhileThePushsBoxIsOpenIsTakenIntoThatPushAndTheViewerClosesOnce)
+{
+    const fs::path cameras = racine / "DONNEES" / "cameras_v1.dat";
+    zr8::test::writeFile(cameras, "CAM1");
+    TLecteurPrincipale& f = Demarre();
+    ASSERT_NE(f.UDPConfig, nullptr);
+    f.TimerInit->stop();
+    int fermetures = 0;
+    f.UDPConfig->Fermeture = [&] { ++fermetures; };
+    BoiteDuranteOrdre boites;
+    bool ordonneDansLaBoite = true;
+    boites.pendantLaBoite = [&] {
+        zr8::test::writeFile(cameras, "ENTREE1");
+        ordonneDansLaBoite = Ordonne("Reload");
+    };
+    zr8::setMessageService(&boites);
+    ASSERT_TRUE(Ordonne("Reload"));
+    f.UDPConfig->TimerReloadTimer();
+    zr8::setMessageService(&messages);
+
+    EXPECT_FALSE(ordonneDansLaBoite) << "no second push starts inside the first";
+    EXPECT_FALSE(boites.imbriquees);
+    EXPECT_EQ(boites.boites, (std::vector<int>{TexteTransfertTermine, TexteTransfertTermine}));
+    EXPECT_EQ(fermetures, 1);
+    // The second round sent the renamed cameras alone, then the end message. The stand-in serves
+    // each connection on a thread of its own: its lines come in any order.
+    const auto compte = [](const std::string& texte, const std::string& motif) {
+        std::size_t n = 0;
+        for (std::size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1))
+            ++n;
+        return n;
+    };
+    const std::size_t envois = FichiersPousses.size() + 1;
+    EXPECT_TRUE(zr8::test::attend([&] {
+        const std::string j = Journal();
+        return compte(j, "push ") >= envois && compte(j, "command FIN_TRF;RELOAD;") >= 2;
+    })) << Journal();
+    EXPECT_EQ(compte(Journal(), "push "), envois) << Journal();
+    EXPECT_EQ(compte(Journal(), "push cameras_v1.dat ("), 2u) << Journal();
+    EXPECT_EQ(zr8::readFileBytes(racine / "recorder" / "RECEPTION" / "cameras_v1.dat"), "ENTREE1");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
+#include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <thread>
@@ -20,7 +21,8 @@ using namespace zr8::test;
 
 namespace {
 
-constexpr int NombreTours = 3000;
+// The emptyings that come while a turn holds its input, each followed by a copy.
+constexpr int NombreVidagesTenus = 100;
 
 // The decoded picture as the display receives it.
 std::string ImageRemise(TH_analyse& a)
@@ -36,6 +38,17 @@ Octets EntreeDe(const Octets& jpeg)
     while (octets.size() <= 20000 + 2 * jpeg.size())
         octets.insert(octets.end(), jpeg.begin(), jpeg.end());
     return octets;
+}
+
+// An input whose bytes differ from the buffer's start, where a turn's input lies (the caller
+// holds the camera lock).
+const Octets& AutreEntree(const std::vector<Octets>& entrees, TH_RecupVideo& o)
+{
+    const std::size_t longueur = std::size_t(std::max<int32_t>(0, o.LongueurAnalyse));
+    for (const Octets& e : entrees)
+        if (std::memcmp(e.data(), o.TamponAnalyse.Donnees(), std::min(longueur, e.size())) != 0)
+            return e;
+    return entrees.front();
 }
 
 } // namespace
@@ -58,26 +71,29 @@ TEST(TamponAnalysePartage, AnEmptyingDuringADecodeNeverWritesOverThePictureBeing
     }
     ASSERT_EQ(envoyees.size(), jpegs.size()) << "the camera's pictures differ";
 
-    // The fan-out copies whole inputs as fast as it can; the emptying comes every few tenths of
-    // a millisecond, about the time of one decode.
+    // Each turn is given a whole input, as the fan-out copies it. The emptying thread looks for
+    // turns that hold their input: once in each such turn it empties the buffer and, under the
+    // same lock, copies in another picture, as the fan-out's next copy would land. The turns go
+    // on until that happened NombreVidagesTenus times, however slowly the machine runs them.
     std::atomic<bool> fin{false};
-    std::thread distribution([&] {
-        for (size_t i = 0; !fin; i = (i + 1) % entrees.size()) {
-            b.Ajoute(entrees[i]);
-            std::this_thread::yield();
-        }
-    });
+    std::atomic<int> tourCourant{0}, vidagesTenus{0};
     std::thread vidage([&] {
-        while (!fin) {
-            {
-                VerrouCamera verrou(0);
-                VideTamponAnalyseObjet(b.Objet());
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        for (int traite = -1; !fin; std::this_thread::yield()) {
+            VerrouCamera verrou(0);
+            const int tour = tourCourant;
+            if (b.Objet().LongueurAnalyseTenue == 0 || tour == traite)
+                continue;
+            traite = tour;
+            const Octets& autre = AutreEntree(entrees, b.Objet());
+            VideTamponAnalyseObjet(b.Objet());
+            b.Ajoute(autre);
+            ++vidagesTenus;
         }
     });
     int remises = 0, etrangeres = 0, echecs = 0;
-    for (int tour = 0; tour < NombreTours; ++tour) {
+    for (int tour = 0; vidagesTenus < NombreVidagesTenus || remises < NombreVidagesTenus; ++tour) {
+        b.Ajoute(entrees[size_t(tour) % entrees.size()]);
+        tourCourant = tour;
         const int32_t echecsAvant = a.EchecsDecodage;
         b.Boucle().Tour();
         // Every input holds whole pictures only: a decode fails only on bytes changed under it.
@@ -86,12 +102,9 @@ TEST(TamponAnalysePartage, AnEmptyingDuringADecodeNeverWritesOverThePictureBeing
             ++remises;
             etrangeres += envoyees.count(ImageRemise(a)) == 0;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(100)); // the loop's pause between turns
     }
     fin = true;
-    distribution.join();
     vidage.join();
-    EXPECT_GT(remises, NombreTours / 10);
     EXPECT_EQ(echecs, 0) << "decodes failed, " << remises << " pictures handed over";
     EXPECT_EQ(etrangeres, 0) << "of " << remises << " pictures handed over";
 }

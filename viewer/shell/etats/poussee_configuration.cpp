@@ -82,6 +82,19 @@ bool EnvoieConnexion(std::string_view tampon, const std::string& nom, const Pous
     return true;
 }
 
+// The file's bytes as a push would send them ("" when it is absent); none when it cannot be
+// read.
+std::optional<std::string> LitFichier(const fs::path& fichier)
+{
+    std::string contenu;
+    try {
+        if (AjouteContenu(fichier, contenu))
+            return contenu;
+    } catch (const std::bad_alloc&) {
+    }
+    return std::nullopt;
+}
+
 // Fills the buffer with the header and the file; false when the file cannot be had.
 bool PrepareTampon(const std::string& nom, const PousseeConfiguration& p, std::string& tampon)
 {
@@ -142,16 +155,27 @@ int EnvoieFinTransfert(const PousseeConfiguration& p)
     return -1;
 }
 
-bool PousseConfiguration(const PousseeConfiguration& p)
+IssuePoussee PousseConfiguration(const PousseeConfiguration& p, ContenusPousses& envoyes)
 {
+    ContenusPousses actuels;
+    bool change = false;
+    for (std::size_t i = 0; i < FichiersPousses.size(); ++i) {
+        actuels[i] = LitFichier(p.DossierDonnees / FichiersPousses[i]);
+        change = change || !actuels[i] || actuels[i] != envoyes[i];
+    }
+    if (!change)
+        return IssuePoussee::SansChangement;
     Appelle(p.Sablier);
     for (std::size_t i = 0; i < FichiersPousses.size(); ++i) {
+        if (actuels[i] && actuels[i] == envoyes[i])
+            continue;
         const std::string erreur = "Erreur " + std::to_string(i + 1);
         try {
             if (EnvoieFichierConfiguration(FichiersPousses[i], p) != 0) {
                 EcritHistorique(erreur, 'V', UtilisateurTransfert, 1, "", "");
-                return false;
+                return IssuePoussee::Echec;
             }
+            envoyes[i] = actuels[i];
         } catch (const std::exception& e) {
             char motif[104];
             std::snprintf(motif, sizeof motif, "%.100s", e.what());
@@ -161,12 +185,15 @@ bool PousseConfiguration(const PousseeConfiguration& p)
     HorlogeDe(p).sleepMs(p.AttenteFinMs);
     if (EnvoieFinTransfert(p) != 0) {
         EcritHistorique("Erreur 17", 'V', UtilisateurTransfert, 1, "", "");
-        return false;
+        return IssuePoussee::Echec;
     }
+    // filemanager.txt's deferred folder actions now belong to the recorder.
     std::error_code ec;
     fs::remove(p.DossierDonnees / "filemanager.txt", ec);
+    envoyes.back() = std::string();
     Appelle(p.RemetCurseur);
     HorlogeDe(p).sleepMs(p.AttenteAnnonceMs);
-    MessageLangue(TexteTransfertTermine, zr8::BoiteOk);
-    return true;
+    // The settings program that ordered the push has the focus: the box comes in front of it.
+    MessageLangue(TexteTransfertTermine, zr8::BoiteOk, true);
+    return IssuePoussee::Envoyee;
 }

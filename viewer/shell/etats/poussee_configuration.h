@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,17 @@ int EnvoieFichierConfiguration(const std::string& nom, const PousseeConfiguratio
 // "FIN_TRF;RELOAD;" on a connection of its own; 0 or -1 ("Erreur de communication" shown).
 int EnvoieFinTransfert(const PousseeConfiguration& p);
 
-// The whole push: true when it ended (filemanager.txt deleted, text 189 shown): the viewer then
-// closes without question. False when a step failed: the journal holds "Erreur N".
-bool PousseConfiguration(const PousseeConfiguration& p);
+// What a push sent of each file, by step (none: not sent yet). A file absent when it was sent
+// counts as sent empty, as the recorder took it.
+using ContenusPousses = std::array<std::optional<std::string>, FichiersPousses.size()>;
+
+enum class IssuePoussee {
+    Envoyee,        // the files sent and the end message: the viewer then closes without question
+    SansChangement, // every file as it was sent: nothing sent, no box
+    Echec,          // a step failed: the journal holds "Erreur N"
+};
+
+// The push of the files whose bytes differ from what `envoyes` says was sent (all of them the
+// first time), which it then records. When it sent something and ended: filemanager.txt deleted
+// (recorded as sent absent), text 189 shown in a box that comes in front of every window.
+IssuePoussee PousseConfiguration(const PousseeConfiguration& p, ContenusPousses& envoyes);
