@@ -46,6 +46,7 @@
 #include "viewer/shell/arbre/affecte_camera.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/shell/voies/vue_voies.h"
 
 namespace fs = std::filesystem;
 

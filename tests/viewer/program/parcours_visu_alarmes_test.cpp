@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <thread>
 
