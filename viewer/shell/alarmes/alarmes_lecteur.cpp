@@ -246,10 +246,8 @@ void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
     if (voie < 0) {
         fenetre_.Vue->MontreCameraSeule(TableCameras[*camera]);
     } else {
-        if (!VoieMontreCamera(voie, *camera)) {
-            SousVerrouVoie(voie, [](FicheVoie& v) { v.VoieActive = 0; });
+        if (!VoieMontreCamera(voie, *camera))
             AffecteCameraVoie(voie, *camera, false);
-        }
         fenetre_.Vue->MontreVoieAgrandie(voie);
     }
     fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
