@@ -8,6 +8,7 @@
 #include "viewer/base/etat_visualisateur.h"
 #include "viewer/shell/fichiers_ecran.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/arbre/choix_mosaique.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +17,13 @@ namespace {
 std::optional<fs::path> Fichier(const std::string& utilisateur, const char* extension)
 {
     return FichierEcranUtilisateur(Visu().Dossiers.DossierDonnees, utilisateur, extension);
+}
+
+bool EcranTemporaireGarde()
+{
+    std::error_code erreur;
+    const auto fichier = Fichier(EcranTemporaire, ".ini");
+    return fichier && fs::is_regular_file(*fichier, erreur);
 }
 
 // The display as the window shows it now.
@@ -124,8 +132,18 @@ void ChargeEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisa
     AffichageEcran a = AffichageCourant(*form);
     a.Mosaique = Live().MosaiqueMemorisee;
     a.FenetreNormale = Mosaique().FenetreNormale != 0;
-    if (LitFichierAffichage(*fichier, a) > 0)
-        Applique(*form, a);
+    if (LitFichierAffichage(*fichier, a) <= 0)
+        return;
+    Applique(*form, a);
+    if (utilisateur != EcranTemporaire)
+        Mosaique().VueUniqueParEcran = a.Mosaique == MosaiqueUneVoie && EcranTemporaireGarde() ? 1 : 0;
+}
+
+void OublieEcranTemporaire()
+{
+    std::error_code erreur;
+    if (const auto fichier = Fichier(EcranTemporaire, ".ini"))
+        fs::remove(*fichier, erreur);
 }
 
 void SauveEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisateur, bool fenetre)

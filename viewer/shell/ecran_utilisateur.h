@@ -10,12 +10,20 @@
 
 class TLecteurPrincipale;
 
+// The screen that the one-pane mosaic gives back, saved when a double-click shows a pane alone
+// there; it outlives a restart on that view.
+inline constexpr const char* EcranTemporaire = "TMP___ZR8";
+// The temporary screen forgotten: the one-pane mosaic has none to give back.
+void OublieEcranTemporaire();
+
 // The window file: a missing file changes nothing. WriteScreenFile gives 0, or -1 when the file
 // cannot be written.
 void ReadScreenFile(TLecteurPrincipale* form, const std::string& utilisateur);
 int WriteScreenFile(TLecteurPrincipale* form, const std::string& utilisateur);
 // The window file first when `fenetre`, then the display file. A check box the file changes
 // runs its click handler; the mosaic and panes go to the memory the next live switch restores.
+// A user's one-pane mosaic saved while it showed a pane alone gives the temporary screen back
+// on the next double-click, as before the restart.
 void ChargeEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisateur, bool fenetre);
 void SauveEcranUtilisateur(TLecteurPrincipale* form, const std::string& utilisateur, bool fenetre);
 

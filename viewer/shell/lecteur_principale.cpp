@@ -521,6 +521,8 @@ void TLecteurPrincipale::FormClose()
     ArreteDispatcheur();
     SauveSignets();
     Mosaique().FenetreNormale = !isMaximized() && !isMinimized() ? 1 : 0;
+    if (!Mosaique().VueUniqueParEcran)
+        OublieEcranTemporaire();
     if (lecteur.ModeLive)
         SauveEcranUtilisateur(this, Droits().AccesLibre ? std::string() : UtilisateurCourant(), true);
     else

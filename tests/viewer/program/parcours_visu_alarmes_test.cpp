@@ -1,12 +1,14 @@
 // The demo's alarms on the real window (parcours_visu.h): the viewer and its dispatcher get the
 // datagrams the recorder stand-in sends with ZR8_DEMO_ALARMS (the plan showing CAM1, then CAM1's
-// motion every 2 s for 20 s); what the user sees of them fades 5 s after the last motion.
+// motion every 2 s for 20 s); what the user sees of them fades 5 s after the last motion. A screen
+// alarm for a camera live in the mosaic enlarges its pane as it plays.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QListWidget>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -14,13 +16,17 @@
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "parcours_visu.h"
 #include "platform/clock.h"
+#include "platform/udp_socket.h"
 #include "services/recorder/alarmes_demo.h"
 #include "support/attente.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
+#include "viewer/panes/etat_live.h"
+#include "viewer/panes/voies_mosaique.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/shell/lecteur_principale.h"
+#include "viewer/shell/voies/groupe_voie.h"
 
 using parcours_visu::Visu;
 
@@ -110,6 +116,82 @@ TEST(ParcoursVisu, TheDemoAlarmsFadeWithinSevenSecondsAfterTheLastMotion)
         ASSERT_GT(finMs, 0) << "the alarm list empties and CAM1's alarm icon goes";
         EXPECT_LT(finMs - dernierReport, 7000);
         EXPECT_GT(finMs - dernierEnvoi, 5000) << "not before 5 s after the last motion";
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// The dispatcher's port of the demo's recorder record.
+uint16_t PortDispatcheur(zr8::test::Parcours& p)
+{
+    const auto enregistreurs =
+        LitEnregistrements<ParametresEnregistreur>(p.Racine() / "DONNEES" / "enregistreurs_v1.dat");
+    return enregistreurs && !enregistreurs->empty() ? static_cast<uint16_t>((*enregistreurs)[0].PortAlarmeMonitoring())
+                                                    : 0;
+}
+
+// What a pane's picture paints, watched on the viewer's thread: the pictures of a camera, and
+// anything else (its logo, the "Connexion..." placeholder).
+class PeinturesVoie : public QObject {
+public:
+    explicit PeinturesVoie(TImageVoie& image) : image_(image) { image_.installEventFilter(this); }
+    ~PeinturesVoie() override { image_.removeEventFilter(this); }
+    int Camera = 0, Autres = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint)
+            ++(image_.SourcePicture() != 0 ? Camera : Autres);
+        return false;
+    }
+
+private:
+    TImageVoie& image_;
+};
+
+// The recorder's screen alarm for CAM5, live in the demo's mosaic: its pane is enlarged and goes
+// on painting CAM5's pictures, never its logo or the "Connexion..." placeholder.
+TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    visu.AvecDispatcheur();
+    zr8::test::Parcours& p = visu.P();
+    const uint16_t port = PortDispatcheur(p);
+    ASSERT_GT(port, 0);
+    const int code = visu.Lance([&] {
+        ASSERT_TRUE(zr8::test::waitUntil(
+            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
+            << "the viewer started its dispatcher";
+        int voie = -1;
+        ASSERT_TRUE(p.SurProgramme([&] {
+            for (int i = 0; i < NombreVoiesMosaique.load() && voie < 0; ++i)
+                voie = parcours_visu::CameraVoie(i) == "CAM5" ? i : -1;
+        }));
+        ASSERT_GE(voie, 0) << "CAM5 in the demo's mosaic";
+        std::unique_ptr<PeinturesVoie> peintures;
+        ASSERT_TRUE(p.SurProgramme([&] {
+            auto* image = FenetreVisible()->findChild<TImageVoie*>(QString("Image%1").arg(voie + 1));
+            if (image)
+                peintures = std::make_unique<PeinturesVoie>(*image);
+        }));
+        ASSERT_TRUE(peintures);
+        ASSERT_TRUE(p.Attend([&] { return peintures->Camera >= 5; }, "CAM5's pictures in its pane"));
+        ASSERT_TRUE(p.SurProgramme([&] { peintures->Camera = peintures->Autres = 0; }));
+        zr8::UdpSocket socket;
+        const std::string alarme = "ECRAN;ALARME;CAM5;";
+        ASSERT_TRUE(socket.open() && socket.sendTo("127.0.0.1", port, alarme.data(), alarme.size()));
+        EXPECT_TRUE(p.Attend([&] { return Live().VueAgrandie && Live().VoieAgrandie == voie; },
+                             "CAM5's pane enlarged"));
+        int peintesAgrandie = 0;
+        ASSERT_TRUE(p.SurProgramme([&] { peintesAgrandie = peintures->Camera; }));
+        EXPECT_TRUE(p.Attend([&] { return peintures->Camera >= peintesAgrandie + 10; },
+                             "CAM5's pictures in its enlarged pane"));
+        ASSERT_TRUE(p.SurProgramme([&] {
+            EXPECT_EQ(peintures->Autres, 0) << "the logo or \"Connexion...\" painted over CAM5";
+            EXPECT_EQ(parcours_visu::CameraVoie(voie), "CAM5");
+            peintures.reset();
+        }));
     });
     EXPECT_EQ(code, 0);
 }

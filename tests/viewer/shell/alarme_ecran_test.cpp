@@ -1,7 +1,8 @@
 // The screen alarm on the real window, on Qt's offscreen platform: the dispatcher's notification
 // goes through the window's message handler, from the mosaic, an enlarged pane, a plan layout or
-// full screen, in both enlarged views (in place, or through the one-pane mosaic), and each
-// alarm ends with its camera enlarged in its pane. Waits run on a clock that does not sleep.
+// full screen, whatever the double-click's variant (in place, or through the one-pane mosaic),
+// and each alarm ends with its camera enlarged in its pane, the other panes as they were; the
+// turn of alarms close together; playback. Waits run on a clock that does not sleep.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -15,12 +16,17 @@
 #include "support/fake_clock.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/mosaiques.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/table_plans.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/ports_de_test.h"
 #include "viewer/shell/alarmes/crochet_messages.h"
+#include "viewer/shell/arbre/qualite_optimale.h"
+#include "viewer/shell/ecran_utilisateur.h"
 #include "viewer/shell/modes_lecteur.h"
+#include "viewer/shell/voies/groupe_voie.h"
+#include "viewer/shell/voies/placement_voies.h"
 #include "viewer/shell/voies/plans_voies.h"
 
 namespace {
@@ -32,6 +38,7 @@ protected:
     AlarmeEcran_()
     {
         zr8::setClock(&horloge);
+        Mosaique().VueUniqueParEcran = 0; // no pane alone from a test before
         VoiesEtCameras(12);
         Plan();
         OptionsLecteur options;
@@ -95,7 +102,49 @@ protected:
         f->ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::DISPATCH_AL], 11,
                                                          static_cast<uint32_t>(cle));
     }
-    void Alarme(int k) { AlarmeCle(100 + k); }
+    void Alarme(int k) { AlarmeCle(Cle(k)); }
+    // The key of CAM<k> in the camera table (the fixture's, or the demo's once reloaded).
+    static int32_t Cle(int k)
+    {
+        const std::string nom = "CAM" + std::to_string(k);
+        for (int i = 0; i < NombreCameras; ++i)
+            if (nom == TableCameras[static_cast<std::size_t>(i)].NomCamera)
+                return TableCameras[static_cast<std::size_t>(i)].CleCamera;
+        return -1;
+    }
+    // The demo's configuration written and read as the live start reads it: a screen given back
+    // through the one-pane mosaic reloads the tables from these files.
+    void TablesDeLaDemo()
+    {
+        ASSERT_TRUE(zr8::test::EcritDemoDeTest(racine.path()));
+        InitModeLive(*f, 1, true);
+        f->FlagAutoRemplissage->setChecked(true);
+        f->DebutAutoRemplissage->setText("1");
+        Mosaique().VueUniqueParEcran = 0;
+        ChoisitMosaique(1, 0, 0);
+    }
+    // The screen alarm for CAM<k>, `ms` after the one before, without waiting for any turn.
+    void AlarmeApres(int k, int64_t ms)
+    {
+        horloge.advance(ms);
+        secondes += ms / 1000;
+        f->ApplicationEvents1->ApplicationEvents1Message(Visu().Messages[MessageZr8::DISPATCH_AL], 11,
+                                                         static_cast<uint32_t>(Cle(k)));
+    }
+    // The look for a waiting alarm's turn, `ms` later.
+    void TourApres(int64_t ms)
+    {
+        horloge.advance(ms);
+        secondes += ms / 1000;
+        f->ApplicationEvents1->Alarmes->TimerAlarmeEcranTimer();
+    }
+    // Back to the mosaic, as a double-click on the enlarged pane gives it.
+    void DoubleClicRetour()
+    {
+        horloge.advance(1000);
+        f->Vue->BasculeVueUnique(VoieEnlarged());
+        horloge.advance(1000);
+    }
     // The camera names of the panes of the layout.
     static std::vector<std::string> Voies()
     {
@@ -117,6 +166,7 @@ protected:
         return voie < 0 ? "" : TableVoies[static_cast<std::size_t>(voie)].NomCamera;
     }
     QWidget* Boite(int voie) const { return f->ZoneVoies->findChild<QWidget*>(QString("Panel%1").arg(voie + 1)); }
+    TImageVoie* Image(int voie) const { return f->ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(voie + 1)); }
     QString Titre(int voie) const
     {
         auto* titre = f->ZoneVoies->findChild<QLabel*>(QString("Titre%1").arg(voie + 1));
@@ -128,8 +178,9 @@ protected:
     TLecteurPrincipale* f = nullptr;
 };
 
-// The camera of every alarm ends enlarged in its pane, titled as itself; a pane keeps its camera
-// unless the alarm's camera was on no pane, which then takes the first pane without a plan.
+// The camera of every alarm ends enlarged in its pane, titled as itself, in place whatever the
+// double-click's variant; a pane keeps its camera unless the alarm's camera was on no pane, which
+// then takes the first pane without a plan. The double-click gives back the mosaic as it was.
 TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScreen)
 {
     struct Cas {
@@ -149,8 +200,9 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
     };
     for (const bool parEcran : {false, true})
         for (const Cas& c : cas) {
-            SCOPED_TRACE(std::string(c.nom) + (parEcran ? ", through the one-pane mosaic" : ", in place"));
-            VoiesEtCameras(12); // a screen given back reloads the tables: cameras and plan again
+            SCOPED_TRACE(std::string(c.nom) + (parEcran ? ", double-click through the one-pane mosaic" : ", in place"));
+            VoiesEtCameras(12);
+            TablesDeLaDemo(); // a screen given back reloads the tables: cameras and plan again
             Plan();
             f->FlagAutoRemplissage->setChecked(true);
             f->DebutAutoRemplissage->setText("1");
@@ -158,9 +210,13 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
             ChoisitMosaique(1, 0, 0);
             Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(parEcran);
             horloge.advance(1000);
+            const std::vector<std::string> avant = Voies();
             Prepare(c.depart);
             if (HasFatalFailure())
                 return;
+            // A pane shown alone in the one-pane mosaic: the alarm's camera takes it, and the
+            // double-click gives back the mosaic from before.
+            const bool seule = Mosaique().VueUniqueParEcran != 0;
             std::vector<std::string> attendues = Voies();
             for (const int k : c.alarmes) {
                 const std::string nom = "CAM" + std::to_string(k);
@@ -168,15 +224,16 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
                 Alarme(k);
                 ASSERT_EQ(Enlarged(), nom);
                 const int voie = VoieEnlarged();
-                EXPECT_EQ(TableVoies[static_cast<std::size_t>(voie)].CleCamera, 100 + k);
+                EXPECT_EQ(TableVoies[static_cast<std::size_t>(voie)].CleCamera, Cle(k));
                 EXPECT_EQ(TableVoies[static_cast<std::size_t>(voie)].AffichePlan, 0);
                 EXPECT_EQ(Titre(voie).toStdString(), nom);
                 EXPECT_TRUE(f->FlagAutoRemplissage->isChecked()) << "restored";
                 EXPECT_FALSE(f->FlagCycle->isChecked()) << "the cycle would hide the camera";
-                if (parEcran) {
+                if (seule) {
                     EXPECT_EQ(Voies(), std::vector<std::string>{nom}) << "the one-pane mosaic";
                     continue;
                 }
+                EXPECT_EQ(Mosaique().VueUniqueParEcran, 0) << "in place";
                 auto place = std::find(attendues.begin(), attendues.end(), nom);
                 if (place == attendues.end()) {
                     place = attendues.begin() + (c.depart == Depart::Plan ? 1 : 0);
@@ -187,22 +244,185 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
                 EXPECT_EQ(Boite(voie)->geometry(), f->ZoneVoies->rect());
                 EXPECT_TRUE(Boite(voie)->isVisible());
                 for (int i = 0; i < NombreVoiesMosaique.load(); ++i)
-                    if (i != voie)
+                    if (i != voie) {
                         EXPECT_FALSE(Boite(i)->isVisible()) << "pane " << i;
+                    }
             }
-            if (c.depart == Depart::Plan && !parEcran)
+            if (c.depart == Depart::Plan) {
                 EXPECT_EQ(TableVoies[0].AffichePlan, 1) << "the plan stays in its pane";
-            // Back to the mosaic for the next case, as a double-click gives it.
-            horloge.advance(1000);
-            f->Vue->BasculeVueUnique(VoieEnlarged());
-            horloge.advance(1000);
+            }
+            // Back to the mosaic, as it was, for the next case.
+            DoubleClicRetour();
             if (Mosaique().PleinEcran)
                 f->Vue->QuittePleinEcran();
+            EXPECT_EQ(VoieEnlarged(), -1);
+            EXPECT_EQ(Voies(), seule ? avant : attendues) << "the mosaic given back";
         }
 }
 
+// Alarms close together: a repeat of the camera on screen within its 6 s is dropped (the
+// broadcast reaches the viewer once per top-level window); another camera is shown when the 6 s
+// end, and of several waiting the latest.
+TEST_F(AlarmeEcran_, AlarmsCloseTogetherEachCameraHasItsTurn)
+{
+    struct Etape {
+        int64_t apresMs; // after the step before
+        int camera;      // 0: the look for the turn
+        const char* montree;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Etape> etapes;
+    } cas[] = {
+        {"the same camera twice within 6 s", {{0, 3, "CAM3"}, {1000, 3, "CAM3"}, {5000, 0, "CAM3"}}},
+        {"the same camera's copies in one go", {{0, 4, "CAM4"}, {0, 4, "CAM4"}, {0, 4, "CAM4"}, {6000, 0, "CAM4"}}},
+        {"two cameras 1 s apart", {{0, 3, "CAM3"}, {1000, 7, "CAM3"}, {4999, 0, "CAM3"}, {1, 0, "CAM7"}}},
+        {"two cameras 5 s apart", {{0, 3, "CAM3"}, {5000, 7, "CAM3"}, {1000, 0, "CAM7"}}},
+        {"three in 2 s: the latest waiting", {{0, 3, "CAM3"}, {1000, 7, "CAM3"}, {1000, 11, "CAM3"}, {4000, 0, "CAM11"},
+                                              {6000, 0, "CAM11"}}},
+        {"the one on screen again while another waits",
+         {{0, 5, "CAM5"}, {1000, 2, "CAM5"}, {1000, 5, "CAM5"}, {4000, 0, "CAM2"}, {1000, 2, "CAM2"}}},
+        {"6 s after: at once", {{0, 3, "CAM3"}, {6000, 7, "CAM7"}, {6000, 3, "CAM3"}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        VoiesEtCameras(12);
+        Mosaique().VueUniqueParEcran = 0;
+        ChoisitMosaique(1, 0, 0);
+        TourApres(60000); // the cases before are over
+        for (const Etape& e : c.etapes) {
+            SCOPED_TRACE(std::to_string(e.apresMs) + " ms, CAM" + std::to_string(e.camera));
+            if (e.camera)
+                AlarmeApres(e.camera, e.apresMs);
+            else
+                TourApres(e.apresMs);
+            EXPECT_EQ(Enlarged(), e.montree);
+        }
+        DoubleClicRetour();
+    }
+}
+
+// A camera live in a pane is enlarged as it plays: no pane is restarted, every picture stays on
+// screen; a camera on no pane starts in pane 0 alone.
+TEST_F(AlarmeEcran_, ACameraLiveInAPaneIsEnlargedWithoutRestartingAnyPane)
+{
+    for (const bool parEcran : {false, true}) {
+        SCOPED_TRACE(parEcran ? "double-click through the one-pane mosaic" : "in place");
+        VoiesEtCameras(12);
+        Mosaique().VueUniqueParEcran = 0;
+        ChoisitMosaique(1, 0, 0);
+        Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(parEcran);
+        const int nombre = NombreVoiesMosaique.load();
+        ASSERT_EQ(nombre, 9);
+        // Each pane live, a picture of its camera on screen.
+        std::vector<uint64_t> sources(static_cast<std::size_t>(nombre));
+        const auto enDirect = [&] {
+            QImage image(QSize(64, 36), QImage::Format_RGB32);
+            image.fill(Qt::green);
+            for (int i = 0; i < nombre; ++i) {
+                FicheVoie& v = TableVoies[static_cast<std::size_t>(i)];
+                v.VoieActive = 1;
+                OrigineImage origine;
+                origine.Source = sources[static_cast<std::size_t>(i)] = SourceVoie(v);
+                Image(i)->SetPicture(image, image.size(), origine);
+            }
+        };
+        const auto imageGardee = [&](int i) { return Image(i)->SourcePicture() == sources[static_cast<std::size_t>(i)]; };
+        enDirect();
+        Alarme(5);
+        ASSERT_EQ(Enlarged(), "CAM5");
+        EXPECT_EQ(VoieEnlarged(), 4);
+        for (int i = 0; i < nombre; ++i) {
+            SCOPED_TRACE("pane " + std::to_string(i));
+            EXPECT_EQ(TableVoies[static_cast<std::size_t>(i)].VoieActive, 1);
+            EXPECT_TRUE(imageGardee(i)) << "restarted";
+        }
+        DoubleClicRetour();
+        enDirect();
+        Alarme(11);
+        ASSERT_EQ(Enlarged(), "CAM11");
+        EXPECT_EQ(VoieEnlarged(), 0);
+        EXPECT_EQ(TableVoies[0].VoieActive, 1) << "started";
+        EXPECT_FALSE(imageGardee(0)) << "CAM1's picture under CAM11's title";
+        for (int i = 1; i < nombre; ++i) {
+            SCOPED_TRACE("pane " + std::to_string(i));
+            EXPECT_TRUE(imageGardee(i)) << "restarted";
+        }
+        DoubleClicRetour();
+    }
+}
+
+// With a plan in every pane the camera is shown alone over the plan layout; no plan record takes
+// the camera, and the double-click gives the plans back as they were.
+TEST_F(AlarmeEcran_, WithEveryPaneAPlanTheCameraIsShownAloneAndThePlansComeBack)
+{
+    TablesDeLaDemo();
+    ASSERT_GT(NombrePlans, 0);
+    const std::string plan = TablePlans[0].NomPlan;
+    ChoisitMosaique(5, 0, 0); // the one-pane mosaic, its pane showing the plan
+    ASSERT_TRUE(f->Placement->MontrePlanVoie(0, 0));
+    ASSERT_EQ(NombreVoiesMosaique.load(), 1);
+    ASSERT_EQ(TableVoies[0].AffichePlan, 1);
+    ASSERT_EQ(TableVoies[0].NomCamera, plan);
+    Alarme(3);
+    EXPECT_EQ(Enlarged(), "CAM3");
+    EXPECT_EQ(TableVoies[0].AffichePlan, 0);
+    EXPECT_EQ(Titre(0).toStdString(), "CAM3");
+    EXPECT_EQ(TablePlans[0].NomPlan, plan);
+    DoubleClicRetour();
+    EXPECT_EQ(NombreVoiesMosaique.load(), 1);
+    EXPECT_EQ(TableVoies[0].AffichePlan, 1);
+    EXPECT_EQ(TableVoies[0].NomCamera, plan);
+}
+
+// A plan alarm while the one-pane mosaic shows a pane alone ends that view: the next screen
+// alarm is enlarged.
+TEST_F(AlarmeEcran_, APlanAlarmInTheOnePaneMosaicLeavesTheNextScreenAlarmEnlarged)
+{
+    Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(true);
+    horloge.advance(1000);
+    f->Vue->BasculeVueUnique(2);
+    ASSERT_EQ(Mosaique().VueUniqueParEcran, 1);
+    f->Plans->TimerPCPlanTimer("Hall");
+    EXPECT_EQ(Mosaique().VueUniqueParEcran, 0);
+    Alarme(2);
+    EXPECT_EQ(Enlarged(), "CAM2");
+    EXPECT_TRUE(Live().VueAgrandie);
+}
+
+// A restart on a pane shown alone in the one-pane mosaic (an alarm over plans, a double-click):
+// the double-click gives back the screen from before, as it does without a restart; given back,
+// that screen is forgotten, and a one-pane mosaic chosen afterwards has nothing to give back.
+TEST_F(AlarmeEcran_, AfterARestartOnAPaneAloneTheDoubleClickGivesTheMosaicBack)
+{
+    TablesDeLaDemo();
+    Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(true);
+    const std::vector<std::string> avant = Voies();
+    horloge.advance(1000);
+    f->Vue->BasculeVueUnique(4);
+    ASSERT_EQ(Voies(), std::vector<std::string>{"CAM5"});
+    const auto redemarre = [this] {
+        // The screen saved as the window closes, loaded as the next start does.
+        SauveEcranUtilisateur(f, "", true);
+        Mosaique().VueUniqueParEcran = 0;
+        ChargeEcranUtilisateur(f, "", true);
+        InitModeLive(*f, 1, true);
+    };
+    redemarre();
+    ASSERT_EQ(Voies(), std::vector<std::string>{"CAM5"});
+    DoubleClicRetour();
+    EXPECT_EQ(Voies(), avant);
+    EXPECT_EQ(Mosaique().VueUniqueParEcran, 0);
+
+    BoutonMosaiqueClick(5);
+    redemarre();
+    ASSERT_EQ(NombreVoiesMosaique.load(), 1);
+    EXPECT_EQ(Mosaique().VueUniqueParEcran, 0) << "nothing to give back";
+}
+
 // From playback the alarm comes back to live, as the "Live" button does, and shows its camera
-// enlarged; a viewer started for playback alone stays in playback.
+// enlarged; a viewer started for playback alone stays in playback, and so does any for a camera
+// the user does not have.
 TEST_F(AlarmeEcran_, FromPlaybackTheAlarmComesBackToLiveWithItsCameraEnlarged)
 {
     // The camera table the live start reads, its recorder on a port of the test's own.
@@ -221,6 +441,8 @@ TEST_F(AlarmeEcran_, FromPlaybackTheAlarmComesBackToLiveWithItsCameraEnlarged)
     AlarmeCle(cle);
     EXPECT_EQ(Lecteur().ModeLive, 0) << "started for playback alone";
     Visu().Mots.DemarrageMagneto = 0;
+    AlarmeCle(99999);
+    EXPECT_EQ(Lecteur().ModeLive, 0) << "a camera the user does not have: the playback goes on";
     AlarmeCle(cle);
     EXPECT_EQ(Lecteur().ModeLive, 1);
     EXPECT_EQ(Enlarged(), "CAM7");

@@ -109,7 +109,7 @@ TEST(FiltresNotifications, EachKindHasItsSlot)
         {"same second", {{1, 5, 100, 0, 1}, {1, 5, 100, 0, -1}, {1, 6, 100, 0, -1}, {1, 5, 101, 0, 1}, {0, 5, 101, 0, 0}}},
         {"kinds 12 and 13 share 6 s",
          {{12, 1, 100, 0, 12}, {13, 1, 102, 0, -1}, {13, 1, 105, 0, -1}, {13, 1, 107, 0, 12}, {12, 1, 112, 0, -1}}},
-        {"kind 11 waits 6 s", {{11, 7, 100, 0, 11}, {11, 7, 105, 0, -1}, {11, 7, 106, 0, 11}}},
+        {"kind 11 passes: its turn tells repeats by camera", {{11, 7, 100, 0, 11}, {11, 7, 100, 0, 11}, {11, 8, 101, 0, 11}}},
         {"sounds and instructions 4 s apart, each its own slot",
          {{15, 0, 100, 0, 15}, {16, 0, 101, 0, 16}, {15, 0, 103, 0, -1}, {15, 0, 104, 0, 15}, {16, 0, 104, 0, -1}}},
         {"kind 14 every 10 ms; the device in the high word",

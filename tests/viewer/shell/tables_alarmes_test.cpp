@@ -252,7 +252,7 @@ TEST_F(TablesAlarmes, TheAlarmListSummarisesThePanes)
     EXPECT_EQ(liste.Lignes, attendu);
 }
 
-TEST_F(TablesAlarmes, TheCameraOfAnAlarmGoesToItsPaneOrPaneZero)
+TEST_F(TablesAlarmes, TheCameraOfAnAlarmGoesToItsPaneOrTheFirstWithoutAPlan)
 {
     MetCamera(0, 1, "Hall", "10.0.0.1");
     MetCamera(2, 7, "Quai", "10.0.0.2");
@@ -270,6 +270,11 @@ TEST_F(TablesAlarmes, TheCameraOfAnAlarmGoesToItsPaneOrPaneZero)
     EXPECT_EQ(VoiePourCamera(quai3, true, 4), 3) << "multi-site: recorder and name";
     EXPECT_EQ(VoiePourCamera(hangar, true, 4), 3) << "multi-site: the recorder alone";
     EXPECT_EQ(VoiePourCamera(absente, false, 4), 0);
+    TableVoies[0].AffichePlan = 1;
+    EXPECT_EQ(VoiePourCamera(absente, false, 4), 1) << "the first pane without a plan";
+    for (int voie = 0; voie < 4; ++voie)
+        TableVoies[static_cast<std::size_t>(voie)].AffichePlan = 1;
+    EXPECT_EQ(VoiePourCamera(absente, false, 4), -1) << "a plan pane never takes a camera";
 }
 
 TEST(ReactionsAlarme, BeepsStopAfterFourUnlessAcknowledgementIsAsked)

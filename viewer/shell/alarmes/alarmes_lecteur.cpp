@@ -9,7 +9,6 @@
 #include "platform/bus/bus.h"
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
-#include "viewer/panes/copie_camera.h"
 #include "viewer/panes/horloge_marques.h"
 #include "viewer/panes/selection.h"
 #include "viewer/panes/table_cameras.h"
@@ -27,6 +26,8 @@
 #include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/alarmes/liste_alarmes.h"
+#include "viewer/shell/arbre/affecte_camera.h"
+#include "viewer/base/trace_visu.h"
 #include "viewer/shell/etats/listes_etats.h"
 #include "viewer/shell/voies/vue_voies.h"
 #include "libs/store/historique.h"
@@ -63,10 +64,12 @@ ReactionsAlarmes::ReactionsAlarmes(TLecteurPrincipale& fenetre, OptionsAlarmes o
     TimerBipSonore = Minuteur(this, options_.IntervalleBipMs);
     TimerAffichage = Minuteur(this, options_.IntervalleAffichageMs);
     TimerPCPlan = Minuteur(this, options_.IntervallePlanMs, true);
+    TimerAlarmeEcran = Minuteur(this, options_.IntervalleAlarmeEcranMs);
     Affichage = new TimerAffichageVisu(fenetre_, *TimerAffichage, OptionsTimerAffichage());
     connect(TimerBipSonore, &QTimer::timeout, this, [this] { TimerBipSonoreTimer(); });
     connect(TimerAffichage, &QTimer::timeout, this, [this] { TimerAffichageTimer(); });
     connect(TimerPCPlan, &QTimer::timeout, this, [this] { TimerPCPlanTimer(); });
+    connect(TimerAlarmeEcran, &QTimer::timeout, this, [this] { TimerAlarmeEcranTimer(); });
     fenetre_.BoutonAcquitter->OnClick = [this](QObject*) { BoutonAcquitterClick(); };
     fenetre_.BoutonAcquitter->hide();
     TimerAffichage->start();
@@ -129,6 +132,9 @@ void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
     case AlarmeFinBandeau:
         FinCouleurBandeau(lParam, c.Donnees, Titres());
         return;
+    case AlarmeEcran:
+        ArriveeAlarmeEcran(lParam, c.Site);
+        return;
     default:
         ReactToAlarm(n.Genre, lParam, c.Site);
         return;
@@ -136,12 +142,45 @@ void ReactionsAlarmes::Aiguille(const NotificationAlarme& n, uint32_t lParam)
     RafraichitListeAlarmes();
 }
 
+void ReactionsAlarmes::ArriveeAlarmeEcran(uint32_t lParam, const std::string& site)
+{
+    switch (tourEcran_.Arrivee({lParam, site}, options_.HorlogeMs())) {
+    case TourAlarmesEcran::Suite::Montrer:
+        ReactToAlarm(AlarmeEcran, lParam, site);
+        return;
+    case TourAlarmesEcran::Suite::Attendre:
+        if (!TimerAlarmeEcran->isActive())
+            TimerAlarmeEcran->start();
+        return;
+    case TourAlarmesEcran::Suite::Ignorer:
+        return;
+    }
+}
+
+void ReactionsAlarmes::TimerAlarmeEcranTimer()
+{
+    if (!tourEcran_.EnAttente()) {
+        TimerAlarmeEcran->stop();
+        return;
+    }
+    if (const auto alarme = tourEcran_.Echue(options_.HorlogeMs())) {
+        TimerAlarmeEcran->stop();
+        ReactToAlarm(AlarmeEcran, alarme->Cle, alarme->Site);
+    }
+}
+
 void ReactionsAlarmes::ReactToAlarm(int genre, uint32_t lParam, const std::string& site)
 {
     // A screen alarm brings playback back to live first, as the "Live" button does, so that the
-    // camera it names is on screen; a viewer started for playback alone stays there.
-    if (genre == AlarmeEcran && !Lecteur().ModeLive && !Visu().Mots.DemarrageMagneto && AlarmesPermises())
+    // camera it names is on screen; a viewer started for playback alone stays there, and so does
+    // a playback for a camera the user does not have.
+    if (genre == AlarmeEcran && !Lecteur().ModeLive && !Visu().Mots.DemarrageMagneto && AlarmesPermises()) {
+        if (!CameraDeCle(lParam, Visu().Mots.ModeMultiSites != 0, site)) {
+            EcritLog("Alarme ecran pour une camera inconnue: " + std::to_string(lParam) + " " + site, 0);
+            return;
+        }
         RetourLive(fenetre_);
+    }
     if (!AlarmesMontrees())
         return;
     switch (genre) {
@@ -186,25 +225,30 @@ void ReactionsAlarmes::BoutonAcquitterClick()
     fenetre_.BoutonAcquitter->hide();
 }
 
-// The camera of the alarm replaces the camera of its pane, which is shown enlarged alone. The
-// alarm always ends with that camera enlarged, whatever was on screen: toggling the enlarged view
-// as a double-click does would hide it whenever a pane was already enlarged. Plans stay in their
-// panes.
+// The camera of the alarm shown enlarged, whatever was on screen. A pane that plays it already is
+// enlarged as it is, its stream going on; else the camera goes into the first pane without a
+// plan, started there alone as a tree click starts it. The other panes keep their cameras and
+// plans: the operator's mosaic comes back as it was. With every pane a plan the camera is shown
+// alone over the plan layout, which the operator gets back unchanged.
 void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
 {
     if (fenetre_.isMinimized())
         fenetre_.showNormal();
     fenetre_.raise();
     fenetre_.activateWindow();
+    const bool multiSites = Visu().Mots.ModeMultiSites;
+    const auto camera = CameraDeCle(lParam, multiSites, site);
+    if (!camera || !fenetre_.Vue)
+        return;
     const bool autoRemplissage = fenetre_.FlagAutoRemplissage->isChecked();
     fenetre_.FlagAutoRemplissage->setChecked(false);
-    const bool multiSites = Visu().Mots.ModeMultiSites;
-    if (const auto camera = CameraDeCle(lParam, multiSites, site)) {
-        const int voie = VoiePourCamera(*camera, multiSites, NombreVoiesDisposition());
-        SousVerrouVoie(voie, [&](FicheVoie& v) { CopieCameraVoie(TableCameras[*camera], v); });
-        RelanceVoies(1);
-        if (fenetre_.Vue)
-            fenetre_.Vue->MontreVoieAgrandie(voie);
+    const int voie = VoiePourCamera(*camera, multiSites, NombreVoiesDisposition());
+    if (voie < 0) {
+        fenetre_.Vue->MontreCameraSeule(TableCameras[*camera]);
+    } else {
+        if (!VoieMontreCamera(voie, *camera))
+            AffecteCameraVoie(voie, *camera, false);
+        fenetre_.Vue->MontreVoieAgrandie(voie);
     }
     fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
 }

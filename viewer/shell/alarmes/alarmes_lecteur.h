@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/son/lecteur_wav.h"
+#include "viewer/shell/alarmes/alarmes_ecran.h"
 #include "viewer/shell/alarmes/couleurs_bandeau.h"
 #include "viewer/shell/alarmes/notifications_alarmes.h"
 #include "viewer/shell/alarmes/reactions_alarme.h"
@@ -27,6 +28,7 @@ struct OptionsAlarmes {
     int IntervalleBipMs = 1000;
     int IntervalleAffichageMs = 200;
     int IntervallePlanMs = 500;
+    int IntervalleAlarmeEcranMs = 200; // the look for a waiting screen alarm's turn
 };
 
 class ReactionsAlarmes : public QObject {
@@ -45,6 +47,8 @@ public:
     void BoutonAcquitterClick();
     void TimerAffichageTimer();
     void TimerPCPlanTimer();
+    // The waiting screen alarm shown when its turn has come on the steady clock.
+    void TimerAlarmeEcranTimer();
 
     int64_t Secondes() const { return options_.Secondes(); }
     // Now on the marks' clock (SecondesMarques of HorlogeMs).
@@ -53,6 +57,7 @@ public:
     QTimer* TimerBipSonore;
     QTimer* TimerAffichage;
     QTimer* TimerPCPlan;
+    QTimer* TimerAlarmeEcran; // runs while a screen alarm waits
     TimerAffichageVisu* Affichage; // the display timer's tick
     BipsAlarme Bips;
     std::string PlanAAfficher; // 20 characters
@@ -62,6 +67,7 @@ public:
 
 private:
     void Aiguille(const NotificationAlarme& n, uint32_t lParam);
+    void ArriveeAlarmeEcran(uint32_t lParam, const std::string& site);
     void MontreCamera(uint32_t lParam, const std::string& site);
     void MontrePlan(uint32_t lParam);
     void AfficheConsigne();
@@ -71,4 +77,5 @@ private:
     TLecteurPrincipale& fenetre_;
     OptionsAlarmes options_;
     FiltresNotifications filtres_;
+    TourAlarmesEcran tourEcran_;
 };

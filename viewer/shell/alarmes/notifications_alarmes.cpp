@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int64_t EcartEcran = 6;
 constexpr int64_t EcartPlan = 6;
 constexpr int64_t EcartSonConsigne = 4;
 constexpr int64_t EcartEntreeSortieMs = 10;
@@ -43,7 +42,7 @@ std::optional<NotificationAlarme> FiltresNotifications::DecodeSimple(int genre, 
     bool passe = false;
     switch (genre) {
     case AlarmeEcran:
-        passe = EcartAtteint(secondes_[genre], t, EcartEcran);
+        passe = true; // the screen alarms' turn filters them, camera by camera
         break;
     case AlarmePlan:
     case AlarmePlanEntree:
@@ -97,7 +96,7 @@ std::optional<NotificationAlarme> FiltresNotifications::DecodeSite(uint32_t wPar
         passe = SecondeNouvelle(secondes_[genre], t);
         break;
     case AlarmeEcran:
-        passe = EcartAtteint(secondes_[genre], t, EcartEcran);
+        passe = true;
         break;
     default:
         return std::nullopt;

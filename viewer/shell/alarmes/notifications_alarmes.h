@@ -1,7 +1,8 @@
 #pragma once
 // Decoding the dispatcher's DISPATCH_AL notification: the kind (or, in multi-site mode, the site
-// and sub-kind of (site + 1) x 1000 + kind) and the repeat filter of each kind. The time in
-// seconds and the clock in milliseconds are given by the caller.
+// and sub-kind of (site + 1) x 1000 + kind) and the repeat filter of each kind; the screen alarms
+// pass, their turn (alarmes_ecran.h) tells repeats by camera. The time in seconds and the clock
+// in milliseconds are given by the caller.
 #include <array>
 #include <cstdint>
 #include <optional>

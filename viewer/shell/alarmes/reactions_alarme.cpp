@@ -52,6 +52,14 @@ bool BipReserveAuMonitoringLocal()
     return Lecteur().Enregistreur.BipLocalSeul() && !Visu().Mots.MonitoringLocal;
 }
 
+bool VoieMontreCamera(int voie, int camera)
+{
+    const FicheVoie& v = TableVoies[voie];
+    const FicheCamera& c = TableCameras[camera];
+    return v.AffichePlan == 0 && v.VoieActive != 0 && v.CleCamera == c.CleCamera &&
+           Texte(v.NomCamera) == Texte(c.NomCamera) && Texte(v.AdresseEnregistreur) == Texte(c.AdresseEnregistreur);
+}
+
 std::optional<int> CameraDeCle(uint32_t cle, bool multiSites, const std::string& site)
 {
     for (int i = 0; i < std::clamp(NombreCameras, 0, MaxCameras); ++i)
@@ -82,7 +90,7 @@ int VoiePourCamera(int camera, bool multiSites, int nombreVoies)
     } else {
         voie = premiere(memeNom);
     }
-    return voie < 0 ? std::max(premiere([](const FicheVoie& v) { return v.AffichePlan == 0; }), 0) : voie;
+    return voie < 0 ? premiere([](const FicheVoie& v) { return v.AffichePlan == 0; }) : voie;
 }
 
 // In multi-site mode the dispatcher numbers the plans of the last site of the list; the viewer

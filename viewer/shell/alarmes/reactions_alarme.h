@@ -34,10 +34,12 @@ struct BipsAlarme {
 
 // The camera table entry with the key (and the site's recorder address in multi-site mode).
 std::optional<int> CameraDeCle(uint32_t cle, bool multiSites, const std::string& site);
-// The pane that shows the camera: multi-site the first with its recorder and name, else the
+// The pane that is to show the camera: multi-site the first with its recorder and name, else the
 // first with its recorder; single-site the first with its name; else the first pane without a
-// plan (pane 0 when every pane shows one).
+// plan; -1 when every pane shows a plan (a plan pane never takes a camera).
 int VoiePourCamera(int camera, bool multiSites, int nombreVoies);
+// Pane `voie` plays camera table entry `camera` already: its stream is not to be restarted.
+bool VoieMontreCamera(int voie, int camera);
 // The name (20 characters) of plan `numero` 1-based; none outside 1 .. plan count. In
 // multi-site mode `numero` is the dispatcher's number among the last site's plans: the name is
 // that plan's label when the viewer's table holds a plan so named, else none (traced).

@@ -197,6 +197,7 @@ void PlansVoies::TimerPCPlanTimer(const std::string& nom)
     Mosaique().AutoRemplissageDepuisDeux = 1;
     form_.FlagAutoRemplissage->setChecked(true);
     ChoisitMosaique(MosaiqueSixVoies, 0, 0);
+    Mosaique().VueUniqueParEcran = 0; // the plan layout replaces a one-pane view: nothing to give back
     const int p = PremierPlan([&nom](const FichePlan& f) { return nom == f.NomPlan; });
     if (p >= 0)
         placement_.MontrePlanVoie(0, p);

@@ -32,9 +32,7 @@
 
 namespace {
 
-constexpr const char* EcranTemporaire = "TMP___ZR8";
 constexpr int64_t AttenteBasculeMs = 250, AttenteVoieZeroMs = 500, AttenteMosaiqueMs = 1000;
-constexpr int MosaiqueUneVoie = 5;
 constexpr int HauteurAlarmesLive = 68;
 constexpr int ToucheEchap = 27;
 
@@ -56,7 +54,21 @@ void Dispose()
         s->LayoutPanes();
 }
 
+template <class Fiche> SourceParEcran Source(const Fiche& f)
+{
+    SourceParEcran s;
+    std::memcpy(s.NomCamera, f.NomCamera, sizeof s.NomCamera);
+    std::memcpy(s.NomSite, f.NomSite, sizeof s.NomSite);
+    s.NumeroCamera = f.NumeroCamera;
+    s.CleCamera = f.CleCamera;
+    s.CleGlobale = f.CleGlobale;
+    return s;
+}
+
 } // namespace
+
+SourceParEcran SourceParEcranVoie(const FicheVoie& v) { return Source(v); }
+SourceParEcran SourceParEcranCamera(const FicheCamera& c) { return Source(c); }
 
 // The sound timer gives the enlarged pane its sound, or takes it back, when the recorder asks it.
 void VueVoies::DemarreSon()
@@ -188,15 +200,21 @@ void VueVoies::BasculeVueUnique(int voie)
     }
     if (!DoubleClicAccepte(etat_.DernierDoubleClic, Horloge().nowMs()) || !AutoriseAction())
         return;
-    if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic())
+    // A pane alone in the one-pane mosaic gives its screen back, and a pane enlarged in place its
+    // mosaic, whichever variant showed it (a screen alarm shows its camera either way).
+    if (Mosaique().VueUniqueParEcran && Lecteur().ModeLive)
+        RendEcran();
+    else if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic() || Live().VueAgrandie)
         VueEnPlace(voie);
     else if (Lecteur().ModeLive)
-        VueParEcran(voie);
+        AgranditParEcran(voie);
 }
 
 // Pane `voie` shown enlarged whatever the view was, as a screen alarm ends: a pane already
 // enlarged stays so, another enlarged pane gives way to it. A double-click's toggle would hide
-// the alarm's camera again whenever a pane was already enlarged.
+// the alarm's camera again whenever a pane was already enlarged. The pane is enlarged in place
+// whatever the double-click's variant: its stream goes on and no other pane changes; in the
+// one-pane mosaic the pane is alone already.
 void VueVoies::MontreVoieAgrandie(int voie)
 {
     if (!VoieAffichee(voie) || TableVoies[static_cast<std::size_t>(voie)].AffichePlan)
@@ -204,12 +222,21 @@ void VueVoies::MontreVoieAgrandie(int voie)
     if (ZoomActifVoie(voie))
         RetourVueComplete(voie);
     ArreteCycle(); // the next screen of the cycle would hide the camera
-    if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic()) {
-        QuitteTailleReelle();
-        AgranditEnPlace(voie);
-    } else if (!Mosaique().VueUniqueParEcran) {
-        AgranditParEcran(voie);
+    if (Mosaique().VueUniqueParEcran && NombreVoiesMosaique.load() == 1)
+        return;
+    QuitteTailleReelle();
+    AgranditEnPlace(voie);
+}
+
+void VueVoies::MontreCameraSeule(const FicheCamera& camera)
+{
+    ArreteCycle();
+    if (Live().VueAgrandie) {
+        FixeVueAgrandie(0);
+        AligneAucun();
     }
+    if (!Mosaique().VueUniqueParEcran)
+        SeuleParEcran(SourceParEcranCamera(camera));
 }
 
 void VueVoies::ArreteCycle()
@@ -286,30 +313,20 @@ void VueVoies::AligneAucun()
         Dimensionne(voie);
 }
 
-void VueVoies::VueParEcran(int voie)
-{
-    if (!Mosaique().VueUniqueParEcran)
-        AgranditParEcran(voie);
-    else
-        RendEcran();
-}
-
 void VueVoies::AgranditParEcran(int voie)
 {
-    const bool auto_ = form_.FlagAutoRemplissage->isChecked();
     if (NombreVoiesMosaique.load() == 1)
         return;
-    struct {
-        char NomCamera[21], NomSite[21];
-        int32_t NumeroCamera, CleCamera, CleGlobale;
-    } source{};
-    SousVerrouVoie(voie, [&source](const FicheVoie& v) {
-        std::memcpy(source.NomCamera, v.NomCamera, sizeof source.NomCamera);
-        std::memcpy(source.NomSite, v.NomSite, sizeof source.NomSite);
-        source.NumeroCamera = v.NumeroCamera;
-        source.CleCamera = v.CleCamera;
-        source.CleGlobale = v.CleGlobale;
-    });
+    SourceParEcran source;
+    SousVerrouVoie(voie, [&source](const FicheVoie& v) { source = SourceParEcranVoie(v); });
+    SeuleParEcran(source);
+}
+
+// The camera alone in the one-pane mosaic, the screen before kept as the temporary user screen
+// that the next double-click loads again. Pane 0 leaves its plan, if it shows one, for the time.
+void VueVoies::SeuleParEcran(const SourceParEcran& source)
+{
+    const bool auto_ = form_.FlagAutoRemplissage->isChecked();
     etat_.IgnorePtzSuivant = 1;
     SauveEcranUtilisateur(&form_, EcranTemporaire, false);
     Mosaique().VueUniqueParEcran = 1;
@@ -317,6 +334,8 @@ void VueVoies::AgranditParEcran(int voie)
     SousVerrouVoie(0, [](FicheVoie& v) { v.VoieActive = 0; });
     Horloge().sleepMs(AttenteVoieZeroMs);
     AfficheLogoVoie(0);
+    if (TableVoies[0].AffichePlan)
+        ReinitialiseVoie(0, true);
     SousVerrouVoie(0, [&source](FicheVoie& v) {
         for (int i = 0; i < NombreCameras; ++i)
             if (TableCameras[static_cast<std::size_t>(i)].CleCamera == source.CleCamera) {
@@ -360,6 +379,7 @@ void VueVoies::RendEcran()
     const bool auto_ = form_.FlagAutoRemplissage->isChecked();
     form_.FlagAutoRemplissage->setChecked(false);
     ChargeEcranUtilisateur(&form_, EcranTemporaire, true);
+    OublieEcranTemporaire();
     InitModeLive(form_, 1, true);
     form_.FlagAutoRemplissage->setChecked(auto_);
     for (int i = 0; VoieAffichee(i); ++i) {

@@ -5,12 +5,23 @@
 // after a resize of the main window.
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 #include "platform/clock.h"
 #include "viewer/panes/etat_souris_voies.h"
 
 class TLecteurPrincipale;
+struct FicheCamera;
+struct FicheVoie;
+
+// What the one-pane mosaic keeps of the camera it shows alone.
+struct SourceParEcran {
+    char NomCamera[21] = {}, NomSite[21] = {};
+    int32_t NumeroCamera = -1, CleCamera = -1, CleGlobale = -1;
+};
+SourceParEcran SourceParEcranVoie(const FicheVoie& v);
+SourceParEcran SourceParEcranCamera(const FicheCamera& c);
 class TGroupeVoie;
 class QAction;
 class QWidget;
@@ -26,9 +37,12 @@ public:
 
     void ClicVoie(int voie);
     void BasculeVueUnique(int voie);
-    // Pane `voie` enlarged, never toggled back: in place, or alone through the one-pane mosaic
-    // when the recorder asks for it (a one-pane mosaic already on stays); the screen cycle stops.
+    // Pane `voie` enlarged in place, never toggled back, its stream going on (a one-pane mosaic
+    // already on stays); the screen cycle stops.
     void MontreVoieAgrandie(int voie);
+    // The camera alone in the one-pane mosaic over a layout of plans, which the next
+    // double-click gives back.
+    void MontreCameraSeule(const FicheCamera& camera);
     void DoubleClicPanneau(int voie);
     void OuvrePleinEcran();
     void QuittePleinEcran();
@@ -63,8 +77,8 @@ private:
     void AgranditEnPlace(int voie);
     void RendMosaique(int voie);
     void AligneAucun();
-    void VueParEcran(int voie);
     void AgranditParEcran(int voie);
+    void SeuleParEcran(const SourceParEcran& source);
     void RendEcran();
     void PlaceAgrandie();
     TGroupeVoie* Boite(int s) const;
