@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zr8 {
@@ -110,7 +111,15 @@ bool isUtf8(std::string_view bytes)
 
 std::string utf8OrCp1252ToUtf8(std::string_view bytes)
 {
-    return isUtf8(bytes) ? std::string(bytes) : cp1252ToUtf8(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1; // the line end included
+        const std::string_view line = bytes.substr(0, end);
+        out += isUtf8(line) ? std::string(line) : cp1252ToUtf8(line);
+        bytes.remove_prefix(end);
+    }
+    return out;
 }
 
 } // namespace zr8

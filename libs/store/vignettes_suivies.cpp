@@ -5,6 +5,7 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/tables/textes_fichiers.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 
 namespace fs = std::filesystem;
@@ -29,9 +30,9 @@ std::vector<Deplacement> deplacements(const fs::path& rep, const LibellesCameras
         const auto source = zr8::fileNameFromLabel(ancien->second, ExtensionVignette);
         const auto cible = zr8::fileNameFromLabel(libelle, ExtensionVignette);
         std::error_code ec;
-        if (!source || !cible || *source == *cible || !fs::is_regular_file(rep / *source, ec))
+        if (!source || !cible || *source == *cible || !fs::is_regular_file(zr8::entryOnDisk(rep, *source), ec))
             continue;
-        liste.push_back({rep / *source, rep / (*source + ".suivi-" + std::to_string(id)), rep / *cible});
+        liste.push_back({zr8::entryOnDisk(rep, *source), rep / zr8::nameOnDisk(*source + ".suivi-" + std::to_string(id)), zr8::entryOnDisk(rep, *cible)});
     }
     return liste;
 }

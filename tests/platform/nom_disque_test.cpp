@@ -99,6 +99,9 @@ TEST(NomDisque, TextsForPeopleAreReadAsUtf8OrAsAnEarlierVersionsWindows1252)
         EXPECT_EQ(zr8::isUtf8(c.octets), c.utf8);
         EXPECT_EQ(zr8::utf8OrCp1252ToUtf8(c.octets), c.lu);
     }
+    // A journal an earlier version began and this one goes on with: each line read its own way.
+    EXPECT_EQ(zr8::utf8OrCp1252ToUtf8("cam\xE9ra 1\r\ncam\xC3\xA9ra 2\r\n\xE9"),
+              "cam\xC3\xA9ra 1\r\ncam\xC3\xA9ra 2\r\n\xC3\xA9");
 }
 
 } // namespace

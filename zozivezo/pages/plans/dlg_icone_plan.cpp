@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/boite_message.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/plans/choix_image.h"
@@ -114,7 +115,7 @@ void DlgIconePlan::BtnSelRepClick()
     if (!zr8::isPlainFileName(nom))
         return;
     const fs::path source = fs::path(choisi.toStdString());
-    const fs::path destination = rep / zr8::versQString(nom).toStdString();
+    const fs::path destination = zr8::entryOnDisk(rep, nom);
     const QPixmap image = ImageRapatriee(source, rep, destination);
     if (image.isNull())
         return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
 #include "libs/store/tables/comparaison_textes.h"
@@ -220,7 +221,7 @@ std::string NomFichierLibre(const std::string& nom, const std::filesystem::path&
         std::snprintf(numero, sizeof numero, "%03d", n);
         const std::string candidat = radical.substr(0, garde) + numero + extension;
         std::error_code e;
-        if (!std::filesystem::exists(repBoutons / candidat, e))
+        if (!std::filesystem::exists(zr8::entryOnDisk(repBoutons, candidat), e))
             return candidat;
     }
     return nom;

@@ -7,6 +7,7 @@
 #include "platform/boite_message.h"
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"
@@ -135,14 +136,14 @@ void TFormCamera::ecritImages(const std::string& libelle)
 {
     std::error_code ec;
     const auto nomVignette = zr8::fileNameFromLabel(libelle, ".bmp");
-    CheminVignette = nomVignette ? Etat().Dossiers.RepDonnees / *nomVignette : fs::path();
+    CheminVignette = nomVignette ? zr8::entryOnDisk(Etat().Dossiers.RepDonnees, *nomVignette) : fs::path();
     if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string()))
         cheminVignetteCharge_ = CheminVignette;
     VignetteModifiee = 0;
     const auto nomReference = zr8::fileNameFromLabel(libelle, ".ref");
     if (cheminReference_.empty() || !nomReference)
         return;
-    const fs::path nouvelle = Etat().Dossiers.RepDonnees / *nomReference;
+    const fs::path nouvelle = zr8::entryOnDisk(Etat().Dossiers.RepDonnees, *nomReference);
     if (zr8::equalsNoCase(nouvelle.string(), cheminReference_.string()) || !fs::exists(cheminReference_, ec))
         return;
     fs::remove(nouvelle, ec);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/casefold.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "libs/store/etat_programme.h"
@@ -47,7 +48,7 @@ void TFormCamera::RecalculeCheminVignette()
     const std::string libelle = zr8::depuisQString(EditLibelle->text());
     const auto nom = zr8::fileNameFromLabel(libelle, ".bmp");
     const bool propre = nom && zr8::isPlainFileName(libelle) && !libelleAutreCamera(libelle);
-    CheminVignette = propre ? Etat().Dossiers.RepDonnees / *nom : fs::path();
+    CheminVignette = propre ? zr8::entryOnDisk(Etat().Dossiers.RepDonnees, *nom) : fs::path();
 }
 
 bool TFormCamera::CaptureVignette(const QImage& image)
