@@ -192,7 +192,7 @@ TEST_F(ReduitTest, SilentAndKeepAliveOnlyRecordersEndTheMinuteAfterFourSeconds)
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0) && Terminee(1); }, 20000));
     for (int v : {0, 1}) {
         const std::string trace = Trace(v);
-        EXPECT_NE(trace.find("Rien re\xE7u"), std::string::npos) << v;
+        EXPECT_NE(trace.find("Rien re\xC3\xA7u"), std::string::npos) << v;
         EXPECT_EQ(Avancement(v), 0) << v;
     }
 }
