@@ -332,7 +332,7 @@ TEST_F(ClosingQuestion, OpenAccessAsksAndOnlyAUserWithTheQuitRightMayClose)
     EXPECT_FALSE(f.FormCloseQuery());
     messages.answers = {zr8::ReponseOui};
     EXPECT_TRUE(f.FormCloseQuery());
-    EXPECT_NE(readFile(racine / "DONNEES" / "historique.txt").find("\tDemande d'arr\xEAt d'application\tV\t\t"),
+    EXPECT_NE(readFile(racine / "DONNEES" / "historique.txt").find("\tDemande d'arr\xC3\xAAt d'application\tV\t\t"),
               std::string::npos);
 
     Droits().AccesLibre = 0;
