@@ -257,7 +257,7 @@ TEST_F(Placement, EcranIniWinsOverTheDigitAndAMissingMonitorLeavesTheWindow)
     Visu().Mots.EcranDemarrage = 2;
     Demarre(deux);
     EXPECT_EQ(fenetre->geometry(), QRect(1280, 0, 1280, 1024)) << "monitor 2, its left stored positive";
-    EXPECT_EQ(readFile(racine / "ecrans.log"), "2 \xE9" "crans\r\n0 0 1920 1080\r\n0 1280 1280 1024\r\n");
+    EXPECT_EQ(readFile(racine / "ecrans.log"), "2 \xC3\xA9" "crans\r\n0 0 1920 1080\r\n0 1280 1280 1024\r\n");
     Libere();
 
     writeFile(racine / "ecran.ini", "10 20 300 200\r\n");

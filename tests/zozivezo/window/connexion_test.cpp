@@ -212,9 +212,9 @@ TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
     const std::string dit = zr8::ansi("Ping impossible vers Entree (127.0.0.3) : ") + raison +
                             zr8::ansi(". Les caméras sont connectées sans ping.");
     EXPECT_EQ(pane, std::vector<std::string>{dit});
-    const std::string journal = Journal();
-    EXPECT_EQ(journal.find(dit), journal.rfind(dit)) << journal;
-    EXPECT_NE(journal.find(dit), std::string::npos) << journal;
+    const std::string journal = Journal(), ecrit = zr8::cp1252ToUtf8(dit); // the journal is UTF-8
+    EXPECT_EQ(journal.find(ecrit), journal.rfind(ecrit)) << journal;
+    EXPECT_NE(journal.find(ecrit), std::string::npos) << journal;
     EXPECT_EQ(pingeur.Adresses, (std::vector<std::string>{"127.0.0.3", "127.0.0.5"}));
 }
 
