@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zr8 {
@@ -89,6 +90,36 @@ std::optional<char32_t> firstWithoutCp1252(std::string_view utf8)
             return c;
     }
     return std::nullopt;
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000}; // below: an overlong form
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char b = bytes[i];
+        const int extra = b < 0x80 ? 0 : (b >= 0xC2 && b <= 0xDF) ? 1 : (b >= 0xE0 && b <= 0xEF) ? 2
+                                                                     : (b >= 0xF0 && b <= 0xF4) ? 3 : -1;
+        if (extra < 0 || bytes.size() - i <= size_t(extra))
+            return false;
+        const size_t start = i;
+        const char32_t c = decodeUtf8(bytes, i);
+        if (i - start != size_t(extra) + 1 || c < smallest[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
+std::string utf8OrCp1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1; // the line end included
+        const std::string_view line = bytes.substr(0, end);
+        out += isUtf8(line) ? std::string(line) : cp1252ToUtf8(line);
+        bytes.remove_prefix(end);
+    }
+    return out;
 }
 
 } // namespace zr8

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/casefold.h"
-#include "platform/cp1252.h"
 #include "platform/folders.h"
+#include "platform/nom_disque.h"
 #include "platform/windows_path.h"
 
 namespace fs = std::filesystem;
@@ -42,13 +42,13 @@ fs::path recorderDrivesRoot()
 
 fs::path entryNoCase(const fs::path& folder, std::string_view name)
 {
-    const fs::path exact = folder / cp1252ToUtf8(name);
+    const fs::path exact = entryOnDisk(folder, name);
     std::error_code error;
     if (fs::exists(fs::symlink_status(exact, error)))
         return exact;
     fs::directory_iterator it(folder, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error))
-        if (equalsNoCase(utf8ToCp1252(it->path().filename().string()), name))
+        if (equalsNoCase(windowsNameOfEntry(it->path().filename()), name))
             return it->path();
     return exact;
 }
@@ -96,7 +96,7 @@ std::optional<std::string> recorderPathOfLocalPath(const fs::path& local, const 
         fs::absolute(root).lexically_normal());
     std::vector<std::string> parts;
     for (const fs::path& part : relative) {
-        std::string name = utf8ToCp1252(part.string());
+        std::string name = windowsNameOfEntry(part);
         if (name.empty() || name == "." || name == ".." || !isWindowsName(name))
             return std::nullopt;
         parts.push_back(std::move(name));

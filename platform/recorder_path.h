@@ -7,7 +7,8 @@
 // and a mapped path can never leave that root. The recorder's file system ignores case: a part
 // that names an existing entry of its folder without regard to case (Windows-1252 folding) is
 // taken with the entry's own spelling, so "C:\ZR8\General.csv" and "c:\zr8\general.csv" reach
-// the same file. Parts are Windows-1252 bytes; on this machine they are named in UTF-8.
+// the same file. Parts are Windows-1252 bytes; on this machine they are named in UTF-8
+// (platform/nom_disque.h: an entry of an earlier version's Windows-1252 name is renamed once).
 #include <filesystem>
 #include <optional>
 #include <string>

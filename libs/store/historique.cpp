@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
 #include "platform/folders.h"
 #include "libs/store/borne_valeur.h"
@@ -175,7 +176,7 @@ bool AjouteLigneHistorique(const fs::path& dossier, const std::string& ligne, in
     if (!verrou.tenu())
         return false;
     int64_t taille = 0;
-    if (!ajoute(journal, ligne, taille))
+    if (!ajoute(journal, zr8::cp1252ToUtf8(ligne), taille))
         return false;
     coupe(journal, taille, limite);
     if (page)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/heure_locale.h"
 #include "libs/store/etat_programme.h"
@@ -15,7 +16,7 @@ std::mutex fichiersMutex; // one writer at a time inside the process
 
 bool ecritLigne(std::FILE* f, const std::string& texte)
 {
-    std::string ligne = HorodatageCourant() + " " + texte + "\n";
+    const std::string ligne = zr8::cp1252ToUtf8(HorodatageCourant() + " " + texte) + "\n"; // for people: UTF-8
     return std::fwrite(ligne.data(), 1, ligne.size(), f) == ligne.size();
 }
 

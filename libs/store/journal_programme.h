@@ -1,7 +1,7 @@
 #pragma once
 // Debug trace ("<program>.txt", only when "modedebug.txt" was present at start) and program
 // journal ("<program>.log", moved to "<program>.001" when it reaches TailleMaxJournalKo x 1000 bytes).
-// Texts are Windows-1252 bytes. Both may be written from any thread.
+// Texts are given in Windows-1252 and written in UTF-8. Both may be written from any thread.
 #include <filesystem>
 #include <string>
 

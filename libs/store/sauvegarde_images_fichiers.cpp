@@ -4,6 +4,7 @@
 
 #include "platform/casefold.h"
 #include "platform/lines.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "libs/store/fichier_atomique.h"
 #include "libs/store/journal_programme.h"
@@ -59,9 +60,9 @@ bool Sauve(const fs::path& repDonnees, const fs::path& repSauvegarde, const std:
     for (const std::string& libelle : libellesCameras) {
         for (const char* extension : ExtensionsImages) {
             std::optional<std::string> nom = zr8::fileNameFromLabel(libelle, extension);
-            if (!nom || !fs::is_regular_file(repDonnees / *nom, ec))
+            if (!nom || !fs::is_regular_file(zr8::entryOnDisk(repDonnees, *nom), ec))
                 continue;
-            if (CopieFichierRemplace(repDonnees / *nom, repSauvegarde / *nom))
+            if (CopieFichierRemplace(zr8::entryOnDisk(repDonnees, *nom), zr8::entryOnDisk(repSauvegarde, *nom)))
                 index << *nom << "\r\n";
             if (!index)
                 return false;
@@ -82,9 +83,9 @@ bool Restaure(const fs::path& repDonnees, const fs::path& repSauvegarde)
         // Only pictures of this folder: a name of the list never leads elsewhere.
         const std::string& nom = ligne.text;
         std::error_code ec;
-        if (!zr8::isPlainFileName(nom) || !estImage(nom) || !fs::is_regular_file(repSauvegarde / nom, ec))
+        if (!zr8::isPlainFileName(nom) || !estImage(nom) || !fs::is_regular_file(zr8::entryOnDisk(repSauvegarde, nom), ec))
             continue;
-        if (!CopieFichierRemplace(repSauvegarde / nom, repDonnees / nom))
+        if (!CopieFichierRemplace(zr8::entryOnDisk(repSauvegarde, nom), zr8::entryOnDisk(repDonnees, nom)))
             EcritTrace("erreur restauration image");
     }
     return true;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/cp1252.h"
 #include "libs/store/journal_programme.h"
 #include "libs/store/remplace_par_renommage.h"
 
@@ -31,7 +32,7 @@ void coupe(const fs::path& fichier, std::uintmax_t taille)
 
 void EcritTraceCoupee(const fs::path& fichier, const std::string& texte)
 {
-    const std::string ligne = HorodatageCourant() + " " + texte + "\r\n";
+    const std::string ligne = zr8::cp1252ToUtf8(HorodatageCourant() + " " + texte) + "\r\n";
     std::lock_guard<std::mutex> verrou(traceMutex);
     std::FILE* f = std::fopen(fichier.c_str(), "ab");
     if (!f)

@@ -6,6 +6,7 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/tables/textes_fichiers.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 
 namespace fs = std::filesystem;
@@ -37,11 +38,11 @@ std::vector<Suivi> suivis(const fs::path& rep, const LibellesCameras& avant, con
         const auto source = ancien == avant.end() ? std::nullopt : nomVignette(ancien->second);
         if (!cible || (source && *source == *cible))
             continue;
-        Suivi s{id, rep / *cible, {}, {}};
+        Suivi s{id, zr8::entryOnDisk(rep, *cible), {}, {}};
         std::error_code ec;
-        if (source && fs::is_regular_file(rep / *source, ec)) {
-            s.source = rep / *source;
-            s.attente = rep / (*source + ".suivi-" + std::to_string(id));
+        if (source && fs::is_regular_file(zr8::entryOnDisk(rep, *source), ec)) {
+            s.source = zr8::entryOnDisk(rep, *source);
+            s.attente = rep / zr8::nameOnDisk(*source + ".suivi-" + std::to_string(id));
         }
         liste.push_back(s);
     }
@@ -52,7 +53,7 @@ std::vector<Suivi> suivis(const fs::path& rep, const LibellesCameras& avant, con
 int32_t proprietaire(const fs::path& rep, const LibellesCameras& avant, const fs::path& fichier)
 {
     for (const auto& [id, libelle] : avant)
-        if (const auto nom = nomVignette(libelle); nom && rep / *nom == fichier)
+        if (const auto nom = nomVignette(libelle); nom && zr8::entryOnDisk(rep, *nom) == fichier)
             return id;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/fichier_octets.h"
+#include "platform/nom_disque.h"
 #include "services/recorder/source_directe.h"
 
 namespace {
@@ -15,7 +16,7 @@ bool nommee(const std::vector<std::string>& liste, const std::string& libelle)
 std::optional<MediaCamera> media(const CameraEnregistreur& c, const OptionsEnregistreur& o, JournalEnregistreur& journal)
 {
     const std::optional<std::string> nom = NomMedia(c.libelle, c.codec);
-    std::optional<std::string> octets = nom ? zr8::readFileBytes(o.media / *nom) : std::nullopt;
+    std::optional<std::string> octets = nom ? zr8::readFileBytes(zr8::entryOnDisk(o.media, *nom)) : std::nullopt;
     if (!octets) {
         journal.Ecrit(c.libelle + ": no media file, the camera is silent");
         return std::nullopt;
@@ -38,7 +39,7 @@ std::vector<CameraServie> ChargeCamerasServies(const ConfigurationEnregistreur& 
         s.libelle = c.libelle;
         s.media = media(c, o, journal);
         if (const std::optional<std::string> nomSon = NomSon(c.libelle))
-            s.son = zr8::readFileBytes(o.media / *nomSon);
+            s.son = zr8::readFileBytes(zr8::entryOnDisk(o.media, *nomSon));
         s.muette = nommee(o.muettes, c.libelle);
         s.gardeSeule = nommee(o.gardesSeules, c.libelle);
         s.marqueur = nommee(o.marqueurs, c.libelle);

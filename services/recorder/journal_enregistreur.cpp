@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/cp1252.h"
 #include "libs/store/texte_visible.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool JournalEnregistreur::Ouvert() const { return versErreur_ || fichier_.is_ope
 
 void JournalEnregistreur::Ecrit(std::string_view texte)
 {
-    const std::string ligne = horodatage() + " " + TexteVisible(texte) + "\n";
+    const std::string ligne = horodatage() + " " + zr8::cp1252ToUtf8(TexteVisible(texte)) + "\n";
     std::lock_guard<std::mutex> garde(verrou_);
     if (fichier_.is_open()) {
         fichier_ << ligne;

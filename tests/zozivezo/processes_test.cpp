@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "platform/cp1252.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/langue_minimale.h"
 #include "tests/support/ports_de_test.h"
@@ -69,13 +68,13 @@ TEST(ZozivezoProcesses, ASecondStartBringsTheFirstToTheFrontAndClosingEndsEveryT
     ChildProcess second(Programme, {});
     EXPECT_EQ(second.waitExit(20000), 0);
     const std::string trace = "Message de mise au premier plan reçu";
-    EXPECT_TRUE(attend([&] { return zr8::cp1252ToUtf8(readFile(racine / "zozivezo.txt")).find(trace) != std::string::npos; }))
+    EXPECT_TRUE(attend([&] { return readFile(racine / "zozivezo.txt").find(trace) != std::string::npos; }))
         << "the first process received the focus message";
     EXPECT_EQ(occurrences(readFile(racine / "zozivezo.log"), "Fin application"), 1u) << "the second one ended";
 
     ASSERT_TRUE(premier.signal(SIGTERM));
     EXPECT_EQ(premier.waitExit(20000), 0);
-    const std::string journal = zr8::cp1252ToUtf8(readFile(racine / "zozivezo.log"));
+    const std::string journal = readFile(racine / "zozivezo.log"); // UTF-8
     EXPECT_EQ(occurrences(journal, "Début application"), 2u);
     EXPECT_EQ(occurrences(journal, "Fin application"), 2u) << "the orderly close of the first";
     EXPECT_EQ(journal.find("Fin forcée"), std::string::npos) << "every thread stopped in time";

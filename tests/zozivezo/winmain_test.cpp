@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override { Etat().FlagFinApplication = 0; }
 
-    std::string journal() { return zr8::cp1252ToUtf8(readFile(racine / "zozivezo.log")); }
+    std::string journal() { return readFile(racine / "zozivezo.log"); }
 };
 
 } // namespace

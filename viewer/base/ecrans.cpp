@@ -17,7 +17,7 @@ void EnumereEcrans(const std::vector<RectangleEcran>& moniteurs, const std::file
     std::ofstream log(base / "ecrans.log", std::ios::binary | std::ios::trunc);
     table.NbEcrans = static_cast<int32_t>(std::min<std::size_t>(moniteurs.size(), NombreMaxEcrans));
     char ligne[96];
-    std::snprintf(ligne, sizeof ligne, "%d \xE9" "crans\r\n", table.NbEcrans);
+    std::snprintf(ligne, sizeof ligne, "%d \xC3\xA9" "crans\r\n", table.NbEcrans); // UTF-8 for people
     log << ligne;
     for (int32_t i = 0; i < table.NbEcrans; ++i) {
         RectangleEcran e = moniteurs[i];

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "viewer/base/etat_visualisateur.h"
 #include "libs/store/journal_programme.h"
@@ -49,7 +50,8 @@ void AjouteTrace(const std::string& ligne, int n, std::string_view unite, int64_
     const fs::path fichier = FichierTrace(n, unite);
     std::lock_guard<std::mutex> verrou(VerrouTraces());
     std::ofstream ecriture(fichier, std::ios::binary | std::ios::app);
-    if (!ecriture.write(ligne.data(), static_cast<std::streamsize>(ligne.size())))
+    const std::string utf8 = zr8::cp1252ToUtf8(ligne); // written for people in UTF-8
+    if (!ecriture.write(utf8.data(), static_cast<std::streamsize>(utf8.size())))
         return;
     ecriture.close();
     std::error_code erreur;

@@ -15,8 +15,9 @@ JournalExport::~JournalExport()
 
 void JournalExport::Ecrit(const std::string& ligne)
 {
+    const std::string utf8 = zr8::cp1252ToUtf8(ligne); // written for people in UTF-8
     if (fichier_)
-        std::fwrite(ligne.data(), 1, ligne.size(), fichier_);
+        std::fwrite(utf8.data(), 1, utf8.size(), fichier_);
 }
 
 void JournalExport::Ferme()

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 
 EtatPtz& Ptz()
@@ -59,5 +60,5 @@ std::optional<std::string> NomPhoto(const std::string& dossier, const char* nomC
     const auto fichier = zr8::fileNameFromLabel(nom, ".jpg");
     if (!fichier)
         return std::nullopt;
-    return dossier + "/" + *fichier;
+    return dossier + "/" + zr8::nameOnDisk(*fichier).string();
 }

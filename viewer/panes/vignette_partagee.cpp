@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "libs/store/sites.h"
 
@@ -18,11 +19,11 @@ std::optional<std::filesystem::path> CheminImageCamera(const std::filesystem::pa
     if (!nom)
         return std::nullopt;
     if (!multiSite)
-        return donnees / *nom;
+        return zr8::entryOnDisk(donnees, *nom);
     const auto dossier = DossierSite(donnees, site.substr(0, 20));
     if (!dossier)
         return std::nullopt;
-    return *dossier / *nom;
+    return zr8::entryOnDisk(*dossier, *nom);
 }
 
 std::vector<uint8_t> LitImageVignette(const std::filesystem::path& fichier)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/lines.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/numbers.h"
 #include "viewer/panes/table_cameras.h"
@@ -67,7 +68,7 @@ std::optional<fs::path> FichierEcranUtilisateur(const fs::path& donnees, const s
     const auto fichier = zr8::fileNameFromLabel(base, extension);
     if (!fichier)
         return std::nullopt;
-    return donnees / *fichier;
+    return zr8::entryOnDisk(donnees, *fichier);
 }
 
 std::string LigneVoie(const FicheVoie& voie, bool multiSites)

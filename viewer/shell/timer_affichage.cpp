@@ -165,7 +165,7 @@ void TimerAffichageVisu::DessineIcone(int j, bool alarme)
     if (libelle.empty() || !fichier || !std::filesystem::is_regular_file(*fichier))
         return;
     QPixmap propre;
-    if (propre.load(zr8::versQString(fichier->string())))
+    if (propre.load(QString::fromStdString(fichier->string()))) // named in UTF-8 on this disk
         icone->setPixmap(propre);
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "libs/store/journal_programme.h"
 #include "libs/store/remplace_par_renommage.h"
@@ -42,7 +43,7 @@ void TraceRecupAudio(int indexCamera, const std::string& texte)
     std::lock_guard<std::mutex> verrou(traceMutex);
     const fs::path fichier = zr8::programFolder() / ("RecupAudio" + std::to_string(indexCamera) + ".log");
     if (std::FILE* f = std::fopen(fichier.c_str(), "ab")) {
-        const std::string ligne = HorodatageCourant() + " " + texte + "\r\n";
+        const std::string ligne = zr8::cp1252ToUtf8(HorodatageCourant() + " " + texte) + "\r\n";
         std::fwrite(ligne.data(), 1, ligne.size(), f);
         std::fclose(f);
         coupeTrace(fichier);

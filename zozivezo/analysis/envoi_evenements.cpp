@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/heure_locale.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
@@ -81,7 +82,7 @@ void copieImage(const SourceEvenements& s)
     std::snprintf(source, sizeof source, "%.03d.bmp", s.IndexCamera + 1);
     const auto nom = zr8::fileNameFromLabel(s.Libelle.substr(0, 20) + "-" + zr8::localTimeText("%d-%m-%Y %H-%M-%S"), ".bmp");
     if (!dossier.empty() && nom)
-        CopieFichierRemplace(Etat().Dossiers.RepDonnees / source, dossier / *nom);
+        CopieFichierRemplace(Etat().Dossiers.RepDonnees / source, zr8::entryOnDisk(dossier, *nom));
 }
 
 // The first pending action of the object, its request byte cleared; empty when none.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "libs/codec/entete_bmp.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "libs/store/fichier_atomique.h"
 
@@ -18,7 +19,7 @@ std::optional<std::filesystem::path> FichierInstantane(const std::filesystem::pa
     const auto fichier = zr8::fileNameFromLabel(nom, ".bmp");
     if (!fichier)
         return std::nullopt;
-    return repDonnees / *fichier;
+    return zr8::entryOnDisk(repDonnees, *fichier);
 }
 
 std::filesystem::path FichierImageObjets(const std::filesystem::path& repDonnees, int32_t indexCamera)

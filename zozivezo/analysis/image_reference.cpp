@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/fichier_octets.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
@@ -21,7 +22,7 @@ std::optional<std::filesystem::path> FichierReference(const std::filesystem::pat
     const auto nom = zr8::fileNameFromLabel(libelle.substr(0, LongueurNomReference), ".ref");
     if (!nom)
         return std::nullopt;
-    return repDonnees / *nom;
+    return zr8::entryOnDisk(repDonnees, *nom);
 }
 
 void ChargeImageReference(TH_analyse& o)

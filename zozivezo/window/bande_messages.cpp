@@ -9,8 +9,8 @@
 #include <QStackedLayout>
 
 #include "controls/qjv_bouton.h"
+#include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
-#include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/journal_programme.h"
 
@@ -139,5 +139,5 @@ void BandeMessages::ChargeJournal()
     if (!contenu)
         return;
     std::erase(*contenu, '\r');
-    MemoJournal->setPlainText(zr8::versQString(*contenu));
+    MemoJournal->setPlainText(QString::fromStdString(zr8::utf8OrCp1252ToUtf8(*contenu)));
 }

@@ -119,7 +119,7 @@ TEST_F(FichierGeneral, FailedReplaceKeepsTheOldFileWhole)
     EXPECT_FALSE(ReconstruitFichierGeneral(RepertoireParametres(), renommageImpossible));
     EXPECT_EQ(general(), ancien);
     EXPECT_EQ(fichiersDossierGeneral(), (std::vector<std::string>{"general.csv", "general.csv.lock"}));
-    EXPECT_EQ(journal().back(), zr8::ansi("Fichier général multi-quelvo inaccessible : c:\\zr8\\general.csv ") +
+    EXPECT_EQ(journal().back(), std::string("Fichier général multi-quelvo inaccessible : c:\\zr8\\general.csv ") +
                                     "(errno 16: Device or resource busy)");
 }
 
@@ -185,7 +185,7 @@ TEST_F(FichierGeneral, PathsThatCannotBeMappedWriteNothing)
         t.ParametresEnregistreurs[0].FixeCheminFichierGeneral(chemin);
         EXPECT_TRUE(SauveTousParametres());
         EXPECT_TRUE(boites.shown.empty());
-        EXPECT_EQ(journal().back().find(zr8::ansi("Fichier général multi-quelvo inaccessible : ") + chemin), 0u);
+        EXPECT_EQ(journal().back().find("Fichier général multi-quelvo inaccessible : " + std::string(chemin)), 0u);
     }
     EXPECT_FALSE(std::filesystem::exists(racine / "general.csv"));
     EXPECT_FALSE(std::filesystem::exists(racine / "drives" / "c" / "absent"));

@@ -32,7 +32,7 @@ TEST_F(JournalProgramme, NoTraceWithoutDebugMode)
     Etat().ModeDebug = 1;
     EXPECT_EQ(EcritTrace(zr8::ansi("mode debug activé")), 1);
     std::string trace = readFile(dossier / "zozivezo.txt");
-    EXPECT_NE(trace.find(zr8::ansi(" mode debug activé\n")), std::string::npos);
+    EXPECT_NE(trace.find(" mode debug activé\n"), std::string::npos); // UTF-8 for people
 }
 
 TEST_F(JournalProgramme, LineLayoutAndMemoCopy)
@@ -42,10 +42,10 @@ TEST_F(JournalProgramme, LineLayoutAndMemoCopy)
     EXPECT_EQ(EcritJournal(zr8::ansi("Début application")), 1);
     std::string journal = readFile(dossier / "zozivezo.log");
     // "dd/mm/yyyy hh:mm:ss text\n"
-    ASSERT_EQ(journal.size(), 20 + 17 + 1u);
+    ASSERT_EQ(journal.size(), 20 + 18 + 1u); // "é" in two bytes: the journal is UTF-8
     EXPECT_EQ(journal[2], '/');
     EXPECT_EQ(journal[10], ' ');
-    EXPECT_EQ(journal.substr(20), zr8::ansi("Début application") + "\n");
+    EXPECT_EQ(journal.substr(20), "D\xC3\xA9" "but application\n");
     EXPECT_EQ(memo, std::vector<std::string>{zr8::ansi("Début application")});
 }
 

@@ -57,7 +57,7 @@ TEST(LigneHistorique, EcritHistoriqueAppendsOneDatedLineToTheChosenFolder)
     ChoisitDossierHistorique({});
 
     const std::string journal = zr8::test::readFile(dossier / "historique.txt");
-    const std::string premiere = ansi("\tEtat Caméra\tE\t\tC\tcam 1\tOK\t\r\n");
+    const std::string premiere = "\tEtat Cam\xC3\xA9ra\tE\t\tC\tcam 1\tOK\t\r\n"; // written for people in UTF-8
     const std::string seconde = "\tFin\tV\tpaul\t\t\t\t\r\n";
     ASSERT_EQ(journal.size(), 19 + premiere.size() + 19 + seconde.size());
     EXPECT_EQ(journal.substr(19, premiere.size()), premiere);

@@ -69,7 +69,7 @@ TEST(PageHistorique, ViewerJournalKeepsTheAccentThePageDropsIt)
     EcritHistorique(ansi("Arrêt demandé"), CodeHistoriqueVisualisateur, "paul", 0, "", "");
 
     const std::string journal = readFile(donnees / "historique.txt");
-    EXPECT_NE(journal.find(ansi("\tArrêt demandé\tV\tpaul\t\t\t\t\r\n")), std::string::npos);
+    EXPECT_NE(journal.find("\tArrêt demandé\tV\tpaul\t\t\t\t\r\n"), std::string::npos); // in UTF-8
     const std::string page = readFile(donnees / "histo.txt");
     EXPECT_EQ(page.substr(19), " Arret demande paul  </br>");
     EXPECT_EQ(page.substr(0, 19), journal.substr(0, 19)); // one date for both

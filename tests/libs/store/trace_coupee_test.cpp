@@ -4,6 +4,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/cp1252.h"
 #include "tests/support/temp_folder.h"
 #include "libs/store/trace_coupee.h"
 
@@ -20,7 +21,7 @@ constexpr size_t LongueurHorodatage = 20;
 TEST(TraceCoupee, ALineIsDatedAndEndsWithCrLf)
 {
     TempFolder t;
-    EcritTraceCoupee(t / "a.log", "Connecté");
+    EcritTraceCoupee(t / "a.log", zr8::ansi("Connecté")); // given in Windows-1252, written in UTF-8
     EcritTraceCoupee(t / "a.log", "Fin thread");
     const std::string contenu = readFile(t / "a.log");
     EXPECT_TRUE(std::regex_match(contenu, std::regex("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d Connecté\r\n"

@@ -261,12 +261,12 @@ TEST_F(Joystick, HeldStickMakesOneRequestPerSpeedClassAndStopsLater)
     for (int i = 0; i < 5; ++i)
         Cycle();
     EXPECT_TRUE(PrendMvt(0).empty()) << "held: no new request";
-    EXPECT_EQ(LignesJournal("D\xE9placement manuel"), 1);
+    EXPECT_EQ(LignesJournal("D\xC3\xA9placement manuel"), 1);
     fifo.Evenement(Axe, 0, Manche27);
     Cycle();
     Cycle();
     EXPECT_EQ(PrendMvt(0), std::vector<int32_t>({20, 0, 41, 1})) << "fast to slow";
-    EXPECT_EQ(LignesJournal("D\xE9placement manuel"), 2);
+    EXPECT_EQ(LignesJournal("D\xC3\xA9placement manuel"), 2);
     fifo.Evenement(Axe, 1, Manche28);
     Cycle();
     EXPECT_EQ(PrendMvt(0), std::vector<int32_t>({20, -40, 41, 81})) << "slow to fast on the other axis";
@@ -279,7 +279,7 @@ TEST_F(Joystick, HeldStickMakesOneRequestPerSpeedClassAndStopsLater)
     Voie(0, [](FicheVoie& v) { v.DemandeStp = 0; });
     Cycle();
     EXPECT_EQ(Lit(0, [](FicheVoie& v) { return v.DemandeStp; }), 0) << "one stop";
-    EXPECT_EQ(LignesJournal("D\xE9placement manuel"), 3);
+    EXPECT_EQ(LignesJournal("D\xC3\xA9placement manuel"), 3);
 }
 
 TEST_F(Joystick, ButtonsCycleTheMarkedPaneAndWrap)
@@ -312,7 +312,7 @@ TEST_F(Joystick, PresetsViewAndRecordingOfTheCurrentPane)
     Cycle();
     EXPECT_EQ(Lit(3, [](FicheVoie& v) { return std::make_pair(v.DemandeGotoPreset, v.Preset); }),
               std::make_pair(uint8_t(1), 2));
-    EXPECT_EQ(LignesJournal("D\xE9placement au Preset 3"), 1);
+    EXPECT_EQ(LignesJournal("D\xC3\xA9placement au Preset 3"), 1);
     fifo.Appui(8);
     fifo.Appui(9);
     Cycle();

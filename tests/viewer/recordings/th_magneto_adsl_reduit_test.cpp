@@ -141,7 +141,7 @@ TEST_F(ReduitTest, HeaderSplitOverTwoReadsProgressFromTheSecondAndTheLastPicture
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0); }, 20000)) << "the next minute holds nothing";
     EXPECT_EQ(r.requetes(), (std::vector<std::string>{"MAG_ADSL_REDUIT;CAM1;3;14-12-2026;10;0;30;",
                                                        "MAG_ADSL_REDUIT;CAM1;3;14-12-2026;10;1;0;"}));
-    EXPECT_NE(Trace(0).find("Fin de TRF d\xE9t\xE9" "ct\xE9" "e"), std::string::npos);
+    EXPECT_NE(Trace(0).find("Fin de TRF d\xC3\xA9t\xC3\xA9" "ct\xC3\xA9" "e"), std::string::npos);
 }
 
 TEST_F(ReduitTest, OnlyAHandedOverPaneWhoseOwnerByteIsFreeIsPlayed)
@@ -192,7 +192,7 @@ TEST_F(ReduitTest, SilentAndKeepAliveOnlyRecordersEndTheMinuteAfterFourSeconds)
     ASSERT_TRUE(zr8::test::waitUntil([] { return Terminee(0) && Terminee(1); }, 20000));
     for (int v : {0, 1}) {
         const std::string trace = Trace(v);
-        EXPECT_NE(trace.find("Rien re\xE7u"), std::string::npos) << v;
+        EXPECT_NE(trace.find("Rien re\xC3\xA7u"), std::string::npos) << v;
         EXPECT_EQ(Avancement(v), 0) << v;
     }
 }

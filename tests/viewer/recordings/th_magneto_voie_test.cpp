@@ -410,7 +410,7 @@ TEST_F(CanalMagnetoTest, TheDecoderInstanceHeldByAnotherThreadIsWaitedForAndRele
     canaux.clear();
     EXPECT_EQ(TableVoies[0].DecodeurLectureOuvert.load(), 0);
     EXPECT_EQ(TableVoies[0].Remise.Libre(), nullptr) << "the pane's hand-off buffers given back";
-    EXPECT_NE(Trace(0).find("Init Encodeur : \xE9tape 2 = 0"), std::string::npos);
+    EXPECT_NE(Trace(0).find("Init Encodeur : \xC3\xA9tape 2 = 0"), std::string::npos);
 }
 
 TEST_F(CanalMagnetoTest, Mpeg4PlaysWithTheDirectXOptionForAllPanes)
@@ -494,6 +494,6 @@ TEST_F(CanalMagnetoTest, ThePanelRouteConnectsOnceAndLeavesOnStop)
     EXPECT_EQ(TableVoies[0].ArretLecture.load(), 0) << "the request is taken";
     const std::string trace = Trace(0);
     EXPECT_NE(trace.find("DX : Connexion => 1"), std::string::npos);
-    EXPECT_NE(trace.find("DX : D\xE9" "connexion"), std::string::npos);
+    EXPECT_NE(trace.find("DX : D\xC3\xA9" "connexion"), std::string::npos);
     EXPECT_EQ(Occurrences(trace, "Init Encodeur"), 0u) << "the panel decodes";
 }

@@ -122,7 +122,7 @@ TEST_F(BasculeDirectX, SwitchingTwiceRebuildsTwiceButShowsAndSizesOnceAndTheRebu
     BasculeAffichageDirectX(4, true, 2);
     EXPECT_EQ(horloge.nowMs() - avant, 100) << "the pause between stop and build";
     BasculeAffichageDirectX(4, true, 2);
-    EXPECT_EQ(Lignes("DX 5 : Graph stopp\xE9\r\n"), 2) << Trace();
+    EXPECT_EQ(Lignes("DX 5 : Graph stopp\xC3\xA9\r\n"), 2) << Trace();
     EXPECT_EQ(Lignes("DX 5 : Graph construit\r\n"), 2);
     EXPECT_EQ(dimensionnements[4], 1);
     ExpectSurPanneau(5);
@@ -169,7 +169,7 @@ TEST_F(BasculeDirectX, AFailedBuildLeavesThePaneOnItsPicture)
     BasculeAffichageDirectX(6, true, 2);
     ExpectSurImage(7);
     EXPECT_EQ(dimensionnements[6], 0);
-    EXPECT_EQ(Lignes("DX 7 : Graph stopp\xE9\r\n"), 1) << Trace();
+    EXPECT_EQ(Lignes("DX 7 : Graph stopp\xC3\xA9\r\n"), 1) << Trace();
     EXPECT_EQ(Lignes("DX 7 : Graph construit"), 0);
 }
 

@@ -381,7 +381,7 @@ TEST_F(Clavier, ModeCommandGoesBothWaysWithItsJournalLines)
     clavier->IndexCameraAxe = 2;
     clavier->Execute(0, 0);
     EXPECT_EQ(Lecteur().ModeLive, 0);
-    EXPECT_TRUE(AuJournal("Passage en Magn\xE9to"));
+    EXPECT_TRUE(AuJournal("Passage en Magn\xC3\xA9to"));
     EXPECT_EQ(clavier->IndexCameraAxe, 0);
 
     clavier->IndexCameraAxe = 1;

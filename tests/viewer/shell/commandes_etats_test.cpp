@@ -167,7 +167,7 @@ TEST_F(CommandesTest, TheSettingsTimerStartsTheProgramAndOnTheRecordersPCTheView
     int fins = 0;
     TimerReglageTimer({20, [&] { ++fins; }});
     EXPECT_EQ(Arguments("zozivezo"), std::optional<std::string>("LIMITEE\n"));
-    EXPECT_NE(Journal().find("\tDemande mode r\xE9glage\tV\tgardien\t"), std::string::npos);
+    EXPECT_NE(Journal().find("\tDemande mode r\xC3\xA9glage\tV\tgardien\t"), std::string::npos);
     EXPECT_EQ(fins, 0) << "a client viewer stays";
     EXPECT_EQ(Lecteur().FermetureSansQuestion, 0);
 

@@ -157,7 +157,7 @@ TEST_F(Commandes_, TheSettingsButtonOpensThePlatesEditorOnAClientAndTheSettingsO
         f.CommandesPrincipales->BoutonZozivezoClick();
         EXPECT_EQ(f.Etats->TimerReglage->isActive(), c.reglage);
         EXPECT_EQ(Live().MosaiqueMemorisee, c.reglage ? 9 : 0);
-        EXPECT_EQ(AuJournal("Demande r\xE9glage plaques"), c.editeurPlaques);
+        EXPECT_EQ(AuJournal("Demande r\xC3\xA9glage plaques"), c.editeurPlaques);
         if (c.editeurPlaques)
             EXPECT_TRUE(Lance("ZR8_ReglagePlaques"));
         else
@@ -184,7 +184,7 @@ TEST_F(Commandes_, PlaybackOutsideTheScheduleDoesNothingAndInsideSavesTheDisplay
     EXPECT_EQ(Lecteur().ModeLive, 0);
     EXPECT_TRUE(fs::exists(racine / "DONNEES" / "agent.ini"));
     EXPECT_FALSE(fs::exists(racine / "DONNEES" / "agent.ecr")) << "without the window file";
-    EXPECT_TRUE(AuJournal("Passage en Magn\xE9to"));
+    EXPECT_TRUE(AuJournal("Passage en Magn\xC3\xA9to"));
 }
 
 TEST_F(Commandes_, NobodyLoggedOnGetsText166OnlyFromTheButton)
@@ -257,7 +257,7 @@ TEST_F(Commandes_, OnALockedDownPcTheTaskManagerRunsWithoutThePolicyWhichComesBa
     EXPECT_EQ(readFile(racine / "vu.ini").find(LigneVerrou), std::string::npos) << "absent while the program starts";
     EXPECT_NE(readFile(racine / "vu.ini").find("Cle=2"), std::string::npos);
     EXPECT_NE(readFile(Reglages()).find(LigneVerrou), std::string::npos) << "written back after";
-    EXPECT_TRUE(AuJournal("Utilisation du gestionnaire de t\xE2" "ches"));
+    EXPECT_TRUE(AuJournal("Utilisation du gestionnaire de t\xC3\xA2" "ches"));
     fenetre.reset(); // its threads hold the clock
 }
 

@@ -162,7 +162,7 @@ TEST_F(CommandesTitres_, PresetsGoOrAreStoredAfterTheQuestion)
     EXPECT_EQ(TableVoies[2].DemandeGotoPreset, 1);
     EXPECT_EQ(TableVoies[2].Preset, 6);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(Occurrences(Journal(), "D\xE9placement au Preset 7"), 1);
+    EXPECT_EQ(Occurrences(Journal(), "D\xC3\xA9placement au Preset 7"), 1);
     TableVoies[2].DemandeGotoPreset = 0;
 
     p.FlagSetPreset->setChecked(true);
@@ -310,7 +310,7 @@ TEST_F(CommandesTitres_, NoRecWithTheRightQueuesOneStartAndOneJournalLine)
     EXPECT_EQ(TableVoies[2].EnregistrementCoupe, 0);
     EXPECT_EQ(Mots(2), std::vector<std::string>{"ENR;CAM3;OUI;"});
     EXPECT_EQ(Mots(2), std::vector<std::string>{});
-    EXPECT_EQ(Occurrences(Journal(), "D\xE9" "but"), 1);
+    EXPECT_EQ(Occurrences(Journal(), "D\xC3\xA9" "but"), 1);
     EXPECT_EQ(Occurrences(Journal(), "Commande d'enregistrement"), 1);
 
     f->TitresCommandes->CommandeEnregistrementVoie(2, false);

@@ -257,7 +257,7 @@ TEST_F(Placement, EcranIniWinsOverTheDigitAndAMissingMonitorLeavesTheWindow)
     Visu().Mots.EcranDemarrage = 2;
     Demarre(deux);
     EXPECT_EQ(fenetre->geometry(), QRect(1280, 0, 1280, 1024)) << "monitor 2, its left stored positive";
-    EXPECT_EQ(readFile(racine / "ecrans.log"), "2 \xE9" "crans\r\n0 0 1920 1080\r\n0 1280 1280 1024\r\n");
+    EXPECT_EQ(readFile(racine / "ecrans.log"), "2 \xC3\xA9" "crans\r\n0 0 1920 1080\r\n0 1280 1280 1024\r\n");
     Libere();
 
     writeFile(racine / "ecran.ini", "10 20 300 200\r\n");
@@ -332,7 +332,7 @@ TEST_F(ClosingQuestion, OpenAccessAsksAndOnlyAUserWithTheQuitRightMayClose)
     EXPECT_FALSE(f.FormCloseQuery());
     messages.answers = {zr8::ReponseOui};
     EXPECT_TRUE(f.FormCloseQuery());
-    EXPECT_NE(readFile(racine / "DONNEES" / "historique.txt").find("\tDemande d'arr\xEAt d'application\tV\t\t"),
+    EXPECT_NE(readFile(racine / "DONNEES" / "historique.txt").find("\tDemande d'arr\xC3\xAAt d'application\tV\t\t"),
               std::string::npos);
 
     Droits().AccesLibre = 0;

@@ -200,7 +200,7 @@ TEST_F(Logon_, OnTheRecordersPcTheJournalHoldsTheLogOnAndLogOff)
     BasculeLogon(f);
     const std::string journal = Journal();
     EXPECT_NE(journal.find("\tIdentification\tV\tagent\t"), std::string::npos) << journal;
-    EXPECT_NE(journal.find("D\xE9" "but"), std::string::npos);
+    EXPECT_NE(journal.find("D\xC3\xA9" "but"), std::string::npos);
     EXPECT_NE(journal.find("Fin"), std::string::npos);
     EXPECT_EQ(journal.find("un\t"), std::string::npos) << "no password in the journal";
     EXPECT_TRUE(notices.notices().empty());

@@ -265,6 +265,25 @@ TEST_F(Noeuds, SdCardPageOfTheSelectedPane)
     EXPECT_EQ(AdresseCarteSD(), "http://127.0.0.7/playback.html");
 }
 
+// The settings program names an accented camera's thumbnail in UTF-8 ("CAFÉ.bmp"): the viewer
+// reads that one, and renames once a thumbnail an earlier version named with the record's
+// Windows-1252 bytes.
+TEST_F(Noeuds, AnAccentedCamerasThumbnailIsReadUnderItsUtf8Name)
+{
+    const auto utf8 = donnees / "CAF\xC3\x89.bmp", ancien = donnees / "CAF\xC9.bmp";
+    const std::string octets = "BM still of CAFE";
+    for (const auto& ecrite : {utf8, ancien}) {
+        SCOPED_TRACE(ecrite.string());
+        std::filesystem::remove(utf8);
+        zr8::test::writeFile(ecrite, octets);
+        const auto chemin = CheminImageCamera(donnees, false, "", "CAF\xC9");
+        ASSERT_TRUE(chemin);
+        EXPECT_EQ(*chemin, utf8);
+        EXPECT_EQ(LitImageVignette(*chemin), std::vector<uint8_t>(octets.begin(), octets.end()));
+        EXPECT_FALSE(std::filesystem::exists(ancien));
+    }
+}
+
 // The still picture's name comes from records: it never leaves DONNEES.
 TEST_F(Noeuds, StillPicturePathStaysInsideTheDataFolder)
 {

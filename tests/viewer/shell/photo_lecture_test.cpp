@@ -121,8 +121,8 @@ TEST_F(PhotoLecture, TheSaveDialogsChoiceGetsTheJpegTheJournalLineAndText180)
     EXPECT_EQ(demandes[0], "Images (*.jpg)|*.jpg " + Visu().Dossiers.DossierPhotos.string() +
                                " CAM1 12-05-2018 10-31-04.jpg");
     EXPECT_TRUE(EstJpeg(Visu().Dossiers.DossierPhotos / "quai.jpg"));
-    EXPECT_NE(Journal().find("Enregistrement Photo Magn\xE9to"), std::string::npos);
-    EXPECT_NE(Journal().find("le 12-05-2018 \xE0 10:31:04"), std::string::npos);
+    EXPECT_NE(Journal().find("Enregistrement Photo Magn\xC3\xA9to"), std::string::npos);
+    EXPECT_NE(Journal().find("le 12-05-2018 \xC3\xA0 10:31:04"), std::string::npos);
     ASSERT_EQ(boites.shown.size(), 1u);
     EXPECT_EQ(boites.shown[0].numeroMessage, 180);
     EXPECT_FALSE(fs::exists(racine / "DONNEES" / "reduit.jpg"));

@@ -269,7 +269,7 @@ TEST_F(Plans_, APresetButtonNeedsThePtzRight)
     EXPECT_EQ(TableVoies[4].DemandeGotoPreset, 1);
     EXPECT_EQ(TableVoies[4].Preset, 3);
     EXPECT_EQ(Occurrences(Journal(), "\tCommande PTZ\tV\t"), 1) << Journal();
-    EXPECT_EQ(Occurrences(Journal(), "D\xE9placement au Preset 4"), 1);
+    EXPECT_EQ(Occurrences(Journal(), "D\xC3\xA9placement au Preset 4"), 1);
 }
 
 TEST_F(Plans_, ThePlanAlarmShowsThePlanInPaneZeroOfSixAutoFilledPanes)

@@ -205,7 +205,7 @@ TEST_F(TablesAlarmes, BannerColoursAndTheirJournalLines)
     const CouleursBandeauVoies& b = BandeauxVisu();
     EXPECT_EQ(b.NbCouleursBandeau[0], 1) << "the same colour twice gives one entry";
     EXPECT_EQ(b.NbCouleursBandeau[1], 0) << "only the first pane of the camera";
-    EXPECT_EQ(LignesJournal("\tCouleur Bandeau\tV\t\tC\tQuai\tD\xE9" "but\t"), 1);
+    EXPECT_EQ(LignesJournal("\tCouleur Bandeau\tV\t\tC\tQuai\tD\xC3\xA9" "but\t"), 1);
     EXPECT_EQ(colores.back(), std::make_pair(0, 255));
     FinCouleurBandeau(12, donnees, titres);
     EXPECT_EQ(b.NbCouleursBandeau[0], 0);
@@ -217,7 +217,7 @@ TEST_F(TablesAlarmes, BannerColoursAndTheirJournalLines)
     MajCouleursBandeaux(donnees, titres);
     EXPECT_EQ(b.CouleursBandeau[0][0], 65280);
     EXPECT_EQ(b.NbCouleursBandeau[0], 0) << "the count is not changed";
-    EXPECT_EQ(LignesJournal("\tCouleur Bandeau\tV\t\tC\tQuai\tD\xE9" "but\t"), 2);
+    EXPECT_EQ(LignesJournal("\tCouleur Bandeau\tV\t\tC\tQuai\tD\xC3\xA9" "but\t"), 2);
     fs::remove(donnees / "12.ban");
     MajCouleursBandeaux(donnees, titres);
     EXPECT_EQ(LignesJournal("\tCouleur Bandeau\tV\t\tC\tQuai\tFin\t"), 2);

@@ -86,7 +86,7 @@ TEST_F(RapportsTest, SettingsModeStaysSilentWhileOtherModesSendTheExactBytes)
     EXPECT_EQ(alarmes.recus(), (Textes{"ALARME;DEF;7;OUI;", "ALARME;ALEXT;7;OUI;", "ALARME;ALEXT;7;OUI;"}));
     const Textes lignes = lignesJournal();
     ASSERT_EQ(lignes.size(), 1u);
-    EXPECT_NE(lignes[0].find(std::string("\tEtat Cam\xE9ra\tE\t\tC\tQuai\ten d\xE9" "faut (0,1,0)\t")), std::string::npos)
+    EXPECT_NE(lignes[0].find(std::string("\tEtat Cam\xC3\xA9ra\tE\t\tC\tQuai\ten d\xC3\xA9" "faut (0,1,0)\t")), std::string::npos)
         << lignes[0];
 }
 
@@ -139,7 +139,7 @@ TEST_F(RapportsTest, ChangesAreReportedOnceAndARepeatAsked)
     EXPECT_EQ(o->AlarmeTcpFtp, 0);
     const Textes lignes = lignesJournal();
     ASSERT_EQ(lignes.size(), 4u);
-    EXPECT_NE(lignes[3].find(std::string("\tretour \xE0 la normale\t")), std::string::npos) << lignes[3];
+    EXPECT_NE(lignes[3].find(std::string("\tretour \xC3\xA0 la normale\t")), std::string::npos) << lignes[3];
 }
 
 TEST_F(RapportsTest, UnreachableAlarmProgramLosesTheDatagramButKeepsTheState)

@@ -9,7 +9,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/cp1252.h"
 #include "platform/process.h"
 #include "platform/tcp_client.h"
 #include "tests/services/plates/jpeg_commentaire.h"
@@ -104,7 +103,7 @@ protected:
         RequetePlaque("tmp", true, &plaque);
         return plaque;
     }
-    std::string log() { return zr8::cp1252ToUtf8(readFile(t / "Plaque.log")); }
+    std::string log() { return readFile(t / "Plaque.log"); }
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/cp1252.h"
 #include "tests/support/attente.h"
 #include "tests/support/temp_folder.h"
 #include "zozivezo/pages/moteur_plaques.h"
@@ -123,7 +122,7 @@ TEST_F(MoteurPlaquesTest, TheClientConnectsReconnectsAndStops)
     ::close(seconde);
     const std::string log = readFile(t / "Plaque.log");
     for (const char* ligne : {"Construction Thread", "Début thread", "Connecté", "Fin thread"})
-        EXPECT_NE(log.find(zr8::ansi(ligne)), std::string::npos) << ligne;
+        EXPECT_NE(log.find(ligne), std::string::npos) << ligne;
     EXPECT_EQ(log.find("Echec"), std::string::npos);
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "platform/cp1252.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/process/enfants.h"
 #include "tests/support/langue_minimale.h"
@@ -100,10 +99,10 @@ TEST_F(ProgrammePlaques, TheProgramStartsTheEngineItsClientConnectsAndQuittingEn
     EXPECT_EQ(fs::read_symlink(dossier / "cwd"), racine / "run" / "work");
     EXPECT_EQ(std::vector<std::string>(trouve->arguments.begin() + 1, trouve->arguments.end()),
               std::vector<std::string>{std::to_string(portMoteur)});
-    EXPECT_TRUE(waitUntil([&] { return zr8::cp1252ToUtf8(readFile(racine / "Plaque.log")).find("Connecté") != std::string::npos; }));
+    EXPECT_TRUE(waitUntil([&] { return readFile(racine / "Plaque.log").find("Connecté") != std::string::npos; }));
 
     ASSERT_TRUE(waitUntil([&] { return fermeSurSignal(zozivezo.pid()); })) << "the main window is up";
-    const std::string log = zr8::cp1252ToUtf8(readFile(racine / "Plaque.log"));
+    const std::string log = readFile(racine / "Plaque.log");
     for (const char* ligne : {"Construction Thread", "Début thread", "Connecté"})
         EXPECT_NE(log.find(ligne), std::string::npos) << ligne;
 

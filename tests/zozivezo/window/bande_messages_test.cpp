@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "controls/qjv_bouton.h"
+#include "platform/cp1252.h"
 #include "tests/support/gui_app.h"
+#include "tests/support/temp_folder.h"
 #include "zozivezo/window/bande_messages.h"
+#include "libs/store/etat_programme.h"
+#include "libs/store/journal_programme.h"
 
 namespace {
 
@@ -76,4 +80,25 @@ TEST(BandeMessages, EachMemoButtonShowsItsMemoFillingTheBand)
         EXPECT_TRUE(bande->PanelBoutons->rect().contains(b->geometry()));
     }
     EXPECT_EQ(archive.top(), bande->ButtonMessages->y());
+}
+
+// The journal is written in UTF-8 and shown as written; a line an earlier version wrote in
+// Windows-1252 before it is shown right too.
+TEST(BandeMessages, TheJournalShowsItsOldAndNewLinesWithTheirAccents)
+{
+    zr8::test::TempFolder dossier;
+    zr8::test::ScopedEnv racine{"ZR8_ROOT", dossier.path().string()};
+    const std::string nomAvant = Etat().NomProgramme;
+    Etat().NomProgramme = "zozivezo";
+    zr8::test::writeFile(dossier / "zozivezo.log", "17/12/2026 10:00:00 Echec red\xE9marrage cam\xE9ra\n");
+    EcritJournal(zr8::ansi("Echec redémarrage caméra"));
+    EXPECT_NE(zr8::test::readFile(dossier / "zozivezo.log").find(" Echec red\xC3\xA9marrage cam\xC3\xA9ra\n"), std::string::npos);
+
+    Bande b;
+    b.bande->ChargeJournal();
+    const QStringList lignes = b.bande->MemoJournal->toPlainText().split('\n', Qt::SkipEmptyParts);
+    Etat().NomProgramme = nomAvant;
+    ASSERT_EQ(lignes.size(), 2);
+    for (const QString& ligne : lignes)
+        EXPECT_TRUE(ligne.endsWith(QString::fromUtf8("Echec redémarrage caméra"))) << ligne.toStdString();
 }

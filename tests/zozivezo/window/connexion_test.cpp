@@ -82,7 +82,7 @@ TEST_F(BancApercu, PreviewThatNeverGoesIdleIsReportedAfterEightyPollsAndTheSwitc
     int32_t cameraApercu = 5, cameraCourante = 5;
     EXPECT_TRUE(connexion->ChangeCamera(cameraApercu, 3, cameraCourante));
     EXPECT_EQ(horloge.NombreAttentes(250), 80);
-    EXPECT_NE(Journal().find(zr8::ansi("Connexion impossible : Parking")), std::string::npos) << Journal();
+    EXPECT_NE(Journal().find("Connexion impossible : Parking"), std::string::npos) << Journal();
     EXPECT_EQ(cameraApercu, 3);
     EXPECT_EQ(apercu->AdresseCamera.str(), "127.0.0.3");
 }
@@ -97,7 +97,7 @@ TEST_F(BancApercu, RestartReconnectsAndLeavesTheNextSwitchToConnectAgain)
 
     pingeur.Resultat = {false, {}};
     EXPECT_FALSE(connexion->RedemarreCamera(3));
-    EXPECT_NE(Journal().find(zr8::ansi("Echec redémarrage caméra")), std::string::npos);
+    EXPECT_NE(Journal().find("Echec redémarrage caméra"), std::string::npos);
 }
 
 TEST_F(BancApercu, DisconnectOfNoCameraOrWithoutPreviewSlotIsDoneAtOnce)
@@ -128,7 +128,7 @@ TEST_F(BancApercu, MissingCameraEmptyAddressAndIdZeroConnectNothing)
     EXPECT_FALSE(connexion->ConnecteCamera(6));
     EXPECT_EQ(Journal(), "") << "an empty address writes nothing";
     EXPECT_FALSE(connexion->ConnecteCamera(8));
-    EXPECT_NE(Journal().find(zr8::ansi("Caméra introuvable")), std::string::npos);
+    EXPECT_NE(Journal().find("Caméra introuvable"), std::string::npos);
     EXPECT_TRUE(pingeur.Adresses.empty());
     EXPECT_EQ(apercu->DemandeConnexion.load(), 0);
 }
@@ -217,9 +217,9 @@ TEST_F(BancApercu, APingTheSystemRefusesIsSaidOnceAndTheCamerasConnect)
     const std::string dit = zr8::ansi("Ping impossible vers Entree (127.0.0.3) : ") + raison +
                             zr8::ansi(". Les caméras sont connectées sans ping.");
     EXPECT_EQ(pane, std::vector<std::string>{dit});
-    const std::string journal = Journal();
-    EXPECT_EQ(journal.find(dit), journal.rfind(dit)) << journal;
-    EXPECT_NE(journal.find(dit), std::string::npos) << journal;
+    const std::string journal = Journal(), ecrit = zr8::cp1252ToUtf8(dit); // the journal is UTF-8
+    EXPECT_EQ(journal.find(ecrit), journal.rfind(ecrit)) << journal;
+    EXPECT_NE(journal.find(ecrit), std::string::npos) << journal;
     EXPECT_EQ(pingeur.Adresses, (std::vector<std::string>{"127.0.0.3", "127.0.0.5"}));
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/numbers.h"
 
@@ -94,5 +95,5 @@ std::optional<std::filesystem::path> FichierNommeAlInfo(const std::filesystem::p
     const std::string nom(PremiereLigne(texte->substr(0, texte->find('\0'))));
     if (!zr8::isPlainFileName(nom))
         return std::nullopt;
-    return dossier / nom;
+    return zr8::entryOnDisk(dossier, nom);
 }

@@ -5,7 +5,6 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/folders.h"
 #include "platform/heure_locale.h"
 
@@ -50,7 +49,7 @@ void EcritLogAxis(int32_t indexCamera, std::string_view texte)
         std::ofstream sortie(log, std::ios::binary | std::ios::app);
         if (!sortie)
             return;
-        sortie << Horodatage() << ' ' << zr8::ansi(texte) << "\r\n";
+        sortie << Horodatage() << ' ' << texte << "\r\n"; // UTF-8, as the source's texts
     }
     std::error_code erreur;
     const std::uintmax_t taille = std::filesystem::file_size(log, erreur);

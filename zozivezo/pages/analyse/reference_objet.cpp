@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ std::optional<FichiersReferenceObjet> FichiersReferenceDe(const fs::path& repDon
     const auto sauvegarde = zr8::fileNameFromLabel(nom, ".bak");
     if (!reference || !sauvegarde)
         return std::nullopt;
-    return FichiersReferenceObjet{repDonnees / *reference, repDonnees / *sauvegarde};
+    return FichiersReferenceObjet{zr8::entryOnDisk(repDonnees, *reference), zr8::entryOnDisk(repDonnees, *sauvegarde)};
 }
 
 void SauvegardeReference(const FichiersReferenceObjet& f)

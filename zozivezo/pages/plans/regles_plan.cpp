@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
 #include "libs/store/tables/comparaison_textes.h"

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/message_service.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
@@ -30,7 +31,7 @@ constexpr int LargeurVignetteChargement = 120, HauteurVignetteChargement = 90;
 fs::path TFormCamera::fichierDonnees(const std::string& libelle, std::string_view extension)
 {
     const auto nom = zr8::fileNameFromLabel(libelle, extension);
-    return nom ? Etat().Dossiers.RepDonnees / *nom : fs::path();
+    return nom ? zr8::entryOnDisk(Etat().Dossiers.RepDonnees, *nom) : fs::path();
 }
 
 void TFormCamera::SuspendAnalyseApercu()

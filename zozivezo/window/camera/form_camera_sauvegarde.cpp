@@ -7,6 +7,7 @@
 #include "platform/boite_message.h"
 #include "platform/casefold.h"
 #include "platform/cp1252.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/frame/actions_hote.h"

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "platform/casefold.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "libs/store/etat_programme.h"

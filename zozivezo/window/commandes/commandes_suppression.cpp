@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/message_service.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "zozivezo/pages/frame/fiche_reglage.h"
 #include "zozivezo/pages/frame/fiches_ouvertes.h"
@@ -118,7 +119,7 @@ void supprimeImagesCamera(const std::string& libelle)
         if (!nom)
             continue;
         std::error_code ec;
-        std::filesystem::remove(Etat().Dossiers.RepDonnees / *nom, ec);
+        std::filesystem::remove(zr8::entryOnDisk(Etat().Dossiers.RepDonnees, *nom), ec);
     }
 }
 

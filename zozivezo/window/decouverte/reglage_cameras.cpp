@@ -51,7 +51,7 @@ std::optional<std::string> valeurApres(std::string_view reponse, std::string_vie
     return std::string(reste.substr(0, std::min<std::size_t>(fin, 20)));
 }
 
-// The log of a run; every line is Windows-1252 and ends in CR LF. Failing to open it only
+// The log of a run; every line is UTF-8 and ends in CR LF. Failing to open it only
 // disables logging.
 class Journal {
 public:
@@ -67,7 +67,7 @@ public:
         // The value is the camera's answer: its control characters are shown, never a line end.
         const std::string ligne = formate("%.20s:%d %s demandée : %.20s\r\n", ip.c_str(), int(port), quoi,
                                           TexteVisible(valeur).c_str());
-        const std::string octets = zr8::ansi(ligne);
+        const std::string octets = zr8::cp1252ToUtf8(zr8::ansi(ligne));
         std::fwrite(octets.data(), 1, octets.size(), f_.get());
     }
 

@@ -81,9 +81,9 @@ TEST_F(Chargement_, BrokenConfigurationIsRepairedReportedAndJournalled)
         EXPECT_EQ(Chargement().CorrectionsIntegrite[std::size_t(g)], zr8::test::CorrectionsConfigurationCassee[std::size_t(g)]) << g;
     EXPECT_EQ(Tables().ConfigModifiee.load(), 1);
     EXPECT_EQ(journal(), (std::vector<std::string>{
-                             ansi("Des problèmes d'intégrité référentielle ont été corrigés"),
+                             "Des problèmes d'intégrité référentielle ont été corrigés", // UTF-8
                              "Enregistreurs: 1 correction(s)",
-                             ansi("Caméras: 1 correction(s)"),
+                             "Caméras: 1 correction(s)",
                              "Utilisateurs: 1 correction(s)",
                              "Alarmes: 3 correction(s)",
                              "Monitorings: 1 correction(s)",
@@ -91,7 +91,7 @@ TEST_F(Chargement_, BrokenConfigurationIsRepairedReportedAndJournalled)
                              "Plans: 2 correction(s)",
                              "Points de vente: 1 correction(s)",
                              "Plaques: 1 correction(s)",
-                             ansi("Contrôles d'accès: 1 correction(s)"),
+                             "Contrôles d'accès: 1 correction(s)",
                              "Points de mesures: 1 correction(s)",
                              "Reconnaissance faciale: 1 correction(s)",
                          }));

@@ -173,9 +173,9 @@ TEST_F(Chargement, RecordsBeyondTheCapacityAreLeftOutWithAJournalLine)
     const TablesParametres& t = Tables();
     const Cas cas[] = {
         {"cameras_v1.dat", 15928, 4, 8, 130, ChargeParametresCameras, &t.NbCameras, 120,
-         zr8::ansi("ChargeParametresCameras : 10 enregistrement(s) au-delà de la capacité de 120 non chargé(s)")},
+         std::string("ChargeParametresCameras : 10 enregistrement(s) au-delà de la capacité de 120 non chargé(s)")},
         {"plans_v1.dat", 5871, 0, 4, 101, ChargeParametresPlans, &t.NbPlans, 100,
-         zr8::ansi("ChargeParametresPlans : 1 enregistrement(s) au-delà de la capacité de 100 non chargé(s)")},
+         std::string("ChargeParametresPlans : 1 enregistrement(s) au-delà de la capacité de 100 non chargé(s)")},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -250,6 +250,6 @@ TEST_F(Chargement, ExceptionInACheckStopsTheLoadWithTheFileText)
 
     EXPECT_FALSE(ChargeParametresUtilisateurs(donnees));
     EXPECT_EQ(Tables().NbUtilisateurs, 1) << "the record checked before the failure stays";
-    EXPECT_EQ(journal(), (std::vector<std::string>{zr8::ansi("erreur : chargement paramètres utilisateurs"),
+    EXPECT_EQ(journal(), (std::vector<std::string>{"erreur : chargement paramètres utilisateurs",
                                                    "erreur : ChargeParametresUtilisateurs"}));
 }

@@ -103,7 +103,7 @@ TEST_F(FusionPlaques, RecordsPastTheCapacityAreKeptAndTheLoadSaysSoOnce)
     ecrit("plaques_v1.dat", fichier(records));
     ChargeParametresPlaques(donnees);
     ASSERT_EQ(Tables().NbPlaques, 5000);
-    EXPECT_EQ(journal(), (std::vector<std::string>{zr8::ansi(
+    EXPECT_EQ(journal(), (std::vector<std::string>{std::string(
                              "ChargeParametresPlaques : 3 enregistrement(s) au-delà de la capacité de 5000 non "
                              "chargé(s), conservé(s) dans le fichier")}));
 

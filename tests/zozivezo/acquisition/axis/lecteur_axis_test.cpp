@@ -8,7 +8,6 @@
 #include <string>
 
 #include "tests/zozivezo/acquisition/objet_test.h"
-#include "platform/cp1252.h"
 #include "tests/support/fake_clock.h"
 #include "zozivezo/acquisition/axis/log_axis.h"
 #include "zozivezo/acquisition/axis/sessions_bibliotheques.h"
@@ -23,7 +22,7 @@ namespace {
 std::string Textes(int32_t index, bool seulsDebutFin = false)
 {
     std::string textes;
-    const std::string log = zr8::cp1252ToUtf8(readFile(FichierLogAxis(index)));
+    const std::string log = readFile(FichierLogAxis(index)); // UTF-8
     for (std::size_t debut = 0; debut < log.size();) {
         const std::size_t fin = log.find("\r\n", debut);
         const std::string texte = log.substr(debut + 20, fin - debut - 20);

@@ -11,13 +11,13 @@
 
 using namespace zr8::test;
 
-TEST(LogAxis, DatedLinesInWindows1252)
+TEST(LogAxis, DatedLinesInUtf8)
 {
     ProgrammeTest programme;
     EcritLogAxis(4, "Début Thread");
     EcritLogAxis(4, "Lecture Buffer = 12");
     const std::string texte = readFile(programme.Dossier() / "RecupAxis4.log");
-    EXPECT_TRUE(std::regex_match(texte, std::regex("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d D\xE9" "but Thread\r\n"
+    EXPECT_TRUE(std::regex_match(texte, std::regex("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d D\xC3\xA9" "but Thread\r\n"
                                                    "\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d Lecture Buffer = 12\r\n")))
         << texte;
 }

@@ -403,6 +403,34 @@ TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePageOnlyWhenO
     }
 }
 
+// An accented label's thumbnail is named in UTF-8 on this disk ("CAFÉ.bmp", not the record's
+// Windows-1252 bytes) and the page loads it back; one an earlier version named "CAF\xC9.bmp"
+// is found and renamed once.
+TEST_F(StockagePageCamera, AnAccentedLabelsThumbnailIsNamedInUtf8AndAnOldNameIsRenamedOnce)
+{
+    const std::string utf8 = "CAF\xC3\x89.bmp", ancien = "CAF\xC9.bmp";
+    TapeLibelle("CAFÉ");
+    EXPECT_EQ(page->CheminVignette, Donnees(utf8));
+    ASSERT_TRUE(page->CaptureVignette(ImageUnie(QColor(10, 200, 30))));
+    EXPECT_TRUE(fs::is_regular_file(Donnees(utf8)));
+    EXPECT_FALSE(fs::exists(Donnees(ancien)));
+    messages.answers = {ReponseOui}; // the folder question
+    page->ButtonOkClick();
+    ASSERT_EQ(Camera(5).Libelle(), "CAF\xC9"); // the record keeps Windows-1252
+
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_EQ(page->VignetteAbsente, 0);
+    EXPECT_EQ(page->ImageVignette->pixmap().toImage().pixel(60, 45), qRgb(10, 200, 30));
+
+    fs::rename(Donnees(utf8), Donnees(ancien)); // as an earlier version left it
+    ASSERT_TRUE(page->AfficheDonnees());
+    EXPECT_EQ(page->VignetteAbsente, 0);
+    EXPECT_EQ(page->ImageVignette->pixmap().toImage().pixel(60, 45), qRgb(10, 200, 30));
+    EXPECT_TRUE(fs::is_regular_file(Donnees(utf8)));
+    EXPECT_FALSE(fs::exists(Donnees(ancien)));
+    EXPECT_TRUE(fs::is_regular_file(Donnees("CAF\xC3\x89.bak"))); // the load's backup, in UTF-8 too
+}
+
 TEST_F(StockagePageCamera, WithoutAPictureOrWhileTheLabelIsAnotherCamerasTheRequestsStay)
 {
     page->BtnVignetteClick();

@@ -64,7 +64,7 @@ protected:
         });
         return recus;
     }
-    std::string Journal() const { return zr8::cp1252ToUtf8(readFile(dossier / "config_cameras.log")); }
+    std::string Journal() const { return readFile(dossier / "config_cameras.log"); }
 
     HorlogeFigee horloge; // the pauses between requests pass at once
     TempFolder dossier;
