@@ -25,16 +25,7 @@ protected:
             FaitMediaNumerote(medias.path() / "numeros_5.264", {160, 96, ParSeconde, Numerotees},
                               {"-pix_fmt", "yuv420p", "-c:v", "libx264", "-bf", "0", "-g", "5"}, "h264");
         media = numerote;
-        DescriptionFixture d;
-        d.racine = "c:\\rec\\CAM1";
-        d.codec = CodecFlux::H264;
-        d.flux = media.flux;
-        d.date = Date;
-        d.heure = Heure;
-        d.imagesSeconde = ParSeconde;
-        d.minutes = *LitMinutesFixture("F");
-        std::string erreur;
-        ASSERT_TRUE(EcritFixture(d, disques(), erreur)) << erreur;
+        Minutes("CAM1", CodecFlux::H264, "F", media.flux, ParSeconde);
         Voie(0, "CAM1", 2);
         Lit(0, [enPause](FicheVoie& f) {
             f.MinuteTerminee = 0;

@@ -215,6 +215,16 @@ int NumeroLu(const QImage& photo)
     return -1;
 }
 
+// One 320 x 240 H.264 picture made by ffmpeg; empty when ffmpeg fails.
+codec_test::Octets MireH264()
+{
+    zr8::test::TempFolder flux;
+    if (!codec_test::EncodeMire(flux / "a.h264", 320, 240, 1, {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"},
+                                "h264"))
+        return {};
+    return codec_test::Lit(flux / "a.h264");
+}
+
 class PhotoFlux : public PhotoLecture {
 protected:
     PhotoFlux()
@@ -275,10 +285,8 @@ TEST_F(PhotoFlux, ThePhotoIsThePictureOfTheClickWhateverCameWhileTheDialogWasOpe
 TEST_F(PhotoFlux, WithNoPictureOfThePanesCameraYetThePhotoSaysSoAndSavesNothing)
 {
     Lecteur().ModeLive = 1;
-    zr8::test::TempFolder flux;
-    ASSERT_TRUE(codec_test::EncodeMire(flux / "a.h264", 320, 240, 1,
-                                       {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}, "h264"));
-    const codec_test::Octets h264 = codec_test::Lit(flux / "a.h264");
+    const codec_test::Octets h264 = MireH264();
+    ASSERT_FALSE(h264.empty());
     auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
     ASSERT_TRUE(panneau);
     struct Cas {
@@ -355,10 +363,8 @@ TEST_F(PhotoFlux, ThePlaybackPhotoWindowShowsTheCamerasPicture)
 TEST_F(PhotoFlux, ThePlaybackPhotoTakesTheRecordedStreamWhateverTheLiveCodec)
 {
     Montre(Jpeg({640, 360}, Numero(3)));
-    zr8::test::TempFolder flux;
-    ASSERT_TRUE(codec_test::EncodeMire(flux / "a.h264", 320, 240, 1,
-                                       {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}, "h264"));
-    const codec_test::Octets h264 = codec_test::Lit(flux / "a.h264");
+    const codec_test::Octets h264 = MireH264();
+    ASSERT_FALSE(h264.empty());
     auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
     ASSERT_TRUE(panneau);
     panneau->CreateGraph();
