@@ -1,6 +1,7 @@
 #include "viewer/recordings/affichage_lecture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_mosaique.h"
@@ -45,7 +46,7 @@ void SecondeDeReference(int voie, bool enPause)
 {
     double avancement = 0;
     SousVerrouVoie(voie, [&avancement](FicheVoie& f) { avancement = f.AvancementMinute; });
-    const int seconde = std::clamp(static_cast<int>(avancement * 60 * 0.01), 0, 59);
+    const int seconde = SecondeAvancement(avancement);
     ModifiePositionMagneto([=](PositionLecture& p) { p.Seconde = enPause ? seconde : std::max(p.Seconde, seconde); });
 }
 
@@ -64,6 +65,13 @@ int ReferenceDuTop(ControleMagneto& controle, const ImagesDuTop& images, bool fo
 }
 
 } // namespace
+
+int SecondeAvancement(double avancement)
+{
+    // The progress is a quotient: a whole second may come back a hair below it.
+    constexpr double Arrondi = 1e-6;
+    return std::clamp(static_cast<int>(std::floor(avancement * 0.6 + Arrondi)), 0, 59);
+}
 
 ImagesDuTop PrendImagesAffichees()
 {

@@ -6,6 +6,10 @@
 
 class ControleMagneto;
 
+// The second of the minute a pane's progress (percent, 0..100) stands for, truncated, 0..59. A
+// progress made from a whole second (second x 100 / 60) gives that second back.
+int SecondeAvancement(double avancement);
+
 // What the panes' new-picture flags of one tick say, each flag taken and cleared: the first pane
 // that plays and showed a new picture, and the last pane that plays without a new picture (or
 // while not active), which the forced update after a start or a minute change reads; -1 none.

@@ -891,11 +891,12 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     return true;
 }
 
-// The progress through the minute at the picture numbered `numero`.
+// The progress through the minute at the picture numbered `numero` (from 1): the time that
+// picture was recorded at, the start of its interval, so that the second shown is its own.
 double ThMagnetoVoie::AvancementImages(const Passe& passe, uint32_t numero)
 {
     const MinuteLecture& m = passe.minute;
-    return (double(numero) + m.imagesAvant) * 100.0 / m.NbImg;
+    return (double(std::max<uint32_t>(numero, 1) - 1) + m.imagesAvant) * 100.0 / m.NbImg;
 }
 
 // The progress through the minute, and the picture to the overlay (or the analysis) when it is
@@ -904,11 +905,11 @@ void ThMagnetoVoie::Remet(Passe& passe)
 {
     const MinuteLecture& m = passe.minute;
     const uint32_t n = NumeroImage(passe);
+    // The time of the picture on screen at every speed: a picture decoded and not shown leaves it.
+    const uint32_t aLEcran = passe.montre ? n : passe.derniere;
     double avancement = -1;
-    if (m.NbImg != 0)
-        avancement = passe.corps <= 0 || VitesseInstantane <= 1 || passe.pasAPas
-            ? AvancementImages(passe, n)
-            : 100.0 - double(passe.fin - passe.p) * 100.0 / double(passe.corps);
+    if (m.NbImg != 0 && aLEcran != 0)
+        avancement = AvancementImages(passe, aLEcran);
     const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
     if (passe.montre) {
         ImageDecodee decodee;

@@ -252,7 +252,7 @@ TEST_F(PanneauVideo, WholeJpegPicturesAreDecodedInAGraphOfAnotherCodec)
 }
 
 // The panel's photo is its decoder's last picture at the stream's own size, whatever the panel's
-// size, zoom or letter-box; once the decoder is dropped, the panel as painted.
+// size, zoom or letter-box; once the decoder is dropped the panel shows no picture, and gives none.
 TEST_F(PanneauVideo, ThePhotoIsTheLastPictureAtTheStreamsOwnSize)
 {
     panneau.resize(96, 54);
@@ -271,7 +271,7 @@ TEST_F(PanneauVideo, ThePhotoIsTheLastPictureAtTheStreamsOwnSize)
     }
     panneau.SetZoom(0, 0, 0, 0);
     panneau.Stop();
-    EXPECT_EQ(panneau.ImagePhoto().size(), QSize(96, 54));
+    EXPECT_TRUE(panneau.ImagePhoto().isNull());
 }
 
 TEST_F(PanneauVideo, ZoomGivesTheCropSize)

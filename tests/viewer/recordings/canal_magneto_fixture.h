@@ -170,8 +170,9 @@ protected:
     }
 
     // Writes a camera's minutes from minute 0 of the hour ("F,-,P4000"...), from the suite's
-    // media or from `media`.
-    void Minutes(const std::string& camera, CodecFlux codec, const std::string& minutes, const fs::path& media = {})
+    // media or from `media` (`imagesSeconde` pictures a second).
+    void Minutes(const std::string& camera, CodecFlux codec, const std::string& minutes, const fs::path& media = {},
+                 int imagesSeconde = 25)
     {
         DescriptionFixture d;
         d.racine = "c:\\rec\\" + camera;
@@ -180,6 +181,7 @@ protected:
         d.date = Date;
         d.heure = Heure;
         d.premiereMinute = 0;
+        d.imagesSeconde = imagesSeconde;
         d.minutes = *LitMinutesFixture(minutes);
         std::string erreur;
         ASSERT_TRUE(EcritFixture(d, disques(), erreur)) << erreur;

@@ -41,17 +41,6 @@ const std::vector<Codec>& Codecs()
     return codecs;
 }
 
-// The green level at the centre of a BMP picture handed to the pane (header, bottom-up rows).
-int VertBmp(const std::string& bmp)
-{
-    if (bmp.size() < 54)
-        return -1;
-    const auto* o = reinterpret_cast<const uint8_t*>(bmp.data());
-    const int largeur = o[18] | o[19] << 8, hauteur = o[22] | o[23] << 8;
-    const std::size_t i = 54 + (std::size_t(hauteur / 2) * largeur + largeur / 2) * 3 + 1;
-    return i < bmp.size() ? o[i] : -1;
-}
-
 class ImagePrecedente : public CanalMagnetoTest {
 protected:
     // Pane 0 plays the numbered minutes of the codec, paused from its start, and every picture it
@@ -137,15 +126,16 @@ TEST_F(ImagePrecedente, PreviousShowsThePictureBeforeAndNextTheSameAgainInEachCo
         Lance(c, "F");
         for (int n = 0; n < 27; ++n)
             ASSERT_EQ(Suivante(), n);
-        EXPECT_NEAR(Avancement(), 27 * parImage, 1e-6);
-        EXPECT_EQ(Precedente(), 25);
+        // The progress is the time of the picture shown: picture n of the minute at n x 40 ms.
         EXPECT_NEAR(Avancement(), 26 * parImage, 1e-6);
+        EXPECT_EQ(Precedente(), 25);
+        EXPECT_NEAR(Avancement(), 25 * parImage, 1e-6);
         EXPECT_EQ(Precedente(), 24);
         EXPECT_EQ(Precedente(), 23);
-        EXPECT_NEAR(Avancement(), 24 * parImage, 1e-6);
+        EXPECT_NEAR(Avancement(), 23 * parImage, 1e-6);
         EXPECT_EQ(Suivante(), 24);
         EXPECT_EQ(Suivante(), 25);
-        EXPECT_NEAR(Avancement(), 26 * parImage, 1e-6);
+        EXPECT_NEAR(Avancement(), 25 * parImage, 1e-6);
         EXPECT_EQ(Precedente(), 24);
         EXPECT_EQ(Suivante(), 25);
         canaux.clear();

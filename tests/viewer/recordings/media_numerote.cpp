@@ -39,3 +39,13 @@ int NumeroDuVert(const MediaNumerote& m, int vert)
         }
     return ecart <= 2 ? meilleur : -1;
 }
+
+int VertBmp(const std::string& bmp)
+{
+    if (bmp.size() < 54)
+        return -1;
+    const auto* o = reinterpret_cast<const uint8_t*>(bmp.data());
+    const int largeur = o[18] | o[19] << 8, hauteur = o[22] | o[23] << 8;
+    const std::size_t i = 54 + (std::size_t(hauteur / 2) * largeur + largeur / 2) * 3 + 1;
+    return i < bmp.size() ? o[i] : -1;
+}

@@ -25,3 +25,7 @@ MediaNumerote FaitMediaNumerote(const std::filesystem::path& flux, const FormeNu
 
 // The number whose green is nearest the level read; -1 when none is within 2.
 int NumeroDuVert(const MediaNumerote& m, int vert);
+
+// The green level at the centre of a BMP picture handed to a pane (header, bottom-up rows); -1
+// when it is too short.
+int VertBmp(const std::string& bmp);

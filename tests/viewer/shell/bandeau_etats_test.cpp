@@ -3,6 +3,8 @@
 // the bus and the configuration notice.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "fenetre_etats_test.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
@@ -108,6 +110,32 @@ TEST_F(BandeauTest, RecordingRatesTheirTabAndBackToTheAlarms)
     EXPECT_EQ(f.ListeEtats->count(), avant) << "a hidden list is not rebuilt";
 }
 
+// A 16-pane layout in the window at the screen's size, the band at its normal height: the rows
+// of the 16 panes, the empty line and the total all show at once, one unit for all.
+TEST_F(BandeauTest, TheRatesOfSixteenPanesAndTheirTotalShowAtOnceInTheNormalBand)
+{
+    const int64_t maintenant = HorlogeComptageMs();
+    for (int voie = 0; voie < 16; ++voie)
+        Voie(voie, ("CAM" + std::to_string(voie + 1)).c_str(), 250, maintenant - 10000);
+    NombreVoiesMosaique = 16;
+    fenetre->resize(1280, 800);
+    fenetre->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+    ListesEtats().ModeEtatsAffichage = true;
+    etats->AfficheListeEtatsAffichage();
+    etats->RafraichitListeEtats();
+    QApplication::processEvents();
+    QListWidget* liste = fenetre->ListeEtats;
+    ASSERT_EQ(liste->count(), 18);
+    ASSERT_LE(fenetre->GroupeAlarmes->height(), HauteurBandeauNormale);
+    const QRect vue = liste->viewport()->rect();
+    for (int i = 0; i < liste->count(); ++i) {
+        const QString texte = liste->item(i)->text();
+        EXPECT_TRUE(vue.contains(liste->visualItemRect(liste->item(i)))) << texte.toStdString();
+        EXPECT_TRUE(texte.isEmpty() || texte.endsWith(" fps")) << texte.toStdString();
+    }
+}
+
 TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
 {
     const int64_t maintenant = HorlogeComptageMs();
@@ -121,7 +149,7 @@ TEST_F(BandeauTest, DisplayedRatesOfThePanesOfTheLayout)
     etats->AfficheListeEtatsAffichage();
     etats->RafraichitListeEtats();
     EXPECT_EQ(Lignes(fenetre->ListeEtats),
-              (std::vector<std::string>{"CAM1 : 25 img/s", "CAM4 : 25 img/s", "", "TOTAL : 50 fps"}));
+              (std::vector<std::string>{"CAM1 : 25 fps", "CAM4 : 25 fps", "", "TOTAL : 50 fps"}));
     EXPECT_EQ(TableVoies[0].ImagesParSeconde, 25);
     EXPECT_EQ(TableVoies[4].ImagesParSeconde, -1);
     EXPECT_TRUE(Selectionne(fenetre->BoutonAffichage));
@@ -142,11 +170,11 @@ TEST_F(BandeauTest, RatesAcrossTheThirtyTwoBitWrapOfTheMilliseconds)
         int64_t debut, maintenant;
         const char* ligne;
     };
-    const Cas cas[] = {{Tour - 2000, Tour + 8000, "CAM1 : 25 img/s"},
-                       {Tour - 10000, Tour, "CAM1 : 25 img/s"},
-                       {Tour + 1000, Tour + 11000, "CAM1 : 25 img/s"},
-                       {2 * Tour - 5000, 2 * Tour + 5000, "CAM1 : 25 img/s"},
-                       {Tour - 1, Tour + 9999, "CAM1 : 25 img/s"}};
+    const Cas cas[] = {{Tour - 2000, Tour + 8000, "CAM1 : 25 fps"},
+                       {Tour - 10000, Tour, "CAM1 : 25 fps"},
+                       {Tour + 1000, Tour + 11000, "CAM1 : 25 fps"},
+                       {2 * Tour - 5000, 2 * Tour + 5000, "CAM1 : 25 fps"},
+                       {Tour - 1, Tour + 9999, "CAM1 : 25 fps"}};
     for (const Cas& c : cas) {
         Voie(0, "CAM1", 250, c.debut);
         EXPECT_EQ(LignesEtatsAffichage(1, c.maintenant), (std::vector<std::string>{c.ligne, "", "TOTAL : 25 fps"}))

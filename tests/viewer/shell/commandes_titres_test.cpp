@@ -24,6 +24,7 @@
 #include "platform/qt/texte_qt.h"
 #include "support/dialogue_modal.h"
 #include "support/scripted_messages.h"
+#include "viewer/shell/voies/source_photo.h"
 #include "support/souris.h"
 #include "viewer/shell/voies/cmd_ptz.h"
 #include "viewer/live/commandes_enregistreur.h"
@@ -438,7 +439,7 @@ TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
     auto* image = f->ZoneVoies->findChild<TImageVoie*>("Image1");
     QImage rouge(64, 48, QImage::Format_RGB32);
     rouge.fill(Qt::red);
-    image->SetPicture(rouge);
+    image->SetPicture(rouge, rouge.size()); // as a stream's picture
     f->TitresCommandes->PrendPhotoVoie(0);
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(Visu().Dossiers.DossierPhotos)) {
@@ -464,19 +465,22 @@ TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForRecordedH264AndThe
     ASSERT_TRUE(image && panneau);
     QImage rouge(32, 24, QImage::Format_RGB32);
     rouge.fill(Qt::red);
-    image->SetPicture(rouge);
+    image->SetPicture(rouge, rouge.size()); // as a stream's picture
     image->show();
     panneau->resize(70, 50);
     TableVoies[0].EmplacementAffichage = 0;
 
-    // Playback shows the recorded stream: its codec chooses the source.
+    // Playback shows the recorded stream: its codec chooses the source. The panel has shown no
+    // picture: the window stays hidden and a box says so.
     TableVoies[0].CodecEnregistre = 2;
     TableVoies[0].FluxJpeg = 0;
     Graphes().GrapheCree[0] = 1;
+    messages.shown.clear();
     f->TitresCommandes->PrendPhotoVoie(0);
     Graphes().GrapheCree[0] = 0;
-    EXPECT_TRUE(photo.isVisible());
-    EXPECT_EQ(photo.Image1->pixmap().size(), QSize(70, 50));
+    EXPECT_FALSE(photo.isVisible());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].texte, TextePasDImage(TableVoies[0].NomCamera));
 
     TableVoies[0].CodecEnregistre = 1;
     f->TitresCommandes->PrendPhotoVoie(0);

@@ -76,7 +76,7 @@ protected:
     {
         std::vector<std::string> lignes;
         for (int k = 1; k <= n; ++k)
-            lignes.push_back("CAM" + std::to_string(k) + " : " + std::to_string(debit) + " img/s");
+            lignes.push_back("CAM" + std::to_string(k) + " : " + std::to_string(debit) + " fps");
         lignes.insert(lignes.end(), {"", "TOTAL : " + std::to_string(n * debit) + " fps"});
         return lignes;
     }
@@ -116,7 +116,7 @@ TEST_F(EtatsAffichage_, TheListFollowsEveryLayoutChangeAndComesBackWithTheMosaic
         c.aller();
         if (c.uneVoie) {
             Seconde(25);
-            EXPECT_EQ(Seconde(25), (std::vector<std::string>{"CAM3 : 25 img/s", "", "TOTAL : 25 fps"}));
+            EXPECT_EQ(Seconde(25), (std::vector<std::string>{"CAM3 : 25 fps", "", "TOTAL : 25 fps"}));
         }
         horloge.advance(1000);
         c.retour();
@@ -147,7 +147,7 @@ TEST_F(EtatsAffichage_, ASteadyCameraReadsSteadyUnderBurstsAndCloseRefreshes)
         int somme = 0;
         for (std::size_t r = 0; r < 9; ++r) {
             int k = 0, debit = -1;
-            ASSERT_EQ(std::sscanf(lignes[r].c_str(), "CAM%d : %d img/s", &k, &debit), 2) << lignes[r];
+            ASSERT_EQ(std::sscanf(lignes[r].c_str(), "CAM%d : %d fps", &k, &debit), 2) << lignes[r];
             EXPECT_GE(debit, 23) << lignes[r] << " at " << ms << " ms";
             EXPECT_LE(debit, 27) << lignes[r] << " at " << ms << " ms";
             somme += debit;

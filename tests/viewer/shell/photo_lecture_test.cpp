@@ -33,6 +33,8 @@
 #include "support/temp_folder.h"
 #include "tests/support/ffmpeg/fixtures_ffmpeg.h"
 #include "viewer/panes/etape_jpeg.h"
+#include "viewer/panes/source_voie.h"
+#include "viewer/shell/voies/source_photo.h"
 
 namespace fs = std::filesystem;
 using namespace zr8::test;
@@ -72,7 +74,7 @@ protected:
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
                 degrade.setPixel(x, y, qRgb(x * 4, y * 5, 128));
-        image->SetPicture(degrade);
+        image->SetPicture(degrade, degrade.size()); // as a stream's picture
         image->show();
         services_ = ServicesPhotoLecteur();
         ServicesPhotoLecteur().ChoixSauvegarde = [this](const std::string& filtre, const std::string& dossier,
@@ -213,6 +215,16 @@ int NumeroLu(const QImage& photo)
     return -1;
 }
 
+// One 320 x 240 H.264 picture made by ffmpeg; empty when ffmpeg fails.
+codec_test::Octets MireH264()
+{
+    zr8::test::TempFolder flux;
+    if (!codec_test::EncodeMire(flux / "a.h264", 320, 240, 1, {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"},
+                                "h264"))
+        return {};
+    return codec_test::Lit(flux / "a.h264");
+}
+
 class PhotoFlux : public PhotoLecture {
 protected:
     PhotoFlux()
@@ -266,6 +278,58 @@ TEST_F(PhotoFlux, ThePhotoIsThePictureOfTheClickWhateverCameWhileTheDialogWasOpe
     Lecteur().ModeLive = 0;
 }
 
+// The pane's title names a camera whose picture has not come yet: the live photo (title-bar icon)
+// says so and saves nothing, never the picture the pane held before. On the video panel, the
+// decoder's last picture is the camera before's (the new camera's stream has not reached it); on
+// the picture control, the pane shows the "not connected" placeholder.
+TEST_F(PhotoFlux, WithNoPictureOfThePanesCameraYetThePhotoSaysSoAndSavesNothing)
+{
+    Lecteur().ModeLive = 1;
+    const codec_test::Octets h264 = MireH264();
+    ASSERT_FALSE(h264.empty());
+    auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
+    ASSERT_TRUE(panneau);
+    struct Cas {
+        const char* nom;
+        bool directX;
+    };
+    for (const Cas& c : {Cas{"video panel", true}, Cas{"picture control", false}}) {
+        SCOPED_TRACE(c.nom);
+        std::snprintf(TableVoies[0].NomCamera, sizeof TableVoies[0].NomCamera, "CAM1");
+        if (c.directX) {
+            Visu().Mots.ModeDirectX = 1;
+            Graphes().GrapheCree[0] = 1;
+            TableVoies[0].CodecDirect = CodecH264;
+            panneau->CreateGraph();
+            ASSERT_TRUE(panneau->ConstruitGraph(ModeH264));
+            panneau->Play();
+            const auto longueur = static_cast<int32_t>(h264.size());
+            panneau->SetPointeur(h264.data(), &longueur, SourceVoie(TableVoies[0]));
+            ASSERT_EQ(panneau->ImagePhoto().size(), QSize(320, 240)) << "CAM1's picture";
+        } else {
+            TableVoies[0].CodecDirect = 1;
+            Montre(Jpeg({640, 360}, Numero(3)));
+            QImage attente(160, 120, QImage::Format_RGB32);
+            attente.fill(Qt::gray);
+            image->SetPicture(attente); // the placeholder of a pane that waits for its stream
+        }
+        std::snprintf(TableVoies[0].NomCamera, sizeof TableVoies[0].NomCamera, "CAM2");
+        const fs::path nom = racine / (std::string(c.nom) + ".jpg");
+        choix = nom.string();
+        boites.shown.clear();
+        f->TitresCommandes->PrendPhotoVoie(0);
+        EXPECT_FALSE(fs::exists(nom));
+        EXPECT_TRUE(demandes.empty()) << "no save dialog";
+        ASSERT_EQ(boites.shown.size(), 1u);
+        EXPECT_EQ(boites.shown[0].texte, TextePasDImage("CAM2"));
+        EXPECT_NE(boites.shown[0].texte.find("Pas encore d'image de CAM2"), std::string::npos);
+        panneau->Stop();
+        Visu().Mots.ModeDirectX = 0;
+        Graphes().GrapheCree[0] = 0;
+    }
+    Lecteur().ModeLive = 0;
+}
+
 // A camera in a pane smaller than its picture: the photo has the camera's size, not the pane's.
 TEST_F(PhotoFlux, ThePhotoHasTheCamerasSizeInASmallPane)
 {
@@ -299,10 +363,8 @@ TEST_F(PhotoFlux, ThePlaybackPhotoWindowShowsTheCamerasPicture)
 TEST_F(PhotoFlux, ThePlaybackPhotoTakesTheRecordedStreamWhateverTheLiveCodec)
 {
     Montre(Jpeg({640, 360}, Numero(3)));
-    zr8::test::TempFolder flux;
-    ASSERT_TRUE(codec_test::EncodeMire(flux / "a.h264", 320, 240, 1,
-                                       {"-c:v", "libx264", "-bf", "0", "-pix_fmt", "yuv420p"}, "h264"));
-    const codec_test::Octets h264 = codec_test::Lit(flux / "a.h264");
+    const codec_test::Octets h264 = MireH264();
+    ASSERT_FALSE(h264.empty());
     auto* panneau = f->ZoneVoies->findChild<TQJDirectX2*>("QJDirectXH264_1");
     ASSERT_TRUE(panneau);
     panneau->CreateGraph();

@@ -335,15 +335,15 @@ TEST_F(Plans_, TheDisplayedRatesListFollowsThePlanAlarmAndTheMosaicAfterIt)
     alarmes.TimerPCPlanTimer();
     ASSERT_EQ(NombreVoiesMosaique.load(), 6);
     seconde(10);
-    EXPECT_EQ(seconde(10), (std::vector<std::string>{"Hall : 0 img/s", "CAM1 : 10 img/s", "CAM2 : 10 img/s",
-                                                     "CAM3 : 10 img/s", "CAM4 : 10 img/s", "CAM5 : 10 img/s", "",
+    EXPECT_EQ(seconde(10), (std::vector<std::string>{"Hall : 0 fps", "CAM1 : 10 fps", "CAM2 : 10 fps",
+                                                     "CAM3 : 10 fps", "CAM4 : 10 fps", "CAM5 : 10 fps", "",
                                                      "TOTAL : 50 fps"}));
     ChoisitMosaique(0, 0, 0);
     ASSERT_EQ(NombreVoiesMosaique.load(), 16);
     seconde(25);
     std::vector<std::string> attendues;
     for (int k = 1; k <= 12; ++k)
-        attendues.push_back("CAM" + std::to_string(k) + " : 25 img/s");
+        attendues.push_back("CAM" + std::to_string(k) + " : 25 fps");
     attendues.insert(attendues.end(), {"", "TOTAL : 300 fps"});
     EXPECT_EQ(seconde(25), attendues);
 }

@@ -163,6 +163,7 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur, uint64_t c
     if (decodeur == nullptr || !decodeur->DecodeEntiere(tampon, static_cast<int32_t>(longueur)))
         return;
     dernierJpeg_ = decodeur == decodeurJpeg_.get();
+    derniereSource_ = camera;
     const Dimensions video = decodeur->TailleDerniere();
     largeurVideo_ = video.largeur;
     hauteurVideo_ = video.hauteur;
@@ -190,7 +191,7 @@ void TQJDirectX2::Pousse(const uint8_t* tampon, std::size_t longueur, uint64_t c
         cadre_.panneau = panneau;
         cadre_.position = QPoint(place.gauche, place.haut);
         cadre_.visible = QRect(QPoint(0, 0), converti);
-        cadre_.source = camera;
+        cadre_.source = camera == SourceBlanche ? 0 : camera;
     }
     MetAJourCadre();
 }
@@ -269,14 +270,30 @@ void TQJDirectX2::Snapshot(QPixmap& image)
 
 QImage TQJDirectX2::ImagePhoto()
 {
-    QImage image = DerniereImage();
-    return image.isNull() ? grab().toImage() : image;
+    uint64_t source = 0;
+    const QImage image = DerniereImage(source);
+    if (!image.isNull())
+        return source == SourceBlanche || CadrePerime(source) ? QImage() : image;
+    return PeintUneImage() ? grab().toImage() : QImage();
 }
 
-QImage TQJDirectX2::DerniereImage()
+bool TQJDirectX2::PeintUneImage()
+{
+    uint64_t source = 0;
+    {
+        std::lock_guard verrou(cadreVerrou_);
+        if (cadre_.image.isNull())
+            return false;
+        source = cadre_.source;
+    }
+    return !CadrePerime(source);
+}
+
+QImage TQJDirectX2::DerniereImage(uint64_t& source)
 {
     std::lock_guard verrou(decodeurVerrou_);
     DecodeurVideo* decodeur = dernierJpeg_ ? decodeurJpeg_.get() : decodeur_.get();
+    source = derniereSource_;
     if (decodeur == nullptr)
         return {};
     const Dimensions video = decodeur->TailleDerniere();
@@ -331,7 +348,7 @@ void TQJDirectX2::ClearH264()
 void TQJDirectX2::PousseEffacement()
 {
     const auto longueur = static_cast<int32_t>(TamponEffacement.size());
-    SetPointeur(TamponEffacement.data(), &longueur);
+    SetPointeur(TamponEffacement.data(), &longueur, SourceBlanche);
 }
 
 void TQJDirectX2::ChangeTaille()

@@ -52,7 +52,8 @@ public:
     void GetSize(int32_t* largeur, int32_t* hauteur) const;
     void Snapshot(QPixmap& image);
     // The panel's photo: the decoder's last picture whole, at the video's own size (no zoom, no
-    // letter-box); before a picture or once the decoder is dropped, the panel as painted.
+    // letter-box); once the decoder is dropped, the panel as painted. Null while the panel holds
+    // no picture of the pane's camera (none yet, a blank one, or one of the camera before).
     QImage ImagePhoto();
     // Pushes the blank picture of ModeCodec (while running); false.
     bool Clear();
@@ -93,7 +94,9 @@ private:
     bool CadrePerime(uint64_t source) const;
     void ClearH264();
     void PousseEffacement();
-    QImage DerniereImage(); // the decoder's last picture at its own size; null without one
+    // The decoder's last picture at its own size, null without one; `source`: its camera.
+    QImage DerniereImage(uint64_t& source);
+    bool PeintUneImage(); // the panel paints a picture of the pane's camera now
     void RetireDecodeur();
     void MetAJourCadre();
 
@@ -113,6 +116,9 @@ private:
     std::unique_ptr<DecodeurVideo> decodeurJpeg_;
     DecodeurVideo* DecodeurPour(const uint8_t* tampon, std::size_t longueur);
     bool dernierJpeg_ = false;        // the last picture came from decodeurJpeg_ (under decodeurVerrou_)
+    // The camera of the decoder's last picture, SourceBlanche for a blank one (under decodeurVerrou_).
+    uint64_t derniereSource_ = 0;
+    static constexpr uint64_t SourceBlanche = ~uint64_t{0};
     QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
     std::atomic<uint64_t> poussees_{0};
 

@@ -34,6 +34,12 @@ BandeauEtats::BandeauEtats(TLecteurPrincipale& fenetre, OptionsBandeau options)
     fenetre.BoutonEtatCam->OnDblClick = [this](QObject*) { BoutonEtatCamDblClick(); };
     fenetre.BoutonHistorique->OnClick = [this](QObject*) { BoutonHistoriqueClick(); };
     connect(fenetre.ListeAlarmes, &QListWidget::itemDoubleClicked, this, [this] { ListeAlarmesDblClick(); });
+    // The band is a few rows high and wide: the rows run down, then on in the next column, so that
+    // a 16-pane layout and its total show at once. No scroll bar takes a row's height.
+    fenetre.ListeEtats->setFlow(QListView::TopToBottom);
+    fenetre.ListeEtats->setWrapping(true);
+    fenetre.ListeEtats->setResizeMode(QListView::Adjust);
+    fenetre.ListeEtats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void BandeauEtats::ColorieBoutonOnglet(TQJBouton* bouton, bool actif)

@@ -26,7 +26,8 @@ struct OptionsBandeau {
 
 class BandeauEtats : public QObject {
 public:
-    // Wires the tab buttons, ListeAlarmes' double click, TimerWATCHDOG and TimerReglage.
+    // Wires the tab buttons, ListeAlarmes' double click, TimerWATCHDOG and TimerReglage; lays
+    // ListeEtats out in columns.
     BandeauEtats(TLecteurPrincipale& fenetre, OptionsBandeau options = {});
 
     // Disabled, its gradient set to the look's hover pair when actif, else its normal pair,

@@ -121,7 +121,7 @@ std::vector<std::string> LignesEtatsAffichage(int nombreVoies, int64_t maintenan
         }
         total += static_cast<int32_t>(debit);
         char ligne[64];
-        std::snprintf(ligne, sizeof ligne, "%.20s : %d img/s", nom, static_cast<int>(static_cast<int32_t>(debit)));
+        std::snprintf(ligne, sizeof ligne, "%.20s : %d fps", nom, static_cast<int>(static_cast<int32_t>(debit)));
         lignes.emplace_back(ligne);
     }
     lignes.emplace_back();

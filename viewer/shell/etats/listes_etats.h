@@ -21,7 +21,7 @@ std::vector<std::string> LignesEtatsEnreg();
 uint32_t DebitAffiche(uint32_t images, int64_t debutMs, int64_t maintenantMs);
 
 // For panes 0 .. nombreVoies - 1 with a camera name whose counting began before `maintenantMs`
-// (HorlogeComptageMs): the rate, stored in the pane, and "%.20s : %d img/s"; then an empty line
+// (HorlogeComptageMs): the rate, stored in the pane, and "%.20s : %d fps"; then an empty line
 // and "TOTAL : %d fps", the sum of the rates listed. A pane's rate is taken over the last five
 // seconds or more of its count as the earlier lists saw it (from its counting start while no
 // list has seen it yet, or since its camera or counting start changed): a steady camera reads

@@ -103,6 +103,17 @@ std::optional<std::vector<uint8_t>> BmpPhoto(const QImage& image)
     return LitFichier(bmp);
 }
 
+// The pane shows no picture of its camera yet: said in a box, or in the information window for
+// the keypad, which waits for no answer.
+void DitPasDImage(const char* camera, bool clavier)
+{
+    const std::string texte = TextePasDImage(camera);
+    if (clavier)
+        AfficheFenetreInfo(texte);
+    else
+        BoiteVisualisateur(texte);
+}
+
 } // namespace
 
 ServicesPhoto ServicesPhoto::Defaut()
@@ -189,9 +200,11 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
         return;
     // The picture of the moment the user asked, before any dialog: the dialog only says where it goes.
     const QImage image = ImageSourcePhoto(*source);
-    if (image.isNull())
-        return;
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
+    if (image.isNull()) {
+        DitPasDImage(v.NomCamera, clavier);
+        return;
+    }
     const auto cible = CiblePhoto(defaut, clavier);
     if (!cible)
         return;

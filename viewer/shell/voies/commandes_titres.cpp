@@ -28,6 +28,7 @@
 #include "viewer/shell/annexes/formes_annexes.h"
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/voies/source_photo.h"
+#include "viewer/base/langues_message.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/annexes/maintenance_visu.h"
 #include "libs/store/historique.h"
@@ -160,8 +161,10 @@ void CommandesTitres::PhotoMagneto(int voie)
         image = ImageSourcePhoto(*source);
     } catch (...) {
     }
-    if (image.isNull())
+    if (image.isNull()) {
+        BoiteVisualisateur(TextePasDImage(TableVoies[static_cast<std::size_t>(voie)].NomCamera));
         return;
+    }
     photo->AffichePhoto(image);
     photo->show();
 }

@@ -134,6 +134,7 @@ TImageVoie::TImageVoie(QWidget* parent) : QWidget(parent)
 void TImageVoie::SetPicture(const QImage& image)
 {
     SetPicture(image, image.size());
+    duFlux_ = false;
 }
 
 void TImageVoie::SetPicture(const QImage& montree, QSize propre, OrigineImage origine)
@@ -141,6 +142,7 @@ void TImageVoie::SetPicture(const QImage& montree, QSize propre, OrigineImage or
     picture_ = montree;
     propre_ = propre;
     origine_ = std::move(origine);
+    duFlux_ = true;
     if (AutoSize && !montree.isNull())
         resize(propre);
     update();
@@ -155,6 +157,8 @@ QImage TImageVoie::ImageAffichee() const
 
 QImage TImageVoie::ImagePhoto() const
 {
+    if (!duFlux_)
+        return {};
     const QImage entiere = ImageEntiere(origine_, propre_);
     return entiere.isNull() ? ImageAffichee() : entiere;
 }

@@ -34,6 +34,7 @@ public:
     QSize TaillePropre() const { return propre_; }
     // The photo of the pane: the shown picture at its own size, taken again from its origin (the
     // JPEG decoded whole, the decoder's last picture); the picture as shown when it has none.
+    // Null when the control shows no picture of a stream (a logo, a placeholder, a plan).
     QImage ImagePhoto() const;
 
 protected:
@@ -43,6 +44,7 @@ private:
     QImage picture_;
     QSize propre_;
     OrigineImage origine_;
+    bool duFlux_ = false; // the picture came from a camera's stream
 };
 
 // A pane's title bar: its caption ends, cut with an ellipsis, before the leftmost label or icon

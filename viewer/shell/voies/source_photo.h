@@ -5,6 +5,7 @@
 // stays on its picture control), else its picture control "Image<s>", which must be visible.
 #include <QImage>
 #include <optional>
+#include <string>
 
 class QWidget;
 class TQJDirectX2;
@@ -20,10 +21,13 @@ struct SourcePhoto {
 // The codec of the stream that pane `v` shows now: CodecDirect live, CodecEnregistre in playback.
 int32_t CodecMontre(const FicheVoie& v, bool live);
 
-// The source of pane `v` among the pane controls under `zone`; none when the control is missing
-// or the picture control hidden.
+// The source of pane `v` among the pane controls under `zone`; none when the control is missing,
+// the picture control hidden or the video panel's graph never built.
 std::optional<SourcePhoto> SourcePhotoVoie(QWidget& zone, const FicheVoie& v, bool live);
 
-// The picture the source shows now, at the camera's size. A video panel whose graph was never
-// built gives nothing.
+// The picture the source shows now, at the camera's size. Nothing while it shows no picture of
+// the pane's camera (a logo, a placeholder, the camera before).
 QImage ImageSourcePhoto(const SourcePhoto& source);
+
+// The text that says pane camera `camera` has no picture to take yet (Windows-1252).
+std::string TextePasDImage(const char* camera);
