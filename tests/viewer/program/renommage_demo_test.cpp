@@ -18,13 +18,10 @@
 
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
-#include "libs/store/tables/chargeurs.h"
-#include "libs/store/tables/sauveurs.h"
-#include "libs/store/tables/tables_parametres.h"
-#include "libs/store/tables/tris.h"
 #include "platform/folders.h"
 #include "services/recorder/configuration_demo.h"
 #include "support/ports_de_test.h"
+#include "support/renommage_camera.h"
 #include "tests/support/attente.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/process/enfants.h"
@@ -66,23 +63,6 @@ void QuatreVoies(const fs::path& fichier)
     std::ofstream sortie(fichier, std::ios::binary | std::ios::trunc);
     for (const std::string& ligne : lignes)
         sortie << ligne << '\n';
-}
-
-// The settings program's save of a renamed camera: its label, then the table sorted and written.
-void Renomme(const fs::path& donnees, const std::string& ancien, const std::string& nouveau)
-{
-    VideTables();
-    ASSERT_TRUE(ChargeParametresCameras(donnees));
-    TablesParametres& t = Tables();
-    bool trouve = false;
-    for (int i = 0; i < t.NbCameras; ++i)
-        if (t.ParametresCameras[std::size_t(i)].Libelle() == ancien) {
-            t.ParametresCameras[std::size_t(i)].FixeLibelle(nouveau);
-            trouve = true;
-        }
-    ASSERT_TRUE(trouve) << ancien;
-    TrieCameras();
-    ASSERT_TRUE(SauveParametresCameras(donnees));
 }
 
 // The live ffmpeg sources of the stand-in that draw `texte`.
@@ -135,7 +115,7 @@ TEST_F(RenommageDemo, ARenamedCameraKeepsItsStreamWithItsNewNameAndTheOtherPanes
     ASSERT_TRUE(AttendLongtemps([&] { return !zr8::test::udpPortFree(portConfiguration); })) << "the viewer listens";
     const int avant[] = {flux("CAM1"), flux("CAM3"), flux("CAM4")};
 
-    Renomme(donnees, "CAM2", "ENTREE2");
+    ASSERT_TRUE(zr8::test::RenommeCamera(donnees, "CAM2", "ENTREE2"));
     EnvoieUdp(portConfiguration, "Reload");
     ASSERT_TRUE(AttendLongtemps([&] { return enregistreur.compte("configuration reloaded: 16 cameras") == 1; }))
         << enregistreur.journal();
