@@ -1,5 +1,5 @@
 #pragma once
-// The recorder stand-in serving the demo root (16 cameras CAM1 to CAM16 with ffmpeg's media), made
+// The recorder stand-in serving the demo root (16 cameras, media CAM1 to CAM16 after their ids, made by ffmpeg), made
 // once per program, as a process on a loopback address: for the tests and the screenshot tools.
 #include <cstdint>
 #include <filesystem>
