@@ -6,11 +6,6 @@
 // their cameras.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -26,6 +21,7 @@
 #include "tests/support/process/child_process.h"
 #include "tests/support/process/enfants.h"
 #include "tests/support/recorder/enregistreur_demo.h"
+#include "support/datagramme_local.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -33,20 +29,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using zr8::test::ChildProcess;
+using zr8::test::EnvoieUdp;
 
 // The push sends sixteen files with its pauses (about 12 s), then each viewer starts.
 template <class Condition> bool AttendLongtemps(Condition condition) { return zr8::test::waitUntil(condition, 90000); }
-
-void EnvoieUdp(uint16_t port, const std::string& datagramme)
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adresse.sin_port = htons(port);
-    ::sendto(s, datagramme.data(), datagramme.size(), 0, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::close(s);
-}
 
 // The demo's display file with the 4-pane mosaic (code 2) in place of the 16 panes: its panes
 // remember the cameras 1 to 4 by their ids.
