@@ -268,11 +268,18 @@ std::string LibelleCameraDemo(int index)
 
 std::vector<std::string> VignettesCamerasDemo(const fs::path& racine)
 {
+    std::vector<std::pair<int32_t, std::string>> cameras;
+    if (const auto fichier = LitEnregistrements<ParametresCamera>(racine / "DONNEES" / "cameras_v1.dat")) {
+        for (const ParametresCamera& c : *fichier)
+            cameras.emplace_back(c.Id(), c.Libelle());
+    } else {
+        for (int i = 0; i < NbCamerasDemo; ++i)
+            cameras.emplace_back(i + 1, LibelleCameraDemo(i)); // the ids the demo configuration gives
+    }
     std::vector<std::string> vignettes;
-    if (const auto cameras = LitEnregistrements<ParametresCamera>(racine / "DONNEES" / "cameras_v1.dat"))
-        for (const ParametresCamera& c : *cameras)
-            if (const auto nom = zr8::fileNameFromLabel(c.Libelle(), ".bmp"))
-                vignettes.push_back(std::to_string(c.Id()) + " " + *nom);
+    for (const auto& [id, libelle] : cameras)
+        if (const auto nom = zr8::fileNameFromLabel(libelle, ".bmp"))
+            vignettes.push_back(std::to_string(id) + " " + *nom);
     return vignettes;
 }
 

@@ -65,7 +65,8 @@ std::string AideOptionsDemo();
 std::vector<std::string> PlacesCamerasDemo(const std::filesystem::path& racine);
 
 // The cameras' thumbnails ("id file name", one a line: the label with ".bmp", named as the
-// programs name it) of <racine>/DONNEES; empty when the file cannot be read.
+// programs name it) of <racine>/DONNEES, or of the demo configuration while the root has no
+// cameras file.
 std::vector<std::string> VignettesCamerasDemo(const std::filesystem::path& racine);
 
 // Writes the parameter files into <racine>/DONNEES (created) and the cameras' storage folders

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "support/renommage_camera.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "services/recorder/configuration_demo.h"
@@ -225,7 +227,8 @@ TEST_F(ConfigurationDemoTest, TheRecorderStandInServesTheDemoCamerasOnItsPort)
     EXPECT_EQ(LitConfigurationEnregistreur(racine / "DONNEES", erreur)->portDispatcheur, 46666);
 }
 
-// The demo makes each camera's thumbnail under the name the programs give its label.
+// The demo makes each camera's thumbnail under the name the programs give its label, a renamed
+// camera's too.
 TEST_F(ConfigurationDemoTest, TheThumbnailsAreNamedAfterTheCamerasLabels)
 {
     ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
@@ -234,5 +237,8 @@ TEST_F(ConfigurationDemoTest, TheThumbnailsAreNamedAfterTheCamerasLabels)
     EXPECT_EQ(vignettes[0], "1 CAM1.bmp");
     EXPECT_EQ(vignettes[9], "10 COULOIR.bmp");
     EXPECT_EQ(vignettes[15], "16 TOIT.bmp");
-    EXPECT_TRUE(VignettesCamerasDemo(racine / "absent").empty());
+    EXPECT_EQ(VignettesCamerasDemo(racine / "absent"), vignettes) << "a root without cameras: the demo's";
+    ASSERT_TRUE(zr8::test::RenommeCamera(racine / "DONNEES", "CAM2", "ENTREE2"));
+    const std::vector<std::string> apres = VignettesCamerasDemo(racine.path());
+    EXPECT_NE(std::find(apres.begin(), apres.end(), "2 ENTREE2.bmp"), apres.end());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "tests/support/recorder/media_test.h"
@@ -133,6 +134,44 @@ TEST_F(ServeurTest, EachRequestFormGivesAStreamThatDecodesAtItsSize)
                                                                                                     << ": " << sonde;
         EXPECT_GT(std::atoi(sonde.substr(sonde.rfind(',') + 1).c_str()), 0) << c.requete << ": " << sonde;
     }
+}
+
+// The end of a configuration push gives the server the pushed cameras: a camera renamed there
+// (the same id) is served under its new name from its media, its old name is unknown; another
+// command changes nothing.
+TEST_F(ServeurTest, AfterAPushARenamedCameraKeepsItsMediaUnderItsNewName)
+{
+    OptionsEnregistreur options;
+    options.media = dossier->path() / "media";
+    ConfigurationEnregistreur avant, poussee;
+    avant.cameras = {{"CAM1", CodecFlux::H264, "", 1}, {"CAM2", CodecFlux::Mpeg4, "", 2}};
+    poussee.cameras = {{"CAM2", CodecFlux::Mpeg4, "", 2}, {"PORTE", CodecFlux::H264, "", 1}};
+    std::atomic<int> recharges{0};
+    ParametresServeur p;
+    p.recharge = [&](const std::vector<CameraServie>& actuelles) -> std::optional<std::vector<CameraServie>> {
+        ++recharges;
+        return RechargeCamerasServies(actuelles, poussee, options, journal);
+    };
+    serveur = std::make_unique<ServeurEnregistreur>(p, ChargeCamerasServies(avant, options, journal), journal,
+                                                    zr8::clock());
+    ASSERT_TRUE(serveur->Demarre());
+    for (const char* commande : {"ENREG;CAM1;OUI;", "FIN_TRF;RELOAD;"}) {
+        Client client;
+        ASSERT_TRUE(client.Connecte(serveur->Port(), commande));
+    }
+    ASSERT_TRUE(attendJournal("configuration reloaded: 2 cameras"));
+    EXPECT_TRUE(attendJournal("CAM1 is now PORTE"));
+    EXPECT_EQ(recharges.load(), 1);
+    Client client;
+    ASSERT_TRUE(client.Connecte(serveur->Port(), "XNC;PORTE;"));
+    EXPECT_TRUE(client.Recoit(700));
+    const fs::path recu = dossier->path() / "recu-porte.264";
+    zr8::test::writeFile(recu, client.recu);
+    const std::string sonde = Sonde(recu, "h264");
+    EXPECT_GT(std::atoi(sonde.substr(sonde.rfind(',') + 1).c_str()), 0) << sonde;
+    Client ancien;
+    ASSERT_TRUE(ancien.Connecte(serveur->Port(), "XNC;CAM1;"));
+    EXPECT_TRUE(attendJournal("live stream of CAM1 (unknown camera)"));
 }
 
 TEST_F(ServeurTest, AnUnknownCameraIsSilentAndTheConnectionStaysOpen)

@@ -93,6 +93,15 @@ TEST_F(RenommageDemo, ARenamedCameraKeepsItsStreamWithItsNewNameAndTheOtherPanes
 
     ChildProcess relance(std::string(ZR8_SOURCE_DIR) + "/scripts/relance-visu",
                          {std::string(ZR8_TEST_BIN_DIR) + "/Visualisateur", "DIRECT"});
+    // Whatever ends the test, no viewer outlives it.
+    struct FinVisus {
+        pid_t parent;
+        ~FinVisus()
+        {
+            for (const auto& visu : zr8::test::enfantsNommes(parent, "Visualisateur"))
+                ::kill(visu.pid, SIGKILL);
+        }
+    } finVisus{relance.pid()};
     const auto flux = [&enregistreur](const std::string& camera) {
         return enregistreur.compte("live stream of " + camera + "\n");
     };
