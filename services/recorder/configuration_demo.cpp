@@ -9,6 +9,8 @@
 #include "libs/store/nouveaux_enregistrements.h"
 #include "libs/store/tables/sauveurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/tables/tris.h"
+#include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
 #include "services/recorder/fixtures_minutes.h"
 
@@ -42,7 +44,7 @@ void cameras(TablesParametres& t, int32_t portHttp)
 {
     for (int i = 0; i < NbCamerasDemo; ++i)
         if (InitialiseCamera(i) > 0)
-            ++t.NbCameras;
+            t.ParametresCameras[size_t(t.NbCameras++)].FixeLibelle(LibelleCameraDemo(i));
     // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP. Every camera is an
     // H.264 camera at 127.0.0.1 but CAM2 (MJPEG, at 127.0.0.2) and CAM3 (MPEG-4).
     for (int i = 0; i < t.NbCameras; ++i) {
@@ -62,7 +64,7 @@ void cameras(TablesParametres& t, int32_t portHttp)
         c.FixeCompression(p.compression);
         c.FixeAdresse(p.adresse);
     }
-    // Recordings go to "c:\zr8\enregistrements\CAM<n>", inside the demo's drives folder.
+    // Recordings go to "c:\zr8\enregistrements\<label>", inside the demo's drives folder.
     for (int i = 0; i < t.NbCameras; ++i)
         t.ParametresCameras[size_t(i)].FixeDossierStockage("c:\\zr8\\enregistrements\\" + t.ParametresCameras[size_t(i)].Libelle());
     for (int index : CamerasDemoAvecSon)
@@ -256,6 +258,31 @@ bool creeDossiersStockage(const fs::path& racine, const TablesParametres& t)
 
 } // namespace
 
+std::string LibelleCameraDemo(int index)
+{
+    static const char* const apresNeuf[] = {"COULOIR", "ESCALIER", "HALL", "PARKING", "QUAI", "RESERVE", "TOIT"};
+    if (index < 9)
+        return "CAM" + std::to_string(index + 1);
+    return apresNeuf[std::min<std::size_t>(std::size_t(index - 9), std::size(apresNeuf) - 1)];
+}
+
+std::vector<std::string> VignettesCamerasDemo(const fs::path& racine)
+{
+    std::vector<std::pair<int32_t, std::string>> cameras;
+    if (const auto fichier = LitEnregistrements<ParametresCamera>(racine / "DONNEES" / "cameras_v1.dat")) {
+        for (const ParametresCamera& c : *fichier)
+            cameras.emplace_back(c.Id(), c.Libelle());
+    } else {
+        for (int i = 0; i < NbCamerasDemo; ++i)
+            cameras.emplace_back(i + 1, LibelleCameraDemo(i)); // the ids the demo configuration gives
+    }
+    std::vector<std::string> vignettes;
+    for (const auto& [id, libelle] : cameras)
+        if (const auto nom = zr8::fileNameFromLabel(libelle, ".bmp"))
+            vignettes.push_back(std::to_string(id) + " " + *nom);
+    return vignettes;
+}
+
 std::vector<std::string> PlacesCamerasDemo(const fs::path& racine)
 {
     std::vector<std::string> places;
@@ -286,6 +313,7 @@ bool EcritConfigurationDemo(const fs::path& racine, const OptionsDemo& o)
     autres(t);
     if (o.Utilisateurs)
         camerasOperateur(t, o.CamerasOperateur);
+    TrieCameras(); // the file in the order the settings program keeps it
     // The saver of the known plates adds its table's changes to the plates already in the file:
     // the demo's plates replace the file's instead.
     fs::remove(donnees / NomFichierPlaques, ec);

@@ -1,6 +1,7 @@
 #pragma once
 // The demo configuration that the settings program and the viewer open: 16 cameras CAM1 to
-// CAM16 (H.264 on the demo H.264 model at 127.0.0.1, but CAM2, MJPEG on the demo MJPEG model at
+// CAM9, then COULOIR, ESCALIER, HALL, PARKING, QUAI, RESERVE and TOIT, in the order of their
+// labels as the settings program keeps the cameras file (H.264 on the demo H.264 model at 127.0.0.1, but CAM2, MJPEG on the demo MJPEG model at
 // 127.0.0.2, and CAM3, MPEG-4; CAM1, CAM4 and CAM5 with sound; CAM5 a PTZ camera), one recorder
 // at 127.0.0.1 on the recorder stand-in's port with every camera on a channel and anonymous
 // access, and one record of every other table (the plate read by CAM1, which sends Wiegand
@@ -48,6 +49,10 @@ struct OptionsDemo {
     int32_t PortCameras = 0; // every camera's HTTP port (0: PortHttpCamerasDemo)
 };
 
+// The label of the demo camera of that record index (0 to 15): each sorts after the one before,
+// so that the cameras' order by label, which the settings program keeps, is their order by id.
+std::string LibelleCameraDemo(int index);
+
 // Reads "--name" and "--name=value" options; false with a message in `erreur` on a word that
 // is no option or a bad value. Other words are left in `restants` (the root folder).
 bool LitOptionsDemo(const std::vector<std::string>& arguments, OptionsDemo& options, std::vector<std::string>& restants,
@@ -58,6 +63,11 @@ std::string AideOptionsDemo();
 // The distinct places ("address port") of the loopback cameras of <racine>/DONNEES, where the
 // demo MJPEG cameras serve; empty when the cameras file cannot be read.
 std::vector<std::string> PlacesCamerasDemo(const std::filesystem::path& racine);
+
+// The cameras' thumbnails ("id file name", one a line: the label with ".bmp", named as the
+// programs name it) of <racine>/DONNEES, or of the demo configuration while the root has no
+// cameras file.
+std::vector<std::string> VignettesCamerasDemo(const std::filesystem::path& racine);
 
 // Writes the parameter files into <racine>/DONNEES (created) and the cameras' storage folders
 // under <racine>/drives; false when one could not be written.

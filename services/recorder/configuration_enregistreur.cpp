@@ -26,7 +26,7 @@ std::optional<ConfigurationEnregistreur> LitConfigurationEnregistreur(const std:
     ConfigurationEnregistreur configuration;
     for (const ParametresCamera& c : *cameras)
         if (c.Id() > 0 && c.Active() && !c.Libelle().empty())
-            configuration.cameras.push_back({c.Libelle(), codecDirect(c), c.DossierStockage()});
+            configuration.cameras.push_back({c.Libelle(), codecDirect(c), c.DossierStockage(), c.Id()});
     const auto enregistreurs = LitEnregistrements<ParametresEnregistreur>(donnees / "enregistreurs_v1.dat");
     if (enregistreurs && !enregistreurs->empty() && (*enregistreurs)[0].PortRedistributionVideo() > 0 &&
         (*enregistreurs)[0].PortRedistributionVideo() <= 65535)

@@ -15,6 +15,7 @@ struct CameraEnregistreur {
     std::string libelle;
     CodecFlux codec = CodecFlux::H264; // an MJPEG double stream is served as JPEG pictures
     std::string stockage;              // DossierStockage: the root of its recordings
+    int32_t id = 0;                    // the record's id, which a rename keeps
 };
 
 inline constexpr int32_t PortDispatcheurDefaut = 6666;

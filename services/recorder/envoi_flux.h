@@ -19,6 +19,7 @@ class SourceDirecte;
 
 struct CameraServie {
     std::string libelle;
+    int32_t id = 0;                   // the record's id: the camera through a rename
     std::optional<MediaCamera> media; // none: the camera is silent
     // Pictures made as they are served, in place of the media's loop; none: the media's loop.
     std::shared_ptr<SourceDirecte> direct;

@@ -54,6 +54,17 @@ int main(int argc, char** argv)
     parametres.coupureSon = options->coupureSon;
     parametres.hostile = options->hostile;
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
+    // As a recorder, the stand-in follows the configuration a viewer pushes to it.
+    parametres.recharge = [&options, &journal, recus = parametres.reception](const std::vector<CameraServie>& actuelles)
+        -> std::optional<std::vector<CameraServie>> {
+        std::string pourquoi;
+        const auto poussee = LitConfigurationEnregistreur(recus, pourquoi);
+        if (!poussee) {
+            journal.Ecrit(pourquoi + ": the cameras stay as they were");
+            return std::nullopt;
+        }
+        return RechargeCamerasServies(actuelles, *poussee, *options, journal);
+    };
     ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
     if (!serveur.Demarre()) {
         std::fprintf(stderr, "zr8_recorder: cannot listen on %s:%d\n", parametres.adresse.c_str(), parametres.port);

@@ -42,13 +42,25 @@ bool estCle(const AVCodecParserContext& p, CodecFlux codec, std::string_view ima
 
 } // namespace
 
-std::optional<std::string> NomMedia(const std::string& libelle, CodecFlux codec)
+namespace {
+
+std::optional<std::string> nomFichierCamera(int32_t id, const std::string& libelle, const char* extension)
 {
-    const char* extension = codec == CodecFlux::Mpeg4 ? ".m4v" : codec == CodecFlux::Mjpeg ? ".mjpeg" : ".264";
-    return zr8::fileNameFromLabel(libelle, extension);
+    return zr8::fileNameFromLabel(id > 0 ? "CAM" + std::to_string(id) : libelle, extension);
 }
 
-std::optional<std::string> NomSon(const std::string& libelle) { return zr8::fileNameFromLabel(libelle, ".ulaw"); }
+} // namespace
+
+std::optional<std::string> NomMedia(int32_t id, const std::string& libelle, CodecFlux codec)
+{
+    const char* extension = codec == CodecFlux::Mpeg4 ? ".m4v" : codec == CodecFlux::Mjpeg ? ".mjpeg" : ".264";
+    return nomFichierCamera(id, libelle, extension);
+}
+
+std::optional<std::string> NomSon(int32_t id, const std::string& libelle)
+{
+    return nomFichierCamera(id, libelle, ".ulaw");
+}
 
 struct DecoupeurImages::Parseur {
     AVCodecParserContext* parseur = nullptr;

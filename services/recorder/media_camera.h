@@ -24,10 +24,11 @@ struct MediaCamera {
     std::vector<ImageFlux> images; // at least one, and the first key picture is known
 };
 
-// The media file name of a camera label for its codec (".m4v", ".mjpeg", ".264"); nullopt for a
-// label that cannot name a file.
-std::optional<std::string> NomMedia(const std::string& libelle, CodecFlux codec);
-std::optional<std::string> NomSon(const std::string& libelle); // ".ulaw": raw G.711 µ-law, 8 kHz
+// The media file name of a camera for its codec (".m4v", ".mjpeg", ".264"): "CAM<id>" for a
+// camera with an id, which stands for the camera itself whatever its label, else its label;
+// nullopt for a label that cannot name a file.
+std::optional<std::string> NomMedia(int32_t id, const std::string& libelle, CodecFlux codec);
+std::optional<std::string> NomSon(int32_t id, const std::string& libelle); // ".ulaw": raw G.711 µ-law, 8 kHz
 
 // Cuts the stream into pictures; nullopt (reason in `erreur`) when it holds no key picture.
 std::optional<MediaCamera> DecoupeMedia(std::string octets, CodecFlux codec, std::string& erreur);

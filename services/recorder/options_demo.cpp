@@ -10,7 +10,7 @@ const std::vector<OptionLigne<OptionsDemo>>& options()
     static const std::vector<OptionLigne<OptionsDemo>> liste = {
         {"users", false, "adds an administrator (password \"demo\") and a user without the settings right",
          [](OptionsDemo& o, const std::string&) { return o.Utilisateurs = true; }},
-        {"operator-cameras", true, "=N  the user without the settings right sees CAM1 to CAMN (0 to 16)",
+        {"operator-cameras", true, "=N  the user without the settings right sees the cameras 1 to N (0 to 16)",
          [](OptionsDemo& o, const std::string& v) {
              const std::optional<int32_t> n = zr8::parseInt32(v);
              if (!n || *n < 0 || *n > 16)

@@ -2,7 +2,7 @@
 // The configuration push a client viewer sends: "TRF_BDD;<name>;" then the file's bytes up to
 // the end of the connection. The stand-in keeps each file in a folder of its own (never over
 // its own configuration), under its name when that is a plain file name; "FIN_TRF;RELOAD;"
-// comes as a command and is only logged.
+// comes as a command, after which the server takes the pushed cameras.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "services/recorder/journal_enregistreur.h"
 
 inline constexpr std::string_view MotPoussee = "TRF_BDD;";
+inline constexpr std::string_view FinPoussee = "FIN_TRF;RELOAD;";
 inline constexpr std::size_t LongueurMaxNomPousse = 50;
 inline constexpr uint64_t TailleMaxPoussee = uint64_t(256) << 20;
 

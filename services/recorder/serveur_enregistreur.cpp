@@ -36,7 +36,9 @@ const char* nomGenre(GenreRequete g)
 
 ServeurEnregistreur::ServeurEnregistreur(ParametresServeur parametres, std::vector<CameraServie> cameras,
                                          JournalEnregistreur& journal, zr8::Clock& horloge)
-    : parametres_(std::move(parametres)), cameras_(std::move(cameras)), journal_(journal), horloge_(horloge)
+    : parametres_(std::move(parametres)),
+      cameras_(std::make_shared<const std::vector<CameraServie>>(std::move(cameras))), journal_(journal),
+      horloge_(horloge)
 {
 }
 
@@ -108,12 +110,35 @@ void ServeurEnregistreur::Nettoie(bool tout)
     }
 }
 
-const CameraServie* ServeurEnregistreur::Camera(const std::string& nom) const
+namespace {
+
+const CameraServie* cameraNommee(const std::vector<CameraServie>& cameras, const std::string& nom)
 {
-    for (const CameraServie& c : cameras_)
+    for (const CameraServie& c : cameras)
         if (c.libelle == nom)
             return &c;
     return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<const std::vector<CameraServie>> ServeurEnregistreur::Cameras() const
+{
+    std::lock_guard<std::mutex> garde(verrouCameras_);
+    return cameras_;
+}
+
+// One push's end at a time: a second one waits for the first.
+void ServeurEnregistreur::Recharge()
+{
+    std::lock_guard<std::mutex> garde(rechargement_);
+    std::optional<std::vector<CameraServie>> nouvelles = parametres_.recharge(*Cameras());
+    if (!nouvelles)
+        return;
+    journal_.Ecrit("configuration reloaded: " + std::to_string(nouvelles->size()) + " cameras");
+    auto partagees = std::make_shared<const std::vector<CameraServie>>(std::move(*nouvelles));
+    std::lock_guard<std::mutex> gardeCameras(verrouCameras_);
+    cameras_ = std::move(partagees);
 }
 
 void ServeurEnregistreur::Sert(int fd)
@@ -125,11 +150,12 @@ void ServeurEnregistreur::Sert(int fd)
         return ServeHostile(fd, parametres_.hostile, arret_, journal_);
     }
     const std::filesystem::path disques = parametres_.disques.empty() ? zr8::recorderDrivesRoot() : parametres_.disques;
+    const std::shared_ptr<const std::vector<CameraServie>> cameras = Cameras();
     if (r.genre == GenreRequete::Ponctuelle)
         return ServeRequetePonctuelle(fd, texte,
-                                      {cameras_, disques, parametres_.donnees, journal_, arret_, &horloge_, parametres_.gardeMs});
+                                      {*cameras, disques, parametres_.donnees, journal_, arret_, &horloge_, parametres_.gardeMs});
     if (r.genre == GenreRequete::Controle)
-        return ServeControle(fd, std::move(texte), {cameras_, disques, parametres_.donnees, journal_, arret_, &horloge_,
+        return ServeControle(fd, std::move(texte), {*cameras, disques, parametres_.donnees, journal_, arret_, &horloge_,
                                                     parametres_.gardeMs, parametres_.retardControleMs});
     if (r.genre == GenreRequete::Poussee) {
         const std::size_t entete = MotPoussee.size() + r.fichier.size() + 1;
@@ -138,6 +164,8 @@ void ServeurEnregistreur::Sert(int fd)
     }
     if (r.genre == GenreRequete::Commande) {
         journal_.Ecrit("command " + texte);
+        if (texte.starts_with(FinPoussee) && parametres_.recharge)
+            Recharge();
         return;
     }
     if (r.genre == GenreRequete::Rejetee || r.genre == GenreRequete::Incomplete) {
@@ -147,7 +175,7 @@ void ServeurEnregistreur::Sert(int fd)
     journal_.Ecrit("request " + texte);
     const bool son = r.genre == GenreRequete::Son;
     const Cadence cadence(horloge_, debutMs_, son ? 8000 : parametres_.imagesParSeconde);
-    const CameraServie* camera = Camera(r.camera);
+    const CameraServie* camera = cameraNommee(*cameras, r.camera);
     std::optional<ImagesBouclees> boucle;
     const ImagesServies* images = nullptr;
     if (camera && camera->direct && camera->direct->Demarre())

@@ -2,13 +2,17 @@
 // The recorder stand-in's TCP server: one thread per connection. A connection's first text
 // chooses what it gets: a camera's live stream, its live sound, or (a command) nothing but a
 // line in the log; a one-shot request gets its file (transferts_enregistreur.h). Every camera's
-// stream runs on the stand-in's clock from one start.
+// stream runs on the stand-in's clock from one start. The end of a configuration push
+// ("FIN_TRF;RELOAD;") gives the stand-in the cameras of the pushed configuration: each
+// connection keeps the cameras it started with.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +39,9 @@ struct ParametresServeur {
     int64_t coupureSon = 0; // a sound connection is closed after that many bytes; 0 never
     Hostilite hostile = Hostilite::Aucune; // the answers it spoils are garbage
     int64_t retardControleMs = 0; // each playback query is answered that long late (a loaded recorder)
+    // The cameras after a push, from those served until then; nullopt keeps them. None: the
+    // push's end is only logged.
+    std::function<std::optional<std::vector<CameraServie>>(const std::vector<CameraServie>&)> recharge;
 };
 
 class ServeurEnregistreur {
@@ -60,10 +67,13 @@ private:
     void Accepte();
     void Sert(int fd);
     void Nettoie(bool tout);
-    const CameraServie* Camera(const std::string& nom) const;
+    std::shared_ptr<const std::vector<CameraServie>> Cameras() const;
+    void Recharge();
 
     ParametresServeur parametres_;
-    std::vector<CameraServie> cameras_;
+    std::mutex rechargement_;
+    mutable std::mutex verrouCameras_;
+    std::shared_ptr<const std::vector<CameraServie>> cameras_; // under verrouCameras_
     JournalEnregistreur& journal_;
     zr8::Clock& horloge_;
     int64_t debutMs_ = 0;

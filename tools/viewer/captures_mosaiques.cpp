@@ -1,5 +1,5 @@
 // Writes a screenshot (PNG) of the viewer on the demo as a newcomer sees it when it opens, without
-// a click (the demo's remembered screen puts CAM1 to CAM16 on the 16-pane mosaic): the viewer's
+// a click (the demo's remembered screen puts the 16 demo cameras on the 16-pane mosaic): the viewer's
 // own entry runs, the window is given the screen's size once its start has ended, and the picture
 // goes to the path in ZR8_CAPTURE once every pane of its mosaic that holds a camera has drawn a
 // few pictures (at most ZR8_CAPTURE_SECONDS, 60 by default, after the start; without them no

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "support/renommage_camera.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "services/recorder/configuration_demo.h"
@@ -53,7 +55,7 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
                 return t.ParametresCameras[size_t(i)];
         throw std::runtime_error(libelle);
     };
-    EXPECT_NO_THROW(camera("CAM16"));
+    EXPECT_NO_THROW(camera("TOIT"));
     EXPECT_EQ(camera("CAM1").Adresse(), "127.0.0.1");
     EXPECT_EQ(camera("CAM2").Adresse(), "127.0.0.2");
     EXPECT_EQ(camera("CAM1").IndexModele(), 1);
@@ -61,7 +63,7 @@ TEST_F(ConfigurationDemoTest, LoadsWithoutCorrectionAndHoldsWhatThePagesShow)
     EXPECT_EQ(camera("CAM2").IndexModele(), 0);
     EXPECT_EQ(camera("CAM2").Compression(), 1);
     EXPECT_EQ(camera("CAM3").Compression(), 0);
-    EXPECT_EQ(camera("CAM16").Compression(), 2);
+    EXPECT_EQ(camera("TOIT").Compression(), 2);
     EXPECT_EQ(camera("CAM1").Audio(), 1);
     EXPECT_EQ(camera("CAM2").Audio(), 1);
     EXPECT_EQ(camera("CAM3").Audio(), 0);
@@ -223,4 +225,20 @@ TEST_F(ConfigurationDemoTest, TheRecorderStandInServesTheDemoCamerasOnItsPort)
     o.PortDispatcheur = 46666;
     ASSERT_TRUE(EcritConfigurationDemo(racine.path(), o));
     EXPECT_EQ(LitConfigurationEnregistreur(racine / "DONNEES", erreur)->portDispatcheur, 46666);
+}
+
+// The demo makes each camera's thumbnail under the name the programs give its label, a renamed
+// camera's too.
+TEST_F(ConfigurationDemoTest, TheThumbnailsAreNamedAfterTheCamerasLabels)
+{
+    ASSERT_TRUE(EcritConfigurationDemo(racine.path(), {}));
+    const std::vector<std::string> vignettes = VignettesCamerasDemo(racine.path());
+    ASSERT_EQ(vignettes.size(), 16u);
+    EXPECT_EQ(vignettes[0], "1 CAM1.bmp");
+    EXPECT_EQ(vignettes[9], "10 COULOIR.bmp");
+    EXPECT_EQ(vignettes[15], "16 TOIT.bmp");
+    EXPECT_EQ(VignettesCamerasDemo(racine / "absent"), vignettes) << "a root without cameras: the demo's";
+    ASSERT_TRUE(zr8::test::RenommeCamera(racine / "DONNEES", "CAM2", "ENTREE2"));
+    const std::vector<std::string> apres = VignettesCamerasDemo(racine.path());
+    EXPECT_NE(std::find(apres.begin(), apres.end(), "2 ENTREE2.bmp"), apres.end());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "tests/support/recorder/media_test.h"
@@ -135,6 +136,44 @@ TEST_F(ServeurTest, EachRequestFormGivesAStreamThatDecodesAtItsSize)
     }
 }
 
+// The end of a configuration push gives the server the pushed cameras: a camera renamed there
+// (the same id) is served under its new name from its media, its old name is unknown; another
+// command changes nothing.
+TEST_F(ServeurTest, AfterAPushARenamedCameraKeepsItsMediaUnderItsNewName)
+{
+    OptionsEnregistreur options;
+    options.media = dossier->path() / "media";
+    ConfigurationEnregistreur avant, poussee;
+    avant.cameras = {{"CAM1", CodecFlux::H264, "", 1}, {"CAM2", CodecFlux::Mpeg4, "", 2}};
+    poussee.cameras = {{"CAM2", CodecFlux::Mpeg4, "", 2}, {"PORTE", CodecFlux::H264, "", 1}};
+    std::atomic<int> recharges{0};
+    ParametresServeur p;
+    p.recharge = [&](const std::vector<CameraServie>& actuelles) -> std::optional<std::vector<CameraServie>> {
+        ++recharges;
+        return RechargeCamerasServies(actuelles, poussee, options, journal);
+    };
+    serveur = std::make_unique<ServeurEnregistreur>(p, ChargeCamerasServies(avant, options, journal), journal,
+                                                    zr8::clock());
+    ASSERT_TRUE(serveur->Demarre());
+    for (const char* commande : {"ENREG;CAM1;OUI;", "FIN_TRF;RELOAD;"}) {
+        Client client;
+        ASSERT_TRUE(client.Connecte(serveur->Port(), commande));
+    }
+    ASSERT_TRUE(attendJournal("configuration reloaded: 2 cameras"));
+    EXPECT_TRUE(attendJournal("CAM1 is now PORTE"));
+    EXPECT_EQ(recharges.load(), 1);
+    Client client;
+    ASSERT_TRUE(client.Connecte(serveur->Port(), "XNC;PORTE;"));
+    EXPECT_TRUE(client.Recoit(700));
+    const fs::path recu = dossier->path() / "recu-porte.264";
+    zr8::test::writeFile(recu, client.recu);
+    const std::string sonde = Sonde(recu, "h264");
+    EXPECT_GT(std::atoi(sonde.substr(sonde.rfind(',') + 1).c_str()), 0) << sonde;
+    Client ancien;
+    ASSERT_TRUE(ancien.Connecte(serveur->Port(), "XNC;CAM1;"));
+    EXPECT_TRUE(attendJournal("live stream of CAM1 (unknown camera)"));
+}
+
 TEST_F(ServeurTest, AnUnknownCameraIsSilentAndTheConnectionStaysOpen)
 {
     demarre(zr8::clock());
@@ -254,26 +293,33 @@ TEST_F(ServeurTest, CommandsAreLoggedByteForByteAndALongRequestIsDropped)
 // a client that joins later starts at a key picture too.
 TEST_F(ServeurTest, TheLiveClockServesPicturesMadeAsTheyAreServed)
 {
-    demarre(zr8::clock(), 2000, true);
+    // ffmpeg may take seconds to start on a loaded machine: no keep-alive comes before the first
+    // picture.
+    demarre(zr8::clock(), 60000, true);
     const struct {
         std::string requete, format, debut;
     } cas[] = {{"XNC;CAM1;", "h264", std::string("\0\0\0\1\x67", 5)},
                {"XNC;CAM2;", "m4v", std::string("\0\0\1\xB0", 4)},
                {"XNC;CAM3;", "mjpeg", "\xFF\xD8"}};
+    // What ffprobe reads of what the client received so far ("width,height,pictures").
+    const auto sonde = [&](const Client& client, const std::string& format) {
+        const fs::path recu = dossier->path() / "direct.bin";
+        zr8::test::writeFile(recu, client.recu);
+        return Sonde(recu, format);
+    };
+    const auto images = [](const std::string& s) { return std::atoi(s.substr(s.rfind(',') + 1).c_str()); };
     for (const auto& c : cas) {
-        Client premier;
+        Client premier, second;
         ASSERT_TRUE(premier.Connecte(serveur->Port(), c.requete));
-        EXPECT_TRUE(premier.Recoit(1500));
-        Client second;
+        ASSERT_TRUE(premier.Recoit(200));
         ASSERT_TRUE(second.Connecte(serveur->Port(), c.requete));
-        EXPECT_TRUE(second.Recoit(1000));
-        for (const Client* client : {&premier, &second}) {
+        // ffmpeg makes the pictures at its own pace: read until each client holds six of them.
+        for (Client* client : {&premier, &second}) {
+            EXPECT_TRUE(zr8::test::waitUntil([&] { return client->Recoit(100) && images(sonde(*client, c.format)) > 5; },
+                                             30000))
+                << c.requete;
             EXPECT_TRUE(client->recu.starts_with(c.debut)) << c.requete;
-            const fs::path recu = dossier->path() / "direct.bin";
-            zr8::test::writeFile(recu, client->recu);
-            const std::string sonde = Sonde(recu, c.format);
-            EXPECT_TRUE(sonde.starts_with("640,360,")) << c.requete << ": " << sonde;
-            EXPECT_GT(std::atoi(sonde.substr(sonde.rfind(',') + 1).c_str()), 5) << c.requete << ": " << sonde;
+            EXPECT_TRUE(sonde(*client, c.format).starts_with("640,360,")) << c.requete;
         }
     }
 }

@@ -56,6 +56,8 @@ Enregistreur::~Enregistreur()
     processus_->waitExit(5000);
 }
 
+pid_t Enregistreur::pid() const { return processus_->pid(); }
+
 std::string Enregistreur::journal() const { return zr8::readFileBytes(journal_).value_or(""); }
 
 int Enregistreur::compte(std::string_view texte) const

@@ -1,9 +1,10 @@
 #pragma once
-// The recorder stand-in serving the demo root (16 cameras CAM1 to CAM16 with ffmpeg's media), made
+// The recorder stand-in serving the demo root (16 cameras, media CAM1 to CAM16 after their ids, made by ffmpeg), made
 // once per program, as a process on a loopback address: for the tests and the screenshot tools.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     ~Enregistreur();
     bool pret() const { return port_ != 0; }
     uint16_t port() const { return port_; }
+    pid_t pid() const; // its live children (ffmpeg's live pictures) are found from it
     std::string journal() const;
     // Lines of the log that contain `texte`.
     int compte(std::string_view texte) const;

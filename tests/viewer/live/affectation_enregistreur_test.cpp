@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "services/recorder/configuration_demo.h"
 #include "enregistreur_test.h"
 #include "transport_fixture.h"
 #include "viewer/shell/arbre/affecte_camera.h"
@@ -27,7 +28,7 @@ protected:
 };
 
 // Names of different lengths, so that a name torn by a concurrent write shows ("CAM7" over
-// "CAM12" read half-way gives "CAM72").
+// "ESCALIER" read half-way gives "CAM7LIER").
 TEST_F(AffectationEnregistreur, StreamRequestsNameOnlyWholeCamerasWhileCamerasChange)
 {
     Enregistreur enregistreur("127.0.0.1", 0, dossier / "enregistreur.log");
@@ -39,7 +40,7 @@ TEST_F(AffectationEnregistreur, StreamRequestsNameOnlyWholeCamerasWhileCamerasCh
     std::set<std::string> noms;
     for (int n = 0; n < 16; ++n) {
         FicheCamera camera;
-        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
+        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "%s", LibelleCameraDemo(n).c_str());
         std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");
         camera.PortEnregistreur = enregistreur.port();
         camera.CodecDirect = 2;

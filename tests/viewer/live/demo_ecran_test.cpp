@@ -1,4 +1,4 @@
-// The demo's shared display file names, in its 16 pane lines, the demo cameras CAM1..CAM16 as
+// The demo's shared display file names, in its 16 pane lines, the 16 demo cameras as
 // the camera database keys them, with "auto-sél. depuis" ticked from 1 and the 16-pane mosaic.
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST(DemoEcran, TheSharedDisplayFileShowsTheSixteenDemoCameras)
         const FicheCamera& camera = TableCameras[static_cast<std::size_t>(voie)];
         EXPECT_EQ(ligne.substr(0, deuxPoints), camera.NomSite) << voie;
         EXPECT_EQ(std::stoi(ligne.substr(deuxPoints + 1)), camera.CleCamera) << voie;
-        EXPECT_EQ(std::string(camera.NomCamera), "CAM" + std::to_string(voie + 1));
+        EXPECT_EQ(std::string(camera.NomCamera), LibelleCameraDemo(voie));
     }
     Visu() = {};
     Droits() = DroitsVisu{};

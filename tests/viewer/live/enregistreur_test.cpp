@@ -1,3 +1,4 @@
+#include "services/recorder/configuration_demo.h"
 #include "enregistreur_test.h"
 
 #include <cstdio>
@@ -12,7 +13,7 @@ void CopieCamerasDemo(uint16_t port)
 {
     for (int n = 0; n < 16; ++n) {
         FicheCamera camera;
-        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "CAM%d", n + 1);
+        std::snprintf(camera.NomCamera, sizeof camera.NomCamera, "%s", LibelleCameraDemo(n).c_str());
         std::snprintf(camera.AdresseEnregistreur, sizeof camera.AdresseEnregistreur, "127.0.0.1");
         camera.PortEnregistreur = port;
         camera.CodecDirect = n == 1 ? 1 : n == 2 ? 0 : 2;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "services/recorder/configuration_demo.h"
 #include "consommateur_flux.h"
 #include "enregistreur_test.h"
 #include "support/attente.h"
@@ -41,14 +42,14 @@ private:
     std::thread::id principal_ = std::this_thread::get_id();
 };
 
-// The demo cameras CAM1..CAM16 in the camera table, keys 1..16, as the database fills it.
+// The demo cameras in the camera table, keys 1..16, as the database fills it.
 void TableDemo(uint16_t port)
 {
     NombreCameras = 16;
     for (int k = 1; k <= 16; ++k) {
         FicheCamera& c = TableCameras[static_cast<std::size_t>(k - 1)];
         c = FicheCamera{};
-        std::snprintf(c.NomCamera, sizeof c.NomCamera, "CAM%d", k);
+        std::snprintf(c.NomCamera, sizeof c.NomCamera, "%s", LibelleCameraDemo(k - 1).c_str());
         std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "127.0.0.1");
         c.PortEnregistreur = port;
         c.NumeroCamera = k;
@@ -60,7 +61,7 @@ void TableDemo(uint16_t port)
 
 std::string Flux(int camera)
 {
-    return "live stream of CAM" + std::to_string(camera) + "\n";
+    return "live stream of " + LibelleCameraDemo(camera - 1) + "\n";
 }
 
 class MosaiqueFlux : public TransportTest {};
@@ -83,9 +84,9 @@ TEST_F(MosaiqueFlux, PanesGoIdleBeforeTheirNamesChangeAndLeavingPanesAskForNothi
         for (int i = 0; i < 16; ++i)
             Live().MemoireMosaique[static_cast<std::size_t>(i)] = i + 1;
         ChoisitMosaique(0, 1, 0);
-        ASSERT_TRUE(enregistreur.attend("live stream of CAM", 16));
+        ASSERT_TRUE(enregistreur.attend("live stream of ", 16));
 
-        // The four-pane mosaic of CAM13..CAM16; at the main thread's first wait every pane is idle
+        // The four-pane mosaic of the cameras 13 to 16; at the main thread's first wait every pane is idle
         // and still has its old camera.
         for (int i = 0; i < 4; ++i)
             Live().MemoireMosaique[static_cast<std::size_t>(i)] = 13 + i;
@@ -97,7 +98,7 @@ TEST_F(MosaiqueFlux, PanesGoIdleBeforeTheirNamesChangeAndLeavingPanesAskForNothi
             inactivesAvantNoms = true;
             for (int n = 0; n < 16; ++n)
                 Lit(n, [&](const FicheVoie& v) {
-                    if (v.VoieActive || v.NomCamera != "CAM" + std::to_string(n + 1))
+                    if (v.VoieActive || v.NomCamera != LibelleCameraDemo(n))
                         inactivesAvantNoms = false;
                     return 0;
                 });
@@ -113,7 +114,7 @@ TEST_F(MosaiqueFlux, PanesGoIdleBeforeTheirNamesChangeAndLeavingPanesAskForNothi
         })) << enregistreur.journal();
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         for (int camera = 1; camera <= 16; ++camera)
-            EXPECT_EQ(enregistreur.compte(Flux(camera)), camera <= 12 ? 1 : 2) << "CAM" << camera;
+            EXPECT_EQ(enregistreur.compte(Flux(camera)), camera <= 12 ? 1 : 2) << LibelleCameraDemo(camera - 1);
         EXPECT_EQ(enregistreur.compte("unknown camera"), 0);
     }
     for (auto& t : threads)

@@ -1,4 +1,4 @@
-// The live wall: the stand-in serving the demo root, panes 0..15 given CAM1..CAM16 by the camera
+// The live wall: the stand-in serving the demo root, panes 0..15 given the 16 demo cameras by the camera
 // copy (pane 1 MJPEG, pane 2 MPEG-4, the others H.264), the DirectX option off, and for each pane
 // its transport, decode and overlay threads on the real clock, drawing on the real pane groups
 // through the Qt event loop. Every pane shows moving pictures and its rate caption.
@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+#include "services/recorder/configuration_demo.h"
 #include "enregistreur_test.h"
 #include "environnement_voies.h"
 #include "platform/qt/fil_principal_qt.h"
@@ -144,7 +145,7 @@ TEST(MurVoies, SixteenPanesShowMovingPicturesWithTheirRateCaptions)
         for (int n = 0; n < Voies; ++n) {
             const auto* titre = fenetre.findChild<QLabel*>(QString("Titre%1").arg(n + 1));
             EXPECT_GE(images[static_cast<std::size_t>(n)].size(), ImagesDistinctes) << "pane " << n << " moves";
-            EXPECT_TRUE(titre->text().startsWith(QString("CAM%1 (").arg(n + 1))) << titre->text().toStdString();
+            EXPECT_TRUE(titre->text().startsWith(QString::fromStdString(LibelleCameraDemo(n) + " ("))) << titre->text().toStdString();
             EXPECT_TRUE(titre->text().contains("KB/s"));
         }
         if (const QByteArray capture = qgetenv("ZR8_CAPTURE"); !capture.isEmpty()) {

@@ -1,5 +1,5 @@
 // The 17 live transport threads on the real clock against the stand-in serving the demo root:
-// panes 0..15 given CAM1..CAM16 by the camera copy and a consumer emptying the buffers, as the
+// panes 0..15 given the 16 demo cameras by the camera copy and a consumer emptying the buffers, as the
 // decode threads do. Every pane receives (its rate is printed), the panes connect again after
 // the stand-in is killed and restarted, and the queued commands reach it.
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
         threads.push_back(std::make_unique<TH_TransportClient>(false, n));
     {
         Consommateur consommateur(threads);
-        ASSERT_TRUE(enregistreur->attend("live stream of CAM", 16));
+        ASSERT_TRUE(enregistreur->attend("live stream of ", 16));
         ASSERT_TRUE(waitUntil([&] {
             for (int n = 0; n < 16; ++n)
                 if (threads[static_cast<std::size_t>(n)]->OctetsRecus.load() == 0)
@@ -55,7 +55,7 @@ TEST(TransportDemo, SeventeenThreadsReceiveReconnectAndSendTheQueuedCommands)
         enregistreur->tue();
         enregistreur = std::make_unique<Enregistreur>("127.0.0.1", port, dossier / "apres.log");
         ASSERT_TRUE(enregistreur->pret());
-        ASSERT_TRUE(enregistreur->attend("live stream of CAM", 16)) << "every pane connected again";
+        ASSERT_TRUE(enregistreur->attend("live stream of ", 16)) << "every pane connected again";
         std::array<int64_t, 16> avant{};
         for (int n = 0; n < 16; ++n)
             avant[static_cast<std::size_t>(n)] = consommateur.Recus(n);

@@ -76,7 +76,7 @@ TEST(TransportHostile, EveryGarbageKindIsSurvivedAndThePanesReceiveAgainFromTheN
             {
                 Enregistreur hostile("127.0.0.1", port, dossier / (genre + ".log"), {"--hostile=" + genre});
                 ASSERT_TRUE(hostile.pret());
-                EXPECT_TRUE(hostile.attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile.journal();
+                EXPECT_TRUE(hostile.attend("hostile " + genre + " answer to XNC;", 16)) << hostile.journal();
                 if (finie) {
                     EXPECT_TRUE(hostile.attend("hostile " + genre + " answer sent whole", 16)) << hostile.journal();
                 }

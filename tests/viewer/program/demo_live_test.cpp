@@ -1,6 +1,6 @@
 // The viewer's entry run in this process (offscreen, DIRECT) on a fresh copy of the demo folder,
 // as ./run-demo.sh prepares it, beside the recorder stand-in serving the demo cameras: without a
-// click the 16-pane mosaic shows CAM1 to CAM16 and every pane decodes pictures. The machine's
+// click the 16-pane mosaic shows the 16 demo cameras and every pane decodes pictures. The machine's
 // other programs are left out of the viewer's system load, which would otherwise shed the panes.
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST(DemoLive, TheDemoOpensOnSixteenLivePanesWithoutAClick)
     EXPECT_EQ(mosaique, 0) << "the 16-pane mosaic";
     for (int v = 0; v < Voies; ++v) {
         SCOPED_TRACE("pane " + std::to_string(v));
-        EXPECT_EQ(vues[size_t(v)].camera, "CAM" + std::to_string(v + 1));
+        EXPECT_EQ(vues[size_t(v)].camera, LibelleCameraDemo(v));
         EXPECT_TRUE(vues[size_t(v)].active) << "live";
         EXPECT_TRUE(vues[size_t(v)].images) << "pictures decoded";
     }

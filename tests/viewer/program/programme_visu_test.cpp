@@ -21,6 +21,7 @@
 #include "tests/support/process/enfants.h"
 #include "tests/support/recorder/enregistreur_demo.h"
 #include "viewer/shell/enregistrements_visu.h"
+#include "support/datagramme_local.h"
 #include "support/loopback_port.h"
 #include "support/temp_folder.h"
 #include "libs/messages/messages_enregistres.h"
@@ -297,16 +298,7 @@ TEST_F(ProgrammeVisu, AStopWhileABoxOfTheStartIsOpenStartsNothingAndEnds)
 
 namespace {
 
-void EnvoieUdp(uint16_t port, const std::string& datagramme)
-{
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adresse.sin_port = htons(port);
-    ::sendto(s, datagramme.data(), datagramme.size(), 0, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::close(s);
-}
+using zr8::test::EnvoieUdp;
 
 // The stop datagram reaches the viewer through the dispatcher it started: once the viewer has
 // run 10 seconds (the earlier requests are ignored, as the window's own tests show), it ends.

@@ -127,7 +127,7 @@ TEST_P(VisuHostileDirect, PanesShowTheirFaultThenPicturesAgainFromTheNormalRecor
 {
     const auto visu = Lance({"DIRECT"});
     ASSERT_TRUE(visu) << hostile->journal();
-    EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to XNC;CAM", 16)) << hostile->journal();
+    EXPECT_TRUE(hostile->attend("hostile " + genre + " answer to XNC;", 16)) << hostile->journal();
     if (genre == "cut") {
         EXPECT_TRUE(hostile->attend("hostile " + genre + " answer sent whole", 16)) << hostile->journal();
     }

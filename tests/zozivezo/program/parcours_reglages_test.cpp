@@ -96,7 +96,7 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
     r.Lance([&] {
         ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("Caméras"), 3));
         ASSERT_TRUE(p.CliqueMenu("Ajouter"));
-        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM17"; }, "the new camera's page", 20000));
+        ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM10"; }, "the new camera's page", 20000));
         // The camera is this test's own: nothing listens on its ports.
         ASSERT_TRUE(p.Saisit("Adresse IP", "127.0.0.1"));
         ASSERT_TRUE(p.Saisit("Port HTTP", QString::number(zr8::test::freeLoopbackPort())));
@@ -108,13 +108,13 @@ TEST(ParcoursReglages, ACameraAddedFromTheTreesMenuJoinsTheTreeAndLeavesItWhenDe
         ASSERT_TRUE(r.Repond(
             QString::fromUtf8("La compression vidéo a été modifiée. Enregistrer la caméra avec cette compression ?"), "Oui"));
         ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
-        ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM17"); }, "the camera in the tree", 10000));
-        ASSERT_TRUE(p.CliqueElement("CAM17", 3));
+        ASSERT_TRUE(p.Attend([] { return Reglages::Arbre().contains("CAM10"); }, "the camera in the tree", 10000));
+        ASSERT_TRUE(p.CliqueElement("CAM10", 3));
         ASSERT_TRUE(p.CliqueMenu("Supprimer"));
         ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
         // The second question confirms again: only two "Oui" delete the camera.
         ASSERT_TRUE(r.Repond(QString::fromUtf8("Supprimer la caméra ?"), "Oui"));
-        EXPECT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM17") && Reglages::Arbre().contains("CAM16"); },
+        EXPECT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM10") && Reglages::Arbre().contains("TOIT"); },
                              "the camera gone from the tree, the others kept", 10000));
     });
 }
@@ -207,20 +207,20 @@ TEST(ParcoursReglages, ACameraKeptByNoAndDeletedByYesHasItsFolderRemovedAtTheSen
         ASSERT_TRUE(p.SurProgramme([&] {
             const TablesParametres& t = Tables();
             for (int32_t i = 0; i < t.NbCameras; ++i)
-                if (t.ParametresCameras[std::size_t(i)].Libelle() == "CAM16")
+                if (t.ParametresCameras[std::size_t(i)].Libelle() == "TOIT")
                     dossier = t.ParametresCameras[std::size_t(i)].DossierStockage();
         }));
         ASSERT_FALSE(dossier.empty());
         for (const char* reponse : {"Non", "Oui"}) {
-            ASSERT_TRUE(p.CliqueElement("CAM16", 3));
+            ASSERT_TRUE(p.CliqueElement("TOIT", 3));
             ASSERT_TRUE(p.CliqueMenu("Supprimer"));
             ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
             ASSERT_TRUE(r.Repond(QString::fromUtf8("Non : la caméra est gardée."), reponse));
             ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
             p.Patiente(500);
-            EXPECT_EQ(Reglages::Arbre().contains("CAM16"), std::string(reponse) == "Non") << reponse;
+            EXPECT_EQ(Reglages::Arbre().contains("TOIT"), std::string(reponse) == "Non") << reponse;
         }
-        ASSERT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("CAM16") && Reglages::Arbre().contains("CAM15"); },
+        ASSERT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("TOIT") && Reglages::Arbre().contains("RESERVE"); },
                              "the camera gone from the tree, the others kept", 10000));
         ASSERT_NO_FATAL_FAILURE(envoie(r));
     });
