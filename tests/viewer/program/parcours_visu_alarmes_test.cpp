@@ -4,6 +4,7 @@
 // alarm for a camera live in the mosaic enlarges its pane as it plays.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 
