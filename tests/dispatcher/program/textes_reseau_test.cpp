@@ -30,9 +30,9 @@ TEST_F(TextesReseau, AnUnknownNameAddsOneJournalLineWithItsControlCharactersShow
         {"ECRAN;PLAN;ALARME;Deux\nfois;", 1, "\"Deux\\nfois\" introuvable ; PLAN"},
         // A name that holds a NUL is no camera's: journalled with the NUL shown.
         {"ECRAN;ALARME;Nul\0le;"s, 1, "\"Nul\\0le\" introuvable"},
-        {"PLAN;ALARME;\0;X\0Y;"s, 1, "PLAN : cam\xE9ra d'un plan \"\\0\" introuvable"},
+        {"PLAN;ALARME;\0;X\0Y;"s, 1, "PLAN : caméra d'un plan \"\\0\" introuvable"},
         // A name longer than the journal keeps shows that it was cut, and its length.
-        {"ECRAN;ALARME;" + std::string(300, 'N') + ";", 1, "\"" + std::string(30, 'N') + "...\" (300 caract\xE8res) introuvable"},
+        {"ECRAN;ALARME;" + std::string(300, 'N') + ";", 1, "\"" + std::string(30, 'N') + "...\" (300 caractères) introuvable"},
     };
     for (const auto& c : cas) {
         const std::size_t avant = Lignes(Journal());

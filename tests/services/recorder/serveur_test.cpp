@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "tests/support/recorder/media_test.h"
+#include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
 #include "platform/tcp_io.h"
 #include "services/recorder/cameras_servies.h"
@@ -282,8 +283,9 @@ TEST_F(ServeurTest, CommandsAreLoggedByteForByteAndALongRequestIsDropped)
     apres.socket.close();
     // Each connection is served on a thread of its own: the lines come in any order.
     ASSERT_TRUE(attendJournal(" command ZOOM;CAM1;PLUS;\n"));
+    // The journal is for people: the command's Windows-1252 letters show as UTF-8.
     for (const std::string& c : commandes)
-        EXPECT_TRUE(attendJournal(" command " + c + "\n")) << c;
+        EXPECT_TRUE(attendJournal(" command " + zr8::cp1252ToUtf8(c) + "\n")) << c;
 }
 
 } // namespace

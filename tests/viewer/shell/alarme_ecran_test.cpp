@@ -190,7 +190,7 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
     } cas[] = {
         {"the same camera twice", Depart::Mosaique, {3, 3}},
         {"two cameras", Depart::Mosaique, {3, 7}},
-        {"three in a row, the last on no pane", Depart::Mosaique, {3, 7, 11}},
+        {"three in a row, the last on no pane", Depart::Mosaique, {3, 7, 9}},
         {"the enlarged camera, then another", Depart::VoieAgrandie, {5, 2}},
         {"another pane enlarged", Depart::VoieAgrandie, {8}},
         {"from a plan", Depart::Plan, {2, 7}},

@@ -75,7 +75,7 @@ TEST(PtzSdk, RefusedLoginWritesItsJournalLine)
     EXPECT_TRUE(SdkDahuaInitialise());
     bool ligne = false;
     for (const auto& f : std::filesystem::recursive_directory_iterator(programme.Dossier())) {
-        if (f.is_regular_file() && readFile(f.path()).find(zr8::ansi("Problème Login")) != std::string::npos)
+        if (f.is_regular_file() && readFile(f.path()).find("Problème Login") != std::string::npos)
             ligne = true;
     }
     EXPECT_TRUE(ligne);

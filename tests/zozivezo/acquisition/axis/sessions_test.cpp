@@ -268,7 +268,7 @@ TEST(SessionsAxis, SilentStreamEndsByTheReadersTimeOut)
         std::this_thread::sleep_for(10ms);
     o->Terminate();
     EXPECT_TRUE(o->WaitFor(10000));
-    const std::string texte = zr8::cp1252ToUtf8(readFile(log));
+    const std::string texte = readFile(log);
     const std::size_t timeOut = texte.find("TimeOut\r\n");
     ASSERT_NE(timeOut, std::string::npos) << texte;
     EXPECT_NE(texte.find("Déconnecté", timeOut), std::string::npos);

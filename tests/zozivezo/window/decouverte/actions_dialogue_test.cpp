@@ -271,7 +271,7 @@ TEST_F(ReglageDialogue, TheMakersCamerasAreConfiguredTickedCountedAndTheLogOpene
     EXPECT_TRUE(d->Jauge->isHidden());
     EXPECT_TRUE(d->LabelInfo->isHidden());
     EXPECT_EQ(lance, (std::vector<std::string>{"xdg-open", TDRechercheCameras::JournalReglage().string()}));
-    const std::string journal = Utf8(readFile(TDRechercheCameras::JournalReglage()));
+    const std::string journal = readFile(TDRechercheCameras::JournalReglage());
     EXPECT_NE(journal.find("127.0.0.2:" + std::to_string(a.Port()) + " fps demandée : 25\r\n"), std::string::npos);
     EXPECT_EQ(journal.find("qetro"), std::string::npos);
     EXPECT_EQ(journal.find("YWRtaW46"), std::string::npos);
