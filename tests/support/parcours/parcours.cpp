@@ -241,8 +241,10 @@ bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>
         });
         return montree || fini_;
     }, 10000);
-    // A user aims once the control stays in place (a panel that unrolls moves what lies below it).
-    for (int essai = 0; essai < 30 && (essai < 2 || place != precedente); ++essai) {
+    // A user aims once the control stays in place (a panel that unrolls moves what lies below it)
+    // and nothing covers it: a box just answered leaves the screen only when the window manager
+    // has taken its frame away.
+    for (int essai = 0; essai < 30 && (essai < 2 || place != precedente || !obstacle.empty()); ++essai) {
         if (essai > 0)
             Patiente(100);
         precedente = place;
@@ -262,8 +264,6 @@ bool Parcours::CliqueSur(const std::string& nom, const std::function<QWidget*()>
             vise = controle;
             cible = Nom(controle);
         });
-        if (!obstacle.empty())
-            break;
     }
     if (!obstacle.empty()) {
         Echec("cannot click " + nom + ": " + obstacle);
