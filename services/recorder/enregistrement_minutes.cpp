@@ -9,6 +9,17 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool enregistrable(const CameraServie& c) { return c.media && !c.muette && !c.stockage.empty(); }
+
+bool memeEnregistrement(const CameraServie& a, const CameraServie& b)
+{
+    return a.id > 0 && a.id == b.id && a.codec == b.codec && a.stockage == b.stockage;
+}
+
+} // namespace
+
 MinuteMur MinuteDeMur(int64_t murMs)
 {
     const std::time_t secondes = static_cast<std::time_t>(murMs / 1000);
@@ -19,9 +30,11 @@ MinuteMur MinuteDeMur(int64_t murMs)
     return {date, t.tm_hour, t.tm_min};
 }
 
-EnregistrementCamera::EnregistrementCamera(const CameraServie& camera, const ReglagesEnregistrement& reglages,
-                                           const Cadence& cadence, int64_t murDebutMs, JournalEnregistreur& journal)
-    : camera_(camera), reglages_(reglages), cadence_(cadence), murDebutMs_(murDebutMs), journal_(journal)
+EnregistrementCamera::EnregistrementCamera(CameraServie camera, const ReglagesEnregistrement& reglages,
+                                           const Cadence& cadence, int64_t murDebutMs, JournalEnregistreur& journal,
+                                           int64_t depuis)
+    : camera_(std::move(camera)), reglages_(reglages), cadence_(cadence), murDebutMs_(murDebutMs), journal_(journal),
+      suivante_(depuis)
 {
 }
 
@@ -95,13 +108,13 @@ void EnregistrementCamera::Termine()
 
 EnregistrementMinutes::EnregistrementMinutes(const std::vector<CameraServie>& cameras, ReglagesEnregistrement reglages,
                                              JournalEnregistreur& journal, zr8::Clock& horloge)
-    : reglages_(std::move(reglages)), cadence_(horloge, horloge.nowMs(), reglages_.imagesParSeconde)
+    : reglages_(std::move(reglages)), cadence_(horloge, horloge.nowMs(), reglages_.imagesParSeconde),
+      journal_(journal), murDebutMs_(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch()).count())
 {
-    const int64_t mur = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
     for (const CameraServie& c : cameras)
-        if (c.media && !c.muette && !c.stockage.empty())
-            cameras_.emplace_back(c, reglages_, cadence_, mur, journal);
+        if (enregistrable(c))
+            cameras_.emplace_back(c, reglages_, cadence_, murDebutMs_, journal_);
 }
 
 EnregistrementMinutes::~EnregistrementMinutes() { Arrete(); }
@@ -110,6 +123,7 @@ void EnregistrementMinutes::Demarre()
 {
     fil_ = std::thread([this] {
         while (!arret_) {
+            PrendSuivies();
             for (auto& c : cameras_)
                 c.Avance();
             cadence_.Horloge().sleepMs(100);
@@ -124,4 +138,41 @@ void EnregistrementMinutes::Arrete()
     arret_ = true;
     if (fil_.joinable())
         fil_.join();
+}
+
+void EnregistrementMinutes::Suit(const std::vector<CameraServie>& cameras)
+{
+    std::lock_guard<std::mutex> garde(suiviesVerrou_);
+    suivies_ = cameras;
+}
+
+void EnregistrementMinutes::PrendSuivies()
+{
+    std::optional<std::vector<CameraServie>> suivies;
+    {
+        std::lock_guard<std::mutex> garde(suiviesVerrou_);
+        suivies.swap(suivies_);
+    }
+    if (!suivies)
+        return;
+    std::vector<bool> gardees(cameras_.size(), false);
+    std::vector<EnregistrementCamera> nouvelles;
+    for (const CameraServie& c : *suivies) {
+        if (!enregistrable(c))
+            continue;
+        std::size_t i = 0;
+        while (i < cameras_.size() && (gardees[i] || !memeEnregistrement(cameras_[i].Camera(), c)))
+            ++i;
+        if (i == cameras_.size()) {
+            nouvelles.emplace_back(c, reglages_, cadence_, murDebutMs_, journal_, cadence_.Position());
+            continue;
+        }
+        gardees[i] = true;
+        cameras_[i].Renomme(c.libelle);
+        nouvelles.push_back(std::move(cameras_[i]));
+    }
+    for (std::size_t i = 0; i < cameras_.size(); ++i)
+        if (!gardees[i])
+            cameras_[i].Termine();
+    cameras_ = std::move(nouvelles);
 }

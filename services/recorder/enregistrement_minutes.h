@@ -1,11 +1,13 @@
 #pragma once
 // The stand-in's recordings: each served camera's live stream becomes minute files under the
 // camera's storage root, cut at the first key picture of each wall-clock minute, with a ".pcm"
-// when the camera has sound. Only the newest minutes are kept.
+// when the camera has sound. Only the newest minutes are kept. The cameras follow the
+// configuration pushed to the stand-in.
 #include <atomic>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,9 +35,13 @@ MinuteMur MinuteDeMur(int64_t murMs);
 
 class EnregistrementCamera {
 public:
-    // `murDebutMs` is the wall-clock time of the cadence's start.
-    EnregistrementCamera(const CameraServie& camera, const ReglagesEnregistrement& reglages, const Cadence& cadence,
-                         int64_t murDebutMs, JournalEnregistreur& journal);
+    // `murDebutMs` is the wall-clock time of the cadence's start; the pictures are recorded from
+    // the cadence's position `depuis` on.
+    EnregistrementCamera(CameraServie camera, const ReglagesEnregistrement& reglages, const Cadence& cadence,
+                         int64_t murDebutMs, JournalEnregistreur& journal, int64_t depuis = 0);
+    const CameraServie& Camera() const { return camera_; }
+    // The camera's new label (its journal lines name it); its minutes go on.
+    void Renomme(const std::string& libelle) { camera_.libelle = libelle; }
     // Records every picture due; a minute closes when the next one opens.
     void Avance();
     // Closes the open minute (at the stand-in's end).
@@ -52,12 +58,12 @@ private:
     void Ferme(int64_t instantMs);
     void Garde(const std::filesystem::path& video);
 
-    const CameraServie& camera_;
+    CameraServie camera_;
     const ReglagesEnregistrement& reglages_;
     const Cadence& cadence_;
     int64_t murDebutMs_;
     JournalEnregistreur& journal_;
-    int64_t suivante_ = 0; // the next picture to record, counted from the cadence's start
+    int64_t suivante_; // the next picture to record, counted from the cadence's start
     std::optional<Ouverte> ouverte_;
     std::deque<std::filesystem::path> fermees_;
 };
@@ -70,11 +76,21 @@ public:
     ~EnregistrementMinutes();
     void Demarre();
     void Arrete();
+    // The cameras of a configuration pushed to the stand-in, taken at the thread's next turn: a
+    // camera of the same id, codec and storage root goes on with its open minute under its new
+    // label; the minutes of a camera that is gone or moved are closed; a new one starts now.
+    void Suit(const std::vector<CameraServie>& cameras);
 
 private:
+    void PrendSuivies();
+
     ReglagesEnregistrement reglages_;
     Cadence cadence_;
+    JournalEnregistreur& journal_;
+    int64_t murDebutMs_;
     std::vector<EnregistrementCamera> cameras_;
+    std::mutex suiviesVerrou_;
+    std::optional<std::vector<CameraServie>> suivies_;
     std::atomic<bool> arret_{false};
     std::thread fil_;
 };

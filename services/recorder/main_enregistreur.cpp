@@ -54,29 +54,33 @@ int main(int argc, char** argv)
     parametres.coupureSon = options->coupureSon;
     parametres.hostile = options->hostile;
     const std::vector<CameraServie> cameras = ChargeCamerasServies(*configuration, *options, journal);
-    // As a recorder, the stand-in follows the configuration a viewer pushes to it.
-    parametres.recharge = [&options, &journal, recus = parametres.reception](const std::vector<CameraServie>& actuelles)
-        -> std::optional<std::vector<CameraServie>> {
+    std::optional<EnregistrementMinutes> enregistrement;
+    // As a recorder, the stand-in follows the configuration a viewer pushes to it, recordings included.
+    parametres.recharge = [&options, &journal, &enregistrement, recus = parametres.reception](
+                              const std::vector<CameraServie>& actuelles) -> std::optional<std::vector<CameraServie>> {
         std::string pourquoi;
         const auto poussee = LitConfigurationEnregistreur(recus, pourquoi);
         if (!poussee) {
             journal.Ecrit(pourquoi + ": the cameras stay as they were");
             return std::nullopt;
         }
-        return RechargeCamerasServies(actuelles, *poussee, *options, journal);
+        std::vector<CameraServie> suivies = RechargeCamerasServies(actuelles, *poussee, *options, journal);
+        if (enregistrement)
+            enregistrement->Suit(suivies);
+        return suivies;
     };
-    ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
-    if (!serveur.Demarre()) {
-        std::fprintf(stderr, "zr8_recorder: cannot listen on %s:%d\n", parametres.adresse.c_str(), parametres.port);
-        return 1;
-    }
-    std::optional<EnregistrementMinutes> enregistrement;
+    // Recording starts before the server, whose pushes it follows.
     if (options->enregistre) {
         enregistrement.emplace(cameras,
                                ReglagesEnregistrement{options->disques, options->imagesParSeconde,
                                                       static_cast<std::size_t>(options->minutesGardees)},
                                journal, zr8::clock());
         enregistrement->Demarre();
+    }
+    ServeurEnregistreur serveur(parametres, cameras, journal, zr8::clock());
+    if (!serveur.Demarre()) {
+        std::fprintf(stderr, "zr8_recorder: cannot listen on %s:%d\n", parametres.adresse.c_str(), parametres.port);
+        return 1;
     }
     std::optional<ParlerCamera> parler;
     if (options->portParler) {

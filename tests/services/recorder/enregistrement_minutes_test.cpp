@@ -25,7 +25,7 @@ struct Banc {
     ReglagesEnregistrement reglages;
     JournalEnregistreur journal{dossier / "journal.log"};
     Cadence cadence{horloge, horloge.nowMs(), 25};
-    EnregistrementCamera enregistrement{camera, reglages, cadence, MurDebutMs, journal};
+    std::optional<EnregistrementCamera> enregistrement;
 
     explicit Banc(const std::string& stockage)
     {
@@ -37,6 +37,7 @@ struct Banc {
         camera.son = zr8::readFileBytes(dossier / "media" / "CAM1.ulaw");
         camera.stockage = stockage;
         reglages = {dossier / "drives", 25, 2};
+        enregistrement.emplace(camera, reglages, cadence, MurDebutMs, journal);
     }
     fs::path Minute(int minute, const char* extension = ".264")
     {
@@ -48,7 +49,7 @@ struct Banc {
 TEST(EnregistrementMinutes, MinutesAppearWholeUnderTheirFinalName)
 {
     Banc banc("c:\\rec\\CAM1");
-    auto& enregistrement = banc.enregistrement;
+    auto& enregistrement = *banc.enregistrement;
 
     banc.horloge.advance(30000);
     enregistrement.Avance();
@@ -84,7 +85,7 @@ TEST(EnregistrementMinutes, MinutesAppearWholeUnderTheirFinalName)
 TEST(EnregistrementMinutes, AStorageRootOutsideTheDrivesIsRefused)
 {
     Banc banc("c:\\..\\..\\outside");
-    auto& enregistrement = banc.enregistrement;
+    auto& enregistrement = *banc.enregistrement;
     banc.horloge.advance(61000);
     enregistrement.Avance();
     enregistrement.Termine();
