@@ -1,5 +1,5 @@
 // A live photo as a user takes it on the demo's 16-pane mosaic: the camera icon of CAM2's title
-// bar, then the save dialog, answered a few seconds later while the pane goes on. The JPEG holds
+// bar, then the save dialog, answered once the pane has gone on to another picture. The JPEG holds
 // the camera's picture of the click, at the camera's size.
 #include <gtest/gtest.h>
 
@@ -83,13 +83,18 @@ TEST(ParcoursVisu, ALivePhotoIsTheCamerasPictureOfTheClick)
                                 [](QWidget& icone) { return icone.rect().center(); }));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QFileDialog*>(zr8::test::BoiteOuverte()) != nullptr; },
                              "the save dialog", 10000));
-        // The pane goes on while the user names the file.
-        zr8::test::Parcours::Patiente(1500);
+        // The pane goes on while the user names the file: the file is named once the pane shows a
+        // picture well apart from the click's (twice the JPEG's loss), however long the camera's
+        // loop takes to get there on a busy machine.
         QImage plusTard;
-        p.SurProgramme([&] {
-            Controle<QLabel>(IconePhoto)->removeEventFilter(&auClic);
-            plusTard = ImageMontree();
-        });
+        p.SurProgramme([&] { Controle<QLabel>(IconePhoto)->removeEventFilter(&auClic); });
+        ASSERT_TRUE(p.Attend(
+            [&] {
+                plusTard = ImageMontree();
+                return !auClic.image.isNull() && plusTard.size() == auClic.image.size() &&
+                       Ecart(plusTard, auClic.image) > 6.0;
+            },
+            "another picture in CAM2's pane while the save dialog is open", 30000));
         ASSERT_TRUE(p.Saisit("Nom de fichier :", QString::fromStdString(photo.string())));
         ASSERT_TRUE(p.Clique("Enregistrer"));
         ASSERT_TRUE(p.Attend([] { return qobject_cast<QMessageBox*>(zr8::test::BoiteOuverte()) != nullptr; },
@@ -103,7 +108,7 @@ TEST(ParcoursVisu, ALivePhotoIsTheCamerasPictureOfTheClick)
                                                 << auClic.image.height();
         const double clic = Ecart(jpeg, auClic.image), tard = Ecart(jpeg, plusTard);
         // The photo went through a JPEG of quality 50 and two scalings: about 3 from the picture it
-        // was; the pane's picture 1.5 s later, another picture of the camera's loop, about 11.
+        // was; the later picture is more than 6 from the click's.
         EXPECT_LT(clic, 5.0) << "the picture shown at the click";
         EXPECT_GT(tard, 2 * clic) << "not the one shown when the file was named (" << tard << " against " << clic << ")";
     });

@@ -217,8 +217,11 @@ TEST(ParcoursReglages, ACameraKeptByNoAndDeletedByYesHasItsFolderRemovedAtTheSen
             ASSERT_TRUE(r.Repond("Confirmer la suppression", "Oui"));
             ASSERT_TRUE(r.Repond(QString::fromUtf8("Non : la caméra est gardée."), reponse));
             ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
-            p.Patiente(500);
-            EXPECT_EQ(Reglages::Arbre().contains("TOIT"), std::string(reponse) == "Non") << reponse;
+            // "Non" keeps the camera (still there a moment later); "Oui" removes it (awaited below).
+            if (std::string(reponse) == "Non") {
+                p.Patiente(500);
+                EXPECT_TRUE(Reglages::Arbre().contains("TOIT")) << "\"Non\" keeps the camera";
+            }
         }
         ASSERT_TRUE(p.Attend([] { return !Reglages::Arbre().contains("TOIT") && Reglages::Arbre().contains("RESERVE"); },
                              "the camera gone from the tree, the others kept", 10000));
