@@ -157,14 +157,14 @@ void EnregistrementMinutes::PrendSuivies()
         return;
     std::vector<bool> gardees(cameras_.size(), false);
     std::vector<EnregistrementCamera> nouvelles;
-    for (const CameraServie& c : *suivies) {
+    for (CameraServie& c : *suivies) {
         if (!enregistrable(c))
             continue;
         std::size_t i = 0;
         while (i < cameras_.size() && (gardees[i] || !memeEnregistrement(cameras_[i].Camera(), c)))
             ++i;
         if (i == cameras_.size()) {
-            nouvelles.emplace_back(c, reglages_, cadence_, murDebutMs_, journal_, cadence_.Position());
+            nouvelles.emplace_back(std::move(c), reglages_, cadence_, murDebutMs_, journal_, cadence_.Position());
             continue;
         }
         gardees[i] = true;
