@@ -45,19 +45,21 @@ void cameras(TablesParametres& t, int32_t portHttp)
     for (int i = 0; i < NbCamerasDemo; ++i)
         if (InitialiseCamera(i) > 0)
             t.ParametresCameras[size_t(t.NbCameras++)].FixeLibelle(LibelleCameraDemo(i));
-    // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP. Every camera is an
-    // H.264 camera at 127.0.0.1 but CAM2 (MJPEG, at 127.0.0.2) and CAM3 (MPEG-4).
+    // Lines of the demo model list: 0 MJPEG over HTTP, 1 H.264 over RTSP, 2 MPEG-4 over RTSP.
+    // Every camera is an H.264 camera at 127.0.0.1 but CAM2 (MJPEG, at 127.0.0.2) and CAM3
+    // (MPEG-4): each on a model that offers its compression, so that its page saves as shipped.
     for (int i = 0; i < t.NbCameras; ++i) {
         ParametresCamera& c = t.ParametresCameras[size_t(i)];
         c.FixeIndexModele(1);
         c.FixeCompression(2);
+        c.FixeCadenceH264(ParametresCamera::CadenceH264Defaut); // as the camera page settles it
         c.FixeAdresse("127.0.0.1");
         c.FixePortHttp(portHttp);
     }
     const struct {
         int index, modele, compression;
         const char* adresse;
-    } autres[] = {{1, 0, 1, "127.0.0.2"}, {2, 0, 0, "127.0.0.1"}};
+    } autres[] = {{1, 0, 1, "127.0.0.2"}, {2, 2, 0, "127.0.0.1"}};
     for (const auto& p : autres) {
         ParametresCamera& c = t.ParametresCameras[size_t(p.index)];
         c.FixeIndexModele(p.modele);

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-docs on small source folders: a picture no page shows and a page's picture that
-names no file are both reported, and a folder where every picture is shown passes."""
+names no file are both reported, and a folder where every picture is shown passes; a user guide
+that names a program the demo command does not build is reported (against the real build's
+zr8_demo target), a developers' page is not."""
 import os
 import sys
 import tempfile
@@ -42,6 +44,12 @@ CASES = [
      ['docs/viewer/a.png'], ['docs/viewer/README.md: the link c.png names no file']),
     ('a picture shown from another folder', {'docs/dispatcher.md': '![a](viewer/a.png)\n'},
      ['docs/viewer/a.png'], []),
+    ('a guide names a program the demo builds', {'docs/viewer/README.md': 'Run `build/bin/zr8_axe 3 0`.\n'}, [], []),
+    ('a guide names a program the demo does not build',
+     {'docs/settings/README.md': 'Run `build/bin/bench_motion`.\n', 'docs/dispatcher.md': 'build/bin/fuzz_ini\n'}, [],
+     ['docs/settings/README.md: build/bin/bench_motion is not built by ./run-demo.sh (the zr8_demo target)',
+      'docs/dispatcher.md: build/bin/fuzz_ini is not built by ./run-demo.sh (the zr8_demo target)']),
+    ('a developers\' page may name any program', {'docs/developpement.md': 'Run `build/bin/bench_motion`.\n'}, [], []),
 ]
 
 failures = 0

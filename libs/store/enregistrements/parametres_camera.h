@@ -78,6 +78,7 @@ struct ParametresCamera : zr8::Enregistrement<15928> {
     ZR8_OCTET(PrioritaireNVG, 11389)
     ZR8_ENTIER(RetardAudio, 11390) // milliseconds
     ZR8_ENTIER(CadenceH264, 11394)
+    static constexpr int32_t CadenceH264Defaut = 20; // what the camera page shows for a rate below 1
     ZR8_OCTET(UltraRapide, 11398)
     ZR8_ENTIER(RapportStockage, 11399) // 0..19: one picture in (value + 1) stored
     ZR8_OCTET(Rotation90, 11403)

@@ -11,7 +11,7 @@
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/form_reglage.h"
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ bool montre(const std::vector<zr8::DemandeMessage>& boites, const std::string& d
 
 TEST_F(ImportDemarrage, TwoTickedLinesBecomeTheConfigurationsCameras)
 {
-    zr8::test::Repondeurs repondeurs(zr8::test::RepondeursMarques(TDRechercheCameras::Parametres()));
+    zr8::repondeurs::Repondeurs repondeurs(zr8::repondeurs::RepondeursMarques(TDRechercheCameras::Parametres()));
     ASSERT_TRUE(repondeurs.prets());
     std::vector<std::string> importees;
     pendantDialogue = [&](QDialog& dialogue) {

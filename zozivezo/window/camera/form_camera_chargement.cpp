@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t CadenceH264Defaut = 20;
 constexpr int LargeurVignetteChargement = 120, HauteurVignetteChargement = 90;
 
 } // namespace
@@ -80,7 +79,7 @@ bool TFormCamera::AfficheDonnees()
 void TFormCamera::chargeEnregistrement(ParametresCamera& camera)
 {
     if (camera.CadenceH264() < 1)
-        camera.FixeCadenceH264(CadenceH264Defaut); // the table keeps it; the page is not marked
+        camera.FixeCadenceH264(ParametresCamera::CadenceH264Defaut); // the table keeps it; the page is not marked
     ParametresTourelle = {camera.AdresseTourelle(), camera.PortTourelle(), camera.LoginTourelle(),
                           camera.MotDePasseTourelle(), 0};
     Liaisons.charge(camera.octets(), camera.Taille);

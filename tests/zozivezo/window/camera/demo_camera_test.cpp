@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "platform/casefold.h"
@@ -192,6 +193,61 @@ TEST_F(DemoCamera, ARenamedCameraOnAnotherChannelReachesTheFilesWithOneFolderRen
     EXPECT_EQ(zr8::test::readFile(demo.Donnees() / "filemanager.txt"),
               "RenameDir\t" + dossierAvant + "\t" + dossier + "\r\n");
     EXPECT_FALSE(fs::exists(demo.Donnees() / "CAM2.bmp"));
+}
+
+// Every file of a folder by name, for a byte-for-byte comparison.
+std::map<std::string, std::string> Contenus(const fs::path& dossier)
+{
+    std::map<std::string, std::string> contenus;
+    for (const auto& e : fs::directory_iterator(dossier))
+        if (e.is_regular_file())
+            contenus[e.path().filename().string()] = zr8::test::readFile(e.path());
+    return contenus;
+}
+
+// As a new user's first try: each demo camera's page opened from the tree and "Ok" pressed with
+// nothing changed (checked and written as after an edit put back), then "Fichier > Envoyer". Every page holds its mandatory fields as shipped
+// (each camera on a model that offers its compression), so no Ok is refused, and the data files
+// come back byte for byte.
+TEST(DemoCameras, EachCameraOpenedAndOkAsShippedIsAcceptedAndChangesNoByte)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    const auto lus = LitEnregistrements<ParametresCamera>(demo.Donnees() / "cameras_v1.dat");
+    ASSERT_TRUE(lus);
+    ASSERT_EQ(lus->size(), 16u);
+    const auto avant = Contenus(demo.Donnees());
+    std::vector<std::string> refus;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        Etat().Reglages.PingAvantConnexion = 0; // nothing answers on the test's camera port
+        for (const ParametresCamera& c : *lus) {
+            f.Arbre->SelectionneNoeud(
+                ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", std::to_string(c.Id()), "SETUP"));
+            auto* page = dynamic_cast<TFormCamera*>(FicheDeClasse(ClasseFiche::TFormCamera).Page);
+            if (!page || page->EditLibelle->text() != QString::fromLatin1(c.Libelle().c_str())) {
+                refus.push_back(c.Libelle() + ": page not opened");
+                continue;
+            }
+            demo.Boites.shown.clear();
+            // As after an edit that was put back: Ok checks and writes the page as it loaded.
+            page->DonneesModifiees = true;
+            page->ButtonOkClick();
+            for (const zr8::DemandeMessage& d : demo.Boites.shown)
+                refus.push_back(c.Libelle() + ": " + d.texte);
+        }
+        demo.Boites.answers = {zr8::ReponseOui}; // "Enregistrer les modifications ?", if asked
+        f.MenuFichierEnvoiClick();
+    }));
+    EXPECT_EQ(refus, std::vector<std::string>{});
+    const auto apres = Contenus(demo.Donnees());
+    for (const auto& [nom, contenu] : avant) {
+        const auto lu = apres.find(nom);
+        ASSERT_NE(lu, apres.end()) << nom;
+        EXPECT_TRUE(lu->second == contenu) << nom << " changed";
+    }
+    // The save writes every parameter file: one the demo ships without (its users) comes empty.
+    for (const auto& [nom, contenu] : apres)
+        EXPECT_TRUE(avant.count(nom) || contenu.empty()) << nom << " appeared with " << contenu.size() << " bytes";
 }
 
 } // namespace

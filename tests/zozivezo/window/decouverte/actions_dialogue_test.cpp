@@ -21,7 +21,7 @@
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "zozivezo/acquisition/th_recupvideo.h"
 #include "tests/support/http/camera_factice.h"
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 #include "tests/support/http/horloge_figee.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "libs/store/etat_programme.h"
@@ -35,6 +35,7 @@
 #include "zozivezo/window/logique/liens.h"
 
 using namespace zr8::test;
+using namespace zr8::repondeurs;
 
 namespace {
 

@@ -26,9 +26,10 @@
 #include "zozivezo/window/d_recherche_cameras.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/logique/liens.h"
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
 using namespace zr8::test;
+using namespace zr8::repondeurs;
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "platform/cp1252.h"
 #include "zozivezo/window/decouverte/sondes.h"
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
-using namespace zr8::test;
+using namespace zr8::repondeurs;
 
 namespace {
 

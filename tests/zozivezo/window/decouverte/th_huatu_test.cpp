@@ -10,9 +10,10 @@
 #include "zozivezo/window/decouverte/fichiers_trouves.h"
 #include "zozivezo/window/decouverte/ligne_camera.h"
 #include "zozivezo/window/decouverte/th_huatu.h"
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
 using namespace zr8::test;
+using namespace zr8::repondeurs;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
 #include <cstring>
 
 #include "platform/udp_socket.h"
 
-namespace zr8::test {
+namespace zr8::repondeurs {
 namespace {
 
 void Ecrit(std::vector<uint8_t>& d, std::size_t debut, std::string_view texte)
@@ -181,4 +181,4 @@ std::vector<Repondeur> RepondeursHuatu(const ParametresHuatu& p, const std::vect
     return peers;
 }
 
-} // namespace zr8::test
+} // namespace zr8::repondeurs

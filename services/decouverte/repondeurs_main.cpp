@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "tests/support/decouverte/repondeurs.h"
+#include "services/decouverte/repondeurs.h"
 
 namespace {
 volatile std::sig_atomic_t arret = 0;
@@ -16,10 +16,10 @@ int main()
 {
     std::signal(SIGINT, Arrete);
     std::signal(SIGTERM, Arrete);
-    auto liste = zr8::test::RepondeursMarques(ParametresDecouverte{});
-    for (auto& r : zr8::test::RepondeursHuatu(ParametresHuatu{}, {"00:AA:BB:CC:DD:01"}))
+    auto liste = zr8::repondeurs::RepondeursMarques(ParametresDecouverte{});
+    for (auto& r : zr8::repondeurs::RepondeursHuatu(ParametresHuatu{}, {"00:AA:BB:CC:DD:01"}))
         liste.push_back(std::move(r));
-    zr8::test::Repondeurs peers(std::move(liste));
+    zr8::repondeurs::Repondeurs peers(std::move(liste));
     std::printf(peers.prets() ? "ready\n" : "some responders could not listen\n");
     std::fflush(stdout);
     while (!arret)

@@ -11,7 +11,7 @@
 #include "zozivezo/window/decouverte/sondes.h"
 #include "zozivezo/window/decouverte/th_huatu.h"
 
-namespace zr8::test {
+namespace zr8::repondeurs {
 
 // The canned answer of each brand (a camera whose fields tests know).
 std::vector<uint8_t> ReponseKelvaro();
@@ -63,4 +63,4 @@ std::vector<Repondeur> RepondeursMarques(const ParametresDecouverte& p);
 std::vector<Repondeur> RepondeursHuatu(const ParametresHuatu& p, const std::vector<std::string>& macs,
                                        std::size_t taille = TailleMinReponseHuatu);
 
-} // namespace zr8::test
+} // namespace zr8::repondeurs
