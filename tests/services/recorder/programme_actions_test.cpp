@@ -133,8 +133,9 @@ TEST(ProgrammeEnregistreurActions, ARenamedCamerasRecordingsAreFoundUnderItsNewN
     EXPECT_EQ(zr8::readFileBytes(journal).value_or("").find("could not be written"), std::string::npos);
     EXPECT_EQ(zr8::readFileBytes(journal).value_or("").find("cannot rename"), std::string::npos);
     std::size_t enregistrees = 0;
-    for (const auto& e : fs::recursive_directory_iterator(nouvelle))
-        if (e.path().extension() == ".264" && e.path().string().find("/" + Jour + "/") == std::string::npos)
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(nouvelle, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".264" && it->path().string().find("/" + Jour + "/") == std::string::npos)
             ++enregistrees;
     EXPECT_GE(enregistrees, 1u) << "the minute recorded across the rename was closed under the new name";
 }
