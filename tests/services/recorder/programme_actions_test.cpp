@@ -111,7 +111,10 @@ TEST(ProgrammeEnregistreurActions, ARenamedCamerasRecordingsAreFoundUnderItsNewN
     EXPECT_FALSE(fs::exists(racine / "RECEPTION" / "filemanager.txt")) << "carried out once";
 
     // The viewer's hour bar, calendar and search ask by the camera's storage root.
-    ConnexionControle controle;
+    // A loaded machine's late reply is still taken: the longest wait the viewer gives one.
+    ReglagesControle reglages;
+    reglages.attenteReponseMs = DelaiMaxReponseMs;
+    ConnexionControle controle(reglages);
     ASSERT_EQ(controle.Ouvre("127.0.0.1", port), 0);
     const Drapeaux24 heures = Alarmes24Heures(controle, {Nouvelle, Jour}, CodecH264);
     EXPECT_TRUE(heures.enregistrement[10]);
