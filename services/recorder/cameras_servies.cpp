@@ -8,9 +8,10 @@
 
 namespace {
 
-bool nommee(const std::vector<std::string>& liste, const std::string& libelle)
+// Whether the fault option names the camera: by its id, so that it still applies after a rename.
+bool nommee(const std::vector<std::string>& liste, const CameraEnregistreur& c)
 {
-    return std::find(liste.begin(), liste.end(), libelle) != liste.end();
+    return std::find(liste.begin(), liste.end(), NomCamera(c.id, c.libelle)) != liste.end();
 }
 
 std::optional<MediaCamera> media(const CameraEnregistreur& c, const OptionsEnregistreur& o, JournalEnregistreur& journal)
@@ -33,9 +34,9 @@ void regle(CameraServie& s, const CameraEnregistreur& c, const OptionsEnregistre
 {
     s.libelle = c.libelle;
     s.id = c.id;
-    s.muette = nommee(o.muettes, c.libelle);
-    s.gardeSeule = nommee(o.gardesSeules, c.libelle);
-    s.marqueur = nommee(o.marqueurs, c.libelle);
+    s.muette = nommee(o.muettes, c);
+    s.gardeSeule = nommee(o.gardesSeules, c);
+    s.marqueur = nommee(o.marqueurs, c);
     s.codec = c.codec;
     s.stockage = c.stockage;
 }

@@ -6,6 +6,8 @@
 #include <ctime>
 
 #include "libs/recordings/fichier_minute.h"
+#include "platform/recorder_path.h"
+#include "services/recorder/actions_dossiers.h"
 
 namespace fs = std::filesystem;
 
@@ -13,9 +15,22 @@ namespace {
 
 bool enregistrable(const CameraServie& c) { return c.media && !c.muette && !c.stockage.empty(); }
 
-bool memeEnregistrement(const CameraServie& a, const CameraServie& b)
+// The same camera recording into the same folder, whatever the spelling of its storage root.
+bool memeEnregistrement(const CameraServie& a, const CameraServie& b, const fs::path& disques)
 {
-    return a.id > 0 && a.id == b.id && a.codec == b.codec && a.stockage == b.stockage;
+    if (a.id <= 0 || a.id != b.id || a.codec != b.codec)
+        return false;
+    if (a.stockage == b.stockage)
+        return true;
+    const auto dossier = zr8::localPathOfRecorderPath(a.stockage, disques);
+    return dossier && dossier == zr8::localPathOfRecorderPath(b.stockage, disques);
+}
+
+// `chemin`, which lies in `de`, once `de` is `vers`.
+fs::path Reporte(const fs::path& chemin, const fs::path& de, const fs::path& vers)
+{
+    const fs::path relatif = chemin.lexically_relative(de);
+    return relatif == "." ? vers : vers / relatif;
 }
 
 } // namespace
@@ -100,6 +115,37 @@ void EnregistrementCamera::Garde(const fs::path& video)
     }
 }
 
+void EnregistrementCamera::Reprend(const CameraServie& camera)
+{
+    camera_.libelle = camera.libelle;
+    camera_.stockage = camera.stockage;
+}
+
+std::optional<fs::path> EnregistrementCamera::Dossier() const
+{
+    return zr8::localPathOfRecorderPath(camera_.stockage, reglages_.disques);
+}
+
+void EnregistrementCamera::Deplace(const fs::path& de, const fs::path& vers, const std::optional<fs::path>& dossier)
+{
+    if (ouverte_ && CheminSous(ouverte_->chemin, de)) {
+        ouverte_->chemin = Reporte(ouverte_->chemin, de, vers);
+        ouverte_->fichier.Deplace(ouverte_->chemin);
+    }
+    for (fs::path& fermee : fermees_)
+        if (CheminSous(fermee, de))
+            fermee = Reporte(fermee, de, vers);
+    if (dossier && CheminSous(*dossier, de))
+        if (const auto texte = zr8::recorderPathOfLocalPath(Reporte(*dossier, de, vers), reglages_.disques))
+            camera_.stockage = *texte;
+}
+
+bool EnregistrementCamera::EnregistreDans(const fs::path& dossier) const
+{
+    const auto racine = Dossier();
+    return (racine && CheminSous(*racine, dossier)) || (ouverte_ && CheminSous(ouverte_->chemin, dossier));
+}
+
 void EnregistrementCamera::Termine()
 {
     if (ouverte_)
@@ -123,11 +169,15 @@ void EnregistrementMinutes::Demarre()
 {
     fil_ = std::thread([this] {
         while (!arret_) {
-            PrendSuivies();
-            for (auto& c : cameras_)
-                c.Avance();
+            {
+                std::lock_guard<std::mutex> tour(tour_);
+                PrendSuivies();
+                for (auto& c : cameras_)
+                    c.Avance();
+            }
             cadence_.Horloge().sleepMs(100);
         }
+        std::lock_guard<std::mutex> tour(tour_);
         for (auto& c : cameras_)
             c.Termine();
     });
@@ -161,18 +211,46 @@ void EnregistrementMinutes::PrendSuivies()
         if (!enregistrable(c))
             continue;
         std::size_t i = 0;
-        while (i < cameras_.size() && (gardees[i] || !memeEnregistrement(cameras_[i].Camera(), c)))
+        while (i < cameras_.size() && (gardees[i] || !memeEnregistrement(cameras_[i].Camera(), c, reglages_.disques)))
             ++i;
         if (i == cameras_.size()) {
             nouvelles.emplace_back(std::move(c), reglages_, cadence_, murDebutMs_, journal_, cadence_.Position());
             continue;
         }
         gardees[i] = true;
-        cameras_[i].Renomme(c.libelle);
+        cameras_[i].Reprend(c);
         nouvelles.push_back(std::move(cameras_[i]));
     }
     for (std::size_t i = 0; i < cameras_.size(); ++i)
         if (!gardees[i])
             cameras_[i].Termine();
     cameras_ = std::move(nouvelles);
+}
+
+bool EnregistrementMinutes::RenommeDossier(const fs::path& de, const fs::path& vers, std::string& erreur)
+{
+    std::lock_guard<std::mutex> tour(tour_);
+    // Where each camera's storage root is before the rename: its text may spell it in another case.
+    std::vector<std::optional<fs::path>> dossiers;
+    for (const auto& c : cameras_)
+        dossiers.push_back(c.Dossier());
+    if (!RenommeDossierLocal(de, vers, erreur))
+        return false;
+    for (std::size_t i = 0; i < cameras_.size(); ++i)
+        cameras_[i].Deplace(de, vers, dossiers[i]);
+    return true;
+}
+
+bool EnregistrementMinutes::RetireDossier(const fs::path& dossier, std::string& erreur)
+{
+    std::lock_guard<std::mutex> tour(tour_);
+    std::vector<EnregistrementCamera> gardees;
+    for (EnregistrementCamera& c : cameras_) {
+        if (c.EnregistreDans(dossier))
+            c.Termine();
+        else
+            gardees.push_back(std::move(c));
+    }
+    cameras_ = std::move(gardees);
+    return RetireDossierLocal(dossier, erreur);
 }

@@ -40,8 +40,17 @@ public:
     EnregistrementCamera(CameraServie camera, const ReglagesEnregistrement& reglages, const Cadence& cadence,
                          int64_t murDebutMs, JournalEnregistreur& journal, int64_t depuis = 0);
     const CameraServie& Camera() const { return camera_; }
-    // The camera's new label (its journal lines name it); its minutes go on.
-    void Renomme(const std::string& libelle) { camera_.libelle = libelle; }
+    // The camera's new label (its journal lines name it) and the text of its storage root, the
+    // same folder; its minutes go on.
+    void Reprend(const CameraServie& camera);
+    // The local folder of its storage root; nothing when it maps outside the drives.
+    std::optional<std::filesystem::path> Dossier() const;
+    // The folder `de` is now `vers`: the open minute, the minutes kept and the storage root
+    // (`dossier`, as it was before the rename) that lay in it follow.
+    void Deplace(const std::filesystem::path& de, const std::filesystem::path& vers,
+                 const std::optional<std::filesystem::path>& dossier);
+    // Whether its storage root or its open minute lies in `dossier`.
+    bool EnregistreDans(const std::filesystem::path& dossier) const;
     // Records every picture due; a minute closes when the next one opens.
     void Avance();
     // Closes the open minute (at the stand-in's end).
@@ -80,6 +89,11 @@ public:
     // camera of the same id, codec and storage root goes on with its open minute under its new
     // label; the minutes of a camera that is gone or moved are closed; a new one starts now.
     void Suit(const std::vector<CameraServie>& cameras);
+    // A folder of the drives renamed or removed between two turns of the thread. A camera
+    // recording in a renamed folder goes on there, its open minute carried along; one recording
+    // in a removed folder stops, its open minute closed first. False with the reason.
+    bool RenommeDossier(const std::filesystem::path& de, const std::filesystem::path& vers, std::string& erreur);
+    bool RetireDossier(const std::filesystem::path& dossier, std::string& erreur);
 
 private:
     void PrendSuivies();
@@ -88,7 +102,8 @@ private:
     Cadence cadence_;
     JournalEnregistreur& journal_;
     int64_t murDebutMs_;
-    std::vector<EnregistrementCamera> cameras_;
+    std::vector<EnregistrementCamera> cameras_; // under tour_ once the thread runs
+    std::mutex tour_;                           // held through each turn of the thread
     std::mutex suiviesVerrou_;
     std::optional<std::vector<CameraServie>> suivies_;
     std::atomic<bool> arret_{false};

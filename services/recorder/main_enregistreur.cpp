@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "services/recorder/actions_poussees.h"
 #include "services/recorder/alarmes_demo.h"
 #include "services/recorder/cameras_servies.h"
 #include "services/recorder/enregistrement_minutes.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
             journal.Ecrit(pourquoi + ": the cameras stay as they were");
             return std::nullopt;
         }
+        ExecuteActionsPoussees(recus, *poussee, options->disques, journal, enregistrement ? &*enregistrement : nullptr);
         std::vector<CameraServie> suivies = RechargeCamerasServies(actuelles, *poussee, *options, journal);
         if (enregistrement)
             enregistrement->Suit(suivies);

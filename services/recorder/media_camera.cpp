@@ -42,11 +42,16 @@ bool estCle(const AVCodecParserContext& p, CodecFlux codec, std::string_view ima
 
 } // namespace
 
+std::string NomCamera(int32_t id, const std::string& libelle)
+{
+    return id > 0 ? "CAM" + std::to_string(id) : libelle;
+}
+
 namespace {
 
 std::optional<std::string> nomFichierCamera(int32_t id, const std::string& libelle, const char* extension)
 {
-    return zr8::fileNameFromLabel(id > 0 ? "CAM" + std::to_string(id) : libelle, extension);
+    return zr8::fileNameFromLabel(NomCamera(id, libelle), extension);
 }
 
 } // namespace

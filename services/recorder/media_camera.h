@@ -24,6 +24,10 @@ struct MediaCamera {
     std::vector<ImageFlux> images; // at least one, and the first key picture is known
 };
 
+// The name that stands for a camera whatever its label: "CAM<id>" for a camera with an id, else
+// its label. Its media and the fault options name it so.
+std::string NomCamera(int32_t id, const std::string& libelle);
+
 // The media file name of a camera for its codec (".m4v", ".mjpeg", ".264"): "CAM<id>" for a
 // camera with an id, which stands for the camera itself whatever its label, else its label;
 // nullopt for a label that cannot name a file.

@@ -121,3 +121,9 @@ void MinuteEnCours::Abandonne()
     std::error_code ec;
     fs::remove(temporaire_, ec);
 }
+
+void MinuteEnCours::Deplace(const fs::path& fichier)
+{
+    fichier_ = fichier;
+    temporaire_ = Temporaire(fichier);
+}

@@ -37,6 +37,8 @@ public:
     bool Ferme(uint32_t dureeMs, std::string& erreur);
     // Drops the unfinished minute.
     void Abandonne();
+    // Its folder was renamed: the minute is now `fichier` (the open file goes on where it went).
+    void Deplace(const std::filesystem::path& fichier);
 
 private:
     MinuteEnCours(std::filesystem::path fichier, std::ofstream flux);

@@ -22,7 +22,7 @@ struct OptionsEnregistreur {
     int32_t alarmesApresS = 0;           // the demo's alarms that many seconds after start; 0 none
     std::filesystem::path disques;       // the recorder's drives; default the path helper's
     int32_t minutesGardees = 60;         // per camera
-    std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera label
+    std::vector<std::string> muettes, gardesSeules, marqueurs; // fault options, by camera: CAM<id> (NomCamera)
     int32_t coupureSon = 0; // fault option: a sound connection is closed after that many bytes; 0 never
     Hostilite hostile = Hostilite::Aucune; // fault option: the answers it spoils are garbage
     std::optional<int32_t> portParler; // the cameras' talk-back port; none: no talk-back

@@ -85,6 +85,7 @@ void ServeurEnregistreur::Accepte()
             ::close(fd);
             continue;
         }
+        ++nonLues_;
         auto c = std::make_unique<Connexion>();
         Connexion* brut = c.get();
         c->fil = std::thread([this, fd, brut] {
@@ -128,10 +129,13 @@ std::shared_ptr<const std::vector<CameraServie>> ServeurEnregistreur::Cameras() 
     return cameras_;
 }
 
-// One push's end at a time: a second one waits for the first.
+// One push's end at a time: a second one waits for the first. The files pushed before the end
+// are taken whole: the end waits (a bounded while) for the connections still being read.
 void ServeurEnregistreur::Recharge()
 {
     std::lock_guard<std::mutex> garde(rechargement_);
+    for (const int64_t debut = horloge_.nowMs(); nonLues_.load() > 0 && horloge_.nowMs() - debut < parametres_.silenceMaxMs;)
+        horloge_.sleepMs(10);
     std::optional<std::vector<CameraServie>> nouvelles = parametres_.recharge(*Cameras());
     if (!nouvelles)
         return;
@@ -145,6 +149,16 @@ void ServeurEnregistreur::Sert(int fd)
 {
     std::string texte;
     const Requete r = LitRequete(fd, {parametres_.silenceMaxMs, parametres_.attenteSuiteMs}, horloge_, arret_, texte);
+    // Read: a push counts until its file is whole.
+    struct Lue {
+        std::atomic<int>& nonLues;
+        ~Lue() { --nonLues; }
+    };
+    std::optional<Lue> poussee;
+    if (r.genre == GenreRequete::Poussee)
+        poussee.emplace(nonLues_);
+    else
+        --nonLues_;
     if (RepondHostile(parametres_.hostile, r.genre)) {
         journal_.Ecrit("hostile " + std::string(NomHostilite(parametres_.hostile)) + " answer to " + texte.substr(0, 40));
         return ServeHostile(fd, parametres_.hostile, arret_, journal_);

@@ -3,8 +3,8 @@
 // chooses what it gets: a camera's live stream, its live sound, or (a command) nothing but a
 // line in the log; a one-shot request gets its file (transferts_enregistreur.h). Every camera's
 // stream runs on the stand-in's clock from one start. The end of a configuration push
-// ("FIN_TRF;RELOAD;") gives the stand-in the cameras of the pushed configuration: each
-// connection keeps the cameras it started with.
+// ("FIN_TRF;RELOAD;") gives the stand-in the cameras of the pushed configuration, once the files
+// still being received are whole: each connection keeps the cameras it started with.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -80,6 +80,8 @@ private:
     int ecoute_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> arret_{false};
+    // Connections accepted whose request is not read yet, or whose pushed file is still coming.
+    std::atomic<int> nonLues_{0};
     std::thread accepteur_;
     std::mutex verrou_;
     std::list<std::unique_ptr<Connexion>> connexions_;

@@ -1,10 +1,15 @@
 // The stand-in's side of the configuration push and of the journal button, on loopback: pushed
 // files kept byte for byte in their own folder, names that would leave it refused, the end
-// message logged, and the recorder's journal served to the viewer's request client.
+// message logged (the configuration taken once the files still coming are whole), and the
+// recorder's journal served to the viewer's request client.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <atomic>
 
 #include "platform/clock.h"
 #include "platform/fichier_octets.h"
+#include "platform/tcp_client.h"
 #include "platform/tcp_io.h"
 #include "services/recorder/serveur_enregistreur.h"
 #include "support/attente.h"
@@ -89,6 +94,44 @@ TEST_F(ReceptionTest, TheJournalIsServedWhateverTheCaseOfItsPath)
         ASSERT_EQ(TransfertMagneto({chemin, TransfertLongueur, 0, "127.0.0.1", serveur->Port()}, fichier), 0) << chemin;
         EXPECT_EQ(zr8::readFileBytes(fichier.Chemin()), zr8::readFileBytes(racine / "DONNEES" / "historique.txt"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The end message that comes while a pushed file is still being sent (a starved sender): the
+// stand-in takes the configuration once that file is whole, not the half of it, nor nothing.
+TEST(ReceptionFin, TheEndWaitsForTheFileStillBeingPushed)
+{
+    zr8::test::TempFolder racine;
+    JournalEnregistreur journal{racine / "zr8_recorder.log"};
+    std::atomic<bool> pris{false};
+    std::string lu;
+    ParametresServeur p;
+    p.reception = racine / "RECEPTION";
+    p.recharge = [&](const std::vector<CameraServie>&) -> std::optional<std::vector<CameraServie>> {
+        lu = zr8::readFileBytes(racine / "RECEPTION" / "filemanager.txt").value_or("(none)");
+        pris = true;
+        return std::nullopt;
+    };
+    ServeurEnregistreur serveur(p, {}, journal, zr8::clock());
+    ASSERT_TRUE(serveur.Demarre());
+    zr8::TcpClient poussee;
+    ASSERT_TRUE(poussee.connect("127.0.0.1", serveur.Port(), 2000));
+    const std::string debut = "TRF_BDD;filemanager.txt;RenameDir\tc:\\a\\CAM1\t";
+    ASSERT_EQ(::send(poussee.fd(), debut.data(), debut.size(), MSG_NOSIGNAL), ssize_t(debut.size()));
+    ASSERT_TRUE(zr8::sendNotice("127.0.0.1", serveur.Port(), "FIN_TRF;RELOAD;", 2000, 0, zr8::clock()));
+    ASSERT_TRUE(zr8::test::waitUntil([&] {
+        return zr8::readFileBytes(racine / "zr8_recorder.log").value_or("").find("command FIN_TRF") != std::string::npos;
+    }));
+    zr8::clock().sleepMs(200);
+    EXPECT_FALSE(pris.load()) << "taken before the file was whole";
+    const std::string fin = "c:\\a\\ENTREE1\r\n";
+    ASSERT_EQ(::send(poussee.fd(), fin.data(), fin.size(), MSG_NOSIGNAL), ssize_t(fin.size()));
+    poussee.close();
+    ASSERT_TRUE(zr8::test::waitUntil([&] { return pris.load(); }));
+    EXPECT_EQ(lu, "RenameDir\tc:\\a\\CAM1\tc:\\a\\ENTREE1\r\n");
 }
 
 } // namespace
