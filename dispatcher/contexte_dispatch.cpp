@@ -31,13 +31,6 @@ void ContexteDispatch::NoteJournal(const std::string& texte)
     notesJournal_ += (notesJournal_.empty() ? "" : " ; ") + texte;
 }
 
-namespace {
-
-// The characters of a datagram that a journal line quotes.
-constexpr std::size_t LargeurDatagrammeCite = 60;
-
-} // namespace
-
 void ContexteDispatch::NoteForme(std::string_view motCle, std::string_view raison)
 {
     if (formeSignalee_)

@@ -47,6 +47,9 @@ private:
     bool formeNotee_ = false;
 };
 
+// The characters of a datagram that a journal line quotes.
+inline constexpr std::size_t LargeurDatagrammeCite = 60;
+
 // The text between quotes as a journal line shows it: its first `largeur` characters, and when
 // it was longer a mark and its whole length ("<debut>..." (300 caracteres)).
 std::string TexteCite(std::string_view texte, std::size_t largeur);

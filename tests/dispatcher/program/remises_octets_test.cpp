@@ -101,6 +101,9 @@ TEST_F(RemisesOctets, ADatagramLeftForItsFormIsJournalledOnceSayingWhy)
         {"DEF;5;OUI;MVT;5", {Al(0, 0x10005)}, "MVT ignoré : champ sans \";\" final ; datagramme \"DEF;5;OUI;MVT;5\""},
         // Two keywords left, one line; "NETIO;" inside "ALCAMNETIO;" is not a keyword of its own.
         {"ZO_NUM;ALCAMNETIO;", {}, "ZO_NUM ignoré : champ sans \";\" final ; ALCAMNETIO ignoré : champ sans"},
+        // The listener takes 4 to 5,000 bytes.
+        {"BIP", {}, "ignoré : 3 octets au lieu de 4 à 5000 ; datagramme \"BIP\""},
+        {"BIP;" + std::string(4997, 'x'), {}, "ignoré : 5001 octets au lieu de 4 à 5000 ; datagramme \"BIP;xxx"},
         // A long datagram is quoted cut, with its length.
         {"MVT;" + std::string(100, '7'), {}, "datagramme \"MVT;" + std::string(56, '7') + "...\" (104 caractères)"},
     };
