@@ -1,5 +1,7 @@
 #include "dispatcher/aiguillage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::array<MotCleDispatch, NombreMotsCles> MotsCles{{
@@ -33,6 +35,23 @@ constexpr std::array<MotCleDispatch, NombreMotsCles> MotsCles{{
     {"ENREG;", TraiteEnreg},
 }};
 
+// True when the keyword stands somewhere on its own, not only inside the longer keywords that
+// hold it ("NETIO;" inside "ALCAMNETIO;").
+bool MotCleSeul(std::string_view texte, std::string_view motCle)
+{
+    for (std::size_t position = texte.find(motCle); position != std::string_view::npos;
+         position = texte.find(motCle, position + 1)) {
+        const bool dansUnAutre = std::any_of(MotsCles.begin(), MotsCles.end(), [&](const MotCleDispatch& autre) {
+            const std::size_t decalage = autre.motCle.find(motCle);
+            return autre.motCle != motCle && decalage != std::string_view::npos && position >= decalage
+                && texte.substr(position - decalage, autre.motCle.size()) == autre.motCle;
+        });
+        if (!dansUnAutre)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 const std::array<MotCleDispatch, NombreMotsCles>& MotsClesDispatch()
@@ -43,8 +62,15 @@ const std::array<MotCleDispatch, NombreMotsCles>& MotsClesDispatch()
 void AiguilleDatagramme(ContexteDispatch& contexte, std::string_view recu, std::string_view expediteur)
 {
     Datagramme datagramme = FormeDatagramme(recu, expediteur);
-    for (const auto& [motCle, traitement] : MotsCles)
-        if (datagramme.texte.find(motCle) != std::string_view::npos)
-            traitement(contexte, datagramme);
-    contexte.EcritNotesJournal();
+    bool motCleTrouve = false;
+    for (const auto& [motCle, traitement] : MotsCles) {
+        if (datagramme.motsCles.find(motCle) == std::string_view::npos)
+            continue;
+        motCleTrouve = true;
+        contexte.SignaleForme(MotCleSeul(datagramme.motsCles, motCle));
+        traitement(contexte, datagramme);
+    }
+    if (!motCleTrouve)
+        contexte.NoteDatagrammeIgnore("ignor\xE9 : aucun mot-cl\xE9 connu");
+    contexte.EcritNotesJournal(datagramme.texte);
 }

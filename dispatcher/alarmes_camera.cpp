@@ -19,11 +19,9 @@ void TraiteCameraEtEtat(ContexteDispatch& contexte, const Datagramme& datagramme
 {
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, motCle);
     auto camera = champs.Nombre(30);
-    if (!camera)
-        return;
-    auto etat = champs.Champ(20);
+    auto etat = camera ? champs.Champ(20) : std::nullopt;
     if (!etat)
-        return;
+        return NoteChampIncomplet(contexte, motCle);
     DiffuseNotificationSite(contexte, datagramme, genre, CameraEtEtat(*camera, EtatOui(*etat)));
 }
 
@@ -34,12 +32,10 @@ void TraiteCameraEtCompte(ContexteDispatch& contexte, const Datagramme& datagram
 {
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, motCle);
     auto camera = champs.Nombre(20);
-    if (!camera)
-        return;
     std::string_view depuisCompte = champs.Reste();
-    auto compte = champs.Nombre(20);
+    auto compte = camera ? champs.Nombre(20) : std::nullopt;
     if (!compte)
-        return;
+        return NoteChampIncomplet(contexte, motCle);
     if (contexte.etat.ModeMultiSites) {
         if (relaieEnMultiSites)
             DiffuseNotificationSite(contexte, datagramme, genre, static_cast<uint32_t>(*camera));
@@ -55,8 +51,9 @@ void TraiteCameraEtCompte(ContexteDispatch& contexte, const Datagramme& datagram
 void TraiteMvt(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     auto camera = LecteurChamps::ApresMotCle(datagramme.texte, "MVT;").Nombre(30);
-    if (camera)
-        DiffuseNotificationSite(contexte, datagramme, GenreMouvement, static_cast<uint32_t>(*camera));
+    if (!camera)
+        return NoteChampIncomplet(contexte, "MVT;");
+    DiffuseNotificationSite(contexte, datagramme, GenreMouvement, static_cast<uint32_t>(*camera));
 }
 
 void TraiteObj(ContexteDispatch& contexte, const Datagramme& datagramme)
@@ -64,7 +61,7 @@ void TraiteObj(ContexteDispatch& contexte, const Datagramme& datagramme)
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "OBJ;");
     auto camera = champs.Nombre(20);
     if (!camera)
-        return;
+        return NoteChampIncomplet(contexte, "OBJ;");
     if (!contexte.etat.ModeMultiSites)
         RemplaceFichier(FichierVisu(contexte, *camera), TexteVisible(champs.Reste()));
     DiffuseNotificationSite(contexte, datagramme, GenreObjet, static_cast<uint32_t>(*camera));
@@ -86,11 +83,10 @@ void TraiteCpt(ContexteDispatch& contexte, const Datagramme& datagramme)
         return;
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "CPT;");
     auto camera = champs.Nombre(20);
-    if (!camera)
-        return;
-    auto valeur = champs.Nombre(20);
-    if (valeur)
-        DiffuseNotification(contexte, GenreComptage, PaireCompacte(*camera, *valeur));
+    auto valeur = camera ? champs.Nombre(20) : std::nullopt;
+    if (!valeur)
+        return NoteChampIncomplet(contexte, "CPT;");
+    DiffuseNotification(contexte, GenreComptage, PaireCompacte(*camera, *valeur));
 }
 
 void TraiteDef(ContexteDispatch& contexte, const Datagramme& datagramme)

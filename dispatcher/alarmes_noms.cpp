@@ -35,15 +35,21 @@ bool ContientUnMotCle(std::string_view texte)
                        [&](std::string_view mot) { return ContientMotCle(texte, mot); });
 }
 
-// The name of the datagram's alarm when the alarm is the handler's word, so that the keyword
-// of another word inside a name brings up nothing more. The name is the field behind the first
-// "ALARME;", the alarm's words the keywords that stand outside that field: "ECRAN;ALARME;<nom>;",
-// the recorder's order. With no keyword before "ALARME;", a word there followed by a second field
-// is "ALARME;<mot>;<nom>;", the order other senders use, and that word alone is the alarm's. A
-// keyword inside the name is part of it ("ECRAN;ALARME;XPLAN;"), and a camera named like a word
-// is still found ("PLAN;ALARME;PLAN;", "ALARME;ECRAN;PLAN;").
+// The alarm's name as the datagram gives it: none when "ALARME;" or the ";" behind the name is
+// missing (the datagram's form); an empty name when the alarm is not the handler's word, so that
+// the keyword of another word inside a name brings up nothing more. The name is the field behind
+// the first "ALARME;", the alarm's words the keywords that stand outside that field:
+// "ECRAN;ALARME;<nom>;", the recorder's order. With no keyword before "ALARME;", a word there
+// followed by a second field is "ALARME;<mot>;<nom>;", the order other senders use, and that word
+// alone is the alarm's. A keyword inside the name is part of it ("ECRAN;ALARME;XPLAN;"), and a
+// camera named like a word is still found ("PLAN;ALARME;PLAN;", "ALARME;ECRAN;PLAN;").
 // The name comes whole: the lookup reads its first LargeurNom characters.
-std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mot)
+struct NomDAlarme {
+    std::string nom;
+    bool duMot = false; // the alarm is the handler's word
+};
+
+std::optional<NomDAlarme> NomAlarme(std::string_view texte, std::string_view mot)
 {
     const std::size_t alarme = texte.find(MotCleAlarme);
     if (alarme == std::string_view::npos)
@@ -57,41 +63,36 @@ std::optional<std::string> NomAlarme(std::string_view texte, std::string_view mo
     if (!ContientUnMotCle(avantNom)) {
         auto motEnTete = MotAlarme(*premier);
         if (auto nom = champs.Champ(std::string::npos); motEnTete && nom)
-            return *motEnTete == mot ? nom : std::nullopt;
+            return NomDAlarme{*nom, *motEnTete == mot};
     }
-    if (ContientMotCle(avantNom, mot) || ContientMotCle(apresNom, mot))
-        return premier;
-    return std::nullopt;
+    return NomDAlarme{*premier, ContientMotCle(avantNom, mot) || ContientMotCle(apresNom, mot)};
 }
 
 // The journal's note of a name no lookup knows: the name as the lookup read it, and, when it
 // was longer, a mark and its whole length.
 void NoteIntrouvable(ContexteDispatch& contexte, std::string_view mot, std::string_view quoi, const std::string& nom)
 {
-    std::string note = std::string(mot) + " : " + std::string(quoi) + " \"" + nom.substr(0, LargeurNom);
-    if (nom.size() <= LargeurNom)
-        note += "\" introuvable";
-    else
-        note += "...\" (" + std::to_string(nom.size()) + " caract\xE8res) introuvable";
-    contexte.NoteJournal(note);
+    contexte.NoteJournal(std::string(mot) + " : " + std::string(quoi) + " " + TexteCite(nom, LargeurNom)
+                         + " introuvable");
 }
 
 // What the alarm's name gives through the lookup, when the datagram's alarm is the handler's
-// word. A name the lookup does not know relays nothing and is journalled; so is a name that holds
-// a NUL, which ends the text before the name's ";" and is no camera's.
+// word. A datagram without the name's fields, or a name the lookup does not know (one that
+// holds a control character is no camera's), relays nothing and is journalled.
 template <class Recherche>
 auto ChercheNomAlarme(ContexteDispatch& contexte, const Datagramme& datagramme, std::string_view mot,
                       std::string_view quoi, Recherche recherche) -> decltype(recherche(std::string_view{}))
 {
     auto nom = NomAlarme(datagramme.texte, mot);
     if (!nom) {
-        if (auto entier = NomAlarme(datagramme.recu, mot); entier && entier->find('\0') != std::string::npos)
-            NoteIntrouvable(contexte, mot, quoi, *entier);
+        contexte.NoteForme(mot, "\"ALARME;\" et le nom qui le suit, termin\xE9 par \";\", attendus");
         return {};
     }
-    auto trouve = recherche(std::string_view(*nom).substr(0, LargeurNom));
+    if (!nom->duMot)
+        return {};
+    auto trouve = recherche(std::string_view(nom->nom).substr(0, LargeurNom));
     if (!trouve)
-        NoteIntrouvable(contexte, mot, quoi, *nom);
+        NoteIntrouvable(contexte, mot, quoi, nom->nom);
     return trouve;
 }
 
@@ -101,7 +102,9 @@ void TraiteNomAlInfo(ContexteDispatch& contexte, const Datagramme& datagramme,
                      std::string_view motCle, GenreNotification genre)
 {
     auto nom = LecteurChamps::ApresMotCle(datagramme.texte, motCle).Champ(30);
-    if (!nom || !RemplaceFichier(contexte.etat.DossierProgramme / "al_info.tmp", TexteVisible(*nom)))
+    if (!nom)
+        return NoteChampIncomplet(contexte, motCle);
+    if (!RemplaceFichier(contexte.etat.DossierProgramme / "al_info.tmp", TexteVisible(*nom)))
         return;
     DiffuseNotification(contexte, genre, 0);
     contexte.Attend(200);

@@ -33,7 +33,7 @@ void TraiteBanniere(ContexteDispatch& contexte, const Datagramme& datagramme,
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, motCle);
     auto nom = champs.Champ(30);
     if (!nom)
-        return;
+        return NoteChampIncomplet(contexte, motCle);
     int32_t couleur = champs.Nombre(30).value_or(255);
     const CameraDispatch* camera =
         CameraNommee(contexte.etat, *nom, SiteExpediteur(contexte.etat, datagramme.expediteur));

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "dispatcher/aiguillage.h"
 
@@ -32,6 +34,14 @@ void Aiguille(ContexteDispatch& contexte, const std::string& recu, const std::st
     }
 }
 
+// A datagram the listener dropped for its length: one journal line, quoting its first bytes.
+void JournaliseHorsTaille(ContexteDispatch& contexte, std::string_view debut, std::size_t taille)
+{
+    contexte.NoteDatagrammeIgnore("ignor\xE9 : " + std::to_string(taille) + " octets au lieu de "
+                                  + std::to_string(TailleMinDatagramme) + " \xE0 " + std::to_string(TailleMaxDatagramme));
+    contexte.EcritNotesJournal(debut.substr(0, LargeurDatagrammeCite));
+}
+
 // Routes the datagrams waiting on the listener, a bounded number at a time; true once a
 // stop datagram was routed.
 bool RouteDatagrammes(ContexteDispatch& contexte, EcouteUdp& ecoute)
@@ -43,6 +53,8 @@ bool RouteDatagrammes(ContexteDispatch& contexte, EcouteUdp& ecoute)
             break;
         if (lecture == EcouteUdp::Lecture::Recu)
             Aiguille(contexte, recu, expediteur);
+        else if (lecture == EcouteUdp::Lecture::Rejete && ecoute.TailleRejetee() > 0)
+            JournaliseHorsTaille(contexte, recu, ecoute.TailleRejetee());
         if (contexte.etat.FinDemandee)
             return true;
     }

@@ -6,12 +6,10 @@ void TraiteZoNum(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "ZO_NUM;");
     auto camera = champs.Nombre(30);
-    if (!camera)
-        return;
-    auto point = champs.Nombre(30);
-    if (point)
-        contexte.Diffuse(MessageZr8::DISPATCH_ZOOM_NUM, static_cast<uint32_t>(*point),
-                         static_cast<uint32_t>(*camera));
+    auto point = camera ? champs.Nombre(30) : std::nullopt;
+    if (!point)
+        return NoteChampIncomplet(contexte, "ZO_NUM;");
+    contexte.Diffuse(MessageZr8::DISPATCH_ZOOM_NUM, static_cast<uint32_t>(*point), static_cast<uint32_t>(*camera));
 }
 
 void TraiteReload(ContexteDispatch& contexte, const Datagramme&)
@@ -43,7 +41,7 @@ void TraiteNetio(ContexteDispatch& contexte, const Datagramme& datagramme)
     const auto entree = peripherique ? champs.Nombre(30) : std::nullopt;
     const auto etat = entree ? champs.Nombre(30) : std::nullopt;
     if (!etat)
-        return;
+        return NoteChampIncomplet(contexte, "NETIO;");
     const uint32_t w = (static_cast<uint32_t>(*peripherique) << 16) + GenreEntreeSortie;
     const uint32_t l = PaireCompacte(*entree, *etat);
     EtatDispatch& e = contexte.etat;

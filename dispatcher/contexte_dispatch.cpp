@@ -31,10 +31,33 @@ void ContexteDispatch::NoteJournal(const std::string& texte)
     notesJournal_ += (notesJournal_.empty() ? "" : " ; ") + texte;
 }
 
-void ContexteDispatch::EcritNotesJournal()
+void ContexteDispatch::NoteForme(std::string_view motCle, std::string_view raison)
 {
-    if (notesJournal_.empty())
-        return;
-    EcritJournal(TexteVisible(notesJournal_));
+    if (formeSignalee_)
+        NoteDatagrammeIgnore(std::string(motCle.substr(0, motCle.find(';'))) + " ignor\xE9 : " + std::string(raison));
+}
+
+void ContexteDispatch::NoteDatagrammeIgnore(const std::string& raison)
+{
+    NoteJournal(raison);
+    formeNotee_ = true;
+}
+
+void ContexteDispatch::EcritNotesJournal(std::string_view datagramme)
+{
+    if (formeNotee_)
+        notesJournal_ += " ; datagramme " + TexteCite(datagramme, LargeurDatagrammeCite);
+    if (!notesJournal_.empty())
+        EcritJournal(TexteVisible(notesJournal_));
     notesJournal_.clear();
+    formeNotee_ = false;
+    formeSignalee_ = true;
+}
+
+std::string TexteCite(std::string_view texte, std::size_t largeur)
+{
+    std::string cite = "\"" + std::string(texte.substr(0, largeur));
+    if (texte.size() <= largeur)
+        return cite + "\"";
+    return cite + "...\" (" + std::to_string(texte.size()) + " caract\xE8res)";
 }

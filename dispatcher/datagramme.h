@@ -7,8 +7,12 @@
 #include <string_view>
 
 struct Datagramme {
-    std::string_view recu;       // every received byte (the data-source relays copy them all)
-    std::string_view texte;      // the received bytes up to the first NUL
+    // Every received byte: the fields and the texts handed off are read from them, a NUL being
+    // a control character like any other, so that nothing behind it is lost.
+    std::string_view texte;
+    // The bytes up to the first NUL, where the keywords are looked for: a sender's buffer may
+    // still hold a former text behind its NUL.
+    std::string_view motsCles;
     std::string_view expediteur; // dotted IPv4 address of the sender
 };
 

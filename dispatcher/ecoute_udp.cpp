@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -27,11 +28,17 @@ EcouteUdp::Lecture EcouteUdp::LitDatagramme(std::string& recu, std::string& expe
     // MSG_TRUNC gives the datagram's real length, so that a longer one is seen and dropped.
     ssize_t longueur = ::recvfrom(socket_.handle(), tampon_, sizeof tampon_, MSG_DONTWAIT | MSG_TRUNC,
                                   reinterpret_cast<sockaddr*>(&source), &tailleSource);
+    tailleRejetee_ = 0;
     if (longueur < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK ? Lecture::Vide : Lecture::Rejete;
     auto taille = static_cast<std::size_t>(longueur);
-    if (taille < TailleMinDatagramme || taille > TailleMaxDatagramme || source.sin_family != AF_INET)
+    if (source.sin_family != AF_INET)
         return Lecture::Rejete;
+    if (taille < TailleMinDatagramme || taille > TailleMaxDatagramme) {
+        tailleRejetee_ = taille;
+        recu.assign(tampon_, std::min(taille, TailleMaxDatagramme));
+        return Lecture::Rejete;
+    }
     recu.assign(tampon_, taille);
     const auto* octets = reinterpret_cast<const uint8_t*>(&source.sin_addr.s_addr);
     expediteur = std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2])

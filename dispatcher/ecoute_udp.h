@@ -20,13 +20,16 @@ public:
 
     enum class Lecture { Vide, Rejete, Recu };
     // Takes the next pending datagram. Recu: 4 to 5,000 bytes in `recu` with the sender's
-    // dotted address; Rejete: a shorter or longer datagram (detected whole), or a failed read,
-    // dropped; Vide: nothing pending.
+    // dotted address; Rejete: a shorter or longer datagram (detected whole; its first bytes in
+    // `recu`), or a failed read, dropped; Vide: nothing pending.
     Lecture LitDatagramme(std::string& recu, std::string& expediteur);
+    // The length of the datagram last dropped for its length; 0 when the last read failed.
+    std::size_t TailleRejetee() const { return tailleRejetee_; }
 
 private:
     zr8::UdpSocket socket_;
     char tampon_[TailleMaxDatagramme];
+    std::size_t tailleRejetee_ = 0;
 };
 
 // net.core.rmem_max, the largest receive buffer an ordinary user may ask for; 0 when unknown.

@@ -26,7 +26,7 @@ std::filesystem::path FichierDonnees(const ContexteDispatch& contexte, const std
 void RelaieDatagrammeEntier(ContexteDispatch& contexte, const Datagramme& datagramme,
                             const std::string& nomFichier, MessageZr8 message)
 {
-    std::string ligne = TexteVisible(datagramme.recu, Controles::FinsDeLigne);
+    std::string ligne = TexteVisible(datagramme.texte, Controles::FinsDeLigne);
     ligne += "\r\n";
     if (AjouteAuFichier(FichierDonnees(contexte, nomFichier), ligne))
         contexte.Diffuse(message, 0, 0);
@@ -51,11 +51,9 @@ void TraitePlaque(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "PLAQUE;");
     auto camera = champs.Nombre(20);
-    if (!camera)
-        return;
-    auto plaque = champs.Champ(30);
+    auto plaque = camera ? champs.Champ(30) : std::nullopt;
     if (!plaque)
-        return;
+        return NoteChampIncomplet(contexte, "PLAQUE;");
     int32_t& indice = contexte.etat.IndicePlaque;
     std::string nom = "plaque_" + std::to_string(indice) + ".tmp";
     if (!RemplaceFichier(FichierDonnees(contexte, nom), TexteVisible(*plaque) + "\r\n"))
@@ -78,22 +76,24 @@ void TraiteStrator(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     auto champs = LecteurChamps::ApresMotCle(datagramme.texte, "STRATOR;");
     auto caisse = champs.Nombre(6);
-    if (caisse)
-        RelaieLigneCaisse(contexte, *caisse, TexteVisible(champs.Reste()));
+    if (!caisse)
+        return NoteChampIncomplet(contexte, "STRATOR;");
+    RelaieLigneCaisse(contexte, *caisse, TexteVisible(champs.Reste()));
 }
 
 void TraiteOmc(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    if (datagramme.recu.size() != LongueurTicketOmc)
-        return;
+    if (datagramme.texte.size() != LongueurTicketOmc)
+        return contexte.NoteForme("OMC_VESPANE;", std::to_string(datagramme.texte.size()) + " octets au lieu de "
+                                                      + std::to_string(LongueurTicketOmc));
     int32_t& indice = contexte.etat.IndiceOmc;
     if (indice < 1)
         indice = 1;
     std::string nom = "omc_" + std::to_string(indice) + ".tmp";
-    if (!AjouteAuFichier(FichierDonnees(contexte, nom), datagramme.recu))
+    if (!AjouteAuFichier(FichierDonnees(contexte, nom), datagramme.texte))
         return;
     contexte.Attend(10);
-    const auto* ticket = reinterpret_cast<const uint8_t*>(datagramme.recu.data());
+    const auto* ticket = reinterpret_cast<const uint8_t*>(datagramme.texte.data());
     contexte.Diffuse(MessageZr8::NEW_OMC, static_cast<uint32_t>(indice),
                      static_cast<uint32_t>(zr8::lisEntier32(ticket + PositionCaisseOmc)));
     contexte.Attend(1);
@@ -108,13 +108,15 @@ void TraiteClavier(ContexteDispatch& contexte, const Datagramme& datagramme)
 void TraiteMesures(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
     auto point = LecteurChamps::ApresMotCle(datagramme.texte, "ZR8_MESURES;").Nombre(30);
-    if (point)
-        RelaieDatagrammeEntier(contexte, datagramme, "mesures_" + std::to_string(*point) + ".tmp",
+    if (!point)
+        return NoteChampIncomplet(contexte, "ZR8_MESURES;");
+    RelaieDatagrammeEntier(contexte, datagramme, "mesures_" + std::to_string(*point) + ".tmp",
                                MessageZr8::NEW_MESURES);
 }
 
 void TraiteRecoFace(ContexteDispatch& contexte, const Datagramme& datagramme)
 {
-    if (LecteurChamps::ApresMotCle(datagramme.texte, "ZR8_RECOFACE;").Champ(30))
-        RelaieDatagrammeEntier(contexte, datagramme, "recoface.tmp", MessageZr8::NEW_RECO_FACE);
+    if (!LecteurChamps::ApresMotCle(datagramme.texte, "ZR8_RECOFACE;").Champ(30))
+        return NoteChampIncomplet(contexte, "ZR8_RECOFACE;");
+    RelaieDatagrammeEntier(contexte, datagramme, "recoface.tmp", MessageZr8::NEW_RECO_FACE);
 }

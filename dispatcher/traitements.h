@@ -6,6 +6,12 @@
 
 using Traitement = void (*)(ContexteDispatch&, const Datagramme&);
 
+// The handler of the keyword stops: a field it needs has no ";" behind it.
+inline void NoteChampIncomplet(ContexteDispatch& contexte, std::string_view motCle)
+{
+    contexte.NoteForme(motCle, "champ sans \";\" final");
+}
+
 // Data-source relays.
 void TraitePlaque(ContexteDispatch& contexte, const Datagramme& datagramme);
 void TraiteCaisse(ContexteDispatch& contexte, const Datagramme& datagramme);

@@ -1,6 +1,6 @@
-// camera_probe: runs one acquisition object against a camera for a number of seconds and prints
-// the pictures received, the bytes per second, the process's processor time and the final
-// fault code on one line.
+// camera_probe: runs one acquisition object against a camera for a number of seconds, or until
+// it is sent SIGTERM or SIGINT, and prints the pictures received, the bytes per second, the
+// process's processor time and the final fault code on one line.
 //
 //   camera_probe DEVICES MODEL ADDRESS HTTP_PORT RTSP_PORT USER PASSWORD FAMILY SECONDS
 //                [--output FILE] [--rtp-base PORT] [--camera NUMBER] [--period MS]
@@ -10,6 +10,7 @@
 // mpeg4, mjpeg, h264. --output writes the bytes handed to the camera buffer to FILE; --period
 // empties the camera buffer every MS milliseconds (120 by default, as the fan-out does);
 // --layer-rtsp-port is the RTSP port of the camera library's targets given without a port (554).
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,11 @@
 #include "sonde_camera.h"
 
 namespace {
+
+void Fin(int)
+{
+    zr8::bench::DemandeFinSonde();
+}
 
 int Usage()
 {
@@ -32,6 +38,8 @@ int main(int argc, char** argv)
     zr8::bench::OptionsSonde o;
     if (!zr8::bench::LitOptionsSonde(std::vector<std::string>(argv + 1, argv + argc), o))
         return Usage();
+    std::signal(SIGTERM, Fin);
+    std::signal(SIGINT, Fin);
     zr8::bench::ResultatSonde r;
     std::string erreur;
     if (!zr8::bench::LanceSonde(o, r, erreur)) {

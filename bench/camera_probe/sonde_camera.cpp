@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -39,6 +40,8 @@ bool Entier(const std::string& texte, int32_t& valeur)
     return numero.has_value();
 }
 
+volatile std::sig_atomic_t finDemandee = 0;
+
 // Takes what the acquisition thread appended, as the fan-out does every turn.
 void VideEntree(TH_RecupVideo& o, std::ofstream* fichier, int64_t& octets)
 {
@@ -47,7 +50,7 @@ void VideEntree(TH_RecupVideo& o, std::ofstream* fichier, int64_t& octets)
     if (n <= 0)
         return;
     if (fichier)
-        fichier->write(reinterpret_cast<const char*>(o.TamponEntree.Donnees()), n);
+        fichier->write(reinterpret_cast<const char*>(o.TamponEntree.Donnees()), n).flush();
     octets += n;
     o.LongueurEntree = 0;
 }
@@ -161,6 +164,11 @@ std::unique_ptr<TH_RecupVideo> ObjetSonde(const OptionsSonde& options, std::stri
     return objet;
 }
 
+void DemandeFinSonde()
+{
+    finDemandee = 1;
+}
+
 bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::string& erreur)
 {
     ProgrammeSonde programme(options.devices);
@@ -182,7 +190,7 @@ bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::strin
     const int64_t debut = zr8::clock().nowMs();
     const int64_t fin = debut + static_cast<int64_t>(options.secondes * 1000);
     objet->Start();
-    while (zr8::clock().nowMs() < fin) {
+    while (zr8::clock().nowMs() < fin && !finDemandee) {
         zr8::clock().sleepMs(options.periodeVidageMs);
         VideEntree(*objet, fichier.get(), resultat.octets);
     }

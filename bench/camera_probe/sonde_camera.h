@@ -68,7 +68,11 @@ std::unique_ptr<TH_RecupVideo> ObjetSonde(const OptionsSonde& options, std::stri
 // The line of modeles.lst for a number or a model's label or file name (without regard to case).
 std::optional<int32_t> IndexModele(const std::filesystem::path& devices, std::string_view modele);
 
-// Runs the acquisition; false with a reason when it could not start.
+// Asks a running LanceSonde to end as at the end of its seconds (safe from a signal handler).
+void DemandeFinSonde();
+
+// Runs the acquisition until its seconds have passed or DemandeFinSonde; false with a reason
+// when it could not start. The bytes go to the output file as they are taken.
 bool LanceSonde(const OptionsSonde& options, ResultatSonde& resultat, std::string& erreur);
 
 } // namespace zr8::bench

@@ -16,7 +16,7 @@ TEST_F(Aiguillage, VisuFilesHoldTheTextBehindTheirFieldsInSingleSiteMode)
         {"SNS;7;2;10;20;30;40;3;4;", "visu131079.tmp", "2;10;20;30;40;3;4;"},
         {"ISS;9;1;4;", "visu65545.tmp", "1;4;"},
         {"SNS;7;-1;", "visu-65529.tmp", "-1;"},
-        {std::string("OBJ;8;ab\0cd", 11), "visu8.tmp", "ab"},
+        {std::string("OBJ;8;ab\0cd", 11), "visu8.tmp", "ab\\0cd"},
         {"OBJ;6;", "visu6.tmp", ""},
     };
     for (const auto& c : cas) {
@@ -107,7 +107,7 @@ TEST_F(Aiguillage, TillLinesAreAppendedToTheFileOfTheirTillAndDraw)
         {"CAISSE;12", 12, "12\x02"},
         {"CAISSE;000012;PAIN;1,20;", 12, "000012;PAIN;1,20;\x02"},
         {"CAISSE;1234567;X", 123456, "1234567;X\x02"},
-        {std::string("CAISSE;7;A\0B", 12), 7, "7;A\x02"},
+        {std::string("CAISSE;7;A\0B", 12), 7, "7;A\\0B\x02"},
         {"STRATOR;12;ligne de ticket", 12, "ligne de ticket"},
         {"STRATOR;-3;", -3, ""},
     };

@@ -1,5 +1,6 @@
 // The exchange with the motion-vector program: started beside the program when needed,
 // reached on the loopback address, one access unit out and one reply in per picture.
+#include <algorithm>
 #include <string>
 
 #include "platform/clock.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr const char* NomProgrammeMV = "VOVID264.exe";
 constexpr char TrameFin[] = "#####FIN#####";
 constexpr int64_t DelaiEcritureMs = 1000;
+// Pause between two tries of a connection the program refused.
+constexpr int64_t PauseReessaiConnexionMs = 20;
 
 void lanceProgramme(Th_ana_simplifiee& ana, int32_t port)
 {
@@ -27,6 +30,22 @@ void lanceProgramme(Th_ana_simplifiee& ana, int32_t port)
     zr8::clock().sleepMs(ana.Delais.LancementProgramme);
 }
 
+// Connects within the connection time. A program just started may not listen yet on a busy
+// machine: while it runs, a refused connection is tried again, as a blocking connection to a
+// local port is on the platform the recorder was made for.
+bool connecteSocket(Th_ana_simplifiee& ana, uint16_t port)
+{
+    const int64_t fin = zr8::clock().nowMs() + ana.Delais.Connexion;
+    for (;;) {
+        if (ana.SocketMV.connect("127.0.0.1", port, std::max<int64_t>(fin - zr8::clock().nowMs(), 1)))
+            return true;
+        const int64_t reste = fin - zr8::clock().nowMs();
+        if (reste <= 0 || ana.Terminated() || !ana.ProcessusMV || !ana.ProcessusMV->running())
+            return false;
+        zr8::clock().sleepMs(std::min(reste, PauseReessaiConnexionMs));
+    }
+}
+
 // Starts the program when none runs and connects when not connected; false on failure.
 bool connecte(Th_ana_simplifiee& ana)
 {
@@ -35,7 +54,7 @@ bool connecte(Th_ana_simplifiee& ana)
         lanceProgramme(ana, port);
     if (ana.SocketMV.isOpen())
         return true;
-    if (port <= 0 || port > 65535 || !ana.SocketMV.connect("127.0.0.1", uint16_t(port), ana.Delais.Connexion)) {
+    if (port <= 0 || port > 65535 || !connecteSocket(ana, uint16_t(port))) {
         TraceAnaSimplifiee(&ana, "Echec Connexion");
         TermineProcessMV(&ana);
         return false;

@@ -137,10 +137,12 @@ void Th_ana_simplifiee::traiteUnite()
     if (c < 0)
         return;
     const int32_t longueurUnite = saut + c;
-    if (EchangeVecteursMouvement(this, d, longueurUnite, &ValeurGlobale) < 0)
+    if (EchangeVecteursMouvement(this, d, longueurUnite, &ValeurGlobale) < 0) {
         abandonneEchange();
-    else
+    } else {
         VoteMajorite(Grilles, uint32_t(NbGrillesMajorite.load()), SeuilActivite.load());
+        ++UnitesAnalysees;
+    }
     FiltreVoisins(Grilles.GrilleMajorite, GrilleDetection);
     retireOctets(longueurUnite);
 }

@@ -61,6 +61,8 @@ public:
     std::atomic<int32_t> TailleTamponTravail{0};
     GrillesVote Grilles;
     int32_t ValeurGlobale = 0;
+    // Access units whose reply was taken since the start, read from other threads.
+    std::atomic<int32_t> UnitesAnalysees{0};
     bool Synchronise = false;
 
 protected:

@@ -7,8 +7,10 @@
 namespace zr8::test {
 
 namespace {
-constexpr int DelaiDemarrageMs = 20000;
-constexpr int DureeServeurS = 120;
+// Bounds that only a fault reaches: Python and GStreamer take 14 s to start beside four busy
+// loops per processor, and more on a busier machine.
+constexpr int DelaiDemarrageMs = 180000;
+constexpr int DureeServeurS = 600;
 } // namespace
 
 ServeurGStreamer::ServeurGStreamer(const ConfigGStreamer& config)

@@ -34,6 +34,15 @@ constexpr const char* FiltreBoite = "color=c=gray:s=320x240:r=25:d=0.04,noise=al
                                     "setpts=N/25/TB[fond];"
                                     "testsrc2=s=40x40:r=25:d=6[boite];"
                                     "[fond][boite]overlay=x='20+mod(t*80\\,240)':y=100:shortest=1";
+constexpr int ImagesClip = 150;
+// What only a fault takes longer than, however starved the machine.
+constexpr int64_t AttenteMaxMs = 120000;
+
+int64_t maintenantMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Live (not zombie) children of this process named VOVID264.
 std::set<pid_t> programmesMV()
@@ -65,9 +74,21 @@ protected:
         source->AnalyseSimplifiee = 1;
         Moteur().NombreThreadsRecupVideo = 1;
         Moteur().ThreadRecupVideoReglage = source.get();
+        demarreAnalyse(delaisCourts());
+    }
+
+    // Short waits, so that a silent program is seen soon.
+    static DelaisAnaSimplifiee delaisCourts()
+    {
         DelaisAnaSimplifiee d;
         d.Demarrage = 50;
         d.Reponse = 400;
+        return d;
+    }
+
+    void demarreAnalyse(const DelaisAnaSimplifiee& d)
+    {
+        ana.reset();
         ana = std::make_unique<Th_ana_simplifiee>(true, 7, 0, d);
         ana->NbGrillesMajorite = 2;
         ana->SeuilActivite = 2;
@@ -120,7 +141,7 @@ protected:
     // they stop going down (the last unit waits for the next one's start).
     void attendTraitement(std::size_t reste)
     {
-        for (int attente = 0; attente < 200 && source->LongueurEntree > 0; ++attente)
+        for (const int64_t limite = maintenantMs() + AttenteMaxMs; source->LongueurEntree > 0 && maintenantMs() < limite;)
             releve(5);
         for (int attente = 0; attente < 100; ++attente) {
             const int32_t avant = ana->TailleTamponTravail;
@@ -128,6 +149,14 @@ protected:
             if (std::size_t(ana->TailleTamponTravail.load()) <= reste || ana->TailleTamponTravail == avant)
                 return;
         }
+    }
+
+    // Watches the detection grid until the loop has analysed that many units.
+    void attendAnalyse(int32_t unites)
+    {
+        for (const int64_t limite = maintenantMs() + AttenteMaxMs;
+             ana->UnitesAnalysees < unites && maintenantMs() < limite;)
+            releve(5);
     }
 
     // Watches the detection grid for ms milliseconds.
@@ -173,7 +202,14 @@ protected:
 
 TEST_F(BoucleAnaSimplifiee, TheMovingBoxShowsOnItsRowsAndTheStillCornersStayClear)
 {
+    // However slowly a busy machine starts the program and has it answer, every picture but the
+    // last (which waits for a next one) is analysed before the grid is judged.
+    DelaisAnaSimplifiee d = delaisCourts();
+    d.Connexion = d.Reponse = AttenteMaxMs;
+    demarreAnalyse(d);
     alimente(0, clip.size());
+    attendAnalyse(ImagesClip - 1);
+    EXPECT_GE(ana->UnitesAnalysees.load(), ImagesClip - 1) << "pictures analysed of " << ImagesClip;
     EXPECT_TRUE(boiteVue());
     EXPECT_FALSE(coinsVus());
     EXPECT_EQ(programmesMV().size(), 1u);

@@ -23,6 +23,9 @@ namespace {
 
 // The emptyings that come while a turn holds its input, each followed by a copy.
 constexpr int NombreVidagesTenus = 100;
+// Turns after which the emptyings or the pictures that have not come never will: a run needs
+// about 600 to 2,700 turns, at rest or beside two busy loops per processor.
+constexpr int TourMax = 20000;
 
 // The decoded picture as the display receives it.
 std::string ImageRemise(TH_analyse& a)
@@ -90,8 +93,8 @@ TEST(TamponAnalysePartage, AnEmptyingDuringADecodeNeverWritesOverThePictureBeing
             ++vidagesTenus;
         }
     });
-    int remises = 0, etrangeres = 0, echecs = 0;
-    for (int tour = 0; vidagesTenus < NombreVidagesTenus || remises < NombreVidagesTenus; ++tour) {
+    int remises = 0, etrangeres = 0, echecs = 0, tour = 0;
+    for (; (vidagesTenus < NombreVidagesTenus || remises < NombreVidagesTenus) && tour < TourMax; ++tour) {
         b.Ajoute(entrees[size_t(tour) % entrees.size()]);
         tourCourant = tour;
         const int32_t echecsAvant = a.EchecsDecodage;
@@ -105,6 +108,8 @@ TEST(TamponAnalysePartage, AnEmptyingDuringADecodeNeverWritesOverThePictureBeing
     }
     fin = true;
     vidage.join();
+    EXPECT_LT(tour, TourMax) << "after " << tour << " turns, " << vidagesTenus << " emptyings came during a turn and "
+                             << remises << " pictures were handed over, of " << NombreVidagesTenus << " each";
     EXPECT_EQ(echecs, 0) << "decodes failed, " << remises << " pictures handed over";
     EXPECT_EQ(etrangeres, 0) << "of " << remises << " pictures handed over";
 }

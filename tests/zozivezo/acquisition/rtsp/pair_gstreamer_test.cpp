@@ -3,6 +3,8 @@
 // picture the server sent, of the right size, the same as ffmpeg's copy of the same stream.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -18,9 +20,10 @@ using namespace zr8::test;
 namespace {
 
 constexpr int Images = 30;
-constexpr int DureeServeurS = 9;
-constexpr int DureeSondeS = 7;
 constexpr int Tranches = 8;
+// What only a fault takes longer than, however starved the machine: the pictures reaching both
+// clients, and each client ending once it has them.
+constexpr int AttenteMaxS = 240;
 
 std::vector<uint8_t> Octets(const std::filesystem::path& fichier)
 {
@@ -50,6 +53,9 @@ struct CasPair {
     const char* modele;
 };
 
+// The slices of an Annex B stream (NAL units of type 1 and 5).
+int CompteTranches(const std::vector<uint8_t>& flux);
+
 class PairGStreamer : public ::testing::TestWithParam<CasPair> {
 protected:
     void SetUp() override
@@ -63,33 +69,14 @@ protected:
         writeFile(devices / "dahua_udp.txt", "Dahua over UDP\r\n" + commun + "#TRANSP_RTSP_UDP\r\n");
     }
 
-    // Starts the server; its port, or 0.
-    uint16_t DemarreServeur()
-    {
-        const std::filesystem::path fichierPort = dossier / "port";
-        serveur = std::make_unique<zr8::ChildProgram>(
-            "/usr/bin/python3",
-            std::vector<std::string>{std::string(ZR8_SOURCE_DIR) + "/tests/zozivezo/acquisition/rtsp/serveur_h264_fini.py",
-                                     "--port-file", fichierPort.string(), "--pictures", std::to_string(Images),
-                                     "--duration", std::to_string(DureeServeurS)});
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (serveur->running() && std::chrono::steady_clock::now() < limite) {
-            if (std::filesystem::exists(fichierPort))
-                return uint16_t(std::stoi(readFile(fichierPort)));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return 0;
-    }
-
-    void TearDown() override
-    {
-        if (serveur)
-            serveur->terminate();
-    }
-
     // The stream of the server's "/test" as camera_probe hands it to the camera buffer, and
-    // ffmpeg's copy of the same stream.
-    void Capture(uint16_t port, std::vector<uint8_t>& camera, std::vector<uint8_t>& reference)
+    // ffmpeg's copy of the same stream. Both are awaited by count, not for a time: ffmpeg ends
+    // by itself once it has copied all but the last picture (its parser holds that one until a
+    // next picture that never comes), the probe is stopped once its buffer holds every slice of
+    // every picture. The probe hands a picture on whole, so no slice of it is still on the way.
+    // Over UDP nothing may be lost: the probe's socket buffer holds the whole stream on loopback,
+    // however late it reads.
+    void Capture(uint16_t port, int tranchesParImage, std::vector<uint8_t>& camera, std::vector<uint8_t>& reference)
     {
         const auto ffmpeg = zr8::findProgram("ffmpeg");
         ASSERT_TRUE(ffmpeg) << "ffmpeg is a declared dependency of the suite";
@@ -97,23 +84,28 @@ protected:
         const std::filesystem::path copie = dossier / "ffmpeg.h264";
         const std::filesystem::path recu = dossier / "camera.h264";
         zr8::ChildProgram copieur(*ffmpeg, {"-hide_banner", "-loglevel", "error", "-rtsp_transport", "tcp", "-i", url,
-                                            "-c", "copy", "-f", "h264", "-y", copie.string()});
+                                            "-c", "copy", "-frames:v", std::to_string(Images - 1), "-f", "h264", "-y",
+                                            copie.string()});
         zr8::ChildProgram sonde(std::filesystem::path(ZR8_TEST_BIN_DIR) / "camera_probe",
                                 {(dossier / "DEVICES").string(), GetParam().modele, "127.0.0.1", "80",
-                                 std::to_string(port), "admin", "secret", "h264", std::to_string(DureeSondeS),
+                                 std::to_string(port), "admin", "secret", "h264", std::to_string(AttenteMaxS),
                                  "--output", recu.string(), "--rtp-base", std::to_string(BaseRtpLibre())});
-        AttendFin(sonde, 30);
-        AttendFin(copieur, 30);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(AttenteMaxS);
+        while (sonde.running() && CompteTranches(Octets(recu)) < Images * tranchesParImage
+               && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::kill(sonde.pid(), SIGTERM);
+        AttendFin(sonde, AttenteMaxS);
+        AttendFin(copieur, AttenteMaxS);
         ASSERT_FALSE(sonde.running());
+        EXPECT_FALSE(copieur.running()) << "ffmpeg did not copy " << Images - 1 << " pictures";
         camera = Octets(recu);
         reference = Octets(copie);
     }
 
     TempFolder dossier;
-    std::unique_ptr<zr8::ChildProgram> serveur;
 };
 
-// The slices of an Annex B stream (NAL units of type 1 and 5).
 int CompteTranches(const std::vector<uint8_t>& flux)
 {
     int n = 0;
@@ -143,10 +135,14 @@ void CommeLaCopie(const std::vector<uint8_t>& recu, const std::vector<uint8_t>& 
 
 TEST_P(PairGStreamer, CameraBufferDecodesLikeFfmpegsCopy)
 {
-    const uint16_t port = DemarreServeur();
-    ASSERT_NE(port, 0) << "the GStreamer RTSP server did not start";
+    ConfigGStreamer config;
+    config.montages = {"/test"};
+    config.images = Images;
+    config.taille = "640x480";
+    ServeurGStreamer serveur(config);
+    ASSERT_NE(serveur.port(), 0) << "the GStreamer RTSP server did not start";
     std::vector<uint8_t> camera, copie;
-    Capture(port, camera, copie);
+    Capture(serveur.port(), 1, camera, copie);
     CommeLaCopie(camera, copie, 640, 480);
 }
 
@@ -162,7 +158,7 @@ TEST_P(PairGStreamer, EverySliceOfEightSlicePicturesReachesTheCameraBuffer)
     ServeurGStreamer tranches(config);
     ASSERT_NE(tranches.port(), 0) << "the GStreamer RTSP server did not start";
     std::vector<uint8_t> camera, copie;
-    Capture(tranches.port(), camera, copie);
+    Capture(tranches.port(), Tranches, camera, copie);
     EXPECT_EQ(CompteTranches(camera), Images * Tranches);
     CommeLaCopie(camera, copie, 1280, 720);
 }
