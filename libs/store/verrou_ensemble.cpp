@@ -63,8 +63,6 @@ Terminaison echoue(EchecFichier& echec, const fs::path& fichier)
 
 fs::path MarqueurEnsemble(const fs::path& dossier) { return dossier / "envoi_en_cours.lst"; }
 
-fs::path BaseVerrouEnsemble(const fs::path& dossier) { return dossier / "ensemble_fichiers"; }
-
 Terminaison TermineEnsembleInterrompu(const fs::path& dossier, EchecFichier& echec)
 {
     const fs::path marqueur = MarqueurEnsemble(dossier);
@@ -89,11 +87,13 @@ Terminaison TermineEnsembleInterrompu(const fs::path& dossier, EchecFichier& ech
 }
 
 VerrouEnsemble::VerrouEnsemble(const fs::path& dossier, std::chrono::milliseconds attente)
-    : verrou_(BaseVerrouEnsemble(dossier), AttenteVerrou{.limite = attente})
+    : verrou_(dossier, AttenteVerrou{.limite = attente}, CibleVerrou::Dossier)
 {
     if (!verrou_.tenu()) {
-        etat_ = EtatEnsemble::Occupe;
-        echec_ = {VerrouFichier::fichierVerrou(BaseVerrouEnsemble(dossier)), errno != 0 ? errno : EIO};
+        if (errno != ENOENT) {
+            etat_ = EtatEnsemble::Occupe;
+            echec_ = {dossier, errno != 0 ? errno : EIO};
+        }
         return;
     }
     switch (TermineEnsembleInterrompu(dossier, echec_)) {

@@ -1,7 +1,7 @@
 #pragma once
 // The lock of a folder whose files are replaced as one set (ensemble_fichiers.h), and the one
-// step every program takes before it loads files of such a folder. The lock is flock on a lock
-// file in the folder: a commit holds it while it writes its marker and renames its files, so a
+// step every program takes before it loads files of such a folder. The lock is flock on the
+// folder itself (no file is added to it): a commit holds it while it writes its marker and renames its files, so a
 // program that holds it never sees half a set. A marker found under the lock belongs to a commit
 // that stopped: it is completed first, so the program loads the whole new set.
 #include <chrono>
@@ -15,9 +15,6 @@ inline constexpr std::chrono::milliseconds AttenteEnsemble{10000};
 
 // The marker of a set being put in place, in its folder.
 std::filesystem::path MarqueurEnsemble(const std::filesystem::path& dossier);
-
-// The file of the folder the lock is taken on (without its ".lock").
-std::filesystem::path BaseVerrouEnsemble(const std::filesystem::path& dossier);
 
 // A file that could not be replaced, and why (errno).
 struct EchecFichier {
@@ -47,6 +44,7 @@ enum class EtatEnsemble {
 // Held while a program loads files of `dossier` (or replaces them by other means): waits at most
 // `attente` (on the process clock) for a commit in progress, then completes a stopped one. While
 // it lives no set is committed in the folder. Do not hold two in one process for one folder.
+// A folder that does not exist holds one whole set: nothing.
 class VerrouEnsemble {
 public:
     explicit VerrouEnsemble(const std::filesystem::path& dossier, std::chrono::milliseconds attente = AttenteEnsemble);

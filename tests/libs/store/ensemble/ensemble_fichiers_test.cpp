@@ -61,9 +61,11 @@ TEST_F(Ensemble, AStoppedCommitIsCompletedAndAFailedCompletionKeepsItsMarker)
     EXPECT_EQ(readFile(dossier / "a.dat"), "nouveau a");
     EXPECT_EQ(readFile(dossier / "b.dat"), "nouveau b");
     EXPECT_FALSE(fs::exists(MarqueurEnsemble(dossier)));
-    const VerrouEnsemble entier(dossier);
-    EXPECT_EQ(entier.etat(), EtatEnsemble::Entier);
-    EXPECT_TRUE(entier.texte().empty());
+    for (const fs::path& d : {dossier, dossier / "absent"}) {
+        const VerrouEnsemble entier(d);
+        EXPECT_EQ(entier.etat(), EtatEnsemble::Entier) << d;
+        EXPECT_TRUE(entier.texte().empty()) << d;
+    }
 }
 
 TEST_F(Ensemble, AMarkerOfNamesOutsideTheFolderMovesNothing)
@@ -83,7 +85,7 @@ TEST_F(Ensemble, TheWaitForTheLockIsBoundedOnBothSides)
     zr8::test::FakeClock horloge;
     zr8::setClock(&horloge);
     commitArrete();
-    const VerrouFichier autre(BaseVerrouEnsemble(dossier));
+    const VerrouFichier autre(dossier, {}, CibleVerrou::Dossier);
     ASSERT_TRUE(autre.tenu());
     const int64_t debut = horloge.nowMs();
     {
@@ -99,7 +101,7 @@ TEST_F(Ensemble, TheWaitForTheLockIsBoundedOnBothSides)
     ASSERT_TRUE(ensemble.Prepare(dossier / "a.dat", "nouveau a"));
     EXPECT_FALSE(ensemble.Valide());
     ASSERT_EQ(ensemble.Echecs().size(), 1u);
-    EXPECT_EQ(ensemble.Echecs()[0].fichier, VerrouFichier::fichierVerrou(BaseVerrouEnsemble(dossier)));
+    EXPECT_EQ(ensemble.Echecs()[0].fichier, dossier);
     EXPECT_EQ(readFile(dossier / "a.dat"), "ancien a");
 }
 
