@@ -130,4 +130,33 @@ TEST_F(Ensemble, AFileThatCannotBePreparedCommitsNothing)
     EXPECT_EQ(noms, (std::vector<std::string>{"a.dat", "b.dat", "c.dat"}));
 }
 
+// A rename that fails once the marker is on disk cannot be undone: the marker and the files not
+// yet renamed stay, the commit says so, and the next load completes the new set.
+TEST_F(Ensemble, ARenameThatFailsAfterTheMarkerLeavesTheSetToBeCompleted)
+{
+    {
+        EnsembleFichiers ensemble(dossier);
+        ASSERT_TRUE(ensemble.Prepare(dossier / "a.dat", "nouveau a"));
+        ASSERT_TRUE(ensemble.Prepare(dossier / "b.dat", "nouveau b"));
+        int renommes = 0;
+        EXPECT_FALSE(ensemble.Valide([&renommes](const char* de, const char* vers) {
+            if (renommes++ == 1) {
+                errno = EIO;
+                return -1;
+            }
+            return std::rename(de, vers);
+        }));
+        EXPECT_TRUE(ensemble.Entame());
+        ASSERT_EQ(ensemble.Echecs().size(), 1u);
+        EXPECT_EQ(ensemble.Echecs()[0].fichier, dossier / "b.dat");
+        EXPECT_EQ(ensemble.Echecs()[0].erreur, EIO);
+    }
+    EXPECT_EQ(readFile(dossier / "b.dat"), "ancien b");
+    EXPECT_TRUE(fs::exists(MarqueurEnsemble(dossier)));
+    const VerrouEnsemble lecture(dossier);
+    EXPECT_EQ(lecture.etat(), EtatEnsemble::Termine);
+    EXPECT_EQ(readFile(dossier / "a.dat"), "nouveau a");
+    EXPECT_EQ(readFile(dossier / "b.dat"), "nouveau b");
+}
+
 } // namespace
