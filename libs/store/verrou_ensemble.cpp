@@ -1,5 +1,6 @@
 #include "libs/store/verrou_ensemble.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
@@ -87,7 +88,7 @@ Terminaison TermineEnsembleInterrompu(const fs::path& dossier, EchecFichier& ech
 }
 
 VerrouEnsemble::VerrouEnsemble(const fs::path& dossier, std::chrono::milliseconds attente)
-    : verrou_(dossier, AttenteVerrou{.limite = attente}, CibleVerrou::Dossier)
+    : verrou_(dossier, AttenteVerrou{.limite = std::max(attente, std::chrono::milliseconds(1))}, CibleVerrou::Dossier)
 {
     if (!verrou_.tenu()) {
         if (errno != ENOENT) {
