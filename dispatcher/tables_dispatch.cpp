@@ -1,12 +1,14 @@
 #include "dispatcher/tables_dispatch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dispatcher/bannieres.h"
+#include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -16,6 +18,7 @@
 #include "libs/store/plans/plans_numerotes.h"
 #include "libs/store/sites.h"
 #include "libs/store/tables/textes_fichiers.h"
+#include "libs/store/verrou_ensemble.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +124,10 @@ void ConstruitPlans(EtatDispatch& etat, const fs::path& dossier, const Parametre
 // position; the recorder record read there.
 Enregistreur ParcourtDossier(EtatDispatch& etat, const fs::path& dossier, int site)
 {
+    // One whole set of the settings program's files, never a save half put in place.
+    const VerrouEnsemble ensemble(dossier);
+    if (!ensemble.texte().empty())
+        std::fprintf(stderr, "zr8_dis: %s\n", zr8::cp1252ToUtf8(ensemble.texte()).c_str());
     Enregistreur enregistreur = LitEnregistreur(dossier);
     auto cameras = LitEnregistrements<ParametresCamera>(Fichier(dossier, FichierParametres::Cameras));
     if (cameras)

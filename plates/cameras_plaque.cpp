@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
+#include "libs/store/verrou_ensemble.h"
 #include "libs/plates/emission_wiegand.h"
 #include "platform/cp1252.h"
 
@@ -26,6 +27,8 @@ int32_t IdLigneCamera(std::string_view ligne)
 
 std::vector<ParametresCamera> LitCamerasPlaque(const fs::path& repDonnees)
 {
+    // The camera file of a whole set: a save stopped half-way is completed first.
+    const VerrouEnsemble ensemble(repDonnees);
     return LitEnregistrements<ParametresCamera>(repDonnees / "cameras_v1.dat").value_or(std::vector<ParametresCamera>{});
 }
 

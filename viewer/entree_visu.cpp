@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/stop_threads.h"
 #include "libs/recordings/protection_minutes.h"
+#include "libs/store/verrou_ensemble.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/charge/th_cpu_visu.h"
 #include "viewer/live/son/th_son.h"
@@ -124,6 +125,9 @@ void Prepare(zr8::bus::Bus& bus, const std::vector<std::string>& arguments, cons
     if (etat.Mots.ModeDebug)
         EcritLog(ligne.empty() ? "PAs de ligne de commande" : ligne, 0);
     CreeDossiers({&d.DossierBase, &d.DossierDonnees, &d.DossierPlans, &d.DossierConsignes});
+    const VerrouEnsemble ensemble(d.DossierDonnees);
+    if (!ensemble.texte().empty())
+        EcritLog(ensemble.texte(), 0);
     etat.Monitoring = LitMonitoring(d.DossierDonnees);
     LitEnregistreur(d.DossierDonnees, etat);
 }

@@ -24,7 +24,8 @@ bool SupprimeActionsDifferees();
 // Rebuilds the working copy from the committed file, filtered.
 bool ChargeActionsDifferees();
 // Commits the working copy (filtered) into "filemanager.txt", replaced atomically, then deletes
-// the working copy; without a working copy nothing is done. False when either file failed.
+// the working copy (within a set of files, once the set is in place); without a working copy
+// nothing is done. False when either file failed.
 bool SauveActionsDifferees();
 
 // The lines of the two actions.

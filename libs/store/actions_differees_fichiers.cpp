@@ -82,7 +82,8 @@ bool Sauve(const fs::path& repDonnees, const std::vector<std::string>& dossiersC
     if (!copieFiltree(FichierTravail(repDonnees), MessageTravail, FichierValide(repDonnees), MessageValide,
                       dossiersCameras))
         return false;
-    return Supprime(repDonnees);
+    // Within a set, the working copy goes only once the committed file is in place.
+    return RetireFichierEnsemble(FichierTravail(repDonnees));
 }
 
 } // namespace actions_differees

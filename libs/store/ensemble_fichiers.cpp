@@ -2,52 +2,44 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <sstream>
 #include <unistd.h>
-
-#include "platform/fichier_octets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char NomMarqueur[] = "envoi_en_cours.lst";
-
 thread_local EnsembleFichiers* ensembleOuvert = nullptr;
 
-// A name the marker may hold: a plain file name of the folder, nothing that leaves it.
-bool nomSimple(const std::string& nom)
+std::function<void(int)>& etapes()
 {
-    return !nom.empty() && nom != "." && nom != ".." && nom.find('/') == std::string::npos;
+    static std::function<void(int)> etape;
+    return etape;
 }
 
-// The temporary files of a stopped commit that are still there, and their targets.
-std::vector<std::pair<fs::path, fs::path>> renommagesRestants(const fs::path& dossier, const std::string& marqueur)
+void etape(int numero)
 {
-    std::vector<std::pair<fs::path, fs::path>> restants;
-    std::istringstream lignes(marqueur);
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
-        const auto tab = ligne.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        const std::string temporaire = ligne.substr(0, tab), cible = ligne.substr(tab + 1);
-        // A temporary file is named after its target: "<target>.XXXXXX".
-        if (!nomSimple(temporaire) || !nomSimple(cible) || temporaire.rfind(cible + ".", 0) != 0)
-            continue;
-        std::error_code ec;
-        if (fs::is_regular_file(dossier / temporaire, ec))
-            restants.emplace_back(dossier / temporaire, dossier / cible);
-    }
-    return restants;
+    if (etapes())
+        etapes()(numero);
+}
+
+// A target that a file cannot be renamed onto (a folder): errno EISDIR.
+bool cibleOccupee(const fs::path& cible)
+{
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(cible, ec)))
+        return false;
+    errno = EISDIR;
+    return true;
 }
 
 } // namespace
 
-fs::path MarqueurEnsemble(const fs::path& dossier) { return dossier / NomMarqueur; }
+void FixeEtapesEnsemble(std::function<void(int)> etape) { etapes() = std::move(etape); }
 
-EnsembleFichiers::EnsembleFichiers(fs::path dossier) : dossier_(std::move(dossier)) {}
+EnsembleFichiers::EnsembleFichiers(fs::path dossier, std::chrono::milliseconds attente)
+    : dossier_(std::move(dossier)), attente_(attente)
+{
+}
 
 EnsembleFichiers::~EnsembleFichiers()
 {
@@ -56,14 +48,25 @@ EnsembleFichiers::~EnsembleFichiers()
             ::unlink(f.temporaire.c_str());
 }
 
+bool EnsembleFichiers::echoue(const fs::path& fichier)
+{
+    echecs_.push_back({fichier, errno != 0 ? errno : EIO});
+    return false;
+}
+
 bool EnsembleFichiers::Prepare(const fs::path& cible, std::string_view octets)
 {
+    errno = 0;
+    if (cibleOccupee(cible))
+        return echoue(cible);
     const auto temporaire = EcritTemporaire(cible, octets);
     if (!temporaire)
-        return false;
+        return echoue(cible);
     fichiers_.push_back({cible, *temporaire});
     return true;
 }
+
+void EnsembleFichiers::RetireApres(const fs::path& fichier) { aRetirer_.push_back(fichier); }
 
 std::vector<fs::path> EnsembleFichiers::Cibles() const
 {
@@ -73,46 +76,66 @@ std::vector<fs::path> EnsembleFichiers::Cibles() const
     return cibles;
 }
 
-std::vector<fs::path> EnsembleFichiers::Valide(const Renommage& renomme)
+// The renames, in order; at the first that fails the others stay for the completion of the
+// marker, which remains.
+bool EnsembleFichiers::renommeTout(const Renommage& renomme)
 {
-    std::vector<fs::path> echecs;
-    if (fichiers_.empty())
-        return echecs;
-    std::string marqueur;
-    for (const Fichier& f : fichiers_)
-        marqueur += fs::path(f.temporaire).filename().string() + "\t" + f.cible.filename().string() + "\r\n";
-    // Without the marker on disk the renames must not start: a stop would leave a mixed set.
-    const bool marque = RemplaceParRenommage(MarqueurEnsemble(dossier_), marqueur) && SynchroniseDossier(dossier_);
-    for (Fichier& f : fichiers_) {
+    for (std::size_t i = 0; i < fichiers_.size(); ++i) {
+        Fichier& f = fichiers_[i];
+        errno = 0;
         const int r = renomme ? renomme(f.temporaire.c_str(), f.cible.c_str())
                               : std::rename(f.temporaire.c_str(), f.cible.c_str());
         if (r != 0) {
-            echecs.push_back(f.cible);
-            ::unlink(f.temporaire.c_str());
+            entame_ = true;
+            for (Fichier& reste : fichiers_)
+                reste.temporaire.clear(); // kept for the completion
+            return echoue(f.cible);
         }
         f.temporaire.clear();
+        etape(int(2 + i));
     }
-    SynchroniseDossier(dossier_);
-    if (marque) {
-        std::error_code ec;
-        fs::remove(MarqueurEnsemble(dossier_), ec);
-        SynchroniseDossier(dossier_);
-    }
-    fichiers_.clear();
-    return echecs;
+    return true;
 }
 
-bool TermineEnsembleInterrompu(const fs::path& dossier)
+bool EnsembleFichiers::Valide(const Renommage& renomme)
 {
-    const auto marqueur = zr8::readFileBytes(MarqueurEnsemble(dossier));
-    if (!marqueur)
+    entame_ = false;
+    if (!echecs_.empty())
         return false;
-    for (const auto& [temporaire, cible] : renommagesRestants(dossier, *marqueur))
-        std::rename(temporaire.c_str(), cible.c_str());
-    SynchroniseDossier(dossier);
-    std::error_code ec;
-    fs::remove(MarqueurEnsemble(dossier), ec);
-    SynchroniseDossier(dossier);
+    const VerrouEnsemble verrou(dossier_, attente_);
+    if (verrou.etat() == EtatEnsemble::Occupe || verrou.etat() == EtatEnsemble::NonTermine) {
+        echecs_.push_back(verrou.echec());
+        return false;
+    }
+    etape(0);
+    if (!fichiers_.empty()) {
+        std::string marqueur;
+        for (const Fichier& f : fichiers_)
+            marqueur += fs::path(f.temporaire).filename().string() + "\t" + f.cible.filename().string() + "\r\n";
+        // Without the marker on disk the renames must not start: a stop would leave a mixed set.
+        errno = 0;
+        if (!RemplaceParRenommage(MarqueurEnsemble(dossier_), marqueur) || !SynchroniseDossier(dossier_)) {
+            echoue(MarqueurEnsemble(dossier_));
+            std::error_code ec;
+            fs::remove(MarqueurEnsemble(dossier_), ec);
+            return false;
+        }
+        etape(1);
+        if (!renommeTout(renomme))
+            return false;
+        SynchroniseDossier(dossier_);
+        etape(int(2 + fichiers_.size()));
+        std::error_code ec;
+        fs::remove(MarqueurEnsemble(dossier_), ec);
+        etape(int(3 + fichiers_.size()));
+    }
+    for (const fs::path& fichier : aRetirer_) {
+        std::error_code ec;
+        fs::remove(fichier, ec);
+    }
+    SynchroniseDossier(dossier_);
+    fichiers_.clear();
+    aRetirer_.clear();
     return true;
 }
 
@@ -123,4 +146,15 @@ EnsembleOuvert::~EnsembleOuvert() { ensembleOuvert = precedent_; }
 bool EcritFichierEnsemble(const fs::path& cible, std::string_view octets)
 {
     return ensembleOuvert ? ensembleOuvert->Prepare(cible, octets) : RemplaceParRenommage(cible, octets);
+}
+
+bool RetireFichierEnsemble(const fs::path& fichier)
+{
+    if (ensembleOuvert) {
+        ensembleOuvert->RetireApres(fichier);
+        return true;
+    }
+    std::error_code ec;
+    fs::remove(fichier, ec);
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "libs/store/sauvegarde_configuration.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 #include "libs/store/journal_programme.h"
 #include "libs/store/messages.h"
 #include "libs/store/tables/sauveurs.h"
+#include "libs/store/verrou_ensemble.h"
 
 namespace {
 
@@ -44,26 +46,49 @@ constexpr Etape Etapes[] = {
 
 constexpr std::size_t NbEtapes = std::size(Etapes);
 
-// Runs the savers of the set, then puts the set in place; the steps that failed, in either.
-std::array<bool, NbEtapes> sauveEnsemble(const Renommage& renomme)
-{
+struct IssueEnsemble {
     std::array<bool, NbEtapes> echecs{};
+    std::vector<std::string> details; // a line per file that failed, and what became of the set
+    bool enPlace = false;
+};
+
+// The lines of the files that failed and of what the folder holds now.
+std::vector<std::string> detailsEchec(const EnsembleFichiers& ensemble)
+{
+    std::vector<std::string> lignes;
+    for (const EchecFichier& echec : ensemble.Echecs())
+        lignes.push_back(TexteEchecFichier(echec));
+    lignes.push_back(ensemble.Entame() ? zr8::ansi("Sauvegarde interrompue : elle sera terminée au prochain chargement")
+                                       : zr8::ansi("Aucun fichier n'a été modifié"));
+    return lignes;
+}
+
+// Runs every saver of the set, then puts the set in place only when none failed.
+IssueEnsemble sauveEnsemble(const Renommage& renomme)
+{
+    IssueEnsemble issue;
     EnsembleFichiers ensemble(RepertoireParametres());
     std::vector<std::size_t> etapeDe; // the step that prepared each file of the set
     {
         const EnsembleOuvert ouvert(ensemble);
         for (std::size_t i = 0; i < NbEtapes; ++i) {
             if (!Etapes[i].horsEnsemble)
-                echecs[i] = !Etapes[i].sauve();
+                issue.echecs[i] = !Etapes[i].sauve();
             etapeDe.resize(ensemble.Cibles().size(), i);
         }
     }
+    const bool saveursOk = std::find(issue.echecs.begin(), issue.echecs.end(), true) == issue.echecs.end();
+    if (saveursOk && ensemble.Valide(renomme)) {
+        issue.enPlace = true;
+        return issue;
+    }
     const std::vector<std::filesystem::path> cibles = ensemble.Cibles();
-    for (const std::filesystem::path& nonRemplace : ensemble.Valide(renomme))
+    for (const EchecFichier& echec : ensemble.Echecs())
         for (std::size_t j = 0; j < cibles.size(); ++j)
-            if (cibles[j] == nonRemplace)
-                echecs[etapeDe[j]] = true;
-    return echecs;
+            if (cibles[j] == echec.fichier)
+                issue.echecs[etapeDe[j]] = true;
+    issue.details = detailsEchec(ensemble);
+    return issue;
 }
 
 } // namespace
@@ -73,17 +98,26 @@ bool SauveTousParametres(const Renommage& renomme)
     if (!Etat().UtilisateurConnecte.load())
         return true;
     EcritJournal("Sauvegarde de la configuration");
-    std::array<bool, NbEtapes> echecs = sauveEnsemble(renomme);
-    for (std::size_t i = 0; i < NbEtapes; ++i)
+    IssueEnsemble issue = sauveEnsemble(renomme);
+    // The files outside the set follow only a set in place: a failed save changes nothing.
+    for (std::size_t i = 0; issue.enPlace && i < NbEtapes; ++i)
         if (Etapes[i].horsEnsemble)
-            echecs[i] = !Etapes[i].sauve();
+            issue.echecs[i] = !Etapes[i].sauve();
     std::string rapport;
     int erreurs = 0;
     for (std::size_t i = 0; i < NbEtapes; ++i) {
-        if (echecs[i]) {
+        if (issue.echecs[i]) {
             rapport += zr8::ansi(Etapes[i].echec);
             ++erreurs;
         }
+    }
+    if (!issue.enPlace) {
+        for (const std::string& ligne : issue.details) {
+            rapport += ligne + "\r\n";
+            EcritJournal(ligne);
+        }
+        AfficheMessage(rapport, "Initialisation", zr8::BoiteOk, true);
+        return false;
     }
     if (!Tables().CheminFichierGeneralCsv.empty() && !ReconstruitFichierGeneral())
         rapport += zr8::ansi("Fichier général multi-quelvo INACCESSIBLE\r\n");

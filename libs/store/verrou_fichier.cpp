@@ -100,12 +100,26 @@ fs::path VerrouFichier::fichierVerrou(const fs::path& fichier)
     return verrou;
 }
 
-VerrouFichier::VerrouFichier(const fs::path& fichier, const AttenteVerrou& attente)
+namespace {
+
+// The descriptor the lock is taken on; negative (errno set) when it cannot be opened.
+int ouvreCible(const fs::path& fichier, CibleVerrou cible)
 {
-    const fs::path chemin = fichierVerrou(fichier);
-    int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) // a lock file made by another user may be read-only for us: flock works all the same
-        fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (cible == CibleVerrou::Dossier)
+        return ::open(fichier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path chemin = VerrouFichier::fichierVerrou(fichier);
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        return fd;
+    // a lock file made by another user may be read-only for us: flock works all the same
+    return ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+} // namespace
+
+VerrouFichier::VerrouFichier(const fs::path& fichier, const AttenteVerrou& attente, CibleVerrou cible)
+{
+    const int fd = ouvreCible(fichier, cible);
     if (fd < 0)
         return;
     const int r = attente.limite.count() > 0 ? verrouilleBorne(fd, attente.limite)

@@ -16,10 +16,15 @@ struct AttenteVerrou {
     std::chrono::milliseconds limite{0};
 };
 
+// What the lock is taken on: the lock file beside a file, or a folder itself (nothing is created).
+enum class CibleVerrou { FichierVoisin, Dossier };
+
 class VerrouFichier {
 public:
-    // Waits until the lock of `fichier` is held (lock file "<fichier>.lock", created when missing).
-    explicit VerrouFichier(const std::filesystem::path& fichier, const AttenteVerrou& attente = {});
+    // Waits until the lock of `fichier` is held (lock file "<fichier>.lock", created when missing;
+    // with CibleVerrou::Dossier, `fichier` is a folder and the lock is taken on it).
+    explicit VerrouFichier(const std::filesystem::path& fichier, const AttenteVerrou& attente = {},
+                           CibleVerrou cible = CibleVerrou::FichierVoisin);
     ~VerrouFichier();
     VerrouFichier(const VerrouFichier&) = delete;
     VerrouFichier& operator=(const VerrouFichier&) = delete;

@@ -1,8 +1,12 @@
 #include "services/recorder/configuration_enregistreur.h"
 
+#include <cstdio>
+
+#include "platform/cp1252.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
+#include "libs/store/verrou_ensemble.h"
 
 namespace {
 
@@ -18,6 +22,10 @@ CodecFlux codecDirect(const ParametresCamera& c)
 std::optional<ConfigurationEnregistreur> LitConfigurationEnregistreur(const std::filesystem::path& donnees,
                                                                      std::string& erreur)
 {
+    // One whole set of the settings program's files, never a save half put in place.
+    const VerrouEnsemble ensemble(donnees);
+    if (!ensemble.texte().empty())
+        std::fprintf(stderr, "zr8_recorder: %s\n", zr8::cp1252ToUtf8(ensemble.texte()).c_str());
     const auto cameras = LitEnregistrements<ParametresCamera>(donnees / "cameras_v1.dat");
     if (!cameras) {
         erreur = "cannot read " + (donnees / "cameras_v1.dat").string();

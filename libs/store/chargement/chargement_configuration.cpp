@@ -9,7 +9,6 @@
 #include "libs/store/chargement/etat_chargement.h"
 #include "libs/store/chargement/integrite.h"
 #include "libs/store/dossiers.h"
-#include "libs/store/ensemble_fichiers.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/historique.h"
 #include "libs/store/journal_programme.h"
@@ -18,6 +17,7 @@
 #include "libs/store/skin.h"
 #include "libs/store/tables/chargeurs.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrou_ensemble.h"
 
 namespace {
 
@@ -55,6 +55,20 @@ std::string chargeFichiers(const std::filesystem::path& repDonnees)
     for (const Etape& etape : Etapes)
         if (!etape.charge(repDonnees))
             rapport += zr8::ansi(etape.ligne);
+    return rapport;
+}
+
+// The files of the data folder, one whole set: a save being put in place is waited for, a stopped
+// one completed first, so that the repairs find every camera on its channel.
+std::string chargeEnsemble()
+{
+    const VerrouEnsemble ensemble(RepertoireParametres());
+    const std::string etat = ensemble.texte();
+    if (!etat.empty())
+        EcritJournal(etat);
+    std::string rapport = chargeFichiers(RepertoireParametres());
+    if (ensemble.etat() == EtatEnsemble::NonTermine)
+        rapport += etat + "\r\n";
     return rapport;
 }
 
@@ -98,11 +112,7 @@ void prendValeursFichiers()
 
 bool ChargeTousParametres()
 {
-    // A save stopped while it put its files in place is completed first: the tables then load
-    // one whole set, and the repairs find every camera on its channel.
-    if (TermineEnsembleInterrompu(RepertoireParametres()))
-        EcritJournal(zr8::ansi("Sauvegarde interrompue de la configuration terminée"));
-    std::string rapport = chargeFichiers(RepertoireParametres());
+    std::string rapport = chargeEnsemble();
     // The picture backup comes after the cameras, whose labels it uses.
     if (!SauveImagesCameras())
         rapport += zr8::ansi(LigneImages);
@@ -146,7 +156,7 @@ bool RelitConfigurationProgramme()
 {
     LitIniEtMotsDePasse();
     Tables().ConfigModifiee = 0;
-    const std::string rapport = chargeFichiers(RepertoireParametres());
+    const std::string rapport = chargeEnsemble();
     // The picture backup only serves a quit without saving: when it fails, the box says so and
     // the values and actions of the restored files are still taken, so that nothing of the
     // replaced files stays in use.

@@ -3,6 +3,8 @@
 #include "viewer/panes/titres_voies.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/reseau.h"
+#include "libs/store/verrou_ensemble.h"
+#include "viewer/base/trace_visu.h"
 
 namespace {
 
@@ -54,6 +56,10 @@ const FichiersSite& SourcesBdd::Site(int s)
     const auto& liste = contexte_.Sites.Sites;
     if (!contexte_.MultiSite) {
         site.Nom = liste.empty() ? std::string() : liste.front().Nom;
+        // One whole set of the settings program's files, never a save half put in place.
+        const VerrouEnsemble ensemble(contexte_.Donnees);
+        if (!ensemble.texte().empty())
+            EcritLog(ensemble.texte(), 0);
         LitFichiersSite(contexte_.Donnees, site);
         NoteTypesCaisses(site);
     } else if (s >= 0 && s < static_cast<int>(liste.size())) {

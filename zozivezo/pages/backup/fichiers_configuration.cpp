@@ -11,6 +11,7 @@
 #include "libs/store/remplacement_groupe.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "libs/store/tables/textes_fichiers.h"
+#include "libs/store/verrou_ensemble.h"
 #include "libs/store/verrou_fichier.h"
 #include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
@@ -147,6 +148,13 @@ bool RestaureFichiers(const std::vector<FichierBackup>& fichiers, std::string& e
         std::error_code ec;
         fs::create_directories(chemin->parent_path(), ec);
         remplacements.push_back({*chemin, f.octets});
+    }
+    // The data folder's files change as one set for every program that reads them: no save is
+    // put in place meanwhile, and none stopped half-way is completed over the restored files.
+    const VerrouEnsemble ensemble(RepertoireParametres());
+    if (ensemble.etat() == EtatEnsemble::Occupe || ensemble.etat() == EtatEnsemble::NonTermine) {
+        erreur = ensemble.texte();
+        return false;
     }
     EchecRemplacement echec;
     if (RemplaceTousParRenommage(remplacements, echec, renomme))

@@ -11,6 +11,7 @@
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_enregistreur.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/verrou_ensemble.h"
 #include "platform/cp1252.h"
 #include "services/recorder/configuration_demo.h"
 #include "tests/support/racine_demo.h"
@@ -158,6 +159,34 @@ TEST_F(ContenuSauvegarde, ARollBackThatFailsNamesTheFileNotPutBack)
                               zr8::ansi(" (ancien contenu gardé dans ") + copies[0].string() + ")";
     EXPECT_EQ(erreur.find("\r\n"), erreur.find(ligne)) << erreur;
     EXPECT_EQ(erreur.size() - erreur.find(ligne), ligne.size()) << "the only file not put back: " << erreur;
+}
+
+// A restore replaces the data folder's files under the lock of its set: a save stopped half-way
+// is completed first, so that it never lands over the restored files later; one whose completion
+// fails refuses the restore, which then changes nothing.
+TEST_F(ContenuSauvegarde, ARestoreFirstCompletesAStoppedSaveOrIsRefused)
+{
+    std::vector<FichierBackup> fichiers;
+    std::string erreur;
+    ASSERT_TRUE(LitFichiersConfiguration(fichiers, erreur));
+    const auto sauvegardes = etat();
+    const fs::path donnees = racine / "DONNEES";
+    writeFile(donnees / "cameras_v1.dat.AAAAAA", "sauvegarde arrêtée");
+    writeFile(MarqueurEnsemble(donnees), "cameras_v1.dat.AAAAAA\tcameras_v1.dat\r\n");
+    ASSERT_TRUE(RestaureFichiers(fichiers, erreur)) << erreur;
+    EXPECT_FALSE(fs::exists(MarqueurEnsemble(donnees)));
+    EXPECT_EQ(Differences(etat(), sauvegardes), std::vector<std::string>{});
+
+    // A stopped save whose file cannot be put in place.
+    writeFile(donnees / "autre.dat.AAAAAA", "");
+    fs::create_directories(donnees / "autre.dat" / "x");
+    writeFile(MarqueurEnsemble(donnees), "autre.dat.AAAAAA\tautre.dat\r\n");
+    writeFile(donnees / "cameras_v1.dat", "abimé");
+    const auto avant = etat();
+    EXPECT_FALSE(RestaureFichiers(fichiers, erreur));
+    EXPECT_NE(erreur.find((donnees / "autre.dat").string()), std::string::npos) << erreur;
+    EXPECT_EQ(Differences(etat(), avant), std::vector<std::string>{});
+    EXPECT_TRUE(fs::exists(MarqueurEnsemble(donnees)));
 }
 
 // The files a restore leaves as they are: those on disk that the backup does not hold; a file
