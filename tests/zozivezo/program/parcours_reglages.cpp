@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
 
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
@@ -121,6 +122,28 @@ bool Reglages::CliqueReponse(const QString& reponse)
     };
     return p_.CliqueSur("the answer \"" + reponse.toStdString() + "\"", bouton,
                         [](QWidget& w) { return w.rect().center(); }, 1, true);
+}
+
+void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.Deplie(ancien));
+    ASSERT_TRUE(p.CliqueElement(ancien + QString::fromUtf8(" > Réglages caméra")));
+    ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == ancien; }, "the camera's page", 20000));
+    ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
+    ASSERT_TRUE(p.Clique("Ok"));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("sera renommé au prochain « Envoyer la configuration »"), "Oui"));
+    ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
+    ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+}
+
+void Envoie(Reglages& r)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.CliqueBarreMenu("Fichier"));
+    ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
+    ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
+    ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
 }
 
 } // namespace parcours_reglages

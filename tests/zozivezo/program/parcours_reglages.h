@@ -46,4 +46,10 @@ private:
     bool pret_ = false;
 };
 
+// A camera renamed on its page and saved there: the storage question says the folder follows at
+// the next send, and the tree shows the new label.
+void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau);
+// Fichier > Envoyer la configuration, confirmed: the files are written.
+void Envoie(Reglages& r);
+
 } // namespace parcours_reglages
