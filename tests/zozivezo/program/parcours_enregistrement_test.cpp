@@ -2,8 +2,6 @@
 // follows the device at the send and not before, so that "Quitter sans enregistrer" leaves it as
 // it was; a restore after two cameras swapped labels has the recorder swap their folders back
 // through a temporary name, and says so before anything changes.
-#include <QApplication>
-#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -23,13 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TD_LibellesES* DialogueLibelles()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<TD_LibellesES*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
+TD_LibellesES* DialogueLibelles() { return parcours_reglages::DialogueLibellesES(); }
 
 // The device's page from the tree.
 void OuvrePeripherique(Reglages& r, const QString& libelle)

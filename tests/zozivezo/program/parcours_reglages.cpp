@@ -14,6 +14,7 @@
 #include "support/programme_demo.h"
 #include "support/racine_demo.h"
 #include "zozivezo/entree.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
 #include "zozivezo/skin/service_messages_skin.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -144,6 +145,14 @@ void Envoie(Reglages& r)
     ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
     ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
     ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
+}
+
+TD_LibellesES* DialogueLibellesES()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TD_LibellesES*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 } // namespace parcours_reglages

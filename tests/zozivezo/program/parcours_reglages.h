@@ -10,6 +10,7 @@
 #include "support/parcours/parcours.h"
 
 class QApplication;
+class TD_LibellesES;
 class TFormReglage;
 
 namespace parcours_reglages {
@@ -51,5 +52,7 @@ private:
 void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau);
 // Fichier > Envoyer la configuration, confirmed: the files are written.
 void Envoie(Reglages& r);
+// The input/output labels dialog when it shows (program's thread).
+TD_LibellesES* DialogueLibellesES();
 
 } // namespace parcours_reglages
