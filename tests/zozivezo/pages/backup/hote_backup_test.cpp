@@ -2,6 +2,7 @@
 // tree's "BACKUP" and "RESTORE" rows open the backup page (one page, reused, with the texts of
 // its mode), a backup then its restore run from them, and remote administration refuses both.
 // And as a user would: a camera renamed and sent after the backup, then the backup restored.
+#include <deque>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -172,7 +173,7 @@ struct Parcours {
     TFormReglage& f;
     std::filesystem::path dossier;
 
-    bool sauvegardeOuRestaure(const char* objet, std::vector<int> reponses)
+    bool sauvegardeOuRestaure(const char* objet, std::deque<int> reponses)
     {
         f.Arbre->SelectionneNoeud(noeud(f, objet));
         auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
