@@ -104,10 +104,7 @@ TEST(ParcoursReglages, ADevicesLabelsFileFollowsItAtTheSendAndNotBefore)
         EXPECT_EQ(fichiersCsv(donnees), avant) << "nothing renamed before the save";
         ASSERT_NO_FATAL_FAILURE(OuvrePeripherique(r, cafe));
         ASSERT_NO_FATAL_FAILURE(VerifieLibelles(r, "Porte nord"));
-        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
-        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
+        ASSERT_NO_FATAL_FAILURE(parcours_reglages::QuitteSansEnregistrer(r));
     });
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(fichiersCsv(donnees), avant);

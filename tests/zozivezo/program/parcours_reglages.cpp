@@ -9,6 +9,7 @@
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "support/attente.h"
 #include "support/parcours/controles_lus.h"
 #include "support/ports_de_test.h"
 #include "support/programme_demo.h"
@@ -145,6 +146,15 @@ void Envoie(Reglages& r)
     ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
     ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
     ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
+}
+
+void QuitteSansEnregistrer(Reglages& r)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.FermeFenetre(r.Titre()));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
 }
 
 TD_LibellesES* DialogueLibellesES()

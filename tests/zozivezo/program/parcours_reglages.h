@@ -52,6 +52,8 @@ private:
 void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau);
 // Fichier > Envoyer la configuration, confirmed: the files are written.
 void Envoie(Reglages& r);
+// The window closed with "Quitter sans enregistrer", confirmed: the program ends.
+void QuitteSansEnregistrer(Reglages& r);
 // The input/output labels dialog when it shows (program's thread).
 TD_LibellesES* DialogueLibellesES();
 

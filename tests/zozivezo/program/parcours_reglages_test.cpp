@@ -142,10 +142,7 @@ TEST(ParcoursReglages, QuittingWithoutSavingLeavesTheFilesAsTheyWere)
     const QString nouveau = "ENTREE_SUD";
     r.Lance([&] {
         ASSERT_NO_FATAL_FAILURE(renommeCam1(r, nouveau));
-        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
-        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
+        ASSERT_NO_FATAL_FAILURE(parcours_reglages::QuitteSansEnregistrer(r));
     });
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(contenu(cameras), avant);
