@@ -22,11 +22,13 @@ void VideSauvegardeImages() { sauvegarde_images::Vide(repertoireSauvegarde()); }
 
 bool SauveImagesCameras()
 {
-    std::vector<std::string> libelles;
+    std::vector<std::string> cameras, peripheriques;
     const TablesParametres& t = Tables();
     for (std::size_t i = 0; i < zr8::nbUtilises(t.NbCameras, t.ParametresCameras.size()); ++i)
-        libelles.push_back(t.ParametresCameras[i].Libelle());
-    return sauvegarde_images::Sauve(RepertoireParametres(), repertoireSauvegarde(), libelles);
+        cameras.push_back(t.ParametresCameras[i].Libelle());
+    for (std::size_t i = 0; i < zr8::nbUtilises(t.NbPeripheriques, t.ParametresPeripheriques.size()); ++i)
+        peripheriques.push_back(t.ParametresPeripheriques[i].Libelle());
+    return sauvegarde_images::Sauve(RepertoireParametres(), repertoireSauvegarde(), cameras, peripheriques);
 }
 
 bool RestaureImagesCameras()

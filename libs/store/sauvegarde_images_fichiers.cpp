@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const ExtensionsImages[] = {".ref", ".bmp"}; // the order of the copies
+const char* const ExtensionLibellesES = ".csv";
 
 // The extension of a name, dot included, in small letters ("" when the name has no dot).
 std::string extensionPliee(const std::string& nom)
@@ -23,10 +24,25 @@ std::string extensionPliee(const std::string& nom)
     return point == std::string::npos ? std::string() : zr8::foldCase(nom.substr(point));
 }
 
-bool estImage(const std::string& nom)
+// A file the backup holds: a camera's picture or a device's labels.
+bool estSauvegarde(const std::string& nom)
 {
     std::string extension = extensionPliee(nom);
-    return extension == ".bmp" || extension == ".ref";
+    return extension == ".bmp" || extension == ".ref" || extension == ExtensionLibellesES;
+}
+
+// Copies "<label><extension>" into the backup when the data folder has it; false when the
+// list could not be written.
+bool copie(const fs::path& repDonnees, const fs::path& repSauvegarde, const std::string& libelle,
+           const char* extension, std::ofstream& index)
+{
+    std::error_code ec;
+    std::optional<std::string> nom = zr8::fileNameFromLabel(libelle, extension);
+    if (!nom || !fs::is_regular_file(zr8::entryOnDisk(repDonnees, *nom), ec))
+        return true;
+    if (CopieFichierRemplace(zr8::entryOnDisk(repDonnees, *nom), zr8::entryOnDisk(repSauvegarde, *nom)))
+        index << *nom << "\r\n";
+    return bool(index);
 }
 
 } // namespace
@@ -40,14 +56,15 @@ void Vide(const fs::path& repSauvegarde)
     std::error_code ec;
     for (fs::directory_iterator it(repSauvegarde, ec), fin; !ec && it != fin; it.increment(ec)) {
         std::string nom = it->path().filename().string();
-        if (estImage(nom) || extensionPliee(nom) == ".lst") {
+        if (estSauvegarde(nom) || extensionPliee(nom) == ".lst") {
             std::error_code ignore;
             fs::remove(it->path(), ignore);
         }
     }
 }
 
-bool Sauve(const fs::path& repDonnees, const fs::path& repSauvegarde, const std::vector<std::string>& libellesCameras)
+bool Sauve(const fs::path& repDonnees, const fs::path& repSauvegarde, const std::vector<std::string>& libellesCameras,
+           const std::vector<std::string>& libellesPeripheriques)
 {
     std::error_code ec;
     fs::create_directories(repSauvegarde, ec);
@@ -57,17 +74,13 @@ bool Sauve(const fs::path& repDonnees, const fs::path& repSauvegarde, const std:
         std::fputs("Impossible de cr\xE9" "er la liste des backups de fichiers images.\n", stderr);
         return false;
     }
-    for (const std::string& libelle : libellesCameras) {
-        for (const char* extension : ExtensionsImages) {
-            std::optional<std::string> nom = zr8::fileNameFromLabel(libelle, extension);
-            if (!nom || !fs::is_regular_file(zr8::entryOnDisk(repDonnees, *nom), ec))
-                continue;
-            if (CopieFichierRemplace(zr8::entryOnDisk(repDonnees, *nom), zr8::entryOnDisk(repSauvegarde, *nom)))
-                index << *nom << "\r\n";
-            if (!index)
+    for (const std::string& libelle : libellesCameras)
+        for (const char* extension : ExtensionsImages)
+            if (!copie(repDonnees, repSauvegarde, libelle, extension, index))
                 return false;
-        }
-    }
+    for (const std::string& libelle : libellesPeripheriques)
+        if (!copie(repDonnees, repSauvegarde, libelle, ExtensionLibellesES, index))
+            return false;
     index.close();
     return bool(index);
 }
@@ -83,7 +96,7 @@ bool Restaure(const fs::path& repDonnees, const fs::path& repSauvegarde)
         // Only pictures of this folder: a name of the list never leads elsewhere.
         const std::string& nom = ligne.text;
         std::error_code ec;
-        if (!zr8::isPlainFileName(nom) || !estImage(nom) || !fs::is_regular_file(zr8::entryOnDisk(repSauvegarde, nom), ec))
+        if (!zr8::isPlainFileName(nom) || !estSauvegarde(nom) || !fs::is_regular_file(zr8::entryOnDisk(repSauvegarde, nom), ec))
             continue;
         if (!CopieFichierRemplace(zr8::entryOnDisk(repSauvegarde, nom), zr8::entryOnDisk(repDonnees, nom)))
             EcritTrace("erreur restauration image");

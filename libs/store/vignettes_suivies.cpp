@@ -5,6 +5,7 @@
 
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/enregistrements/parametres_peripherique.h"
 #include "libs/store/tables/textes_fichiers.h"
 #include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
@@ -14,12 +15,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char ExtensionVignette[] = ".bmp";
+constexpr char ExtensionLibellesES[] = ".csv";
 
-// The thumbnail file name of a label: the one place where a label becomes a thumbnail's name.
-std::optional<std::string> nomVignette(const std::string& libelle)
-{
-    return zr8::fileNameFromLabel(libelle, ExtensionVignette);
-}
+// The files that follow: their extension after the label.
+struct Famille {
+    const char* extension;
+    std::optional<std::string> nom(const std::string& libelle) const
+    {
+        return zr8::fileNameFromLabel(libelle, extension);
+    }
+};
 
 // A camera of the new list whose label changed (or that is new), and what it takes along.
 struct Suivi {
@@ -29,13 +34,14 @@ struct Suivi {
     fs::path attente; // that thumbnail moved aside, so that no other move overwrites it
 };
 
-std::vector<Suivi> suivis(const fs::path& rep, const LibellesCameras& avant, const LibellesCameras& apres)
+std::vector<Suivi> suivis(const fs::path& rep, const Famille& famille, const LibellesCameras& avant,
+                          const LibellesCameras& apres)
 {
     std::vector<Suivi> liste;
     for (const auto& [id, libelle] : apres) {
-        const auto cible = nomVignette(libelle);
+        const auto cible = famille.nom(libelle);
         const auto ancien = avant.find(id);
-        const auto source = ancien == avant.end() ? std::nullopt : nomVignette(ancien->second);
+        const auto source = ancien == avant.end() ? std::nullopt : famille.nom(ancien->second);
         if (!cible || (source && *source == *cible))
             continue;
         Suivi s{id, zr8::entryOnDisk(rep, *cible), {}, {}};
@@ -50,30 +56,29 @@ std::vector<Suivi> suivis(const fs::path& rep, const LibellesCameras& avant, con
 }
 
 // The camera of the former list whose thumbnail has this path; 0 when none.
-int32_t proprietaire(const fs::path& rep, const LibellesCameras& avant, const fs::path& fichier)
+int32_t proprietaire(const fs::path& rep, const Famille& famille, const LibellesCameras& avant,
+                     const fs::path& fichier)
 {
     for (const auto& [id, libelle] : avant)
-        if (const auto nom = nomVignette(libelle); nom && zr8::entryOnDisk(rep, *nom) == fichier)
+        if (const auto nom = famille.nom(libelle); nom && zr8::entryOnDisk(rep, *nom) == fichier)
             return id;
     return 0;
 }
 
-} // namespace
-
-LibellesCameras LibellesCamerasEnregistres(const fs::path& repDonnees)
+template <class Enregistrement>
+LibellesCameras libellesEnregistres(const fs::path& fichier)
 {
     LibellesCameras libelles;
-    const auto cameras = LitEnregistrements<ParametresCamera>(repDonnees / TextesDe(FichierParametres::Cameras).fichier);
-    for (const ParametresCamera& c : cameras.value_or(std::vector<ParametresCamera>{}))
-        if (c.Id() > 0)
-            libelles.emplace(c.Id(), c.Libelle());
+    for (const Enregistrement& e : LitEnregistrements<Enregistrement>(fichier).value_or(std::vector<Enregistrement>{}))
+        if (e.Id() > 0)
+            libelles.emplace(e.Id(), e.Libelle());
     return libelles;
 }
 
-void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, const LibellesCameras& apres,
-                   SuiviVignettes suivi)
+void suit(const fs::path& repDonnees, const Famille& famille, const LibellesCameras& avant,
+          const LibellesCameras& apres, SuiviVignettes suivi)
 {
-    std::vector<Suivi> liste = suivis(repDonnees, avant, apres);
+    std::vector<Suivi> liste = suivis(repDonnees, famille, avant, apres);
     // Every former thumbnail moves aside first: a target that still exists then is either a
     // thumbnail taken under the new label or the picture of a camera that is gone.
     for (Suivi& s : liste) {
@@ -85,7 +90,7 @@ void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, con
     }
     for (const Suivi& s : liste) {
         std::error_code ec;
-        const int32_t autre = fs::exists(s.cible, ec) ? proprietaire(repDonnees, avant, s.cible) : 0;
+        const int32_t autre = fs::exists(s.cible, ec) ? proprietaire(repDonnees, famille, avant, s.cible) : 0;
         if (autre != 0 && autre != s.id && apres.contains(autre)) {
             // The other camera's own thumbnail could not move: both stay where they are.
             if (!s.attente.empty())
@@ -106,4 +111,40 @@ void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, con
         if (ec)
             fs::rename(s.attente, s.source, ec); // what cannot be moved stays where it was
     }
+}
+
+} // namespace
+
+LibellesCameras LibellesCamerasEnregistres(const fs::path& repDonnees)
+{
+    return libellesEnregistres<ParametresCamera>(repDonnees / TextesDe(FichierParametres::Cameras).fichier);
+}
+
+LibellesCameras LibellesPeripheriquesEnregistres(const fs::path& repDonnees)
+{
+    return libellesEnregistres<ParametresPeripherique>(repDonnees /
+                                                       TextesDe(FichierParametres::Peripheriques).fichier);
+}
+
+void SuitVignettes(const fs::path& repDonnees, const LibellesCameras& avant, const LibellesCameras& apres,
+                   SuiviVignettes suivi)
+{
+    suit(repDonnees, {ExtensionVignette}, avant, apres, suivi);
+}
+
+void SuitLibellesES(const fs::path& repDonnees, const LibellesCameras& avant, const LibellesCameras& apres)
+{
+    suit(repDonnees, {ExtensionLibellesES}, avant, apres, SuiviVignettes::Restauration);
+}
+
+SuiviFichiersNommes::SuiviFichiersNommes(const fs::path& repDonnees)
+    : rep_(repDonnees), cameras_(LibellesCamerasEnregistres(repDonnees)),
+      peripheriques_(LibellesPeripheriquesEnregistres(repDonnees))
+{
+}
+
+void SuiviFichiersNommes::Suit(SuiviVignettes suivi) const
+{
+    SuitVignettes(rep_, cameras_, LibellesCamerasEnregistres(rep_), suivi);
+    SuitLibellesES(rep_, peripheriques_, LibellesPeripheriquesEnregistres(rep_));
 }

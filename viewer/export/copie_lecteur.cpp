@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ bool CopieLecteur(const fs::path& film, const SourcesLecteur& s)
             if (!Copie(s.DossierProgramme / nom, dossier / nom))
                 return false;
         const bool logoLook = !s.LogoLook.empty() && zr8::isPlainFileName(s.LogoLook);
-        if (!CopieImage(logoLook ? s.DossierDonnees / s.LogoLook : s.DossierProgramme / "Skins" / "logo.bmp",
+        if (!CopieImage(logoLook ? zr8::entryOnDisk(s.DossierDonnees, s.LogoLook) : s.DossierProgramme / "Skins" / "logo.bmp",
                         dossier / "logo1.jpg") ||
             !CopieImage(s.DossierDonnees / "pub.jpg", dossier / "logo2.jpg"))
             return false;

@@ -10,6 +10,7 @@
 
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/export/cameras_film.h"
@@ -347,7 +348,7 @@ std::optional<std::string> TDCreationAvi::Cible(FormatFilm format)
             MontreResultat(-1);
             return std::nullopt;
         }
-        return (*dossier / nom->substr(0, 100)).string();
+        return zr8::entryOnDisk(*dossier, nom->substr(0, 100)).string(); // named as typed
     }
     const auto filtre = FiltreFilm(format, CameraChoisie());
     if (!filtre)

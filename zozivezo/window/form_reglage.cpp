@@ -37,7 +37,6 @@
 #include "libs/store/langue.h"
 #include "libs/store/liste_modeles.h"
 #include "libs/store/messages.h"
-#include "libs/store/sauvegarde_configuration.h"
 #include "libs/store/sauvegarde_images.h"
 #include "libs/store/skin.h"
 #include "libs/store/tables/tables_parametres.h"
@@ -594,7 +593,7 @@ bool TFormReglage::FormCloseQuery()
         if (!DemandeSauvegarde())
             return false;
         if (Tables().ConfigModifiee) {
-            if (!SauveTousParametres())
+            if (!EnregistreConfiguration())
                 return false;
             zr8::clock().sleepMs(AttenteFinMs);
             Tables().ConfigModifiee = 0;

@@ -49,7 +49,7 @@ TEST_F(SauvegardeImages, CameraWithoutPicturesAddsNoLine)
 TEST_F(SauvegardeImages, EmptyingKeepsOtherFiles)
 {
     fs::create_directory(sauvegarde());
-    for (const char* nom : {"a.bmp", "b.BMP", "c.Ref", "index.lst", "x.LST", "notes.txt", "bmp"})
+    for (const char* nom : {"a.bmp", "b.BMP", "c.Ref", "d.Csv", "index.lst", "x.LST", "notes.txt", "bmp"})
         writeFile(sauvegarde() / nom, "x");
     si::Vide(sauvegarde());
     std::vector<std::string> restants;
@@ -73,6 +73,22 @@ TEST_F(SauvegardeImages, QuitAfterASendRestoresThePicturesOfTheSend)
     EXPECT_EQ(readFile(donnees() / "CAM1.bmp"), "envoi");
     EXPECT_EQ(readFile(donnees() / "CAM1.ref"), "envoi");
     EXPECT_EQ(readFile(donnees() / "CAM2.bmp"), "nouvelle");
+}
+
+// The devices' labels files are changed by the labels dialog at once: a quit without saving puts
+// back the ones of the last send, under the names they had then.
+TEST_F(SauvegardeImages, TheDevicesLabelsFilesComeBackWithThePictures)
+{
+    writeFile(donnees() / "CAM1.bmp", "b1");
+    writeFile(donnees() / "PERIPH 1.csv", "envoi");
+    writeFile(donnees() / "Caf\xC3\xA9 2.csv", "envoi 2");
+    ASSERT_TRUE(si::Sauve(donnees(), sauvegarde(), {"CAM1"}, {"PERIPH 1", "Caf\xE9 2", "PERIPH 3"}));
+    EXPECT_EQ(readFile(si::FichierIndex(sauvegarde())), "CAM1.bmp\r\nPERIPH 1.csv\r\nCaf\xE9 2.csv\r\n");
+    writeFile(donnees() / "PERIPH 1.csv", "edition");
+    fs::remove(donnees() / "Caf\xC3\xA9 2.csv");
+    ASSERT_TRUE(si::Restaure(donnees(), sauvegarde()));
+    EXPECT_EQ(readFile(donnees() / "PERIPH 1.csv"), "envoi");
+    EXPECT_EQ(readFile(donnees() / "Caf\xC3\xA9 2.csv"), "envoi 2");
 }
 
 TEST_F(SauvegardeImages, RestoreNeverLeavesTheDataFolder)

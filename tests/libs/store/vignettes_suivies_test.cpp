@@ -29,15 +29,21 @@ std::map<std::string, std::string> contenu(const fs::path& dossier)
     return fichiers;
 }
 
+// The follow under test: the thumbnails' by default.
+void suitVignettes(const fs::path& donnees, const Cas& c)
+{
+    SuitVignettes(donnees, c.libellesAvant, c.libellesApres, c.suivi);
+}
+
 template <std::size_t N>
-void verifie(const Cas (&cas)[N])
+void verifie(const Cas (&cas)[N], void (*suit)(const fs::path&, const Cas&) = suitVignettes)
 {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         zr8::test::TempFolder donnees;
         for (const auto& [nom, octets] : c.avant)
             writeFile(donnees / nom, octets);
-        SuitVignettes(donnees.path(), c.libellesAvant, c.libellesApres, c.suivi);
+        suit(donnees.path(), c);
         EXPECT_EQ(contenu(donnees.path()), c.apres);
     }
 }
@@ -85,4 +91,23 @@ TEST(VignettesSuivies, ACameraThatTakesTheLabelOfOneThatIsGoneKeepsItsOwnPicture
          {{1, "A"}}, {{"A.bmp", "un"}}, Restauration},
     };
     verifie(cas);
+}
+
+// The devices' labels files follow their devices the same way, named on disk in UTF-8 like every
+// file made from a label; a device's own file wins over one left under its new label.
+TEST(LibellesESSuivis, EachRenamedDeviceTakesItsLabelsFile)
+{
+    const Cas cas[] = {
+        {"a renamed device, named as typed", {{"PERIPH 1.csv", "e1"}}, {{1, "PERIPH 1"}}, {{1, "Caf\xE9 1"}},
+         {{"Caf\xC3\xA9 1.csv", "e1"}}},
+        {"two devices swap their labels", {{"P1.csv", "un"}, {"P2.csv", "deux"}}, {{1, "P1"}, {2, "P2"}},
+         {{1, "P2"}, {2, "P1"}}, {{"P2.csv", "un"}, {"P1.csv", "deux"}}},
+        {"a file no device named gives way to the device's own", {{"P1.csv", "un"}, {"NORD.csv", "orphelin"}},
+         {{1, "P1"}}, {{1, "NORD"}}, {{"NORD.csv", "un"}}},
+        {"a camera's thumbnail of the same label stays", {{"P1.csv", "un"}, {"P1.bmp", "image"}}, {{1, "P1"}},
+         {{1, "P9"}}, {{"P9.csv", "un"}, {"P1.bmp", "image"}}},
+        {"a file of an earlier version's Windows-1252 name is found", {{"CAF\xC9.csv", "un"}}, {{1, "CAF\xC9"}},
+         {{1, "NORD"}}, {{"NORD.csv", "un"}}},
+    };
+    verifie(cas, [](const fs::path& donnees, const Cas& c) { SuitLibellesES(donnees, c.libellesAvant, c.libellesApres); });
 }

@@ -218,8 +218,11 @@ TEST_F(CreationAvi, FileNameOptionWritesIntoTheExportFolderWhateverTheFormat)
     d->Timer1Timer();
     saisie = "../x";
     d->Timer1Timer();
+    saisie = "Caf\xE9"; // typed "Café": named on disk as typed, in UTF-8
+    d->Timer1Timer();
     EXPECT_EQ(ecrits, (std::vector<std::string>{"lecteur:" + (dossier / "exports/film.264").string(),
-                                                "avi:" + (dossier / "exports/film.avi").string()}));
+                                                "avi:" + (dossier / "exports/film.avi").string(),
+                                                "avi:" + (dossier / "exports/Caf\xC3\xA9.avi").string()}));
     EXPECT_TRUE(filtres.empty());
 }
 

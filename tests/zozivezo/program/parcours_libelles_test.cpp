@@ -19,13 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TD_LibellesES* Dialogue()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = dynamic_cast<TD_LibellesES*>(w); d && d->isVisible())
-            return d;
-    return nullptr;
-}
+TD_LibellesES* Dialogue() { return parcours_reglages::DialogueLibellesES(); }
 
 // The dialog from the device's page: the tree's device, then its button.
 void OuvreLibelles(Reglages& r)

@@ -4,15 +4,18 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
 
 #include "libs/store/etat_programme.h"
 #include "libs/store/tables/tables_parametres.h"
 #include "platform/qt/fil_principal_qt.h"
+#include "support/attente.h"
 #include "support/parcours/controles_lus.h"
 #include "support/ports_de_test.h"
 #include "support/programme_demo.h"
 #include "support/racine_demo.h"
 #include "zozivezo/entree.h"
+#include "zozivezo/pages/sons/d_libelles_es.h"
 #include "zozivezo/skin/service_messages_skin.h"
 #include "zozivezo/window/form_reglage.h"
 
@@ -121,6 +124,45 @@ bool Reglages::CliqueReponse(const QString& reponse)
     };
     return p_.CliqueSur("the answer \"" + reponse.toStdString() + "\"", bouton,
                         [](QWidget& w) { return w.rect().center(); }, 1, true);
+}
+
+void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.Deplie(ancien));
+    ASSERT_TRUE(p.CliqueElement(ancien + QString::fromUtf8(" > Réglages caméra")));
+    ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == ancien; }, "the camera's page", 20000));
+    ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
+    ASSERT_TRUE(p.Clique("Ok"));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("sera renommé au prochain « Envoyer la configuration »"), "Oui"));
+    ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
+    ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
+}
+
+void Envoie(Reglages& r)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.CliqueBarreMenu("Fichier"));
+    ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
+    ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
+    ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
+}
+
+void QuitteSansEnregistrer(Reglages& r)
+{
+    zr8::test::Parcours& p = r.P();
+    ASSERT_TRUE(p.FermeFenetre(r.Titre()));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
+    ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
+    EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
+}
+
+TD_LibellesES* DialogueLibellesES()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<TD_LibellesES*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
 }
 
 } // namespace parcours_reglages

@@ -10,6 +10,7 @@
 #include "support/parcours/parcours.h"
 
 class QApplication;
+class TD_LibellesES;
 class TFormReglage;
 
 namespace parcours_reglages {
@@ -45,5 +46,15 @@ private:
     std::unique_ptr<QApplication> application_;
     bool pret_ = false;
 };
+
+// A camera renamed on its page and saved there: the storage question says the folder follows at
+// the next send, and the tree shows the new label.
+void RenommeCamera(Reglages& r, const QString& ancien, const QString& nouveau);
+// Fichier > Envoyer la configuration, confirmed: the files are written.
+void Envoie(Reglages& r);
+// The window closed with "Quitter sans enregistrer", confirmed: the program ends.
+void QuitteSansEnregistrer(Reglages& r);
+// The input/output labels dialog when it shows (program's thread).
+TD_LibellesES* DialogueLibellesES();
 
 } // namespace parcours_reglages

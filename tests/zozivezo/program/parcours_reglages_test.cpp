@@ -1,6 +1,7 @@
 // The settings program's main tasks done with the mouse and the keyboard on the real window
 // (parcours_reglages.h): each journey finds its controls by what a user reads, clicks them with
 // the X server's pointer, types with its keyboard and checks what the user then sees.
+#include <QImage>
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -33,30 +34,9 @@ std::string contenu(const fs::path& fichier)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// CAM1 renamed on its page and saved there: the storage question says the folder follows at the
-// next send, and the tree shows the new label.
-void renommeCam1(Reglages& r, const QString& nouveau)
-{
-    zr8::test::Parcours& p = r.P();
-    ASSERT_TRUE(p.Deplie("CAM1"));
-    ASSERT_TRUE(p.CliqueElement(QString::fromUtf8("CAM1 > Réglages caméra")));
-    ASSERT_TRUE(p.Attend([&] { return r.Champ(QString::fromUtf8("Libellé")) == "CAM1"; }, "CAM1's page", 20000));
-    ASSERT_TRUE(p.Saisit(QString::fromUtf8("Libellé"), nouveau));
-    ASSERT_TRUE(p.Clique("Ok"));
-    ASSERT_TRUE(r.Repond(QString::fromUtf8("sera renommé au prochain « Envoyer la configuration »"), "Oui"));
-    ASSERT_TRUE(p.Attend([] { return !zr8::test::BoiteOuverte(); }, "the question gone", 10000));
-    ASSERT_TRUE(p.Attend([&] { return Reglages::Arbre().contains(nouveau); }, "the new label in the tree", 10000));
-}
+void renommeCam1(Reglages& r, const QString& nouveau) { parcours_reglages::RenommeCamera(r, "CAM1", nouveau); }
 
-// Fichier > Envoyer la configuration, confirmed: the files are written.
-void envoie(Reglages& r)
-{
-    zr8::test::Parcours& p = r.P();
-    ASSERT_TRUE(p.CliqueBarreMenu("Fichier"));
-    ASSERT_TRUE(p.CliqueMenu("Envoyer la configuration"));
-    ASSERT_TRUE(r.Repond("Enregistrer les modifications ?", "Oui"));
-    ASSERT_TRUE(p.Attend([] { return Tables().ConfigModifiee.load() == 0; }, "the configuration sent", 20000));
-}
+void envoie(Reglages& r) { parcours_reglages::Envoie(r); }
 
 // A camera renamed on its page, kept through the storage question and the closing question, is
 // there under its new name at the next start: in the tree and on its page.
@@ -67,6 +47,12 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
     zr8::test::Parcours& p = r.P();
     // The program keeps a label in capitals without spaces: the user types it so.
     const QString nouveau = QString::fromUtf8("ENTRÉE_NORD");
+    // CAM1's thumbnail follows it at "Enregistrer et quitter" as at a send.
+    const fs::path vignette = p.Racine() / "DONNEES" / "CAM1.bmp";
+    QImage image(120, 90, QImage::Format_RGB888);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(vignette.string()), "BMP"));
+    const std::string octets = contenu(vignette);
     r.Lance([&] {
         EXPECT_TRUE(p.Attend(MaximiseeSurEcran, "the window maximised, its title bar on the screen", 5000));
         ASSERT_NO_FATAL_FAILURE(renommeCam1(r, nouveau));
@@ -75,6 +61,8 @@ TEST(ParcoursReglages, ACameraRenamedAndSavedKeepsItsNameAtTheNextStart)
         EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the button saves and ends the program";
     });
     ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(fs::exists(vignette));
+    EXPECT_EQ(contenu(p.Racine() / "DONNEES" / "ENTR\xC3\x89" "E_NORD.bmp"), octets) << "the thumbnail under the new label";
     // The next start reads what was saved, and the window opens as the user left it.
     r.Lance([&] {
         EXPECT_TRUE(p.Attend(MaximiseeSurEcran, "the window maximised again, its title bar on the screen", 5000));
@@ -154,10 +142,7 @@ TEST(ParcoursReglages, QuittingWithoutSavingLeavesTheFilesAsTheyWere)
     const QString nouveau = "ENTREE_SUD";
     r.Lance([&] {
         ASSERT_NO_FATAL_FAILURE(renommeCam1(r, nouveau));
-        ASSERT_TRUE(p.FermeFenetre(r.Titre()));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("Quitter le programme de réglage ?"), "Quitter sans enregistrer"));
-        ASSERT_TRUE(r.Repond(QString::fromUtf8("seront perdues. Quitter sans enregistrer ?"), "Ok"));
-        EXPECT_TRUE(zr8::test::waitUntil([&] { return p.Fini(); }, 30000)) << "the program ends";
+        ASSERT_NO_FATAL_FAILURE(parcours_reglages::QuitteSansEnregistrer(r));
     });
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(contenu(cameras), avant);

@@ -11,6 +11,7 @@
 
 #include "libs/codec/convertit_bmp_jpeg.h"
 #include "platform/folders.h"
+#include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "platform/recorder_path.h"
@@ -81,7 +82,7 @@ std::optional<std::string> CiblePhoto(const std::string& defaut, bool clavier)
                                      : std::nullopt;
         if (!dossier || !nom || !zr8::isPlainFileName(*nom))
             return std::nullopt;
-        return (*dossier / nom->substr(0, MaxNomSauvegarde)).string();
+        return zr8::entryOnDisk(*dossier, nom->substr(0, MaxNomSauvegarde)).string(); // named as typed
     }
     if (clavier)
         return defaut;

@@ -46,18 +46,26 @@ bool renommeDossierRestaure(const std::string& ligne, const std::vector<DossierC
     return false;
 }
 
-// The renames that bring each restored camera's folder back from where the recorder has it.
+// The folder changes that bring each restored camera's folder back from where the recorder has it.
+std::vector<RenommageDossier> renommagesRestaures(const std::vector<DossierCamera>& restaurees,
+                                                  const std::vector<DossierCamera>& enPlace)
+{
+    std::vector<RenommageDossier> renommages;
+    for (const DossierCamera& r : restaurees)
+        for (const DossierCamera& p : enPlace)
+            if (p.id == r.id && !p.dossier.empty() && !r.dossier.empty() && p.dossier != r.dossier &&
+                ActionDiffereeAdmise(LigneRenommageDossier(p.dossier, r.dossier)))
+                renommages.push_back({p.dossier, r.dossier});
+    return renommages;
+}
+
+// Their lines: they take effect together, so cameras that swapped folders go through a
+// temporary name.
 std::string renommagesInverses(const std::vector<DossierCamera>& restaurees, const std::vector<DossierCamera>& enPlace)
 {
     std::string lignes;
-    for (const DossierCamera& r : restaurees)
-        for (const DossierCamera& p : enPlace) {
-            if (p.id != r.id || p.dossier.empty() || r.dossier.empty() || p.dossier == r.dossier)
-                continue;
-            const std::string ligne = LigneRenommageDossier(p.dossier, r.dossier);
-            if (ActionDiffereeAdmise(ligne))
-                lignes += ligne + "\r\n";
-        }
+    for (const RenommageDossier& r : OrdonneRenommages(renommagesRestaures(restaurees, enPlace)))
+        lignes += LigneRenommageDossier(r.ancien, r.nouveau) + "\r\n";
     return lignes;
 }
 
@@ -83,17 +91,18 @@ std::string ActionsApresRestauration(const std::string& actions, const std::vect
     return gardees + renommagesInverses(restaurees, enPlace);
 }
 
-void FiltreActionsRestaurees(std::vector<FichierBackup>& fichiers)
+std::vector<RenommageDossier> FiltreActionsRestaurees(std::vector<FichierBackup>& fichiers)
 {
     const std::string nom = actions_differees::FichierValide({}).filename().string();
     const std::string nomCameras = TextesDe(FichierParametres::Cameras).fichier;
     const std::optional<std::string> enPlace = zr8::readFileBytes(RepertoireParametres() / nom);
     const std::optional<std::string> actions = apresRestauration(fichiers, nom);
-    const std::string apres =
-        ActionsApresRestauration(actions.value_or(""), camerasDe(apresRestauration(fichiers, nomCameras)),
-                                 camerasDe(zr8::readFileBytes(RepertoireParametres() / nomCameras)));
+    const std::vector<DossierCamera> restaurees = camerasDe(apresRestauration(fichiers, nomCameras));
+    const std::vector<DossierCamera> camerasEnPlace = camerasDe(zr8::readFileBytes(RepertoireParametres() / nomCameras));
+    const std::string apres = ActionsApresRestauration(actions.value_or(""), restaurees, camerasEnPlace);
     if (FichierBackup* f = FichierDonnees(fichiers, nom))
         f->octets = apres;
     else if (apres != enPlace.value_or(""))
         fichiers.push_back({DossierBackup::Donnees, nom, apres});
+    return renommagesRestaures(restaurees, camerasEnPlace);
 }

@@ -10,12 +10,14 @@
 // - loses every rename from or to a restored camera's folder, so that no rename sent before
 //   takes the folder away again at a later reload;
 // - ends with one rename per restored camera whose folder in place differs (letter case
-//   included) from the restored one, which undoes the renames the recorder carried out;
+//   included) from the restored one, which undoes the renames the recorder carried out; those
+//   take effect together, in an order the recorder can carry out (renommages_simultanes.h);
 // - goes through the same filter as every copy of that file, against the restored cameras: a
 //   removal of a folder one of them uses never reaches the recorder.
 #include <string>
 #include <vector>
 
+#include "libs/store/renommages_simultanes.h"
 #include "zozivezo/pages/backup/fichiers_configuration.h"
 
 // A camera of a configuration: its id and its storage folder.
@@ -30,5 +32,6 @@ std::string ActionsApresRestauration(const std::string& actions, const std::vect
                                      const std::vector<DossierCamera>& enPlace);
 
 // Sets the committed actions among `fichiers` as above; when the backup holds none, the file in
-// place joins `fichiers` with its new content, when that differs.
-void FiltreActionsRestaurees(std::vector<FichierBackup>& fichiers);
+// place joins `fichiers` with its new content, when that differs. The folder changes it asks of
+// the recorder, one per restored camera whose folder differs (before their ordering).
+std::vector<RenommageDossier> FiltreActionsRestaurees(std::vector<FichierBackup>& fichiers);

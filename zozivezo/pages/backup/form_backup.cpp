@@ -264,7 +264,7 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
         return {Restauration::SansConfiguration, 0};
     }
     std::vector<FichierBackup> fichiers = lecture.fichiers;
-    FiltreActionsRestaurees(fichiers);
+    const std::vector<RenommageDossier> dossiers = FiltreActionsRestaurees(fichiers);
     // Files that would not load are never put in place: the program would go on with half-loaded
     // tables, and its next save would write them over the restored files.
     ValeursChargement reparations;
@@ -275,20 +275,21 @@ TFormBackup::Restauration TFormBackup::restaureFichier(const fs::path& dossier)
         return {};
     }
     // A configuration the load would repair (a damaged or foreign backup: the program's own
-    // backups load whole) is put in place only when the user agrees to what would be lost.
-    if (const std::string question = QuestionCorrections(reparations); !question.empty() &&
+    // backups load whole), or whose restore has the recorder rename recording folders, is put in
+    // place only when the user agrees to what would be lost or moved.
+    if (const std::string question = QuestionRestauration(reparations, dossiers); !question.empty() &&
         zr8::Boite(question, libelle(LibelleTitreRestauration, "Restauration de la configuration"),
                    zr8::BoiteOuiNon | zr8::BoiteIconeQuestion, MessageCorrections) != zr8::ReponseOui)
         return {Restauration::Refusee};
     const std::vector<std::string> laisses = FichiersLaissesTelsQuels(fichiers);
-    const LibellesCameras libelles = LibellesCamerasEnregistres(RepertoireParametres());
+    const SuiviFichiersNommes suivi(RepertoireParametres());
     if (!RestaureFichiers(fichiers, erreur)) {
         rapport(erreur, "Importation");
         return {};
     }
-    // The restored cameras take back their thumbnails, named after the labels they had.
-    SuitVignettes(RepertoireParametres(), libelles, LibellesCamerasEnregistres(RepertoireParametres()),
-                  SuiviVignettes::Restauration);
+    // The restored cameras and devices take back their thumbnails and labels files, named after
+    // the labels they had.
+    suivi.Suit(SuiviVignettes::Restauration);
     // The program takes the restored files as its start takes them: the password table, the INI
     // and the look, the tables with their load checks and repairs, the values kept from them,
     // the deferred actions.

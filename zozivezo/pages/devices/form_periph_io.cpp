@@ -134,7 +134,7 @@ void TFormPeriphIO::chargeCamera(int32_t idCamera)
 void TFormPeriphIO::ChargePage(const uint8_t* enregistrement)
 {
     const P& p = peripherique(enregistrement);
-    libelleCharge_ = p.Libelle();
+    idCharge_ = p.Id();
     SeuilTemp1->setText(QString::number(p.Seuil1()));
     SeuilTemp2->setText(QString::number(p.Seuil2()));
     LstModeles->setCurrentIndex(IndexListeModele(p.TypePeripherique()));
@@ -186,7 +186,6 @@ void TFormPeriphIO::EcritPage(uint8_t* enregistrement)
         p.FixeMessageAudio(std::size_t(i), depuisQString(l.DynEditMsgEntree->text()));
     }
     MetAJourCamerasPeripherique(Tables(), p.Id(), etats, p.AdresseIp());
-    renommeLibellesES(p.Libelle());
 }
 
 void TFormPeriphIO::appliqueBornes(QSpinBox* spin, int32_t min, int32_t max, int32_t pas)

@@ -95,7 +95,7 @@ public:
     // The state value of a row's chosen item; 1 when none is chosen.
     int32_t EtatLigne(int ligne) const;
 
-    // The input/output labels dialog, opened with the label as typed.
+    // The input/output labels dialog, opened with the label its file is named after.
     static std::function<void(QWidget* page, const std::string& libelle)>& OuvreLibellesES();
 
 protected:
@@ -115,11 +115,12 @@ private:
     void montreCamera(bool montre);
     void appliqueBornes(QSpinBox* spin, int32_t min, int32_t max, int32_t pas);
     void rendLignesVisibles();
-    // The device's labels file follows a new label (named after it, it would be lost otherwise).
-    void renommeLibellesES(const std::string& nouveau);
+    // The label the labels file is named after: the saved one until the save renames the file
+    // with its device, the typed one for a device never saved.
+    std::string libelleFichierES() const;
 
     QWidget* contenuEntrees_ = nullptr;
-    std::string libelleCharge_; // the label the labels file is named after
+    int32_t idCharge_ = 0; // the device the page shows
 };
 
 void EnregistrePagePeripherique(RegistreFiches& hote);

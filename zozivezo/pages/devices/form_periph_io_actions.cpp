@@ -5,7 +5,6 @@
 
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
-#include "platform/nom_fichier.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/devices/form_periph_io.h"
 #include "zozivezo/pages/devices/modeles_peripheriques.h"
@@ -15,12 +14,12 @@
 #include "zozivezo/pages/form_liste_fic.h"
 #include "zozivezo/pages/frame/execution_modale.h"
 #include "zozivezo/pages/selections.h"
-#include "zozivezo/pages/sons/libelles_es.h"
 #include "libs/store/etat_programme.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
 #include "libs/store/tables/recherche.h"
 #include "libs/store/tables/tables_parametres.h"
+#include "libs/store/vignettes_suivies.h"
 #include "zozivezo/pages/frame/registre_fiches.h"
 #include "zozivezo/commun/lanceur_programmes.h"
 
@@ -99,28 +98,14 @@ std::function<void(QWidget*, const std::string&)>& TFormPeriphIO::OuvreLibellesE
 void TFormPeriphIO::BoutonLibESClick()
 {
     if (OuvreLibellesES())
-        OuvreLibellesES()(this, depuisQString(EditLibelle->text()));
+        OuvreLibellesES()(this, libelleFichierES());
 }
 
-void TFormPeriphIO::renommeLibellesES(const std::string& nouveau)
+std::string TFormPeriphIO::libelleFichierES() const
 {
-    if (nouveau == libelleCharge_)
-        return;
-    const auto& donnees = Etat().Dossiers.RepDonnees;
-    RenommageLibellesES issue = RenommeLibellesES(donnees, libelleCharge_, nouveau, false);
-    if (issue == RenommageLibellesES::CibleExiste) {
-        DemandeMessage d;
-        d.texte = "Le fichier " + fileNameFromLabel(nouveau, ".csv").value_or(nouveau) +
-                  ansi(" existe déjà. Voulez-vous le remplacer ?");
-        d.titre = Message(8, "Confirmation");
-        d.style = BoiteOuiNon | BoiteIconeQuestion;
-        if (messageService().affiche(d) == ReponseOui)
-            issue = RenommeLibellesES(donnees, libelleCharge_, nouveau, true);
-    }
-    if (issue == RenommageLibellesES::Echec) {
-        zr8::Boite(ansi("Impossible de renommer le fichier des libellés d'entrées/sorties"), "Erreur");
-    }
-    libelleCharge_ = nouveau;
+    const LibellesCameras enregistres = LibellesPeripheriquesEnregistres(Etat().Dossiers.RepDonnees);
+    const auto p = enregistres.find(idCharge_);
+    return p != enregistres.end() ? p->second : depuisQString(EditLibelle->text());
 }
 
 void TFormPeriphIO::BoutonHelpClick()

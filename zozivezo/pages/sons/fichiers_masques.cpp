@@ -3,6 +3,8 @@
 #include <fnmatch.h>
 
 #include "libs/store/textes.h"
+#include "platform/cp1252.h"
+#include "platform/nom_disque.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +37,8 @@ std::vector<std::string> ListeFichiersMasques(const fs::path& dossier, const std
     std::vector<std::string> noms;
     std::error_code ec;
     for (const auto& entree : fs::directory_iterator(dossier, ec))
-        noms.push_back(entree.path().filename().string());
+        if (const fs::path nom = entree.path().filename(); !zr8::firstWithoutCp1252(nom.string()) || !zr8::isUtf8(nom.string()))
+            noms.push_back(zr8::windowsNameOfEntry(nom));
     std::vector<std::string> liste;
     std::string masque = sansBlancs(ExtraitChamp(masques, ";", 1));
     if (masque.empty())

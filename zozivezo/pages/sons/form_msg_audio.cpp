@@ -10,6 +10,7 @@
 #include "controls/shell/saisies_cp1252.h"
 #include "platform/boite_message.h"
 #include "platform/cp1252.h"
+#include "platform/nom_disque.h"
 #include "platform/qt/texte_qt.h"
 #include "zozivezo/pages/sons/enregistreur_son.h"
 #include "zozivezo/skin/applique_skin.h"
@@ -147,14 +148,16 @@ void TFormMsgAudio::ButtonOkClick()
     nom = nom.toLower();
     EditNomFichier->setText(nom);
     const fs::path dossier = Etat().Dossiers.RepMessages;
-    const fs::path cible = dossier / (zr8::depuisQString(nom) + ".wav");
+    // Named on disk as typed, as every file made from a name of the records.
+    const fs::path cible = zr8::entryOnDisk(dossier, zr8::depuisQString(nom) + ".wav");
+    const std::string nomAffiche = zr8::windowsNameOfEntry(cible);
     if (fs::exists(cible, ec)) {
-        const std::string question = "Le fichier " + cible.string() + zr8::ansi(" existe déjà. Voulez-vous le remplacer ?");
+        const std::string question = "Le fichier " + nomAffiche + zr8::ansi(" existe déjà. Voulez-vous le remplacer ?");
         if (boite(question, Message(8, "Confirmation"), zr8::BoiteOuiNon | zr8::BoiteIconeQuestion) != zr8::ReponseOui)
             return;
     }
     if (!CopieFichierRemplace(modele, cible)) {
-        boite(zr8::ansi("Impossible de créer le fichier ") + cible.string(), "Echec", zr8::BoiteOk);
+        boite(zr8::ansi("Impossible de créer le fichier ") + nomAffiche, "Echec", zr8::BoiteOk);
         return;
     }
     LanceEnregistreurSon(cible.string(), dossier);

@@ -1,10 +1,7 @@
 #include "zozivezo/pages/sons/libelles_es.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <stdio.h>
 
 #include "platform/nom_fichier.h"
 #include "platform/recorder_path.h"
@@ -73,26 +70,4 @@ std::string FormateLibellesES(const LibellesES& libelles)
     for (const LibelleES& l : libelles)
         contenu += nomEcrit(l.Entree) + '\t' + nomEcrit(l.Sortie) + "\t\r\n";
     return contenu;
-}
-
-RenommageLibellesES RenommeLibellesES(const fs::path& donnees, std::string_view ancien, std::string_view nouveau,
-                                      bool remplace)
-{
-    const auto source = FichierLibellesES(donnees, ancien);
-    const auto nom = zr8::fileNameFromLabel(nouveau, ".csv");
-    std::error_code ec;
-    if (!source || !nom || !fs::is_regular_file(*source, ec))
-        return RenommageLibellesES::SansFichier;
-    const fs::path existante = zr8::entryNoCase(donnees, *nom);
-    // The same file under another case is no other file: it is only renamed.
-    const bool autreFichier = existante != *source && fs::exists(existante, ec);
-    if (autreFichier && !remplace)
-        return RenommageLibellesES::CibleExiste;
-    const fs::path cible = autreFichier ? existante : donnees / *nom;
-    if (cible == *source)
-        return RenommageLibellesES::Fait;
-    const unsigned drapeaux = autreFichier ? 0 : RENAME_NOREPLACE;
-    if (::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, cible.c_str(), drapeaux) != 0)
-        return errno == EEXIST ? RenommageLibellesES::CibleExiste : RenommageLibellesES::Echec;
-    return RenommageLibellesES::Fait;
 }

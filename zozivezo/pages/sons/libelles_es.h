@@ -30,15 +30,3 @@ LibellesES LitLibellesES(const std::filesystem::path& fichier);
 
 // The file's content: the 136 lines, a TAB, CR or LF inside a name written as a blank.
 std::string FormateLibellesES(const LibellesES& libelles);
-
-enum class RenommageLibellesES {
-    Fait,        // the file now bears the new label's name
-    SansFichier, // the old label had no file (or either label makes no file name): nothing to do
-    CibleExiste, // a file of the new name is there and was not to be replaced: nothing done
-    Echec,       // the rename failed (errno set): the old file is as it was
-};
-
-// Gives the labels file of the device `ancien` the name of `nouveau`, in one rename: over a
-// file of that name only with `remplace`.
-RenommageLibellesES RenommeLibellesES(const std::filesystem::path& donnees, std::string_view ancien,
-                                      std::string_view nouveau, bool remplace);

@@ -49,7 +49,8 @@ void dessineCamera(TFormCamera& page, const ImagesApercu& images, const PausesDe
     // Until the new connection's first sample the label keeps the last rate shown (or nothing).
     if (const std::optional<int> debit = DebitImagesParSeconde())
         page.LabelStatVitesse->setText(zr8::versQString(texteDebit(*debit)));
-    if (page.DemandeVignette != 0 || page.VignetteAbsente != 0)
+    // Only "Vignette" writes a thumbnail: a page opened without one stays without one.
+    if (page.DemandeVignette != 0)
         CaptureVignette(page, pauses.AvantVignetteMs);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -256,7 +257,9 @@ private:
     std::set<std::size_t> reconnexion_; // bindings whose change reconnects the preview
     std::size_t liaisonPtz_ = 0;
     std::filesystem::path cheminVignetteCharge_;
-    std::filesystem::path cheminSauvegardeVignette_;
+    // The loaded thumbnail's bytes, which Annuler puts back (none when there was no thumbnail):
+    // kept here, so that no copy is left in the data folder.
+    std::optional<std::string> vignetteChargee_;
     std::filesystem::path captureHorsChargement_; // a capture under a typed label, until Ok or Annuler
     std::filesystem::path cheminReference_;
 };

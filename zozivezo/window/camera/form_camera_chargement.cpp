@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <exception>
 
+#include "platform/fichier_octets.h"
 #include "platform/message_service.h"
 #include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
@@ -155,15 +156,13 @@ void TFormCamera::chargeImages(const std::string& libelle)
     CheminVignette = cheminVignettePropre(libelle);
     cheminVignetteCharge_ = CheminVignette;
     captureHorsChargement_.clear();
-    cheminSauvegardeVignette_ = CheminVignette.empty() ? fs::path() : fichierDonnees(libelle, ".bak");
     VignetteModifiee = 0;
     VignetteAbsente = ChargeVignette() ? 0 : 1;
+    vignetteChargee_ = CheminVignette.empty() ? std::nullopt : zr8::readFileBytes(CheminVignette);
     std::error_code ec;
-    if (!cheminSauvegardeVignette_.empty()) {
-        fs::remove(cheminSauvegardeVignette_, ec);
-        if (fs::is_regular_file(CheminVignette, ec))
-            fs::copy_file(CheminVignette, cheminSauvegardeVignette_, ec);
-    }
+    // The copy earlier versions left beside the thumbnail.
+    if (const fs::path ancienneCopie = fichierDonnees(libelle, ".bak"); !CheminVignette.empty() && !ancienneCopie.empty())
+        fs::remove(ancienneCopie, ec);
     const fs::path reference = fichierDonnees(libelle, ".ref");
     cheminReference_ = !libelle.empty() && !reference.empty() && fs::exists(reference, ec) ? reference : fs::path();
 }

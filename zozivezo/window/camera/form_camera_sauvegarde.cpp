@@ -6,6 +6,7 @@
 
 #include "platform/boite_message.h"
 #include "platform/casefold.h"
+#include "platform/fichier_octets.h"
 #include "platform/cp1252.h"
 #include "platform/nom_disque.h"
 #include "platform/nom_fichier.h"
@@ -13,6 +14,7 @@
 #include "zozivezo/pages/frame/actions_hote.h"
 #include "libs/store/actions_differees.h"
 #include "libs/store/etat_programme.h"
+#include "libs/store/fichier_atomique.h"
 #include "libs/store/journal_programme.h"
 #include "libs/store/langue.h"
 #include "libs/store/messages.h"
@@ -140,6 +142,7 @@ void TFormCamera::ecritImages(const std::string& libelle)
         cheminVignetteCharge_ = CheminVignette;
     captureHorsChargement_.clear();
     VignetteModifiee = 0;
+    vignetteChargee_ = CheminVignette.empty() ? std::nullopt : zr8::readFileBytes(CheminVignette);
     const fs::path nouvelle = fichierDonnees(libelle, ".ref");
     if (cheminReference_.empty() || nouvelle.empty())
         return;
@@ -187,9 +190,12 @@ void TFormCamera::ButtonCancelClick()
     // A capture under a typed label belongs to no camera once the label is given up.
     if (!captureHorsChargement_.empty())
         fs::remove(captureHorsChargement_, ec);
-    if (!cheminSauvegardeVignette_.empty() && fs::is_regular_file(cheminSauvegardeVignette_, ec)) {
-        fs::copy_file(cheminSauvegardeVignette_, cheminVignetteCharge_, fs::copy_options::overwrite_existing, ec);
-        fs::remove(cheminSauvegardeVignette_, ec);
+    // A capture under the loaded label gives way to the thumbnail loaded (or to none).
+    if (VignetteModifiee != 0 && !cheminVignetteCharge_.empty()) {
+        if (vignetteChargee_)
+            RemplaceFichier(cheminVignetteCharge_, *vignetteChargee_);
+        else
+            fs::remove(cheminVignetteCharge_, ec);
     }
     AfficheDonnees();
 }

@@ -67,13 +67,12 @@ bool TFormCamera::CaptureVignette(const QImage& image)
         peintre.drawImage(vignette.rect(), image);
     }
     ImageVignette->setPixmap(QPixmap::fromImage(vignette));
-    if (VignetteAbsente == 0) {
-        VignetteModifiee = 1;
-        VerifieModifications();
-    }
     RemplaceFichier(CheminVignette, bitmap24(vignette)); // a file that cannot be written stays as it was
     if (!zr8::equalsNoCase(CheminVignette.string(), cheminVignetteCharge_.string()))
         captureHorsChargement_ = CheminVignette;
+    // Asked for with "Vignette": the page is modified, and Annuler puts the loaded one back.
+    VignetteModifiee = 1;
+    VerifieModifications();
     VignetteAbsente = 0;
     DemandeVignette = 0;
     return true;

@@ -51,18 +51,25 @@ bool EnvoieConfiguration(zr8::Clock& horloge)
         return false;
     if (!DemandeConfirmation(Message(34, "Enregistrer les modifications ?"), Message(33, "Enregistrer")))
         return false;
-    // The thumbnails are named after the labels of the camera file: they follow the labels it
-    // commits.
-    const LibellesCameras avant = LibellesCamerasEnregistres(RepertoireParametres());
-    if (!SauveTousParametres())
+    if (!EnregistreConfiguration())
         return false;
-    SuitVignettes(RepertoireParametres(), avant, LibellesCamerasEnregistres(RepertoireParametres()), SuiviVignettes::Envoi);
-    SauveImagesCameras();
     ChargeActionsDifferees();
     horloge.sleepMs(AttenteAvantReloadMs);
     EnvoieReloadEnregistreur();
     Tables().ConfigModifiee = 0;
     return true;
+}
+
+bool EnregistreConfiguration()
+{
+    // The thumbnails and the labels files are named after the labels of the saved files: they
+    // follow what the save committed, also when a file failed after the others were in place.
+    const SuiviFichiersNommes suivi(RepertoireParametres());
+    const bool sauve = SauveTousParametres();
+    suivi.Suit(SuiviVignettes::Envoi);
+    if (sauve)
+        SauveImagesCameras();
+    return sauve;
 }
 
 bool EnvoieReloadEnregistreur()

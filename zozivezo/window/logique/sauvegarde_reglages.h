@@ -17,6 +17,11 @@ bool DemandeSauvegarde(const std::function<bool()>& valideFiche);
 // the files were saved.
 bool EnvoieConfiguration(zr8::Clock& horloge = zr8::clock());
 
+// Every path that saves goes through here ("Envoyer", "Enregistrer et quitter"): saves every
+// file, then the thumbnails and the devices' labels files follow the labels the saved files
+// hold, and after a whole save the picture backup is taken afresh. True when the files were saved.
+bool EnregistreConfiguration();
+
 // The reload datagram to the first recorder's configuration port.
 bool EnvoieReloadEnregistreur();
 

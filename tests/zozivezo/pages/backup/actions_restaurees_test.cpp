@@ -39,6 +39,12 @@ TEST(ActionsRestaurees, EveryRestoredCameraEndsInItsRestoredFolder)
         {"a rename into a restored camera's folder goes, in any case", renomme("c:\\zr8\\old2", "C:\\ZR8\\ENREGISTREMENTS\\cam2"),
          restaurees, ""},
         {"a camera new since the backup is no restored camera", renomme(Cam2, Nord), {{9, Nord}}, ""},
+        {"cameras that swapped folders swap back through a temporary name", "",
+         {{1, Cam2}, {2, "c:\\zr8\\enregistrements\\CAM1"}},
+         renomme(Cam2, Cam2 + ".tmp") + renomme("c:\\zr8\\enregistrements\\CAM1", Cam2) +
+             renomme(Cam2 + ".tmp", "c:\\zr8\\enregistrements\\CAM1")},
+        {"a chain runs from its free end", "", {{1, Cam2}, {2, Nord}},
+         renomme(Cam2, "c:\\zr8\\enregistrements\\CAM1") + renomme(Nord, Cam2)},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(ActionsApresRestauration(c.actions, restaurees, c.enPlace), c.attendu) << c.nom;

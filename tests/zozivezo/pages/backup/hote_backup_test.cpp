@@ -2,6 +2,7 @@
 // tree's "BACKUP" and "RESTORE" rows open the backup page (one page, reused, with the texts of
 // its mode), a backup then its restore run from them, and remote administration refuses both.
 // And as a user would: a camera renamed and sent after the backup, then the backup restored.
+#include <deque>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -172,7 +173,7 @@ struct Parcours {
     TFormReglage& f;
     std::filesystem::path dossier;
 
-    bool sauvegardeOuRestaure(const char* objet)
+    bool sauvegardeOuRestaure(const char* objet, std::deque<int> reponses)
     {
         f.Arbre->SelectionneNoeud(noeud(f, objet));
         auto* page = dynamic_cast<TFormBackup*>(f.Hote->FicheCourante());
@@ -180,13 +181,14 @@ struct Parcours {
             return false;
         page->ChoixDossier = [this](QWidget*, const QString&) { return zr8::versQString(dossier.string()); };
         page->BtnSelRepClick();
-        demo.Boites.answers = {zr8::ReponseOui, zr8::ReponseOk};
+        demo.Boites.answers = std::move(reponses);
         demo.Boites.shown.clear();
         page->ButtonOkClick();
         return true;
     }
-    bool Sauvegarde() { return sauvegardeOuRestaure("BACKUP"); }
-    bool Restaure() { return sauvegardeOuRestaure("RESTORE"); }
+    bool Sauvegarde() { return sauvegardeOuRestaure("BACKUP", {zr8::ReponseOui, zr8::ReponseOk}); }
+    // "Remplacer la configuration ?", the question naming the folders the recorder renames, the end.
+    bool Restaure() { return sauvegardeOuRestaure("RESTORE", {zr8::ReponseOui, zr8::ReponseOui, zr8::ReponseOk}); }
     // True when the page saved the new label.
     bool RenommeCam2()
     {
@@ -245,8 +247,12 @@ TEST(BackupDemo, ARestoreUndoesAFolderRenameSentAfterTheBackup)
     ASSERT_TRUE(renommee);
     ASSERT_EQ(renommages(apresEnvoi, "\\CAM2", "\\entree_nord").size(), 1u) << apresEnvoi;
     EXPECT_TRUE(restauree) << "CAM2 is back as the backup holds it";
-    ASSERT_EQ(boitesVues.size(), 2u);
-    EXPECT_EQ(boitesVues[1].titre, "Restauration de la configuration") << boitesVues[1].texte;
+    ASSERT_EQ(boitesVues.size(), 3u);
+    // The restore says, before anything changes, which recording folder the recorder renames.
+    EXPECT_EQ(boitesVues[1].texte.rfind(zr8::ansi("L'enregistreur renommera ces dossiers d'enregistrement :\r\n"), 0), 0u)
+        << boitesVues[1].texte;
+    EXPECT_NE(boitesVues[1].texte.find("\\entree_nord -> "), std::string::npos) << boitesVues[1].texte;
+    EXPECT_EQ(boitesVues[2].titre, "Restauration de la configuration") << boitesVues[2].texte;
     for (const std::string& contenu : {apresRestauration, travail, apresNouvelEnvoi}) {
         EXPECT_EQ(renommages(contenu, "\\CAM2", "\\entree_nord"), std::vector<std::string>{}) << contenu;
         EXPECT_EQ(renommages(contenu, "\\entree_nord", "\\CAM2").size(), 1u) << contenu;

@@ -24,7 +24,7 @@ TEST(QuestionCorrectionsGuide, TheGuideQuotesTheQuestionsLines)
     for (int32_t id = 9; id <= 16; ++id)
         reparations.CamerasAbsentes.insert(id);
     reparations.CorrectionsIntegrite[0] = 8;
-    const std::string question = zr8::cp1252ToUtf8(QuestionCorrections(reparations));
+    const std::string question = zr8::cp1252ToUtf8(QuestionRestauration(reparations, {}));
     ASSERT_NE(question.find("Caméras citées mais absentes : 8 (numéros 9, 10, "), std::string::npos) << question;
     const std::string guide = Guide();
     // The cameras are listed by number, their names gone with their records.

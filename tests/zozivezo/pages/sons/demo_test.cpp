@@ -1,6 +1,6 @@
 // The settings program on the demo configuration: the device page's "Libellés des entrées /
-// sorties" opens the labels dialog for the typed label, and its "Ok" writes the device's
-// labels file in DONNEES.
+// sorties" opens the labels dialog for the saved label (the file follows a new one at the save),
+// and its "Ok" writes the device's labels file in DONNEES.
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ TEST(LibellesESDemo, TheDevicePageButtonWritesTheLabelsFile)
         auto* p = dynamic_cast<TFormPeriphIO*>(f->Hote->FicheCourante());
         if (!p)
             return;
-        p->EditLibelle->setText("Quai / Nord"); // typed, not saved
+        // Typed, not saved: the file keeps the saved label's name until the save renames it.
+        p->EditLibelle->setText("Quai / Nord");
         libelle = "Quai / Nord";
         pendantDialogue<TD_LibellesES>([&](TD_LibellesES& d) {
             titre = d.windowTitle();
@@ -61,8 +62,9 @@ TEST(LibellesESDemo, TheDevicePageButtonWritesTheLabelsFile)
     Etat().FlagFinApplication = 0;
 
     ASSERT_FALSE(libelle.empty()) << "the device page was shown";
-    EXPECT_EQ(titre, QString::fromUtf8("Libellé des entrées / sorties de Quai / Nord"));
-    const std::string texte = readFile(racine / "DONNEES" / "Quai _ Nord.csv");
+    EXPECT_EQ(titre, QString::fromUtf8("Libellé des entrées / sorties de PERIPH 1"));
+    EXPECT_FALSE(fs::exists(racine / "DONNEES" / "Quai _ Nord.csv"));
+    const std::string texte = readFile(racine / "DONNEES" / "PERIPH 1.csv");
     ASSERT_EQ(texte.size(), 17u + 134 * 4 + 10);
     EXPECT_TRUE(texte.starts_with("Porte du quai\t\t\r\n\t\t\r\n"));
     EXPECT_TRUE(texte.ends_with("\t\t\r\n\tSir\xE8ne\t\r\n"));

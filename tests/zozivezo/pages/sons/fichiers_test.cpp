@@ -50,6 +50,17 @@ TEST(ListeFichiersMasques, MasksPickEntriesWithoutCaseAndLeaveTheTemplateOut)
     EXPECT_TRUE(ListeFichiersMasques(dossier.path() / "absent", "*.wav").empty());
 }
 
+// The list shows names as typed: the records keep Windows-1252, the disk UTF-8; an earlier
+// version's Windows-1252 name reads the same, and a name no record could hold is left out.
+TEST(ListeFichiersMasques, NamesOnDiskAreGivenAsTheRecordsKeepThem)
+{
+    TempFolder dossier;
+    for (const char* nom : {"caf\xC3\xA9 z\xC3\xBCrich.wav", "ancien \xE9t\xE9.wav", "\xE6\x9D\xB1\xE4\xBA\xAC.wav"})
+        writeFile(dossier.path() / nom, "x");
+    EXPECT_EQ(trie(ListeFichiersMasques(dossier.path(), "*.wav")),
+              (std::vector<std::string>{"ancien \xE9t\xE9.wav", "caf\xE9 z\xFCrich.wav"}));
+}
+
 TEST(FichierLibellesES, NamedAfterTheLabelInsideTheDataFolder)
 {
     TempFolder donnees;

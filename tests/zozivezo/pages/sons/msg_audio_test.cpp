@@ -71,6 +71,26 @@ TEST_F(MsgAudioTest, ATypedSeparatorBecomesABlank)
     EXPECT_TRUE(fs::exists(message("a b c d.wav")));
 }
 
+// The message is named on disk as typed (UTF-8), as every file made from a name; one an earlier
+// version named with Windows-1252 bytes is the same message.
+TEST_F(MsgAudioTest, AMessageIsNamedAsTyped)
+{
+    dialogue.EditNomFichier->setText(QString::fromUtf8("Café Zürich"));
+    dialogue.ButtonOkClick();
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+    EXPECT_EQ(readFile(message("caf\xC3\xA9 z\xC3\xBCrich.wav")), Modele);
+    EXPECT_FALSE(fs::exists(message("caf\xE9 z\xFCrich.wav")));
+
+    writeFile(message("\xE9t\xE9.wav"), "ancien"); // an earlier version's name
+    boites.answers = {ReponseNon};
+    dialogue.EditNomFichier->setText(QString::fromUtf8("Été"));
+    dialogue.ButtonOkClick();
+    ASSERT_EQ(boites.shown.size(), 1u);
+    EXPECT_EQ(boites.shown[0].texte, "Le fichier " + (Etat().Dossiers.RepMessages / "\xE9t\xE9.wav").string() +
+                                         " existe d\xE9j\xE0. Voulez-vous le remplacer ?");
+    EXPECT_EQ(readFile(message("\xC3\xA9t\xC3\xA9.wav")), "ancien");
+}
+
 TEST_F(MsgAudioTest, AnExistingMessageIsReplacedOnlyOnYes)
 {
     writeFile(message("porte.wav"), "enregistrement");

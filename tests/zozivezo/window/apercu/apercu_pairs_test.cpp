@@ -42,9 +42,9 @@ TEST_F(ApercuPairs, TheCameraPageShowsTheMovingPictureAndItsRate)
     EXPECT_LE(int64_t(debit) * dureeMesuree, int64_t(ImagesRecues()) * 1000 + dureeMesuree / 2)
         << debit << " images/s over " << dureeMesuree << " ms";
     RecordProperty("debit", debit);
-    // The camera had no thumbnail: the first picture gave it one.
-    EXPECT_EQ(page->VignetteAbsente, 0);
-    EXPECT_TRUE(fs::is_regular_file(page->CheminVignette));
+    // The camera had no thumbnail: without "Vignette" the pictures give it none.
+    EXPECT_EQ(page->VignetteAbsente, 1);
+    EXPECT_FALSE(fs::exists(page->CheminVignette));
 
     // Quitting while the display thread waits for its paint: every thread stops in time.
     EXPECT_TRUE(ArreteThreads(pipeline->Threads(), DelaiArretMs));

@@ -147,16 +147,22 @@ TEST_F(PageApercu, TheRateKeepsTheLastMeasureUntilTheNewConnectionsFirstSample)
     }
 }
 
-TEST_F(PageApercu, WithoutAThumbnailFileTheFirstPictureIsSavedWithoutMarkingThePage)
+// Opening a page writes no thumbnail: only "Vignette" takes one, which marks the page.
+TEST_F(PageApercu, WithoutAThumbnailFileNoneIsWrittenUntilTheThumbnailButton)
 {
     OuvrePage();
     ASSERT_EQ(page->VignetteAbsente, 1);
     PeintImage();
-    EXPECT_TRUE(fs::is_regular_file(FichierVignette()));
-    EXPECT_EQ(page->VignetteAbsente, 0);
-    EXPECT_EQ(page->VignetteModifiee, 0);
+    EXPECT_FALSE(fs::exists(FichierVignette()));
+    EXPECT_EQ(page->VignetteAbsente, 1);
     EXPECT_FALSE(page->DonneesModifiees);
     EXPECT_TRUE(page->ButtonOk->isHidden());
+    page->BtnVignetteClick();
+    PeintImage(50);
+    EXPECT_TRUE(fs::is_regular_file(FichierVignette()));
+    EXPECT_EQ(page->VignetteAbsente, 0);
+    EXPECT_EQ(page->VignetteModifiee, 1);
+    EXPECT_TRUE(page->DonneesModifiees);
     const QImage vignette = page->ImageVignette->pixmap().toImage();
     EXPECT_EQ(vignette.size(), page->ImageVignette->size());
     EXPECT_EQ(QImage(QString::fromStdString(FichierVignette().string())).size(), vignette.size());

@@ -376,7 +376,9 @@ EnteteBmp LitEntete(const std::string& octets)
     return {LitEntier(octets, 28) & 0xFFFF, LitEntier(octets, 18), LitEntier(octets, 22)};
 }
 
-TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePageOnlyWhenOneExisted)
+// Only "Vignette" takes a thumbnail, so every capture marks the page; Annuler puts back the one
+// loaded, or none.
+TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePage)
 {
     for (const bool existait : {false, true}) {
         SCOPED_TRACE(existait ? "a thumbnail existed" : "no thumbnail yet");
@@ -398,8 +400,12 @@ TEST_F(StockagePageCamera, ACaptureWritesA24BitThumbnailAndMarksThePageOnlyWhenO
         EXPECT_EQ(page->ImageVignette->pixmap().toImage().pixel(0, 0), qRgb(10, 200, 30));
         EXPECT_EQ(page->DemandeVignette, 0);
         EXPECT_EQ(page->VignetteAbsente, 0);
-        EXPECT_EQ(page->VignetteModifiee, existait ? 1 : 0);
-        EXPECT_EQ(page->DonneesModifiees, existait);
+        EXPECT_EQ(page->VignetteModifiee, 1);
+        EXPECT_TRUE(page->DonneesModifiees);
+        messages.answers = {ReponseOui}; // "Annuler les modifications ?"
+        page->ButtonCancelClick();
+        EXPECT_EQ(fs::exists(Donnees("CAM1.bmp")), existait);
+        EXPECT_FALSE(page->DonneesModifiees);
     }
 }
 
@@ -428,7 +434,8 @@ TEST_F(StockagePageCamera, AnAccentedLabelsThumbnailIsNamedInUtf8AndAnOldNameIsR
     EXPECT_EQ(page->ImageVignette->pixmap().toImage().pixel(60, 45), qRgb(10, 200, 30));
     EXPECT_TRUE(fs::is_regular_file(Donnees(utf8)));
     EXPECT_FALSE(fs::exists(Donnees(ancien)));
-    EXPECT_TRUE(fs::is_regular_file(Donnees("CAF\xC3\x89.bak"))); // the load's backup, in UTF-8 too
+    EXPECT_FALSE(fs::exists(Donnees("CAF\xC3\x89.bak"))); // the loaded thumbnail is kept in memory
+    EXPECT_FALSE(fs::exists(Donnees("CAF\xC9.bak")));
 }
 
 TEST_F(StockagePageCamera, WithoutAPictureOrWhileTheLabelIsAnotherCamerasTheRequestsStay)

@@ -310,9 +310,9 @@ TEST_F(PageCamera, AnnulerNoKeepsTheEditsAndYesRestoresTheThumbnailAndReloads)
     QImage image(120, 90, QImage::Format_RGB888);
     image.fill(Qt::blue);
     ASSERT_TRUE(image.save(QString::fromStdString(vignette.string()), "BMP"));
-    ASSERT_TRUE(page->AfficheDonnees()); // backs the thumbnail up
+    ASSERT_TRUE(page->AfficheDonnees()); // keeps the thumbnail's bytes, with no copy on disk
     const std::string origine = readFile(vignette);
-    EXPECT_EQ(readFile(Etat().Dossiers.RepDonnees / "CAM1.bak"), origine);
+    EXPECT_FALSE(fs::exists(Etat().Dossiers.RepDonnees / "CAM1.bak"));
     EXPECT_EQ(page->VignetteAbsente, 0);
 
     writeFile(vignette, "captured"); // as the preview's capture replaces it
@@ -330,6 +330,7 @@ TEST_F(PageCamera, AnnulerNoKeepsTheEditsAndYesRestoresTheThumbnailAndReloads)
     EXPECT_EQ(page->EditUser->text(), "root");
     EXPECT_FALSE(page->DonneesModifiees);
     EXPECT_EQ(readFile(vignette), origine);
+    EXPECT_FALSE(fs::exists(Etat().Dossiers.RepDonnees / "CAM1.bak"));
 }
 
 TEST_F(PageCamera, ARecordGoneBeforeTheSaveShowsMessage22AndAnEmptyLabelIsRefused)
