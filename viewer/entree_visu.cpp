@@ -54,7 +54,7 @@ constexpr int NombreVoiesAffichees = 16;
 struct Programme {
     std::unique_ptr<zr8::bus::BusQt> busQt;
     std::unique_ptr<TLecteurPrincipale> lecteur;
-    std::unique_ptr<TVignette> vignette;
+    TVignette* vignette = nullptr; // a window of the main window's, which deletes it
     std::unique_ptr<TDConsigne> consigne;
     std::unique_ptr<TDRectangle> rectangle;
     std::unique_ptr<TDRechercheMagZone> rechercheZone;
@@ -143,9 +143,10 @@ void CreeFormesEtThreads(Programme& p, zr8::bus::Bus& bus)
     p.lecteur->FormCreate();
     // The end of the session comes from the system, not from an operator: no question, no right.
     FermeSurSignal(p.lecteur.get(), [f = p.lecteur.get()] { f->FermeSansQuestion(); });
-    p.vignette = std::make_unique<TVignette>(&bus);
-    QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, p.vignette.get(),
-                     [v = p.vignette.get()](quint32 id, quint32 w, quint32 l) {
+    // The thumbnail goes with the viewer: above it, never above other programs' windows.
+    p.vignette = new TVignette(&bus, nullptr, p.lecteur.get());
+    QObject::connect(p.busQt.get(), &zr8::bus::BusQt::messageRecu, p.vignette,
+                     [v = p.vignette](quint32 id, quint32 w, quint32 l) {
                          v->ApplicationEvents1Message(id, w, l);
                      });
     p.vignette->FormCreate();

@@ -20,7 +20,7 @@ constexpr int DelaiMasquageMs = 10;
 } // namespace
 
 TVignette::TVignette(zr8::bus::Bus* bus, zr8::Clock* horloge, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), bus_(bus),
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), bus_(bus),
       horloge_(horloge ? horloge : &zr8::clock())
 {
     setObjectName("Vignette");

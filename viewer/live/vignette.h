@@ -1,7 +1,8 @@
 #pragma once
-// The thumbnail window "Vignette": a small borderless window on top that shows the picture the
-// tree picked (a camera's still or live picture, or a plan) beside the tree, and that the
-// operator drags onto a pane. The main window places and shows it; it hears the thumbnail
+// The thumbnail window "Vignette": a small borderless tool window of the main window (its
+// parent), above it but never above other programs' windows, that shows the picture the tree
+// picked (a camera's still or live picture, or a plan) beside the tree, and that the operator
+// drags onto a pane. The main window places and shows it; it hears the thumbnail
 // messages of the bus and broadcasts where it was dropped.
 #include <QImage>
 #include <QLabel>
@@ -21,7 +22,7 @@ inline constexpr int64_t IntervalleRafraichissementVignetteMs = 200;
 class TVignette : public QWidget {
 public:
     // `bus` carries the drop (none: not sent); `horloge` paces the refresh (the process clock
-    // when none).
+    // when none); `parent`, the main window, keeps the thumbnail above it.
     explicit TVignette(zr8::bus::Bus* bus = nullptr, zr8::Clock* horloge = nullptr, QWidget* parent = nullptr);
 
     void FormCreate();

@@ -10,3 +10,7 @@ inline constexpr int MaxCameras = 2000;
 
 extern std::array<FicheCamera, MaxCameras> TableCameras;
 extern int32_t NombreCameras;
+
+// The camera of key `cle`; in multi-site mode, of site `site` too, since each site numbers its
+// cameras from 1. None when the table has no such camera.
+const FicheCamera* CameraDeCle(int32_t cle, const char* site);

@@ -67,7 +67,10 @@ void EcouteConfiguration::TimerReloadTimer()
         issue = PousseConfiguration(p, envoyes);
     } while (issue != IssuePoussee::Echec && ordreRecuPendantPoussee_);
     if (issue == IssuePoussee::Echec) {
+        // An order that came during the failed round (its error box) is a new push, run now.
         pousseeEnCours_ = false;
+        if (ordreRecuPendantPoussee_)
+            TimerReload->start();
         return;
     }
     Lecteur().FermetureSansQuestion = 1;

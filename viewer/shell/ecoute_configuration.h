@@ -24,7 +24,8 @@ public:
     // The push to the recorder of the main window (AdresseServeur, PortServeur, DossierDonnees
     // taken now, the waits, clock and cursor from Reglages: Qt's hourglass unless set). An order
     // taken in meanwhile pushes again the files changed since they were sent. Then Fermeture,
-    // once, when the push ended.
+    // once, when the push ended. A push that failed leaves the viewer open; an order taken during
+    // it (while its error box was open) starts TimerReload again, for a whole new push.
     void TimerReloadTimer();
 
     QTimer* TimerReload; // one shot, 10 ms

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <chrono>
+#include <deque>
 #include <ctime>
 #include <fstream>
 #include <new>
@@ -100,32 +101,59 @@ protected:
         return *p;
     }
     // A user without open access whose one camera-right row (key cle) has the given bytes set.
-    static void Utilisateur(int32_t cle, std::initializer_list<int> octets)
+    static void Utilisateur(int32_t cle, std::initializer_list<int> octets) { Utilisateur({{cle, octets}}); }
+    // The same with one camera-right row for each camera: its key and the bytes set.
+    static void Utilisateur(std::initializer_list<std::pair<int32_t, std::initializer_list<int>>> lignes)
     {
         Droits().AccesLibre = 0;
         auto droits = Droits().FicheUtilisateur.DroitsCameras();
-        droits.fixeEntier(0, 0, cle);
-        for (int o : octets)
-            droits.fixeOctet(0, static_cast<std::size_t>(o), 1);
+        std::size_t ligne = 0;
+        for (const auto& [cle, octets] : lignes) {
+            droits.fixeEntier(ligne, 0, cle);
+            for (int o : octets)
+                droits.fixeOctet(ligne, static_cast<std::size_t>(o), 1);
+            ++ligne;
+        }
     }
-    // cameras_v1.dat with one record: key, model and preset names "Preset <n>".
-    void FichierCameras(int32_t cle, int32_t modele)
+    // A camera record: key, model and preset names "<prefix><n>".
+    struct CameraFichier {
+        int32_t cle, modele;
+        std::string prefixe = "Preset ";
+    };
+    // cameras_v1.dat with these records, then a short tail.
+    void FichierCameras(std::initializer_list<CameraFichier> liste)
     {
-        ParametresCamera autre{};
-        autre.FixeId(cle + 1000);
-        ParametresCamera c{};
-        c.FixeId(cle);
-        c.FixeIndexModele(modele);
-        for (std::size_t k = 0; k < ParametresCamera::NbPresets; ++k)
-            c.FixeNomPreset(k, "Preset " + std::to_string(k + 1));
         std::ofstream o(racine / "DONNEES" / "cameras_v1.dat", std::ios::binary);
-        o.write(reinterpret_cast<const char*>(autre.octets()), ParametresCamera::Taille);
-        o.write(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
+        for (const CameraFichier& f : liste) {
+            ParametresCamera c{};
+            c.FixeId(f.cle);
+            c.FixeIndexModele(f.modele);
+            for (std::size_t k = 0; k < ParametresCamera::NbPresets; ++k)
+                c.FixeNomPreset(k, f.prefixe + std::to_string(k + 1));
+            o.write(reinterpret_cast<const char*>(c.octets()), ParametresCamera::Taille);
+        }
         o.write("short", 5);
+    }
+    // cameras_v1.dat with another camera's record, then this one's with preset names "Preset <n>".
+    void FichierCameras(int32_t cle, int32_t modele) { FichierCameras({{cle + 1000, 0, ""}, {cle, modele}}); }
+    // The bus of the window heard by the title commands, and a wait for the panel's next title.
+    void EcouteBus()
+    {
+        busQt = std::make_unique<zr8::bus::BusQt>(*bus);
+        f->TitresCommandes->Ecoute(*busQt);
+    }
+    static bool AttendTitre(TCmdPtz& p, const QString& titre)
+    {
+        for (int i = 0; i < 400 && p.windowTitle() != titre; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return p.windowTitle() == titre;
     }
 
     ScriptedMessages messages;
     TLecteurPrincipale* f = nullptr;
+    std::unique_ptr<zr8::bus::BusQt> busQt;
 };
 
 TEST_F(CommandesTitres_, AHeldDirectionQueuesMvtThenStpAlsoWhenReleasedOutsideTheButton)
@@ -303,6 +331,64 @@ TEST_F(CommandesTitres_, RightsDecideThePanelAndTheChoiceToStorePresets)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// Re-aimed at another pane, the open panel is that camera's: its rights, hints, diagonals and
+// patrol box, none of the first camera's left. And the requests ask the rights on the camera the
+// pane shows when they are made, whatever the panel still allows.
+TEST_F(CommandesTitres_, AReaimedPanelTakesTheNewCameraAndItsRequestsAskTheRightsOfThePanesCamera)
+{
+    EcouteBus();
+    Utilisateur({{103, {6, 9}}, {106, {6}}, {107, {6}}});
+    FichierCameras({{103, 233, "Porte "}, {107, 0, "Quai "}});
+    Ptz().RondeActive[2] = 1;
+    TCmdPtz& p = OuvrePanneau(2);
+    EXPECT_TRUE(p.FlagSetPreset->isEnabled());
+    EXPECT_EQ(p.QJBouton[1]->toolTip(), "Porte 1");
+    EXPECT_TRUE(p.QJBouton[21]->isHidden());
+    EXPECT_TRUE(p.FlagPlanningRondes->isChecked());
+    p.FlagSetPreset->setChecked(true);
+
+    struct Cas {
+        int voie;
+        const char* titre;
+        const char* indice; // preset 1's hint
+    } cas[] = {{5, "CAM6", ""}, {6, "CAM7", "Quai 1"}};
+    for (const Cas& c : cas) {
+        f->TitresCommandes->OpenPtz(c.voie);
+        ASSERT_TRUE(AttendTitre(p, c.titre)) << c.titre;
+        EXPECT_EQ(f->TitresCommandes->Panneau(), &p);
+        EXPECT_FALSE(p.FlagSetPreset->isEnabled()) << c.titre;
+        EXPECT_TRUE(p.FlagGetPreset->isChecked()) << c.titre;
+        EXPECT_EQ(p.QJBouton[1]->toolTip(), c.indice) << c.titre;
+        for (int n : {21, 27, 30, 32})
+            EXPECT_FALSE(p.QJBouton[n]->isHidden()) << c.titre << " " << n;
+        EXPECT_FALSE(p.FlagPlanningRondes->isChecked()) << c.titre;
+    }
+
+    // "Définir" chosen anyway: refused before the question, nothing queued.
+    p.FlagSetPreset->setChecked(true);
+    p.Preset(3);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(TableVoies[6].DemandeSetPreset + TableVoies[6].DemandeGotoPreset, 0);
+    EXPECT_TRUE(Mots(6).empty());
+
+    // The pane given a camera the user has no PTZ right on: no move, preset, zoom or patrol goes.
+    TableVoies[6].CleCamera = 108;
+    p.FlagGetPreset->setChecked(true);
+    p.Preset(2);
+    p.Mouvement(DirectionPtz::Haut);
+    p.Centrage(DirectionPtz::Haut);
+    p.ZoomPas(true);
+    p.ZoomContinu(true);
+    p.FlagPlanningRondes->click();
+    EXPECT_FALSE(p.FlagPlanningRondes->isChecked());
+    EXPECT_EQ(Ptz().RondeActive[6], 0);
+    EXPECT_TRUE(Mots(6).empty());
+    // Back on its camera, the pane's requests go again.
+    TableVoies[6].CleCamera = 107;
+    p.Preset(2);
+    EXPECT_EQ(Mots(6), std::vector<std::string>{"GPR;CAM7;1;"});
+}
+
 TEST_F(CommandesTitres_, NoRecWithTheRightQueuesOneStartAndOneJournalLine)
 {
     TableVoies[2].EnregistrementCoupe = 1;
@@ -395,12 +481,18 @@ TEST_F(CommandesTitres_, ALivePhotoIsNamedFromTheCameraAndTheClockAndJournalled)
     Droits().Maintenant = [secondes] { return secondes; };
     std::vector<std::string> noms;
     std::vector<int> enCours;
+    // The operator cancels the first (nothing saved, nothing journalled) and saves the second.
+    std::deque<bool> sauvees{false, true};
     f->TitresCommandes->Options.SauvePhoto = [&](const std::string& nom, bool) {
-        noms.push_back(nom); // the operator cancels: nothing saved
+        noms.push_back(nom);
         enCours.push_back(f->TitresCommandes->PhotoEnCours);
+        const bool sauvee = sauvees.front();
+        sauvees.pop_front();
+        return sauvee;
     };
     std::snprintf(TableVoies[2].NomCamera, sizeof TableVoies[2].NomCamera, "Entree");
     CliqueIcone("Photo", 3);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 0);
     std::snprintf(TableVoies[2].NomCamera, sizeof TableVoies[2].NomCamera, "../x");
     f->TitresCommandes->PrendPhotoVoie(2);
     const std::string photos = Visu().Dossiers.DossierPhotos.string();
@@ -409,7 +501,8 @@ TEST_F(CommandesTitres_, ALivePhotoIsNamedFromTheCameraAndTheClockAndJournalled)
     EXPECT_TRUE(photos.ends_with("PHOTOS"));
     EXPECT_EQ(enCours, (std::vector<int>{1, 1}));
     EXPECT_EQ(f->TitresCommandes->PhotoEnCours, 0);
-    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 1);
+    EXPECT_EQ(Occurrences(Journal(), "../x"), 1);
 
     // The keypad's photo is a saved one in playback too, under the name as it stands.
     Lecteur().ModeLive = 0;
@@ -418,19 +511,20 @@ TEST_F(CommandesTitres_, ALivePhotoIsNamedFromTheCameraAndTheClockAndJournalled)
     f->TitresCommandes->Options.SauvePhoto = [&](const std::string& nom, bool c) {
         noms.push_back(nom);
         clavier = c;
+        return true;
     };
     f->TitresCommandes->PrendPhotoVoie(2);
     f->TitresCommandes->PhotoClavier = 0;
     Lecteur().ModeLive = 1;
     EXPECT_EQ(noms.size(), 3u);
     EXPECT_TRUE(clavier);
-    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
 
     // A refused right: no save, no journal line.
     Utilisateur(103, {6});
     f->TitresCommandes->PrendPhotoVoie(2);
     EXPECT_EQ(noms.size(), 3u);
-    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 3);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 2);
 }
 
 TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
@@ -452,6 +546,7 @@ TEST_F(CommandesTitres_, WithoutASaverTheLivePhotoIsWrittenAsAJpeg)
         EXPECT_EQ(lue.size(), image->size()) << "a picture no decoder gave: as the pane shows it";
     }
     EXPECT_EQ(n, 1);
+    EXPECT_EQ(Occurrences(Journal(), "Enregistrement Photo Monitoring"), 1);
 }
 
 TEST_F(CommandesTitres_, PlaybackPhotoTakesThePanelSnapshotForRecordedH264AndThePictureOtherwise)

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/fichier_octets.h"
+#include "platform/qt/texte_qt.h"
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
 #include "support/souris.h"
@@ -323,6 +324,10 @@ TEST_F(PhotoFlux, WithNoPictureOfThePanesCameraYetThePhotoSaysSoAndSavesNothing)
         ASSERT_EQ(boites.shown.size(), 1u);
         EXPECT_EQ(boites.shown[0].texte, TextePasDImage("CAM2"));
         EXPECT_NE(boites.shown[0].texte.find("Pas encore d'image de CAM2"), std::string::npos);
+        // The box's words as written, once read from Windows-1252 as the box reads them.
+        EXPECT_EQ(zr8::versQString(boites.shown[0].texte),
+                  QString::fromUtf8("Pas encore d'image de CAM2 : aucune photo n'est enregistr\u00e9e."));
+        EXPECT_EQ(Journal().find("Enregistrement Photo Monitoring"), std::string::npos) << "nothing was saved";
         panneau->Stop();
         Visu().Mots.ModeDirectX = 0;
         Graphes().GrapheCree[0] = 0;

@@ -162,4 +162,39 @@ TEST_F(ReloadTest, AReloadWhileThePushsBoxIsOpenIsTakenIntoThatPushAndTheViewerC
     EXPECT_EQ(zr8::readFileBytes(racine / "recorder" / "RECEPTION" / "cameras_v1.dat"), "ENTREE1");
 }
 
+// The recorder cannot be reached: the push fails and says so in a box. The settings program's
+// "Reload" that comes while that box is open is not lost: once the box is closed it starts a
+// new push, which reaches the recorder now back, and the viewer closes once.
+TEST_F(ReloadTest, AReloadWhileAFailedPushsErrorBoxIsOpenRunsAWholePushAfterTheBox)
+{
+    TLecteurPrincipale& f = Demarre();
+    ASSERT_NE(f.UDPConfig, nullptr);
+    f.TimerInit->stop();
+    int fermetures = 0;
+    f.UDPConfig->Fermeture = [&] { ++fermetures; };
+    const int32_t portEnregistreur = Visu().PortServeur;
+    Visu().PortServeur = zr8::test::freeLoopbackPort(); // nobody listens there
+    BoiteDuranteOrdre boites;
+    bool ordonneDansLaBoite = true;
+    boites.pendantLaBoite = [&] {
+        Visu().PortServeur = portEnregistreur;
+        ordonneDansLaBoite = Ordonne("Reload");
+    };
+    zr8::setMessageService(&boites);
+    ASSERT_TRUE(Ordonne("Reload"));
+    f.UDPConfig->TimerReloadTimer();
+    EXPECT_FALSE(ordonneDansLaBoite) << "no push starts inside the failed one";
+    ASSERT_EQ(boites.boites, std::vector<int>{TexteErreurTransfert});
+    EXPECT_EQ(fermetures, 0);
+    ASSERT_TRUE(f.UDPConfig->TimerReload->isActive()) << "the order taken during the box waits for it";
+
+    f.UDPConfig->TimerReload->stop();
+    f.UDPConfig->TimerReloadTimer();
+    zr8::setMessageService(&messages);
+    EXPECT_EQ(boites.boites, (std::vector<int>{TexteErreurTransfert, TexteTransfertTermine}));
+    EXPECT_EQ(fermetures, 1);
+    EXPECT_TRUE(zr8::test::attend([&] { return Journal().find("command FIN_TRF;RELOAD;") != std::string::npos; }))
+        << Journal();
+}
+
 } // namespace

@@ -15,12 +15,14 @@
 #include "support/fake_clock.h"
 #include "support/scripted_messages.h"
 #include "support/souris.h"
+#include "viewer/panes/copie_camera.h"
 #include "viewer/panes/etat_live.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/shell/voies/popup_voies.h"
 #include "viewer/shell/voies/souris_voies.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
+#include "viewer/panes/verrou_voie.h"
 #include "viewer/panes/voies_ecran.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/shell/voies/vue_voies.h"
@@ -153,6 +155,32 @@ TEST_F(SourisVoies_, TheScreenVariantShowsTheCameraInTheOnePaneMosaicAndRestores
     EXPECT_EQ(Mosaique().VueUniqueParEcran, 0);
     EXPECT_EQ(Live().MosaiqueCourante, 1);
     EXPECT_TRUE(f->TimerNettoie->isActive());
+}
+
+// Each site numbers its cameras from 1: the one-pane view takes the camera of the pane's site,
+// with that site's recorder, not the first camera of the same key.
+TEST_F(SourisVoies_, InMultiSiteModeTheScreenVariantTakesTheCameraOfThePanesSite)
+{
+    Visu().Mots.ModeMultiSites = 1;
+    const auto site = [](int index, const char* nom, const char* adresse, int32_t port) {
+        FicheCamera& c = TableCameras[static_cast<std::size_t>(index)];
+        std::snprintf(c.NomSite, sizeof c.NomSite, "%s", nom);
+        std::snprintf(c.AdresseEnregistreur, sizeof c.AdresseEnregistreur, "%s", adresse);
+        c.PortEnregistreur = port;
+        c.CleCamera = 103;
+    };
+    site(2, "NORD", "127.0.0.3", 7003);
+    site(8, "SUD", "127.0.0.9", 7009);
+    SousVerrouVoie(8, [](FicheVoie& v) { CopieCameraVoie(TableCameras[8], v); });
+    Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(1);
+    f->Vue->BasculeVueUnique(8);
+    ASSERT_EQ(Mosaique().VueUniqueParEcran, 1);
+    SousVerrouVoie(0, [](FicheVoie& v) {
+        EXPECT_STREQ(v.NomCamera, "CAM9");
+        EXPECT_STREQ(v.NomSite, "SUD");
+        EXPECT_STREQ(v.AdresseEnregistreur, "127.0.0.9");
+        EXPECT_EQ(v.PortEnregistreur, 7009);
+    });
 }
 
 TEST_F(SourisVoies_, AResizeWhileAPaneIsEnlargedGivesTheMosaicBack)

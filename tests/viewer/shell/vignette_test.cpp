@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QWindow>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -76,13 +77,29 @@ TEST_F(Vignette_, CreatedShownThenHiddenTenMillisecondsLater)
     TVignette v(&*bus, &horloge);
     EXPECT_EQ(v.windowTitle(), "Vignette");
     EXPECT_TRUE(v.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(v.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(v.windowFlags() & Qt::WindowStaysOnTopHint) << "never above other programs' windows";
     v.show();
     v.FormCreate();
     EXPECT_EQ(v.size(), QSize(120, 90));
     EXPECT_EQ(Live().VignetteActive, 1);
     EXPECT_TRUE(zr8::test::attend([&] { return !v.isVisible(); }));
     EXPECT_EQ(Live().VignetteActive, 0);
+}
+
+// Given the main window, the thumbnail is a tool window that the window manager keeps with it
+// (above it, not above every program's).
+TEST_F(Vignette_, AToolWindowThatGoesWithItsMainWindow)
+{
+    QWidget principale;
+    principale.resize(400, 300);
+    principale.show();
+    auto* v = new TVignette(&*bus, &horloge, &principale);
+    EXPECT_TRUE(v->isWindow());
+    EXPECT_EQ(v->windowType(), Qt::Tool);
+    EXPECT_FALSE(v->windowFlags() & Qt::WindowStaysOnTopHint);
+    v->show();
+    ASSERT_TRUE(v->windowHandle());
+    EXPECT_EQ(v->windowHandle()->transientParent(), principale.windowHandle());
 }
 
 TEST_F(Vignette_, PictureOrNoThumbnailText)

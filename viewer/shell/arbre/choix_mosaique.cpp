@@ -96,17 +96,6 @@ void RestaurePlan(FicheVoie& v, const FichePlan& plan)
     CopieTexte(v.ImagePlan, plan.ImagePlan, 200);
 }
 
-const FicheCamera* CameraRetenue(int32_t cle, const char* site)
-{
-    const bool multiSites = Visu().Mots.ModeMultiSites != 0;
-    for (int j = 0; j < NombreCameras; ++j) {
-        const FicheCamera& c = TableCameras[j];
-        if (c.CleCamera == cle && (!multiSites || std::strncmp(c.NomSite, site, 20) == 0))
-            return &c;
-    }
-    return nullptr;
-}
-
 // The remembered screen: plans and cameras back in their panes, every write under the pane lock.
 void Restaure()
 {
@@ -119,7 +108,7 @@ void Restaure()
             SousVerrouVoie(i, [&](FicheVoie& f) { RestaurePlan(f, TablePlans[v - PremierPlan]); });
             planRestaure = true;
             zr8::clock().sleepMs(AttentePlanMs);
-        } else if (const FicheCamera* camera = CameraRetenue(v, live.MemoireSites[i].data())) {
+        } else if (const FicheCamera* camera = CameraDeCle(v, live.MemoireSites[i].data())) {
             SousVerrouVoie(i, [camera](FicheVoie& f) { CopieCameraVoie(*camera, f); });
         } else {
             SousVerrouVoie(i, [](FicheVoie& f) {

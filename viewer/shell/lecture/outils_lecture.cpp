@@ -185,7 +185,7 @@ void LieOutilsLecture(TLecteurPrincipale& f)
     f.BoutonPhoto->OnClick = [&f](QObject*) { BoutonPhotoClick(f); };
     f.BoutonCalendrier->OnClick = [&f](QObject*) { BoutonCalendrierClick(f); };
     if (f.TitresCommandes)
-        f.TitresCommandes->Options.SauvePhoto = [&f](const std::string& nom, bool) { SauvePhoto(f, nom, false); };
+        f.TitresCommandes->Options.SauvePhoto = [&f](const std::string& nom, bool) { return SauvePhoto(f, nom, false); };
     if (f.BoutonComparer)
         f.BoutonComparer->OnClick = [&f](QObject*) { BoutonComparerClick(f); };
     if (f.Souris)

@@ -181,11 +181,11 @@ std::string NomPhotoMagneto()
     return nom;
 }
 
-void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
+bool SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
 {
     const int voie = PositionMagneto().VoieSelectionnee;
     if (voie < 0 || voie >= VoieApercu)
-        return;
+        return false;
     FicheVoie v;
     SousVerrouVoie(voie, [&v](FicheVoie& source) {
         v.EmplacementAffichage = source.EmplacementAffichage;
@@ -198,20 +198,20 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     });
     const auto source = SourcePhotoVoie(*f.ZoneVoies, v, Lecteur().ModeLive != 0);
     if (!source)
-        return;
+        return false;
     // The picture of the moment the user asked, before any dialog: the dialog only says where it goes.
     const QImage image = ImageSourcePhoto(*source);
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
     if (image.isNull()) {
         DitPasDImage(v.NomCamera, clavier);
-        return;
+        return false;
     }
     const auto cible = CiblePhoto(defaut, clavier);
     if (!cible)
-        return;
+        return false;
     const auto bmp = BmpPhoto(image);
     if (!bmp)
-        return;
+        return false;
     RecadragePhoto r;
     r.Actif = v.LecturePlaques != 0;
     r.X = v.ZonePlaques[0];
@@ -221,7 +221,7 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     r.Largeur = v.ZonePlaques[4];
     r.Hauteur = v.ZonePlaques[5];
     if (!EcritPhoto(*bmp, NomPhotoJpeg(*cible), r, Visu().Dossiers.DossierDonnees / "reduit.jpg"))
-        return;
+        return false;
     if (journal) {
         const PositionLecture p = PositionMagneto();
         char texte[80];
@@ -236,6 +236,7 @@ void SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     } else {
         MessageLangue(180);
     }
+    return true;
 }
 
 void BoutonPhotoClick(TLecteurPrincipale& f)

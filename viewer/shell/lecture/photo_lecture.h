@@ -50,5 +50,7 @@ bool EcritPhoto(const std::vector<uint8_t>& bmp, const std::filesystem::path& ci
 // The default name "<photos>/<camera> <date> hh-mm-ss.jpg" of the playback photo.
 std::string NomPhotoMagneto();
 
-void SauvePhoto(TLecteurPrincipale& fenetre, const std::string& defaut, bool journal);
+// True when the photo was written (not when the pane had no picture, the dialog was cancelled or
+// the write failed).
+bool SauvePhoto(TLecteurPrincipale& fenetre, const std::string& defaut, bool journal);
 void BoutonPhotoClick(TLecteurPrincipale& fenetre);

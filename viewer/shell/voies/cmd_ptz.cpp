@@ -23,6 +23,7 @@
 #include "viewer/panes/habillage_lecteur.h"
 #include "viewer/base/langues.h"
 #include "viewer/base/langues_message.h"
+#include "viewer/live/regles_souris.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "libs/store/enregistrements/lecture_enregistrements.h"
 #include "libs/store/enregistrements/parametres_camera.h"
@@ -180,9 +181,24 @@ void TCmdPtz::FormCreate()
             AppliqueApparenceBouton(b);
     AppliqueApparenceBouton(BoutonZoomPlus);
     AppliqueApparenceBouton(BoutonZoomMoins);
-    FlagSetPreset->setEnabled(Ptz().DefinitionPresetAutorisee != 0);
     Live().PanneauPTZOuvert = 1;
+    PrendVoie();
+}
+
+// The target pane's camera as a whole: the choice to store presets from the user's rights on it,
+// the title, then what its record says. What the camera before showed goes first, so that
+// nothing of it stays when the new camera has no record.
+void TCmdPtz::PrendVoie()
+{
+    FlagSetPreset->setEnabled(Ptz().DefinitionPresetAutorisee != 0);
+    if (!FlagSetPreset->isEnabled())
+        FlagGetPreset->setChecked(true);
     Titre();
+    for (int k = 1; k <= 16; ++k)
+        QJBouton[static_cast<std::size_t>(k)]->setToolTip({});
+    for (int n : {21, 27, 30, 32})
+        QJBouton[static_cast<std::size_t>(n)]->show();
+    FlagPlanningRondes->setChecked(false);
     if (!Visu().Mots.ModeMultiSites && Ptz().VoiePtz >= 0 && Ptz().VoiePtz < NombreVoies - 1)
         LitCamera();
 }
@@ -221,7 +237,7 @@ void TCmdPtz::Titre()
 bool TCmdPtz::ApplicationEvents1Message(uint32_t id, uint32_t, uint32_t)
 {
     if (id == Visu().Messages[MessageZr8::NEW_INDICE_PTZ]) {
-        Titre();
+        PrendVoie();
         return true;
     }
     if (id == Visu().Messages[MessageZr8::FERME_PTZ]) {
@@ -243,6 +259,15 @@ bool TCmdPtz::VoieValide() const
     return voie >= 0 && voie < NombreVoiesMosaique.load() && voie < NombreVoies - 1;
 }
 
+// A request that moves the camera or changes what it stores: the user's right on the camera the
+// target pane shows now, whatever the panel's buttons still allow (the pane may have been given
+// another camera since the panel opened). Stops are always let through.
+bool TCmdPtz::Autorisee(int octetDroit) const
+{
+    return VoieValide() && DroitCameraVoie(Ptz().VoiePtz, OctetDroitPtz) &&
+           (octetDroit == OctetDroitPtz || DroitCameraVoie(Ptz().VoiePtz, octetDroit));
+}
+
 void TCmdPtz::Journal(const char* texte) const
 {
     if (Lecteur().Enregistreur.JournalPtz())
@@ -252,9 +277,9 @@ void TCmdPtz::Journal(const char* texte) const
 
 void TCmdPtz::Preset(int k)
 {
-    if (!VoieValide())
-        return;
     const bool definir = FlagSetPreset->isChecked();
+    if (!Autorisee(definir ? OctetDroitPreset : OctetDroitPtz))
+        return;
     char texte[96];
     if (definir) {
         std::snprintf(texte, sizeof texte, "Voulez-vous modifier la d\xE9" "finition du PRESET %d?", k);
@@ -277,7 +302,7 @@ void TCmdPtz::Preset(int k)
 void TCmdPtz::Centrage(DirectionPtz d)
 {
     int hauteur = 0, largeur = 0;
-    if (!VoieValide() || !form_ || !form_->Placement || form_->Placement->TailleImageVoie(Ptz().VoiePtz, hauteur, largeur) != 0)
+    if (!Autorisee(OctetDroitPtz) || !form_ || !form_->Placement || form_->Placement->TailleImageVoie(Ptz().VoiePtz, hauteur, largeur) != 0)
         return;
     const ValeursPtz p = PointCentrage(d, largeur, hauteur);
     SousVerrouVoie(Ptz().VoiePtz, [&p](FicheVoie& v) {
@@ -292,14 +317,14 @@ void TCmdPtz::Centrage(DirectionPtz d)
 
 void TCmdPtz::ZoomPas(bool plus)
 {
-    if (!VoieValide() || !form_)
+    if (!Autorisee(OctetDroitPtz) || !form_)
         return;
     SousVerrouVoie(Ptz().VoiePtz, [plus](FicheVoie& v) { (plus ? v.DemandeZoomPlus : v.DemandeZoomMoins) = 1; });
 }
 
 void TCmdPtz::Mouvement(DirectionPtz d)
 {
-    if (!VoieValide())
+    if (!Autorisee(OctetDroitPtz))
         return;
     const ValeursPtz m = ValeursMouvement(d, FlagRapide->isChecked() ? Ptz().VitesseRapide : Ptz().VitesseLente);
     SousVerrouVoie(Ptz().VoiePtz, [&m](FicheVoie& v) {
@@ -319,7 +344,7 @@ void TCmdPtz::Stop()
 
 void TCmdPtz::ZoomContinu(bool plus)
 {
-    if (VoieValide())
+    if (Autorisee(OctetDroitPtz))
         SousVerrouVoie(Ptz().VoiePtz,
                        [plus](FicheVoie& v) { (plus ? v.DemandeZoomContinuPlus : v.DemandeZoomContinuMoins) = 1; });
 }
@@ -334,6 +359,10 @@ void TCmdPtz::FlagPlanningRondesClick()
 {
     if (!VoieValide())
         return;
+    if (!Autorisee(OctetDroitPtz)) {
+        FlagPlanningRondes->setChecked(Ptz().RondeActive[static_cast<std::size_t>(Ptz().VoiePtz)] != 0);
+        return;
+    }
     const bool coche = FlagPlanningRondes->isChecked();
     Ptz().RondeActive[static_cast<std::size_t>(Ptz().VoiePtz)] = coche ? 1 : 0;
     SousVerrouVoie(Ptz().VoiePtz, [coche](FicheVoie& v) {

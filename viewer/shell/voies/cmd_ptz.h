@@ -2,7 +2,8 @@
 // The PTZ control panel: a small stay-on-top tool window that drives the motorised camera of
 // the PTZ target pane (presets, centring, continuous moves and zoom, patrol schedule). It never
 // talks to the network: each action sets a request in the target pane's record, under that
-// pane's lock, and the pane's transport thread sends the command word.
+// pane's lock, and the pane's transport thread sends the command word. Each request is checked
+// against the user's rights on the camera the pane shows at that moment.
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
     explicit TCmdPtz(TLecteurPrincipale* form, QWidget* parent = nullptr);
 
     void FormCreate();
+    // Takes the target pane's camera: the choice to store presets, the title, the preset hints,
+    // the diagonals and the patrol box. At creation and at each new target pane.
+    void PrendVoie();
     // The caption: the target pane's camera name.
     void Titre();
     // A registered message of the bus: a new target pane, or the close. True when handled.
@@ -53,6 +57,7 @@ private:
     void Grille(QGroupBox* groupe, const std::array<int, 8>& numeros);
     void LitCamera();
     bool VoieValide() const;
+    bool Autorisee(int octetDroit) const;
     void Journal(const char* texte) const;
 
     TLecteurPrincipale* form_;

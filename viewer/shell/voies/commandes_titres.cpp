@@ -111,7 +111,7 @@ void CommandesTitres::OpenPtz(int voie)
         if (zr8::bus::Bus* bus = form_.Bus())
             bus->post(Visu().Messages[MessageZr8::NEW_INDICE_PTZ], 0, 0);
         else
-            panneau_->Titre();
+            panneau_->PrendVoie();
         return;
     }
     panneau_ = new TCmdPtz(&form_, &form_);
@@ -135,14 +135,11 @@ void CommandesTitres::PrendPhotoVoie(int voie)
     const FicheVoie& v = TableVoies[static_cast<std::size_t>(voie)];
     const auto nom = NomPhoto(Visu().Dossiers.DossierPhotos.string(), v.NomCamera, MomentCourant());
     PhotoEnCours = 1;
-    if (nom) {
-        if (Options.SauvePhoto)
-            Options.SauvePhoto(*nom, PhotoClavier != 0);
-        else
-            SauvePhotoMinimale(*nom);
-    }
+    const bool sauvee =
+        nom && (Options.SauvePhoto ? Options.SauvePhoto(*nom, PhotoClavier != 0) : SauvePhotoMinimale(*nom));
     PhotoEnCours = 0;
-    EcritHistorique("Enregistrement Photo Monitoring", 'V', UtilisateurCourant(), 1, v.NomCamera, "");
+    if (sauvee)
+        EcritHistorique("Enregistrement Photo Monitoring", 'V', UtilisateurCourant(), 1, v.NomCamera, "");
 }
 
 // The playback photo: the pane's picture at the camera's size, taken where the playback shows
@@ -170,28 +167,29 @@ void CommandesTitres::PhotoMagneto(int voie)
 }
 
 // Until the playback photo saver is there: the pane's picture written under the name as it stands.
-void CommandesTitres::SauvePhotoMinimale(const std::string& nom) const
+bool CommandesTitres::SauvePhotoMinimale(const std::string& nom) const
 {
     const int voie = PositionMagneto().VoieSelectionnee;
     if (voie < 0 || voie >= NombreVoies - 1)
-        return;
+        return false;
     const auto source =
         SourcePhotoVoie(*form_.ZoneVoies, TableVoies[static_cast<std::size_t>(voie)], Lecteur().ModeLive != 0);
     const QImage montree = source ? ImageSourcePhoto(*source) : QImage();
     if (montree.isNull())
-        return;
+        return false;
     QByteArray bmp;
     QBuffer tampon(&bmp);
     tampon.open(QIODevice::WriteOnly);
     if (!montree.convertToFormat(QImage::Format_RGB888).save(&tampon, "BMP"))
-        return;
+        return false;
     std::vector<uint8_t> jpeg(static_cast<std::size_t>(bmp.size()));
     int32_t taille = 0;
     const auto capacite = static_cast<int32_t>(jpeg.size());
     if (ConvertitBMPEnJPEG(reinterpret_cast<const uint8_t*>(bmp.constData()), capacite, jpeg.data(), taille, capacite) != 0 ||
         taille > capacite)
-        return;
-    std::ofstream(nom, std::ios::binary).write(reinterpret_cast<const char*>(jpeg.data()), taille);
+        return false;
+    std::ofstream fichier(nom, std::ios::binary);
+    return static_cast<bool>(fichier.write(reinterpret_cast<const char*>(jpeg.data()), taille).flush());
 }
 
 void CommandesTitres::Maintenance1Click()

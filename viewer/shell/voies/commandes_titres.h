@@ -18,8 +18,9 @@ class BusQt;
 
 struct OptionsCommandesTitres {
     // The photo saver, given the proposed file name and whether the keypad asked (then the name
-    // is used as it stands); empty: the pane's picture is written there as a JPEG.
-    std::function<void(const std::string& nom, bool clavier)> SauvePhoto;
+    // is used as it stands); true when a photo was written. Empty: the pane's picture is written
+    // there as a JPEG. Only a written photo is journalled.
+    std::function<bool(const std::string& nom, bool clavier)> SauvePhoto;
 };
 
 class CommandesTitres : public QObject {
@@ -45,7 +46,7 @@ protected:
 private:
     void Clic(const QString& racine, int voie);
     void PhotoMagneto(int voie);
-    void SauvePhotoMinimale(const std::string& nom) const;
+    bool SauvePhotoMinimale(const std::string& nom) const;
 
     TLecteurPrincipale& form_;
     QPointer<TCmdPtz> panneau_;

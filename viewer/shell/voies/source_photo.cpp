@@ -43,6 +43,6 @@ QImage ImageSourcePhoto(const SourcePhoto& s)
 std::string TextePasDImage(const char* camera)
 {
     char texte[120];
-    std::snprintf(texte, sizeof texte, "Pas encore d'image de %.30s : aucune photo n'est enregistr\xE9e.", camera);
+    std::snprintf(texte, sizeof texte, "Pas encore d'image de %.30s : aucune photo n'est enregistr\xE9" "e.", camera);
     return texte;
 }

@@ -336,12 +336,10 @@ void VueVoies::SeuleParEcran(const SourceParEcran& source)
     AfficheLogoVoie(0);
     if (TableVoies[0].AffichePlan)
         ReinitialiseVoie(0, true);
-    SousVerrouVoie(0, [&source](FicheVoie& v) {
-        for (int i = 0; i < NombreCameras; ++i)
-            if (TableCameras[static_cast<std::size_t>(i)].CleCamera == source.CleCamera) {
-                CopieCameraVoie(TableCameras[static_cast<std::size_t>(i)], v);
-                break;
-            }
+    const FicheCamera* camera = CameraDeCle(source.CleCamera, source.NomSite);
+    SousVerrouVoie(0, [camera](FicheVoie& v) {
+        if (camera)
+            CopieCameraVoie(*camera, v);
         v.VoieActive = 1;
     });
     ChoisitMosaique(MosaiqueUneVoie, 0, 0);
