@@ -5,6 +5,7 @@
 #include "viewer/base/sections_critiques.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr std::size_t LargeurDate = 20;
 
 PositionLecture position;
 std::string motDePasse;
+std::atomic<uint32_t> departs{0};
 
 template <class Action> void SousVerrouPrincipal(Action action)
 {
@@ -55,6 +57,10 @@ void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change)
         position.DateMagneto.resize(std::min(position.DateMagneto.size(), LargeurDate));
     });
 }
+
+uint32_t DepartsLecture() { return departs.load(); }
+
+void CompteDepartLecture() { ++departs; }
 
 std::string MotDePasseLecture()
 {

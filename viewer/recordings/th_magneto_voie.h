@@ -113,6 +113,12 @@ private:
     bool Lie();
     bool Attends(int64_t ms);
     bool Stop() const;
+    bool LectureActive() const;
+    bool EnPause() const;
+    bool TourInterrompu(const Passe& passe) const;
+    bool AttendsTour(const Passe& passe, int64_t ms, bool pause);
+    void AttendsReprise();
+    Issue Interrompt(Passe& passe);
     void Trace(const std::string& texte) const;
     void Etape(int32_t etape);
 
