@@ -14,6 +14,7 @@ constexpr std::size_t LargeurDate = 20;
 PositionLecture position;
 std::string motDePasse;
 std::atomic<uint32_t> departs{0};
+int32_t secondeDepart = 0; // main lock
 
 template <class Action> void SousVerrouPrincipal(Action action)
 {
@@ -60,7 +61,20 @@ void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change)
 
 uint32_t DepartsLecture() { return departs.load(); }
 
-void CompteDepartLecture() { ++departs; }
+DepartLecture DernierDepartLecture()
+{
+    DepartLecture depart;
+    SousVerrouPrincipal([&depart] { depart = {departs.load(), secondeDepart}; });
+    return depart;
+}
+
+void CompteDepartLecture()
+{
+    SousVerrouPrincipal([] {
+        secondeDepart = position.Seconde;
+        ++departs;
+    });
+}
 
 std::string MotDePasseLecture()
 {

@@ -79,7 +79,7 @@ struct ThMagnetoVoie::Passe {
     uint32_t derniere = 0;    // the number of the last picture handed over in the pass, 0 none
     uint32_t rejoue = 0;      // a back step: the pictures up to this one are decoded again, it alone shown
     uint32_t depart = 0;      // the count of playback starts when the pass began
-    int32_t seconde = 0;      // the position's second then, where a minute opened afresh is read from
+    int32_t seconde = 0;      // where a minute opened afresh is read from
 };
 
 OutilsMagneto OutilsMagneto::Defaut()
@@ -264,6 +264,7 @@ bool ThMagnetoVoie::PrendDecodeur()
         if (RouteImage(codec))
             decodeur_.Ouvre(codec, [this](const std::string& t) { Trace(t); });
         Synchronise_ = false;
+        EnteteRequise = true;
     }
     if (!RouteImage(codec) && codec != CodecMpeg4)
         Synchronise_ = true;
@@ -302,9 +303,14 @@ ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
     Passe passe;
     passe.unique = unique;
     passe.t0 = horloge_.nowMs();
-    passe.depart = DepartsLecture();
+    const DepartLecture depart = DernierDepartLecture();
     const PositionLecture position = PositionMagneto();
-    passe.seconde = position.Seconde;
+    passe.depart = depart.numero;
+    // The first pass after a start opens its minute at the start's second.
+    const bool premiere = !unique && depart.numero != DepartVu;
+    passe.seconde = premiere ? depart.seconde : position.Seconde;
+    if (!unique)
+        DepartVu = depart.numero;
     VitesseInstantane = position.VitesseLecture;
     pause_.Reinitialise();
 
@@ -474,14 +480,17 @@ void ThMagnetoVoie::ConnectePanneau()
     Trace(zr8::formatText("DX : Connexion => %d", affichage_.PanneauCible->SurPanneau() ? 1 : 0));
 }
 
-// Finds the first key picture from the position: MPEG-4 by its start codes, H.264 on the
+// Finds the first key picture from the position: MPEG-4 by its start codes (a decoder that has
+// decoded nothing yet starts at a sequence header, without which a key picture cannot be decoded:
+// a seek may land between a key picture and the headers before it), H.264 on the
 // picture route by the codec's key-picture search. At a minute's start H.264 always searches
 // (the panel route starts at 0); later only while not synchronised.
 void ThMagnetoVoie::Synchronise(Passe& passe, bool debutMinute)
 {
     uint8_t* t = TamponLecture.get();
     if (passe.codec == CodecMpeg4 && !Synchronise_) {
-        const int32_t i = ChercheCleMpeg4(t, Entier(passe.p), Entier(passe.fin), passe.sequenceSeule, &passe.passees);
+        const bool sequenceSeule = passe.sequenceSeule || EnteteRequise;
+        const int32_t i = ChercheCleMpeg4(t, Entier(passe.p), Entier(passe.fin), sequenceSeule, &passe.passees);
         if (i >= 0) {
             Synchronise_ = true;
             passe.p = i;
@@ -866,6 +875,7 @@ int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
 bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
 {
     passe.echecs = 0;
+    EnteteRequise = false;
     ++passe.montrees;
     if (cle)
         Synchronise_ = true;

@@ -137,6 +137,8 @@ private:
     bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
     bool ConnecteDX = false;
     bool RemiseAllouee = false; // this turn allocated the pane's hand-off buffers
+    uint32_t DepartVu = 0;      // the playback start the last pass began after
+    bool EnteteRequise = false; // the decoder taken has decoded no picture yet
     double VitesseInstantane = 1.0;
     PauseLecture pause_;
 };
