@@ -195,8 +195,9 @@ TEST_F(DepartsDeLecture, EveryStartPutsEachPaneOnTheSecondOfTheStart)
             const auto images = Horloge(v).Images();
             // Started from idle, the first picture is the start's, or the key picture after it;
             // right after a Stop the pane may still hand over a picture or two of its pass.
-            if (!tour.aLaSuite)
+            if (!tour.aLaSuite) {
                 EXPECT_LE(std::abs(SecondeImage(images[avant[v]], MediaSecondes(c.flux)) - attendue), 1);
+            }
             for (std::size_t i = avant[v] + 2; i < avant[v] + 10; ++i) {
                 const int seconde = SecondeImage(images[i], MediaSecondes(c.flux));
                 EXPECT_GE(seconde, attendue - 1) << "picture " << i - avant[v];
