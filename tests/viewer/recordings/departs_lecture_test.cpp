@@ -236,20 +236,27 @@ TEST_F(DepartsDeLecture, WaitingForTheMinutesEndTakesStopPauseAndANewPositionAtO
         controle->DemarreLecture();
         Demarre(0);
         ASSERT_TRUE(zr8::test::waitUntil([&] { return retard != 0 && h.nowMs() > retard + 2000; }, AttenteDepartsMs));
-        const int64_t t = h.nowMs();
+        // The gesture's moment on the channel's clock: read before and after it, the channel's
+        // answer is bounded from the later reading, whatever the test thread's pace.
+        const int64_t avant = h.nowMs();
         if (geste == Geste::Pause) {
             controle->BasculePause();
-            ASSERT_TRUE(zr8::test::waitUntil([&] { return pause != 0; }, AttenteDepartsMs));
-            EXPECT_LE(pause - t, 20);
         } else {
             controle->ArreteLecture();
             if (geste == Geste::Position) {
                 ModifiePositionMagneto([](PositionLecture& p) { p.Seconde = 30; });
                 controle->DemarreLecture();
             }
+        }
+        const int64_t apres = h.nowMs();
+        if (geste == Geste::Pause) {
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return pause != 0; }, AttenteDepartsMs));
+            EXPECT_GE(pause, avant);
+            EXPECT_LE(pause - apres, 20);
+        } else {
             const std::string attendu = geste == Geste::Stop ? "FINI" : "Film OK";
-            ASSERT_TRUE(zr8::test::waitUntil([&] { return PremiereTrace(Trace(0), attendu, t) >= 0; }, AttenteDepartsMs));
-            EXPECT_LE(PremiereTrace(Trace(0), attendu, t) - t, 20);
+            ASSERT_TRUE(zr8::test::waitUntil([&] { return PremiereTrace(Trace(0), attendu, avant) >= 0; }, AttenteDepartsMs));
+            EXPECT_LE(PremiereTrace(Trace(0), attendu, avant) - apres, 20);
         }
         controle->ArreteLecture();
         canaux.clear();
