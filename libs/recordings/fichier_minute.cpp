@@ -85,12 +85,21 @@ MinuteLecture MinutePleine(const EnteteMinute& entete)
 
 uint64_t PositionSeconde(MinuteLecture& minute, uint64_t longueurFichier, int seconde)
 {
-    if (longueurFichier <= TailleEnteteMinute || seconde < 0 || seconde >= 60
-        || minute.tempsManquant >= static_cast<uint32_t>(seconde))
+    if (longueurFichier <= TailleEnteteMinute || seconde <= 0 || seconde >= 60)
         return 0;
     const auto s = static_cast<uint64_t>(seconde);
-    minute.imagesAvant += static_cast<uint32_t>(uint64_t{minute.NbImg} * s / 60);
-    return longueurFichier * s / 60;
+    if (minute.tempsManquant == 0) {
+        minute.imagesAvant += static_cast<uint32_t>(uint64_t{minute.NbImg} * s / 60);
+        return longueurFichier * s / 60;
+    }
+    // The recorded part: its ms and its pictures (those not counted before its first one).
+    const uint64_t enregistre = DureeMinuteMs - std::min(minute.tempsManquant, DureeMinuteMs);
+    if (enregistre <= 1000)
+        return 0;
+    const uint64_t ms = std::min(s * 1000, enregistre - 1000);
+    const uint64_t images = minute.NbImg - std::min(minute.imagesAvant, minute.NbImg);
+    minute.imagesAvant += static_cast<uint32_t>(images * ms / enregistre);
+    return longueurFichier * ms / enregistre;
 }
 
 uint32_t AvancementMinute(const MinuteLecture& minute, uint32_t imagesLues)

@@ -56,9 +56,12 @@ struct MinuteLecture {
 // NbImg scaled to 60,000 ms, the missing pictures counted before its first one.
 MinuteLecture MinutePleine(const EnteteMinute& entete);
 
-// Seek by second S of a minute opened afresh: where reading starts (0: from the start, no seek)
-// and the pictures the skipped part counts, added to imagesAvant. Only a file longer than its
-// header, a missing time below S and S < 60 seek.
+// Seek by second S (1 to 59) of a minute opened afresh: where reading starts (0: from the start,
+// no seek) and the pictures the skipped part counts, added to imagesAvant. A full minute is read
+// from S / 60 of its file. A partial minute plays its recorded part from the minute's start, so
+// that it reads ahead of the full minutes by its missing time; started at S it is read S seconds
+// into that part, the same picture as when played through from second 0, and from its last
+// second when S is past its end. A file no longer than its header is never seeked.
 uint64_t PositionSeconde(MinuteLecture& minute, uint64_t longueurFichier, int seconde);
 
 // Progress of the minute in percent once `imagesLues` pictures of the file were shown.

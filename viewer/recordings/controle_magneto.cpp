@@ -209,6 +209,7 @@ void ControleMagneto::DemarreLecture()
     VoieReference = -1;
     etat_.CalendrierActif = false;
     Appelle(liens_.VideFenetresCaisses);
+    CompteDepartLecture();
     LanceLectureVoies();
     Rafraichit();
 }

@@ -5,6 +5,7 @@
 #include "viewer/base/sections_critiques.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -12,6 +13,8 @@ constexpr std::size_t LargeurDate = 20;
 
 PositionLecture position;
 std::string motDePasse;
+std::atomic<uint32_t> departs{0};
+int32_t secondeDepart = 0; // main lock
 
 template <class Action> void SousVerrouPrincipal(Action action)
 {
@@ -53,6 +56,23 @@ void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change)
     SousVerrouPrincipal([&change] {
         change(position);
         position.DateMagneto.resize(std::min(position.DateMagneto.size(), LargeurDate));
+    });
+}
+
+uint32_t DepartsLecture() { return departs.load(); }
+
+DepartLecture DernierDepartLecture()
+{
+    DepartLecture depart;
+    SousVerrouPrincipal([&depart] { depart = {departs.load(), secondeDepart}; });
+    return depart;
+}
+
+void CompteDepartLecture()
+{
+    SousVerrouPrincipal([] {
+        secondeDepart = position.Seconde;
+        ++departs;
     });
 }
 

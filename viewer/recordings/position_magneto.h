@@ -23,6 +23,18 @@ void FixeVoieSelectionnee(int32_t voie);
 // Changes fields of the position in one step under the main lock, so that a playback channel
 // never names a minute file from a new hour and an old minute.
 void ModifiePositionMagneto(const std::function<void(PositionLecture&)>& change);
+// Every start of playback counts one (Play, a new position, a new mosaic): a playback channel whose
+// pass began before the last start ends it and starts again at the position with the other panes,
+// however soon the start followed a stop. The start keeps the position's second: each pane's
+// first pass after it opens its minute there, even when a pane that started first has moved the
+// position's second on meanwhile.
+struct DepartLecture {
+    uint32_t numero = 0;
+    int32_t seconde = 0;
+};
+uint32_t DepartsLecture();
+DepartLecture DernierDepartLecture();
+void CompteDepartLecture();
 // The password of protected recordings copied at each Play (at most 20 characters), main lock.
 std::string MotDePasseLecture();
 void FixeMotDePasseLecture(const std::string& motDePasse);

@@ -78,6 +78,8 @@ struct ThMagnetoVoie::Passe {
     uint32_t numeroAncre = 0; // and its number
     uint32_t derniere = 0;    // the number of the last picture handed over in the pass, 0 none
     uint32_t rejoue = 0;      // a back step: the pictures up to this one are decoded again, it alone shown
+    uint32_t depart = 0;      // the count of playback starts when the pass began
+    int32_t seconde = 0;      // where a minute opened afresh is read from
 };
 
 OutilsMagneto OutilsMagneto::Defaut()
@@ -262,6 +264,7 @@ bool ThMagnetoVoie::PrendDecodeur()
         if (RouteImage(codec))
             decodeur_.Ouvre(codec, [this](const std::string& t) { Trace(t); });
         Synchronise_ = false;
+        EnteteRequise = true;
     }
     if (!RouteImage(codec) && codec != CodecMpeg4)
         Synchronise_ = true;
@@ -293,15 +296,21 @@ ThMagnetoVoie::Issue ThMagnetoVoie::PasseMinute(bool unique)
 {
     if (ArretDemande())
         return Issue::FinThread;
-    if (!unique && !SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
-        if (NombreVoiesMosaique.load() > 1)
-            Attends(1500);
+    if (!unique && !LectureActive()) {
+        AttendsReprise();
         return Issue::ArretTour;
     }
     Passe passe;
     passe.unique = unique;
     passe.t0 = horloge_.nowMs();
+    const DepartLecture depart = DernierDepartLecture();
     const PositionLecture position = PositionMagneto();
+    passe.depart = depart.numero;
+    // The first pass after a start opens its minute at the start's second.
+    const bool premiere = !unique && depart.numero != DepartVu;
+    passe.seconde = premiere ? depart.seconde : position.Seconde;
+    if (!unique)
+        DepartVu = depart.numero;
     VitesseInstantane = position.VitesseLecture;
     pause_.Reinitialise();
 
@@ -374,8 +383,8 @@ ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
     passe.minute = MinutePleine(*entete);
     int64_t porteurs = 0;
     if (reserve == 0 || reserve >= longueur || !TamponReserve) {
-        const uint64_t debut = PositionSeconde(passe.minute, static_cast<uint64_t>(longueurFichier),
-                                               PositionMagneto().Seconde);
+        const uint64_t debut =
+            PositionSeconde(passe.minute, static_cast<uint64_t>(longueurFichier), passe.seconde);
         if (debut > 0)
             source_.Fichier().seekg(static_cast<std::streamoff>(debut));
         passe.corps = debut > 0 ? longueurFichier - static_cast<int64_t>(debut)
@@ -413,7 +422,7 @@ ThMagnetoVoie::Issue ThMagnetoVoie::LitMinute(Passe& passe)
     Synchronise(passe, true);
     Etape(9);
     const Issue issue = BoucleImages(passe);
-    if (issue == Issue::FinThread) {
+    if (issue == Issue::FinThread || issue == Issue::ArretTour) {
         source_.Ferme();
         TamponLecture.reset();
         return issue;
@@ -471,14 +480,17 @@ void ThMagnetoVoie::ConnectePanneau()
     Trace(zr8::formatText("DX : Connexion => %d", affichage_.PanneauCible->SurPanneau() ? 1 : 0));
 }
 
-// Finds the first key picture from the position: MPEG-4 by its start codes, H.264 on the
+// Finds the first key picture from the position: MPEG-4 by its start codes (a decoder that has
+// decoded nothing yet starts at a sequence header, without which a key picture cannot be decoded:
+// a seek may land between a key picture and the headers before it), H.264 on the
 // picture route by the codec's key-picture search. At a minute's start H.264 always searches
 // (the panel route starts at 0); later only while not synchronised.
 void ThMagnetoVoie::Synchronise(Passe& passe, bool debutMinute)
 {
     uint8_t* t = TamponLecture.get();
     if (passe.codec == CodecMpeg4 && !Synchronise_) {
-        const int32_t i = ChercheCleMpeg4(t, Entier(passe.p), Entier(passe.fin), passe.sequenceSeule, &passe.passees);
+        const bool sequenceSeule = passe.sequenceSeule || EnteteRequise;
+        const int32_t i = ChercheCleMpeg4(t, Entier(passe.p), Entier(passe.fin), sequenceSeule, &passe.passees);
         if (i >= 0) {
             Synchronise_ = true;
             passe.p = i;
@@ -540,14 +552,11 @@ ThMagnetoVoie::Issue ThMagnetoVoie::BoucleImages(Passe& passe)
         }
         if (Stop())
             return Issue::FinThread;
-        if (!SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; })) {
-            outils_.ArreteRecuperation(Voie);
-            Trace("FINI 1");
-            if (NombreVoiesMosaique.load() > 1)
-                Attends(1500);
-            break;
-        }
+        if (passe.unique ? !LectureActive() : TourInterrompu(passe))
+            return Interrompt(passe);
     }
+    if (!passe.unique && TourInterrompu(passe))
+        return Interrompt(passe);
     if (finDonnees || passe.p >= passe.longueur)
         VideDecodeur(passe);
     return Issue::Finie;
@@ -739,19 +748,20 @@ ThMagnetoVoie::Saut ThMagnetoVoie::ImagesCles(Passe& passe)
     passe.depuisSynchro = true;
     passe.cleSeule = true;
     // The key picture is decoded and handed over when the picture before it is due.
-    Attends(Echeance(passe, NumeroImage(passe)) - horloge_.nowMs());
+    AttendsTour(passe, Echeance(passe, NumeroImage(passe)) - horloge_.nowMs(), true);
     return Saut::Saute;
 }
 
-// The minute's last picture is due at the pictures it counts from the pass start. Paused
-// meanwhile, the minute goes on (false): the steps show the pictures after the one shown.
+// The minute's last picture is due at the pictures it counts from the pass start. The wait ends
+// at once on a pause, a stop or a new start. Paused, the minute goes on (false): the steps show
+// the pictures after the one shown.
 bool ThMagnetoVoie::FinAHeure(Passe& passe)
 {
     const MinuteLecture& m = passe.minute;
     const uint32_t reste = m.NbImg - std::min(m.imagesAvant, m.NbImg);
     const uint32_t derniere = std::max(NumeroImage(passe) + 1, reste) - 1;
-    const bool arret = !Attends(Echeance(passe, derniere) - horloge_.nowMs());
-    if (!arret && SousVerrou(Voie, [](FicheVoie& f) { return f.LecturePause != 0 && f.LectureActive != 0; }))
+    AttendsTour(passe, Echeance(passe, derniere) - horloge_.nowMs(), true);
+    if (!Stop() && EnPause())
         return false;
     passe.p = passe.longueur;
     return true;
@@ -865,6 +875,7 @@ int ThMagnetoVoie::DecodePanneau(Passe& passe, int32_t* consomme)
 bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
 {
     passe.echecs = 0;
+    EnteteRequise = false;
     ++passe.montrees;
     if (cle)
         Synchronise_ = true;
@@ -885,7 +896,7 @@ bool ThMagnetoVoie::ApresImage(Passe& passe, int32_t consomme, bool cle)
     if (AttendApresImage(NumeroImage(passe), passe.nbImgFichier)) {
         if (outils_.CodeMosaique() == CodeUneVoie)
             attente = BorneAttenteUneVoie(attente, passe.routeImage, VitesseInstantane);
-        Attends(attente);
+        AttendsTour(passe, attente, false);
     }
     passe.p += consomme;
     return true;
@@ -1035,6 +1046,56 @@ bool ThMagnetoVoie::Attends(int64_t ms)
 }
 
 bool ThMagnetoVoie::Stop() const { return Terminated() || FinApplication.load() != 0; }
+
+bool ThMagnetoVoie::LectureActive() const
+{
+    return SousVerrou(Voie, [](FicheVoie& f) { return f.LectureActive != 0; });
+}
+
+bool ThMagnetoVoie::EnPause() const
+{
+    return SousVerrou(Voie, [](FicheVoie& f) { return f.LecturePause != 0 && f.LectureActive != 0; });
+}
+
+// The pane stopped playing, or playback started again since the pass began: the pass is over.
+bool ThMagnetoVoie::TourInterrompu(const Passe& passe) const
+{
+    return DepartsLecture() != passe.depart || !LectureActive();
+}
+
+// Waits ms as Attends does, ending early once the turn is interrupted, and with `pause` once the
+// pane is paused, so that a stop, a new start or a pause is taken at once; false when it ended
+// early.
+bool ThMagnetoVoie::AttendsTour(const Passe& passe, int64_t ms, bool pause)
+{
+    for (; ms > 0; ms -= TranchesAttenteMs) {
+        if (Stop() || TourInterrompu(passe) || (pause && EnPause()))
+            return false;
+        horloge_.sleepMs(std::min(ms, TranchesAttenteMs));
+    }
+    return !Stop();
+}
+
+// After a stop, with several panes, up to 1500 ms for the others to stop too; a new start ends
+// the wait, so that the panes start again together.
+void ThMagnetoVoie::AttendsReprise()
+{
+    if (NombreVoiesMosaique.load() <= 1)
+        return;
+    for (int64_t ms = 1500; ms > 0 && !LectureActive(); ms -= TranchesAttenteMs)
+        if (!Attends(std::min(ms, TranchesAttenteMs)))
+            return;
+}
+
+// The turn ends without finishing its minute: no minute-done flag, which would hold the pane
+// at the minute's end when playback has started again meanwhile.
+ThMagnetoVoie::Issue ThMagnetoVoie::Interrompt(Passe& passe)
+{
+    outils_.ArreteRecuperation(Voie);
+    Trace("FINI 1");
+    AttendsReprise();
+    return passe.unique ? Issue::Finie : Issue::ArretTour;
+}
 
 void ThMagnetoVoie::Trace(const std::string& texte) const
 {

@@ -113,6 +113,12 @@ private:
     bool Lie();
     bool Attends(int64_t ms);
     bool Stop() const;
+    bool LectureActive() const;
+    bool EnPause() const;
+    bool TourInterrompu(const Passe& passe) const;
+    bool AttendsTour(const Passe& passe, int64_t ms, bool pause);
+    void AttendsReprise();
+    Issue Interrompt(Passe& passe);
     void Trace(const std::string& texte) const;
     void Etape(int32_t etape);
 
@@ -131,6 +137,8 @@ private:
     bool Synchronise_ = false; // a key picture was found; kept across the minutes of a turn
     bool ConnecteDX = false;
     bool RemiseAllouee = false; // this turn allocated the pane's hand-off buffers
+    uint32_t DepartVu = 0;      // the playback start the last pass began after
+    bool EnteteRequise = false; // the decoder taken has decoded no picture yet
     double VitesseInstantane = 1.0;
     PauseLecture pause_;
 };

@@ -212,7 +212,7 @@ TEST_F(EnregistreurHostile, AMinuteWhoseHeaderPointsPastItsBodyIsFetchedAndPaced
     MinuteLecture m = MinutePleine(*entete);
     EXPECT_EQ(m.Duree, DureeMinuteMs);
     EXPECT_EQ(m.NbImg, UINT32_MAX);
-    EXPECT_EQ(PositionSeconde(m, octets->size(), 30), 0u) << "the missing time covers second 30";
+    EXPECT_EQ(PositionSeconde(m, octets->size(), 30), 0u) << "a recorded part under a second is read from its start";
     EXPECT_LE(AvancementMinute(m, 1), 100u);
     EXPECT_LE(AvancementMinute(m, UINT32_MAX), 100u);
 }

@@ -11,12 +11,15 @@ MediaNumerote FaitMediaNumerote(const std::filesystem::path& flux, const FormeNu
 {
     MediaNumerote m;
     m.flux = flux;
+    const std::string gris =
+        std::to_string(forme.premierGris) + "+4*trunc(N/" + std::to_string(forme.imagesParNumero) + ")";
+    const std::string luma =
+        forme.bruit ? "if(lt(abs(X-W/2)\\,12)*lt(abs(Y-H/2)\\,12)\\," + gris + "\\,16+random(1)*200)" : gris;
     std::vector<std::string> arguments{
         "-f", "lavfi", "-i",
         "color=c=black:size=" + std::to_string(forme.largeur) + "x" + std::to_string(forme.hauteur)
             + ":rate=" + std::to_string(forme.imagesSeconde),
-        "-frames:v", std::to_string(forme.images), "-vf",
-        "format=yuv420p,geq=lum='" + std::to_string(forme.premierGris) + "+4*N':cb=128:cr=128"};
+        "-frames:v", std::to_string(forme.images), "-vf", "format=yuv420p,geq=lum='" + luma + "':cb=128:cr=128"};
     arguments.insert(arguments.end(), codage.begin(), codage.end());
     arguments.insert(arguments.end(), {"-f", format, m.flux.string()});
     EXPECT_TRUE(codec_test::Ffmpeg(arguments));

@@ -67,7 +67,7 @@ TEST(MinutePleine, PartialMinutePlaysAsTheEndOfAFullOne)
     EXPECT_EQ(extreme.imagesAvant, 15u);
 }
 
-TEST(PositionSeconde, SeeksOnlyFullMinutesPastSecondZero)
+TEST(PositionSeconde, SeeksPastSecondZeroAPartialMinuteAheadByItsMissingTime)
 {
     struct Cas {
         uint32_t nbImg, duree;
@@ -80,7 +80,12 @@ TEST(PositionSeconde, SeeksOnlyFullMinutesPastSecondZero)
         {1500, 59500, 1000008, 30, 500004, 750},             // full minute at second 30: half the file
         {1500, 59500, 1000008, 0, 0, 0},                     // second 0: read from the start
         {1500, 59500, 1000008, 60, 0, 0},                    // out of the minute
-        {750, 30000, 1000008, 30, 0, 750},                   // partial minute: never seeked
+        // A partial minute recorded from second 30: second 10 reads the picture of second 40,
+        // as when played through from second 0; past its end, its last second.
+        {750, 30000, 1000008, 10, 333336, 1000},
+        {750, 30000, 1000008, 30, 966674, 1475},
+        {750, 30000, 1000008, 0, 0, 750},
+        {750, 500, 1000008, 30, 0, 89250},                   // under a second recorded: from its start
         {1500, 59500, 8, 30, 0, 0},                          // header only
         {1500, 60000, 60'000'000, 59, 59'000'000, 1475},     // a 60 MB minute at second 59
         {1500, 60000, 5'000'000'000ull, 59, 4'916'666'666ull, 1475},
