@@ -76,7 +76,7 @@ void PrepareListePlaques(QListWidget* liste)
 void MajusculesSaisies(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& texte) {
-        const QString majuscules = texte.toUpper();
+        const QString majuscules = zr8::majusculesFichiers(texte);
         if (majuscules == texte)
             return;
         const int curseur = edit->cursorPosition();

@@ -15,6 +15,16 @@ constexpr unsigned char foldByte(unsigned char b)
     return b;
 }
 
+// The inverse: the small forms of those letters to their capitals; every other byte stays.
+constexpr unsigned char upperByte(unsigned char b)
+{
+    if (b >= 'a' && b <= 'z')
+        return b - 32;
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7)
+        return b - 32;
+    return b;
+}
+
 std::string foldCase(std::string_view s);
 // <0, 0, >0 like strcmp over folded bytes (unsigned).
 int compareNoCase(std::string_view a, std::string_view b);

@@ -199,17 +199,15 @@ bool PrendListePlans(TFormReglage& fenetre, const fs::path& dossier)
 }
 
 // The demo has no users: the user page of the one that "Ajouter utilisateur" makes, as a user
-// adds it, with "Tout sélectionner" clicked for its cameras.
+// adds it; the first user already has every camera.
 QWidget* VueUtilisateur(TFormReglage& fenetre)
 {
     fenetre.AjouteUtilisateur();
     const TablesParametres& t = Tables();
     if (t.NbUtilisateurs < 1)
         return nullptr;
-    auto* page = OuvrePage<TFormUtilisateur>(fenetre, "UTILISATEUR", t.ParametresUtilisateurs[std::size_t(t.NbUtilisateurs - 1)].Id(), "SETUP");
-    if (!page)
+    if (!OuvrePage<TFormUtilisateur>(fenetre, "UTILISATEUR", t.ParametresUtilisateurs[std::size_t(t.NbUtilisateurs - 1)].Id(), "SETUP"))
         return nullptr;
-    page->ButtonSelectAllClick();
     return &fenetre;
 }
 

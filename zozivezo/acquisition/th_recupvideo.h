@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/tcp_client.h"
 #include "platform/thread.h"
@@ -296,8 +297,9 @@ public:
     Entier CommandeSdkEnCours{-1};
     Entier CommandeSdkSeconde{-1};
     // The text channel of PTZ_UNIVIEW, kept connected between commands; used only by the
-    // thread that serves the PTZ requests.
+    // thread that serves the PTZ requests, with the camera it is connected to ("address:port").
     zr8::TcpClient SocketUniview;
+    std::string CibleUniview;
 
 protected:
     void Execute() override;

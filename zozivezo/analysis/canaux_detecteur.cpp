@@ -20,8 +20,12 @@ void LibereCanaux(TH_analyse& o, int64_t attenteMs)
 
 void PrepareCanaux(TH_analyse& o, int32_t hauteur, int32_t largeur)
 {
-    if (hauteur != o.HauteurDetecteur || largeur != o.LargeurDetecteur)
+    if (hauteur != o.HauteurDetecteur || largeur != o.LargeurDetecteur) {
         LibereCanaux(o, o.Reglages.AttenteResetCanal);
+        // Objects seen in another picture (another size, or another camera) are not in this one.
+        o.NbCandidats = 0;
+        o.NbObjets = 0;
+    }
     o.HauteurDetecteur = hauteur;
     o.LargeurDetecteur = largeur;
     if (o.DetecteurInitialise)

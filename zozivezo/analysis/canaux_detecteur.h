@@ -9,7 +9,8 @@ int32_t CanalMouvement(const TH_analyse& o);
 int32_t CanalReference(const TH_analyse& o);
 
 // Prepares both channels for a picture of that size: initialised channels of another size (or
-// after ReinitialiseAnalyse) are reset first, waiting AttenteResetCanal after each reset.
+// after ReinitialiseAnalyse) are reset first, waiting AttenteResetCanal after each reset, and
+// the object lists emptied.
 void PrepareCanaux(TH_analyse& o, int32_t hauteur, int32_t largeur);
 
 // Resets both channels when initialised, waiting attenteMs after each reset (the wait ends at

@@ -161,6 +161,8 @@ void TH_AffichageReglage::PeintApercu()
         return signaleSilence(dessin, ecart, etat.Inactif, etat.EnDefaut, etat.Libelle);
     if (images.DirecteNouvelle) {
         HeureDerniereImage = zr8::clock().nowMs();
+        if (SilenceAnnoncee && dessin)
+            dessin->AnnonceRetour(etat.Libelle);
         EcranSansImage = SilenceAnnoncee = false;
     }
     if (!dessin)

@@ -44,6 +44,8 @@ public:
     virtual void SansImage() = 0;
     // A connected camera fell silent (once per silence): the messages pane says so.
     virtual void AnnonceSansImage(const std::string& libelle) = 0;
+    // The camera whose silence was said sends pictures again: the messages pane says so.
+    virtual void AnnonceRetour(const std::string& libelle) = 0;
     // The pages draw the pictures and results taken over.
     virtual void Dessine(ImagesApercu& images) = 0;
 };

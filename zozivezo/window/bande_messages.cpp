@@ -11,6 +11,7 @@
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
 #include "platform/fichier_octets.h"
+#include "platform/qt/texte_qt.h"
 #include "zozivezo/skin/applique_skin.h"
 #include "libs/store/journal_programme.h"
 
@@ -122,6 +123,20 @@ void BandeMessages::montre(QPlainTextEdit* memo, TQJBouton* boutonBandeMessages)
     for (TQJBouton* b : {ButtonMessages, ButtonAlarmes, ButtonHistorique})
         b->setProperty("Tag", b == boutonBandeMessages ? 1 : 0);
     AppliqueLookBoutons();
+}
+
+void BandeMessages::TraduitMessages(const TableMessages& avant)
+{
+    QStringList lignes = MemoMessages->toPlainText().split('\n');
+    bool traduites = false;
+    for (QString& ligne : lignes) {
+        const QString dite =
+            zr8::versQString(TraduitLigne(zr8::depuisQString(ligne), avant, Langue().MessagesLangue));
+        traduites = traduites || dite != ligne;
+        ligne = dite;
+    }
+    if (traduites)
+        MemoMessages->setPlainText(lignes.join('\n'));
 }
 
 void BandeMessages::AppliqueLookBoutons()

@@ -4,6 +4,8 @@
 // shown at a time. Any change of a memo's text scrolls it to its last line.
 #include <QWidget>
 
+#include "libs/store/lignes_traduites.h"
+
 class QLabel;
 class QPlainTextEdit;
 class TQJBouton;
@@ -29,6 +31,9 @@ public:
     void ChargeJournal();
     // Each memo button drawn selected when its tag is set; the archive button never is.
     void AppliqueLookBoutons();
+    // After a change of language: the messages' lines said with the messages of `avant` are said
+    // again with those of the language now loaded.
+    void TraduitMessages(const TableMessages& avant);
 
 private:
     void montre(QPlainTextEdit* memo, TQJBouton* bouton);

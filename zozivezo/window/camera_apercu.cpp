@@ -87,6 +87,7 @@ void videTampons(TH_RecupVideo& objet)
     VideTamponAnalyseObjet(objet);
     if (TH_analyse* analyse = analyseApercu()) {
         analyse->ResultatMouvement.NbPoints = 0;
+        analyse->ResultatObjets.NbObjetsAffiches = 0;
         analyse->TailleImageDirecte = 0;
         analyse->DemandeReinitCodec = 1;
     }
@@ -102,6 +103,23 @@ void arreteEdite()
         ArreteAcquisition(edite);
         edite->DemandeConnexion = 0;
     }
+}
+
+// What the preview held of the camera it showed goes before it shows another: the objects drawn,
+// the camera's reference picture, the auto-tracking and the PTZ requests still owed to it. The
+// analysis forgets its own object lists when its detector starts again for the new camera.
+// The caller holds the camera lock.
+void oublieCameraPrecedente(TH_RecupVideo& objet, TH_analyse* analyse)
+{
+    objet.DemandePTZ.Efface();
+    objet.TrackingEnCours = 0;
+    objet.PasZoomTracking = 0;
+    objet.HeureTracking = 0;
+    if (!analyse)
+        return;
+    analyse->ResultatObjets.NbObjetsAffiches = 0;
+    analyse->ResultatMouvement.NbPoints = 0;
+    analyse->RechargeReference = 1;
 }
 
 // Writes the record's connection fields into an acquisition object and asks it to connect.
@@ -185,10 +203,11 @@ bool ConnexionApercu::DeconnecteCamera(int32_t idCamera)
 }
 
 // Pings the dotted address; the ping state ends 2 when it answered, 3 otherwise (also when the
-// request found no route to the camera). Only a system that refuses ICMP sockets to this account
+// request found no route to the camera). The messages pane says a camera does not answer, and
+// once that it answers again. Only a system that refuses ICMP sockets to this account
 // leaves no answer to wait for: the state ends 4 and the camera is connected, its connection then
 // says whether it answers.
-bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adresse)
+bool ConnexionApercu::pingue(int32_t idCamera, const std::string& libelle, const std::string& adresse)
 {
     ReglagesProgramme& r = Etat().Reglages;
     r.EtatPing = PingEnCours;
@@ -203,8 +222,13 @@ bool ConnexionApercu::pingue(const std::string& libelle, const std::string& adre
         if (!resultat.Erreur.empty())
             EcritJournal("Ping " + libelle + " (" + adresse + ") : " + resultat.Erreur);
         PingDeviceEchoReply(resultat.Repondu ? 1 : 0);
-        if (!resultat.Repondu)
+        if (!resultat.Repondu) {
             AfficheMessage(MessageSansReponse() + " : " + libelle + " (" + adresse + ")", "ConnecteCamera", 0, false);
+            silencieuses_.insert(idCamera);
+        } else if (silencieuses_.erase(idCamera) != 0) {
+            AfficheMessage(MessageRepondDeNouveau() + " : " + libelle + " (" + adresse + ")", "ConnecteCamera", 0,
+                           false);
+        }
     } catch (const std::exception& e) {
         JournaliseMessage(std::string("Ping: ") + e.what(), "ConnecteCamera");
         r.EtatPing = PingEchoue;
@@ -259,7 +283,7 @@ bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
     }
     if (Etat().Reglages.PingAvantConnexion != 0) {
         vue_.Sablier(true);
-        const bool repondu = pingue(c->Libelle(), adresse);
+        const bool repondu = pingue(idCamera, c->Libelle(), adresse);
         if (!repondu) {
             vue_.Sablier(false);
             return false;
@@ -273,8 +297,10 @@ bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
     if (TH_RecupVideo* objet = objetApercu()) {
         VerrouCamera verrou(voieApercu());
         ArreteAcquisition(objet);
-        if (TH_analyse* analyse = analyseApercu())
+        TH_analyse* analyse = analyseApercu();
+        if (analyse)
             ReinitialiseAnalyse(*analyse);
+        oublieCameraPrecedente(*objet, analyse);
         cible(*objet, *c, FamilleMjpeg, adresse);
         if (TH_AffichageReglage* a = affichage())
             a->AffichageActif = 1;
@@ -282,6 +308,7 @@ bool ConnexionApercu::ConnecteCamera(int32_t idCamera)
     if (TH_RecupVideo* edite = objetEdite()) {
         VerrouCamera verrou(voieApercu());
         ArreteAcquisition(edite);
+        oublieCameraPrecedente(*edite, nullptr);
         cible(*edite, *c, c->Compression(), adresse);
     }
     zr8::clock().sleepMs(PauseApresConnexionMs);

@@ -2,6 +2,7 @@
 // The preview camera of the settings window: stops the preview pipeline and the edited-camera
 // acquisition, checks and pings a camera, and re-targets both objects to it.
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace zr8 {
@@ -48,12 +49,13 @@ public:
 
 private:
     bool arretePreview();
-    bool pingue(const std::string& libelle, const std::string& adresse);
+    bool pingue(int32_t idCamera, const std::string& libelle, const std::string& adresse);
     void signalePingImpossible(const std::string& libelle, const std::string& adresse, const std::string& raison);
 
     zr8::Pingeur& pingeur_;
     VueApercu& vue_;
     std::string pingImpossibleSignale_; // the reason last said why no ping could be sent
+    std::set<int32_t> silencieuses_;     // the cameras said not to answer, until they answer
 };
 
 // The program's preview connection (the system ping, the window's cursor and placeholder).

@@ -395,7 +395,9 @@ void TFormReglage::MenuLangClick(int langue)
     }
     Etat().Reglages.LangueInterface = NomsLangues[langue - 1];
     CocheLangue();
+    const TableMessages avant = Langue().MessagesLangue;
     ChargeMultilingue();
+    PanelLog->TraduitMessages(avant);
     AppliqueLibelles();
     AppliqueLangueFichesOuvertes();
     TraduitApercu();

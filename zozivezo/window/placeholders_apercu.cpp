@@ -21,6 +21,7 @@ constexpr ClasseFiche PagesApercu[] = {ClasseFiche::TFormCamera,  ClasseFiche::T
 const QColor Gris(128, 128, 128);
 constexpr int NumeroSansReponse = 35;
 constexpr int NumeroSansImage = 66;
+constexpr int NumeroRepondDeNouveau = 127;
 const char* const DefautSansImage = "Pas d'image";
 
 std::string defautSansReponse() { return zr8::ansi("La caméra ne répond pas"); }
@@ -105,6 +106,8 @@ void EffaceApercu() { dessinePlaceholdersApercu(); }
 std::string MessageSansReponse() { return Message(NumeroSansReponse, defautSansReponse()); }
 
 std::string MessageSansImage() { return Message(NumeroSansImage, DefautSansImage); }
+
+std::string MessageRepondDeNouveau() { return Message(NumeroRepondDeNouveau, zr8::ansi("La caméra répond de nouveau")); }
 
 void AfficheApercuSansReponse() { dessinePlaceholdersApercu(NumeroSansReponse, defautSansReponse()); }
 

@@ -11,6 +11,8 @@ class QLabel;
 // the messages pane.
 std::string MessageSansReponse();
 std::string MessageSansImage();
+// Said in the messages pane when a camera said silent answers again (message 127).
+std::string MessageRepondDeNouveau();
 
 // The picture the placeholders draw into; null when no camera page is open.
 QLabel* ImageApercuCible();

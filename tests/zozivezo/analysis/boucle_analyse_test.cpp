@@ -275,7 +275,7 @@ TEST(BoucleAnalyse, AnalysisIsPacedAndWantsADetectionSwitch)
     EXPECT_GE(tours, 25);
 }
 
-TEST(BoucleAnalyse, SizeChangeAndReinitialiseAnalyseInitialiseBothChannelsAgain)
+TEST(BoucleAnalyse, SizeChangeAndReinitialiseAnalyseInitialiseBothChannelsAgainAndForgetTheObjects)
 {
     BancAnalyse b(FamilleMjpeg);
     TH_analyse& a = b.Analyse();
@@ -307,12 +307,16 @@ TEST(BoucleAnalyse, SizeChangeAndReinitialiseAnalyseInitialiseBothChannelsAgain)
     ASSERT_GT(n, 0);
     // ... and after ReinitialiseAnalyse at the same size the channel starts afresh: the pass of
     // the next analysed picture is its first and gives no blob (against the changed picture it
-    // would give some).
+    // would give some); the objects held for the previous camera are forgotten with it.
+    a.NbCandidats = 1;
+    a.NbObjets = 2;
     {
         VerrouCamera verrou(0);
         ReinitialiseAnalyse(a);
     }
     ASSERT_TRUE(analyse(FluxTest::Mjpeg(160, 120)));
+    EXPECT_EQ(a.NbCandidats, 0);
+    EXPECT_EQ(a.NbObjets, 0);
     VerrouCamera verrou(0);
     EXPECT_EQ(a.ResultatMouvement.NbPoints, 0);
 }

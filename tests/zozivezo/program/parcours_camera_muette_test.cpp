@@ -7,7 +7,7 @@
 // - back to the demo's 127.0.0.1, which answers the ping, with nothing listening on the camera's
 //   port in the namespace.
 // The preview then says "La caméra ne répond pas", "La caméra ne répond pas" and "Pas d'image",
-// and the messages pane names the camera each time. Elsewhere the test says why it cannot run.
+// and the messages pane names the camera each time, and once that it answers again. Elsewhere the test says why it cannot run.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +73,8 @@ void journeeCameraMuette(const fs::path& issue)
         EXPECT_EQ(messages.filter(QString::fromUtf8("La caméra ne répond pas : CAM1 (") + adresse + ")").size(), 1)
             << tout.toStdString();
     EXPECT_EQ(messages.filter("Pas d'image : CAM1").size(), 1) << tout.toStdString();
+    EXPECT_EQ(messages.filter(QString::fromUtf8("La caméra répond de nouveau : CAM1 (127.0.0.1)")).size(), 1)
+        << tout.toStdString();
     if (!::testing::Test::HasFailure())
         std::ofstream(issue) << "ok";
 }

@@ -6,9 +6,12 @@
 #include <thread>
 
 #include "tests/support/acquisition/objet_http.h"
+#include "tests/support/attente.h"
+#include "tests/support/http/camera_factice.h"
 #include "tests/support/http/serveur_local.h"
 #include "banc_apercu.h"
 #include "zozivezo/acquisition/modele_camera.h"
+#include "zozivezo/acquisition/ptz/canal_uniview.h"
 #include "zozivezo/acquisition/moteur_acquisition.h"
 #include "libs/store/tables/tables_parametres.h"
 
@@ -84,6 +87,32 @@ TEST_F(PairsApercu, SwitchEndsTheFirstCamerasStreamAndReadsTheSecond)
     EXPECT_TRUE(seconde.running());
     RecordProperty("octets_premiere", octetsPremiere);
     RecordProperty("octets_seconde", apercu->LongueurEntree.load());
+}
+
+// The Uniview text channel of the preview object follows it to the next camera: a command after
+// the switch goes to the new camera, and the old camera's connection is closed. Two cameras of
+// the test's own on 127.0.0.1 and 127.0.0.2 record what they receive; the objects are idle,
+// the test plays the thread that serves the PTZ requests.
+TEST_F(BancApercu, UniviewCommandsAfterASwitchGoToTheNewCamera)
+{
+    std::atomic<bool> premiereFermee{false};
+    CameraFactice premiere({[&](ConnexionFactice& c) { premiereFermee = !c.AttendFermeture(); }}, "127.0.0.1");
+    CameraFactice seconde({[](ConnexionFactice& c) { c.AttendFermeture(); }}, "127.0.0.2");
+    ASSERT_TRUE(premiere.Ecoute() && seconde.Ecoute());
+    AjouteCamera(1, "Parking", "127.0.0.1").FixePortHttp(premiere.Port());
+    AjouteCamera(2, "Entree", "127.0.0.2").FixePortHttp(seconde.Port());
+
+    int32_t cameraApercu = 0, cameraCourante = 0;
+    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 1, cameraCourante));
+    EcritUniview(*apercu, "9;2;");
+    ASSERT_TRUE(premiere.AttendConnexions(1));
+    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 2, cameraCourante));
+    EcritUniview(*apercu, "3;8;0;2;");
+
+    EXPECT_TRUE(waitUntil([&] { return seconde.Recus() == std::vector<std::string>{"3;8;0;2;"}; }));
+    EXPECT_TRUE(waitUntil([&] { return premiereFermee.load(); })) << "the old camera's channel stays open";
+    EXPECT_EQ(premiere.Recus(), std::vector<std::string>{"9;2;"});
+    EXPECT_EQ(seconde.Recus(), std::vector<std::string>{"3;8;0;2;"});
 }
 
 } // namespace

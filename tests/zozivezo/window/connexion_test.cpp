@@ -254,3 +254,58 @@ TEST_F(BancApercu, ACameraTheRequestCannotReachDoesNotAnswerAndIsNotConnected)
               std::string::npos)
         << journal;
 }
+
+// What the preview held of the camera it showed goes with it: the objects drawn, the tracking
+// and the PTZ requests still owed; the new camera's reference picture is read again.
+TEST_F(BancApercu, ReaimingStartsTheNewCameraAfresh)
+{
+    AjouteCamera(5, "Parking", "127.0.0.5");
+    AjouteCamera(3, "Entree", "127.0.0.3");
+    enMarche(*apercu, "127.0.0.5");
+    horloge.SurAttente = [&](int64_t ms) {
+        if (ms == 250)
+            apercu->Inactif = 1;
+    };
+    for (TH_RecupVideo* o : {apercu.get(), edite.get()}) {
+        o->TrackingEnCours = 1;
+        o->PasZoomTracking = 4;
+        o->HeureTracking = 77;
+        o->DemandePTZ.DemandeZoomAvant = 1;
+        o->DemandePTZ.DemandeAllerPreset = 1;
+        o->DemandePTZ.NumeroPreset = 3;
+    }
+    analyse->ResultatObjets.NbObjetsAffiches = 2;
+    analyse->ResultatMouvement.NbPoints = 3;
+    int32_t cameraApercu = 5, cameraCourante = 5;
+    ASSERT_TRUE(connexion->ChangeCamera(cameraApercu, 3, cameraCourante));
+    for (TH_RecupVideo* o : {apercu.get(), edite.get()}) {
+        EXPECT_EQ(o->TrackingEnCours.load(), 0);
+        EXPECT_EQ(o->PasZoomTracking.load(), 0);
+        EXPECT_EQ(o->HeureTracking.load(), 0);
+        EXPECT_EQ(o->DemandePTZ.DemandeZoomAvant.load(), 0);
+        EXPECT_EQ(o->DemandePTZ.DemandeAllerPreset.load(), 0);
+        EXPECT_EQ(o->DemandePTZ.NumeroPreset.load(), 0);
+    }
+    EXPECT_EQ(analyse->ResultatObjets.NbObjetsAffiches.load(), 0) << "the objects page drew the old camera's";
+    EXPECT_EQ(analyse->ResultatMouvement.NbPoints.load(), 0);
+    EXPECT_EQ(analyse->RechargeReference.load(), 1);
+    EXPECT_EQ(apercu->AdresseCamera.str(), "127.0.0.3");
+}
+
+// A camera said not to answer that answers again is said once; one that always answered is not.
+TEST_F(BancApercu, ACameraThatAnswersAgainIsSaidOnceInTheMessages)
+{
+    std::vector<std::string> pane;
+    Etat().MemoMessagesCible = [&](const std::string& ligne) { pane.push_back(ligne); };
+    AjouteCamera(3, "Entree", "127.0.0.3");
+    AjouteCamera(5, "Parking", "127.0.0.5");
+    pingeur.Resultat = {false, {}};
+    EXPECT_FALSE(connexion->ConnecteCamera(3));
+    pingeur.Resultat = {true, {}};
+    EXPECT_TRUE(connexion->ConnecteCamera(5));
+    EXPECT_TRUE(connexion->ConnecteCamera(3));
+    EXPECT_TRUE(connexion->ConnecteCamera(3));
+    Etat().MemoMessagesCible = nullptr;
+    EXPECT_EQ(pane, (std::vector<std::string>{zr8::ansi("La caméra ne répond pas : Entree (127.0.0.3)"),
+                                              zr8::ansi("La caméra répond de nouveau : Entree (127.0.0.3)")}));
+}

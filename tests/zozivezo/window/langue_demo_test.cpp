@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "libs/store/langue.h"
+#include "libs/store/messages.h"
 #include "platform/cp1252.h"
 #include "tests/support/programme_demo.h"
 #include "zozivezo/window/camera/form_camera.h"
@@ -79,4 +81,25 @@ TEST(LangueDemo, TheChannelAndThePreviewsPlaceholderFollowAChangeOfLanguage)
         EXPECT_EQ(c.apres.apercu, c.redessinee.apercu) << "as the preview draws it in that language";
         precedente = c.apres.apercu;
     }
+}
+
+// A line said in French, then English and back to French: the messages pane says it in each.
+TEST(LangueDemo, TheMessagesPaneLinesFollowAChangeOfLanguage)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    QStringList lignes;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        QApplication::processEvents(); // the lines said at the start reach the pane
+        f.MemoMessages->clear();
+        AfficheMessage(MessageSansReponse() + " : CAM1 (10.0.0.9)", "ConnecteCamera", 0, false);
+        AfficheMessage("Journal : rien", "Test", 0, false);
+        QApplication::processEvents();
+        for (int langue : {2, 1}) {
+            f.MenuLangClick(langue);
+            lignes.append(f.MemoMessages->toPlainText());
+        }
+    }));
+    EXPECT_EQ(lignes, (QStringList{"The camera does not answer : CAM1 (10.0.0.9)\nJournal : rien",
+                                   QString::fromUtf8("La caméra ne répond pas : CAM1 (10.0.0.9)\nJournal : rien")}));
 }

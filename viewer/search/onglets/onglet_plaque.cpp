@@ -8,6 +8,7 @@
 
 #include "controls/qjv_bouton.h"
 #include "platform/cp1252.h"
+#include "platform/qt/texte_qt.h"
 #include "viewer/search/onglets/cadre_recherche.h"
 #include "viewer/search/onglets/controles_onglet.h"
 #include "viewer/search/export_plaques.h"
@@ -67,7 +68,7 @@ void OngletPlaque::Connecte()
     // The plate is typed in capitals, as the readings are stored.
     connect(PlaqueRecherchee, &QLineEdit::textEdited, this, [this](const QString& texte) {
         const int curseur = PlaqueRecherchee->cursorPosition();
-        PlaqueRecherchee->setText(texte.toUpper());
+        PlaqueRecherchee->setText(zr8::majusculesFichiers(texte));
         PlaqueRecherchee->setCursorPosition(curseur);
     });
     connect(cbPlaqueTout, &QRadioButton::clicked, this, [this] { cbPlaqueToutClick(); });

@@ -3,7 +3,6 @@
 #include "controls/shell/listes.h"
 
 #include <QColorDialog>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -33,16 +32,6 @@ std::span<const D> destinatairesUtilises()
 {
     const TablesParametres& t = Tables();
     return {t.ParametresDestinataires.data(), std::size_t(std::clamp(t.NbDestinataires, 0, CapaciteDestinataires))};
-}
-
-// Digits, "." and the editing keys reach the address; other typed characters are dropped.
-bool caractereAdresse(const QKeyEvent& touche)
-{
-    const QString texte = touche.text();
-    if (texte.isEmpty() || touche.key() == Qt::Key_Backspace)
-        return true;
-    return std::all_of(texte.begin(), texte.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; }) ||
-           texte == ".";
 }
 
 } // namespace
@@ -254,9 +243,6 @@ bool TFormDestinataire::VerifieDonnees()
 
 bool TFormDestinataire::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == EditIpNotif && evenement->type() == QEvent::KeyPress &&
-        !caractereAdresse(static_cast<QKeyEvent&>(*evenement)))
-        return true;
     if (objet == Couleur && evenement->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
         CouleurClick();

@@ -1,5 +1,6 @@
 // The recipients page's controls and their layout.
 #include <QGridLayout>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "controls/places.h"
@@ -62,7 +63,8 @@ void TFormDestinataire::construitControles()
         disposition->addWidget(p);
     disposition->addStretch(1);
     PlaceContenu(contenu);
-    EditIpNotif->installEventFilter(this);
+    // Digits and "." only, typed or pasted; the editing, moving and clipboard keys work as usual.
+    EditIpNotif->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.]*"), EditIpNotif));
     Couleur->installEventFilter(this);
     connect(LstPeriphs, &QComboBox::activated, this, [this] { LstPeriphsChange(); });
     connect(LstCameras, &QComboBox::activated, this, [this] { LstCamerasChange(); });

@@ -7,6 +7,7 @@
 #include "zozivezo/pages/lecture_plaques/form_plaques.h"
 #include "zozivezo/pages/lecture_plaques/positions_zones.h"
 #include "libs/store/enregistrements/parametres_camera.h"
+#include "libs/store/wiegand.h"
 
 using namespace zr8;
 
@@ -19,11 +20,13 @@ C& camera(uint8_t* e) { return *reinterpret_cast<C*>(e); }
 
 int32_t nombre(const QLineEdit* e) { return atol32(depuisQString(e->text())); }
 
-bool refuse(const char* texte)
+bool refuse(const std::string& texte)
 {
-    zr8::Boite(ansi(texte), "Erreur", BoiteOk);
+    zr8::Boite(texte, "Erreur", BoiteOk);
     return false;
 }
+
+bool refuse(const char* texte) { return refuse(ansi(texte)); }
 
 } // namespace
 
@@ -116,6 +119,14 @@ bool TFormPlaques::VerifieLecturePlaque()
     const QString nomPort = FlagWiegand->text() + QStringLiteral(" : ") + LabelPort->text();
     if (!PortsAdmis({portSaisi(PortWiegand, nomPort, FlagWiegand->isChecked() ? PortMin : 0)}))
         return false;
+    // The frame goes to a dotted IPv4 address: another text would send nothing, without a word.
+    if (FlagWiegand->isChecked() && !AdresseCibleWiegand(depuisQString(AdresseWiegand->text()))) {
+        AdresseWiegand->setFocus();
+        return refuse(ansi("« ") + depuisQString(FlagWiegand->text()) + ansi(" » : « ") +
+                      depuisQString(AdresseWiegand->text()) +
+                      ansi(" » n'est pas une adresse IP (quatre nombres de 0 à 255 séparés par des points). "
+                           "Rien n'est enregistré."));
+    }
     const int32_t limite = nombre(EditLimiter);
     if (cbEnregPlaques->isChecked() && cbLimiter->isChecked() && (limite < 3 || limite > 5))
         return refuse("La limitation de caratères enregistrés doit être comprise entre 3 et 5");

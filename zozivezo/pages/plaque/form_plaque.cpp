@@ -69,7 +69,7 @@ uint32_t TFormPlaque::ProchainNumeroWiegand() const
 // Letters typed become capitals, as the plates are read.
 void TFormPlaque::majusculesSaisies()
 {
-    const QString majuscules = EditLibelle->text().toUpper();
+    const QString majuscules = zr8::majusculesFichiers(EditLibelle->text());
     if (majuscules == EditLibelle->text())
         return;
     const int curseur = EditLibelle->cursorPosition();

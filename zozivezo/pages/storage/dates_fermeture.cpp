@@ -38,10 +38,7 @@ double DateDuSelecteur(const QDate& jour, double stocke)
     return JourDeDateOle(stocke) == jour ? stocke : DateOleDuJour(jour);
 }
 
-DatesFermeture DatesAEcrire(const QDate& debut, const QDate& fin, const std::pair<QDate, QDate>& affiches,
-                            const DatesFermeture& stockees)
+DatesFermeture DatesAEcrire(const QDate& debut, const QDate& fin, const DatesFermeture& stockees)
 {
-    if (debut == affiches.first && fin == affiches.second)
-        return stockees;
     return {DateDuSelecteur(debut, stockees.debut), DateDuSelecteur(fin, stockees.fin)};
 }

@@ -24,8 +24,6 @@ struct DatesFermeture {
     bool operator==(const DatesFermeture&) const = default;
 };
 
-// The closure dates to store for pickers showing `debut` and `fin`, which showed `affiches`
-// after the load: the stored ones while neither picker was moved (dates never set stay unset),
-// else what each picker stands for (DateDuSelecteur).
-DatesFermeture DatesAEcrire(const QDate& debut, const QDate& fin, const std::pair<QDate, QDate>& affiches,
-                            const DatesFermeture& stockees);
+// The closure dates to store for pickers showing `debut` and `fin`: what each picker stands for
+// (DateDuSelecteur), so that a saved page stores the days it showed, today's for dates never set.
+DatesFermeture DatesAEcrire(const QDate& debut, const QDate& fin, const DatesFermeture& stockees);

@@ -37,13 +37,13 @@ void TFormStockage::ChargePage(const uint8_t* octets)
 
 DatesFermeture TFormStockage::datesAEcrire(const E& e) const
 {
-    return DatesAEcrire(DateDeb->date(), DateFin->date(), joursCharges_, {e.DebutFermeture(), e.FinFermeture()});
+    return DatesAEcrire(DateDeb->date(), DateFin->date(), {e.DebutFermeture(), e.FinFermeture()});
 }
 
-bool TFormStockage::PageModifiee(const uint8_t* octets) const
+// Only a moved picker changes the page: the days shown at the load are what it stands for.
+bool TFormStockage::PageModifiee(const uint8_t*) const
 {
-    const E& e = enregistreur(octets);
-    return datesAEcrire(e) != DatesFermeture{e.DebutFermeture(), e.FinFermeture()};
+    return std::make_pair(DateDeb->date(), DateFin->date()) != joursCharges_;
 }
 
 void TFormStockage::EcritPage(uint8_t* octets)
@@ -52,6 +52,7 @@ void TFormStockage::EcritPage(uint8_t* octets)
     const DatesFermeture dates = datesAEcrire(e);
     e.FixeDebutFermeture(dates.debut);
     e.FixeFinFermeture(dates.fin);
+    joursCharges_ = {DateDeb->date(), DateFin->date()}; // what the record now holds
     // The binding wrote the edits as they stand; the record keeps the folders in lower case.
     for (const zr8::ChampLie& champ : ChampsDossiers) {
         uint8_t* p = octets + champ.offset;

@@ -98,6 +98,11 @@ void DessinFenetre::AnnonceSansImage(const std::string& libelle)
     AfficheMessage(MessageSansImage() + " : " + libelle, "Apercu", 0, false);
 }
 
+void DessinFenetre::AnnonceRetour(const std::string& libelle)
+{
+    AfficheMessage(MessageRepondDeNouveau() + " : " + libelle, "Apercu", 0, false);
+}
+
 void DessinFenetre::Dessine(ImagesApercu& images)
 {
     ImagesDecodees decodees(images);

@@ -26,6 +26,7 @@ public:
     void Efface() override;
     void SansImage() override;
     void AnnonceSansImage(const std::string& libelle) override;
+    void AnnonceRetour(const std::string& libelle) override;
     void Dessine(ImagesApercu& images) override;
 
 private:

@@ -60,7 +60,7 @@ bool TFormCamera::EditLibelleKeyPress(QKeyEvent& touche)
     const QString tape = caractereTape(touche);
     if (tape.isEmpty() || EditLibelle->isReadOnly())
         return false;
-    QString filtre = tape.toUpper();
+    QString filtre = zr8::majusculesFichiers(tape);
     const char16_t c = tape.at(0).unicode();
     if (c < 0x80 && CaracteresInterditsLibelle.find(char(c)) != std::string_view::npos)
         filtre = QStringLiteral(" ");
@@ -80,7 +80,7 @@ void TFormCamera::EditLibelleChange()
         return;
     }
     if (PanelFenetreSaisie->isEnabledTo(this)) {
-        const LibelleFiltre filtre = FiltreLibelle(zr8::depuisQString(EditLibelle->text().toUpper()));
+        const LibelleFiltre filtre = FiltreLibelle(zr8::depuisQString(zr8::majusculesFichiers(EditLibelle->text())));
         if (filtre.caracteresRemplaces && SonAvertissement)
             SonAvertissement();
         const QString texte = zr8::versQString(filtre.texte);

@@ -2,7 +2,10 @@
 // recipient, the output mode, the "none" lines, the address keys, the label check, a repaired
 // record, the colour, the output state, a stored id that no line carries, and a golden round
 // trip of every field on a record of random bytes.
+#include <QClipboard>
 #include <QColorDialog>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <random>
@@ -31,6 +34,18 @@ std::string octetsDe(const ParametresDestinataire& d)
 {
     return {reinterpret_cast<const char*>(d.octets()), ParametresDestinataire::Taille};
 }
+
+// Counts the Esc presses that reach the object it watches.
+class ToucheEchappe final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            ++appuis;
+        return false;
+    }
+    int appuis = 0;
+};
 
 class PageDestinataire : public ::testing::Test {
 protected:
@@ -167,6 +182,42 @@ TEST_F(PageDestinataire, TheAddressTakesDigitsAndDotsUpToFifteen)
     EXPECT_EQ(p.EditIpNotif->text(), "192.168.0.");
     QTest::keyClicks(p.EditIpNotif, "1234567890");
     EXPECT_EQ(p.EditIpNotif->text().size(), 15);
+}
+
+// The address keeps to digits and dots without eating the keys every field takes: the clipboard,
+// Enter (the field's return), Tab (the next field) and Esc (left to the page).
+TEST_F(PageDestinataire, TheAddressLetsTheEditingKeysAndTheClipboardThrough)
+{
+    TFormDestinataire& p = Ouvre(1);
+    QLineEdit* adresse = p.EditIpNotif;
+    adresse->setText("10.1.2.3");
+    adresse->setFocus();
+    QTest::keyClick(adresse, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(adresse, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "10.1.2.3");
+    QTest::keyClick(adresse, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(adresse->text(), "");
+    QTest::keyClick(adresse, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(adresse->text(), "10.1.2.3");
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(adresse, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(adresse->text(), "10.1.2.3") << "letters are not pasted";
+
+    int retours = 0;
+    QObject::connect(adresse, &QLineEdit::returnPressed, [&] { ++retours; });
+    QTest::keyClick(adresse, Qt::Key_Return);
+    EXPECT_EQ(retours, 1);
+
+    panelForm.show();
+    panelForm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panelForm));
+    adresse->setFocus();
+    ToucheEchappe echappe;
+    p.installEventFilter(&echappe);
+    QTest::keyClick(adresse, Qt::Key_Escape);
+    EXPECT_EQ(echappe.appuis, 1) << "Esc goes on to the page";
+    QTest::keyClick(adresse, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), adresse) << "Tab moves to the next field";
 }
 
 TEST_F(PageDestinataire, AnotherRecipientsLabelButForCaseIsRefused)

@@ -257,6 +257,7 @@ TEST_F(Page, TheWiegandPortTakesOneTo65535WhileWiegandIsTicked)
         for (const CasPort& cas : CasPorts()) {
             SCOPED_TRACE((wiegand ? "Wiegand <- " : "no Wiegand <- ") + cas.saisi.toStdString());
             Cam().FixeWiegandPlaques(wiegand ? 1 : 0);
+            Cam().FixeAdresseWiegand("127.0.0.6");
             Cam().FixePortWiegand(9000);
             Ouvre();
             messages.shown.clear();
@@ -276,6 +277,42 @@ TEST_F(Page, TheWiegandPortTakesOneTo65535WhileWiegandIsTicked)
             EXPECT_EQ(messages.shown[0].texte, TextePortRefuse("Wiegand : Port", wiegand ? 1 : 0, 65535));
             EXPECT_EQ(OctetsDe(Cam()), avant);
         }
+    }
+}
+
+// While "Wiegand" is ticked the frame's address must be a dotted IPv4 address: anything else is
+// refused with a box that names the field and what was typed, and nothing is saved.
+TEST_F(Page, TheWiegandAddressMustBeDottedWhileWiegandIsTicked)
+{
+    const struct {
+        const char* saisi;
+        bool wiegand, accepte;
+    } cas[] = {
+        {"999.1.1.1", true, false}, {"10.0.0", true, false},   {"", true, false},
+        {"camera-7", true, false},  {"10.0.0.7", true, true}, {"999.1.1.1", false, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.wiegand ? "Wiegand <- " : "no Wiegand <- ") + c.saisi);
+        Cam().FixeWiegandPlaques(c.wiegand ? 1 : 0);
+        Cam().FixeAdresseWiegand("127.0.0.6");
+        Cam().FixePortWiegand(9000);
+        Ouvre();
+        messages.shown.clear();
+        const std::string avant = OctetsDe(Cam());
+        page->AdresseWiegand->setText(c.saisi);
+        page->DonneesModifiees = true;
+        EXPECT_EQ(page->ValideDonnees(false), c.accepte);
+        if (c.accepte) {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(Cam().AdresseWiegand(), c.saisi);
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].texte, ansi("« Wiegand » : « ") + c.saisi +
+                                               ansi(" » n'est pas une adresse IP (quatre nombres de 0 à 255 séparés "
+                                                    "par des points). Rien n'est enregistré."));
+        EXPECT_EQ(Titre(0), "Erreur");
+        EXPECT_EQ(OctetsDe(Cam()), avant);
     }
 }
 

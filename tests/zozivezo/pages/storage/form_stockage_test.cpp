@@ -126,7 +126,9 @@ TEST_F(PageStockage, TheRestartCaptionShowsHalfTheMinimumAtLoadAndAtEachChange)
     EXPECT_FALSE(f.DonneesModifiees) << "15 again";
 }
 
-TEST_F(PageStockage, UnsetClosureDatesShowTodayLeaveThePageUnchangedAndStayUnsetUntilAPickerMoves)
+// Dates never set show today's day; opening the page changes nothing, and a save stores the days
+// the pickers show, as the user saw them.
+TEST_F(PageStockage, UnsetClosureDatesShowTodayLeaveThePageUnchangedAndAreSavedAsShown)
 {
     for (const auto& dates : {std::pair{0.0, 0.0}, std::pair{46235.0, 0.0}}) {
         std::string avant = StockageComplet();
@@ -138,16 +140,17 @@ TEST_F(PageStockage, UnsetClosureDatesShowTodayLeaveThePageUnchangedAndStayUnset
         EXPECT_FALSE(okVisible()) << "nothing was changed";
         EXPECT_FALSE(f.DonneesModifiees);
 
-        f.cbEncodeVolee->toggle(); // another field: the dates are still not the user's
+        f.cbEncodeVolee->toggle(); // another field: the page is saved with the days it shows
         f.ButtonOkClick();
         std::string attendu = avant;
         attendu[EncodeVolee] = char(f.cbEncodeVolee->isChecked() ? 1 : 0);
+        PoseDate(attendu, Debut, 46217.0);
+        PoseDate(attendu, Fin, 46217.0);
         EXPECT_EQ(OctetsEnregistreur(), attendu);
 
-        f.DateFin->setDate(QDate(2026, 7, 20)); // one picker moved: both now stand for their days
+        f.DateFin->setDate(QDate(2026, 7, 20));
         EXPECT_TRUE(okVisible());
         f.ButtonOkClick();
-        PoseDate(attendu, Debut, 46217.0);
         PoseDate(attendu, Fin, 46223.0);
         EXPECT_EQ(OctetsEnregistreur(), attendu);
     }

@@ -17,6 +17,7 @@ public:
     void Efface() override { appels += "efface;"; }
     void SansImage() override { appels += "sans-image;"; }
     void AnnonceSansImage(const std::string& libelle) override { appels += "annonce " + libelle + ";"; }
+    void AnnonceRetour(const std::string& libelle) override { appels += "retour " + libelle + ";"; }
     void Dessine(ImagesApercu& i) override
     {
         appels += "dessine;";
@@ -86,11 +87,17 @@ TEST_F(Affichage, NothingPendingShowsTheNoPictureScreenOncePerSilence)
         affichage->PeintApercu();
         EXPECT_EQ(dessin.appels, c.appels);
     }
-    // The next picture ends the silence: the one after it shows the screen again.
+    // The next picture ends the silence, said once; the one after it shows the screen again.
     apercu->Inactif = 0;
     apercu->EnDefaut = 0;
+    dessin.appels.clear();
+    horloge.advance(6000);
+    affichage->PeintApercu();
     PoseImageDirecte(ImageBmp(2, 2), 2, 2);
     affichage->PeintApercu();
+    PoseImageDirecte(ImageBmp(2, 2), 2, 2);
+    affichage->PeintApercu();
+    EXPECT_EQ(dessin.appels, "sans-image;annonce CAM1;retour CAM1;sans-image;dessine;dessine;");
     horloge.advance(6000);
     dessin.appels.clear();
     affichage->PeintApercu();

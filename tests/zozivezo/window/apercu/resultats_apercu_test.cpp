@@ -14,6 +14,7 @@ public:
     void SansAffichage() override {}
     void SansReponse() override {}
     void AnnonceSansImage(const std::string&) override {}
+    void AnnonceRetour(const std::string&) override {}
     void Efface() override {}
     void SansImage() override {}
     void Dessine(ImagesApercu& i) override

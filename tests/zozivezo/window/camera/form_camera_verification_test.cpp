@@ -1,10 +1,12 @@
 // The camera page's checks before a save, its text filters and the model rules, on the camera
 // page fixture with two more models: a thermal one and a four-input one.
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "page_camera_fixture.h"
 #include "libs/store/langue.h"
+#include "platform/qt/texte_qt.h"
 
 namespace camera_test {
 
@@ -180,6 +182,26 @@ TEST_F(ReglesPageCamera, TheLabelIsTypedInUpperCaseWithUnderscoresAndPastedForbi
     page->EditLibelle->setText("x y");
     EXPECT_EQ(page->LibellePrecedent, "x y");
     page->PanelFenetreSaisie->setEnabled(true);
+}
+
+// Letters whose capital the files cannot hold, or that the case fold does not know, stay as
+// typed or pasted; the accented letters of Windows-1252 take their capitals.
+TEST_F(ReglesPageCamera, LettersWithoutACapitalInTheFilesStayAsTypedOrPasted)
+{
+    const QString attendu = QString::fromUtf8("CAFÉ_µßÿŒ");
+    page->EditLibelle->clear();
+    // Typed as a keyboard layout sends them: one key press with its character each.
+    for (const QChar c : QString::fromUtf8("café µßÿŒ")) {
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(page->EditLibelle, &appui);
+    }
+    EXPECT_EQ(page->EditLibelle->text(), attendu);
+    page->EditLibelle->selectAll();
+    page->EditLibelle->insert(QString::fromUtf8("café µßÿŒ"));
+    EXPECT_EQ(page->EditLibelle->text(), attendu);
+    EXPECT_EQ(page->LibellePrecedent, zr8::depuisQString(attendu));
+    EXPECT_TRUE(messages.shown.empty()) << "nothing refused";
+    EXPECT_EQ(bips, 0);
 }
 
 TEST_F(ReglesPageCamera, TheAddressLosesItsColonsTheFoldersKeepTheirNameAndTheRemoteBoxFlipsThePing)
