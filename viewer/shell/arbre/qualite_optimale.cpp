@@ -1,4 +1,6 @@
 // The mosaic state, the mosaic buttons and the optimal-quality view of one pane's camera.
+#include <cstring>
+
 #include "platform/clock.h"
 #include "viewer/panes/copie_camera.h"
 #include "viewer/panes/etat_live.h"
@@ -18,23 +20,17 @@ namespace {
 constexpr int MosaiqueUnique = 5;
 constexpr int64_t AttenteRemplissageOptimaleMs = 1000;
 
-
-int32_t CleVoie(int voie)
+// The camera a pane shows, found by its key on the pane's own site.
+const FicheCamera* CameraDeVoie(int voie)
 {
     int32_t cle = -1;
+    char site[sizeof TableVoies[0].NomSite] = {};
     if (EntreSectionCritiqueUnitaire(voie) == 0) {
         cle = TableVoies[voie].CleCamera;
+        std::memcpy(site, TableVoies[voie].NomSite, sizeof site);
         QuitteSectionCritiqueUnitaire(voie);
     }
-    return cle;
-}
-
-const FicheCamera* CameraDeCle(int32_t cle)
-{
-    for (int j = 0; j < NombreCameras; ++j)
-        if (TableCameras[j].CleCamera == cle)
-            return &TableCameras[j];
-    return nullptr;
+    return CameraDeCle(cle, site);
 }
 
 // The camera alone on the one-pane mosaic, which asks the recorder for its full stream; the
@@ -87,6 +83,6 @@ void MenuQualitOptimaleClick()
             ChoisitMosaique(m.MosaiqueChoisie, 0, 0);
         return;
     }
-    if (const FicheCamera* camera = CameraDeCle(CleVoie(voie)))
+    if (const FicheCamera* camera = CameraDeVoie(voie))
         MontreSeule(*camera);
 }

@@ -276,35 +276,26 @@ TEST_F(PagePeripherique, ARenameSortsTheTableAndThePageKeepsTheDevice)
     EXPECT_FALSE(page->DonneesModifiees);
 }
 
-TEST_F(PagePeripherique, ARenameTakesTheLabelsFileAlongAndAsksBeforeReplacingAnother)
+// The labels files follow their devices when the configuration is saved (with the device file),
+// not at the page's Ok: a rename then "Quitter sans enregistrer" keeps every file as it was.
+TEST_F(PagePeripherique, ARenameLeavesTheLabelsFilesAsTheyAreUntilTheSave)
 {
     TempFolder dossier;
     const fs::path donnees = dossier.path();
     Etat().Dossiers.RepDonnees = donnees;
-    for (const auto& [reponse, attenduAutre] : {std::pair{ReponseNon, "autre"}, std::pair{ReponseOui, "libelles"}}) {
+    for (const char* nouveau : {"AUTRE", "NORD"}) {
         D(1).FixeLibelle("QUAI");
         writeFile(donnees / "QUAI.csv", "libelles");
         writeFile(donnees / "AUTRE.csv", "autre");
         Ouvre(1);
         messages.shown.clear();
-        messages.answers = {reponse};
-        page->EditLibelle->setText("AUTRE");
+        page->EditLibelle->setText(nouveau);
         page->ButtonOkClick();
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].texte, ansi("Le fichier AUTRE.csv existe déjà. Voulez-vous le remplacer ?"));
-        EXPECT_EQ(readFile(donnees / "AUTRE.csv"), attenduAutre);
-        EXPECT_EQ(fs::exists(donnees / "QUAI.csv"), reponse == ReponseNon) << "the file is moved, never copied";
+        EXPECT_TRUE(messages.shown.empty()) << nouveau;
+        EXPECT_EQ(readFile(donnees / "QUAI.csv"), "libelles") << nouveau;
+        EXPECT_EQ(readFile(donnees / "AUTRE.csv"), "autre") << nouveau;
+        EXPECT_FALSE(fs::exists(donnees / "NORD.csv"));
     }
-
-    D(1).FixeLibelle("QUAI");
-    writeFile(donnees / "QUAI.csv", "libelles");
-    Ouvre(1);
-    messages.shown.clear();
-    page->EditLibelle->setText("NORD");
-    page->ButtonOkClick();
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(readFile(donnees / "NORD.csv"), "libelles") << "the inputs' and outputs' names follow the device";
-    EXPECT_FALSE(fs::exists(donnees / "QUAI.csv"));
     Etat().Dossiers.RepDonnees.clear();
 }
 
