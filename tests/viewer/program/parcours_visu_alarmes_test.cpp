@@ -23,6 +23,7 @@
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/panes/etat_live.h"
+#include "viewer/panes/mosaiques.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
@@ -34,6 +35,13 @@ using parcours_visu::Visu;
 namespace {
 
 constexpr int64_t DelaiAlarmesMs = 2000;
+
+// The viewer has started its dispatcher (from the journey).
+void AttendDispatcheur()
+{
+    ASSERT_TRUE(zr8::test::waitUntil([] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
+        << "the viewer started its dispatcher";
+}
 
 // What the user sees of CAM1's motion: the alarm list's line, the alarm icon of a pane showing
 // CAM1; and the motion time of those panes, which each motion report moves.
@@ -84,9 +92,9 @@ TEST(ParcoursVisu, TheDemoAlarmsFadeWithinSevenSecondsAfterTheLastMotion)
     const std::vector<DatagrammeDemo> datagrammes = DatagrammesAlarmesDemo("CAM1");
     std::optional<AlarmesDemo> alarmes;
     const int code = visu.Lance([&] {
-        ASSERT_TRUE(zr8::test::waitUntil(
-            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
-            << "the viewer started its dispatcher";
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
         alarmes.emplace(port, "CAM1", DelaiAlarmesMs, horloge);
         const int64_t debut = horloge.nowMs() + DelaiAlarmesMs;
         alarmes->Demarre();
@@ -130,6 +138,23 @@ uint16_t PortDispatcheur(zr8::test::Parcours& p)
                                                     : 0;
 }
 
+// The recorder's screen alarm for `camera`, as it sends it to the dispatcher's port.
+bool EnvoieAlarmeEcran(uint16_t port, const std::string& camera)
+{
+    zr8::UdpSocket socket;
+    const std::string alarme = "ECRAN;ALARME;" + camera + ";";
+    return socket.open() && socket.sendTo("127.0.0.1", port, alarme.data(), alarme.size());
+}
+
+// The camera shown enlarged: in place over the mosaic, or alone in the one-pane mosaic; empty
+// when none is (the viewer's thread).
+std::string CameraAgrandie()
+{
+    if (Mosaique().VueUniqueParEcran && NombreVoiesMosaique.load() == 1)
+        return parcours_visu::CameraVoie(0);
+    return Live().VueAgrandie ? parcours_visu::CameraVoie(Live().VoieAgrandie) : std::string();
+}
+
 // What a pane's picture paints, watched on the viewer's thread: the pictures of a camera, and
 // anything else (its logo, the "Connexion..." placeholder).
 class PeinturesVoie : public QObject {
@@ -161,9 +186,9 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
     const uint16_t port = PortDispatcheur(p);
     ASSERT_GT(port, 0);
     const int code = visu.Lance([&] {
-        ASSERT_TRUE(zr8::test::waitUntil(
-            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
-            << "the viewer started its dispatcher";
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
         int voie = -1;
         ASSERT_TRUE(p.SurProgramme([&] {
             for (int i = 0; i < NombreVoiesMosaique.load() && voie < 0; ++i)
@@ -179,9 +204,7 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
         ASSERT_TRUE(peintures);
         ASSERT_TRUE(p.Attend([&] { return peintures->Camera >= 5; }, "CAM5's pictures in its pane"));
         ASSERT_TRUE(p.SurProgramme([&] { peintures->Camera = peintures->Autres = 0; }));
-        zr8::UdpSocket socket;
-        const std::string alarme = "ECRAN;ALARME;CAM5;";
-        ASSERT_TRUE(socket.open() && socket.sendTo("127.0.0.1", port, alarme.data(), alarme.size()));
+        ASSERT_TRUE(EnvoieAlarmeEcran(port, "CAM5"));
         EXPECT_TRUE(p.Attend([&] { return Live().VueAgrandie && Live().VoieAgrandie == voie; },
                              "CAM5's pane enlarged"));
         int peintesAgrandie = 0;
@@ -193,6 +216,65 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
             EXPECT_EQ(parcours_visu::CameraVoie(voie), "CAM5");
             peintures.reset();
         }));
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// Three cameras' screen alarms 1 s apart, sent while a fourth is on screen: each camera is
+// enlarged in its turn, in the order its alarm was sent, none lost, each at least 6 s after the
+// alarm of the one before was sent (a turn lasts 6 s from the viewer's taking of the alarm).
+TEST(ParcoursVisu, ScreenAlarmsOneSecondApartAreEachShownInTheirTurn)
+{
+    Visu visu;
+    ASSERT_TRUE(visu.Pret());
+    visu.AvecDispatcheur();
+    zr8::test::Parcours& p = visu.P();
+    const uint16_t port = PortDispatcheur(p);
+    ASSERT_GT(port, 0);
+    zr8::Clock& horloge = zr8::clock();
+    const int code = visu.Lance([&] {
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> cameras = {"CAM1", "CAM6", "CAM3", "CAM7"};
+        std::vector<int64_t> envois(cameras.size());
+        std::vector<std::pair<std::string, int64_t>> vues;
+        const auto regarde = [&] {
+            std::string nom;
+            EXPECT_TRUE(p.SurProgramme([&] { nom = CameraAgrandie(); }));
+            if (!nom.empty() && (vues.empty() || vues.back().first != nom))
+                vues.emplace_back(nom, horloge.nowMs());
+        };
+        // The first until the dispatcher, just started, has passed it on; its repeats are dropped.
+        for (int essai = 0; essai < 20 && vues.empty(); ++essai) {
+            envois[0] = horloge.nowMs();
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, cameras[0]));
+            for (int i = 0; i < 20 && vues.empty(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                regarde();
+            }
+        }
+        ASSERT_EQ(vues.size(), 1u) << "the first alarm's camera enlarged";
+        for (std::size_t i = 1; i < cameras.size(); ++i) {
+            envois[i] = horloge.nowMs();
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, cameras[i]));
+            for (const int64_t fin = envois[i] + 1000; horloge.nowMs() < fin;) {
+                regarde();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        for (const int64_t fin = envois[1] + 6000 * static_cast<int64_t>(cameras.size()) + 10000;
+             horloge.nowMs() < fin && vues.size() < cameras.size() + 1;) {
+            regarde();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::vector<std::string> noms;
+        for (const auto& vue : vues)
+            noms.push_back(vue.first);
+        EXPECT_EQ(noms, cameras);
+        for (std::size_t i = 1; i < vues.size() && i < cameras.size(); ++i) {
+            EXPECT_GE(vues[i].second - envois[i - 1], 6000) << vues[i].first << " before its turn";
+        }
     });
     EXPECT_EQ(code, 0);
 }

@@ -164,7 +164,8 @@ void ReactionsAlarmes::TimerAlarmeEcranTimer()
         return;
     }
     if (const auto alarme = tourEcran_.Echue(options_.HorlogeMs())) {
-        TimerAlarmeEcran->stop();
+        if (!tourEcran_.EnAttente())
+            TimerAlarmeEcran->stop();
         ReactToAlarm(AlarmeEcran, alarme->Cle, alarme->Site);
     }
 }
@@ -232,8 +233,10 @@ void ReactionsAlarmes::BoutonAcquitterClick()
 // alone over the plan layout, which the operator gets back unchanged.
 void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
 {
+    // Restored as it was before it was minimised: a maximised window keeps its size, and no resize
+    // gives the alarm's enlarged pane back to the mosaic.
     if (fenetre_.isMinimized())
-        fenetre_.showNormal();
+        fenetre_.setWindowState((fenetre_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     fenetre_.raise();
     fenetre_.activateWindow();
     const bool multiSites = Visu().Mots.ModeMultiSites;
