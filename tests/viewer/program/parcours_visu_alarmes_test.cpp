@@ -4,6 +4,7 @@
 // alarm for a camera live in the mosaic enlarges its pane as it plays.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,10 @@
 #include "support/attente.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/panes/etat_live.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/mosaiques.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/panes/table_voies.h"
@@ -277,6 +281,115 @@ TEST(ParcoursVisu, ScreenAlarmsOneSecondApartAreEachShownInTheirTurn)
         }
     });
     EXPECT_EQ(code, 0);
+}
+
+// What the enlarged pane paints, on the viewer's thread, from the moment the alarm's camera is
+// enlarged in live mode: "Connexion...", the live picture of its camera, or anything else (a
+// recording's picture, another camera's, the logo, black). Its picture and its video panel both.
+class PeinturesAgrandie : public QObject {
+public:
+    explicit PeinturesAgrandie(const QImage& connexion) : connexion_(connexion)
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* panneau = dynamic_cast<TQJDirectX2*>(w))
+                panneau->Peinte = [this, panneau](const QImage&) {
+                    if (!Vues.empty() && Vues.back().first == panneau)
+                        Vues.back().second = "live";
+                };
+        qApp->installEventFilter(this);
+    }
+    ~PeinturesAgrandie() override
+    {
+        qApp->removeEventFilter(this);
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* panneau = dynamic_cast<TQJDirectX2*>(w))
+                panneau->Peinte = nullptr;
+    }
+    std::vector<std::pair<const QObject*, std::string>> Vues; // each paint, in order
+    std::vector<std::string> Quoi() const
+    {
+        std::vector<std::string> quoi;
+        for (const auto& vue : Vues)
+            quoi.push_back(vue.second);
+        return quoi;
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::Paint || !Lecteur().ModeLive || !Live().VueAgrandie)
+            return false;
+        const int voie = Live().VoieAgrandie;
+        const QString s = QString::number(voie + 1);
+        if (auto* image = dynamic_cast<TImageVoie*>(objet); image && image->objectName() == "Image" + s) {
+            uint64_t source = 0;
+            SousVerrouVoie(voie, [&](FicheVoie& v) { source = SourceVoie(v); });
+            const QImage vue = image->Picture().convertToFormat(connexion_.format());
+            Vues.emplace_back(objet, vue == connexion_ ? "Connexion..."
+                                     : image->SourcePicture() == source ? "live" : "other picture");
+        } else if (auto* panneau = dynamic_cast<TQJDirectX2*>(objet);
+                   panneau && panneau->objectName() == "QJDirectXH264_" + s) {
+            // Its picture, if it paints one, is told by Peinte during the paint.
+            const QImage attente = panneau->Attente().convertToFormat(connexion_.format());
+            Vues.emplace_back(objet, attente == connexion_ ? "Connexion..." : attente.isNull() ? "black" : "panel other");
+        }
+        return false;
+    }
+
+private:
+    QImage connexion_;
+};
+
+// From playback, the screen alarm for a camera of the 4-pane playback: from its first paint the
+// enlarged pane shows "Connexion..." until the camera's live picture, never a recording's picture,
+// another camera's, the logo or black; with the DirectX option too (H.264 on the video panel).
+TEST(ParcoursVisu, FromPlaybackTheAlarmsPaneShowsConnexionThenItsLivePicture)
+{
+    for (const bool directX : {false, true}) {
+        SCOPED_TRACE(directX ? "DirectX" : "pictures");
+        Visu visu;
+        ASSERT_TRUE(visu.Pret());
+        visu.AvecDispatcheur();
+        if (directX)
+            visu.AvecDirectX();
+        zr8::test::Parcours& p = visu.P();
+        const uint16_t port = PortDispatcheur(p);
+        ASSERT_GT(port, 0);
+        QImage connexion(QString::fromStdString((p.Racine() / "Skins" / "noconnect.jpg").string()));
+        ASSERT_FALSE(connexion.isNull());
+        const int code = visu.Lance([&] {
+            AttendDispatcheur();
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(visu.LectureQuatreVoies());
+            std::unique_ptr<PeinturesAgrandie> peintures;
+            ASSERT_TRUE(p.SurProgramme([&] { peintures = std::make_unique<PeinturesAgrandie>(connexion); }));
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, "CAM4"));
+            std::string agrandie;
+            EXPECT_TRUE(p.Attend([&] { return Visu::ModeLive() && (agrandie = CameraAgrandie()) == "CAM4"; },
+                                 "CAM4 enlarged in live mode", 30000));
+            std::vector<std::string> vues;
+            EXPECT_TRUE(p.Attend(
+                [&] {
+                    vues = peintures->Quoi();
+                    return std::find(vues.begin(), vues.end(), "live") != vues.end();
+                },
+                "CAM4's live picture in its enlarged pane", 30000));
+            ASSERT_TRUE(p.SurProgramme([&] {
+                vues = peintures->Quoi();
+                peintures.reset();
+            }));
+            ASSERT_FALSE(vues.empty());
+            std::string suite;
+            for (const std::string& vue : vues)
+                suite += vue + ", ";
+            const auto live = std::find(vues.begin(), vues.end(), "live");
+            EXPECT_EQ(std::count(vues.begin(), live, "Connexion..."), live - vues.begin())
+                << (directX ? "DirectX: " : "pictures: ") << "before the live picture, only \"Connexion...\": "
+                << suite;
+        });
+        EXPECT_EQ(code, 0);
+    }
 }
 
 } // namespace
