@@ -142,6 +142,16 @@ uint16_t PortDispatcheur(zr8::test::Parcours& p)
                                                     : 0;
 }
 
+// The journey's viewer, ready and with its dispatcher beside it; the dispatcher's port, 0 when
+// the root is not ready.
+uint16_t AvecDispatcheur(Visu& visu)
+{
+    if (!visu.Pret())
+        return 0;
+    visu.AvecDispatcheur();
+    return PortDispatcheur(visu.P());
+}
+
 // The recorder's screen alarm for `camera`, as it sends it to the dispatcher's port.
 bool EnvoieAlarmeEcran(uint16_t port, const std::string& camera)
 {
@@ -184,11 +194,9 @@ private:
 TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays)
 {
     Visu visu;
-    ASSERT_TRUE(visu.Pret());
-    visu.AvecDispatcheur();
-    zr8::test::Parcours& p = visu.P();
-    const uint16_t port = PortDispatcheur(p);
+    const uint16_t port = AvecDispatcheur(visu);
     ASSERT_GT(port, 0);
+    zr8::test::Parcours& p = visu.P();
     const int code = visu.Lance([&] {
         AttendDispatcheur();
         if (HasFatalFailure())
@@ -230,11 +238,9 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
 TEST(ParcoursVisu, ScreenAlarmsOneSecondApartAreEachShownInTheirTurn)
 {
     Visu visu;
-    ASSERT_TRUE(visu.Pret());
-    visu.AvecDispatcheur();
-    zr8::test::Parcours& p = visu.P();
-    const uint16_t port = PortDispatcheur(p);
+    const uint16_t port = AvecDispatcheur(visu);
     ASSERT_GT(port, 0);
+    zr8::test::Parcours& p = visu.P();
     zr8::Clock& horloge = zr8::clock();
     const int code = visu.Lance([&] {
         AttendDispatcheur();
@@ -348,13 +354,11 @@ TEST(ParcoursVisu, FromPlaybackTheAlarmsPaneShowsConnexionThenItsLivePicture)
     for (const bool directX : {false, true}) {
         SCOPED_TRACE(directX ? "DirectX" : "pictures");
         Visu visu;
-        ASSERT_TRUE(visu.Pret());
-        visu.AvecDispatcheur();
+        const uint16_t port = AvecDispatcheur(visu);
+        ASSERT_GT(port, 0);
         if (directX)
             visu.AvecDirectX();
         zr8::test::Parcours& p = visu.P();
-        const uint16_t port = PortDispatcheur(p);
-        ASSERT_GT(port, 0);
         QImage connexion(QString::fromStdString((p.Racine() / "Skins" / "noconnect.jpg").string()));
         ASSERT_FALSE(connexion.isNull());
         const int code = visu.Lance([&] {

@@ -138,6 +138,14 @@ protected:
         secondes += ms / 1000;
         f->ApplicationEvents1->Alarmes->TimerAlarmeEcranTimer();
     }
+    // The 9-pane mosaic of cameras CAM1 to CAM9, the turns of the cases before over.
+    void NeufVoiesSansTour()
+    {
+        VoiesEtCameras(12);
+        Mosaique().VueUniqueParEcran = 0;
+        ChoisitMosaique(1, 0, 0);
+        TourApres(60000);
+    }
     // Back to the mosaic, as a double-click on the enlarged pane gives it.
     void DoubleClicRetour()
     {
@@ -286,10 +294,7 @@ TEST_F(AlarmeEcran_, AlarmsCloseTogetherEachCameraHasItsTurn)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        VoiesEtCameras(12);
-        Mosaique().VueUniqueParEcran = 0;
-        ChoisitMosaique(1, 0, 0);
-        TourApres(60000); // the cases before are over
+        NeufVoiesSansTour();
         for (const Etape& e : c.etapes) {
             SCOPED_TRACE(std::to_string(e.apresMs) + " ms, CAM" + std::to_string(e.camera));
             if (e.camera)
@@ -329,10 +334,7 @@ TEST_F(AlarmeEcran_, EveryCameraOfABurstIsShownInItsTurnInTheOrderItCame)
     constexpr int64_t PasMs = 100, FinMs = 30000;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        VoiesEtCameras(12);
-        Mosaique().VueUniqueParEcran = 0;
-        ChoisitMosaique(1, 0, 0);
-        TourApres(60000); // the cases before are over
+        NeufVoiesSansTour();
         std::vector<std::string> vues;
         std::string enlarged;
         std::size_t suivante = 0;
