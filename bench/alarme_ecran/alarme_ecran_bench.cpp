@@ -5,11 +5,15 @@
 // enlarged pane, for
 // 1. a camera live in the 16-pane mosaic (CAM5), enlarged as it plays;
 // 2. a camera on no pane (CAM9, the 4-pane mosaic showing CAM1 to CAM4), started in pane 1;
-// against the baseline of the second: the same camera put into pane 1 by the camera assignment a
-// tree click ends with (AffecteCameraVoie), from its call to its first painted picture.
+// 3. the same camera from playback ("Magnéto" opened from that mosaic): back to live, then
+//    started, its first live picture;
+// against the baseline of the second and third: the same camera put into pane 1 by the camera
+// assignment a tree click ends with (AffecteCameraVoie), from its call to its first painted
+// picture.
 // The rounds take turns, each alarm at least 6 s after the one before (the alarms' turn).
 // Argument: rounds (5; ZR8_BENCH_SHORT=1: 1). Prints each case's min/median/max in ms, then
-// "ratio alarm new / assignment: X" (the medians; 1.0: the alarm starts a camera as fast).
+// "ratio alarm new / assignment: X" and "ratio alarm from playback / assignment: X" (the medians;
+// 1.0: the alarm starts a camera as fast).
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -35,6 +39,7 @@
 #include "support/recorder/media_test.h"
 #include "tools/viewer/pilote_visu.h"
 #include "viewer/base/droits_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/entree_visu.h"
 #include "viewer/panes/charge/charge_cpu.h"
 #include "viewer/panes/etat_live.h"
@@ -44,6 +49,7 @@
 #include "viewer/panes/verrou_voie.h"
 #include "viewer/shell/application_visu.h"
 #include "viewer/shell/arbre/affecte_camera.h"
+#include "viewer/shell/commandes_fenetre.h"
 #include "viewer/shell/lecteur_principale.h"
 #include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/voies/vue_voies.h"
@@ -157,6 +163,15 @@ public:
         if (socket.open())
             socket.sendTo("127.0.0.1", port_, texte.data(), texte.size());
     }
+    // Playback, as "Magnéto" opens it.
+    bool Magneto()
+    {
+        p_.SurProgramme([] {
+            if (auto* f = dynamic_cast<TLecteurPrincipale*>(FenetreVisible()))
+                PasseEnMagneto(*f, false);
+        });
+        return p_.Attend([] { return Lecteur().ModeLive == 0; }, "playback");
+    }
     // Camera `camera` into pane 1 as the tree's assignment puts it, shown enlarged.
     void Affecte(const std::string& camera)
     {
@@ -215,7 +230,7 @@ int main(int argc, char** argv)
     RemplaceSourcesCpuSysteme(&processusSeul);
     Banc banc(p, port);
     banc.Installe(application);
-    std::vector<double> enDirect, nouvelle, affectation;
+    std::vector<double> enDirect, nouvelle, depuisMagneto, affectation;
     const int code = p.Lance([] { return WinMain({"DIRECT"}); },
                              [&] {
                                  if (!p.Attend([] { return FenetreVisible() && Droits().InitTerminee; }, "the main window", 90000))
@@ -227,6 +242,8 @@ int main(int argc, char** argv)
                                          enDirect.push_back(banc.Mesure("CAM5", [&] { banc.Alarme("CAM5"); }));
                                      if (banc.Mosaique("BoutonMosaique4", "CAM1"))
                                          nouvelle.push_back(banc.Mesure("CAM9", [&] { banc.Alarme("CAM9"); }));
+                                     if (banc.Mosaique("BoutonMosaique4", "CAM1") && banc.Magneto())
+                                         depuisMagneto.push_back(banc.Mesure("CAM9", [&] { banc.Alarme("CAM9"); }));
                                      if (banc.Mosaique("BoutonMosaique4", "CAM1"))
                                          affectation.push_back(banc.Mesure("CAM9", [&] { banc.Affecte("CAM9"); }));
                                  }
@@ -239,12 +256,16 @@ int main(int argc, char** argv)
                 tours, Largeur, Hauteur);
     Ecrit("alarm live camera", enDirect);
     Ecrit("alarm new camera", nouvelle);
+    Ecrit("alarm from playback", depuisMagneto);
     Ecrit("assignment new camera", affectation);
     const double base = Mediane(affectation);
     if (base > 0 && Mediane(nouvelle) > 0)
         std::printf("ratio alarm new / assignment: %.2f\n", Mediane(nouvelle) / base);
-    const bool vide = enDirect.empty() || nouvelle.empty() || affectation.empty() ||
+    if (base > 0 && Mediane(depuisMagneto) > 0)
+        std::printf("ratio alarm from playback / assignment: %.2f\n", Mediane(depuisMagneto) / base);
+    const bool vide = enDirect.empty() || nouvelle.empty() || depuisMagneto.empty() || affectation.empty() ||
                       *std::min_element(enDirect.begin(), enDirect.end()) < 0 ||
-                      *std::min_element(nouvelle.begin(), nouvelle.end()) < 0;
+                      *std::min_element(nouvelle.begin(), nouvelle.end()) < 0 ||
+                      *std::min_element(depuisMagneto.begin(), depuisMagneto.end()) < 0;
     return code != 0 || vide ? 1 : 0;
 }

@@ -69,6 +69,9 @@ void AfficheLogoVoie(int voie)
     // The panel is no longer the pane's surface: a decode or playback channel that draws on it
     // switches the pane back to it (a new graph, showing nothing of the camera before).
     surfaces->PoseTag(s, 0);
+    // In playback the panel waits in black; live, it keeps "Connexion..." until its first picture.
+    if (!Lecteur().ModeLive)
+        surfaces->FixeAttentePanneau(s, {});
     surfaces->CacheFenetresVoie(voie);
     const EtatVisualisateur& etat = Visu();
     const std::filesystem::path logo =
@@ -102,14 +105,17 @@ void AfficheImageNonConnectee(int voie)
     if (!surfaces || voie < 0 || voie >= NombreVoiesImage)
         return;
     const FicheVoie& fiche = TableVoies[voie];
-    if (VoieSurPanneau(fiche, Visu().Mots.ModeDirectX != 0))
-        return;
     if (voie >= NombreVoiesMosaique.load() || fiche.AdresseEnregistreur[0] == '\0' || fiche.NomCamera[0] == '\0' ||
         !surfaces->ImageExiste(voie + 1))
         return;
     const std::filesystem::path image = Skins(CameraDejaAffichee(voie) ? "dejaconnect.jpg" : "noconnect.jpg");
-    if (Existe(image))
-        ChargeSousVerrou(*surfaces, voie, image);
+    if (!Existe(image))
+        return;
+    // A pane that draws on its panel shows it too until its panel takes over, and its panel
+    // until its first picture: never the logo or black while the camera connects.
+    ChargeSousVerrou(*surfaces, voie, image);
+    if (VoieSurPanneau(fiche, Visu().Mots.ModeDirectX != 0) && surfaces->PanneauExiste(voie + 1))
+        surfaces->FixeAttentePanneau(voie + 1, image);
 }
 
 void AfficheImageDefautVoie(int voie, const std::filesystem::path& image)

@@ -27,8 +27,9 @@ bool VoieSurPanneau(const FicheVoie& voie, bool modeDirectX);
 void AfficheLogoVoie(int voie);
 // On a slow link in live mode: an earlier pane shows the same camera of the same recorder.
 bool CameraDejaAffichee(int voie);
-// The waiting picture of pane `voie`: none for a pane that draws on its panel, outside the
-// mosaic, without a camera or recorder address, or when the file is missing.
+// The waiting picture of pane `voie`, on its picture and, for a pane that draws on its panel, on
+// its panel until the first picture; none outside the mosaic, without a camera or recorder
+// address, or when the file is missing.
 void AfficheImageNonConnectee(int voie);
 // The picture file `image` on the picture of pane `voie` 0..15 (the placeholder of a stream given
 // up): none for a pane that draws on its panel or when the file is missing.

@@ -2,12 +2,15 @@
 
 #include "viewer/panes/empreinte.h"
 #include "viewer/panes/table_voies.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/base/sections_critiques.h"
 
 uint64_t SourceVoie(const FicheVoie& v)
 {
     Empreinte e;
-    e << v.CleCamera << v.CleGlobale << v.PortEnregistreur << v.CodecDirect << v.FluxJpeg << v.AffichePlan;
+    // The mode too: a recording's picture is never taken for the live picture of its camera.
+    e << v.CleCamera << v.CleGlobale << v.PortEnregistreur << v.CodecDirect << v.FluxJpeg << v.AffichePlan
+      << Lecteur().ModeLive.load();
     e.Texte(v.NomCamera).Texte(v.AdresseEnregistreur);
     // 0 means "no source": never the signature of a camera.
     return e.Valeur() != 0 ? e.Valeur() : 1;

@@ -71,13 +71,20 @@ JeuxThreads::~JeuxThreads()
         RetireVoies();
 }
 
+void JeuxThreads::ArreteMagneto()
+{
+    if (!ThreadsMagnetoActifs)
+        return;
+    ThreadsMagnetoActifs = 0;
+    Arrete(magneto_, EffaceEtapesMagneto);
+    for (int voie = 0; voie < NombreVoies; ++voie)
+        TableVoies[static_cast<std::size_t>(voie)].Remise.Efface();
+}
+
 void JeuxThreads::BasculeThreads(bool live, const FamillesDonnees& familles)
 {
     if (live) {
-        if (ThreadsMagnetoActifs) {
-            ThreadsMagnetoActifs = 0;
-            Arrete(magneto_, EffaceEtapesMagneto);
-        }
+        ArreteMagneto();
         if (!ThreadsLiveActifs) {
             ThreadsLiveActifs = 1;
             CreeLive();

@@ -39,6 +39,9 @@ public:
     // Stops the set of the other mode, then creates the set of `live` unless it exists. The
     // playback set takes the event playback threads of `familles`.
     void BasculeThreads(bool live, const FamillesDonnees& familles);
+    // Stops the playback set, if it runs, and empties every pane's picture hand-off: no picture
+    // of a recording waits for a pane any more.
+    void ArreteMagneto();
 
     uint8_t ThreadsLiveActifs = 0;
     uint8_t ThreadsMagnetoActifs = 0;

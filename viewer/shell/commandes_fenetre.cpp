@@ -104,7 +104,7 @@ void PasseEnMagneto(TLecteurPrincipale& form, bool journal)
     InitModeMagneto(form);
 }
 
-void RetourLive(TLecteurPrincipale& form)
+void RetourLive(TLecteurPrincipale& form, bool attendre)
 {
     Live().VueAgrandie = 0;
     EtatAnalyse().PermissionEchantillon = 0; // a running re-analysis stops sampling
@@ -123,7 +123,8 @@ void RetourLive(TLecteurPrincipale& form)
             controle->BasculePause();
         controle->BasculePause();
     }
-    zr8::clock().sleepMs(form.CommandesPrincipales ? form.CommandesPrincipales->Options.AttenteLiveMs : 750);
+    if (attendre)
+        zr8::clock().sleepMs(form.CommandesPrincipales ? form.CommandesPrincipales->Options.AttenteLiveMs : 750);
     ChargeEcranUtilisateur(&form, NomEcran(), false);
     InitModeLive(form, 1, true);
 }

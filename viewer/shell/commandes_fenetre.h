@@ -30,8 +30,9 @@ struct OptionsCommandes {
 // text 166 when `journal`, nothing else.
 void PasseEnMagneto(TLecteurPrincipale& form, bool journal);
 // Back to live display from playback (the "Monitoring" button after its first step, and keypad
-// command 0): journal line, playback stopped, the user's display loaded, the live mode.
-void RetourLive(TLecteurPrincipale& form);
+// command 0): journal line, playback stopped, the user's display loaded, the live mode. A screen
+// alarm (`attendre` false) goes on at once: its camera is on screen without the button's wait.
+void RetourLive(TLecteurPrincipale& form, bool attendre = true);
 
 // The settings value a locked-down PC keeps the task manager disabled by.
 inline constexpr const char* SectionPolitiqueSysteme = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System";

@@ -234,6 +234,9 @@ EtatModes& Modes()
 
 void InitModeLive(TLecteurPrincipale& form, int mosaique, bool reconstruit)
 {
+    // The playback threads end before the panes go live: a picture of a recording never reaches a
+    // live pane.
+    form.Jeux().ArreteMagneto();
     VideEcranLive(form);
     AfficheIconesTitres();
     form.setWindowTitle(zr8::versQString(TitreLive()));

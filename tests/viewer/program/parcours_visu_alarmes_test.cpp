@@ -4,6 +4,7 @@
 // alarm for a camera live in the mosaic enlarges its pane as it plays.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +23,11 @@
 #include "support/attente.h"
 #include "support/process/enfants.h"
 #include "tools/viewer/pilote_visu.h"
+#include "viewer/base/etat_lecteur.h"
 #include "viewer/panes/etat_live.h"
+#include "viewer/panes/panneau/qj_directx2.h"
+#include "viewer/panes/source_voie.h"
+#include "viewer/panes/mosaiques.h"
 #include "viewer/panes/voies_mosaique.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
@@ -34,6 +39,13 @@ using parcours_visu::Visu;
 namespace {
 
 constexpr int64_t DelaiAlarmesMs = 2000;
+
+// The viewer has started its dispatcher (from the journey).
+void AttendDispatcheur()
+{
+    ASSERT_TRUE(zr8::test::waitUntil([] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
+        << "the viewer started its dispatcher";
+}
 
 // What the user sees of CAM1's motion: the alarm list's line, the alarm icon of a pane showing
 // CAM1; and the motion time of those panes, which each motion report moves.
@@ -84,9 +96,9 @@ TEST(ParcoursVisu, TheDemoAlarmsFadeWithinSevenSecondsAfterTheLastMotion)
     const std::vector<DatagrammeDemo> datagrammes = DatagrammesAlarmesDemo("CAM1");
     std::optional<AlarmesDemo> alarmes;
     const int code = visu.Lance([&] {
-        ASSERT_TRUE(zr8::test::waitUntil(
-            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
-            << "the viewer started its dispatcher";
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
         alarmes.emplace(port, "CAM1", DelaiAlarmesMs, horloge);
         const int64_t debut = horloge.nowMs() + DelaiAlarmesMs;
         alarmes->Demarre();
@@ -130,6 +142,33 @@ uint16_t PortDispatcheur(zr8::test::Parcours& p)
                                                     : 0;
 }
 
+// The journey's viewer, ready and with its dispatcher beside it; the dispatcher's port, 0 when
+// the root is not ready.
+uint16_t AvecDispatcheur(Visu& visu)
+{
+    if (!visu.Pret())
+        return 0;
+    visu.AvecDispatcheur();
+    return PortDispatcheur(visu.P());
+}
+
+// The recorder's screen alarm for `camera`, as it sends it to the dispatcher's port.
+bool EnvoieAlarmeEcran(uint16_t port, const std::string& camera)
+{
+    zr8::UdpSocket socket;
+    const std::string alarme = "ECRAN;ALARME;" + camera + ";";
+    return socket.open() && socket.sendTo("127.0.0.1", port, alarme.data(), alarme.size());
+}
+
+// The camera shown enlarged: in place over the mosaic, or alone in the one-pane mosaic; empty
+// when none is (the viewer's thread).
+std::string CameraAgrandie()
+{
+    if (Mosaique().VueUniqueParEcran && NombreVoiesMosaique.load() == 1)
+        return parcours_visu::CameraVoie(0);
+    return Live().VueAgrandie ? parcours_visu::CameraVoie(Live().VoieAgrandie) : std::string();
+}
+
 // What a pane's picture paints, watched on the viewer's thread: the pictures of a camera, and
 // anything else (its logo, the "Connexion..." placeholder).
 class PeinturesVoie : public QObject {
@@ -155,15 +194,13 @@ private:
 TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays)
 {
     Visu visu;
-    ASSERT_TRUE(visu.Pret());
-    visu.AvecDispatcheur();
-    zr8::test::Parcours& p = visu.P();
-    const uint16_t port = PortDispatcheur(p);
+    const uint16_t port = AvecDispatcheur(visu);
     ASSERT_GT(port, 0);
+    zr8::test::Parcours& p = visu.P();
     const int code = visu.Lance([&] {
-        ASSERT_TRUE(zr8::test::waitUntil(
-            [] { return !zr8::test::enfantsNommes(::getpid(), "zr8_dis").empty(); }, 30000))
-            << "the viewer started its dispatcher";
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
         int voie = -1;
         ASSERT_TRUE(p.SurProgramme([&] {
             for (int i = 0; i < NombreVoiesMosaique.load() && voie < 0; ++i)
@@ -179,9 +216,7 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
         ASSERT_TRUE(peintures);
         ASSERT_TRUE(p.Attend([&] { return peintures->Camera >= 5; }, "CAM5's pictures in its pane"));
         ASSERT_TRUE(p.SurProgramme([&] { peintures->Camera = peintures->Autres = 0; }));
-        zr8::UdpSocket socket;
-        const std::string alarme = "ECRAN;ALARME;CAM5;";
-        ASSERT_TRUE(socket.open() && socket.sendTo("127.0.0.1", port, alarme.data(), alarme.size()));
+        ASSERT_TRUE(EnvoieAlarmeEcran(port, "CAM5"));
         EXPECT_TRUE(p.Attend([&] { return Live().VueAgrandie && Live().VoieAgrandie == voie; },
                              "CAM5's pane enlarged"));
         int peintesAgrandie = 0;
@@ -195,6 +230,170 @@ TEST(ParcoursVisu, AScreenAlarmForACameraLiveInTheMosaicEnlargesItsPaneAsItPlays
         }));
     });
     EXPECT_EQ(code, 0);
+}
+
+// Three cameras' screen alarms 1 s apart, sent while a fourth is on screen: each camera is
+// enlarged in its turn, in the order its alarm was sent, none lost, each at least 6 s after the
+// alarm of the one before was sent (a turn lasts 6 s from the viewer's taking of the alarm).
+TEST(ParcoursVisu, ScreenAlarmsOneSecondApartAreEachShownInTheirTurn)
+{
+    Visu visu;
+    const uint16_t port = AvecDispatcheur(visu);
+    ASSERT_GT(port, 0);
+    zr8::test::Parcours& p = visu.P();
+    zr8::Clock& horloge = zr8::clock();
+    const int code = visu.Lance([&] {
+        AttendDispatcheur();
+        if (HasFatalFailure())
+            return;
+        const std::vector<std::string> cameras = {"CAM1", "CAM6", "CAM3", "CAM7"};
+        std::vector<int64_t> envois(cameras.size());
+        std::vector<std::pair<std::string, int64_t>> vues;
+        const auto regarde = [&] {
+            std::string nom;
+            EXPECT_TRUE(p.SurProgramme([&] { nom = CameraAgrandie(); }));
+            if (!nom.empty() && (vues.empty() || vues.back().first != nom))
+                vues.emplace_back(nom, horloge.nowMs());
+        };
+        // The first until the dispatcher, just started, has passed it on; its repeats are dropped.
+        for (int essai = 0; essai < 20 && vues.empty(); ++essai) {
+            envois[0] = horloge.nowMs();
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, cameras[0]));
+            for (int i = 0; i < 20 && vues.empty(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                regarde();
+            }
+        }
+        ASSERT_EQ(vues.size(), 1u) << "the first alarm's camera enlarged";
+        for (std::size_t i = 1; i < cameras.size(); ++i) {
+            envois[i] = horloge.nowMs();
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, cameras[i]));
+            for (const int64_t fin = envois[i] + 1000; horloge.nowMs() < fin;) {
+                regarde();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        for (const int64_t fin = envois[1] + 6000 * static_cast<int64_t>(cameras.size()) + 10000;
+             horloge.nowMs() < fin && vues.size() < cameras.size() + 1;) {
+            regarde();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::vector<std::string> noms;
+        for (const auto& vue : vues)
+            noms.push_back(vue.first);
+        EXPECT_EQ(noms, cameras);
+        for (std::size_t i = 1; i < vues.size() && i < cameras.size(); ++i) {
+            EXPECT_GE(vues[i].second - envois[i - 1], 6000) << vues[i].first << " before its turn";
+        }
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// What the enlarged pane paints, on the viewer's thread, from the moment the alarm's camera is
+// enlarged in live mode: "Connexion...", the live picture of its camera, or anything else (a
+// recording's picture, another camera's, the logo, black). Its picture and its video panel both.
+class PeinturesAgrandie : public QObject {
+public:
+    explicit PeinturesAgrandie(const QImage& connexion) : connexion_(connexion)
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* panneau = dynamic_cast<TQJDirectX2*>(w))
+                panneau->Peinte = [this, panneau](const QImage&) {
+                    if (!Vues.empty() && Vues.back().first == panneau)
+                        Vues.back().second = "live";
+                };
+        qApp->installEventFilter(this);
+    }
+    ~PeinturesAgrandie() override
+    {
+        qApp->removeEventFilter(this);
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* panneau = dynamic_cast<TQJDirectX2*>(w))
+                panneau->Peinte = nullptr;
+    }
+    std::vector<std::pair<const QObject*, std::string>> Vues; // each paint, in order
+    std::vector<std::string> Quoi() const
+    {
+        std::vector<std::string> quoi;
+        for (const auto& vue : Vues)
+            quoi.push_back(vue.second);
+        return quoi;
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::Paint || !Lecteur().ModeLive || !Live().VueAgrandie)
+            return false;
+        const int voie = Live().VoieAgrandie;
+        const QString s = QString::number(voie + 1);
+        if (auto* image = dynamic_cast<TImageVoie*>(objet); image && image->objectName() == "Image" + s) {
+            uint64_t source = 0;
+            SousVerrouVoie(voie, [&](FicheVoie& v) { source = SourceVoie(v); });
+            const QImage vue = image->Picture().convertToFormat(connexion_.format());
+            Vues.emplace_back(objet, vue == connexion_ ? "Connexion..."
+                                     : image->SourcePicture() == source ? "live" : "other picture");
+        } else if (auto* panneau = dynamic_cast<TQJDirectX2*>(objet);
+                   panneau && panneau->objectName() == "QJDirectXH264_" + s) {
+            // Its picture, if it paints one, is told by Peinte during the paint.
+            const QImage attente = panneau->Attente().convertToFormat(connexion_.format());
+            Vues.emplace_back(objet, attente == connexion_ ? "Connexion..." : attente.isNull() ? "black" : "panel other");
+        }
+        return false;
+    }
+
+private:
+    QImage connexion_;
+};
+
+// From playback, the screen alarm for a camera of the 4-pane playback: from its first paint the
+// enlarged pane shows "Connexion..." until the camera's live picture, never a recording's picture,
+// another camera's, the logo or black; with the DirectX option too (H.264 on the video panel).
+TEST(ParcoursVisu, FromPlaybackTheAlarmsPaneShowsConnexionThenItsLivePicture)
+{
+    for (const bool directX : {false, true}) {
+        SCOPED_TRACE(directX ? "DirectX" : "pictures");
+        Visu visu;
+        const uint16_t port = AvecDispatcheur(visu);
+        ASSERT_GT(port, 0);
+        if (directX)
+            visu.AvecDirectX();
+        zr8::test::Parcours& p = visu.P();
+        QImage connexion(QString::fromStdString((p.Racine() / "Skins" / "noconnect.jpg").string()));
+        ASSERT_FALSE(connexion.isNull());
+        const int code = visu.Lance([&] {
+            AttendDispatcheur();
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(visu.LectureQuatreVoies());
+            std::unique_ptr<PeinturesAgrandie> peintures;
+            ASSERT_TRUE(p.SurProgramme([&] { peintures = std::make_unique<PeinturesAgrandie>(connexion); }));
+            ASSERT_TRUE(EnvoieAlarmeEcran(port, "CAM4"));
+            std::string agrandie;
+            EXPECT_TRUE(p.Attend([&] { return Visu::ModeLive() && (agrandie = CameraAgrandie()) == "CAM4"; },
+                                 "CAM4 enlarged in live mode", 30000));
+            std::vector<std::string> vues;
+            EXPECT_TRUE(p.Attend(
+                [&] {
+                    vues = peintures->Quoi();
+                    return std::find(vues.begin(), vues.end(), "live") != vues.end();
+                },
+                "CAM4's live picture in its enlarged pane", 30000));
+            ASSERT_TRUE(p.SurProgramme([&] {
+                vues = peintures->Quoi();
+                peintures.reset();
+            }));
+            ASSERT_FALSE(vues.empty());
+            std::string suite;
+            for (const std::string& vue : vues)
+                suite += vue + ", ";
+            const auto live = std::find(vues.begin(), vues.end(), "live");
+            EXPECT_EQ(std::count(vues.begin(), live, "Connexion..."), live - vues.begin())
+                << (directX ? "DirectX: " : "pictures: ") << "before the live picture, only \"Connexion...\": "
+                << suite;
+        });
+        EXPECT_EQ(code, 0);
+    }
 }
 
 } // namespace

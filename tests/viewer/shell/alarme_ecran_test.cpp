@@ -138,6 +138,14 @@ protected:
         secondes += ms / 1000;
         f->ApplicationEvents1->Alarmes->TimerAlarmeEcranTimer();
     }
+    // The 9-pane mosaic of cameras CAM1 to CAM9, the turns of the cases before over.
+    void NeufVoiesSansTour()
+    {
+        VoiesEtCameras(12);
+        Mosaique().VueUniqueParEcran = 0;
+        ChoisitMosaique(1, 0, 0);
+        TourApres(60000);
+    }
     // Back to the mosaic, as a double-click on the enlarged pane gives it.
     void DoubleClicRetour()
     {
@@ -262,7 +270,7 @@ TEST_F(AlarmeEcran_, EveryScreenAlarmEndsWithItsCameraEnlargedWhateverWasOnScree
 
 // Alarms close together: a repeat of the camera on screen within its 6 s is dropped (the
 // broadcast reaches the viewer once per top-level window); another camera is shown when the 6 s
-// end, and of several waiting the latest.
+// end, and several waiting are shown in the order they came.
 TEST_F(AlarmeEcran_, AlarmsCloseTogetherEachCameraHasItsTurn)
 {
     struct Etape {
@@ -278,18 +286,15 @@ TEST_F(AlarmeEcran_, AlarmsCloseTogetherEachCameraHasItsTurn)
         {"the same camera's copies in one go", {{0, 4, "CAM4"}, {0, 4, "CAM4"}, {0, 4, "CAM4"}, {6000, 0, "CAM4"}}},
         {"two cameras 1 s apart", {{0, 3, "CAM3"}, {1000, 7, "CAM3"}, {4999, 0, "CAM3"}, {1, 0, "CAM7"}}},
         {"two cameras 5 s apart", {{0, 3, "CAM3"}, {5000, 7, "CAM3"}, {1000, 0, "CAM7"}}},
-        {"three in 2 s: the latest waiting", {{0, 3, "CAM3"}, {1000, 7, "CAM3"}, {1000, 11, "CAM3"}, {4000, 0, "CAM11"},
-                                              {6000, 0, "CAM11"}}},
+        {"three in 2 s: each in its turn", {{0, 3, "CAM3"}, {1000, 7, "CAM3"}, {1000, 11, "CAM3"}, {4000, 0, "CAM7"},
+                                             {5999, 0, "CAM7"}, {1, 0, "CAM11"}, {6000, 0, "CAM11"}}},
         {"the one on screen again while another waits",
          {{0, 5, "CAM5"}, {1000, 2, "CAM5"}, {1000, 5, "CAM5"}, {4000, 0, "CAM2"}, {1000, 2, "CAM2"}}},
         {"6 s after: at once", {{0, 3, "CAM3"}, {6000, 7, "CAM7"}, {6000, 3, "CAM3"}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        VoiesEtCameras(12);
-        Mosaique().VueUniqueParEcran = 0;
-        ChoisitMosaique(1, 0, 0);
-        TourApres(60000); // the cases before are over
+        NeufVoiesSansTour();
         for (const Etape& e : c.etapes) {
             SCOPED_TRACE(std::to_string(e.apresMs) + " ms, CAM" + std::to_string(e.camera));
             if (e.camera)
@@ -298,6 +303,53 @@ TEST_F(AlarmeEcran_, AlarmsCloseTogetherEachCameraHasItsTurn)
                 TourApres(e.apresMs);
             EXPECT_EQ(Enlarged(), e.montree);
         }
+        DoubleClicRetour();
+    }
+}
+
+// Bursts of screen alarms through the window's message hook, the turn looked at as its 200 ms
+// timer does: every camera is shown, in the order its alarm came, each for its 6 s from the end
+// of the one before (or from its alarm when the screen was free); a camera on screen or already
+// waiting is not queued again.
+TEST_F(AlarmeEcran_, EveryCameraOfABurstIsShownInItsTurnInTheOrderItCame)
+{
+    struct Arrivee {
+        int64_t ms; // from the first alarm
+        int camera;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Arrivee> arrivees;
+        std::vector<std::string> attendues; // each camera enlarged, and from when
+    } cas[] = {
+        {"1 s apart", {{0, 3}, {1000, 7}, {2000, 11}}, {"CAM3 at 0", "CAM7 at 6000", "CAM11 at 12000"}},
+        {"3 s apart", {{0, 8}, {3000, 2}, {6000, 5}}, {"CAM8 at 0", "CAM2 at 6000", "CAM5 at 12000"}},
+        {"5 s apart", {{0, 7}, {5000, 4}, {10000, 9}}, {"CAM7 at 0", "CAM4 at 6000", "CAM9 at 12000"}},
+        {"7 s apart: each at once", {{0, 1}, {7000, 6}, {14000, 10}}, {"CAM1 at 0", "CAM6 at 7000", "CAM10 at 14000"}},
+        {"copies of the waiting and of the shown",
+         {{0, 3}, {0, 3}, {1000, 7}, {1000, 7}, {2000, 11}, {3000, 7}, {4000, 3}, {7000, 11}},
+         {"CAM3 at 0", "CAM7 at 6000", "CAM11 at 12000"}},
+        {"the one shown before comes again", {{0, 3}, {1000, 7}, {6500, 3}}, {"CAM3 at 0", "CAM7 at 6000", "CAM3 at 12000"}},
+    };
+    constexpr int64_t PasMs = 100, FinMs = 30000;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NeufVoiesSansTour();
+        std::vector<std::string> vues;
+        std::string enlarged;
+        std::size_t suivante = 0;
+        for (int64_t ms = 0; ms <= FinMs; ms += PasMs) {
+            for (; suivante < c.arrivees.size() && c.arrivees[suivante].ms <= ms; ++suivante)
+                AlarmeApres(c.arrivees[suivante].camera, 0);
+            if (ms % 200 == 0)
+                TourApres(0);
+            if (const std::string nom = Enlarged(); !nom.empty() && nom != enlarged) {
+                enlarged = nom;
+                vues.push_back(nom + " at " + std::to_string(ms));
+            }
+            horloge.advance(PasMs);
+        }
+        EXPECT_EQ(vues, c.attendues);
         DoubleClicRetour();
     }
 }
@@ -350,6 +402,53 @@ TEST_F(AlarmeEcran_, ACameraLiveInAPaneIsEnlargedWithoutRestartingAnyPane)
         }
         DoubleClicRetour();
     }
+}
+
+// An alarm on a maximised viewer the user minimised: the window comes back maximised, not at its
+// normal size, and the alarm's camera stays enlarged once the resize timer has run.
+TEST_F(AlarmeEcran_, AnAlarmOnAMinimisedMaximisedViewerRestoresItMaximisedWithTheCameraEnlarged)
+{
+    f->setWindowState(Qt::WindowMaximized);
+    PrendNouvelleTaille();
+    const QSize maximisee = f->size();
+    f->setWindowState(f->windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->isMinimized());
+    Alarme(5);
+    QCoreApplication::processEvents();
+    if (f->Vue->TimerResize->isActive())
+        f->Vue->TimerResizeTimer(); // what its 250 ms would do
+    EXPECT_FALSE(f->isMinimized());
+    EXPECT_TRUE(f->isMaximized());
+    EXPECT_EQ(f->size(), maximisee);
+    EXPECT_EQ(Enlarged(), "CAM5");
+}
+
+// Full screen after an alarm enlarged its camera in place, with the double-click's one-pane
+// variant: the pane is enlarged again in place over the full-screen area, its stream going on.
+TEST_F(AlarmeEcran_, FullScreenAfterAnAlarmKeepsItsPaneEnlargedInPlaceWithoutARestart)
+{
+    Lecteur().Enregistreur.FixeBasculeQualiteDoubleClic(true);
+    const std::vector<std::string> avant = Voies();
+    Alarme(5);
+    ASSERT_EQ(VoieEnlarged(), 4);
+    ASSERT_EQ(Mosaique().VueUniqueParEcran, 0);
+    TableVoies[4].VoieActive = 1;
+    QImage image(QSize(64, 36), QImage::Format_RGB32);
+    image.fill(Qt::green);
+    OrigineImage origine;
+    origine.Source = SourceVoie(TableVoies[4]);
+    Image(4)->SetPicture(image, image.size(), origine);
+    horloge.advance(1000);
+    f->Vue->OuvrePleinEcran();
+    EXPECT_EQ(Mosaique().PleinEcran, 1);
+    EXPECT_EQ(Mosaique().VueUniqueParEcran, 0) << "through the one-pane mosaic";
+    EXPECT_EQ(VoieEnlarged(), 4);
+    EXPECT_EQ(Voies(), avant);
+    EXPECT_EQ(TableVoies[4].VoieActive, 1) << "restarted";
+    EXPECT_EQ(Image(4)->SourcePicture(), origine.Source) << "restarted";
+    EXPECT_EQ(Boite(4)->geometry(), f->ZoneVoies->rect());
+    f->Vue->QuittePleinEcran();
 }
 
 // With a plan in every pane the camera is shown alone over the plan layout; no plan record takes

@@ -154,7 +154,10 @@ TEST_F(LogoVoie, OnASlowLinkTheLaterPaneOfACameraShowsDejaConnectAndTheFirstNoCo
     EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(6)), Qt::green));
 }
 
-TEST_F(LogoVoie, PanesWithoutACameraOutsideTheMosaicOrOnThePanelGetNoWaitingPicture)
+// A pane on the panel route gets the waiting picture on its picture, shown until the panel takes
+// over, and on its panel, painted until the first picture in place of black; in playback the
+// logo takes it back from the panel.
+TEST_F(LogoVoie, PanesWithoutACameraOrOutsideTheMosaicGetNoWaitingPictureAndAPanelPaneOnBoth)
 {
     EcritImage(dossier / "Skins" / "noconnect.jpg", Qt::green);
     Camera(0, "CAM1", "", 1);     // no recorder address
@@ -164,8 +167,20 @@ TEST_F(LogoVoie, PanesWithoutACameraOutsideTheMosaicOrOnThePanelGetNoWaitingPict
     NombreVoiesMosaique = 9;
     for (int voie : {0, 1, 2, 9, -1, 16})
         AfficheImageNonConnectee(voie);
-    for (int s : {1, 2, 3, 10})
+    for (int s : {1, 2, 10})
         EXPECT_TRUE(Image(s).Picture().isNull()) << s;
+    EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(3)), Qt::green));
+    ASSERT_FALSE(Panneau(3).Attente().isNull());
+    EXPECT_TRUE(ProcheLogoVoie(Panneau(3).Attente().pixelColor(Panneau(3).Attente().rect().center()), Qt::green));
+    EXPECT_TRUE(Panneau(1).Attente().isNull());
+    const uint8_t mode = Lecteur().ModeLive;
+    Lecteur().ModeLive = 1;
+    AfficheLogoVoie(2);
+    EXPECT_FALSE(Panneau(3).Attente().isNull()) << "live, the camera still connects";
+    Lecteur().ModeLive = 0;
+    AfficheLogoVoie(2);
+    EXPECT_TRUE(Panneau(3).Attente().isNull()) << "in playback the panel waits in black";
+    Lecteur().ModeLive = mode;
     Camera(8, "CAM1", "127.0.0.1", 1);
     AfficheImageNonConnectee(8);
     EXPECT_TRUE(ProcheLogoVoie(Couleur(Image(9)), Qt::green));

@@ -376,23 +376,38 @@ void TQJDirectX2::resizeEvent(QResizeEvent*)
     ChangeTaille();
 }
 
+void TQJDirectX2::FixeAttente(const QImage& attente)
+{
+    attente_ = attente;
+    update();
+}
+
 void TQJDirectX2::paintEvent(QPaintEvent*)
 {
     miseAJourDemandee_ = false;
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::black);
+    const auto enAttente = [&] {
+        if (!attente_.isNull())
+            peintre.drawImage(rect(), attente_);
+    };
     uint64_t source = 0;
     {
         std::lock_guard verrou(cadreVerrou_);
         source = cadre_.source;
     }
     // Asked without the picture's lock: the window's answer takes the pane's lock.
-    if (CadrePerime(source))
+    if (CadrePerime(source)) {
+        enAttente();
         return;
+    }
     std::lock_guard verrou(cadreVerrou_);
     // A newer picture came meanwhile: its own repaint is asked for.
-    if (cadre_.source != source || cadre_.panneau != size() || cadre_.image.isNull())
+    if (cadre_.source != source || cadre_.panneau != size() || cadre_.image.isNull()) {
+        if (cadre_.image.isNull())
+            enAttente();
         return;
+    }
     peintre.drawImage(cadre_.position, cadre_.image, cadre_.visible);
     ++peintes_;
     if (Peinte)

@@ -66,6 +66,10 @@ public:
     uint64_t ImagesPeintes() const { return peintes_; }
     // Told each picture the panel paints, as painted (its part shown), while set. Main thread.
     std::function<void(const QImage& image)> Peinte;
+    // Painted stretched over the panel while it has no picture of its pane's camera ("Connexion..."),
+    // in place of black; a null picture: black. Main thread.
+    void FixeAttente(const QImage& attente);
+    const QImage& Attente() const { return attente_; }
 
     // Main thread: whether a picture of camera `source` (never 0) may still be painted on the
     // panel, as the window sees the pane now; without it every picture is painted.
@@ -118,6 +122,7 @@ private:
     bool dernierJpeg_ = false;        // the last picture came from decodeurJpeg_ (under decodeurVerrou_)
     // The camera of the decoder's last picture, SourceBlanche for a blank one (under decodeurVerrou_).
     uint64_t derniereSource_ = 0;
+    QImage attente_; // main thread
     static constexpr uint64_t SourceBlanche = ~uint64_t{0};
     QImage travail_;                  // converted under decodeurVerrou_, then swapped into cadre_
     std::atomic<uint64_t> poussees_{0};

@@ -21,6 +21,9 @@ public:
     // does not load (the picture then keeps what it had).
     virtual bool ChargeImage(int s, const std::filesystem::path& fichier) = 0;
     virtual bool ChargeImageBmp(int s, const std::vector<uint8_t>& bmp) = 0;
+    // The picture file the panel paints while it has no picture of its camera; an empty path (or
+    // one that does not load): black.
+    virtual void FixeAttentePanneau(int s, const std::filesystem::path& fichier) = 0;
 
     // The panel's graph (TQJDirectX2). Failures may be thrown as std::exception.
     virtual void CreateGraph(int s) = 0;

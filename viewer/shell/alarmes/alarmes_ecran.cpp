@@ -1,25 +1,32 @@
 #include "viewer/shell/alarmes/alarmes_ecran.h"
 
+#include <algorithm>
+
+bool TourAlarmesEcran::Attend(const AlarmeEcranAttendue& alarme) const
+{
+    return std::find(attendues_.begin(), attendues_.end(), alarme) != attendues_.end();
+}
+
 TourAlarmesEcran::Suite TourAlarmesEcran::Arrivee(const AlarmeEcranAttendue& alarme, int64_t horlogeMs)
 {
-    if (Libre(horlogeMs)) {
+    const bool libre = Libre(horlogeMs);
+    if (libre && attendues_.empty()) {
         montree_ = alarme;
         depuisMs_ = horlogeMs;
-        attendue_.reset();
         return Suite::Montrer;
     }
-    if (alarme == *montree_)
+    if ((!libre && alarme == *montree_) || Attend(alarme))
         return Suite::Ignorer;
-    attendue_ = alarme;
+    attendues_.push_back(alarme);
     return Suite::Attendre;
 }
 
 std::optional<AlarmeEcranAttendue> TourAlarmesEcran::Echue(int64_t horlogeMs)
 {
-    if (!attendue_ || !Libre(horlogeMs))
+    if (attendues_.empty() || !Libre(horlogeMs))
         return std::nullopt;
-    montree_ = attendue_;
+    montree_ = attendues_.front();
     depuisMs_ = horlogeMs;
-    attendue_.reset();
+    attendues_.pop_front();
     return montree_;
 }

@@ -10,6 +10,8 @@
 #include "platform/clock.h"
 #include "platform/qt/texte_qt.h"
 #include "viewer/panes/horloge_marques.h"
+#include "viewer/panes/logo_voie.h"
+#include "viewer/panes/source_voie.h"
 #include "viewer/panes/selection.h"
 #include "viewer/panes/table_cameras.h"
 #include "viewer/panes/table_voies.h"
@@ -29,6 +31,7 @@
 #include "viewer/shell/arbre/affecte_camera.h"
 #include "viewer/base/trace_visu.h"
 #include "viewer/shell/etats/listes_etats.h"
+#include "viewer/shell/voies/groupe_voie.h"
 #include "viewer/shell/voies/vue_voies.h"
 #include "libs/store/historique.h"
 #include "controls/tcolor.h"
@@ -164,7 +167,8 @@ void ReactionsAlarmes::TimerAlarmeEcranTimer()
         return;
     }
     if (const auto alarme = tourEcran_.Echue(options_.HorlogeMs())) {
-        TimerAlarmeEcran->stop();
+        if (!tourEcran_.EnAttente())
+            TimerAlarmeEcran->stop();
         ReactToAlarm(AlarmeEcran, alarme->Cle, alarme->Site);
     }
 }
@@ -179,7 +183,7 @@ void ReactionsAlarmes::ReactToAlarm(int genre, uint32_t lParam, const std::strin
             EcritLog("Alarme ecran pour une camera inconnue: " + std::to_string(lParam) + " " + site, 0);
             return;
         }
-        RetourLive(fenetre_);
+        RetourLive(fenetre_, false);
     }
     if (!AlarmesMontrees())
         return;
@@ -232,8 +236,10 @@ void ReactionsAlarmes::BoutonAcquitterClick()
 // alone over the plan layout, which the operator gets back unchanged.
 void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
 {
+    // Restored as it was before it was minimised: a maximised window keeps its size, and no resize
+    // gives the alarm's enlarged pane back to the mosaic.
     if (fenetre_.isMinimized())
-        fenetre_.showNormal();
+        fenetre_.setWindowState((fenetre_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     fenetre_.raise();
     fenetre_.activateWindow();
     const bool multiSites = Visu().Mots.ModeMultiSites;
@@ -249,8 +255,20 @@ void ReactionsAlarmes::MontreCamera(uint32_t lParam, const std::string& site)
         if (!VoieMontreCamera(voie, *camera))
             AffecteCameraVoie(voie, *camera, false);
         fenetre_.Vue->MontreVoieAgrandie(voie);
+        AttenteSansImage(voie);
     }
     fenetre_.FlagAutoRemplissage->setChecked(autoRemplissage);
+}
+
+// The enlarged pane shows "Connexion..." until its camera's first live picture: a picture of a
+// recording or of another camera never stays under the alarm's title.
+void ReactionsAlarmes::AttenteSansImage(int voie)
+{
+    auto* image = fenetre_.ZoneVoies->findChild<TImageVoie*>(QString("Image%1").arg(voie + 1));
+    uint64_t source = 0;
+    SousVerrouVoie(voie, [&source](FicheVoie& v) { source = SourceVoie(v); });
+    if (image && image->SourcePicture() != source)
+        AfficheImageNonConnectee(voie);
 }
 
 void ReactionsAlarmes::MontrePlan(uint32_t lParam)

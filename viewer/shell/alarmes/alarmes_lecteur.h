@@ -69,6 +69,7 @@ private:
     void Aiguille(const NotificationAlarme& n, uint32_t lParam);
     void ArriveeAlarmeEcran(uint32_t lParam, const std::string& site);
     void MontreCamera(uint32_t lParam, const std::string& site);
+    void AttenteSansImage(int voie);
     void MontrePlan(uint32_t lParam);
     void AfficheConsigne();
     TitresBandeau Titres();

@@ -95,6 +95,16 @@ bool SurfacesLecteur::ChargeImageBmp(int s, const std::vector<uint8_t>& bmp)
     return true;
 }
 
+void SurfacesLecteur::FixeAttentePanneau(int s, const std::filesystem::path& fichier)
+{
+    TQJDirectX2* panneau = Panneau(s);
+    QImage attente;
+    if (!fichier.empty())
+        attente.load(QString::fromStdString(fichier.string()));
+    if (panneau)
+        panneau->FixeAttente(attente);
+}
+
 void SurfacesLecteur::CreateGraph(int s)
 {
     if (TQJDirectX2* panneau = Panneau(s))

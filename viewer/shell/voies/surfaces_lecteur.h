@@ -39,6 +39,7 @@ public:
     void MontrePanneau(int s, bool visible) override;
     bool ChargeImage(int s, const std::filesystem::path& fichier) override;
     bool ChargeImageBmp(int s, const std::vector<uint8_t>& bmp) override;
+    void FixeAttentePanneau(int s, const std::filesystem::path& fichier) override;
     void CreateGraph(int s) override;
     bool ConstruitGraph(int s, int32_t mode) override;
     void Play(int s) override;

@@ -190,7 +190,7 @@ void VueVoies::RetourVueComplete(int voie)
     Dimensionne(voie);
 }
 
-void VueVoies::BasculeVueUnique(int voie)
+void VueVoies::BasculeVueUnique(int voie, bool enPlace)
 {
     if (form_.FlagCycle->isChecked() || !VoieAffichee(voie) || TableVoies[static_cast<std::size_t>(voie)].AffichePlan)
         return;
@@ -202,7 +202,9 @@ void VueVoies::BasculeVueUnique(int voie)
         return;
     // A pane alone in the one-pane mosaic gives its screen back, and a pane enlarged in place its
     // mosaic, whichever variant showed it (a screen alarm shows its camera either way).
-    if (Mosaique().VueUniqueParEcran && Lecteur().ModeLive)
+    if (enPlace)
+        VueEnPlace(voie);
+    else if (Mosaique().VueUniqueParEcran && Lecteur().ModeLive)
         RendEcran();
     else if (!Lecteur().Enregistreur.BasculeQualiteDoubleClic() || Live().VueAgrandie)
         VueEnPlace(voie);
@@ -410,8 +412,10 @@ void VueVoies::OuvrePleinEcran()
         if (g)
             g->hide();
     Dispose();
+    // The pane enlarged in place again over the full-screen area, whatever the double-click's
+    // variant: its stream goes on (through the one-pane mosaic it would start again).
     if (agrandie)
-        BasculeVueUnique(voie);
+        BasculeVueUnique(voie, true);
 }
 
 void VueVoies::QuittePleinEcran()

@@ -36,7 +36,8 @@ public:
     ~VueVoies() override;
 
     void ClicVoie(int voie);
-    void BasculeVueUnique(int voie);
+    // The double-click's toggle; `enPlace` enlarges in place whatever the double-click's variant.
+    void BasculeVueUnique(int voie, bool enPlace = false);
     // Pane `voie` enlarged in place, never toggled back, its stream going on (a one-pane mosaic
     // already on stays); the screen cycle stops.
     void MontreVoieAgrandie(int voie);
