@@ -167,15 +167,16 @@ TEST_F(PassesMouvement, AMovedCameraIsNotAnalysedForTwoSeconds)
     EXPECT_EQ(ptz.HeurePtzEnMouvement, b.Horloge().nowMs()) << "the mark of the tracking's own move";
 }
 
-TEST_F(PassesMouvement, FilesOfAHostileLabelStayInTheDataFolder)
+TEST_F(PassesMouvement, FilesOfAHostileLabelStayInTheirFolders)
 {
     b.Objet().LibelleCamera = "..\\x";
     b.Objet().DemandeImageReference = 1;
     b.Tours({BoiteMobile()[0], BoiteMobile()[1]});
     EXPECT_TRUE(fs::exists(b.Donnees() / ".._x.ref"));
-    EXPECT_TRUE(fs::exists(b.Donnees() / "__.._x.bmp"));
+    EXPECT_TRUE(fs::exists(b.Travail() / "__.._x.bmp"));
     EXPECT_FALSE(fs::exists(b.Donnees().parent_path() / "x.ref"));
     EXPECT_FALSE(fs::exists(b.Donnees().parent_path() / "x.bmp"));
+    EXPECT_FALSE(fs::exists(b.Travail().parent_path() / "x.bmp"));
     EXPECT_EQ(b.Objet().DemandeImageReference, 0);
 }
 
