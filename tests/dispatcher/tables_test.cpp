@@ -221,4 +221,34 @@ TEST_F(TablesDispatch, SiteFoldersAreFoundWithAccentsAndInAnyCase)
     EXPECT_EQ(Cameras(), (std::vector<std::pair<std::string, int32_t>>{{"N1", 1}, {"S5", 5}}));
 }
 
+// Sites named with letters beyond ASCII: the folder named in UTF-8 as the settings program makes
+// it, in another case, or named with the Windows-1252 bytes by an earlier version (then renamed
+// to its UTF-8 name, where every program finds it).
+TEST_F(TablesDispatch, SiteFoldersNamedWithAccentsAndMicroSignAreFound)
+{
+    const struct {
+        const char* site; // as typed
+        std::string dossier;
+        std::string apres; // the folder's name once read
+    } cas[] = {
+        {"Café", "Café", "Café"},
+        {"Zürich", "ZÜRICH", "ZÜRICH"},
+        {"µ Site", "µ site", "µ site"},
+        {"Café Zürich", zr8::ansi("Café Zürich"), "Café Zürich"},
+    };
+    etat.ModeMultiSites = true;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const auto& c = cas[i];
+        etat.DossierDonnees = racine.path() / ("DONNEES" + std::to_string(i));
+        etat.SitesDispatch = {{zr8::ansi(c.site), "127.0.0.2"}};
+        DossierParametres site;
+        site.cameras = {RecordCamera(3, "C3")};
+        site.Ecrit(etat.DossierDonnees / c.dossier);
+
+        EXPECT_EQ(ConstruitTablesDispatch(etat), 0);
+        EXPECT_EQ(Cameras(), (std::vector<std::pair<std::string, int32_t>>{{"C3", 3}})) << c.site;
+        EXPECT_TRUE(std::filesystem::is_directory(etat.DossierDonnees / c.apres)) << c.site;
+    }
+}
+
 } // namespace

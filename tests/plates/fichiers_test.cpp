@@ -8,6 +8,7 @@
 #include "plates/fixture_plaques.h"
 #include "plates/ini_reglage_plaques.h"
 #include "plates/liste_plaques.h"
+#include "platform/cp1252.h"
 #include "libs/store/fichier_plaques.h"
 
 namespace fs = std::filesystem;
@@ -198,6 +199,10 @@ TEST(IniReglagePlaques, FirstLineNamesTheDataFolder)
         {"DONNEES", E::Ok, programme.path() / "DONNEES"}, // no line end: the last character stays
         {"c:\\zr8\\donnees\r\n", E::Ok, lecteurs.path() / "c" / "zr8" / "donnees"},
         {"/srv/zr8\n", E::Ok, "/srv/zr8"},
+        // Folder names as typed (Windows-1252 in the file), named in UTF-8 on this disk.
+        {zr8::ansi("Données\\Zürich µ\r\n"), E::Ok, programme.path() / "Données" / "Zürich µ"},
+        {zr8::ansi("c:\\Café\\µ\r\n"), E::Ok, lecteurs.path() / "c" / "Café" / "µ"},
+        {zr8::ansi("/srv/Zürich/Café µ\r\n"), E::Ok, "/srv/Zürich/Café µ"},
     };
     for (const auto& c : cas) {
         fs::remove(programme / NomIniReglagePlaques);

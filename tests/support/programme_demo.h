@@ -64,6 +64,8 @@ public:
     bool Ecrite() const { return ecrite_; }
     std::filesystem::path Racine() const { return racine_.path(); }
     std::filesystem::path Donnees() const { return racine_.path() / "DONNEES"; }
+    // The program's private work folder, inside its runtime folder.
+    std::filesystem::path Travail() const { return racine_.path() / "run" / "work"; }
 
     // Log-ons tried, in order, each time the log-on dialog shows; once they are used up the
     // dialog is cancelled.

@@ -155,11 +155,8 @@ void PassesDetection::etapeMouvement(const ReglagesImage& r, TH_RecupVideo& obje
 // The whole decoded picture, as a BMP of its own size.
 void PassesDetection::ecritInstantane(const TH_RecupVideo& objet, int32_t hDecodee, int32_t wDecodee)
 {
-    const auto fichier = FichierInstantane(Etat().Dossiers.RepDonnees, objet.LibelleCamera.str());
     const int32_t longueur = std::min(o_.TailleImageDecodee.load(), o_.ImageDecodee.Taille());
-    if (!fichier)
-        return;
-    EcritImageBmp(*fichier, o_.ImageDecodee.Donnees(), longueur, hDecodee, wDecodee);
+    instantane_.Ecrit(objet.LibelleCamera.str(), o_.ImageDecodee.Donnees(), longueur, hDecodee, wDecodee);
 }
 
 void PassesDetection::signaleEtat(int32_t n)

@@ -11,6 +11,7 @@
 // camera lock (publication_resultats.h). Analysis thread only; no exception leaves a pass.
 #include <cstdint>
 
+#include "zozivezo/analysis/fichiers_analyse.h"
 #include "zozivezo/analysis/publication_resultats.h"
 #include "zozivezo/analysis/reglages_image.h"
 #include "zozivezo/analysis/resultats_passage.h"
@@ -66,6 +67,7 @@ private:
     TH_analyse& o_;
     ResultatsPassage resultats_;
     BilanPassage bilan_;
+    InstantaneCapture instantane_;
     int32_t hLignes_ = 0; // the picture size the door lines were worked out at
     int32_t wLignes_ = 0;
     int64_t dernierEtatMs_ = 0;

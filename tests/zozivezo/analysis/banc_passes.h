@@ -32,6 +32,10 @@ public:
     TH_analyse& Analyse() { return banc_.Analyse(); }
     FakeClock& Horloge() { return banc_.Horloge(); }
     const std::filesystem::path& Donnees() const { return donnees_; }
+    // The program's private work folder.
+    std::filesystem::path Travail() const { return banc_.Runtime() / "work"; }
+    // Frees the analysis object, as the end of its capture does.
+    void LibereAnalyse() { banc_.LibereAnalyse(); }
 
     // Changes the detection settings under the camera lock.
     template <class F> void Regle(F f)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/folders.h"
 #include "tests/support/apercu/pages_analyse.h"
 #include "tests/support/http/serveur_local.h"
 #include "tests/zozivezo/window/apercu/banc_apercu_pairs.h"
@@ -98,10 +99,12 @@ TEST_F(PassesPairs, TheSpotsOfTheMotionPageFollowTheMovingBox)
         return positions.size() >= 3;
     });
     EXPECT_TRUE(suivie) << positions.size() << " places of the box with a spot on it";
-    EXPECT_TRUE(Attends([&] { return fs::exists(Etat().Dossiers.RepDonnees / "__CAM1.bmp"); }, 5))
-        << "the motion snapshot";
+    const fs::path instantane = zr8::workFolder().value_or(fs::path()) / "__CAM1.bmp";
+    EXPECT_TRUE(Attends([&] { return fs::exists(instantane); }, 5)) << "the motion snapshot, a work file";
+    EXPECT_FALSE(fs::exists(Etat().Dossiers.RepDonnees / "__CAM1.bmp")) << "never in the data folder";
     EXPECT_TRUE(ArreteThreads(pipeline->Threads(), DelaiArretMs));
     pipeline.reset();
+    EXPECT_FALSE(fs::exists(instantane)) << "gone with its capture";
 }
 
 } // namespace

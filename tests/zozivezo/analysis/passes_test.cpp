@@ -36,7 +36,7 @@ protected:
         VerrouCamera verrou(0);
         return CopieResultats(b.Analyse(), &b.Objet());
     }
-    fs::path Instantane() const { return b.Donnees() / "__Entree.bmp"; }
+    fs::path Instantane() const { return b.Travail() / "__Entree.bmp"; }
 
     BancPasses b;
 };
@@ -76,6 +76,34 @@ TEST_F(PassesMouvement, TheSpotFollowsTheBoxAndSnapshotsKeepTwoSecondsApart)
     const auto noirs = std::count(retour.begin() + 54, retour.end(), uint8_t(0));
     EXPECT_GT(noirs, (LongueurImage - 54) * 9 / 10);
     EXPECT_LT(noirs, LongueurImage - 54);
+}
+
+// The snapshot is a work file of its capture: never in the data folder, only the latest
+// label's kept, and gone once the capture ends.
+TEST_F(PassesMouvement, TheSnapshotIsAWorkFileThatGoesWithItsCapture)
+{
+    const auto instantanes = [](const fs::path& dossier) {
+        std::vector<std::string> noms;
+        std::error_code ec;
+        for (const auto& entree : fs::directory_iterator(dossier, ec))
+            if (entree.path().filename().string().rfind("__", 0) == 0)
+                noms.push_back(entree.path().filename().string());
+        return noms;
+    };
+    using Noms = std::vector<std::string>;
+    const auto& images = BoiteMobile();
+    b.Tours({images[0], images[1]});
+    EXPECT_EQ(instantanes(b.Travail()), Noms{"__Entree.bmp"});
+    EXPECT_EQ(instantanes(b.Donnees()), Noms{});
+
+    b.Objet().LibelleCamera = "Sortie"; // the preview re-aimed, or the camera renamed
+    b.Analyse().DernierEnvoiAnalyse -= 2;
+    b.Tour(images[2]);
+    EXPECT_EQ(instantanes(b.Travail()), Noms{"__Sortie.bmp"});
+
+    b.LibereAnalyse();
+    EXPECT_EQ(instantanes(b.Travail()), Noms{});
+    EXPECT_EQ(instantanes(b.Donnees()), Noms{});
 }
 
 TEST_F(PassesMouvement, BlobsOutsideTheInclusionRegionsAreShownButReportNoMotion)
@@ -139,15 +167,16 @@ TEST_F(PassesMouvement, AMovedCameraIsNotAnalysedForTwoSeconds)
     EXPECT_EQ(ptz.HeurePtzEnMouvement, b.Horloge().nowMs()) << "the mark of the tracking's own move";
 }
 
-TEST_F(PassesMouvement, FilesOfAHostileLabelStayInTheDataFolder)
+TEST_F(PassesMouvement, FilesOfAHostileLabelStayInTheirFolders)
 {
     b.Objet().LibelleCamera = "..\\x";
     b.Objet().DemandeImageReference = 1;
     b.Tours({BoiteMobile()[0], BoiteMobile()[1]});
     EXPECT_TRUE(fs::exists(b.Donnees() / ".._x.ref"));
-    EXPECT_TRUE(fs::exists(b.Donnees() / "__.._x.bmp"));
+    EXPECT_TRUE(fs::exists(b.Travail() / "__.._x.bmp"));
     EXPECT_FALSE(fs::exists(b.Donnees().parent_path() / "x.ref"));
     EXPECT_FALSE(fs::exists(b.Donnees().parent_path() / "x.bmp"));
+    EXPECT_FALSE(fs::exists(b.Travail().parent_path() / "x.bmp"));
     EXPECT_EQ(b.Objet().DemandeImageReference, 0);
 }
 

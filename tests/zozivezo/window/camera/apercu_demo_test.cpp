@@ -155,6 +155,43 @@ TEST(ApercuDemo, Cam1ShowsItsPictureFromCamerasWithoutTheRightToBindLowPorts)
     EXPECT_TRUE(vu.mouvement) << "and it moves";
 }
 
+// The names of the motion snapshots ("__<label>.bmp") in a folder.
+std::vector<std::string> Instantanes(const std::filesystem::path& dossier)
+{
+    std::vector<std::string> noms;
+    std::error_code ec;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, ec))
+        if (entree.path().filename().string().rfind("__", 0) == 0)
+            noms.push_back(entree.path().filename().string());
+    return noms;
+}
+
+// The preview's motion snapshot is a work file of the capture: never in the data folder, and
+// gone once the program has ended.
+TEST(ApercuDemo, TheMotionSnapshotStaysOutOfTheDataFolderAndEndsWithTheProgram)
+{
+    zr8::test::ProgrammeDemo demo;
+    ASSERT_TRUE(demo.Ecrite());
+    CamerasDemo cameras(demo);
+    ASSERT_NO_FATAL_FAILURE(cameras.AttendPretes());
+
+    using Noms = std::vector<std::string>;
+    bool pris = false;
+    Noms pendant;
+    EXPECT_TRUE(demo.Lance([&](TFormReglage& f) {
+        EXPECT_TRUE(RegardeCam1(f).mouvement);
+        // Its motion page turns the preview's motion detection on.
+        f.Arbre->SelectionneNoeud(ChercheNoeudPropriete(f.Arbre->ListBoxTreeData, "CAMERA", "1", "SENSOR"));
+        pris = zr8::test::attend(
+            [&] { return !Instantanes(demo.Travail()).empty() || !Instantanes(demo.Donnees()).empty(); }, 20000);
+        pendant = Instantanes(demo.Donnees());
+    }));
+    EXPECT_TRUE(pris) << "the moving picture gave a motion snapshot";
+    EXPECT_EQ(pendant, Noms{}) << "in the data folder while the page showed";
+    EXPECT_EQ(Instantanes(demo.Donnees()), Noms{}) << "in the data folder after the end";
+    EXPECT_EQ(Instantanes(demo.Travail()), Noms{}) << "in the work folder after the end";
+}
+
 // The system's ICMP echo on a system that refuses both ICMP sockets to the account, as the
 // kernel's default ping_group_range "1 0" does to every user but root without the right to
 // open raw sockets.
