@@ -37,16 +37,6 @@ namespace {
 
 constexpr int CamerasEnregistrees = 4;
 
-std::string Aujourdhui()
-{
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm jour{};
-    localtime_r(&maintenant, &jour);
-    char texte[16];
-    std::strftime(texte, sizeof texte, "%d-%m-%Y", &jour);
-    return texte;
-}
-
 // The live media of the 16 demo cameras (CAM2 JPEG, CAM3 MPEG-4, the others H.264).
 bool FaitMedia(const fs::path& media, QSize taille)
 {
@@ -340,6 +330,16 @@ bool Coche(const char* objet)
 {
     auto* c = FenetreVisible() ? FenetreVisible()->findChild<QCheckBox*>(objet) : nullptr;
     return c && c->isChecked();
+}
+
+std::string Aujourdhui()
+{
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm jour{};
+    localtime_r(&maintenant, &jour);
+    char texte[16];
+    std::strftime(texte, sizeof texte, "%d-%m-%Y", &jour);
+    return texte;
 }
 
 std::string CameraVoie(int voie)

@@ -100,4 +100,7 @@ bool Coche(const char* objet);
 // The camera name of pane record `voie`, read under its lock.
 std::string CameraVoie(int voie);
 
+// Today's date as the recordings' day folders name it ("dd-mm-yyyy").
+std::string Aujourdhui();
+
 } // namespace parcours_visu

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 
 #include "services/recorder/fixtures_minutes.h"
 #include "parcours_visu.h"
 
+using parcours_visu::Aujourdhui;
 using parcours_visu::OuvrePanneau;
 using parcours_visu::Texte;
 using parcours_visu::Visu;
@@ -18,16 +18,6 @@ namespace {
 
 constexpr int VoieCam1 = 0, VoieCam3 = 2;
 constexpr double AvanceCam3 = 15; // seconds
-
-std::string Aujourdhui()
-{
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm jour{};
-    localtime_r(&maintenant, &jour);
-    char texte[16];
-    std::strftime(texte, sizeof texte, "%d-%m-%Y", &jour);
-    return texte;
-}
 
 // CAM3's first recorded minute written again as the demo's: its last 45 s only.
 bool Cam3Partielle(const std::filesystem::path& racine)

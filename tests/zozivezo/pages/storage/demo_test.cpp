@@ -3,6 +3,7 @@
 // and recorder files change by exactly those bytes, and by the closure dates that the storage
 // page stores as today because the demo holds none.
 #include <QTimer>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -87,9 +88,24 @@ TEST(StockageFeriesDemo, AHolidayAndTheDaysToKeepReachTheFilesByExactlyTheirByte
     PoseEntier(ferie, 4, 13);
     PoseEntier(ferie, 8, 7);
     EXPECT_EQ(lit(feries), ferie);
-    // The closure dates were never set and the user did not touch them: they stay unset.
+    // The closure dates were never set: the saved page stores the day its pickers showed,
+    // today's (the annual closure itself stays off).
     PoseEntier(enregistreur, 2819, 15);
-    EXPECT_EQ(lit(enregistreurs), enregistreur);
+    const std::string ecrit = lit(enregistreurs);
+    ASSERT_EQ(ecrit.size(), enregistreur.size());
+    const auto date = [&](std::size_t offset) {
+        double d = 0;
+        std::memcpy(&d, ecrit.data() + offset, sizeof d);
+        return d;
+    };
+    constexpr std::size_t FermetureAnnuelle = 3332, DebutFermeture = 3333, FinFermeture = 3341;
+    EXPECT_EQ(ecrit[FermetureAnnuelle], enregistreur[FermetureAnnuelle]);
+    const QDate jour = QDate::currentDate();
+    EXPECT_EQ(JourDeDateOle(date(DebutFermeture)), jour);
+    EXPECT_EQ(JourDeDateOle(date(FinFermeture)), jour);
+    std::string attendu = enregistreur;
+    attendu.replace(DebutFermeture, 16, ecrit, DebutFermeture, 16);
+    EXPECT_EQ(ecrit, attendu);
     // The send's question and the quit's: no page asked or refused anything.
     std::vector<std::string> titres;
     for (const auto& b : boites.shown)
