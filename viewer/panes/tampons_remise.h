@@ -27,7 +27,7 @@ public:
     struct ImageRemise {
         const uint8_t* Octets = nullptr; // nullptr when no picture waited
         int32_t Taille = 0;
-        OrigineImage Origine; // the decoder whose last picture it is
+        OrigineImage Origine; // where a photo takes the picture again
     };
 
     TamponsRemise() = default;
