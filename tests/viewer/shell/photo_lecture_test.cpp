@@ -136,6 +136,31 @@ TEST_F(PhotoLecture, TheSaveDialogsChoiceGetsTheJpegTheJournalLineAndText180)
     EXPECT_EQ(boites.shown.size(), 1u);
 }
 
+// The playback photo is named and journalled at the time of the recorded picture the pane shows,
+// whether the position's second (moved by the display timer, from whichever pane leads) is still
+// behind it or already ahead.
+TEST_F(PhotoLecture, ThePlaybackPhotoIsNamedAtThePicturesOwnSecond)
+{
+    for (const int seconde : {6, 8}) {
+        SCOPED_TRACE(seconde);
+        ModifiePositionMagneto([seconde](PositionLecture& p) { p.Seconde = seconde; });
+        OrigineImage origine;
+        origine.Avancement = 7 * 100.0 / 60; // the picture recorded at 10:31:07.000
+        image->SetPicture(image->Picture(), image->Picture().size(), origine);
+        demandes.clear();
+        choix = (Visu().Dossiers.DossierPhotos / ("sept" + std::to_string(seconde))).string();
+        Photo();
+        ASSERT_EQ(demandes.size(), 1u);
+        EXPECT_EQ(demandes[0], "Images (*.jpg)|*.jpg " + Visu().Dossiers.DossierPhotos.string() +
+                                   " CAM1 12-05-2018 10-31-07.jpg");
+        EXPECT_TRUE(EstJpeg(*choix + ".jpg"));
+    }
+    const std::string journal = Journal();
+    EXPECT_EQ(journal.find("10:31:06"), std::string::npos);
+    EXPECT_EQ(journal.find("10:31:08"), std::string::npos);
+    EXPECT_NE(journal.find("le 12-05-2018 \xC3\xA0 10:31:07"), std::string::npos);
+}
+
 TEST_F(PhotoLecture, WithTheFileNameOptionOnlyAPlainNameIsSavedInTheExportFolder)
 {
     Lecteur().Enregistreur.FixeForceRepertoireExport(1);
