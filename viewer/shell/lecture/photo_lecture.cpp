@@ -205,6 +205,15 @@ RecadragePhoto RecadrageVoie(const FicheVoie& v)
     return r;
 }
 
+// The time in its minute of the picture the pane shows: its own when it tells it, else the
+// progress of the pane that plays (the video panel shows what the channel pushed), never the
+// position's second, which the display timer takes from whichever pane leads.
+double AvancementPhoto(const SourcePhoto& source, const FicheVoie& v)
+{
+    const double avancement = AvancementSourcePhoto(source);
+    return avancement < 0 && v.LectureActive != 0 ? v.AvancementMinute : avancement;
+}
+
 // The photo of pane VoieSelectionnee: its default name made from the moment of the picture taken.
 bool Sauve(TLecteurPrincipale& f, const std::function<std::string(const PositionLecture&)>& nomDefaut, bool journal)
 {
@@ -220,6 +229,8 @@ bool Sauve(TLecteurPrincipale& f, const std::function<std::string(const Position
         v.LecturePlaques = source.LecturePlaques;
         std::memcpy(v.ZonePlaques, source.ZonePlaques, sizeof v.ZonePlaques);
         std::memcpy(v.NomCamera, source.NomCamera, sizeof v.NomCamera);
+        v.LectureActive = source.LectureActive;
+        v.AvancementMinute = source.AvancementMinute;
     });
     const auto source = SourcePhotoVoie(*f.ZoneVoies, v, Lecteur().ModeLive != 0);
     if (!source)
@@ -227,7 +238,7 @@ bool Sauve(TLecteurPrincipale& f, const std::function<std::string(const Position
     // The picture of the moment the user asked, before any dialog: the dialog only says where it
     // goes. Its name and journal line give that picture's time.
     const QImage image = ImageSourcePhoto(*source);
-    const PositionLecture moment = MomentPhoto(AvancementSourcePhoto(*source));
+    const PositionLecture moment = MomentPhoto(AvancementPhoto(*source, v));
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
     if (image.isNull()) {
         DitPasDImage(v.NomCamera, clavier);
