@@ -46,7 +46,8 @@ public:
     void Libere();
 
     // The reader's side.
-    // Takes the waiting picture and holds it (a picture still held is let go first).
+    // Takes the waiting picture and holds it (a picture still held is let go first); its origin
+    // goes to the reader, the hand-off keeps no copy.
     ImageRemise Tient();
     // Lets the held picture go: its buffer is free again.
     void Relache();
