@@ -113,6 +113,30 @@ SwsContext* ConversionPixels(SwsContext* conversion, const AVFrame* vue, int32_t
     return conversion;
 }
 
+// 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
+// (JPEG's 4:2:2) and pictures kept at their size through swscale's bilinear. `conversion` and
+// `travail` are kept by the caller between calls.
+bool ConvertitTrame(const AVFrame* image, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas,
+                    SwsContext*& conversion, std::vector<uint8_t>& travail)
+{
+    bool plein = false;
+    const bool echelle = image->width != largeur || image->height != hauteur;
+    if (echelle && FormatPlein(static_cast<AVPixelFormat>(image->format), plein) == AV_PIX_FMT_YUV420P) {
+        PlansYuv420 plans;
+        for (int i = 0; i < 3; ++i) {
+            plans.plans[i] = image->data[i];
+            plans.pas[i] = image->linesize[i];
+        }
+        plans.largeur = image->width;
+        plans.hauteur = image->height;
+        plans.plein = plein;
+        return ConvertitYuv420(plans, largeur, hauteur, pixels, pas, travail);
+    }
+    conversion = ConversionPixels(conversion, image, largeur, hauteur);
+    return conversion &&
+           sws_scale(conversion, image->data, image->linesize, 0, image->height, &pixels, &pas) == hauteur;
+}
+
 // The first coded unit of the data: none (headers alone), a key picture's first slice, or any
 // other slice.
 enum class UniteCodee { Aucune, Cle, Autre };
@@ -190,27 +214,10 @@ int DecodeurVideo::Etat::Recoit()
     return erreur;
 }
 
-// 4:2:0 pictures scaled to a pane go through libyuv, the panes' fast path; the other layouts
-// (JPEG's 4:2:2) and pictures kept at their size through swscale's bilinear.
 bool DecodeurVideo::Etat::Convertit(const AVFrame* image, int32_t largeur, int32_t hauteur, uint8_t* pixels,
                                     int32_t pas)
 {
-    bool plein = false;
-    const bool echelle = image->width != largeur || image->height != hauteur;
-    if (echelle && FormatPlein(static_cast<AVPixelFormat>(image->format), plein) == AV_PIX_FMT_YUV420P) {
-        PlansYuv420 plans;
-        for (int i = 0; i < 3; ++i) {
-            plans.plans[i] = image->data[i];
-            plans.pas[i] = image->linesize[i];
-        }
-        plans.largeur = image->width;
-        plans.hauteur = image->height;
-        plans.plein = plein;
-        return ConvertitYuv420(plans, largeur, hauteur, pixels, pas, plansEchelle);
-    }
-    conversionPixels = ConversionPixels(conversionPixels, image, largeur, hauteur);
-    return conversionPixels &&
-           sws_scale(conversionPixels, image->data, image->linesize, 0, image->height, &pixels, &pas) == hauteur;
+    return ConvertitTrame(image, largeur, hauteur, pixels, pas, conversionPixels, plansEchelle);
 }
 
 // Converts the frame to BGR at the given size, written from the last row up behind the header.
@@ -367,6 +374,30 @@ bool DecodeurVideo::ConvertitDerniere(RectangleImage source, int32_t largeur, in
     const bool recadree = av_frame_apply_cropping(vue, AV_FRAME_CROP_UNALIGNED) >= 0;
     const bool faite = recadree && etat_->Convertit(vue, largeur, hauteur, pixels, pas);
     av_frame_unref(vue);
+    return faite;
+}
+
+std::shared_ptr<const ImageGardee> DecodeurVideo::GardeImage() const
+{
+    if (!Ouvert() || etat_->trame->width <= 0 || etat_->trame->height <= 0)
+        return nullptr;
+    AVFrame* copie = av_frame_clone(etat_->trame);
+    return copie ? std::shared_ptr<const ImageGardee>(new ImageGardee(copie)) : nullptr;
+}
+
+ImageGardee::~ImageGardee()
+{
+    av_frame_free(&trame_);
+}
+
+bool ImageGardee::Convertit(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas) const
+{
+    if (!pixels || largeur <= 0 || hauteur <= 0 || pas < largeur * 4)
+        return false;
+    SwsContext* conversion = nullptr;
+    std::vector<uint8_t> travail;
+    const bool faite = ConvertitTrame(trame_, largeur, hauteur, pixels, pas, conversion, travail);
+    sws_freeContext(conversion);
     return faite;
 }
 

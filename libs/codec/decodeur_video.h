@@ -15,6 +15,24 @@
 
 enum class CodecVideo { Mpeg4, H264, Mjpeg }; // Mjpeg: whole pictures only
 
+struct AVFrame;
+
+// A picture a decoder gave, kept by reference (libavcodec's buffer, no copy) while the decoder
+// goes on: the picture a pane shows, converted again at its own size for a photo.
+class ImageGardee {
+public:
+    ~ImageGardee();
+    ImageGardee(const ImageGardee&) = delete;
+    ImageGardee& operator=(const ImageGardee&) = delete;
+    // Scales it to largeur x hauteur pixels of 32 bits, as DecodeurVideo::ConvertitImage does.
+    bool Convertit(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas) const;
+
+private:
+    friend class DecodeurVideo;
+    explicit ImageGardee(AVFrame* trame) : trame_(trame) {}
+    AVFrame* trame_;
+};
+
 struct ResultatDecodage {
     int32_t code = -1;     // 0 decoded (or held back before the first key picture), -1 failure,
                            // -2 a stream this decoder cannot decode at all
@@ -54,6 +72,8 @@ public:
     // bits, as ConvertitDerniere does: a pane's picture made without the BMP at full size. False
     // without such a picture.
     bool ConvertitImage(int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+    // The picture the last Decode or Vide gave, kept; none without such a picture.
+    std::shared_ptr<const ImageGardee> GardeImage() const;
 
     // Decodes one whole picture (its headers and coded units, nothing behind it); true when it
     // gave a picture, which is kept as the last one. In pieces: one piece of the stream; true

@@ -57,3 +57,8 @@ bool InstancesDecodeurs::ConvertitImage(int32_t instance, int32_t largeur, int32
     return Sur(instance, false,
                [&](DecodeurVideo& d) { return d.ConvertitImage(largeur, hauteur, pixels, pas); });
 }
+
+std::shared_ptr<const ImageGardee> InstancesDecodeurs::GardeImage(int32_t instance)
+{
+    return Sur(instance, std::shared_ptr<const ImageGardee>{}, [](DecodeurVideo& d) { return d.GardeImage(); });
+}

@@ -27,6 +27,8 @@ public:
 
     // DecodeurVideo::ConvertitImage on the instance; false out of range or not open.
     bool ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+    // DecodeurVideo::GardeImage on the instance; none out of range or not open.
+    std::shared_ptr<const ImageGardee> GardeImage(int32_t instance);
 
 private:
     struct Emplacement {

@@ -54,6 +54,11 @@ int32_t ZELH264_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteu
     return Instances().ConvertitImage(instance, largeur, hauteur, pixels, pas) ? 0 : -1;
 }
 
+std::shared_ptr<const ImageGardee> ZELH264_GardeImage(int32_t instance)
+{
+    return Instances().GardeImage(instance);
+}
+
 int32_t ZELH264_ChercheImageRef(const uint8_t* donnees, int32_t longueur, int32_t* imagesPassees,
                                 ImageCherchee cherchee)
 {

@@ -2,6 +2,9 @@
 // The H.264 decoder entry points of both programs (instances 0 to 63) and the picture searches
 // of the byte stream. The recorder's in-band marker (a start code and "H264") is never a picture.
 #include <cstdint>
+#include <memory>
+
+class ImageGardee;
 
 // Opens the instance afresh; 0, or -1 out of range or when the decoder cannot be opened.
 int32_t ZELH264_InitDecodeur(int32_t instance);
@@ -27,6 +30,9 @@ int32_t ZELH264_VideDecodeur(int32_t instance, uint8_t* image, int32_t* tailleIm
 // pixels of 32 bits (0xffRRGGBB, rows of `pas` bytes): a pane's picture without the BMP at full
 // size. 0, or -1 without a picture, out of range or not open.
 int32_t ZELH264_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+// The instance's last decoded picture kept as it is while the instance decodes on (decodeur_video.h);
+// none without a picture, out of range or not open.
+std::shared_ptr<const ImageGardee> ZELH264_GardeImage(int32_t instance);
 
 // What ZELH264_ChercheImageRef looks for.
 enum class ImageCherchee {

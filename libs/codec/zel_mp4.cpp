@@ -40,3 +40,8 @@ int32_t ZELMP4_DEC_ConvertitImage(int32_t instance, int32_t largeur, int32_t hau
 {
     return InstancesZelMp4().ConvertitImage(instance, largeur, hauteur, pixels, pas) ? 0 : -1;
 }
+
+std::shared_ptr<const ImageGardee> ZELMP4_DEC_GardeImage(int32_t instance)
+{
+    return InstancesZelMp4().GardeImage(instance);
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The MPEG-4 part 2 decoder entry points of both programs (instances 0 to 63).
 #include <cstdint>
+#include <memory>
+
+class ImageGardee;
 
 // Opens the instance afresh; 0, or -1 out of range or when the decoder cannot be opened.
 int32_t ZELMP4_DEC_Init(int32_t instance);
@@ -20,3 +23,5 @@ int32_t ZELMP4_DEC_GetFrame(int32_t instance, const uint8_t* donnees, int32_t lo
 // rows of `pas` bytes), as ZELH264_ConvertitImage does. 0, or -1 without a picture, out of range
 // or not open.
 int32_t ZELMP4_DEC_ConvertitImage(int32_t instance, int32_t largeur, int32_t hauteur, uint8_t* pixels, int32_t pas);
+// The instance's last decoded picture kept, as ZELH264_GardeImage gives one.
+std::shared_ptr<const ImageGardee> ZELMP4_DEC_GardeImage(int32_t instance);

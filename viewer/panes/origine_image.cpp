@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "libs/codec/decodeur_video.h"
 #include "libs/codec/photo_jpeg.h"
 #include "libs/codec/zel_h264.h"
 #include "libs/codec/zel_mp4.h"
@@ -33,6 +34,8 @@ QImage DepuisDecodeur(const OrigineImage& o, QSize propre)
     if (image.isNull())
         return {};
     const auto pas = static_cast<int32_t>(image.bytesPerLine());
+    if (o.Gardee)
+        return o.Gardee->Convertit(propre.width(), propre.height(), image.bits(), pas) ? image : QImage();
     const int32_t code = o.Type == OrigineImage::Genre::H264
         ? ZELH264_ConvertitImage(o.Instance, propre.width(), propre.height(), image.bits(), pas)
         : ZELMP4_DEC_ConvertitImage(o.Instance, propre.width(), propre.height(), image.bits(), pas);

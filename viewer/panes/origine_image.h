@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class ImageGardee;
 class QImage;
 class QSize;
 
@@ -17,6 +18,11 @@ struct OrigineImage {
     // The live camera the picture was received from (SourceVoie, source_voie.h); 0 for a picture
     // of no live stream. A picture whose source is no longer its pane's is not painted.
     uint64_t Source = 0;
+    // H264, Mpeg4: the decoded picture itself, kept while the decoder goes on, so that a photo is
+    // this picture and not one the decoder gave since (decoded and not shown, or not painted yet).
+    std::shared_ptr<const ImageGardee> Gardee;
+    // A recorded picture's time in its minute, as a pane's progress (percent); negative unknown.
+    double Avancement = -1;
 
     static OrigineImage DepuisJpeg(const uint8_t* jpeg, int32_t longueur, uint64_t source = 0);
     static OrigineImage DepuisDecodeur(Genre type, int32_t instance, uint64_t source = 0)
@@ -25,7 +31,7 @@ struct OrigineImage {
     }
 };
 
-// The picture at its own size: the JPEG decoded whole, or the decoder instance's last picture at
-// `propre` (the size it was decoded at). A null picture when there is no origin, or it cannot be
+// The picture at its own size: the JPEG decoded whole, or the decoded picture kept (else the
+// decoder instance's last picture) at `propre` (the size it was decoded at). A null picture when there is no origin, or it cannot be
 // had any more (the decoder closed, the JPEG unreadable).
 QImage ImageEntiere(const OrigineImage& origine, QSize propre);

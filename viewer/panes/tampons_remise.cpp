@@ -1,5 +1,7 @@
 #include "viewer/panes/tampons_remise.h"
 
+#include <utility>
+
 #include "platform/thread.h"
 
 void TamponsRemise::Alloue()
@@ -26,6 +28,8 @@ void TamponsRemise::Remet(uint8_t* tampon, int32_t taille, OrigineImage origine)
     if (i == Aucun || i == tenue_)
         return;
     const bool reveil = prete_ == Aucun; // a picture already waiting woke the reader
+    if (prete_ != Aucun && prete_ != i)
+        origines_[static_cast<std::size_t>(prete_)] = {}; // dropped unseen
     prete_ = i;
     tailles_[static_cast<std::size_t>(i)] = taille;
     origines_[static_cast<std::size_t>(i)] = std::move(origine);
@@ -37,6 +41,8 @@ void TamponsRemise::Libere()
 {
     std::array<std::unique_ptr<uint8_t[]>, 2> liberes; // freed once the lock is left
     std::lock_guard<std::mutex> garde(verrou_);
+    if (prete_ != Aucun)
+        origines_[static_cast<std::size_t>(prete_)] = {};
     prete_ = Aucun;
     for (int i = 0; i < static_cast<int>(tampons_.size()); ++i)
         if (i != tenue_)
@@ -51,7 +57,8 @@ TamponsRemise::ImageRemise TamponsRemise::Tient()
     if (tenue_ == Aucun)
         return {};
     const auto i = static_cast<std::size_t>(tenue_);
-    return {tampons_[i].get(), tailles_[i], origines_[i]};
+    // The origin goes with the picture: a decoded picture it keeps lives no longer than its use.
+    return {tampons_[i].get(), tailles_[i], std::exchange(origines_[i], {})};
 }
 
 void TamponsRemise::Relache()
@@ -64,6 +71,8 @@ bool TamponsRemise::Efface()
 {
     std::lock_guard<std::mutex> garde(verrou_);
     const bool prete = prete_ != Aucun;
+    if (prete)
+        origines_[static_cast<std::size_t>(prete_)] = {};
     prete_ = Aucun;
     return prete;
 }

@@ -27,7 +27,7 @@ public:
     struct ImageRemise {
         const uint8_t* Octets = nullptr; // nullptr when no picture waited
         int32_t Taille = 0;
-        OrigineImage Origine; // the decoder whose last picture it is
+        OrigineImage Origine; // where a photo takes the picture again
     };
 
     TamponsRemise() = default;
@@ -46,7 +46,8 @@ public:
     void Libere();
 
     // The reader's side.
-    // Takes the waiting picture and holds it (a picture still held is let go first).
+    // Takes the waiting picture and holds it (a picture still held is let go first); its origin
+    // goes to the reader, the hand-off keeps no copy.
     ImageRemise Tient();
     // Lets the held picture go: its buffer is free again.
     void Relache();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "libs/codec/decodeurs_visualisateur.h"
+#include "libs/codec/zel_mp4.h"
 #include "libs/recordings/fichier_minute.h"
 #include "platform/texte_formate.h"
 #include "viewer/recordings/protection_visu.h"
@@ -922,6 +923,11 @@ void ThMagnetoVoie::Remet(Passe& passe)
     if (m.NbImg != 0 && aLEcran != 0)
         avancement = AvancementImages(passe, aLEcran);
     const bool remet = passe.codec != CodecJpeg && passe.routeImage && passe.montre;
+    OrigineImage origine;
+    if (remet && passe.remise) {
+        origine = OrigineDecodeur(passe.codec);
+        origine.Avancement = avancement;
+    }
     if (passe.montre) {
         ImageDecodee decodee;
         if (passe.routeImage && passe.codec == CodecJpeg)
@@ -935,17 +941,21 @@ void ThMagnetoVoie::Remet(Passe& passe)
         if (avancement >= 0)
             f.AvancementMinute = avancement;
         if (remet && passe.remise)
-            f.Remise.Remet(passe.image, passe.tailleImage, OrigineDecodeur(passe.codec));
+            f.Remise.Remet(passe.image, passe.tailleImage, std::move(origine));
         if (passe.montre)
             NumeroImageRemise = passe.derniere = n;
     });
 }
 
-// The playback decoder instance whose last picture a handed picture is.
+// The playback decoder instance whose last picture a handed picture is, with that picture kept:
+// the decoder goes on while the pane still shows it.
 OrigineImage ThMagnetoVoie::OrigineDecodeur(int32_t codec) const
 {
     const auto genre = codec == CodecMpeg4 ? OrigineImage::Genre::Mpeg4 : OrigineImage::Genre::H264;
-    return OrigineImage::DepuisDecodeur(genre, NumeroDecodeurMagneto(Voie), affichage_.Source);
+    const int32_t instance = NumeroDecodeurMagneto(Voie);
+    OrigineImage origine = OrigineImage::DepuisDecodeur(genre, instance, affichage_.Source);
+    origine.Gardee = codec == CodecMpeg4 ? ZELMP4_DEC_GardeImage(instance) : ZELH264_GardeImage(instance);
+    return origine;
 }
 
 // Whether the picture about to be decoded is handed to the pane: always for a single picture,

@@ -50,6 +50,7 @@ struct ImageVue {
     std::string octets;
     int minute = 0;
     uint64_t source = 0; // the camera the picture carries (source_voie.h)
+    OrigineImage origine; // kept with garderOrigines: where a photo takes the picture again
 };
 
 class HorlogeCanal final : public zr8::Clock {
@@ -91,6 +92,7 @@ public:
     // Where the channel writes the number of the picture it hands over.
     void Numeros(const std::atomic<uint32_t>* numeros) { numeros_ = numeros; }
     bool garderOctets = false;
+    bool garderOrigines = false;
     std::function<void(int64_t)> crochet_; // set before the channel starts
 
 private:
@@ -110,6 +112,8 @@ private:
                 vue.avancement = f.AvancementMinute;
                 if (const auto* n = numeros_.load())
                     vue.numero = n->load();
+                if (garderOrigines)
+                    vue.origine = image.Origine;
                 if (garderOctets)
                     vue.octets.assign(reinterpret_cast<const char*>(image.Octets),
                                       static_cast<std::size_t>(image.Taille));

@@ -136,6 +136,42 @@ TEST_F(PhotoLecture, TheSaveDialogsChoiceGetsTheJpegTheJournalLineAndText180)
     EXPECT_EQ(boites.shown.size(), 1u);
 }
 
+// The playback photo is named and journalled at the time of the recorded picture the pane shows,
+// whether the position's second (moved by the display timer, from whichever pane leads) is still
+// behind it or already ahead; a picture that tells no time (the video panel's) takes the
+// progress of the pane that plays it.
+TEST_F(PhotoLecture, ThePlaybackPhotoIsNamedAtThePicturesOwnSecond)
+{
+    const double sept = 7 * 100.0 / 60; // the picture recorded at 10:31:07.000
+    struct Cas {
+        int seconde;        // the position's
+        double image;       // the picture's own time, as progress; -1 none
+        bool joue;          // the pane plays, its progress at second 7
+    };
+    for (const Cas c : {Cas{6, sept, false}, Cas{8, sept, false}, Cas{8, -1, true}}) {
+        SCOPED_TRACE(c.seconde * 10 + (c.joue ? 1 : 0));
+        ModifiePositionMagneto([&c](PositionLecture& p) { p.Seconde = c.seconde; });
+        SousVerrouVoie(0, [&c, sept](FicheVoie& v) {
+            v.LectureActive = c.joue ? 1 : 0;
+            v.AvancementMinute = c.joue ? sept : 50;
+        });
+        OrigineImage origine;
+        origine.Avancement = c.image;
+        image->SetPicture(image->Picture(), image->Picture().size(), origine);
+        demandes.clear();
+        choix = (Visu().Dossiers.DossierPhotos / ("sept" + std::to_string(demandes.size()))).string();
+        Photo();
+        ASSERT_EQ(demandes.size(), 1u);
+        EXPECT_EQ(demandes[0], "Images (*.jpg)|*.jpg " + Visu().Dossiers.DossierPhotos.string() +
+                                   " CAM1 12-05-2018 10-31-07.jpg");
+        EXPECT_TRUE(EstJpeg(*choix + ".jpg"));
+    }
+    const std::string journal = Journal();
+    EXPECT_EQ(journal.find("10:31:06"), std::string::npos);
+    EXPECT_EQ(journal.find("10:31:08"), std::string::npos);
+    EXPECT_NE(journal.find("le 12-05-2018 \xC3\xA0 10:31:07"), std::string::npos);
+}
+
 TEST_F(PhotoLecture, WithTheFileNameOptionOnlyAPlainNameIsSavedInTheExportFolder)
 {
     Lecteur().Enregistreur.FixeForceRepertoireExport(1);

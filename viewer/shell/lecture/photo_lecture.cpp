@@ -20,6 +20,7 @@
 #include "viewer/panes/regles_mjpeg.h"
 #include "viewer/panes/table_voies.h"
 #include "viewer/panes/verrou_voie.h"
+#include "viewer/recordings/affichage_lecture.h"
 #include "viewer/recordings/position_magneto.h"
 #include "viewer/recordings/regles_outils_lecture.h"
 #include "viewer/shell/donnees/images_visage.h"
@@ -168,9 +169,16 @@ RegionPlaque ZonePlaquePhoto(const RecadragePhoto& r, int32_t largeur, int32_t h
             enY(TailleReduite(static_cast<int>(camH), r.CodeHauteur))};
 }
 
-std::string NomPhotoMagneto()
+PositionLecture MomentPhoto(double avancement)
 {
-    const PositionLecture p = PositionMagneto();
+    PositionLecture p = PositionMagneto();
+    if (avancement >= 0)
+        p.Seconde = SecondeAvancement(avancement);
+    return p;
+}
+
+std::string NomPhotoMagneto(const PositionLecture& p)
+{
     char camera[sizeof FicheVoie::NomCamera] = {};
     SousVerrouVoie(0, [&camera](FicheVoie& v) { std::memcpy(camera, v.NomCamera, sizeof camera); });
     camera[sizeof camera - 1] = '\0';
@@ -181,7 +189,33 @@ std::string NomPhotoMagneto()
     return nom;
 }
 
-bool SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
+namespace {
+
+// The cut of the plate region of the pane's camera.
+RecadragePhoto RecadrageVoie(const FicheVoie& v)
+{
+    RecadragePhoto r;
+    r.Actif = v.LecturePlaques != 0;
+    r.X = v.ZonePlaques[0];
+    r.Y = v.ZonePlaques[1];
+    r.CodeLargeur = v.ZonePlaques[2];
+    r.CodeHauteur = v.ZonePlaques[3];
+    r.Largeur = v.ZonePlaques[4];
+    r.Hauteur = v.ZonePlaques[5];
+    return r;
+}
+
+// The time in its minute of the picture the pane shows: its own when it tells it, else the
+// progress of the pane that plays (the video panel shows what the channel pushed), never the
+// position's second, which the display timer takes from whichever pane leads.
+double AvancementPhoto(const SourcePhoto& source, const FicheVoie& v)
+{
+    const double avancement = AvancementSourcePhoto(source);
+    return avancement < 0 && v.LectureActive != 0 ? v.AvancementMinute : avancement;
+}
+
+// The photo of pane VoieSelectionnee: its default name made from the moment of the picture taken.
+bool Sauve(TLecteurPrincipale& f, const std::function<std::string(const PositionLecture&)>& nomDefaut, bool journal)
 {
     const int voie = PositionMagneto().VoieSelectionnee;
     if (voie < 0 || voie >= VoieApercu)
@@ -195,38 +229,34 @@ bool SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
         v.LecturePlaques = source.LecturePlaques;
         std::memcpy(v.ZonePlaques, source.ZonePlaques, sizeof v.ZonePlaques);
         std::memcpy(v.NomCamera, source.NomCamera, sizeof v.NomCamera);
+        v.LectureActive = source.LectureActive;
+        v.AvancementMinute = source.AvancementMinute;
     });
     const auto source = SourcePhotoVoie(*f.ZoneVoies, v, Lecteur().ModeLive != 0);
     if (!source)
         return false;
-    // The picture of the moment the user asked, before any dialog: the dialog only says where it goes.
+    // The picture of the moment the user asked, before any dialog: the dialog only says where it
+    // goes. Its name and journal line give that picture's time.
     const QImage image = ImageSourcePhoto(*source);
+    const PositionLecture moment = MomentPhoto(AvancementPhoto(*source, v));
     const bool clavier = f.TitresCommandes && f.TitresCommandes->PhotoClavier;
     if (image.isNull()) {
         DitPasDImage(v.NomCamera, clavier);
         return false;
     }
+    const std::string defaut = nomDefaut(moment);
     const auto cible = CiblePhoto(defaut, clavier);
     if (!cible)
         return false;
     const auto bmp = BmpPhoto(image);
     if (!bmp)
         return false;
-    RecadragePhoto r;
-    r.Actif = v.LecturePlaques != 0;
-    r.X = v.ZonePlaques[0];
-    r.Y = v.ZonePlaques[1];
-    r.CodeLargeur = v.ZonePlaques[2];
-    r.CodeHauteur = v.ZonePlaques[3];
-    r.Largeur = v.ZonePlaques[4];
-    r.Hauteur = v.ZonePlaques[5];
-    if (!EcritPhoto(*bmp, NomPhotoJpeg(*cible), r, Visu().Dossiers.DossierDonnees / "reduit.jpg"))
+    if (!EcritPhoto(*bmp, NomPhotoJpeg(*cible), RecadrageVoie(v), Visu().Dossiers.DossierDonnees / "reduit.jpg"))
         return false;
     if (journal) {
-        const PositionLecture p = PositionMagneto();
         char texte[80];
-        std::snprintf(texte, sizeof texte, "le %.20s \xE0 %02d:%02d:%02d", p.DateMagneto.c_str(), p.Heure, p.Minute,
-                      p.Seconde);
+        std::snprintf(texte, sizeof texte, "le %.20s \xE0 %02d:%02d:%02d", moment.DateMagneto.c_str(), moment.Heure,
+                      moment.Minute, moment.Seconde);
         EcritHistorique("Enregistrement Photo Magn\xE9to", 'V', UtilisateurCourant(), 1, v.NomCamera, texte);
     }
     if (clavier) {
@@ -239,8 +269,15 @@ bool SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
     return true;
 }
 
+} // namespace
+
+bool SauvePhoto(TLecteurPrincipale& f, const std::string& defaut, bool journal)
+{
+    return Sauve(f, [&defaut](const PositionLecture&) { return defaut; }, journal);
+}
+
 void BoutonPhotoClick(TLecteurPrincipale& f)
 {
     FixeVoieSelectionnee(0);
-    SauvePhoto(f, NomPhotoMagneto(), true);
+    Sauve(f, NomPhotoMagneto, true);
 }

@@ -3,13 +3,16 @@
 // DirectX mode its video panel), taken at the camera's own size when the user asks for it, before
 // any dialog, then saved as a JPEG of quality 50 where the dialog says, with a copy cropped to the
 // camera's plate region in "reduit.jpg" of the data folder when the camera reads plates.
-// The playback "Photo" button and the live pane photo both save through SauvePhoto.
+// The playback "Photo" button and the live pane photo both save through SauvePhoto; the playback
+// photo is named, and journalled, at the time of the recorded picture it saves.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "viewer/recordings/position_magneto.h"
 
 class TLecteurPrincipale;
 
@@ -47,8 +50,11 @@ RegionPlaque ZonePlaquePhoto(const RecadragePhoto& recadrage, int32_t largeur, i
 bool EcritPhoto(const std::vector<uint8_t>& bmp, const std::filesystem::path& cible, const RecadragePhoto& recadrage,
                 const std::filesystem::path& reduit);
 
-// The default name "<photos>/<camera> <date> hh-mm-ss.jpg" of the playback photo.
-std::string NomPhotoMagneto();
+// The playback position at the recorded picture of progress `avancement` (percent): its second
+// taken from the picture; the position as it stands when the picture tells none (negative).
+PositionLecture MomentPhoto(double avancement);
+// The default name "<photos>/<camera> <date> hh-mm-ss.jpg" of the playback photo of that moment.
+std::string NomPhotoMagneto(const PositionLecture& moment);
 
 // True when the photo was written (not when the pane had no picture, the dialog was cancelled or
 // the write failed).

@@ -33,9 +33,12 @@ public:
     QImage ImageAffichee() const;
     QSize TaillePropre() const { return propre_; }
     // The photo of the pane: the shown picture at its own size, taken again from its origin (the
-    // JPEG decoded whole, the decoder's last picture); the picture as shown when it has none.
+    // JPEG decoded whole, the decoded picture kept); the picture as shown when it has none.
     // Null when the control shows no picture of a stream (a logo, a placeholder, a plan).
     QImage ImagePhoto() const;
+    // The time in its minute of the recorded picture shown, as a pane's progress (percent);
+    // negative when the picture tells none.
+    double AvancementPhoto() const { return duFlux_ ? origine_.Avancement : -1; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

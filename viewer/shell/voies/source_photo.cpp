@@ -40,6 +40,11 @@ QImage ImageSourcePhoto(const SourcePhoto& s)
     return s.Panneau->ImagePhoto();
 }
 
+double AvancementSourcePhoto(const SourcePhoto& s)
+{
+    return s.Image ? s.Image->AvancementPhoto() : -1;
+}
+
 std::string TextePasDImage(const char* camera)
 {
     char texte[120];

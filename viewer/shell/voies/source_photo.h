@@ -29,5 +29,10 @@ std::optional<SourcePhoto> SourcePhotoVoie(QWidget& zone, const FicheVoie& v, bo
 // the pane's camera (a logo, a placeholder, the camera before).
 QImage ImageSourcePhoto(const SourcePhoto& source);
 
+// The time in its minute of the recorded picture the source shows, as a pane's progress
+// (percent): that picture's own, so that a playback photo is named after the picture it saves.
+// Negative when the source tells none (the video panel, a live picture).
+double AvancementSourcePhoto(const SourcePhoto& source);
+
 // The text that says pane camera `camera` has no picture to take yet (Windows-1252).
 std::string TextePasDImage(const char* camera);
